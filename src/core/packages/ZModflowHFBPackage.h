@@ -111,7 +111,8 @@ private:
     QString cellsRowName() const { return key + QStringLiteral("_cellsXML"); }
     bool neighbourInGrid(const ZModflowHFBCell& record) const;
     int writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm);
-    void writeBarrierLines(QTextStream& out, const QStringList* pestNames) const;
+    // Item 1, the barriers' lines and item 5; pestNames is set for the template only.
+    void writeBarrierLines(QTextStream& out, const RecordList& written, const QStringList* pestNames) const;
     ZModflowHFBCell barrierOfLine(ModflowInputReader& reader, const QStringList& fields, int layer,
                                   const QString& valueName) const;
     bool importBarriers(QTextStream& log, const QString& fileName, const QString& typeName,

@@ -61,10 +61,8 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::writtenBarriers(const RecordL
     return written;
 }
 
-void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const QStringList* pestNames) const
+void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const RecordList& written, const QStringList* pestNames) const
 {
-    bool found = false;
-    const RecordList written = writtenBarriers(ReadStoredCells(found));
     out << QStringLiteral("0 0 %1 %2 -- 1. NPHFB MXFB NHFBNP Option\r\n")
                .arg(written.size())
                .arg(model->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
@@ -80,7 +78,7 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
 {
     const QStringList pestNames = templateForm ? ZModflowUtility::getPestParameterNames(model) : QStringList();
     QString skipped;
-    writtenBarriers(ReadStoredCells(), &skipped);
+    const RecordList written = writtenBarriers(ReadStoredCells(), &skipped);
     const auto write = [&](QTextStream& out) {
         progressText = (templateForm ? hfbFileText("Building Template File for %1\nPress Esc to Stop.")
                                      : hfbFileText("Building Input File for %1\nPress Esc to Stop."))
@@ -96,7 +94,7 @@ int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder
                        .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
         else
             out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-        writeBarrierLines(out, templateForm ? &pestNames : nullptr);
+        writeBarrierLines(out, written, templateForm ? &pestNames : nullptr);
         PackageFileSteps::logText(log, skipped);
         return true;
     };
