@@ -121,7 +121,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         "ETS",   109, "modflow.ets", "ets",       0,  5,  PerPeriod | Reloaded,         false, Own},
     {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
     {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         nullptr, 0, nullptr,        "hfb hfb6",   0,  8,  Once | Reloaded,              true,  0},
+    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         "HFB6",  112, "modflow.hfb6", "hfb hfb6", 0,  8,  Once | Reloaded,              true,  Own},
     {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         "IBS",   113, "modflow.ibs", "ibs",       14, 9,  Once | Reloaded,              false, Own},
     {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
     {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         nullptr, 0, nullptr,        "mnw1",       0,  12, PerPeriod | Reloaded,         true,  Own},
@@ -170,6 +170,7 @@ constexpr ListKindRow kListKindRows[] = {
     {Kind::CHD, "CHD Cells", 1},
     {Kind::DRN, "Drains",    2},
     {Kind::GHB, "GHB Cells", 2},
+    {Kind::HFB, "HFB Cells", 3},
     {Kind::RIV, "Rivers",    2},
     {Kind::WEL, "Wells",     2},
 };

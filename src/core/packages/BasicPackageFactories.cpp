@@ -9,6 +9,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowGMGPackage.h"
@@ -61,6 +62,7 @@ void registerBasicPackageFactories()
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();
     ZModflowDRNPackage::registerFactory();
+    ZModflowHFBPackage::registerFactory();
 }
 
 void registerDefaultModelFactories()

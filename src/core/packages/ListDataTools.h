@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ZPoint2D.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -78,6 +80,11 @@ public:
     // Cartesian or one exists. False, after the message, when a feature cannot be written.
     static bool writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
                                     const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells);
+    // The same with one line feature per cell (lines[i], two points or more, for cells[i]) in the
+    // layer `layerName`.
+    static bool writeLinesShapefile(const QString& fileName, const QString& layerName,
+                                    const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells,
+                                    const QList<QList<ZPoint2D>>& lines);
     // The same of the package's data in the model's current period (loaded for the export unless
     // the package is being edited), turned into features by `cellsOfPeriod`; false without a grid.
     static bool writePeriodCellsShapefile(ZModflowPackage& package, const QString& fileName,

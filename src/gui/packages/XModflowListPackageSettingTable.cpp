@@ -67,7 +67,9 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
         const int row = FirstKindRow + i;
         SetLabelItem(row, 0, m_kinds.at(i).label, true, &blank);
         const int kind = m_kinds.at(i).colour;
-        if (kind == kAllColours)
+        if (kind == kLineWidth)
+            setCellWidget(row, 1, new XSliderControl(this, row, 1, 1, 10, m_package->LineWidth));
+        else if (kind == kAllColours)
             setCellWidget(row, 1, new XColorPicker(this, row, 1, m_package->color0));
         else
             setCellWidget(row, 1, new XColorPicker2(this, row, 1, kindColour(*m_package, kind), kindShown(*m_package, kind)));
@@ -134,6 +136,12 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
             m_package->m_fOpacity = slider->value();
             if (m_pItem)
                 m_pItem->setOpacity(m_package->m_fOpacity);
+        }
+    } else if (row >= FirstKindRow && row < highlightRow() && m_kinds.at(row - FirstKindRow).colour == kLineWidth) {
+        if (auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column))) {
+            m_package->LineWidth = int(slider->value());
+            if (m_pItem)
+                m_pItem->updateObject(false);
         }
     } else if (row >= FirstKindRow && row < highlightRow() && m_kinds.at(row - FirstKindRow).colour == kAllColours) {
         if (auto* picker = dynamic_cast<XColorPicker*>(cellWidget(row, column))) {

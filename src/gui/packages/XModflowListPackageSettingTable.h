@@ -25,6 +25,7 @@ public:
                      // colour picker without a show box that sets all three colours
     };
     static constexpr int kAllColours = -1;
+    static constexpr int kLineWidth = -2;  // not a colour: a slider of the line width, 1 to 10
     XModflowListPackageSettingTable(QWidget* parent, XItem* item, const QList<KindRow>& kinds,
                                     const QStringList& highlightChoices, const QString& highlightToolTip);
 

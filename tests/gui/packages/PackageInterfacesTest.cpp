@@ -38,7 +38,9 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
         EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
         if (info.cellsEntryName.isEmpty())
             continue;
-        EXPECT_TRUE(row.cellEditor && row.shapeEditor && row.settingTable) << qPrintable(info.fileType);
+        // Barriers stand on cell faces, which shapes do not pick: the barrier package has no shape editor.
+        EXPECT_TRUE(row.cellEditor && (row.shapeEditor || kind == Kind::HFB) && row.settingTable)
+            << qPrintable(info.fileType);
     }
     EXPECT_GE(built, 9) << "wells, rivers, drains, general and constant heads, recharge, evapotranspiration (EVT "
                            "and ETS) and wetting at least";
