@@ -2,6 +2,7 @@
 
 #include "common/MessageFunctions.h"
 #include "common/TableDialogSteps.h"
+#include "common/TimeSeriesFile.h"
 #include "common/ValueInputDialog.h"
 #include "common/XBaseTableProxyModel.h"
 #include "common/XTableView.h"
@@ -31,12 +32,7 @@ DensityDialog::DensityDialog(QWidget* parent, const QList<double>& densities, in
 {
     m_SettingsGroup = QStringLiteral("Dialogs/DensityDialog");
     buildForm();
-    auto* menu = new QMenu(this);
-    QAction* load = menu->addAction(tr("Load..."));
-    QAction* save = menu->addAction(tr("Save..."));
-    connect(load, &QAction::triggered, this, &DensityDialog::loadClicked);
-    connect(save, &QAction::triggered, this, &DensityDialog::saveClicked);
-    pbMoreActions->setMenu(menu);
+    TableDialogSteps::addLoadSaveMenu(pbMoreActions, [this] { loadClicked(); }, [this] { saveClicked(); });
     TableDialogSteps::setUpRowEditing(tableView);
     tableView->verticalHeader()->setFixedWidth(24);
     tableView->setSortingEnabled(true);
@@ -63,29 +59,15 @@ void DensityDialog::buildForm()
 {
     setWindowTitle(tr("Dimensionless Density"));
     resize(424, 347);
-    const QFont font(QStringLiteral("Segoe UI"), 9);
-    auto* grid = new QGridLayout(this);
-    tableView = new XTableView(this);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setFont(font);
-    tableView->setAlternatingRowColors(true);
-    tableView->horizontalHeader()->setHighlightSections(false);
-    grid->addWidget(tableView, 0, 0);
-    auto* buttons = new QHBoxLayout;
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto button = [&](const QString& text, const char* name) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setFont(font);
-        buttons->addWidget(b);
-        return b;
-    };
-    pbMoreActions = button(tr("&More Actions"), "pbMoreActions");
-    pbSetValue = button(tr("&Set Value"), "pbSetValue");
-    pbOK = button(tr("&OK"), "pbOK");
-    pbOK->setDefault(true);
-    pbCancel = button(tr("&Cancel"), "pbCancel");
-    grid->addLayout(buttons, 1, 0);
+    const TableDialogSteps::TableForm form = TableDialogSteps::buildTableForm(
+        this, true,
+        {{tr("&More Actions"), "pbMoreActions"}, {tr("&Set Value"), "pbSetValue"}, {tr("&OK"), "pbOK"},
+         {tr("&Cancel"), "pbCancel"}});
+    tableView = form.view;
+    pbMoreActions = form.buttons.at(0);
+    pbSetValue = form.buttons.at(1);
+    pbOK = form.buttons.at(2);
+    pbCancel = form.buttons.at(3);
     setTabOrder(tableView, pbMoreActions);
     setTabOrder(pbMoreActions, pbOK);
     setTabOrder(pbOK, pbCancel);
@@ -124,76 +106,50 @@ void DensityDialog::CancelClicked()
 
 void DensityDialog::ResetClicked()
 {
-    ValueInputDialog prompt(this, nullptr);
-    prompt.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    prompt.setWindowModality(Qt::ApplicationModal);
-    prompt.setWindowTitle(tr("Reset value"));
-    prompt.label0->setText(tr("Density: "));
-    prompt.le0->setText(QStringLiteral("0"));
-    constexpr double kLargest = std::numeric_limits<double>::max();
-    prompt.SetRange(-kLargest, kLargest, 1000);
-    prompt.le0->selectAll();
-    if (prompt.exec() != QDialog::Accepted)
+    double value = 0.0;
+    if (!TableDialogSteps::askValue(this, tr("Density"), value))
         return;
-    const double value = QLocale::c().toDouble(prompt.le0->text());
     for (const QModelIndex& selected : tableView->selectionModel()->selectedRows())
         m_model->setDensity(m_proxy->mapToSource(selected).row(), value);
 }
 
 bool DensityDialog::loadFile(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isReadable()) {
-        showMessageBox(tr("Cannot read the selected file!"), this);
-        return false;
-    }
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!TableDialogSteps::openChosenFile(this, file))
         return false;
-    const QStringList tokens = QString::fromLatin1(file.readAll()).split(QRegularExpression(QStringLiteral("\\s+")),
-                                                                          Qt::SkipEmptyParts);
-    if (tokens.isEmpty() || tokens.first().toUpper() != QLatin1String("#SERIES")) {
+    const TimeSeriesFile::ValuesResult read = TimeSeriesFile::readValues(file, TimeSeriesFile::Marker::Equal);
+    if (read.status != TimeSeriesFile::Ok) {
         showMessageBox(tr("The selected file does not contain\nvalid series data!"), this);
         return false;
     }
     const int rows = DensityModel::rowCountFor(m_istrat, m_nsrf);
-    const int count = std::min(tokens.value(2).toInt(), rows);
     m_densities.clear();
     for (int i = 0; i < rows; ++i)
-        m_densities << (i < count ? QLocale::c().toDouble(tokens.value(3 + i)) : 0.0);
+        m_densities << read.values.value(i, 0.0);
     UpdateTableModel();
     return true;
 }
 
 bool DensityDialog::saveFile(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isWritable()) {
-        showMessageBox(tr("The selected file is not writable!"), this);
+    if (!TableDialogSteps::chosenFileWritable(this, fileName))
         return false;
-    }
     m_model->CollectDensities();
-    const QList<double> densities = m_model->getData();
-    QByteArray text = "#SERIES\r\n1.0\r\n" + QByteArray::number(densities.size()) + "\r\n";
-    for (const double value : densities)
-        text += QString::number(value, 'G', 15).toLatin1() + "\r\n";
-    return TableDialogSteps::writeFile(fileName, text) == TableDialogSteps::FileWrite::Written;
+    return TableDialogSteps::writeFile(fileName, TimeSeriesFile::composeValues(m_model->getData()))
+           == TableDialogSteps::FileWrite::Written;
 }
 
 void DensityDialog::loadClicked()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Open File"), QDir::currentPath(),
-                                                      tr("Series File (*.txt)"));
+    const QString name = TableDialogSteps::chooseSeriesFileToOpen(this);
     if (!name.isEmpty())
         loadFile(name);
 }
 
 void DensityDialog::saveClicked()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save File"), QDir::currentPath(),
-                                                      tr("Series Files (*.txt)"));
-    if (name.isEmpty())
-        return;
-    QDir::setCurrent(QFileInfo(name).absolutePath());
-    saveFile(name);
+    const QString name = TableDialogSteps::chooseSeriesFileToSave(this);
+    if (!name.isEmpty())
+        saveFile(name);
 }
