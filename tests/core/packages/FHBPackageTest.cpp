@@ -101,8 +101,11 @@ TEST_F(FHBPackageTest, ManyCellsGoIntoChunksInOrderAndFacesAreKeptInRange)
 {
     QList<Cell> many;
     many.reserve(450000);
-    for (int i = 0; i < 450000; ++i)
-        many << fhbCell(0, 1, 2, kFlow, {double(i)});
+    const Cell first = fhbCell(0, 1, 2, kFlow, {});
+    for (int i = 0; i < 450000; ++i) {
+        many << first;  // a copy keeps the key: no new key to make for each
+        many.last().var = {double(i)};
+    }
     many[0].direction = -1;
     many[1].direction = 8;
     ASSERT_TRUE(fhb->SaveCells(-1, many));
@@ -115,7 +118,7 @@ TEST_F(FHBPackageTest, ManyCellsGoIntoChunksInOrderAndFacesAreKeptInRange)
     EXPECT_EQ(read.at(199999).var, QList<double>{199999});
     EXPECT_EQ(read.at(200000).var, QList<double>{200000});
     EXPECT_EQ(read.last().var, QList<double>{449999});
-    EXPECT_EQ(read.at(7).FHBCellID, many.at(7).FHBCellID);
+    EXPECT_EQ(read.at(7).FHBCellID, first.FHBCellID);
     EXPECT_EQ(read.at(7).cellindex3D, 5);
     EXPECT_EQ(read.at(0).direction, 7) << "a stored -1 is the lateral faces";
     EXPECT_EQ(read.at(1).direction, 0) << "beyond the faces: the cell's interior";
