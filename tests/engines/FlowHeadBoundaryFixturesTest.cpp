@@ -36,7 +36,7 @@ ImportedBoundary boundaryOf(ZModflowData& model)
 }
 
 // The same cells in the order of their grid cells (the writer lists the heads by grid cell).
-bool sameCells(QList<Cell> a, QList<Cell> b)
+bool sameBoundaryCells(QList<Cell> a, QList<Cell> b)
 {
     const auto byGridCell = [](const Cell& x, const Cell& y) {
         return std::make_pair(x.mBDType, x.cellindex3D) < std::make_pair(y.mBDType, y.cellindex3D);
@@ -118,7 +118,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
         ASSERT_TRUE(again);
         const ImportedBoundary reimported = boundaryOf(*again);
         EXPECT_EQ(reimported.times, imported.times);
-        EXPECT_TRUE(sameCells(reimported.cells, imported.cells)) << "our file reads back to the original's values";
+        EXPECT_TRUE(sameBoundaryCells(reimported.cells, imported.cells)) << "our file reads back to the original's values";
         if (name != "fhb")
             continue;
         const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/fhb.fhb")).split("\r\n");

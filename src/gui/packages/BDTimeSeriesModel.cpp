@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kLargestValue = std::numeric_limits<double>::max();
+constexpr double kLargestSeriesValue = std::numeric_limits<double>::max();
 constexpr int kSeriesTimeColumnType = 5;
 constexpr int kSeriesTextColumnType = 2;
 constexpr int kSeriesIntegerSort = 0;
@@ -56,7 +56,7 @@ QVariant BDTimeSeriesModel::data(const QModelIndex& index, int role) const
 bool BDTimeSeriesModel::IsValidValue(const QModelIndex& index, const QVariant& value)
 {
     const QString text = value.toString().simplified();
-    if (index.column() != ValueColumn || text.isEmpty() || isValidDouble(text, -kLargestValue, kLargestValue))
+    if (index.column() != ValueColumn || text.isEmpty() || isValidDouble(text, -kLargestSeriesValue, kLargestSeriesValue))
         return true;
     showMessageBox(tr("Value must be a number.\n"));
     return false;
