@@ -142,8 +142,9 @@ int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile || !model)
         return -1;
-    // The file is written from the project: edits held in memory are stored first.
-    if (modified && dataLoaded)
+    // The file is written from the project: edits held in memory are stored first (a list that
+    // was cleared, not loaded, is no edit).
+    if (modified && dataLoaded && loadedPeriod != -2)
         SaveData(-1, -1, -1);
     LoadData(-1, -1, -1, false, true);
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {

@@ -275,6 +275,10 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
     EXPECT_EQ(fhb->GetNameFileEntry(), "FHB              110 modflow.fhb\r\n");
     bool found = false;
     EXPECT_EQ(reopened().GetCells(-1, found).size(), 7) << "the build stored the edited cells first";
+    ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
+    fhb->ClearCurrentData();
+    fhb->modified = true;
+    EXPECT_EQ(written().size(), 8) << "a cleared list is not stored over the project's";
 
     // What we wrote reads back to the written values: the mean heads on their grid cells.
     ASSERT_TRUE(import(testsupport::readWholeFile(folder.filePath("modflow.fhb"))));
