@@ -119,7 +119,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true,  Own},
     {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         "EVT",   108, "modflow.evt", "evt",       0,  4,  PerPeriod | Reloaded,         false, Own},
     {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         "ETS",   109, "modflow.ets", "ets",       0,  5,  PerPeriod | Reloaded,         false, Own},
-    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         nullptr, 0, nullptr,        "fhb",        3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
+    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         "FHB",   110, "modflow.fhb", "fhb",       3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
     {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
     {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         "HFB6",  112, "modflow.hfb6", "hfb hfb6", 0,  8,  Once | Reloaded,              true,  Own},
     {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         "IBS",   113, "modflow.ibs", "ibs",       14, 9,  Once | Reloaded,              false, Own},

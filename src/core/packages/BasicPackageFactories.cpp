@@ -7,6 +7,7 @@
 #include "packages/ZModflowDE4Package.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowHFBPackage.h"
@@ -58,6 +59,7 @@ void registerBasicPackageFactories()
     ZModflowSUBPackage::registerFactory();
     ZModflowSWI2Package::registerFactory();
     ZModflowIBSPackage::registerFactory();
+    ZModflowFHBPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();
