@@ -149,12 +149,15 @@ TEST_F(SWI2Dialogs, SetValueAndOkKeepTheModelsRowOrder)
     dialog.model()->CollectDensities();
     EXPECT_EQ(dialog.model()->getData(), (QList<double>{0.5, 0.1, 0.9})) << "a cancelled prompt changes nothing";
     {
-        ModalDriver<ValueInputDialog> driver([](ValueInputDialog* prompt) {
+        QString caption;
+        ModalDriver<ValueInputDialog> driver([&caption](ValueInputDialog* prompt) {
+            caption = prompt->label0->text();
             prompt->le0->setText("1.5");
             prompt->accept();
         });
         dialog.ResetClicked();
         ASSERT_TRUE(driver.handled());
+        EXPECT_EQ(caption, "Density: ");
     }
     dialog.OKClicked();
     EXPECT_EQ(dialog.getData(), (QList<double>{0.5, 0.1, 1.5})) << "in the model's order";
