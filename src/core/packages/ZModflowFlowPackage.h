@@ -121,6 +121,23 @@ public:
     QByteArray readCellsHeaderDocument(int period) const;
 
 protected:
+    // The data tools on one of several arrays of the layer held (named by its row): the array is
+    // lent to currentValues for the base's operation and takes an import's result back only
+    // when the import succeeded. Format 6 is a shapefile, 4 and 5 a raster or a point file.
+    bool importIntoArray(QList<double>& array, const QString& name, const QString& fileName, int format, int field,
+                         int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours,
+                         double radius, bool logValues, double replacement, const QString& area,
+                         const ZModflowShapeCells::Progress& progress);
+    // Mode 0: into the layer held; mode 1: into every layer's stored row, after which the array
+    // is read again from the current layer's row (zeros when it is missing or not of the grid).
+    bool applySourceToArray(QList<double>& array, const QString& name, const QString& sourceKey, int sourceLayer,
+                            int sourcePeriod, int sourceSpecies, int code, int mode, const QString& area,
+                            int destinationPeriod);
+    void modifyArray(QList<double>& array, const QString& name, int field, int code, const QString& area,
+                     double value, double minimum, double maximum, int layer, int period, bool allLayers);
+    bool exportArray(const QList<double>& array, const QString& name, const QString& fileName, int format,
+                     const QList<double>& parameters);
+
     // The question of FinishEdit; Yes saves, No discards, anything else keeps the edit open.
     int askToSaveChanges();
     void saveEditedData();

@@ -1,10 +1,13 @@
 #include "packages/ModflowSWI2Dialog.h"
 
+#include "packages/ArealPackageEditor.h"
+
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ZModflowData.h"
+#include "packages/ArealPackageEditor.h"
 #include "packages/DensityDialog.h"
 #include "packages/ZModflowSWI2Package.h"
 
@@ -599,17 +602,24 @@ void ModflowSWI2Dialog::restoreState()
         table->horizontalHeader()->restoreState(state);
 }
 
-bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, bool reset, QList<double>& values)
+bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request)
 {
+    using Role = ZModflowSWI2Package::EditRequest::Role;
     ModflowSWI2Dialog dialog(package.model, gAppData ? gAppData->mainWindowWidget : nullptr);
     if (!dialog.pbOK)
         return false;
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (reset)
+    const bool shape = request.role == Role::Polygon || request.role == Role::Vertex;
+    // Reset titles the window itself.
+    ZModflowSWI2Package::EditRequest shown = request;
+    if (request.role == Role::Reset) {
         dialog.ShowAsReset();
-    if (!dialog.SetValues(values, false) || dialog.exec() != QDialog::Accepted)
+        shown.role = Role::CurrentCell;
+    }
+    if (!dialog.SetValues(request.values, shape))
         return false;
-    values = dialog.GetValues();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (!runArealEditor(dialog, dialog.Values, dialog.sbISource, shown))
+        return false;
+    request.values = dialog.GetValues();
     return true;
 }

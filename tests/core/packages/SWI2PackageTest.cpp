@@ -296,13 +296,13 @@ TEST_F(SWI2PackageTest, AcceptedEditorsWriteTheCellOrTheWholeLayer)
     model->currentColumn = 1;
     bool cancel = false, wasReset = false;
     QList<double> handed;
-    Swi::setEditor([&](Swi& package, bool reset, QList<double>& values) {
-        wasReset = reset;
-        handed = values;
+    Swi::setEditor([&](Swi& package, Swi::EditRequest& request) {
+        wasReset = request.role == Swi::EditRequest::Reset;
+        handed = request.values;
         if (cancel)
             return false;
         package.TOESLOPE = 0.05;
-        values = {2, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10};
+        request.values = {2, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10};
         return true;
     });
     swi->EditCurrentCell();
