@@ -65,7 +65,8 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) :
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     shapeValueCount = 1;
     periodDependent = false;
-    twoDimensional = true;
+    // Every layer has its own arrays: the data tools store into the current layer.
+    twoDimensional = false;
     unloadAfterDrawing = true;
     ownModify = true;
     createOperation = true;
