@@ -153,6 +153,12 @@ protected:
     void makeDefaultLevelsWhenNone();
     // Stores a value range as the classification's default, and as its range while that is unset.
     void storeValueRange(double minimum, double maximum);
+    // storeValueRange over Result2D, leaving out cells without value and the model's HNOFLO and
+    // HDRY (maps the heads mask).
+    void storeResultRange();
+    // The display of Result2D as stored with a locked map: cells without value and those at
+    // HNOFLO or HDRY left out.
+    QList<double> displayOfStoredResult() const;
     // Whether a head marks its cell as inactive or dry: the model's HNOFLO or HDRY (relative 1e-5).
     bool isDryOrInactiveHead(double head) const;
     // Result and display values of a result the heads mask (interbed and subsidence maps): from

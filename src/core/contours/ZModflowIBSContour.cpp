@@ -6,8 +6,6 @@
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
-#include <limits>
-
 ZModflowIBSContour::ZModflowIBSContour(ZModflowData* owner, ZItemLink* item, const QString& label,
                                        const QString& title, const QString& typeName)
     : ZModflowContour(owner, item), m_reader(std::make_unique<ZModflowIBSResult>(owner))
@@ -44,15 +42,7 @@ void ZModflowIBSContour::UpdateValueRange(const QDateTime& date)
     if (!model)
         return;
     m_reader->UpdateValueRange(latin1Label(), date);
-    double lo = std::numeric_limits<double>::max();
-    double hi = -std::numeric_limits<double>::max();
-    for (double v : qAsConst(Result2D)) {
-        if (v == kNoCellValue || isDryOrInactiveHead(v))
-            continue;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
-    storeValueRange(lo, hi);
+    storeResultRange();
 }
 
 void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
@@ -63,11 +53,8 @@ void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
     const int n = ncol * nrow;
     if (!listNeedsFilling(Result2D, n)) {
         // A map locked in an earlier session has its values but not yet their display.
-        if (m_display.size() != n) {
-            m_display.clear();
-            for (double v : qAsConst(Result2D))
-                m_display.append(isNoCellValue(v) || isDryOrInactiveHead(v) ? kNoCellValue : v);
-        }
+        if (m_display.size() != n)
+            m_display = displayOfStoredResult();
         displayValues = m_display;
         return;
     }

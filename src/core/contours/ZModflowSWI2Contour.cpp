@@ -7,8 +7,6 @@
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
-#include <limits>
-
 namespace {
 
 const QString kZetaRows = QStringLiteral("ModelData");
@@ -51,15 +49,7 @@ void ZModflowSWI2Contour::updateTime()
 
 void ZModflowSWI2Contour::UpdateValueRange(const QDateTime&)
 {
-    double lo = std::numeric_limits<double>::max();
-    double hi = -std::numeric_limits<double>::max();
-    for (double v : qAsConst(Result2D)) {
-        if (v == kNoCellValue || isDryOrInactiveHead(v))
-            continue;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
-    }
-    storeValueRange(lo, hi);
+    storeResultRange();
 }
 
 void ZModflowSWI2Contour::GetLayerValues(QList<double>& displayValues)
@@ -69,6 +59,9 @@ void ZModflowSWI2Contour::GetLayerValues(QList<double>& displayValues)
         return;
     const int n = ncol * nrow;
     if (!listNeedsFilling(Result2D, n)) {
+        // A map locked in an earlier session has its values but not yet their display.
+        if (m_display.size() != n)
+            m_display = displayOfStoredResult();
         displayValues = m_display;
         return;
     }

@@ -56,29 +56,12 @@ void ZModflowSWI2Package::editShape(EditRequest& request, QList<double>& values)
 
 void ZModflowSWI2Package::EditPolygonData()
 {
-    int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    EditRequest request;
-    request.role = EditRequest::Polygon;
-    request.polygon = polygon;
-    editShape(request, polygon->values);
-    emit PolygonChanged();
+    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
 }
 
 void ZModflowSWI2Package::EditPolylineVertexData()
 {
-    int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    EditRequest request;
-    request.role = EditRequest::Vertex;
-    request.polyline = polyline;
-    request.vertex = local;
-    editShape(request, polyline->vertices[local].values);
-    emit PolylineChanged();
+    editPickedPolylineVertex<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
 }
 
 void ZModflowSWI2Package::ApplyPolygonIntersections(int, const QList<cell>& records, int field)

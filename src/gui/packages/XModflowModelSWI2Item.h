@@ -1,24 +1,20 @@
 #pragma once
 
-#include "model/XModflowPackageItem.h"
-
-class ZModflowSWI2Package;
+#include "packages/XModflowKindPackageItem.h"
+#include "packages/ZModflowSWI2Package.h"
 
 // The seawater-intrusion package "Seawater Intrusion" under the model's packages.
-class XModflowModelSWI2Item : public XModflowPackageItem
+class XModflowModelSWI2Item
+    : public XModflowKindPackageItem<ZModflowSWI2Package, ZModflowData::PackageKind::SWI2>
 {
     Q_OBJECT
 
 public:
-    // For a model's tree or the MODFLOW menu: takes the model's package, or makes one.
-    XModflowModelSWI2Item(XModflowItem* modelItem, XItem* parent);
-    // For a loaded project: a new package that reads its stored settings.
-    XModflowModelSWI2Item(XModflowItem* modelItem, XItem* parent, const QString& storedName);
-    // The property table is the model item's: it stays.
-    ~XModflowModelSWI2Item() override { m_pPropertyTable = nullptr; }
+    XModflowModelSWI2Item(XModflowItem* modelItem, XItem* parent) : XModflowKindPackageItem(modelItem, parent) {}
+    XModflowModelSWI2Item(XModflowItem* modelItem, XItem* parent, const QString&)
+        : XModflowKindPackageItem(modelItem, parent, &ZModflowSWI2Package::LoadSettingsXML)
+    {
+    }
 
     QString getClassName() const override { return QStringLiteral("XModflowModelSWI2Item"); }
-
-private:
-    void bindPackage(ZModflowSWI2Package* package, bool opened);
 };
