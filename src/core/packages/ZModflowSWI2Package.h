@@ -113,6 +113,9 @@ public:
     // copy.
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    // "Copy Slice Data": the section of `from` (its edits stored first) into `to` of every layer;
+    // the layer held is read again.
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
 
     // ---- Data tools and the matrix view (ZModflowSWI2PackageExchange.cpp) ----
     FilterFormatList getImportFormats() override;

@@ -274,3 +274,13 @@ bool ZModflowSWI2Package::SetColumnSectionCellValue(int layer, int row, int colu
 {
     return pasteSectionCell(false, layer, row, column);
 }
+
+bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int to)
+{
+    saveSection(!columns, from, false);
+    saveSection(!columns, to, true);
+    section(!columns).cached = to;
+    if (model)
+        LoadData(-1, model->currentLayer, -1, true, false);
+    return true;
+}

@@ -499,6 +499,13 @@ TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
     swi->SaveRowSection(-1, -1, 0, true);
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{11, 12, 13, 4, 5, 9}));
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{21, 22, 23, 7, 0, 0}));
+
+    // "Copy Slice Data": row 1 of every layer takes row 0, and the layer held follows.
+    swi->LoadRowSection(-1, -1, 0);
+    ASSERT_TRUE(swi->CopySectionData(false, -1, -1, 0, 1));
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{21, 22, 23, 21, 22, 23}));
+    EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{11, 12, 13, 11, 12, 13}));
+    EXPECT_EQ(swi->sectionRow, 1);
 }
 
 TEST_F(SWI2PackageTest, CopiedCellsPasteIntoTheStoredArraysAndEachViewKeepsItsOwnCopy)
