@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "common/XComboBox.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/XModflowModelSWI2Item.h"
@@ -73,6 +74,18 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     EXPECT_EQ(entries(highlight).count("ZETA (Surface 4) [L]"), 1);
     EXPECT_EQ(highlight->currentIndex(), 2) << "the choice stays";
     EXPECT_EQ(swi->FloodFillParameter, 2);
+
+    // "Result Contours" offers a zeta map per surface the package has.
+    PackageInterfaces::install();
+    auto* results = dynamic_cast<XContourFolder*>(modelItem->childFolder("ContourFolder"));
+    ASSERT_NE(results, nullptr);
+    results->buildResultKindList();
+    QStringList zetaMaps;
+    for (const auto& kind : results->resultKinds())
+        if (kind.caption.startsWith("Zeta Surface"))
+            zetaMaps << kind.caption;
+    EXPECT_EQ(zetaMaps.size(), 4);
+    EXPECT_EQ(zetaMaps.value(3), "Zeta Surface 4 (Seawater Intrusion)");
 
     // A stored choice beyond the list (after NSRF was lowered) shows none.
     swi->FloodFillParameter = 7;
