@@ -167,6 +167,9 @@ protected:
     // the display also leaves out the cells the IBOUND makes inactive, when asked.
     void combineWithHeads(const float* values, const float* heads, int n, const QList<double>& reference,
                           const QList<double>& ibound, QList<double>* result, QList<double>& display) const;
+    // combineWithHeads for a row (column) section of the map's date: the values as read (NCOL·NLAY
+    // or NROW·NLAY), the heads of the model's head reader and the section's reference.
+    void combineSectionWithHeads(bool row, int index, const float* values, QList<double>& list);
 
 private:
     struct SectionAxis;

@@ -374,6 +374,23 @@ bool ZModflowContour::updateSection(const SectionAxis& axis, double exaggeration
     return axis.isRow ? BuildRowSection(axis.index, exaggeration) : BuildColumnSection(axis.index, exaggeration);
 }
 
+void ZModflowContour::combineSectionWithHeads(bool row, int index, const float* values, QList<double>& list)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!values || !gridSize(ncol, nrow, nlay))
+        return;
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    std::unique_ptr<float[]> heads;
+    if (reader)
+        heads = row ? reader->GetRowSection(m_currentDateTime, index) : reader->GetColumnSection(m_currentDateTime, index);
+    QList<double> reference;
+    if (row)
+        LoadRowSectionValues(reference, index, -1, -1);
+    else
+        LoadColumnSectionValues(reference, index, -1, -1);
+    combineWithHeads(values, heads.get(), (row ? ncol : nrow) * nlay, reference, {}, nullptr, list);
+}
+
 bool ZModflowContour::UpdateRowSection(int row, double exaggeration)
 {
     return model && model->discretization && updateSection(rowAxis(row), exaggeration);

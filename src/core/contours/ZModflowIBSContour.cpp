@@ -80,13 +80,7 @@ void ZModflowIBSContour::GetRowSectionValues(QList<double>& list, int row)
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
         return;
     m_reader->ScanFile(m_flowTerm);
-    const std::unique_ptr<float[]> values = m_reader->GetRowSection(latin1Label(), m_currentDateTime, row);
-    if (!values)
-        return;
-    const std::unique_ptr<float[]> heads = model->GetHeadResult()->GetRowSection(m_currentDateTime, row);
-    QList<double> reference;
-    LoadRowSectionValues(reference, row, -1, -1);
-    combineWithHeads(values.get(), heads.get(), ncol * nlay, reference, {}, nullptr, list);
+    combineSectionWithHeads(true, row, m_reader->GetRowSection(latin1Label(), m_currentDateTime, row).get(), list);
 }
 
 void ZModflowIBSContour::GetColumnSectionValues(QList<double>& list, int column)
@@ -95,11 +89,6 @@ void ZModflowIBSContour::GetColumnSectionValues(QList<double>& list, int column)
     if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
         return;
     m_reader->ScanFile(m_flowTerm);
-    const std::unique_ptr<float[]> values = m_reader->GetColumnSection(latin1Label(), m_currentDateTime, column);
-    if (!values)
-        return;
-    const std::unique_ptr<float[]> heads = model->GetHeadResult()->GetColumnSection(m_currentDateTime, column);
-    QList<double> reference;
-    LoadColumnSectionValues(reference, column, -1, -1);
-    combineWithHeads(values.get(), heads.get(), nrow * nlay, reference, {}, nullptr, list);
+    combineSectionWithHeads(false, column, m_reader->GetColumnSection(latin1Label(), m_currentDateTime, column).get(),
+                            list);
 }

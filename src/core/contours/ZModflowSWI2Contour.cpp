@@ -84,34 +84,19 @@ void ZModflowSWI2Contour::GetLayerValues(QList<double>& displayValues)
 void ZModflowSWI2Contour::GetRowSectionValues(QList<double>& list, int row)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
-        return;
-    const std::unique_ptr<float[]> values = m_reader->GetRowData(m_flowTerm.toLatin1().constData(), m_currentDateTime, row);
-    if (!values)
-        return;
-    ZModflowHeadResult* heads = model->GetHeadResult();
-    const std::unique_ptr<float[]> rowHeads =
-        heads && heads->ScanFile() ? heads->GetRowSection(m_currentDateTime, row) : nullptr;
-    QList<double> reference;
-    LoadRowSectionValues(reference, row, -1, -1);
-    combineWithHeads(values.get(), rowHeads.get(), ncol * nlay, reference, {}, nullptr, list);
+    if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, ncol * nlay))
+        combineSectionWithHeads(true, row,
+                                m_reader->GetRowData(m_flowTerm.toLatin1().constData(), m_currentDateTime, row).get(),
+                                list);
 }
 
 void ZModflowSWI2Contour::GetColumnSectionValues(QList<double>& list, int column)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
-        return;
-    const std::unique_ptr<float[]> values =
-        m_reader->GetColumnData(m_flowTerm.toLatin1().constData(), m_currentDateTime, column);
-    if (!values)
-        return;
-    ZModflowHeadResult* heads = model->GetHeadResult();
-    const std::unique_ptr<float[]> columnHeads =
-        heads && heads->ScanFile() ? heads->GetColumnSection(m_currentDateTime, column) : nullptr;
-    QList<double> reference;
-    LoadColumnSectionValues(reference, column, -1, -1);
-    combineWithHeads(values.get(), columnHeads.get(), nrow * nlay, reference, {}, nullptr, list);
+    if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, nrow * nlay))
+        combineSectionWithHeads(
+            false, column, m_reader->GetColumnData(m_flowTerm.toLatin1().constData(), m_currentDateTime, column).get(),
+            list);
 }
 
 bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exaggeration)

@@ -135,6 +135,34 @@ void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueInde
 
 // ---- The data tools on one of several arrays ----
 
+ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayFormats(bool forImport)
+{
+    FilterFormatList formats;
+    formats << qMakePair(forImport ? tr("2D Matrix (*.2DMatrix)") : tr("2D Matrix (*.2DMatrix *.txt)"), 0)
+            << qMakePair(forImport ? tr("2D Modflow Array (*.2DArray)") : tr("2D Modflow Array (*.2DArray *.txt)"), 1);
+    if (model && model->discretization && model->discretization->IsUniformGrid())
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    const Environment& env = environment();
+    const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
+                                                   : appContext() && appContext()->coordinateSystemId == 0;
+    if (forImport && geographic)
+        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
+    return formats;
+}
+
+QMap<int, QList<int>> ZModflowFlowPackage::everyFieldTakesEveryImportFormat()
+{
+    QList<int> codes;
+    for (const auto& format : getImportFormats())
+        codes << format.second;
+    QMap<int, QList<int>> fields;
+    const int count = getVariables(0, 0, 0).size();
+    for (int field = 0; field < count; ++field)
+        fields.insert(field, codes);
+    return fields;
+}
+
 bool ZModflowFlowPackage::importIntoArray(QList<double>& array, const QString& name, const QString& fileName,
                                           int format, int field, int manipulation, int startRow, int startColumn,
                                           int endRow, int endColumn, int neighbours, double radius, bool logValues,

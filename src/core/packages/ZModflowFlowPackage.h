@@ -138,6 +138,12 @@ protected:
     bool exportArray(const QList<double>& array, const QString& name, const QString& fileName, int format,
                      const QList<double>& parameters);
 
+    // The data tools' formats of a package of layer arrays: the 2-D matrix and array, the SURFER
+    // grid on a uniform grid, CSV points, the ASCII raster and, to import, a geographic
+    // project's shapefile. Every field (getVariables) takes every import format.
+    FilterFormatList layerArrayFormats(bool forImport);
+    QMap<int, QList<int>> everyFieldTakesEveryImportFormat();
+
     // The picked polygon (the one holding pickedVertex) or polyline vertex, for packages whose
     // editor takes a request with a role, the shape and the vertex: `edit` gets the request in
     // its role and the shape's values; the shapes are redrawn afterwards. Nothing without a pick.

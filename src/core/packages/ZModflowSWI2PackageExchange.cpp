@@ -2,25 +2,8 @@
 // ISOURCE, field k the zeta of surface k, each an array of the layer held.
 #include "packages/ZModflowSWI2Package.h"
 
-#include "app/ZAppContext.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
-
-namespace {
-
-bool swiUniformGrid(const ZModflowData* model)
-{
-    return model && model->discretization && model->discretization->IsUniformGrid();
-}
-
-bool swiGeographicProject()
-{
-    const ZObjectData::Environment& env = ZObjectData::environment();
-    return env.coordinateSystemId ? env.coordinateSystemId() == 0 : appContext() && appContext()->coordinateSystemId == 0;
-}
-
-}  // namespace
 
 QList<double>* ZModflowSWI2Package::fieldArray(int field)
 {
@@ -44,36 +27,17 @@ double ZModflowSWI2Package::GetCellValue(int index3D, int field)
 
 ZObjectData::FilterFormatList ZModflowSWI2Package::getImportFormats()
 {
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray)"), 1);
-    if (swiUniformGrid(model))
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    if (swiGeographicProject())
-        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
-    return formats;
+    return layerArrayFormats(true);
 }
 
 ZObjectData::FilterFormatList ZModflowSWI2Package::getExportFormats()
 {
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0)
-            << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
-    if (swiUniformGrid(model))
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    return formats;
+    return layerArrayFormats(false);
 }
 
 QMap<int, QList<int>> ZModflowSWI2Package::GetImportFields()
 {
-    QList<int> codes;
-    for (const auto& format : getImportFormats())
-        codes << format.second;
-    QMap<int, QList<int>> map;
-    for (int field = 0; field < getVariables().size(); ++field)
-        map.insert(field, codes);
-    return map;
+    return everyFieldTakesEveryImportFormat();
 }
 
 QMap<QString, QList<double>> ZModflowSWI2Package::GetDataMap() const

@@ -555,6 +555,20 @@ TEST_F(SWI2PackageTest, DataMapsHoldIsourceAndTheActiveSurfaces)
     EXPECT_EQ(swi->CurrentZeta.value(1), filled(6, -3));
     EXPECT_EQ(swi->CurrentZeta.value(5), filled(6, 0)) << "beyond NSRF: ignored";
     EXPECT_EQ(swi->GetImportFields().size(), 4);
+    auto codes = [](const ZObjectData::FilterFormatList& formats) {
+        QList<int> ids;
+        for (const auto& format : formats)
+            ids << format.second;
+        return ids;
+    };
+    EXPECT_EQ(codes(swi->getImportFormats()), (QList<int>{0, 1, 3, 5, 4})) << "a Cartesian project, no 3-D array";
+    const ZObjectData::Environment kept = ZObjectData::environment();
+    ZObjectData::Environment geographic = kept;
+    geographic.coordinateSystemId = [] { return 0; };
+    ZObjectData::setEnvironment(geographic);
+    EXPECT_EQ(swi->GetImportFields().value(3), (QList<int>{0, 1, 3, 5, 4, 6}));
+    EXPECT_EQ(codes(swi->getExportFormats()), (QList<int>{0, 1, 3, 5, 4})) << "nothing writes an array as a shapefile";
+    ZObjectData::setEnvironment(kept);
 
     // A cell's value comes from the layer held, whatever the cell's layer.
     EXPECT_EQ(swi->GetCellValue(model->GetCellIndex3D(2, 1, 1), 2), -3);
