@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
@@ -170,6 +173,11 @@ protected:
     // combineWithHeads for a row (column) section of the map's date: the values as read (NCOL·NLAY
     // or NROW·NLAY), the heads of the model's head reader and the section's reference.
     void combineSectionWithHeads(bool row, int index, const float* values, QList<double>& list);
+    // GetLayerValues of such a map, its display kept in `kept`: a locked map shows what it keeps
+    // (rebuilt from Result2D after a reopen); otherwise `read` gives the values of the map's
+    // layer at its date (null: none), combined with that layer's heads, reference and IBOUND.
+    void headMaskedLayerValues(QList<double>& displayValues, QList<double>& kept,
+                               const std::function<std::unique_ptr<float[]>()>& read);
 
 private:
     struct SectionAxis;

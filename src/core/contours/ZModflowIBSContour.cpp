@@ -47,31 +47,10 @@ void ZModflowIBSContour::UpdateValueRange(const QDateTime& date)
 
 void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
 {
-    int ncol = 0, nrow = 0, nlay = 0;
-    if (!gridSize(ncol, nrow, nlay))
-        return;
-    const int n = ncol * nrow;
-    if (!listNeedsFilling(Result2D, n)) {
-        // A map locked in an earlier session has its values but not yet their display.
-        if (m_display.size() != n)
-            m_display = displayOfStoredResult();
-        displayValues = m_display;
-        return;
-    }
-    displayValues.clear();
-    m_display.clear();
-    m_reader->ScanFile(m_flowTerm);
-    const std::unique_ptr<float[]> values = m_reader->GetLayerValues(latin1Label(), m_currentDateTime, layer);
-    if (!values)
-        return;
-    const std::unique_ptr<float[]> heads = model->GetHeadResult()->GetLayerValues(m_currentDateTime, layer);
-    QList<double> reference, ibound;
-    LoadLayerValues(reference, layer, -1, -1);
-    if (!ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layer, -1,
-                                         -1, ibound))
-        ibound.clear();
-    combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, m_display);
-    displayValues = m_display;
+    headMaskedLayerValues(displayValues, m_display, [this] {
+        m_reader->ScanFile(m_flowTerm);
+        return m_reader->GetLayerValues(latin1Label(), m_currentDateTime, layer);
+    });
 }
 
 void ZModflowIBSContour::GetRowSectionValues(QList<double>& list, int row)

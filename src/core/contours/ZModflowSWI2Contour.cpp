@@ -11,14 +11,6 @@ namespace {
 
 const QString kZetaRows = QStringLiteral("ModelData");
 
-QList<double> storedLayerIbound(const ZModflowData* model, int layer)
-{
-    QList<double> ibound;
-    if (!ZModflowUtility::readDoubleList(model->m_id, kZetaRows, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound))
-        ibound.clear();
-    return ibound;
-}
-
 }  // namespace
 
 ZModflowSWI2Contour::ZModflowSWI2Contour(ZModflowData* owner, ZItemLink* item, const QString& label,
@@ -54,31 +46,9 @@ void ZModflowSWI2Contour::UpdateValueRange(const QDateTime&)
 
 void ZModflowSWI2Contour::GetLayerValues(QList<double>& displayValues)
 {
-    int ncol = 0, nrow = 0, nlay = 0;
-    if (!gridSize(ncol, nrow, nlay))
-        return;
-    const int n = ncol * nrow;
-    if (!listNeedsFilling(Result2D, n)) {
-        // A map locked in an earlier session has its values but not yet their display.
-        if (m_display.size() != n)
-            m_display = displayOfStoredResult();
-        displayValues = m_display;
-        return;
-    }
-    displayValues.clear();
-    m_display.clear();
-    const std::unique_ptr<float[]> values =
-        m_reader->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer);
-    if (!values)
-        return;
-    ZModflowHeadResult* heads = model->GetHeadResult();
-    const std::unique_ptr<float[]> layerHeads =
-        heads && heads->ScanFile() ? heads->GetLayerValues(m_currentDateTime, layer) : nullptr;
-    QList<double> reference;
-    LoadLayerValues(reference, layer, -1, -1);
-    combineWithHeads(values.get(), layerHeads.get(), n, reference, storedLayerIbound(model, layer), &Result2D,
-                     m_display);
-    displayValues = m_display;
+    headMaskedLayerValues(displayValues, m_display, [this] {
+        return m_reader->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer);
+    });
 }
 
 void ZModflowSWI2Contour::GetRowSectionValues(QList<double>& list, int row)
