@@ -121,6 +121,60 @@ public:
     QByteArray readCellsHeaderDocument(int period) const;
 
 protected:
+    // The data tools on one of several arrays of the layer held (named by its row): the array is
+    // lent to currentValues for the base's operation and takes an import's result back only
+    // when the import succeeded. Format 6 is a shapefile, 4 and 5 a raster or a point file.
+    bool importIntoArray(QList<double>& array, const QString& name, const QString& fileName, int format, int field,
+                         int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours,
+                         double radius, bool logValues, double replacement, const QString& area,
+                         const ZModflowShapeCells::Progress& progress);
+    // Mode 0: into the layer held; mode 1: into every layer's stored row, after which the array
+    // is read again from the current layer's row (zeros when it is missing or not of the grid).
+    bool applySourceToArray(QList<double>& array, const QString& name, const QString& sourceKey, int sourceLayer,
+                            int sourcePeriod, int sourceSpecies, int code, int mode, const QString& area,
+                            int destinationPeriod);
+    void modifyArray(QList<double>& array, const QString& name, int field, int code, const QString& area,
+                     double value, double minimum, double maximum, int layer, int period, bool allLayers);
+    bool exportArray(const QList<double>& array, const QString& name, const QString& fileName, int format,
+                     const QList<double>& parameters);
+
+    // The data tools' formats of a package of layer arrays: the 2-D matrix and array, the SURFER
+    // grid on a uniform grid, CSV points, the ASCII raster and, to import, a geographic
+    // project's shapefile. Every field (getVariables) takes every import format.
+    FilterFormatList layerArrayFormats(bool forImport);
+    QMap<int, QList<int>> everyFieldTakesEveryImportFormat();
+
+    // The picked polygon (the one holding pickedVertex) or polyline vertex, for packages whose
+    // editor takes a request with a role, the shape and the vertex: `edit` gets the request in
+    // its role and the shape's values; the shapes are redrawn afterwards. Nothing without a pick.
+    template <class Request, class Edit>
+    void editPickedPolygon(Edit&& edit)
+    {
+        int local = -1;
+        ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+        if (!polygon || local < 0 || local >= polygon->points.size())
+            return;
+        Request request;
+        request.role = Request::Polygon;
+        request.polygon = polygon;
+        edit(request, polygon->values);
+        emit PolygonChanged();
+    }
+    template <class Request, class Edit>
+    void editPickedPolylineVertex(Edit&& edit)
+    {
+        int local = -1;
+        ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+        if (!polyline || local < 0 || local >= polyline->vertices.size())
+            return;
+        Request request;
+        request.role = Request::Vertex;
+        request.polyline = polyline;
+        request.vertex = local;
+        edit(request, polyline->vertices[local].values);
+        emit PolylineChanged();
+    }
+
     // The question of FinishEdit; Yes saves, No discards, anything else keeps the edit open.
     int askToSaveChanges();
     void saveEditedData();

@@ -54,6 +54,8 @@
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelIBSItem.h"
 #include "packages/XModflowModelIBSSettingTable.h"
+#include "packages/XModflowModelSWI2Item.h"
+#include "packages/XModflowModelSWI2SettingTable.h"
 #include "packages/XModflowModelLAKItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -235,7 +237,10 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
         });
     };
-    rows[int(Kind::SWI2)].cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
+    Row& swi2 = rows[int(Kind::SWI2)];
+    swi2.treeItem = packageItemFactoryOf<XModflowModelSWI2Item>();
+    swi2.settingTable = settingTableOf<XModflowModelSWI2SettingTable>();
+    swi2.cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
     Row& ibs = rows[int(Kind::IBS)];
     ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
     ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
@@ -289,6 +294,8 @@ XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& mode
         options.ibsCompaction = ibs->saveCompaction;
         options.ibsCriticalHead = ibs->savePreconsolidationHead;
     }
+    if (const auto* swi = model.packageAs<ZModflowSWI2Package>(Kind::SWI2))
+        options.zetaSurfaces = swi->NSRF;
     return options;
 }
 
