@@ -11,6 +11,7 @@
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowNWTPackage.h"
@@ -57,6 +58,7 @@ void registerBasicPackageFactories()
     ZModflowSUBPackage::registerFactory();
     ZModflowSWI2Package::registerFactory();
     ZModflowIBSPackage::registerFactory();
+    ZModflowMNW1Package::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

@@ -11,6 +11,7 @@
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -229,6 +230,7 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     addListCells<ZModflowWELPackage>(targets, 2, model, FlowKind::WEL, period);
     addListCells<ZModflowRIVPackage>(targets, 4, model, FlowKind::RIV, period);
     addListCells<ZModflowGHBPackage>(targets, 5, model, FlowKind::GHB, period);
+    addListCells<ZModflowMNW1Package>(targets, ZModflowMNW1Package::kSinkSourceType, model, FlowKind::MNW1, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))
