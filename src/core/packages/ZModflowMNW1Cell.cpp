@@ -11,28 +11,28 @@
 
 namespace {
 
-using Cell = ZModflowMNW1Cell;
+using NodeRecord = ZModflowMNW1Cell;
 
 QString onOff(bool on)
 {
     return QCoreApplication::translate("ZModflowMNW1Cell", on ? "On" : "Off");
 }
 
-QString number(double value, int precision)
+QString shownNumber(double value, int precision)
 {
     return QString::number(value, 'G', precision);
 }
 
 QString rateLimitText(double percent, double rate, bool asPercent, int precision)
 {
-    return asPercent ? number(percent, precision) + QLatin1Char('%') : number(rate, precision);
+    return asPercent ? shownNumber(percent, precision) + QLatin1Char('%') : shownNumber(rate, precision);
 }
 
 QString conductanceMethodText(int method)
 {
-    if (method == Cell::FromRadius)
+    if (method == NodeRecord::FromRadius)
         return QCoreApplication::translate("ZModflowMNW1Cell", "Calculated");
-    if (method == Cell::NoWellLoss)
+    if (method == NodeRecord::NoWellLoss)
         return QStringLiteral("1000xT (No Well Loss)");
     return QCoreApplication::translate("ZModflowMNW1Cell", "User-specified");
 }
@@ -98,43 +98,43 @@ ZModflowMNW1Cell::ZModflowMNW1Cell(int layer, int column, int row) : ZModflowMNW
 
 const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
 {
-    using Field = RecordField<Cell>;
+    using Field = RecordField<NodeRecord>;
     using Refinement = Field::Refinement;
-    static const RecordFieldTable<Cell> table(
+    static const RecordFieldTable<NodeRecord> table(
         "ZModflowMNW1Cell", 'G',
-        {Field::shown("Well Name", 0, [](const Cell& c, int) { return c.wellname; }).widget(Field::Widget::Name),
-         Field("Q", &Cell::Q)
+        {Field::shown("Well Name", 0, [](const NodeRecord& c, int) { return c.wellname; }).widget(Field::Widget::Name),
+         Field("Q", &NodeRecord::Q)
              .label("Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
              .variable("Q", "Injection/Extraction Rate [L^3/T]").entry(-std::numeric_limits<double>::max(), "Qdes must be a numeric value.")
              .row(3),
-         Field("QWval", &Cell::QWval).label("QWval[-]").row(4),
-         Field("Iqwgrp", &Cell::Iqwgrp).label("Iqwgrp[-]").row(5),
+         Field("QWval", &NodeRecord::QWval).label("QWval[-]").row(4),
+         Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").row(5),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
-                      [](const Cell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
+                      [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the injection fluid")
              .widget(Field::Widget::Concentrations),
-         Field::shown("Pumping/Injection Limit", 7, [](const Cell& c, int) { return onOff(c.IsQLimitOn); }),
+         Field::shown("Pumping/Injection Limit", 7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
          Field::shown("Qfrcmn [-]", 8,
-                      [](const Cell& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); },
+                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); },
                       "Minimum rate (Qfrcmn)"),
          Field::shown("Qfrcmx [-]", 9,
-                      [](const Cell& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); },
+                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); },
                       "Rate to reactivate"),
-         Field::shown("Head Limit", 10, [](const Cell& c, int) { return onOff(c.IsHeadLimitOn); }),
-         Field("Hlim", &Cell::Hlim).label("Hlim [L]").tip("Limiting water level").row(11),
-         Field("Href", &Cell::Href).label("Href [L]").tip("Reference elevation").row(12),
-         Field::shown("DD [-]", 13, [](const Cell& c, int) { return onOff(c.DD); },
+         Field::shown("Head Limit", 10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
+         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level").row(11),
+         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation").row(12),
+         Field::shown("DD [-]", 13, [](const NodeRecord& c, int) { return onOff(c.DD); },
                       "If DD is on, limiting water level is a drawdown or build-up from the Href"),
-         Field::shown("CWC Method", 14, [](const Cell& c, int) { return conductanceMethodText(c.CWCMethod); },
-                      "Method for calculating Cell-to-Well Conductance"),
-         Field("Rw", &Cell::Rw).label("Rw [L]").tip("Radius of the well").row(15),
-         Field("skin", &Cell::skin).label("Skin [-]").row(16)
+         Field::shown("CWC Method", 14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); },
+                      "Method for calculating NodeRecord-to-Well Conductance"),
+         Field("Rw", &NodeRecord::Rw).label("Rw [L]").tip("Radius of the well").row(15),
+         Field("skin", &NodeRecord::skin).label("Skin [-]").row(16)
              .tip("Skin defines the friction losses to the well owing to the screen \nand to formation damage. This value is used only if the Loss Type \nis Skin."),
-         Field("B", &Cell::B).label("Coefficient B [T/L^2]").row(17)
+         Field("B", &NodeRecord::B).label("Coefficient B [T/L^2]").row(17)
              .tip("This is the coefficient B of the general well-loss equation and is used\nonly when the Loss Type is Linear or Nonlinear. The coefficient B accounts \nfor head losses that occur adjacent to and within the borehole and well."),
-         Field("C", &Cell::C).label("Coefficient C [T^P/L^(3P-1)]").row(18)
+         Field("C", &NodeRecord::C).label("Coefficient C [T^P/L^(3P-1)]").row(18)
              .tip("This is the coefficient C accounting for the nonlinear well-loss due to \nturbulent flow near the well. P is the power (exponent) of the nonlinear\ndischarge component of well loss. The coefficient C is used only when \nthe Loss Type is Nonlinear."),
-         Field("CWC", &Cell::CWC).label("CWC [L^2/T]").tip("This value is the user-specified cell-to-well conductance.").row(19)});
+         Field("CWC", &NodeRecord::CWC).label("CWC [L^2/T]").tip("This value is the user-specified cell-to-well conductance.").row(19)});
     return table;
 }
 

@@ -130,6 +130,9 @@ void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
 {
     if (keys.isEmpty() || !model)
         return;
+    const auto ofRemovedWell = [&keys](const ZModflowMNW1Cell& node) { return keys.contains(node.WellGUID); };
+    // The loaded period too: storing it later would bring the nodes back without a well.
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), ofRemovedWell), m_Cells.end());
     const int nper = model->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         bool found = false;
@@ -137,9 +140,7 @@ void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
         if (!found)
             continue;
         const int before = nodes.size();
-        nodes.erase(std::remove_if(nodes.begin(), nodes.end(),
-                                   [&keys](const ZModflowMNW1Cell& node) { return keys.contains(node.WellGUID); }),
-                    nodes.end());
+        nodes.erase(std::remove_if(nodes.begin(), nodes.end(), ofRemovedWell), nodes.end());
         if (nodes.size() != before)
             SaveCells(period, nodes, true);
     }

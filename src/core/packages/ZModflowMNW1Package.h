@@ -52,7 +52,8 @@ public:
     // The name of an unlabelled multi-node well: "W_", the 1-based layers, "_", the rows, "_", the
     // columns, each leaving out a value equal to the node's before; empty for fewer than 2 nodes.
     static QString MakeWellName(const QList<ZModflowMNW1Cell>& nodes);
-    // Drops the nodes of these wells from every stored period (periods without a row stay so).
+    // Drops the nodes of these wells from every stored period (periods without a row stay so)
+    // and from the loaded one.
     void RemoveCellsOfWells(const QStringList& keys);
 
     // ---- The package interface ----

@@ -16,7 +16,7 @@ namespace {
 
 using Node = ZModflowMNW1Cell;
 
-QString real(double value)
+QString realText(double value)
 {
     return ZModflowUtility::formatReal(value);
 }
@@ -27,7 +27,7 @@ QString lossTypeRecord(int lossType, double exponent)
         return QStringLiteral("SKIN");
     if (lossType == ZModflowMNW1Package::Linear)
         return QStringLiteral("LINEAR");
-    return QStringLiteral("NONLINEAR ") + real(exponent);
+    return QStringLiteral("NONLINEAR ") + realText(exponent);
 }
 
 // The Rw field: the radius, the negated conductance when it is given, 0 (1000 x T) otherwise.
@@ -43,9 +43,9 @@ QString skinField(const Node& node, int lossType, double radius)
     if (radius == 0.0)
         return QStringLiteral("0");
     if (lossType == ZModflowMNW1Package::Skin)
-        return real(node.skin);
+        return realText(node.skin);
     if (lossType == ZModflowMNW1Package::Linear || lossType == ZModflowMNW1Package::Nonlinear)
-        return real(node.B);
+        return realText(node.B);
     return QStringLiteral("0");
 }
 
@@ -54,8 +54,8 @@ QString rateLimitField(const Node& node)
     if (!node.IsQLimitOn)
         return QString();
     if (node.UseQCutPercentage)
-        return QStringLiteral("Q-%CUT: %1 %2").arg(real(node.Qfrcmn), real(node.Qfrcmx));
-    return QStringLiteral("QCUT: %1 %2").arg(real(node.QfrcmnD), real(node.QfrcmxD));
+        return QStringLiteral("Q-%CUT: %1 %2").arg(realText(node.Qfrcmn), realText(node.Qfrcmx));
+    return QStringLiteral("QCUT: %1 %2").arg(realText(node.QfrcmnD), realText(node.QfrcmxD));
 }
 
 }  // namespace
@@ -129,22 +129,22 @@ QString ZModflowMNW1Package::nodeLine(const ZModflowMNW1Cell& node, const ZModfl
     if (rate == 0.0 && node.IsQLimitOn && well.isMultiNode)
         rate = wellRate > 0.0 ? 1e-20 : -1e-20;  // the engine needs a sign to apply the limit
     const double radius = radiusField(node);
-    const QString headLimit = node.IsHeadLimitOn ? real(node.Hlim)
+    const QString headLimit = node.IsHeadLimitOn ? realText(node.Hlim)
                                                  : QLatin1String(node.Q < 0.0 ? "-1E26" : "1E26");
     const QStringList fields = {
         QString::number(node.Layer + 1),
         QString::number(node.Row + 1),
         QString::number(node.Column + 1),
-        real(rate),
+        realText(rate),
         well.isMultiNode && position > 0 ? QStringLiteral("MN") : QString(),
-        real(node.QWval),
-        real(radius),
+        realText(node.QWval),
+        realText(radius),
         skinField(node, lossType, radius),
         headLimit,
-        real(node.Href),
+        realText(node.Href),
         node.IsHeadLimitOn && node.DD ? QStringLiteral("DD") : QString(),
         QString::number(node.Iqwgrp > 0 ? node.Iqwgrp : position + 1),
-        lossType == Nonlinear && radius != 0.0 ? QStringLiteral("Cp: ") + real(node.C) : QString(),
+        lossType == Nonlinear && radius != 0.0 ? QStringLiteral("Cp: ") + realText(node.C) : QString(),
         rateLimitField(node),
         position == 0 && !well.exclude ? QStringLiteral("SITE:") + well.WellName : QString()};
     QStringList present;

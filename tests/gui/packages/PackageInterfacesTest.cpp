@@ -12,6 +12,7 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     ZModflowGHBPackage::shapeEditor() = {};
     ZModflowCHDPackage::cellEditor() = {};
     ZModflowWELPackage::rateRangeAsker() = {};
+    ZModflowMNW1Package::cellEditor() = {};
     PackageInterfaces::install();
     EXPECT_TRUE(ZModflowWELPackage::cellEditor());
     EXPECT_TRUE(ZModflowRIVPackage::shapeEditor());
@@ -61,6 +63,7 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     EXPECT_TRUE(ZModflowGHBPackage::shapeEditor());
     EXPECT_TRUE(ZModflowCHDPackage::cellEditor());
     EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
+    EXPECT_TRUE(ZModflowMNW1Package::cellEditor());
 }
 
 class StoredPackageRestore : public MainWindowProject
