@@ -44,6 +44,7 @@ public:
     {
         QByteArray name;
         bool real = true;  // a real column, else an integer one
+        int textWidth = 0;  // a text column of that width (the cell's texts), whatever `real` says
     };
     // One feature: the record's position in its list (1-based), its cell (0-based) and one
     // value per column.
@@ -54,6 +55,7 @@ public:
         int row = 0;
         int column = 0;
         QList<double> values;
+        QStringList texts = {};  // by column, for the text columns
     };
     // Writes the cells as closed cell polygons into a new shapefile of the layer "cells"; a
     // projection file of the map's World Mercator system beside it unless the project is

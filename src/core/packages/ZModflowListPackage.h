@@ -388,6 +388,7 @@ public:
         QByteArray name;
         bool real = true;
         std::function<double(const Record&)> value;
+        std::function<QString(const Record&)> text = {};  // a text column (80 characters) in place of value
     };
     virtual QList<ShapefileField> shapefileFields() const;
     // The current layer's records as cell polygons with shapefileFields() (asks for the file

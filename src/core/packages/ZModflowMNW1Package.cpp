@@ -199,6 +199,11 @@ void ZModflowMNW1Package::EditCurrentCell()
     ZModflowListPackage::EditCurrentCell();
 }
 
+QList<ZModflowMNW1Package::ShapefileField> ZModflowMNW1Package::shapefileFields() const
+{
+    return {{QByteArrayLiteral("WellName"), false, {}, [](const ZModflowMNW1Cell& node) { return node.wellname; }}};
+}
+
 // ---- What the map and the property table show ----
 
 void ZModflowMNW1Package::RefreshDisplayCells(int)

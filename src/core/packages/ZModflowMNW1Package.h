@@ -68,6 +68,8 @@ public:
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
     using ZModflowPackage::GetSinkSourceCells;
+    // The "cells" shapefile's column after "ID", "Layer", "Row" and "Column": "WellName".
+    QList<ShapefileField> shapefileFields() const override;
     // A new node belongs to the first well.
     ZModflowMNW1Cell newRecord(int layer, int row, int column) const override;
     // The cell dialog on the current cell, after a well "Well" is made when there is none.

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
 namespace {
 
 using Node = ZModflowMNW1Cell;
@@ -479,6 +482,34 @@ TEST_F(MNW1Edits, ResetFillsTheLayerAndRefinementSplitsTheRate)
     EXPECT_EQ(mnw->m_Cells.at(1).WellGUID, key);
     EXPECT_EQ(mnw->m_Cells.at(2).Column, 3);
     EXPECT_EQ(mnw->m_Cells.at(2).Q, -9);
+}
+
+TEST_F(MNW1Edits, ShapefileNamesEachNodesWell)
+{
+    project.dis->UpdateEdgeCoordinates();
+    project.dis->UpdateGridPoints();
+    model.currentLayer = 1;
+    model.editingData = mnw;
+    Node named = node(1, 2, 3, -5, key);
+    named.wellname = QString(90, 'w');
+    mnw->m_Cells = {node(0, 0, 0, -1, key), named};
+    const QString file = project.folder.filePath("mnw1.shp");
+    ASSERT_TRUE(mnw->ExportRecordsToShapefile(file));
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRLayer* layer = dataset->GetLayer(0);
+    QStringList names;
+    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
+        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "WellName"}));
+    ASSERT_EQ(layer->GetFeatureCount(), 1);
+    OGRFeature* feature = layer->GetNextFeature();
+    EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);  // counted over every layer's nodes
+    EXPECT_EQ(QString::fromUtf8(feature->GetFieldAsString("WellName")), QString(80, 'w'));
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+    model.editingData = nullptr;
 }
 
 }  // namespace
