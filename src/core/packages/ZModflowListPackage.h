@@ -497,6 +497,30 @@ protected:
     {
         return QString();
     }
+    // The records of the period's effective period that `isSource` takes, as transport sources
+    // of type `itype` with their concentrations; none while includeConcInTransportModel is off
+    // or the package is inactive.
+    QList<ss> concentrationSources(int period, int itype, const std::function<bool(const Record&)>& isSource)
+    {
+        QList<ss> sources;
+        if (!includeConcInTransportModel || !Active || !model)
+            return sources;
+        bool found = false;
+        for (const Record& record : LoadCells(GetEffectivePeriod(period), found)) {
+            if (isSource && !isSource(record))
+                continue;
+            ss source;
+            source.Layer = record.Layer;
+            source.Row = record.Row;
+            source.Column = record.Column;
+            source.ITYPE = itype;
+            source.cellindex2D = model->GetCellIndex2D(record.Column, record.Row);
+            source.cellindex3D = model->GetCellIndex3D(record.Column, record.Row, record.Layer);
+            source.conc = record.conc;
+            sources.append(source);
+        }
+        return sources;
+    }
     // The package's judgement of a period's records, written to the log; false for an error.
     virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
 

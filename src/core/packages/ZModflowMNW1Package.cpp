@@ -252,22 +252,5 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
 
 QList<ss> ZModflowMNW1Package::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
-        return sources;
-    bool found = false;
-    for (const ZModflowMNW1Cell& node : LoadCells(GetEffectivePeriod(period), found)) {
-        if (node.Q == 0.0)
-            continue;
-        ss source;
-        source.Layer = node.Layer;
-        source.Row = node.Row;
-        source.Column = node.Column;
-        source.ITYPE = kSinkSourceType;
-        source.cellindex2D = model->GetCellIndex2D(node.Column, node.Row);
-        source.cellindex3D = model->GetCellIndex3D(node.Column, node.Row, node.Layer);
-        source.conc = node.conc;
-        sources.append(source);
-    }
-    return sources;
+    return concentrationSources(period, kSinkSourceType, [](const ZModflowMNW1Cell& node) { return node.Q != 0.0; });
 }

@@ -34,6 +34,13 @@ QLabel* labelFor(QWidget* field, const QString& text, const char* name = nullptr
     return label;
 }
 
+// A field and its label in one row of a grid: the label at `column`, the field after it.
+void placePair(QGridLayout* grid, QWidget* field, const QString& text, int row, int column, const char* labelName = nullptr)
+{
+    grid->addWidget(labelFor(field, text, labelName), row, column);
+    grid->addWidget(field, row, column + 1);
+}
+
 template <class Widget>
 Widget* namedWidget(Widget* widget, const char* name, const QString& tip = QString())
 {
@@ -118,12 +125,9 @@ QWidget* ModflowMNW1Dialog::buildSettings()
     sbExponent->setDecimals(3);
     spinBox = namedWidget(new QSpinBox, "spinBox");
     spinBox->setRange(1, std::max(1, m_model ? m_model->GetNumberOfStressPeriods() : 1));
-    grid->addWidget(labelFor(cbLosstype, QStringLiteral("Well Loss Type [-]:")), 0, 0);
-    grid->addWidget(cbLosstype, 0, 1);
-    grid->addWidget(labelFor(sbExponent, QStringLiteral("   Exponent P [-]:")), 0, 2);
-    grid->addWidget(sbExponent, 0, 3);
-    grid->addWidget(labelFor(spinBox, QStringLiteral("Reference Stress Period: ")), 1, 0);
-    grid->addWidget(spinBox, 1, 1);
+    placePair(grid, cbLosstype, QStringLiteral("Well Loss Type [-]:"), 0, 0);
+    placePair(grid, sbExponent, QStringLiteral("   Exponent P [-]:"), 0, 2);
+    placePair(grid, spinBox, QStringLiteral("Reference Stress Period: "), 1, 0);
 
     auto* files = namedWidget(new QGroupBox(QStringLiteral("Optional Output Files")), "groupBox_2");
     auto* filesGrid = new QGridLayout(files);
@@ -179,12 +183,9 @@ void ModflowMNW1Dialog::buildCellForm()
     wellGrid->addWidget(wellLabel, 0, 0);
     wellGrid->addWidget(cbWell, 0, 1, 1, 4);
     wellGrid->addWidget(pbEditWells, 0, 5);
-    wellGrid->addWidget(labelFor(leQdes, QStringLiteral("Desired Rate (Qdes) [L<sup>3</sup>T<sup>-1</sup>]:")), 1, 0);
-    wellGrid->addWidget(leQdes, 1, 1);
-    wellGrid->addWidget(labelFor(leQWval, QStringLiteral("   QWval [-]:")), 1, 2);
-    wellGrid->addWidget(leQWval, 1, 3);
-    wellGrid->addWidget(labelFor(sbIqwgrp, QStringLiteral("   Iqwgrp [-]:")), 1, 4);
-    wellGrid->addWidget(sbIqwgrp, 1, 5);
+    placePair(wellGrid, leQdes, QStringLiteral("Desired Rate (Qdes) [L<sup>3</sup>T<sup>-1</sup>]:"), 1, 0);
+    placePair(wellGrid, leQWval, QStringLiteral("   QWval [-]:"), 1, 2);
+    placePair(wellGrid, sbIqwgrp, QStringLiteral("   Iqwgrp [-]:"), 1, 4);
     auto* concLabel = new QLabel(QStringLiteral("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"));
     concLabel->setToolTip(QStringLiteral("These values are used by the SSM package of MT3D and SEAWAT."));
     wellGrid->addWidget(concLabel, 2, 0);
@@ -226,10 +227,8 @@ void ModflowMNW1Dialog::buildCellForm()
                       {leB, "Coefficient B [TL<sup>-2</sup>]:", "labelB", 2, 0},
                       {leC, "Coefficient C [T<sup>P</sup>L<sup>(1-3P)</sup>]:", "labelC", 2, 2},
                       {leCWC, "CWC [L<sup>2</sup>T<sup>-1</sup>]:", "labelCWC", 3, 0}};
-    for (const auto& f : lossFields) {
-        lossGrid->addWidget(labelFor(f.field, QString::fromLatin1(f.label), f.labelName), f.row, f.column);
-        lossGrid->addWidget(f.field, f.row, f.column + 1);
-    }
+    for (const auto& f : lossFields)
+        placePair(lossGrid, f.field, QString::fromLatin1(f.label), f.row, f.column, f.labelName);
     grid->addWidget(lossGroup, 1, 0);
 
     gbRateLimit = flatGroup(QStringLiteral("Pumping/Injection Limits"), "gbRateLimit", true);
@@ -244,14 +243,10 @@ void ModflowMNW1Dialog::buildCellForm()
     dsbQfrcmn = rateBox("dsbQfrcmn");
     dsbQfrcmx = rateBox("dsbQfrcmx");
     rateGrid->addWidget(cbQCUTasPercent, 0, 0, 1, 4);
-    rateGrid->addWidget(labelFor(sbQfrcmn, QStringLiteral("Minimum Rate (Qfrcmn) [-]:"), "labelQfrcmn"), 1, 0);
-    rateGrid->addWidget(sbQfrcmn, 1, 1);
-    rateGrid->addWidget(labelFor(sbQfrcmx, QStringLiteral("   Rate to Reactivate (Qfrcmx) [-]:"), "labelQfrcmx"), 1, 2);
-    rateGrid->addWidget(sbQfrcmx, 1, 3);
-    rateGrid->addWidget(labelFor(dsbQfrcmn, QStringLiteral("Minimum Rate (Qfrcmn) [L^3/T]:"), "labelQfrcmnD"), 2, 0);
-    rateGrid->addWidget(dsbQfrcmn, 2, 1);
-    rateGrid->addWidget(labelFor(dsbQfrcmx, QStringLiteral("   Rate to Reactivate (Qfrcmx) [L^3/T]:"), "labelQfrcmxD"), 2, 2);
-    rateGrid->addWidget(dsbQfrcmx, 2, 3);
+    placePair(rateGrid, sbQfrcmn, QStringLiteral("Minimum Rate (Qfrcmn) [-]:"), 1, 0, "labelQfrcmn");
+    placePair(rateGrid, sbQfrcmx, QStringLiteral("   Rate to Reactivate (Qfrcmx) [-]:"), 1, 2, "labelQfrcmx");
+    placePair(rateGrid, dsbQfrcmn, QStringLiteral("Minimum Rate (Qfrcmn) [L^3/T]:"), 2, 0, "labelQfrcmnD");
+    placePair(rateGrid, dsbQfrcmx, QStringLiteral("   Rate to Reactivate (Qfrcmx) [L^3/T]:"), 2, 2, "labelQfrcmxD");
     grid->addWidget(gbRateLimit, 2, 0);
 
     gbHeadLimit = flatGroup(QStringLiteral("Water Level Limits"), "gbHeadLimit", true);
@@ -264,10 +259,8 @@ void ModflowMNW1Dialog::buildCellForm()
                  "cbDD",
                  QStringLiteral("If this box is checked, the following rules apply. \nFor Qdes < 0, final limiting "
                                 "water level = Href - Hlim\nFor Qdes > 0, final limiting water level = Href + Hlim\n"));
-    headGrid->addWidget(labelFor(leHlim, QStringLiteral("Limiting Water Level (Hlim) [L]:")), 0, 0);
-    headGrid->addWidget(leHlim, 0, 1);
-    headGrid->addWidget(labelFor(leHref, QStringLiteral("   Reference Elevation (Href) [L]:")), 0, 2);
-    headGrid->addWidget(leHref, 0, 3);
+    placePair(headGrid, leHlim, QStringLiteral("Limiting Water Level (Hlim) [L]:"), 0, 0);
+    placePair(headGrid, leHref, QStringLiteral("   Reference Elevation (Href) [L]:"), 0, 2);
     headGrid->addWidget(cbDD, 1, 0, 1, 4);
     grid->addWidget(gbHeadLimit, 3, 0);
 }
