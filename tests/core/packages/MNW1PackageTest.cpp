@@ -355,7 +355,9 @@ TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
     ASSERT_EQ(write(), 1);
     QFile written(project.folder.filePath("modflow.mnw1"));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const int wellCount = mnw->wells.size();
     ASSERT_TRUE(import(QString::fromLatin1(written.readAll())));
+    EXPECT_EQ(mnw->wells.size(), wellCount) << "a new import starts from a package without the old wells";
     const QList<Node> after = byCell(period(0));  // written well by well
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i) {
@@ -389,7 +391,10 @@ TEST_F(MNW1Package, RemovingWellsRewritesOnlyThePeriodsThatHeldThem)
 {
     ASSERT_TRUE(mnw->SaveCells(0, {node(0, 0, 0, -1, "A"), node(0, 1, 1, -1, "B")}, true));
     ASSERT_TRUE(mnw->SaveCells(2, {node(0, 0, 0, -1, "A")}, true));
+    mnw->m_Cells = {node(0, 2, 2, -1, "A"), node(0, 3, 3, -1, "B")};
     mnw->RemoveCellsOfWells({"A"});
+    ASSERT_EQ(mnw->m_Cells.size(), 1) << "the loaded period would bring them back when stored";
+    EXPECT_EQ(mnw->m_Cells.at(0).WellGUID, QStringLiteral("B"));
     ASSERT_EQ(period(0).size(), 1);
     EXPECT_EQ(period(0).at(0).WellGUID, QStringLiteral("B"));
     bool found = false;
@@ -482,6 +487,27 @@ TEST_F(MNW1Edits, ResetFillsTheLayerAndRefinementSplitsTheRate)
     EXPECT_EQ(mnw->m_Cells.at(1).WellGUID, key);
     EXPECT_EQ(mnw->m_Cells.at(2).Column, 3);
     EXPECT_EQ(mnw->m_Cells.at(2).Q, -9);
+}
+
+TEST_F(MNW1Edits, ANewNodeOfAPackageWithoutWellsGoesToANewWell)
+{
+    mnw->wells.clear();
+    QString offered;
+    ZModflowMNW1Package::cellEditor() = [&](ZModflowListPackage<Node>&, ZModflowListPackage<Node>::CellEditRequest& r) {
+        offered = r.instances.value(0).WellGUID;
+        r.instances[0].Q = -5;
+        return true;
+    };
+    model.currentLayer = 2;
+    model.currentRow = 4;
+    model.currentColumn = 6;
+    mnw->EditCurrentCell();
+    ASSERT_EQ(mnw->wells.size(), 1);
+    EXPECT_EQ(mnw->wells.at(0).WellName, QStringLiteral("Well"));
+    EXPECT_EQ(offered, mnw->wells.at(0).GUID);
+    ASSERT_EQ(mnw->m_Cells.size(), 1);
+    EXPECT_EQ(mnw->m_Cells.at(0).cellindex3D, 6 + 4 * 10 + 2 * 100);
+    EXPECT_EQ(mnw->m_CurrentCellInstances.size(), 1);
 }
 
 TEST_F(MNW1Edits, ShapefileNamesEachNodesWell)
