@@ -330,19 +330,20 @@ void ModflowMNW1Dialog::savePercent(const QSpinBox* box, double& target) const
         target = box->value();
 }
 
+QList<QPair<QLineEdit*, double ZModflowMNW1Cell::*>> ModflowMNW1Dialog::valueFields() const
+{
+    return {{leQdes, &Node::Q},  {leQWval, &Node::QWval}, {leRW, &Node::Rw},     {leSkin, &Node::skin}, {leB, &Node::B},
+            {leC, &Node::C},     {leCWC, &Node::CWC},     {leHlim, &Node::Hlim}, {leHref, &Node::Href}};
+}
+
 void ModflowMNW1Dialog::showFields(int index)
 {
     const Node& node = instances.at(index);
     selectWell(node.WellGUID);
-    showValue(leQdes, node.Q);
-    showValue(leQWval, node.QWval);
+    for (const auto& field : valueFields())
+        showValue(field.first, node.*field.second);
     sbIqwgrp->setValue(node.Iqwgrp);
     cbCWCMethod->setCurrentIndex(node.CWCMethod);
-    showValue(leRW, node.Rw);
-    showValue(leSkin, node.skin);
-    showValue(leB, node.B);
-    showValue(leC, node.C);
-    showValue(leCWC, node.CWC);
     gbRateLimit->setChecked(node.IsQLimitOn);
     cbQCUTasPercent->setChecked(node.UseQCutPercentage);
     showPercent(sbQfrcmn, node.Qfrcmn);
@@ -351,8 +352,6 @@ void ModflowMNW1Dialog::showFields(int index)
     dsbQfrcmx->setValue(node.QfrcmxD);
     QCutChanged();
     gbHeadLimit->setChecked(node.IsHeadLimitOn);
-    showValue(leHlim, node.Hlim);
-    showValue(leHref, node.Href);
     cbDD->setChecked(node.DD);
     WellChanged();
 }
@@ -361,15 +360,10 @@ void ModflowMNW1Dialog::saveFields(int index)
 {
     Node& node = instances[index];
     node.WellGUID = selectedWellKey();
-    saveValue(leQdes, node.Q);
-    saveValue(leQWval, node.QWval);
+    for (const auto& field : valueFields())
+        saveValue(field.first, node.*field.second);
     node.Iqwgrp = sbIqwgrp->value();
     node.CWCMethod = cbCWCMethod->currentIndex();
-    saveValue(leRW, node.Rw);
-    saveValue(leSkin, node.skin);
-    saveValue(leB, node.B);
-    saveValue(leC, node.C);
-    saveValue(leCWC, node.CWC);
     node.IsQLimitOn = gbRateLimit->isChecked();
     node.UseQCutPercentage = cbQCUTasPercent->isChecked();
     savePercent(sbQfrcmn, node.Qfrcmn);
@@ -379,8 +373,6 @@ void ModflowMNW1Dialog::saveFields(int index)
     if (dsbQfrcmx->value() != QString::number(node.QfrcmxD, 'f', 2).toDouble())
         node.QfrcmxD = dsbQfrcmx->value();
     node.IsHeadLimitOn = gbHeadLimit->isChecked();
-    saveValue(leHlim, node.Hlim);
-    saveValue(leHref, node.Href);
     node.DD = cbDD->isChecked();
 }
 

@@ -4,6 +4,7 @@
 #include "packages/ZModflowMNW1Cell.h"
 #include "packages/ZModflowMNW1Well.h"
 
+#include <QPair>
 #include <QStringList>
 
 class QDoubleSpinBox;
@@ -90,6 +91,8 @@ private:
     QString selectedWellKey() const;
     bool checkPercentages();
     bool checkRates();
+    // The line edits and the node's values they show, in form order.
+    QList<QPair<QLineEdit*, double ZModflowMNW1Cell::*>> valueFields() const;
     void showPercent(QSpinBox* box, double value);
     void savePercent(const QSpinBox* box, double& target) const;
 
