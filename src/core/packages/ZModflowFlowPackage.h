@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZDatabase.h"
+#include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "model/ZModflowPackage.h"
 #include "model/cell.h"
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <functional>
@@ -82,6 +84,16 @@ public:
     template <class Cell>
     bool readCells(int period, QList<Cell>& cells,
                    const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml = {});
+    // The version 1.0 layout, which packages whose records keep their XML form (MNW1) still
+    // write: the header row holds one element per cell, written by toXml. Rows of the other
+    // layouts are deleted in the same transaction.
+    template <class Cell>
+    bool writeCellsXml(int period, const QList<Cell>& cells, bool setPeriodStatus,
+                       const std::function<void(QXmlStreamWriter&, const Cell&)>& toXml);
+    // The cells of a version 1.0 header document (as many as the header counts).
+    template <class Cell>
+    bool readCellsXml(int period, int count, QList<Cell>& cells,
+                      const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml) const;
 
     // The stored rows of a period's cell list (the header's number of cells and version come
     // from CellDataVersion and count).
@@ -244,19 +256,8 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
         }
         return true;
     };
-    if (qFuzzyCompare(CellDataVersion, 1.0)) {
-        if (!fromXml)
-            return true;
-        QXmlStreamReader reader(readCellsHeaderDocument(period));
-        reader.readNextStartElement();  // "Cells"
-        while (cells.size() < count && reader.readNextStartElement()) {
-            Cell element;
-            if (!fromXml(reader, element))
-                return false;
-            cells.append(element);
-        }
-        return !reader.hasError();
-    }
+    if (qFuzzyCompare(CellDataVersion, 1.0))
+        return !fromXml || readCellsXml(period, count, cells, fromXml);
     if (qFuzzyCompare(CellDataVersion, 2.0))
         return decodeCellsRow(period, cellsSingleRowName(), decode);
     const int chunks = countCellChunks(period);
@@ -265,4 +266,40 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
             return false;
     }
     return true;
+}
+
+template <class Cell>
+bool ZModflowFlowPackage::readCellsXml(int period, int count, QList<Cell>& cells,
+                                       const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml) const
+{
+    QXmlStreamReader reader(readCellsHeaderDocument(period));
+    reader.readNextStartElement();  // "Cells"
+    while (cells.size() < count && reader.readNextStartElement()) {
+        Cell element;
+        if (!fromXml(reader, element))
+            return false;
+        cells.append(element);
+    }
+    return !reader.hasError();
+}
+
+template <class Cell>
+bool ZModflowFlowPackage::writeCellsXml(int period, const QList<Cell>& cells, bool setPeriodStatus,
+                                        const std::function<void(QXmlStreamWriter&, const Cell&)>& toXml)
+{
+    if (setPeriodStatus)
+        SetPeriodStatus(period, 1, 1);
+    CellDataVersion = 1.0;
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Cells"));
+    writer.writeAttribute(QStringLiteral("CellDataVersion"), toBase64Value(CellDataVersion));
+    writer.writeAttribute(QStringLiteral("numberofElements"), toBase64Value(cells.size()));
+    for (const Cell& cell : cells)
+        toXml(writer, cell);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    CellRowsTransaction transaction;
+    return deleteCellRows(period) && writeCellsRow(period, cellsHeaderName(), document) && transaction.commit();
 }

@@ -204,22 +204,5 @@ QStringList ZModflowWELPackage::SearchPestParameters(bool definedOnly)
 
 QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
-        return sources;
-    bool found = false;
-    for (const ZModflowWell& well : LoadCells(GetEffectivePeriod(period), found)) {
-        if (well.Q <= 0.0)
-            continue;
-        ss source;
-        source.Layer = well.Layer;
-        source.Row = well.Row;
-        source.Column = well.Column;
-        source.ITYPE = 2;
-        source.cellindex2D = model->GetCellIndex2D(well.Column, well.Row);
-        source.cellindex3D = model->GetCellIndex3D(well.Column, well.Row, well.Layer);
-        source.conc = well.conc;
-        sources.append(source);
-    }
-    return sources;
+    return concentrationSources(period, 2, [](const ZModflowWell& well) { return well.Q > 0.0; });
 }

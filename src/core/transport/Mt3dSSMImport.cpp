@@ -12,6 +12,7 @@
 #include "model/species.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -259,6 +260,7 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     addListCells<ZModflowGHBPackage>(targets, 5, model, FlowKind::GHB, period);
     if (auto* flowHead = model.packageAs<ZModflowFHBPackage>(FlowKind::FHB))
         targets[ZModflowFHBPackage::kSinkSourceType] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
+    addListCells<ZModflowMNW1Package>(targets, ZModflowMNW1Package::kSinkSourceType, model, FlowKind::MNW1, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))

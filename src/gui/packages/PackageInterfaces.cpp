@@ -34,6 +34,7 @@
 #include "packages/ModflowSIPDialog.h"
 #include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowSTRPolylineDialog.h"
+#include "packages/ModflowMNW1Dialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -65,6 +66,8 @@
 #include "packages/XModflowModelSTRItem.h"
 #include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/XModflowModelSFR2Item.h"
+#include "packages/XModflowModelMNW1Item.h"
+#include "packages/XModflowModelMNW1SettingTable.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -161,6 +164,11 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     wel.questions = [] { ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange; };
     wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
     wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();
+
+    Row& mnw1 = rows[int(Kind::MNW1)];
+    mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>();
+    mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
+    mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
 
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();

@@ -12,6 +12,7 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     ZModflowGHBPackage::shapeEditor() = {};
     ZModflowCHDPackage::cellEditor() = {};
     ZModflowWELPackage::rateRangeAsker() = {};
+    ZModflowMNW1Package::cellEditor() = {};
     PackageInterfaces::install();
     EXPECT_TRUE(ZModflowWELPackage::cellEditor());
     EXPECT_TRUE(ZModflowRIVPackage::shapeEditor());
@@ -63,6 +65,7 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     EXPECT_TRUE(ZModflowGHBPackage::shapeEditor());
     EXPECT_TRUE(ZModflowCHDPackage::cellEditor());
     EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
+    EXPECT_TRUE(ZModflowMNW1Package::cellEditor());
 }
 
 // The seawater-intrusion row stands for any kind: emptied for the test, put back after it.
