@@ -31,6 +31,7 @@
 
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 
 void registerBasicPackageFactories()
@@ -61,6 +62,7 @@ void registerBasicPackageFactories()
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();
     ZModflowDRNPackage::registerFactory();
+    ZModflowDRTPackage::registerFactory();
 }
 
 void registerDefaultModelFactories()

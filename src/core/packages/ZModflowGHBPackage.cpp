@@ -127,22 +127,7 @@ QStringList ZModflowGHBPackage::SearchPestParameters(bool definedOnly)
 
 QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
-        return sources;
-    bool found = false;
-    for (const ZModflowGHBCell& c : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source;
-        source.Layer = c.Layer;
-        source.Row = c.Row;
-        source.Column = c.Column;
-        source.ITYPE = kSourceType;
-        source.cellindex2D = model->GetCellIndex2D(c.Column, c.Row);
-        source.cellindex3D = model->GetCellIndex3D(c.Column, c.Row, c.Layer);
-        source.conc = c.conc;
-        sources.append(source);
-    }
-    return sources;
+    return concentrationSources(period, kSourceType);
 }
 
 // ---- Cells ----

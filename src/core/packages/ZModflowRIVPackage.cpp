@@ -142,22 +142,7 @@ QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
-        return sources;
-    bool found = false;
-    for (const ZModflowRiverCell& cell : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source;
-        source.Layer = cell.Layer;
-        source.Row = cell.Row;
-        source.Column = cell.Column;
-        source.ITYPE = kSourceType;
-        source.cellindex2D = model->GetCellIndex2D(cell.Column, cell.Row);
-        source.cellindex3D = model->GetCellIndex3D(cell.Column, cell.Row, cell.Layer);
-        source.conc = cell.conc;
-        sources.append(source);
-    }
-    return sources;
+    return concentrationSources(period, kSourceType);
 }
 
 void ZModflowRIVPackage::AutoLayer(bool allPeriods)

@@ -10,6 +10,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
+#include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -229,6 +230,7 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     addListCells<ZModflowWELPackage>(targets, 2, model, FlowKind::WEL, period);
     addListCells<ZModflowRIVPackage>(targets, 4, model, FlowKind::RIV, period);
     addListCells<ZModflowGHBPackage>(targets, 5, model, FlowKind::GHB, period);
+    addListCells<ZModflowDRTPackage>(targets, ZModflowDRTPackage::kSourceType, model, FlowKind::DRT, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))

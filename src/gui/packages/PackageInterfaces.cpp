@@ -9,6 +9,7 @@
 #include "packages/ModflowDE4Dialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
 #include "model/XContourFolder.h"
@@ -40,6 +41,8 @@
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNItem.h"
 #include "packages/XModflowModelDRNSettingTable.h"
+#include "packages/XModflowModelDRTItem.h"
+#include "packages/XModflowModelDRTSettingTable.h"
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelSUBItem.h"
@@ -179,6 +182,11 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     drn.shapeEditor = listShapeEditor<ZModflowDRNCell>(ModflowDRNShapeDialog::edit);
     drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
     drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
+
+    Row& drt = rows[int(Kind::DRT)];
+    drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>();
+    drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
+    drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }
 
 void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
