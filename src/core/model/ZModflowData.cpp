@@ -169,7 +169,7 @@ struct ListKindRow {
 constexpr ListKindRow kListKindRows[] = {
     {Kind::CHD, "CHD Cells", 1},
     {Kind::DRN, "Drains",    2},
-    {Kind::DRT, nullptr,     4},  // no data-tool entry of whole records yet
+    {Kind::DRT, "Drains",    4},
     {Kind::GHB, "GHB Cells", 2},
     {Kind::RIV, "Rivers",    2},
     {Kind::WEL, "Wells",     2},

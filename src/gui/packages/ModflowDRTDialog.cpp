@@ -36,9 +36,17 @@ ModflowDRTDialog::ModflowDRTDialog(ZModflowData* model, const QList<ZModflowDRTC
     settings->setToolTip(tr("Simulation Settings apply to the entire simulation."));
     static_cast<QVBoxLayout*>(settings->layout())->insertWidget(0, cbActivateReturnFlow);
     gbCellProperties->setObjectName(QStringLiteral("groupBox_5"));
-    for (QWidget* next : {static_cast<QWidget*>(cbIsReturnFlowOn), static_cast<QWidget*>(sbLayer),
-                          static_cast<QWidget*>(sbRow), static_cast<QWidget*>(sbColumn), static_cast<QWidget*>(sbFactor)})
-        setTabOrder(sbParameterNumber, next);
+    // Tabs go from the parameter number through the return flow to the concentrations.
+    QWidget* previous = sbParameterNumber;
+    for (QWidget* next : returnFlowFields() + QList<QWidget*>{pbConc}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+QList<QWidget*> ModflowDRTDialog::returnFlowFields() const
+{
+    return {cbIsReturnFlowOn, sbLayer, sbRow, sbColumn, sbFactor};
 }
 
 QSpinBox* ModflowDRTDialog::createRecipientBox(const char* name, const QString& tip, int count)
@@ -89,10 +97,8 @@ QGroupBox* ModflowDRTDialog::createReturnFlowGroup()
 
 void ModflowDRTDialog::ActivateReturnFlowStateChanged(int state)
 {
-    const bool on = state == Qt::Checked;
-    for (QWidget* widget : {static_cast<QWidget*>(cbIsReturnFlowOn), static_cast<QWidget*>(sbColumn),
-                            static_cast<QWidget*>(sbRow), static_cast<QWidget*>(sbLayer), static_cast<QWidget*>(sbFactor)})
-        widget->setEnabled(on);
+    for (QWidget* widget : returnFlowFields())
+        widget->setEnabled(state == Qt::Checked);
 }
 
 void ModflowDRTDialog::showFields(int index)

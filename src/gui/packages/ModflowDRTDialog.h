@@ -50,6 +50,7 @@ protected:
     void saveFields(int index) override;
 
 private:
+    QList<QWidget*> returnFlowFields() const;
     QGroupBox* createReturnFlowGroup();
     QSpinBox* createRecipientBox(const char* name, const QString& tip, int count);
 };
