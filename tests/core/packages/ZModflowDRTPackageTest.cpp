@@ -194,6 +194,16 @@ TEST_F(DRTPackage, TemplateMarksConductancesOfDefinedParameters)
     EXPECT_EQ(lines.at(5), QStringLiteral("1 4 4 1 2 ")) << "DRT_3 is not defined";
     EXPECT_EQ(lines.at(7), QStringLiteral("1 6 4 1 6 ")) << "10000 is no parameter number";
 
+    // A folder that cannot be written: the input file's three lines, the template's status 5.
+    logText.clear();
+    const QString missing = folder() + QStringLiteral("missing/");
+    EXPECT_EQ(drt->WritePestTemplateFile(&log, missing), ZModflowPackage::FileNotWritable);
+    EXPECT_EQ(drt->templateStatus, ZModflowPackage::FileNotWritable);
+    EXPECT_EQ(logText, QStringLiteral("Build template file pest.drt for Modflow Drain Return Package.\r\n"
+                                      "Modflow Drain Return Package\r\n"
+                                      "...Could not open the following file for writing.\r\n   %1pest.drt\r\n")
+                           .arg(missing));
+
     // Esc stops the template with its own status; the input file's stays as it was.
     drt->Status = ZModflowPackage::FileBuilt;
     model.stopRequested = true;
@@ -251,6 +261,17 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
     ASSERT_TRUE(drt->SaveCells(0, old, true));
     EXPECT_EQ(drt->CellDataVersion, 2.1);
     EXPECT_EQ(stored(0).at(0).Cond, 8.0);
+
+    // The property rows of a cell's drains: the recipient, or that the drain returns nothing.
+    drt->m_Cells = {cell, drain(1, 2, 3, 1, 1)};
+    const QList<ZModflowListPackageBase::PropertyRow> rows = drt->CellInfoRows(1 * 100 + 2 * 10 + 3);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.at(0).label, QStringLiteral("DRT at [2, 3, 4]"));
+    QStringList recipients;
+    for (const auto& row : rows)
+        if (row.label == QStringLiteral("Return Flow to [layer, row, column]"))
+            recipients << row.value;
+    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", "return flow is off"}));
 
     // ITYPE 28 with the drains' concentrations, only while active and included.
     drt->includeConcInTransportModel = true;
