@@ -141,17 +141,15 @@ XDataStream& operator>>(XDataStream& s, ZModflowDRTCell& c)
     c.Condfact = block->takeDouble();
     s >> c.IsReturnFlowOn;
     char recipient[kReturnNumbersBytes];
-    if (s.status() != QDataStream::Ok || s.readRawData(recipient, kReturnNumbersBytes) != kReturnNumbersBytes) {
-        s.setStatus(QDataStream::ReadPastEnd);
+    std::optional<StreamBlock> returned = CellNumberBlock::readNumbers(s, recipient, kReturnNumbersBytes);
+    if (!returned)
         return s;
-    }
-    StreamBlock returned(recipient, s.byteOrder() == QDataStream::BigEndian);
-    c.ColumnReturn = returned.takeInt();
-    c.RowReturn = returned.takeInt();
-    c.LayerReturn = returned.takeInt();
-    c.ReturnFlowProportion = returned.takeDouble();
-    c.DrainBottomElevation = returned.takeDouble();
-    c.parameterNumber = returned.takeInt();
+    c.ColumnReturn = returned->takeInt();
+    c.RowReturn = returned->takeInt();
+    c.LayerReturn = returned->takeInt();
+    c.ReturnFlowProportion = returned->takeDouble();
+    c.DrainBottomElevation = returned->takeDouble();
+    c.parameterNumber = returned->takeInt();
     CellConcentrations::read(s, c.conc);
     return s;
 }
