@@ -55,6 +55,24 @@ public:
         int column = 0;
         QList<double> values;
     };
+    // The shapefile columns of a record's field table (RecordFieldTable), and one record's values
+    // in them.
+    template <class Table>
+    static QList<ShapefileColumn> shapefileColumns(const Table& table)
+    {
+        QList<ShapefileColumn> columns;
+        for (const auto* field : table.shapefileFields())
+            columns.append({QByteArray(field->shapefileName()), field->realMember() != nullptr});
+        return columns;
+    }
+    template <class Table, class Record>
+    static QList<double> shapefileValues(const Table& table, const Record& record)
+    {
+        QList<double> values;
+        for (const auto* field : table.shapefileFields())
+            values << field->get(record);
+        return values;
+    }
     // Writes the cells as closed cell polygons into a new shapefile of the layer "cells"; a
     // projection file of the map's World Mercator system beside it unless the project is
     // Cartesian or one exists. False, after the message, when a feature cannot be written.

@@ -157,3 +157,10 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
         }
     }
 }
+
+QString XModflowListPackageSettingTable::averagedHighlightTip()
+{
+    return tr("When double-clicking on a cell, all cells with the same parameter value\n"
+              "will be filled with a color. If multiple instances are assigned to a cell,\n"
+              "the average parameter value is used.");
+}

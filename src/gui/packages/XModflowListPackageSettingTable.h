@@ -28,6 +28,9 @@ public:
     XModflowListPackageSettingTable(QWidget* parent, XItem* item, const QList<KindRow>& kinds,
                                     const QStringList& highlightChoices, const QString& highlightToolTip);
 
+    // The highlight's tip where a cell may hold several records.
+    static QString averagedHighlightTip();
+
     int highlightRow() const { return FirstKindRow + m_kinds.size(); }
     int lastRow() const { return m_withHighlight ? highlightRow() : highlightRow() - 1; }
 
