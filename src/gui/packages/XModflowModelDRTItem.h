@@ -1,18 +1,15 @@
 #pragma once
 
-#include "packages/XModflowListPackageItem.h"
+#include "packages/XModflowListKindItem.h"
+#include "packages/ZModflowDRTPackage.h"
 
 // The node "Drain Return" of a model's packages: the DRT package, its display and setting table.
-class XModflowModelDRTItem : public XModflowListPackageItem
+class XModflowModelDRTItem : public XModflowListKindItem<ZModflowDRTPackage, ZModflowData::PackageKind::DRT>
 {
     Q_OBJECT
 
 public:
-    // For a model that holds its DRT package already (made by the MODFLOW menu or an import).
-    XModflowModelDRTItem(XModflowItem* modelItem, XItem* parent);
-    // For a project being opened: a new DRT package that reads its stored settings.
-    XModflowModelDRTItem(XModflowItem* modelItem, XItem* parent, const QString& storedName);
-    ~XModflowModelDRTItem() override;
+    using XModflowListKindItem::XModflowListKindItem;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelDRTItem"); }
 };
