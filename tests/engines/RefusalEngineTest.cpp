@@ -34,7 +34,12 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
             continue;
         const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
         ASSERT_TRUE(writeWholeFile(path, c.edit(readWholeFile(path))));
-        runs.append({copy, QFileInfo(nameFileIn(copy)).fileName()});
+        // The engine runs the copy the import refused, its name file edited as well.
+        const QString nameFile = nameFileIn(copy);
+        if (c.nameFileEdit) {
+            ASSERT_TRUE(writeWholeFile(nameFile, c.nameFileEdit(readWholeFile(nameFile))));
+        }
+        runs.append({copy, QFileInfo(nameFile).fileName()});
         names << QLatin1String(c.what);
     }
     ASSERT_FALSE(runs.isEmpty());

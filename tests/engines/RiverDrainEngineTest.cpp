@@ -6,8 +6,12 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "formats/ModflowInputFile.h"
+#include "model/ZModflowUtility.h"
 #include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowDRTPackage.h"
+#include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "StripModel.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -21,6 +25,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <utility>
 
 using namespace testsupport;
 
@@ -88,6 +93,51 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
                                 std::fabs(entry.value - fixture.listedValue) <= 1e-4 * fixture.listedValue);
         EXPECT_TRUE(listed) << fixture.name << " " << fixture.term << " " << fixture.listedValue;
     }
+}
+
+// A drain that returns part of its water: a strip of four columns with heads 10 and 0 at its
+// ends, a drain in column 2 returning 0.4 of its outflow to column 3. The heads of the two middle
+// columns solve the balance of the two cells (transmissivity 10 x 10 between cells of 100 m).
+TEST_F(RiverDrainEngineTest, AReturningDrainGivesTheHandSolution)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    constexpr int kColumns = 4;
+    auto model = makeStripModel("drain_return", folder.path(), kColumns);
+    ASSERT_TRUE(model);
+    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
+    auto* drt = new ZModflowDRTPackage(model.get());  // owned by the model
+    drt->Active = true;
+    const double elevation = 2.0, cd = 50.0, proportion = 0.4;
+    ZModflowDRTCell drain(0, 1, 0, elevation, cd);
+    drain.IsReturnFlowOn = true;
+    drain.ColumnReturn = 2;
+    drain.ReturnFlowProportion = proportion;
+    ASSERT_TRUE(drt->SaveCells(0, {drain}, true));
+    // Closed tightly enough to compare with the hand solution at 1e-5.
+    auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->typedPackage(ZModflowData::PackageKind::PCG));
+    ASSERT_NE(pcg, nullptr);
+    pcg->HCLOSE = pcg->RCLOSE = 1e-9;
+    ASSERT_TRUE(pcg->SetBasicSettingsXML());  // the writer reads the stored settings
+    for (ZModflowPackage* package : model->packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+
+    const QString run = model->GetModelFolder(false);
+    const QVector<EngineRun> results = runMf2005({{run, "modflow.nam"}});
+    ASSERT_EQ(results.size(), 1);
+    ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
+    const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->headFileName).fileName());
+    ASSERT_EQ(heads.size(), kColumns);
+
+    // C (10 - h1) + C (h2 - h1) - Cd (h1 - d) = 0 and C (h1 - h2) - C h2 + p Cd (h1 - d) = 0.
+    const double c = 10.0 * 10.0 * 100.0 / 100.0;
+    const double a11 = -2 * c - cd, a12 = c, b1 = -10 * c - cd * elevation;
+    const double a21 = c + proportion * cd, a22 = -2 * c, b2 = proportion * cd * elevation;
+    const double det = a11 * a22 - a12 * a21;
+    const double h1 = (b1 * a22 - a12 * b2) / det, h2 = (a11 * b2 - a21 * b1) / det;
+    ASSERT_GT(h1, elevation) << "the drain runs";
+    EXPECT_NEAR(heads.at(1), h1, 1e-5);
+    EXPECT_NEAR(heads.at(2), h2, 1e-5);
 }
 
 }  // namespace

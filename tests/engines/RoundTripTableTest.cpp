@@ -9,6 +9,7 @@
 // The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ZModflowPackage.h"
 #include "support/EngineRun.h"
@@ -23,6 +24,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 
 using namespace testsupport;
@@ -191,6 +193,8 @@ struct RoundTrip {
     QString written;       // the folder of the files the program wrote
     QStringList originals; // types run from the original's files
     qint64 writeMs = 0;    // import and writing
+    // Changes to the original's copy that make this variant (a file written another way).
+    std::function<void(const QString& original, const QString& nameFile)> prepare = {};
 };
 
 class RoundTripTableTest : public ::testing::Test, protected ModelTestProject
@@ -234,6 +238,8 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         }
         trip.nameFile = nameFileIn(trip.original);
         dropTypes(trip.nameFile, trip.dropped);
+        if (trip.prepare)
+            trip.prepare(trip.original, trip.nameFile);
 
         QElapsedTimer clock;
         clock.start();
@@ -314,12 +320,17 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     GV_SKIP_WITHOUT_ENGINE("mf2005");
     QVector<RoundTrip> trips;
     for (const QString& fixture : fixtureModelNames())
-        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0});
+        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0, {}});
     ASSERT_FALSE(trips.isEmpty());
     // Variants without two packages keep the comparison of the rest in use.
-    trips.append({"bcf2ss without RIV and WEL", "bcf2ss", {"RIV", "WEL"}, {}, {}, {}, {}, 0});
-    trips.append({"twrip without DRN and WEL", "twrip", {"DRN", "WEL"}, {}, {}, {}, {}, 0});
-    EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 2) << "the variants are always compared";
+    trips.append({"bcf2ss without RIV and WEL", "bcf2ss", {"RIV", "WEL"}, {}, {}, {}, {}, 0, {}});
+    trips.append({"twrip without DRN and WEL", "twrip", {"DRN", "WEL"}, {}, {}, {}, {}, 0, {}});
+    // No fixture holds drain returns: twrip's drains as drain returns, two of them returning water.
+    trips.append({"twrip with drain returns", "twrip", {}, {}, {}, {}, {}, 0, [](const QString& original, const QString& nameFile) {
+                      writeWholeFile(original + "/twrip.drn", twripdrainreturns::file());
+                      writeWholeFile(nameFile, twripdrainreturns::drainEntryAsDrainReturns(readWholeFile(nameFile)));
+                  }});
+    EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 3) << "the variants are always compared";
 }
 
 TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)
@@ -327,7 +338,7 @@ TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)
     GV_SKIP_WITHOUT_ENGINE("mfnwt");
     QVector<RoundTrip> trips;
     for (const QString& fixture : fixtureModelNames("mfnwt"))
-        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0});
+        trips.append({fixture, fixture, {}, {}, {}, {}, {}, 0, {}});
     if (trips.isEmpty())
         GTEST_SKIP() << "no MODFLOW-NWT fixture models";
     runRoundTrips("mfnwt", "mfnwt", trips);

@@ -116,7 +116,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
     {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
     {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         nullptr, 0, nullptr,        "drt",        2,  3,  PerPeriod | Reloaded,         true,  Own},
+    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         "DRT",   107, "modflow.drt", "drt",       2,  3,  PerPeriod | Reloaded,         true,  Own},
     {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         "EVT",   108, "modflow.evt", "evt",       0,  4,  PerPeriod | Reloaded,         false, Own},
     {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         "ETS",   109, "modflow.ets", "ets",       0,  5,  PerPeriod | Reloaded,         false, Own},
     {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         "FHB",   110, "modflow.fhb", "fhb",       3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
@@ -169,6 +169,7 @@ struct ListKindRow {
 constexpr ListKindRow kListKindRows[] = {
     {Kind::CHD, "CHD Cells", 1},
     {Kind::DRN, "Drains",    2},
+    {Kind::DRT, "Drains",    4},
     {Kind::GHB, "GHB Cells", 2},
     {Kind::HFB, "HFB Cells", 3},
     {Kind::RIV, "Rivers",    2},

@@ -263,6 +263,7 @@ bool ZModflowPackage::SetBasicSettingsXML()
     ZObjectData::writeCommonDataXML(w);
     w.writeStartElement("Details");
     visitBasicSettings(*this, RecordXml::Writer{w}, QDateTime());
+    writeOwnSettings(w);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
@@ -288,6 +289,7 @@ bool ZModflowPackage::GetBasicSettingsXML()
         }
         if (r.name() == QLatin1String("Details")) {
             visitBasicSettings(*this, RecordXml::Reader{r.attributes()}, QDateTime::currentDateTime());
+            readOwnSettings(r.attributes());
         }
         r.skipCurrentElement();
     }

@@ -22,6 +22,8 @@
 
 class ProgressSteps;
 class QTextStream;
+class QXmlStreamAttributes;
+class QXmlStreamWriter;
 class ZItemLink;
 class ZModflowPackageDisplay;
 class ZModflowData;
@@ -230,6 +232,9 @@ public:
     // The row key + "_BasicSettingsXML": common settings, status and period-status map.
     virtual bool SetBasicSettingsXML();
     virtual bool GetBasicSettingsXML();
+    // A package's own settings beside the common ones, as attributes of the same element.
+    virtual void writeOwnSettings(QXmlStreamWriter&) const {}
+    virtual void readOwnSettings(const QXmlStreamAttributes&) {}
 
     void SetPeriodStatus(int period, int existence, int use);
     // The per-period data arrays by ModelData key; a set flag interpolates the array between

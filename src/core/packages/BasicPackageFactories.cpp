@@ -34,6 +34,7 @@
 
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 
 void registerBasicPackageFactories()
@@ -67,6 +68,7 @@ void registerBasicPackageFactories()
     ZModflowRIVPackage::registerFactory();
     ZModflowDRNPackage::registerFactory();
     ZModflowHFBPackage::registerFactory();
+    ZModflowDRTPackage::registerFactory();
 }
 
 void registerDefaultModelFactories()

@@ -13,7 +13,7 @@ StreamBlock startWriting(const XDataStream& s, char* data, const ModflowCell& ce
     return block;
 }
 
-std::optional<StreamBlock> startReading(XDataStream& s, char* data, int size, ModflowCell& cell)
+std::optional<StreamBlock> readNumbers(XDataStream& s, char* data, int size)
 {
     if (s.status() != QDataStream::Ok)
         return std::nullopt;
@@ -21,13 +21,21 @@ std::optional<StreamBlock> startReading(XDataStream& s, char* data, int size, Mo
         s.setStatus(QDataStream::ReadPastEnd);
         return std::nullopt;
     }
-    StreamBlock block(data, s.byteOrder() == QDataStream::BigEndian);
+    return StreamBlock(data, s.byteOrder() == QDataStream::BigEndian);
+}
+
+std::optional<StreamBlock> startReading(XDataStream& s, char* data, int size, ModflowCell& cell)
+{
+    std::optional<StreamBlock> numbers = readNumbers(s, data, size);
+    if (!numbers)
+        return std::nullopt;
+    StreamBlock& block = *numbers;
     cell.Layer = block.takeInt();
     cell.Column = block.takeInt();
     cell.Row = block.takeInt();
     cell.cellindex2D = block.takeInt();
     cell.cellindex3D = block.takeInt();
-    return block;
+    return numbers;
 }
 
 }  // namespace CellNumberBlock

@@ -28,11 +28,14 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 // The typed half of every list package: the records of the loaded stress period and the
 // buffers exchanged with the cell dialog and the section windows, their storage per period,
@@ -303,12 +306,19 @@ public:
         bool includeConc = true;   // the package's includeConcInTransportModel
         bool resetMode = false;    // Reset: the scope list is shown
         int scope = 0;             // Reset: 0 the current layer, 1 the entire model
+        // The package-wide option the editor shows beside the records (the drain return's
+        // RETURNFLOW), set for the current cell's edit of a package that has one.
+        std::optional<bool> packageOption;
     };
+    // A package's own option for the cell editor (none by default), and its edited value.
+    virtual std::optional<bool> cellEditOption() const { return std::nullopt; }
+    virtual void setCellEditOption(bool) {}
     using CellEditor = std::function<bool(ZModflowListPackage& package, CellEditRequest& request)>;
     static CellEditor& cellEditor() { return InstalledEditor<CellEditor>::get(); }
     // The editor on one cell's records; after OK every returned record is placed at that cell
     // (whatever cell it came from), replaces the cell's records and is left in `buffer`.
-    bool EditCell(int layer, int row, int column, RecordList* buffer);
+    // withOption: the editor shows the package's option (the current cell's edit).
+    bool EditCell(int layer, int row, int column, RecordList* buffer, bool withOption = false);
     void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override
     {
         if (EditCell(layer, row, column, &m_RowSectionCells) && redrawView)
@@ -322,7 +332,7 @@ public:
     void EditCurrentCell() override
     {
         if (model)
-            EditCell(model->currentLayer, model->currentRow, model->currentColumn, &m_CurrentCellInstances);
+            EditCell(model->currentLayer, model->currentRow, model->currentColumn, &m_CurrentCellInstances, true);
     }
     // The current cell's records (or a new one) edited once and placed in every cell of the
     // current layer or of the whole model; records that are not kept place nothing.
@@ -497,10 +507,10 @@ protected:
     {
         return QString();
     }
-    // The records of the period's effective period that `isSource` takes, as transport sources
-    // of type `itype` with their concentrations; none while includeConcInTransportModel is off
-    // or the package is inactive.
-    QList<ss> concentrationSources(int period, int itype, const std::function<bool(const Record&)>& isSource)
+    // The records of the period's effective period that `isSource` takes (every one without it),
+    // as transport sources of type `itype` with their concentrations; none while
+    // includeConcInTransportModel is off or the package is inactive.
+    QList<ss> concentrationSources(int period, int itype, const std::function<bool(const Record&)>& isSource = {})
     {
         QList<ss> sources;
         if (!includeConcInTransportModel || !Active || !model)
@@ -646,10 +656,19 @@ protected:
     // fail the check.
     struct CellFinding
     {
+        using Test = std::function<bool(int index)>;
+        using Place = std::function<std::array<int, 3>(int index)>;
+        CellFinding(QString heading, bool error, Test noted, Test listed = {}, Place place = {})
+            : heading(std::move(heading)), error(error), noted(std::move(noted)), listed(std::move(listed)),
+              place(std::move(place))
+        {
+        }
         QString heading;
         bool error = false;
         std::function<bool(int index)> noted;
         std::function<bool(int index)> listed;  // the noted ones when empty
+        // The cell a listed record names, 0-based layer, row and column; the record's own when empty.
+        std::function<std::array<int, 3>(int index)> place;
     };
     // Writes the findings in order, or "  [Pass]" when none is noted; false when an error lists a record.
     bool reportFindings(const RecordList& cells, QTextStream& log, const QList<CellFinding>& findings) const;
@@ -1166,7 +1185,7 @@ int ZModflowListPackage<Record>::RefineLayers(const QList<int>& counts)
 // ---- Cell dialogs ----
 
 template <class Record>
-bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, RecordList* buffer)
+bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, RecordList* buffer, bool withOption)
 {
     CellEditRequest request;
     request.layer = layer;
@@ -1176,10 +1195,14 @@ bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, Recor
     if (request.instances.isEmpty())
         request.instances.append(newRecord(layer, row, column));
     request.includeConc = includeConcInTransportModel;
+    if (withOption)
+        request.packageOption = cellEditOption();
     if (!cellEditor() || !cellEditor()(*this, request))
         return false;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConc;
+    if (withOption && request.packageOption)
+        setCellEditOption(*request.packageOption);
     RecordList kept;
     for (Record record : qAsConst(request.instances))
         if (keptAfterEdit(record)) {
@@ -1435,7 +1458,9 @@ bool ZModflowListPackage<Record>::reportFindings(const RecordList& cells, QTextS
             if (!listed(i))
                 continue;
             const Record& record = cells.at(i);
-            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(record.Layer + 1).arg(record.Row + 1).arg(record.Column + 1);
+            const std::array<int, 3> at =
+                finding.place ? finding.place(i) : std::array<int, 3>{record.Layer, record.Row, record.Column};
+            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(at[0] + 1).arg(at[1] + 1).arg(at[2] + 1);
             if (finding.error)
                 passed = false;
         }

@@ -461,6 +461,12 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
     for (int i = 0; i + 1 < options.size(); ++i)
         if (options.at(i) == QLatin1String("AUX") || options.at(i) == QLatin1String("AUXILIARY"))
             header.auxiliaryNames << options.at(++i);
+    header.options = options;
+    const int parameterField = headerParameterCountField();
+    if (withParameters && parameterField >= 0) {
+        header.parameterCount = std::max(0, header.counts.value(parameterField));
+        header.parameterLineLimit = header.counts.value(parameterField + 1);
+    }
     return true;
 }
 

@@ -125,11 +125,13 @@ public:
     static bool splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed);
     static QStringList freeFields(const QString& line);
 
-    // What the file's start says: item 2's whole numbers (MXACTW IWELCB), the auxiliary
-    // variables it declares (upper case, in order) and the PARAMETER line's NP and MXL.
+    // What the file's start says: item 2's whole numbers (MXACTW IWELCB), the words after them
+    // and the auxiliary variables among those (upper case, in order), and the parameters' NP
+    // and MXL (of the PARAMETER line, or of item 2 where the package counts them there).
     struct ListFileHeader
     {
         QList<int> counts;
+        QStringList options;
         QStringList auxiliaryNames;
         int parameterCount = 0;
         int parameterLineLimit = 0;
@@ -183,6 +185,9 @@ protected:
     // Whole numbers of item 2 before its options (the kind's column of the package-kind table, 1
     // for a type without it) and values after layer, row and column (the record's list columns).
     virtual int importHeaderCountFields() const;
+    // The position among item 2's whole numbers of NP, followed by MXL, for a package whose
+    // file has no PARAMETER line (the drain return's NPDRT); -1 for the others.
+    virtual int headerParameterCountField() const { return -1; }
     virtual int importLineValueCount() const { return 1; }
     // Called before the file is read, then with the file's start.
     virtual void importStarting() {}

@@ -11,6 +11,7 @@
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "packages/ZModflowFHBPackage.h"
+#include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowRESPackage.h"
@@ -261,6 +262,7 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     if (auto* flowHead = model.packageAs<ZModflowFHBPackage>(FlowKind::FHB))
         targets[ZModflowFHBPackage::kSinkSourceType] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
     addListCells<ZModflowMNW1Package>(targets, ZModflowMNW1Package::kSinkSourceType, model, FlowKind::MNW1, period);
+    addListCells<ZModflowDRTPackage>(targets, ZModflowDRTPackage::kSourceType, model, FlowKind::DRT, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))

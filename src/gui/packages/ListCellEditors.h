@@ -27,6 +27,9 @@ bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPa
     dialog.setModal(true);
     if (transportBox)
         dialog.cbConc->setChecked(request.includeConc);
+    const bool withOption = request.packageOption && dialog.packageOptionBox;
+    if (withOption)
+        dialog.packageOptionBox->setChecked(*request.packageOption);
     if (request.resetMode) {
         dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
         dialog.SetApplyScopeVisible(true);
@@ -36,6 +39,8 @@ bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPa
         return false;
     if (transportBox)
         request.includeConc = dialog.cbConc->isChecked();
+    if (withOption)
+        request.packageOption = dialog.packageOptionBox->isChecked();
     request.instances = (dialog.*storedCells)();
     request.scope = dialog.comboBox->currentIndex();
     return true;

@@ -34,6 +34,7 @@ public:
     int currentIndex() const { return m_index; }
 
     QCheckBox* cbConc = nullptr;
+    QCheckBox* packageOptionBox = nullptr;  // a package-wide option beside cbConc, where the package has one
     QGroupBox* gbCellProperties = nullptr;
     QGridLayout* propertiesGrid = nullptr;
     QLabel* label = nullptr;

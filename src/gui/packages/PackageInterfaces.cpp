@@ -10,6 +10,7 @@
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowHFBDialog.h"
+#include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
 #include "model/XContourFolder.h"
@@ -45,6 +46,8 @@
 #include "packages/XModflowModelHFBItem.h"
 #include "packages/XModflowModelHFBSettingTable.h"
 #include "packages/VModflowModelHFB.h"
+#include "packages/XModflowModelDRTItem.h"
+#include "packages/XModflowModelDRTSettingTable.h"
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelSUBItem.h"
@@ -201,6 +204,11 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowModelHFB>(package);
     };
+
+    Row& drt = rows[int(Kind::DRT)];
+    drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>();
+    drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
+    drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }
 
 void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)

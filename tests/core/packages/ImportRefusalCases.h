@@ -3,6 +3,7 @@
 // The damaged copies of engine models that the import refuses, each made from a fixture by one
 // edit: shared by the import's refusal test and the engine check that the engine does not run
 // them either.
+#include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputReader.h"
 
 #include <QByteArray>
@@ -159,6 +160,18 @@ inline const RefusalCase kRefusals[] = {
      "\"NAN\" is not a finite number (expected Parval of the parameter definition)"},
     {"NaNDrainParameter", "twrip", "twrip.drn", replaceLine(3, "DRN1  DRN  nan   2"), 3,
      "\"NAN\" is not a finite number (expected Parval of the parameter definition)"},
+    // Drain returns (twrip's drains given as drain returns, fixed columns).
+    {"DrainReturnOutsideTheGrid", "twrip", "twrip.drn",
+     twripdrainreturns::asDrainReturns(
+         replaceLine(7, "         1         8         4       10.     1.E00         2        99         4      0.25")),
+     7, "the return-flow recipient [2, 99, 4] lies outside the model grid of 3 layers, 15 rows and 15 columns",
+     twripdrainreturns::drainEntryAsDrainReturns},
+    {"JunkDrainReturnProportion", "twrip", "twrip.drn",
+     twripdrainreturns::asDrainReturns(
+         replaceLine(8, "         1         8         5       20.     1.E00         2         9         5       abc")),
+     8, "\"abc\" is not a finite number (expected a field of the record)", twripdrainreturns::drainEntryAsDrainReturns},
+    {"CutDrainReturnList", "twrip", "twrip.drn", twripdrainreturns::asDrainReturns(keepLines(10)), 10,
+     "the file ends before record 5 of the 7 of stress period 1", twripdrainreturns::drainEntryAsDrainReturns},
     // A stream file of a layout the import does not take names its line and reason.
     {"StreamFileWithoutReachInput", "test1ss", "test1ss.sfr", [](const QByteArray& text) { return text; }, 2,
      "the file does not give the REACHINPUT option (NSTRM is not negative)"},

@@ -8,6 +8,7 @@
 #include "core/packages/SFR2TestReaches.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -246,6 +247,27 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheStreamReachesAndAreWrittenAgain)
                              "         1         3         5       3.5        30 3.5 4.5\r\n"})
         EXPECT_TRUE(written.contains(line)) << line << written.toStdString();
     EXPECT_LT(written.indexOf("21 3 4"), written.indexOf("21 7 8")) << "the file's reach order is kept";
+}
+
+// Lines of type 28 give their values to the drain-return drains, and are written again.
+TEST_F(Mt3dSSMImportTest, PointSourcesReachTheDrainReturnDrains)
+{
+    auto* drt = new ZModflowDRTPackage(model.get());  // owned by the model
+    ASSERT_TRUE(drt->SaveCells(0, {ZModflowDRTCell(0, 2, 1, 1.0, 5.0), ZModflowDRTCell(1, 3, 3, 1.0, 5.0)}, true));
+    const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         2\n" +
+                         sourceLine(2, 4, 4, 28, "7 8") + sourceLine(1, 2, 3, 28, "3 4") + "         0\n";
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+    bool found = false;
+    const QList<ZModflowDRTCell> drains = drt->LoadCells(0, found);
+    ASSERT_EQ(drains.size(), 2);
+    EXPECT_EQ(drains.at(0).conc.mid(0, 2), (QList<double>{3, 4}));
+    EXPECT_EQ(drains.at(1).conc.mid(0, 2), (QList<double>{7, 8}));
+
+    drt->Active = true;
+    drt->includeConcInTransportModel = true;
+    const QString written = writtenFile(*ssm);
+    EXPECT_TRUE(written.contains("         1         2         3         3        28 3 4\r\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains("         2         4         4         7        28 7 8\r\n")) << written.toStdString();
 }
 
 // Every shared transport fixture with a mixing file: imported with its flow model, written, and

@@ -3,14 +3,19 @@
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
+#include "common/QtColorPicker.h"
+#include "common/XColorPicker.h"
 #include "common/XComboBox.h"
 #include "common/XSliderControl.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelDRNItem.h"
 #include "packages/XModflowModelDRNSettingTable.h"
+#include "packages/XModflowModelDRTItem.h"
+#include "packages/XModflowModelDRTSettingTable.h"
 #include "packages/XModflowModelRIVItem.h"
 #include "packages/XModflowModelRIVSettingTable.h"
 #include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +80,43 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     drainHighlight->setCurrentIndex(2);
     drainTable->ValueChanged(XModflowModelDRNSettingTable::HighlightParameter, 1);
     EXPECT_EQ(drn->FloodFillParameter, 2);
+}
+
+TEST_F(RiverDrainItemTest, TheDrainReturnNodeHasSevenRowsAndOneColourForAllDrains)
+{
+    XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(modelItem, nullptr);
+    ZModflowData* model = modelItem->model();
+    auto* drt = new ZModflowDRTPackage(model);
+    auto* item = new XModflowModelDRTItem(modelItem, modelItem->childFolder("PackageFolder"));
+    EXPECT_EQ(item->text(0), "Drain Return");
+    EXPECT_EQ(item->getClassName(), "XModflowModelDRTItem");
+    EXPECT_EQ(item->getData(), drt);
+    EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_DRT), item);
+    EXPECT_NE(item->getVisual(), nullptr);
+    auto* table = dynamic_cast<XModflowModelDRTSettingTable*>(item->settingTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 7);
+
+    auto* colour = dynamic_cast<XColorPicker*>(table->cellWidget(XModflowModelDRTSettingTable::Color, 1));
+    ASSERT_NE(colour, nullptr);
+    colour->m_pColorPicker->setCurrentColor(QColor(10, 20, 30));
+    table->ValueChanged(XModflowModelDRTSettingTable::Color, 1);
+    for (const QColor& c : {drt->color0, drt->color1, drt->color2})
+        EXPECT_EQ(c, QColor(10, 20, 30));
+    auto* highlight = dynamic_cast<XComboBox*>(table->cellWidget(XModflowModelDRTSettingTable::HighlightParameter, 1));
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->count(), 4);
+    EXPECT_EQ(highlight->itemText(2), "Drain Bottom Elevation");
+
+    drt->Active = false;
+    ASSERT_TRUE(drt->writeXML());
+    delete item;
+    auto* stored = new XModflowModelDRTItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
+    auto* reread = model->packageAs<ZModflowDRTPackage>(ZModflowData::PackageKind::DRT);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->color2, QColor(10, 20, 30));
+    EXPECT_TRUE(stored->isDisabled());
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "packages/ZModflowDRTCell.h"
+
+#include "common/XDataStream.h"
+#include "packages/CellConcentrations.h"
+#include "packages/CellNumberBlock.h"
+#include "packages/ListPackagePest.h"
+#include "packages/RecordFieldTable.h"
+
+#include <limits>
+
+ZModflowDRTCell::ZModflowDRTCell() : conc(CellConcentrations::none())
+{
+    DataVersion = 2.0;
+}
+
+ZModflowDRTCell::ZModflowDRTCell(int layer, int column, int row, double elevation, double cond) : ZModflowDRTCell()
+{
+    Layer = layer;
+    Column = column;
+    Row = row;
+    Elevation = elevation;
+    Cond = cond;
+}
+
+namespace {
+
+QString drtRowText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowDRTCell", text);
+}
+
+QString returnFlowOff()
+{
+    return drtRowText("return flow is off");
+}
+
+}  // namespace
+
+const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
+{
+    using Field = RecordField<ZModflowDRTCell>;
+    using Refinement = Field::Refinement;
+    using Import = Field::ImportRule;
+    using Form = RecordFormPlace;
+    constexpr double largest = std::numeric_limits<double>::max();
+    static const RecordFieldTable<ZModflowDRTCell> table(
+        "ZModflowDRTCell", 'G',
+        {Field("Cond", &ZModflowDRTCell::Cond)
+             .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance")
+             .variable("cond").range(1e-20).imported(Import::PositiveOrLowest)
+             .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0)
+             .cellForm(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                           .tip("Hydraulic conductance of the drain at the current cell ")),
+         Field("Elevation", &ZModflowDRTCell::Elevation)
+             .label("Elevation [L]").value(Values::Elevation).setting("Drain Elevation").variable("elevation")
+             .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
+             .cellForm(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain at the current cell ")),
+         Field("Condfact", &ZModflowDRTCell::Condfact),
+         Field("DrainBottomElevation", &ZModflowDRTCell::DrainBottomElevation)
+             .label("Bottom Elevation (SEAWAT) [L]").value(Values::BottomElevation).setting("Drain Bottom Elevation")
+             .entry(-largest, "Bottom elevation must be a numeric value.")
+             .auxiliary(0, "DRTBELEV", &ZMt3dData::DRTBELEV).row(2)
+             .cellForm(Form(2, "leBottomElevation", "Elevation of Drain Bottom [L] (SEAWAT):")
+                           .tip("Elevation of the drain bottom at the current cell. Used by SEAWAT")),
+         Field("parameterNumber", &ZModflowDRTCell::parameterNumber)
+             .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn")
+             .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
+             .cellForm(Form(3, "sbParameterNumber", "Parameter Number [-] (PEST):")
+                           .tip("Used by PEST for estimating the drain Hydraulic Conductance. ")),
+         Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn),
+         Field("RowReturn", &ZModflowDRTCell::RowReturn),
+         Field("LayerReturn", &ZModflowDRTCell::LayerReturn),
+         Field("ReturnFlowProportion", &ZModflowDRTCell::ReturnFlowProportion),
+         Field::shown("Return Flow to [layer, row, column]", 4,
+                      [](const ZModflowDRTCell& c, int) {
+                          return c.IsReturnFlowOn ? QStringLiteral("[%1, %2, %3]")
+                                                        .arg(c.LayerReturn + 1)
+                                                        .arg(c.RowReturn + 1)
+                                                        .arg(c.ColumnReturn + 1)
+                                                  : returnFlowOff();
+                      }),
+         Field::shown("Return-Flow Proportion [-]", 5,
+                      [](const ZModflowDRTCell& c, int precision) {
+                          return c.IsReturnFlowOn ? QString::number(c.ReturnFlowProportion, 'G', precision) : returnFlowOff();
+                      }),
+         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
+                      [](const ZModflowDRTCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
+                      "Concentration of the return fluid")
+             .widget(Field::Widget::Concentrations)
+             .cellForm(Form(4, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>")
+                           .tip("Click to edit the concentration values for the SSM Package."))});
+    return table;
+}
+
+void ZModflowDRTCell::readXmlAttributes(const QXmlStreamAttributes& attributes)
+{
+    TabledRecord::readXmlAttributes(attributes);
+    RecordXml::read(attributes, "IsReturnFlowOn", IsReturnFlowOn);
+}
+
+namespace {
+
+// The place, elevation, conductance and its factor (one block), the return-flow switch, then the
+// recipient, its proportion, the bottom elevation and the parameter number (a second block).
+constexpr int kDrainNumbersBytes = CellNumberBlock::kPlaceBytes + 3 * 8;
+constexpr int kReturnNumbersBytes = 3 * 4 + 2 * 8 + 4;
+
+}  // namespace
+
+XDataStream& operator<<(XDataStream& s, const ZModflowDRTCell& c)
+{
+    s << c.DataVersion << c.name << c.m_id;
+    char drain[kDrainNumbersBytes];
+    StreamBlock block = CellNumberBlock::startWriting(s, drain, c);
+    for (double v : {c.Elevation, c.Cond, c.Condfact})
+        block.put(v);
+    s.writeRawData(drain, kDrainNumbersBytes);
+    s << c.IsReturnFlowOn;
+    char recipient[kReturnNumbersBytes];
+    StreamBlock returned(recipient, s.byteOrder() == QDataStream::BigEndian);
+    for (int v : {c.ColumnReturn, c.RowReturn, c.LayerReturn})
+        returned.put(qint32(v));
+    returned.put(c.ReturnFlowProportion);
+    returned.put(c.DrainBottomElevation);
+    returned.put(qint32(c.parameterNumber));
+    s.writeRawData(recipient, kReturnNumbersBytes);
+    CellConcentrations::write(s, c.conc);
+    return s;
+}
+
+XDataStream& operator>>(XDataStream& s, ZModflowDRTCell& c)
+{
+    s >> c.DataVersion >> c.name >> c.m_id;
+    c.conc.clear();
+    char drain[kDrainNumbersBytes];
+    std::optional<StreamBlock> block = CellNumberBlock::startReading(s, drain, kDrainNumbersBytes, c);
+    if (!block)
+        return s;
+    c.Elevation = block->takeDouble();
+    c.Cond = block->takeDouble();
+    c.Condfact = block->takeDouble();
+    s >> c.IsReturnFlowOn;
+    char recipient[kReturnNumbersBytes];
+    std::optional<StreamBlock> returned = CellNumberBlock::readNumbers(s, recipient, kReturnNumbersBytes);
+    if (!returned)
+        return s;
+    c.ColumnReturn = returned->takeInt();
+    c.RowReturn = returned->takeInt();
+    c.LayerReturn = returned->takeInt();
+    c.ReturnFlowProportion = returned->takeDouble();
+    c.DrainBottomElevation = returned->takeDouble();
+    c.parameterNumber = returned->takeInt();
+    CellConcentrations::read(s, c.conc);
+    return s;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "packages/ZModflowDRTCell.h"
+#include "packages/ZModflowListPackage.h"
+
+// The MODFLOW Drain Return package (DRT1): drains per stress period, each of which may send a
+// proportion of what it removes to a recipient cell (the RETURNFLOW option of the package); the
+// input file "modflow.drt", the PEST template "pest.drt" (conductances of drains whose parameter
+// number names a defined PEST parameter "DRT_<n>"), the data check, the import and the drains'
+// concentrations as sources of the transport model (ITYPE 28).
+class ZModflowDRTPackage : public ZModflowListPackage<ZModflowDRTCell>
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowDRTPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZModflowDRTPackage() override;
+
+    // Makes the model create its drain-return package with this class.
+    static void registerFactory();
+
+    static constexpr int kBudgetUnit = 308;  // IDRTCB
+    static constexpr int kSourceType = 28;   // ITYPE of a drain-return cell in the sink/source list
+
+    QString getClassName() const override { return QStringLiteral("ZModflowDRTPackage"); }
+
+    // The RETURNFLOW option: drains with IsReturnFlowOn send water to their recipients. Stored
+    // with the package's settings; on where a project never stored it.
+    bool m_ReturnFlow = true;
+    // NPDRT of the file last imported (not stored); 0 when an import starts.
+    int NPDRT = 0;
+    int auxIndexDRTBELEV = -1;  // position among the imported file's auxiliary variables, -1 when not declared
+
+    // ---- Input file and template: the edited period is stored first ----
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    QString headerLine(int maxCount) override;
+    QString itmpLine(int itmp, int period) const override;
+    QString openFailureText(const QString& path, bool templateFile) const override;
+
+    // "DRT_<n>@<mean Cond>" per parameter number 1 ... 9999 of the used periods' drains,
+    // ascending; definedOnly keeps those the model's PEST data define.
+    QStringList SearchPestParameters(bool definedOnly) override;
+    // Every drain of the effective period with its concentrations; none while
+    // includeConcInTransportModel is off or the package is inactive.
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    using ZModflowPackage::GetSinkSourceCells;
+    // The property-table rows of the loaded period's drains at a cell; "None" without.
+    QList<PropertyRow> CellInfoRows(int index3D) override;
+
+    // The current cell's editor shows and sets the RETURNFLOW option.
+    std::optional<bool> cellEditOption() const override { return m_ReturnFlow; }
+    void setCellEditOption(bool on) override { m_ReturnFlow = on; }
+
+    void writeOwnSettings(QXmlStreamWriter& w) const override;
+    void readOwnSettings(const QXmlStreamAttributes& attributes) override;
+
+protected:
+    ListLineForm listLineForm() const override { return {"DRT_", ListLineForm::Bare}; }
+    // "<layer> <row> <column> <elevation> <cond>", under RETURNFLOW the recipient and its
+    // proportion (0 0 0 0 for a drain without return flow), a blank, and " <bottom>" where
+    // DRTBELEV is written.
+    QString recordLine(const ZModflowDRTCell& cell, bool first, const QStringList* pestNames) const override;
+    bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
+    // The writers take the drains of active model cells only; the check sees them all.
+    bool writtenToFile(const ZModflowDRTCell& cell) const override;
+    QString skippedOutputText(int period) const override { return outsideGridText(period); }
+    bool displayed(const ZModflowDRTCell& cell) const override { return cell.Cond > 0.0; }
+    double displayValue(const ZModflowDRTCell&) const override { return 1.0; }
+
+    // The import: item 1 is MXADRT IDRTCB NPDRT MXL and the options; a line holds Elevation and
+    // Cond (a factor of the parameter's value on a parameter line), under RETURNFLOW the
+    // recipient and its proportion; AUX DRTBELEV gives the bottom elevation.
+    int headerParameterCountField() const override { return 2; }
+    // A drain-return file has no MODFLOW-96 form.
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    int importLineValueCount() const override;
+    void importStarting() override;
+    void importedHeader(const ListFileHeader& header) override;
+    ZModflowDRTCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
+    // A negative conductance, a recipient that is no whole number or lies outside the grid.
+    QString importedValuesProblem(const ListLine& line) const override;
+
+private:
+    bool m_importReturnFlow = false;  // the running import's file declares RETURNFLOW
+    bool m_writingTemplate = false;
+    void storeEditedPeriod();
+};

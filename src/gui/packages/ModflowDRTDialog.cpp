@@ -1,0 +1,124 @@
+#include "packages/ModflowDRTDialog.h"
+
+#include "model/ZModflowData.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+ModflowDRTDialog::ModflowDRTDialog(ZModflowData* model, const QList<ZModflowDRTCell>& instances, int layer, int row,
+                                   int column, QWidget* parent)
+    : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowDRTDialog");
+    m_closesQuietly = true;
+    label->setText(tr("Drain Cell 1/1"));
+    label->setToolTip(tr("The location is given in [layer, row, column]."));
+    buildRecordForm(WhatsThisRule::None);
+    leCd = formWidget<QLineEdit>("leCd");
+    leElevation = formWidget<QLineEdit>("leElevation");
+    leBottomElevation = formWidget<QLineEdit>("leBottomElevation");
+    pbConc = formWidget<QPushButton>("pbConc");
+    sbParameterNumber->setMinimumWidth(60);
+    propertiesGrid->addWidget(createReturnFlowGroup(), propertiesGrid->rowCount(), 0, 1, 2);
+
+    cbActivateReturnFlow = new QCheckBox(tr("Activates the Return-flow Option of the Drain Return Package"));
+    cbActivateReturnFlow->setObjectName(QStringLiteral("cbActivateReturnFlow"));
+    cbActivateReturnFlow->setToolTip(tr("This option applies to the entire pacakge."));
+    packageOptionBox = cbActivateReturnFlow;
+    connect(cbActivateReturnFlow, &QCheckBox::stateChanged, this, &ModflowDRTDialog::ActivateReturnFlowStateChanged);
+
+    finishRecordForm(tr("Drain Return Package"), 507, 424);
+    auto* settings = qobject_cast<QGroupBox*>(cbConc->parentWidget());
+    settings->setObjectName(QStringLiteral("groupBox_6"));
+    settings->setToolTip(tr("Simulation Settings apply to the entire simulation."));
+    static_cast<QVBoxLayout*>(settings->layout())->insertWidget(0, cbActivateReturnFlow);
+    gbCellProperties->setObjectName(QStringLiteral("groupBox_5"));
+    // Tabs go from the parameter number through the return flow to the concentrations.
+    QWidget* previous = sbParameterNumber;
+    for (QWidget* next : returnFlowFields() + QList<QWidget*>{pbConc}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+QList<QWidget*> ModflowDRTDialog::returnFlowFields() const
+{
+    return {cbIsReturnFlowOn, sbLayer, sbRow, sbColumn, sbFactor};
+}
+
+QSpinBox* ModflowDRTDialog::createRecipientBox(const char* name, const QString& tip, int count)
+{
+    auto* box = new QSpinBox;
+    box->setObjectName(QLatin1String(name));
+    box->setToolTip(tip);
+    box->setMinimumWidth(60);
+    box->setRange(1, std::max(1, count));
+    return box;
+}
+
+QGroupBox* ModflowDRTDialog::createReturnFlowGroup()
+{
+    int ncol = 1, nrow = 1, nlay = 1;
+    if (m_model)
+        m_model->GetModelSize(ncol, nrow, nlay);
+    groupBox_4 = new QGroupBox(tr("Return Flow"));
+    groupBox_4->setObjectName(QStringLiteral("groupBox_4"));
+    groupBox_4->setFlat(true);
+    cbIsReturnFlowOn = new QCheckBox(tr("Activate the Return-flow for the current Instance"));
+    cbIsReturnFlowOn->setObjectName(QStringLiteral("cbIsReturnFlowOn"));
+    cbIsReturnFlowOn->setToolTip(tr("Check this box to activate the return-flow for the current drain instance."));
+    sbLayer = createRecipientBox("sbLayer", tr("Layer number of the return flow recipient cell "), nlay);
+    sbRow = createRecipientBox("sbRow", tr("Row number of the return flow recipient cell "), nrow);
+    sbColumn = createRecipientBox("sbColumn", tr("Column number of the return flow recipient cell "), ncol);
+    sbFactor = new QDoubleSpinBox;
+    sbFactor->setObjectName(QStringLiteral("sbFactor"));
+    sbFactor->setToolTip(tr("Return flow proportion. Valid values are in the range 0.0 to 1.0."));
+    sbFactor->setRange(0.0, 1.0);
+    sbFactor->setDecimals(3);
+    sbFactor->setSingleStep(0.1);
+
+    auto* recipient = new QHBoxLayout;
+    const std::pair<QString, QWidget*> parts[] = {{tr("Layer:"), sbLayer},
+                                                  {tr("  Row:"), sbRow},
+                                                  {tr("Column:"), sbColumn},
+                                                  {tr("   Proportion:"), sbFactor}};
+    for (const auto& [text, widget] : parts) {
+        recipient->addWidget(new QLabel(text));
+        recipient->addWidget(widget);
+    }
+    auto* layout = new QVBoxLayout(groupBox_4);
+    layout->addWidget(cbIsReturnFlowOn);
+    layout->addLayout(recipient);
+    return groupBox_4;
+}
+
+void ModflowDRTDialog::ActivateReturnFlowStateChanged(int state)
+{
+    for (QWidget* widget : returnFlowFields())
+        widget->setEnabled(state == Qt::Checked);
+}
+
+void ModflowDRTDialog::showFields(int index)
+{
+    ModflowRecordCellDialog::showFields(index);
+    const ZModflowDRTCell& cell = m_instances.at(index);
+    sbColumn->setValue(cell.ColumnReturn + 1);
+    sbRow->setValue(cell.RowReturn + 1);
+    sbLayer->setValue(cell.LayerReturn + 1);
+    sbFactor->setValue(cell.ReturnFlowProportion);
+    cbIsReturnFlowOn->setChecked(cell.IsReturnFlowOn);
+}
+
+void ModflowDRTDialog::saveFields(int index)
+{
+    ModflowRecordCellDialog::saveFields(index);
+    ZModflowDRTCell& cell = m_instances[index];
+    cell.ColumnReturn = sbColumn->value() - 1;
+    cell.RowReturn = sbRow->value() - 1;
+    cell.LayerReturn = sbLayer->value() - 1;
+    cell.ReturnFlowProportion = sbFactor->value();
+    cell.IsReturnFlowOn = cbIsReturnFlowOn->isChecked();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "packages/ModflowRecordCellDialog.h"
+#include "packages/ZModflowDRTCell.h"
+
+class QDoubleSpinBox;
+class QGroupBox;
+
+// The drain-return drains of one cell: conductance, elevation, the SEAWAT bottom elevation, the
+// PEST parameter number and the concentrations (the record's cell form), and each drain's return
+// flow to its recipient cell. The package-wide RETURNFLOW option sits beside the transport box;
+// turning it off disables the return-flow fields.
+class ModflowDRTDialog : public ModflowRecordCellDialog<ZModflowDRTCell>
+{
+    Q_OBJECT
+
+public:
+    ModflowDRTDialog(ZModflowData* model, const QList<ZModflowDRTCell>& instances, int layer, int row, int column,
+                     QWidget* parent = nullptr);
+
+    void SetResetMode(bool on) { SetApplyScopeVisible(on); }
+    // Copies of the instances whose conductance is positive, with cell indices from their location.
+    QList<ZModflowDRTCell> GetInstances() const { return keptRecords(); }
+
+    bool ValidateInput() override { return CheckValues(); }
+    virtual bool CheckValues() { return CheckCd() && CheckElevation() && CheckBottomElevation(); }
+    virtual bool CheckCd() { return checkRecordField(leCd); }
+    virtual bool CheckElevation() { return checkRecordField(leElevation); }
+    virtual bool CheckBottomElevation() { return checkRecordField(leBottomElevation); }
+
+    QCheckBox* cbActivateReturnFlow = nullptr;
+    QLineEdit* leCd = nullptr;
+    QLineEdit* leElevation = nullptr;
+    QLineEdit* leBottomElevation = nullptr;
+    QPushButton* pbConc = nullptr;
+    QGroupBox* groupBox_4 = nullptr;  // "Return Flow"
+    QCheckBox* cbIsReturnFlowOn = nullptr;
+    QSpinBox* sbLayer = nullptr;
+    QSpinBox* sbRow = nullptr;
+    QSpinBox* sbColumn = nullptr;
+    QDoubleSpinBox* sbFactor = nullptr;
+
+public slots:
+    virtual void ConcClicked() { editCurrentConcentrations(); }
+    // The return-flow fields follow the package's option when a person changes it.
+    virtual void ActivateReturnFlowStateChanged(int state);
+
+protected:
+    void showFields(int index) override;
+    void saveFields(int index) override;
+
+private:
+    QList<QWidget*> returnFlowFields() const;
+    QGroupBox* createReturnFlowGroup();
+    QSpinBox* createRecipientBox(const char* name, const QString& tip, int count);
+};

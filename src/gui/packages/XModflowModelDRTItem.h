@@ -1,0 +1,15 @@
+#pragma once
+
+#include "packages/XModflowListKindItem.h"
+#include "packages/ZModflowDRTPackage.h"
+
+// The node "Drain Return" of a model's packages: the DRT package, its display and setting table.
+class XModflowModelDRTItem : public XModflowListKindItem<ZModflowDRTPackage, ZModflowData::PackageKind::DRT>
+{
+    Q_OBJECT
+
+public:
+    using XModflowListKindItem::XModflowListKindItem;
+
+    QString getClassName() const override { return QStringLiteral("XModflowModelDRTItem"); }
+};

@@ -1,0 +1,489 @@
+// The drain-return package: its identity, the input file and PEST template, the stored forms,
+// the return-flow option kept with the settings, the transport sources, the data check and the
+// import of MODFLOW drain-return files with their refusals.
+#include "packages/ZModflowDRTPackage.h"
+
+#include "common/Base64ValueCodec.h"
+#include "common/XDataStream.h"
+#include "core/packages/ListPackageTestProject.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZMt3dData.h"
+#include "packages/ZModflowOCPackage.h"
+#include "support/PestParameters.h"
+#include "support/VersionOneCells.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+ZModflowDRTCell drain(int layer, int row, int column, double elevation, double cond, int parameter = 0)
+{
+    ZModflowDRTCell cell(layer, column, row, elevation, cond);
+    cell.parameterNumber = parameter;
+    return cell;
+}
+
+ZModflowDRTCell returning(ZModflowDRTCell cell, int layer, int row, int column, double proportion)
+{
+    cell.IsReturnFlowOn = true;
+    cell.LayerReturn = layer;
+    cell.RowReturn = row;
+    cell.ColumnReturn = column;
+    cell.ReturnFlowProportion = proportion;
+    return cell;
+}
+
+QList<double> constant(double value, int count = 100)
+{
+    return QVector<double>(count, value).toList();
+}
+
+// A 10 x 10 grid of three layers with bottoms 0 and -10 stored for layers 1 and 2 (layer 3 has no
+// arrays) and three stress periods. IBOUND of layer 1: row 1, column 2 no flow; row 5, column 7
+// constant head.
+class DRTPackage : public ListPackageTestProject<ZModflowDRTPackage>
+{
+protected:
+    DRTPackage() : ListPackageTestProject(3, 10, 10, 3, 10.0, 10.0)
+    {
+        model.freeFormatInput = true;
+        QList<double> ibound = constant(1.0);
+        ibound[1] = 0;
+        ibound[46] = -1;
+        storeLayer("MDT_IBOUND", 0, ibound);
+        storeLayer("MDT_CellBottom", 0, constant(0.0));
+        storeLayer("MDT_IBOUND", 1, constant(1.0));
+        storeLayer("MDT_CellBottom", 1, constant(-10.0));
+    }
+
+    QString fileWith(const QString& text)
+    {
+        const QString path = project.folder.filePath("import.drt");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toLatin1());
+        return path;
+    }
+    bool import(const QString& text, bool keep = false)
+    {
+        logText.clear();
+        return drt->ImportModflowFile(log, fileWith(text), 1, keep);
+    }
+    QList<ZModflowDRTCell> stored(int period)
+    {
+        bool found = false;
+        return drt->LoadCells(period, found);
+    }
+    QString check()
+    {
+        logText.clear();
+        lastCheck = drt->CheckModelData(&log);
+        return logText;
+    }
+
+    ZModflowDRTPackage* drt = package;
+    bool lastCheck = false;
+};
+
+TEST_F(DRTPackage, IdentityNameFileLineAndStoredOption)
+{
+    EXPECT_EQ(model.GetDRTPackage(), drt);
+    EXPECT_EQ(drt->key, QStringLiteral("MDT_DRT"));
+    EXPECT_EQ(drt->m_qsDisplayName, QStringLiteral("Drain Return (DRT1)"));
+    EXPECT_EQ(drt->m_qsDescription, QStringLiteral("Modflow Drain Return Package"));
+    EXPECT_EQ(drt->color0.rgba(), 0xffffff5au);
+    EXPECT_EQ(drt->templateFilename, QStringLiteral("pest.drt"));
+    EXPECT_TRUE(drt->m_ReturnFlow);
+    drt->m_qsOutputFileName.clear();
+    EXPECT_EQ(drt->GetNameFileEntry(), QStringLiteral("DRT              107 modflow.drt\r\n"));
+
+    // The option is kept with the settings; settings stored before it existed read it as on.
+    drt->m_ReturnFlow = false;
+    ASSERT_TRUE(drt->SetBasicSettingsXML());
+    drt->m_ReturnFlow = true;
+    ASSERT_TRUE(drt->GetBasicSettingsXML());
+    EXPECT_FALSE(drt->m_ReturnFlow);
+    QByteArray settings;
+    ASSERT_TRUE(ZModflowUtility::readByteArrayGlobal(model.m_id, "ModelData", "MDT_DRT_BasicSettingsXML", settings));
+    ASSERT_TRUE(settings.contains("ReturnFlow=\""));
+    settings.replace(settings.indexOf("ReturnFlow=\""), 12, "Unrelated=\"");
+    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, "ModelData", "MDT_DRT_BasicSettingsXML", settings));
+    ASSERT_TRUE(drt->GetBasicSettingsXML());
+    EXPECT_TRUE(drt->m_ReturnFlow);
+}
+
+TEST_F(DRTPackage, InputFileLinesByOption)
+{
+    // Period 1: three drains in active cells and one in a no-flow cell; period 2 reuses it;
+    // period 3 holds one drain in the no-flow cell only.
+    ZModflowDRTCell plain = drain(0, 1, 2, 10.5, 100);
+    plain.DrainBottomElevation = 9;
+    const ZModflowDRTCell back = returning(drain(1, 4, 4, 2, 0.5), 0, 5, 6, 0.4);
+    ASSERT_TRUE(drt->SaveCells(0, {plain, back, drain(0, 0, 1, 1, 1), drain(1, 9, 9, -1E-5, 3)}, true));
+    ASSERT_TRUE(drt->SaveCells(2, {drain(0, 0, 1, 1, 1)}, true));
+    struct Case {
+        bool returnFlow, bottom, print;
+        const char* options;
+        const char* plainLine;
+        const char* returningLine;
+    };
+    const Case cases[] = {
+        {false, false, true, "", "1 2 3 10.5 100 ", "2 5 5 2 0.5 "},
+        {true, false, false, " RETURNFLOW NOPRINT", "1 2 3 10.5 100 0 0 0 0 ", "2 5 5 2 0.5 1 6 7 0.4 "},
+        {true, true, false, " AUX DRTBELEV RETURNFLOW NOPRINT", "1 2 3 10.5 100 0 0 0 0  9",
+         "2 5 5 2 0.5 1 6 7 0.4  0"},
+        {false, true, true, " AUX DRTBELEV", "1 2 3 10.5 100  9", "2 5 5 2 0.5  0"},
+    };
+    auto* oc = new ZModflowOCPackage(&model);  // owned by the model
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        drt->m_ReturnFlow = c.returnFlow;
+        model.GetMt3dData()->DRTBELEV = c.bottom ? 1 : 0;
+        oc->PrintInputValues = c.print;
+        ASSERT_EQ(write(), 1) << logText.toStdString();
+        const QStringList lines = fileLines("modflow.drt");
+        ASSERT_EQ(lines.size(), 8);
+        EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Drain Return Package Input File; Built by ")));
+        EXPECT_EQ(lines.at(1), QStringLiteral("4 308 0 0%1 -- 1. MXADRT IDRTCB NPDRT MXL [Option]").arg(c.options));
+        EXPECT_EQ(lines.at(2), QStringLiteral("3  0 -- 4. ITMP NP. Stress Period 1"));
+        EXPECT_EQ(lines.at(3), QLatin1String(c.plainLine));
+        EXPECT_EQ(lines.at(4), QLatin1String(c.returningLine));
+        EXPECT_TRUE(lines.at(5).startsWith(QStringLiteral("2 10 10 -1E-05 3 ")));
+        EXPECT_EQ(lines.at(6), QStringLiteral("-1  0 -- 4. ITMP NP. Stress Period 2"));
+        EXPECT_EQ(lines.at(7), QStringLiteral("0  0 -- 4. ITMP NP. Stress Period 3")) << "only an inactive drain";
+    }
+
+    // A first period without data reads 0, not -1.
+    ASSERT_TRUE(drt->SaveCells(0, {}, false));
+    drt->SetPeriodStatus(0, 0, 0);
+    ASSERT_EQ(write(), 1);
+    EXPECT_EQ(fileLines("modflow.drt").at(2), QStringLiteral("0  0 -- 4. ITMP NP. Stress Period 1"));
+}
+
+TEST_F(DRTPackage, TheBuildStoresTheEditedPeriodFirst)
+{
+    ASSERT_TRUE(drt->SaveCells(0, {drain(0, 1, 2, 10.5, 100)}, true));
+    ASSERT_TRUE(drt->LoadData(0, 0, -1, true, false));
+    drt->m_Cells.append(drain(0, 3, 3, 1, 2));
+    drt->modified = true;
+    ASSERT_EQ(write(), 1);
+    EXPECT_EQ(fileLines("modflow.drt").at(2), QStringLiteral("2  0 -- 4. ITMP NP. Stress Period 1"));
+    EXPECT_EQ(stored(0).size(), 2);
+}
+
+TEST_F(DRTPackage, TemplateMarksConductancesOfDefinedParameters)
+{
+    drt->m_ReturnFlow = false;
+    ASSERT_TRUE(drt->SaveCells(0, {drain(0, 1, 2, 10.5, 100, 12), drain(0, 3, 3, 1, 2, 3), drain(0, 4, 3, 1, 4, 3),
+                                   drain(0, 5, 3, 1, 6, 10000)},
+                               true));
+    EXPECT_EQ(drt->SearchPestParameters(false), QStringList({"DRT_3@3", "DRT_12@100"}));
+    EXPECT_EQ(drt->WritePestTemplateFile(&log, folder()), -1) << "no parameter is defined";
+    EXPECT_FALSE(QFile::exists(project.folder.filePath("pest.drt")));
+
+    setActivePestParameters(model, QStringList{"DRT_12", "DRT_10000"});
+    ASSERT_EQ(drt->WritePestTemplateFile(&log, folder()), 1) << logText.toStdString();
+    const QStringList lines = fileLines("pest.drt");
+    ASSERT_EQ(lines.size(), 3 + 1 + 4 + 2);
+    EXPECT_EQ(lines.at(0), QStringLiteral("ptf !"));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("#Modflow Drain Return Package Template File; Built by ")));
+    EXPECT_EQ(lines.at(2), QStringLiteral("4 308 0 0 NOPRINT -- 2. MXADRT IDRTCB NPDRT MXL [Option]"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("1 2 3 10.5 ! DRT_12       ! "));
+    EXPECT_EQ(lines.at(5), QStringLiteral("1 4 4 1 2 ")) << "DRT_3 is not defined";
+    EXPECT_EQ(lines.at(7), QStringLiteral("1 6 4 1 6 ")) << "10000 is no parameter number";
+
+    // A folder that cannot be written: the input file's three lines, the template's status 5.
+    logText.clear();
+    const QString missing = folder() + QStringLiteral("missing/");
+    EXPECT_EQ(drt->WritePestTemplateFile(&log, missing), ZModflowPackage::FileNotWritable);
+    EXPECT_EQ(drt->templateStatus, ZModflowPackage::FileNotWritable);
+    EXPECT_EQ(logText, QStringLiteral("Build template file pest.drt for Modflow Drain Return Package.\r\n"
+                                      "Modflow Drain Return Package\r\n"
+                                      "...Could not open the following file for writing.\r\n   %1pest.drt\r\n")
+                           .arg(missing));
+
+    // Esc stops the template with its own status; the input file's stays as it was.
+    drt->Status = ZModflowPackage::FileBuilt;
+    model.stopRequested = true;
+    EXPECT_EQ(drt->WritePestTemplateFile(&log, folder()), ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(drt->templateStatus, ZModflowPackage::BuildCancelled);
+    EXPECT_EQ(drt->Status, ZModflowPackage::FileBuilt);
+    model.stopRequested = false;
+}
+
+TEST_F(DRTPackage, StoredFormsAndTransportSources)
+{
+    ZModflowDRTCell cell = returning(drain(1, 2, 3, 4.5, 6.5, 7), 2, 1, 0, 0.25);
+    cell.name = "N";
+    cell.Condfact = 0.5;
+    cell.DrainBottomElevation = -2;
+    cell.cellindex2D = 23;
+    cell.cellindex3D = 123;
+    cell.conc = {1.5};
+    QByteArray expected;
+    {
+        XDataStream s(&expected, QIODevice::WriteOnly);
+        s << 2.0 << QString("N") << QString() << qint32(1) << qint32(3) << qint32(2) << qint32(23) << qint32(123)
+          << 4.5 << 6.5 << 0.5 << true << qint32(0) << qint32(1) << qint32(2) << 0.25 << -2.0 << qint32(7)
+          << quint32(1) << 1.5;
+    }
+    QByteArray written;
+    {
+        XDataStream s(&written, QIODevice::WriteOnly);
+        s << cell;
+    }
+    EXPECT_EQ(written, expected);
+    ZModflowDRTCell read;
+    {
+        XDataStream s(&written, QIODevice::ReadOnly);
+        s >> read;
+        EXPECT_EQ(s.status(), QDataStream::Ok);
+    }
+    EXPECT_TRUE(read.IsReturnFlowOn);
+    EXPECT_EQ(read.RowReturn, 1);
+    EXPECT_EQ(read.ReturnFlowProportion, 0.25);
+    EXPECT_EQ(read.conc, QList<double>{1.5});
+
+    // Version 1.0 periods load (with the return-flow switch) and are saved again as version 2.1.
+    const QByteArray document = testsupport::versionOneCells(
+        {{"Drain", {{"Row", toBase64Value(2)}, {"Cond", toBase64Value(8.0)}, {"IsReturnFlowOn", toBase64Value(true)},
+                    {"LayerReturn", toBase64Value(1)}}}});
+    ASSERT_TRUE(drt->writeCellsRow(0, drt->cellsHeaderName(), document));
+    drt->SetPeriodStatus(0, 1, 1);
+    const QList<ZModflowDRTCell> old = stored(0);
+    ASSERT_EQ(old.size(), 1);
+    EXPECT_TRUE(old.at(0).IsReturnFlowOn);
+    EXPECT_EQ(old.at(0).LayerReturn, 1);
+    EXPECT_EQ(old.at(0).cellindex3D, 20);
+    EXPECT_EQ(old.at(0).conc.size(), ModflowCell::MaximumSpecies);
+    ASSERT_TRUE(drt->SaveCells(0, old, true));
+    EXPECT_EQ(drt->CellDataVersion, 2.1);
+    EXPECT_EQ(stored(0).at(0).Cond, 8.0);
+
+    // The property rows of a cell's drains: the recipient, or that the drain returns nothing.
+    drt->m_Cells = {cell, drain(1, 2, 3, 1, 1)};
+    const QList<ZModflowListPackageBase::PropertyRow> rows = drt->CellInfoRows(1 * 100 + 2 * 10 + 3);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.at(0).label, QStringLiteral("DRT at [2, 3, 4]"));
+    QStringList recipients;
+    for (const auto& row : rows)
+        if (row.label == QStringLiteral("Return Flow to [layer, row, column]"))
+            recipients << row.value;
+    EXPECT_EQ(recipients, QStringList({"[3, 2, 1]", "return flow is off"}));
+
+    // ITYPE 28 with the drains' concentrations, only while active and included.
+    drt->includeConcInTransportModel = true;
+    drt->Active = true;
+    const QList<ss> sources = drt->GetSinkSourceCells(nullptr, 1);
+    ASSERT_EQ(sources.size(), 1);
+    EXPECT_EQ(sources.at(0).ITYPE, 28);
+    EXPECT_EQ(sources.at(0).cellindex3D, 20);
+    drt->Active = false;
+    EXPECT_TRUE(drt->GetSinkSourceCells(nullptr, 0).isEmpty());
+    drt->Active = true;
+    drt->includeConcInTransportModel = false;
+    EXPECT_TRUE(drt->GetSinkSourceCells(nullptr, 0).isEmpty());
+}
+
+TEST_F(DRTPackage, CheckRulesForDrainsAndRecipients)
+{
+    // Layer 1: row 1, column 2 no flow; row 5, column 7 constant head; bottoms 0 and -10; layer 3
+    // has no arrays.
+    const ZModflowDRTCell intoConstantHead = returning(drain(0, 2, 2, 5, 1), 0, 4, 6, 0.4);
+    struct Case {
+        const char* what;
+        QList<ZModflowDRTCell> cells;
+        bool returnFlow;
+        bool passed;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"conductances and a constant-head recipient",
+         {intoConstantHead, drain(0, 0, 1, 5, 0), drain(0, 3, 3, 5, 0)}, true, false,
+         "  [Error] Drain conductance <= 0 in the following cells:\r\n  [1, 1, 2]\r\n  [1, 4, 4]\r\n"
+         "  [Error] The following return-flow recipient cells are constant head cells:\r\n  [1, 5, 7]\r\n"
+         "  [Warning] The following drain cells are no-flow cells:\r\n  [1, 1, 2]\r\n"},
+        {"no conductance in a no-flow cell only", {drain(0, 0, 1, 5, 0)}, true, true,
+         "  [Warning] The following drain cells are no-flow cells:\r\n  [1, 1, 2]\r\n"},
+        {"elevation at the bottom", {drain(1, 3, 3, -10, 1)}, true, true, "  [Pass]\r\n"},
+        {"elevation below the bottom", {drain(1, 3, 3, -10.01, 1)}, true, true,
+         "  [Warning] Drain elevation is lower than the cell bottom elevation in the following cells:\r\n  [2, 4, 4]\r\n"},
+        {"recipients untested without the option", {intoConstantHead, returning(drain(0, 2, 3, 5, 1), 0, 0, 1, 1)},
+         false, true, "  [Pass]\r\n"},
+        {"a no-flow recipient", {returning(drain(0, 2, 3, 5, 1), 0, 0, 1, 1)}, true, false,
+         "  [Error] The following return-flow recipient cells are no-flow cells:\r\n  [1, 1, 2]\r\n"},
+        {"a recipient outside the grid and a layer without arrays",
+         {returning(drain(0, 2, 3, 5, 1), 0, 10, 1, 1), drain(2, 1, 1, 5, 1)}, true, false,
+         "  [Error] The IBOUND or cell bottom array of the layer of the following drain cells is missing:\r\n"
+         "  [3, 2, 2]\r\n"
+         "  [Error] The following return-flow recipient cells lie outside the model grid:\r\n  [1, 11, 2]\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        drt->m_ReturnFlow = c.returnFlow;
+        ASSERT_TRUE(drt->SaveCells(0, c.cells, true));
+        const QString report = check();
+        EXPECT_EQ(lastCheck, c.passed);
+        EXPECT_TRUE(report.startsWith(QStringLiteral("Modflow Drain Return Package\r\n- Stress Period 1\r\n") +
+                                      QLatin1String(c.report) + QStringLiteral("- Stress Period 2\r\n")))
+            << report.toStdString();
+    }
+    drt->SetPeriodStatus(0, 0, 0);
+    EXPECT_TRUE(check().startsWith("Modflow Drain Return Package\r\n- Stress Period 1\r\n"
+                                   "  Data of the previous period will be used for simulation.\r\n"));
+    EXPECT_TRUE(lastCheck);
+}
+
+TEST_F(DRTPackage, ImportReadsOptionsAuxiliaryVariablesAndRecipients)
+{
+    drt->NPDRT = 7;
+    ASSERT_TRUE(import("# drains\n"
+                       "5 0 0 0 RETURNFLOW AUX IFACE AUX DRTBELEV\n"
+                       "3 0\n"
+                       "1 2 3 10.5 0.8 2 5 7 0.4 6 8.5\n"
+                       "1 2 4 10.5 0.8 0 0 0 0 6 7.5\n"
+                       "1 3 4 10.5 0.8 0 0 0 0\n"
+                       "-1\n"
+                       "0\n"))
+        << logText.toStdString();
+    EXPECT_EQ(drt->NPDRT, 0) << "each import starts from none";
+    EXPECT_TRUE(drt->m_ReturnFlow);
+    EXPECT_EQ(drt->auxIndexDRTBELEV, 1);
+    EXPECT_EQ(model.GetMt3dData()->DRTBELEV, 1);
+    const QList<ZModflowDRTCell> first = stored(0);
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_TRUE(first.at(0).IsReturnFlowOn);
+    EXPECT_EQ(first.at(0).LayerReturn, 1);
+    EXPECT_EQ(first.at(0).RowReturn, 4);
+    EXPECT_EQ(first.at(0).ColumnReturn, 6);
+    EXPECT_EQ(first.at(0).ReturnFlowProportion, 0.4);
+    EXPECT_EQ(first.at(0).DrainBottomElevation, 8.5);
+    EXPECT_EQ(first.at(0).Cond, 0.8);
+    EXPECT_FALSE(first.at(1).IsReturnFlowOn);
+    EXPECT_EQ(first.at(1).LayerReturn, -1);
+    EXPECT_EQ(first.at(1).DrainBottomElevation, 7.5);
+    EXPECT_EQ(first.at(2).DrainBottomElevation, 0.0) << "a line without auxiliary values";
+    EXPECT_FALSE(drt->PeriodInUse(1)) << "ITMP -1 reuses period 1";
+    EXPECT_TRUE(drt->PeriodInUse(2));
+    EXPECT_TRUE(stored(2).isEmpty());
+
+    // Without the option the line holds no recipient and the option is off.
+    ASSERT_TRUE(import("1 0 0 0\n1\n1 2 3 10.5 0.8 2\n-1\n-1\n")) << logText.toStdString();
+    EXPECT_FALSE(drt->m_ReturnFlow);
+    EXPECT_EQ(drt->auxIndexDRTBELEV, -1);
+    EXPECT_EQ(model.GetMt3dData()->DRTBELEV, 0);
+    EXPECT_FALSE(stored(0).at(0).IsReturnFlowOn);
+    EXPECT_EQ(stored(0).at(0).LayerReturn, 0);
+
+    // Fixed columns: the recipient's layer decides whether the drain returns water.
+    model.freeFormatInput = false;
+    ASSERT_TRUE(import("         2         0         0         0 RETURNFLOW\n"
+                       "         2         0\n"
+                       "         1         2         3      10.5       0.8         2         5         7       0.4\n"
+                       "         1         2         4      10.5       0.8\n"
+                       "        -1\n        -1\n"))
+        << logText.toStdString();
+    const QList<ZModflowDRTCell> fixed = stored(0);
+    ASSERT_EQ(fixed.size(), 2);
+    EXPECT_TRUE(fixed.at(0).IsReturnFlowOn);
+    EXPECT_EQ(fixed.at(0).ColumnReturn, 6);
+    EXPECT_FALSE(fixed.at(1).IsReturnFlowOn) << "a short line reads as blank columns";
+}
+
+TEST_F(DRTPackage, ImportExpandsParametersAndTheirInstances)
+{
+    model.pvalValues.insert("pb", 2.0);
+    ASSERT_TRUE(import("0 0 2 2 RETURNFLOW\n"
+                       "PA DRT 1.5D+01 1 INSTANCES 2\n"
+                       "I1\n1 1 1 5 1 1 2 2 0.5\n"
+                       "I2\n1 1 2 5 2 0 0 0 0\n"
+                       "pb DRT 9 1 INSTANCES 2\n"
+                       "J1\n1 2 1 5 1 0 0 0 0\n"
+                       "J2\n1 2 2 5 3 0 0 0 0\n"
+                       "1 1\n1 5 5 3 1 0 0 0 0\nPA I2\n"
+                       "-1 2\nPA I1\nPB J2\n"
+                       "0 1\npb nothere\n"))
+        << logText.toStdString();
+    EXPECT_EQ(drt->NPDRT, 2);
+    const QList<ZModflowDRTCell> first = stored(0);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(first.at(1).Cond, 30.0) << "Parval 1.5D+01 times the factor 2";
+    EXPECT_EQ(first.at(1).Condfact, 2.0);
+    EXPECT_EQ(first.at(1).parameterNumber, 2);
+    const QList<ZModflowDRTCell> second = stored(1);
+    ASSERT_EQ(second.size(), 3) << "the plain drains of period 1, then the parameters' drains";
+    EXPECT_EQ(second.at(0).Elevation, 3.0);
+    EXPECT_TRUE(second.at(1).IsReturnFlowOn) << "a parameter's drain returns water too";
+    EXPECT_EQ(second.at(1).parameterNumber, 1);
+    EXPECT_EQ(second.at(2).Cond, 6.0) << "the PVAL value 2 wins over 9";
+    EXPECT_EQ(second.at(2).parameterNumber, 4);
+    const QList<ZModflowDRTCell> third = stored(2);
+    ASSERT_EQ(third.size(), 1) << "an unknown instance takes the parameter's first";
+    EXPECT_EQ(third.at(0).parameterNumber, 3);
+}
+
+TEST_F(DRTPackage, ImportRefusesWhatTheEngineCannotRead)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        int line;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"a recipient outside the grid", "1 0 0 0 RETURNFLOW\n1\n1 2 3 10.5 0.8 1 11 7 0.4\n-1\n-1\n", 3,
+         "the return-flow recipient [1, 11, 7] lies outside the model grid of 3 layers, 10 rows and 10 columns"},
+        {"a proportion that is no number", "1 0 0 0 RETURNFLOW\n1\n1 2 3 10.5 0.8 1 2 7 abc\n-1\n-1\n", 3,
+         "\"abc\" is not a finite number (expected a field of the record)"},
+        {"a recipient row that is no whole number", "1 0 0 0 RETURNFLOW\n1\n1 2 3 10.5 0.8 1 2.5 7 0.1\n-1\n-1\n", 3,
+         "the return-flow recipient's row 2.5 is no whole number"},
+        {"a list cut short", "2 0 0 0 RETURNFLOW\n2\n1 2 3 10.5 0.8 1 2 7 0.4\n", 3,
+         "the file ends before record 2 of the 2 of stress period 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(import(c.text));
+        EXPECT_TRUE(logText.contains(QStringLiteral("import.drt, line %1: %2").arg(c.line).arg(QLatin1String(c.refusal))))
+            << logText.toStdString();
+    }
+}
+
+TEST_F(DRTPackage, OurFileImportsBackToTheSameDrains)
+{
+    drt->m_ReturnFlow = true;
+    model.GetMt3dData()->DRTBELEV = 1;
+    ZModflowDRTCell plain = drain(0, 1, 2, 10.5, 100);
+    plain.DrainBottomElevation = 9.25;
+    const QList<ZModflowDRTCell> cells{plain, returning(drain(1, 4, 4, 2, 0.5), 0, 5, 6, 0.4)};
+    ASSERT_TRUE(drt->SaveCells(0, cells, true));
+    ASSERT_TRUE(drt->SaveCells(2, {cells.at(1)}, true));
+    ASSERT_EQ(write(), 1);
+    const QString file = project.folder.filePath("modflow.drt");
+    logText.clear();
+    ASSERT_TRUE(drt->ImportModflowFile(log, file, 1, false)) << logText.toStdString();
+    for (int period : {0, 2}) {
+        const QList<ZModflowDRTCell> again = stored(period);
+        const QList<ZModflowDRTCell> original = period == 0 ? cells : cells.mid(1);
+        ASSERT_EQ(again.size(), original.size());
+        for (int i = 0; i < again.size(); ++i) {
+            EXPECT_EQ(again.at(i).Layer, original.at(i).Layer);
+            EXPECT_EQ(again.at(i).Row, original.at(i).Row);
+            EXPECT_EQ(again.at(i).Column, original.at(i).Column);
+            EXPECT_EQ(again.at(i).Elevation, original.at(i).Elevation);
+            EXPECT_EQ(again.at(i).Cond, original.at(i).Cond);
+            EXPECT_EQ(again.at(i).DrainBottomElevation, original.at(i).DrainBottomElevation);
+            EXPECT_EQ(again.at(i).IsReturnFlowOn, original.at(i).IsReturnFlowOn);
+            if (original.at(i).IsReturnFlowOn) {
+                EXPECT_EQ(again.at(i).LayerReturn, original.at(i).LayerReturn);
+                EXPECT_EQ(again.at(i).RowReturn, original.at(i).RowReturn);
+                EXPECT_EQ(again.at(i).ColumnReturn, original.at(i).ColumnReturn);
+                EXPECT_EQ(again.at(i).ReturnFlowProportion, original.at(i).ReturnFlowProportion);
+            }
+        }
+    }
+    EXPECT_FALSE(drt->PeriodInUse(1));
+}
+
+}  // namespace
