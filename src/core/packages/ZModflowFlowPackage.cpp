@@ -7,6 +7,7 @@
 #include "app/ZItemLink.h"
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
