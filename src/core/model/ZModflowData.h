@@ -4,6 +4,7 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputFile.h"
 #include "model/CellValueMask.h"
+#include "model/PackageEditTools.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
 #include "model/ZModflowResultReaders.h"
@@ -135,7 +136,8 @@ public:
         int fileUnit = 0;
         QString defaultFileName;
         // The name-file types (lower case) whose entries the import reads into this kind, and
-        // whether the kind is a solver (its import selects it as the model's solver).
+        // whether the kind is a solver (its import selects it as the model's solver; it has an
+        // entry in "Solvers" and no tree item).
         QStringList importTypes;
         bool solver = false;
         // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
@@ -160,6 +162,11 @@ public:
         bool sinkSource = false;
         bool outdatesTransportMixing = false;
         bool outdatesStreamTransport = false;
+        // The kind's source type (ITYPE) in the mixing file's point-source list (0: its
+        // concentrations are areal arrays), and whether its cells keep the concentrations the
+        // mixing file's import reads for that type.
+        int sinkSourceType = 0;
+        bool concentrationPerCell = false;
         // The data tools' "Modify Data" offers a choice of period for the kind's packages.
         bool modifyOffersPeriod = false;
         // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
@@ -174,6 +181,8 @@ public:
         QString menuTip;
         int menuPlace = 0;
         bool menuSeparatorBefore = false;
+        // What the tools offer while a "Packages" entry edits the kind's packages.
+        PackageEditTools editTools;
         PackageFactory create;
     };
     // Sets (or, with an empty factory, removes) the factory of a kind.

@@ -112,6 +112,20 @@ QList<ss> ZModflowPackage::GetSinkSourceCells(ZModflowPackage*, int)
     return {};
 }
 
+ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
+{
+    ss source;
+    source.Layer = layer;
+    source.Row = row;
+    source.Column = column;
+    ZModflowData::PackageKind kind;
+    if (ZModflowData::packageKindOfType(m_Type, kind))
+        source.ITYPE = ZModflowData::packageKindInfo(kind).sinkSourceType;
+    source.cellindex2D = model->GetCellIndex2D(column, row);
+    source.cellindex3D = model->GetCellIndex3D(column, row, layer);
+    return source;
+}
+
 int ZModflowPackage::GetDataRecordCount(int a, int b)
 {
     return a * b * GetDataArrayNames().size();

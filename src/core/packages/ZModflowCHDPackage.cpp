@@ -85,15 +85,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
         return sources;
     bool found = false;
     for (const ZModflowCHDCell& record : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source;
-        source.Layer = record.Layer;
-        source.Row = record.Row;
-        source.Column = record.Column;
-        source.ITYPE = 1;
-        source.cellindex2D = model->GetCellIndex2D(record.Column, record.Row);
-        source.cellindex3D = model->GetCellIndex3D(record.Column, record.Row, record.Layer);
-        source.conc.clear();
-        sources.append(source);
+        sources.append(sinkSourceAt(record.Layer, record.Row, record.Column));
     }
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
     const int nlay = model->GetNumberOfLayers();

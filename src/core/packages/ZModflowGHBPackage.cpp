@@ -132,13 +132,7 @@ QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
         return sources;
     bool found = false;
     for (const ZModflowGHBCell& c : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source;
-        source.Layer = c.Layer;
-        source.Row = c.Row;
-        source.Column = c.Column;
-        source.ITYPE = kSourceType;
-        source.cellindex2D = model->GetCellIndex2D(c.Column, c.Row);
-        source.cellindex3D = model->GetCellIndex3D(c.Column, c.Row, c.Layer);
+        ss source = sinkSourceAt(c.Layer, c.Row, c.Column);
         source.conc = c.conc;
         sources.append(source);
     }

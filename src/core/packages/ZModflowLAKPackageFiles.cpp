@@ -386,15 +386,7 @@ QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
                 if (values.at(k) == 0.0 || listed.contains(index3D))  // NaN counts as not 0
                     continue;
                 listed.insert(index3D);
-                ss source;
-                source.Layer = layer;
-                source.Row = k / ncol;
-                source.Column = k % ncol;
-                source.ITYPE = 26;
-                source.cellindex2D = k;
-                source.cellindex3D = index3D;
-                source.conc.clear();
-                sources.append(source);
+                sources.append(sinkSourceAt(layer, k / ncol, k % ncol));
             }
         }
     for (const species& s : active)

@@ -28,7 +28,6 @@
 namespace {
 
 const QString kReservoirSourceTable = QStringLiteral("ModelData");
-constexpr int kReservoirSourceType = 22;
 constexpr int kCreateCellsOperation = 9;
 constexpr int kConcentrationValue = 6;
 
@@ -467,16 +466,8 @@ QList<ss> ZModflowRESPackage::GetSinkSourceCells(ZModflowPackage*, int)
     QList<ss> sources;
     if (!includeConcInTransportModel || !Active || !model)
         return sources;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
     for (const ZModflowRESCell& c : readStoredData().cells) {
-        ss source;
-        source.Layer = c.Layer;
-        source.Row = c.Row;
-        source.Column = c.Column;
-        source.ITYPE = kReservoirSourceType;
-        source.cellindex2D = c.Column + c.Row * ncol;
-        source.cellindex3D = c.Column + (c.Row + c.Layer * nrow) * ncol;
+        ss source = sinkSourceAt(c.Layer, c.Row, c.Column);
         source.conc = c.conc;
         sources.append(source);
     }

@@ -147,13 +147,7 @@ QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
         return sources;
     bool found = false;
     for (const ZModflowRiverCell& cell : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source;
-        source.Layer = cell.Layer;
-        source.Row = cell.Row;
-        source.Column = cell.Column;
-        source.ITYPE = kSourceType;
-        source.cellindex2D = model->GetCellIndex2D(cell.Column, cell.Row);
-        source.cellindex3D = model->GetCellIndex3D(cell.Column, cell.Row, cell.Layer);
+        ss source = sinkSourceAt(cell.Layer, cell.Row, cell.Column);
         source.conc = cell.conc;
         sources.append(source);
     }

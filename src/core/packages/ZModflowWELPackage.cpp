@@ -211,13 +211,7 @@ QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
     for (const ZModflowWell& well : LoadCells(GetEffectivePeriod(period), found)) {
         if (well.Q <= 0.0)
             continue;
-        ss source;
-        source.Layer = well.Layer;
-        source.Row = well.Row;
-        source.Column = well.Column;
-        source.ITYPE = 2;
-        source.cellindex2D = model->GetCellIndex2D(well.Column, well.Row);
-        source.cellindex3D = model->GetCellIndex3D(well.Column, well.Row, well.Layer);
+        ss source = sinkSourceAt(well.Layer, well.Row, well.Column);
         source.conc = well.conc;
         sources.append(source);
     }

@@ -15,6 +15,7 @@
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/PackageEditTools.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ModflowPCGDialog.h"
 
@@ -188,6 +189,67 @@ TEST_F(ModflowMenuTest, EveryKindHasTheEntryItsRowGives)
             EXPECT_EQ(packageEntry->toolTip(), info.menuTip) << name;
         }
     }
+}
+
+bool sameMenu(const ModflowMenu::PackageMenuState& a, const ModflowMenu::PackageMenuState& b)
+{
+    return a.enabled == b.enabled && a.appendWells == b.appendWells && a.removeWells == b.removeWells
+           && a.appendPackage == b.appendPackage && a.autoLayer == b.autoLayer && a.replacePackage == b.replacePackage;
+}
+
+// Each built entry of "Packages" makes its kind's package and tree item and sets up the tools its
+// row names: the Tools menu's Package sub-menu, the Data menu's entries and the drawing tools.
+TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
+{
+    ZModflowData* model = item->model();
+    const auto installedHandler = ModflowMenu::packageMenuHandler();
+    QList<ModflowMenu::PackageMenuState> applied;
+    ModflowMenu::setPackageMenuHandler([&applied, installedHandler](const ModflowMenu::PackageMenuState& state) {
+        applied << state;
+        if (installedHandler)
+            installedHandler(state);
+    });
+    ToolMenu* tools = ToolMenu::instance();
+    DataMenu* data = tools->getDataMenu();
+    int edited = 0;
+    for (ZModflowData::PackageKind kind : ZModflowData::packageKindsByPlace(&ZModflowData::PackageKindInfo::menuPlace)) {
+        const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+        QAction* entry = package(info.dataType);
+        if (info.solver || !entry->isEnabled())
+            continue;
+        const std::string name = info.menuText.toStdString();
+        const PackageEditTools& row = info.editTools;
+        applied.clear();
+        entry->trigger();
+        ++edited;
+        ASSERT_NE(model->typedPackage(kind), nullptr) << name;
+        EXPECT_EQ(model->editingData, model->typedPackage(kind)) << name;
+        EXPECT_NE(item->GetPackageItem(info.dataType), nullptr) << name;
+        ASSERT_EQ(applied.size(), 1) << name;
+        EXPECT_TRUE(sameMenu(applied.first(), row.packageMenu)) << name;
+        EXPECT_EQ(data->resetAction->isEnabled(), bool(row.dataEntries & PackageEditTools::DataEdit)) << name;
+        if (!(row.dataEntries & PackageEditTools::DataMatrix)) {
+            EXPECT_FALSE(data->matrixAction->isEnabled()) << name;
+        }
+        if (!(row.dataEntries & PackageEditTools::DataCopy)) {
+            EXPECT_FALSE(data->copyAction->isEnabled()) << name;
+        }
+        for (auto [tool, action] : {std::pair{PackageEditTools::Polygon, tools->polygonAction},
+                                    std::pair{PackageEditTools::Polyline, tools->polylineAction},
+                                    std::pair{PackageEditTools::CopyLayer, tools->layerCopyAction},
+                                    std::pair{PackageEditTools::Sections, tools->rowSliceAction}}) {
+            if (row.toolsOff & tool) {
+                EXPECT_FALSE(action->isEnabled()) << name << " tool " << tool;
+            }
+        }
+        if (row.status == PackageEditTools::Status::CellLocations) {
+            EXPECT_EQ(statusType(), "[2D, Time-independent cell locations]") << name;
+        }
+        finishEdit();
+        ASSERT_EQ(model->editingData, nullptr) << name;
+    }
+    ModflowMenu::setPackageMenuHandler(installedHandler);
+    EXPECT_GE(edited, 10) << "the built packages were edited";
 }
 
 TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuestion)
