@@ -232,18 +232,6 @@ public:
     virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
 
     // ---- Polygons and polylines ----
-    // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes
-    // to the base class.
-    struct ShapeRules
-    {
-        int valueCount = 0;           // values a shape carries; a polyline piece appends its length in metres
-        int measuredIndex = -1;       // value given per unit area (polygon) or length (polyline); -1: none
-        int concentrationIndex = -1;  // selector that applies the concentration list; -1: none
-        int elevationIndex = -1;      // value that picks the layer of a shape with AutoLayerNumber; -1: never
-        bool polygonIdKept = true;    // whether records made from polygons take the polygon's id
-    };
-    virtual ShapeRules shapeRules() const { return {}; }
-    bool editsShapeValues() const override { return shapeRules().valueCount > 0; }
     // The record field a shape value fills (by default the record's value of the same index).
     virtual void setShapeValue(Record& record, int index, double value) const { record.setValue(index, value); }
     // Whether a record made or changed by a shape stays (by default as after a cell edit).
@@ -584,7 +572,10 @@ protected:
         return passed;
     }
     // IBOUND of each record's cell (1 where the layer's array is missing or short).
-    QList<double> iboundOfCells(const RecordList& cells) const;
+    QList<double> iboundOfCells(const RecordList& cells) const
+    {
+        return layerArrayOfCells(cells, modelDataTypeName(XEnum::MDT_IBOUND), 1.0);
+    }
     // Values of a stored layer array at each record's cell (`initial` where it is missing or short).
     QList<double> layerArrayOfCells(const RecordList& cells, const QString& arrayName, double initial) const;
 
@@ -607,8 +598,6 @@ private:
     void applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline);
     void applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules);
     void applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline, const ShapeRules& rules);
-    double shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
-    int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
     void finishShapeApply();
     bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
     void setIndices(Record& record) const;
@@ -619,10 +608,8 @@ private:
         if (period >= 0)
             SaveCells(period, m_Cells, true);
     }
-    void afterCellEdit(int layer, int row, int column);
     QList<double> highlightValues(const std::function<int(const Record&)>& slot, int size) const;
     int refine(const QList<int>& counts, int presentSize, int Record::*coordinate);
-    int gridSize(int which) const;
     // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
     std::function<bool(int index2D)> dataToolArea(const QString& area) const;
     void afterDataToolChange();
@@ -822,15 +809,6 @@ void ZModflowListPackage<Record>::place(Record& record, int layer, int row, int 
     record.Row = row;
     record.Column = column;
     setIndices(record);
-}
-
-template <class Record>
-int ZModflowListPackage<Record>::gridSize(int which) const
-{
-    int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
-        return 0;
-    return which == 0 ? ncol : which == 1 ? nrow : nlay;
 }
 
 template <class Record>
@@ -1138,18 +1116,6 @@ bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, Recor
 }
 
 template <class Record>
-void ZModflowListPackage<Record>::afterCellEdit(int layer, int row, int column)
-{
-    if (!model)
-        return;
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (layer == model->currentLayer && item)
-        item->updateObject(false);
-    if (model->modelItem && layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
-        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
-}
-
-template <class Record>
 void ZModflowListPackage<Record>::Reset()
 {
     if (!model)
@@ -1389,19 +1355,6 @@ bool ZModflowListPackage<Record>::reportFindings(const RecordList& cells, QTextS
     return passed;
 }
 
-template <class Record>
-QList<double> ZModflowListPackage<Record>::iboundOfCells(const RecordList& cells) const
-{
-    QList<int> layers, indices;
-    layers.reserve(cells.size());
-    indices.reserve(cells.size());
-    for (const Record& record : cells) {
-        layers.append(record.Layer);
-        indices.append(record.cellindex2D);
-    }
-    return layerArrayValues(modelDataTypeName(XEnum::MDT_IBOUND), layers, indices, 1.0);
-}
-
 // ---- Polygons and polylines ----
 
 template <class Record>
@@ -1431,36 +1384,6 @@ void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, 
     else if (valueIndex < rules.valueCount)
         applyOneShapeValue(records, valueIndex, polyline, rules);
     finishShapeApply();
-}
-
-// Cell area of a polygon record, or the piece length of a polyline record in the model's unit
-// (Cartesian projects measure in model units already); NoValue where there is none.
-template <class Record>
-double ZModflowListPackage<Record>::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules,
-                                                 int column, int row) const
-{
-    if (!polyline)
-        return model->discretization->GetCellArea(column, row);
-    const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
-    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
-        return metres;
-    return metres * lengthUnitFactor(1, model->lengthUnit);
-}
-
-template <class Record>
-int ZModflowListPackage<Record>::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
-                                            int row) const
-{
-    const int current = model->currentLayer;
-    if (rules.elevationIndex < 0)
-        return current;
-    const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
-    if (elevation == ModflowCell::NoValue)
-        return current;
-    auto* self = const_cast<ZModflowListPackage*>(this);
-    const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
-                                    : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
-    return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
 }
 
 template <class Record>

@@ -1,6 +1,12 @@
 #include "packages/ZModflowListPackageBase.h"
 
 #include "app/ApplicationInfo.h"
+#include "app/UnitConversions.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/cell.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ListPackagePest.h"
@@ -514,4 +520,49 @@ QString ZModflowListPackageBase::conductanceProblem(double conductance, const ch
         return {};
     return QStringLiteral("the %1 conductance %2 is negative; a conductance must not be less than 0")
         .arg(QLatin1String(boundary)).arg(conductance);
+}
+
+int ZModflowListPackageBase::gridSize(int which) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return 0;
+    return which == 0 ? ncol : which == 1 ? nrow : nlay;
+}
+
+void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
+{
+    if (!model)
+        return;
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (layer == model->currentLayer && item)
+        item->updateObject(false);
+    if (model->modelItem && layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
+        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
+}
+
+double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,
+                                             int row) const
+{
+    if (!polyline)
+        return model->discretization->GetCellArea(column, row);
+    const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
+    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
+        return metres;
+    return metres * lengthUnitFactor(1, model->lengthUnit);
+}
+
+int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
+                                        int row) const
+{
+    const int current = model->currentLayer;
+    if (rules.elevationIndex < 0)
+        return current;
+    const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
+    if (elevation == ModflowCell::NoValue)
+        return current;
+    auto* self = const_cast<ZModflowListPackageBase*>(this);
+    const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
+                                    : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
+    return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QTextStream;
+class cell;
 
 // What every list package (WEL, CHD, RIV, DRN, GHB, ...) shares that does not depend on its
 // record type: the period loop of the input file, the PEST template and the data check, the
@@ -21,9 +22,20 @@ class ZModflowListPackageBase : public ZModflowFlowPackage
 public:
     ZModflowListPackageBase(ZModflowData* model, ZItemLink* item);
 
+    // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes
+    // to the base class.
+    struct ShapeRules
+    {
+        int valueCount = 0;           // values a shape carries; a polyline piece appends its length in metres
+        int measuredIndex = -1;       // value given per unit area (polygon) or length (polyline); -1: none
+        int concentrationIndex = -1;  // selector that applies the concentration list; -1: none
+        int elevationIndex = -1;      // value that picks the layer of a shape with AutoLayerNumber; -1: never
+        bool polygonIdKept = true;    // whether records made from polygons take the polygon's id
+    };
+    virtual ShapeRules shapeRules() const { return {}; }
     // Whether the package's shapes carry values a shape editor edits (the map's "Edit Polygon
     // Data" and "Edit Vertex Data").
-    virtual bool editsShapeValues() const { return false; }
+    bool editsShapeValues() const { return shapeRules().valueCount > 0; }
 
     // How a record's value follows a refined grid: Split divides it among the new cells (a
     // rate, a conductance), Copy gives every new cell the old value (a head, a density).
@@ -223,4 +235,16 @@ protected:
     // layer, `indices2D` its 2-D index); entries whose array is missing or short keep `initial`.
     QList<double> layerArrayValues(const QString& arrayName, const QList<int>& layers, const QList<int>& indices2D,
                                    double initial) const;
+
+    // NCOL (0), NROW (1) or NLAY (2); 0 without a discretization.
+    int gridSize(int which) const;
+    // After an edit of a cell's records: the drawing, the item and, for the current cell, the
+    // property table follow.
+    void afterCellEdit(int layer, int row, int column);
+    // Cell area of a polygon record, or the piece length of a polyline record in the model's unit
+    // (Cartesian projects measure in model units already); NoValue where there is none.
+    double shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+    // The layer a shape's record goes to: by its elevation value where the shape picks the layer
+    // itself (AutoLayerNumber), else the current layer.
+    int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
 };
