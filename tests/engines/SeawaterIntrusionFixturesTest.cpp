@@ -4,7 +4,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowSWI2Package.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
@@ -49,7 +49,7 @@ SwiData swiDataOf(ZModflowData& model)
         names << "MDT_Porosity" << Swi::isourceName();
         for (const QString& name : names) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values);
+            ModelDataStore::readDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values);
             data.arrays << values;
         }
     }

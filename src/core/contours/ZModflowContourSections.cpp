@@ -3,7 +3,7 @@
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <algorithm>
@@ -98,9 +98,9 @@ static void readContourSectionArray(ZModflowData* model, bool isRow, int index, 
 {
     const ZModflowDiscretization* dis = model->discretization;
     if (isRow)
-        ZModflowUtility::readRowSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1, -1, out, fallback);
+        ModelDataStore::readRowSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1, -1, out, fallback);
     else
-        ZModflowUtility::readColumnSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NROW, dis->NCOL, index, -1, -1,
+        ModelDataStore::readColumnSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NROW, dis->NCOL, index, -1, -1,
                                            out, fallback);
 }
 

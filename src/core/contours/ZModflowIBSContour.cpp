@@ -2,7 +2,7 @@
 
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
@@ -80,7 +80,7 @@ void ZModflowIBSContour::GetLayerValues(QList<double>& displayValues)
     const std::unique_ptr<float[]> heads = model->GetHeadResult()->GetLayerValues(m_currentDateTime, layer);
     QList<double> reference, ibound;
     LoadLayerValues(reference, layer, -1, -1);
-    if (!ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layer, -1,
+    if (!ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layer, -1,
                                          -1, ibound))
         ibound.clear();
     combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, m_display);

@@ -11,7 +11,7 @@
 #include "model/ZModflowObservationSet.h"
 #include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
@@ -496,7 +496,7 @@ ZModflowData::~ZModflowData()
     if (gridData)
         gridData->detachModel();
     if (!m_id.isEmpty())
-        ZModflowUtility::deleteAllModelData(m_id);
+        ModelDataStore::deleteAllModelData(m_id);
     RemoveModel();
     registerLiveModel(this, false);
 }
@@ -869,7 +869,7 @@ QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
     if (cells <= 0)
         return {};
     QList<double> values;
-    if (ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, currentLayer, -1, -1, values)
+    if (ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, currentLayer, -1, -1, values)
         && values.size() == cells)
         return values;
     return QVector<double>(cells, 1.0).toList();
@@ -943,9 +943,9 @@ bool ZModflowData::IsFixedHeadCell(int index3D) const
 bool ZModflowData::IsWettableCell(int index3D) const
 {
     if (!discretization || discretization->IWDFLG == 0
-        || !ZModflowUtility::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
+        || !ModelDataStore::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = GetWetting();
+    const ZModflowPackage* wetting = typedPackage(ZModflowData::PackageKind::Wetting);
     if (!wetting || !wetting->Active)
         return false;
     const int perLayer = discretization->NCOL * discretization->NROW;
@@ -965,7 +965,7 @@ bool ZModflowData::IsWettableCell(int index3D) const
 bool ZModflowData::lpfThicknessFromStartingHeads() const
 {
     QByteArray document;
-    if (!ZModflowUtility::readByteArrayGlobal(m_id, QStringLiteral("ModelData"),
+    if (!ModelDataStore::readByteArrayGlobal(m_id, QStringLiteral("ModelData"),
                                               QStringLiteral("ZModflowLPFPackage_SettingsXML"), document))
         return false;
     QXmlStreamReader reader(document);
@@ -1123,42 +1123,42 @@ double ZModflowData::parameterValue(const QString& lowerCaseName, double fallbac
 bool ZModflowData::readStoredReals(const QString& name, int layer, int period, int species,
                                    QList<double>& values) const
 {
-    return ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::writeStoredReals(const QString& name, int layer, int period, int species,
                                     const QList<double>& values)
 {
-    return ZModflowUtility::writeDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::writeDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::readStoredIntegers(const QString& name, int layer, int period, int species,
                                       QList<int>& values) const
 {
-    return ZModflowUtility::readIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::readIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::writeStoredIntegers(const QString& name, int layer, int period, int species,
                                        const QList<int>& values)
 {
-    return ZModflowUtility::writeIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::writeIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::visitStoredRow(const QString& name, int layer, int period, int species,
                                   const StoredBytesUse& use) const
 {
-    return ZModflowUtility::visitStoredBytes(m_id, QStringLiteral("ModelData"), name, layer, period, species, use);
+    return ModelDataStore::visitStoredBytes(m_id, QStringLiteral("ModelData"), name, layer, period, species, use);
 }
 
 bool ZModflowData::storedRowExists(const QString& name, int layer, int period, int species) const
 {
     QByteArray bytes;
-    return ZModflowUtility::readByteArray(m_id, QStringLiteral("ModelData"), name, layer, period, species, bytes);
+    return ModelDataStore::readByteArray(m_id, QStringLiteral("ModelData"), name, layer, period, species, bytes);
 }
 
 bool ZModflowData::storedLayerExists(const QString& name, int layer) const
 {
-    return ZModflowUtility::modelDataExistsForLayer(m_id, QStringLiteral("ModelData"), name, layer);
+    return ModelDataStore::modelDataExistsForLayer(m_id, QStringLiteral("ModelData"), name, layer);
 }
 
 QString ZModflowData::GetInputFileNameByUnit(int unit) const

@@ -4,7 +4,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowPackageDisplay.h"
 
@@ -280,13 +280,13 @@ bool ZModflowPackage::SetBasicSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes);
 }
 
 bool ZModflowPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
         return false;
     QXmlStreamReader r(bytes);
     while (r.readNextStartElement()) {

@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -92,7 +92,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
     for (const species& active : model->GetMt3dData()->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, active.index, values);
+            ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, active.index, values);
             for (ss& source : sources)
                 if (source.Layer == layer)
                     source.conc.append(source.cellindex2D >= 0 && source.cellindex2D < values.size()

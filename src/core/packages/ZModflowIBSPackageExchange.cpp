@@ -9,6 +9,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -165,7 +166,7 @@ bool ZModflowIBSPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         // The loaded array follows its stored row, whether the copy succeeded or not.
         QList<double>& values = *fieldArray(field);
         const int layer = model ? model->currentLayer : 0;
-        if (!ZModflowUtility::readDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, values)
+        if (!ModelDataStore::readDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, values)
             || values.size() != cellCount())
             ZModflowUtility::fillDoubleList(values, cellCount(), 0.0);
     }

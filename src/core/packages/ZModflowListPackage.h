@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowReadError.h"
 #include "packages/ZModflowListPackageBase.h"
@@ -774,8 +775,8 @@ bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fro
         const QString id = modelId();
         for (const QString& suffix : {QStringLiteral("_polygonsXML"), QStringLiteral("_polylinesXML")}) {
             QByteArray rows;
-            if (ZModflowUtility::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
-                ZModflowUtility::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
+            if (ModelDataStore::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
+                ModelDataStore::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
         }
     }
     RecordList copies;

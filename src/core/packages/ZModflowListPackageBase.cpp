@@ -8,6 +8,7 @@
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -167,7 +168,7 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
     otherAuxiliaryNames.clear();
     QByteArray names;
     if (model && keepsOtherAuxiliary() &&
-        ZModflowUtility::readByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1, names))
+        ModelDataStore::readByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
@@ -189,7 +190,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
     if (model && keepsOtherAuxiliary())
-        ZModflowUtility::writeByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+        ModelDataStore::writeByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
 }
@@ -329,7 +330,7 @@ QList<double> ZModflowListPackageBase::layerArrayValues(const QString& arrayName
         auto array = arrays.find(layer);
         if (array == arrays.end()) {
             QList<double> stored;
-            ZModflowUtility::readDoubleList(modelId(), kListRowsTable, arrayName, layer, -1, -1, stored);
+            ModelDataStore::readDoubleList(modelId(), kListRowsTable, arrayName, layer, -1, -1, stored);
             array = arrays.insert(layer, stored);
         }
         const int index = indices2D.at(i);

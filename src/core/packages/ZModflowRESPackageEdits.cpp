@@ -15,6 +15,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -391,7 +392,7 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         const int layer = allLayers && sourceLayer == -1 ? targetLayer : sourceLayer;
         if (!sources.contains(layer)) {
             QList<double> read;
-            if (!ZModflowUtility::readDoubleList(modelId(), kReservoirSourceTable, sourceKey, layer, sourcePeriod,
+            if (!ModelDataStore::readDoubleList(modelId(), kReservoirSourceTable, sourceKey, layer, sourcePeriod,
                                                  sourceSpecies, read) ||
                 read.size() != ncol * nrow) {
                 UserInteraction::warning(tr("Failed to read the source data of layer %1 from the database").arg(layer));

@@ -7,6 +7,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -137,7 +138,7 @@ QList<double> ZModflowSWI2Package::storedLayerArray(const QString& name, int lay
 {
     const int n = cellsPerLayer();
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(modelId(), kSwiRowsTable, name, layer, -1, -1, values) || values.size() != n)
+    if (!ModelDataStore::readDoubleList(modelId(), kSwiRowsTable, name, layer, -1, -1, values) || values.size() != n)
         values = zeroLayer(n);
     return values;
 }
@@ -186,10 +187,10 @@ bool ZModflowSWI2Package::SaveData(int, int layer, int)
                                                         layer, -1, -1, polygons)
                    && ZModflowUtility::savePolylinesToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polylinesXML"),
                                                             layer, -1, -1, polylines)
-                   && ZModflowUtility::writeDoubleList(id, kSwiRowsTable, isourceName(), layer, -1, -1, CurrentISOURCE);
+                   && ModelDataStore::writeDoubleList(id, kSwiRowsTable, isourceName(), layer, -1, -1, CurrentISOURCE);
     for (int surface = 0; written && surface < NSRF; ++surface)
         if (CurrentZeta.contains(surface))
-            written = ZModflowUtility::writeDoubleList(id, kSwiRowsTable, zetaName(surface), layer, -1, -1,
+            written = ModelDataStore::writeDoubleList(id, kSwiRowsTable, zetaName(surface), layer, -1, -1,
                                                        CurrentZeta.value(surface));
     if (modified) {
         announceCellDataChanged();
@@ -213,7 +214,7 @@ void ZModflowSWI2Package::InitializeData()
     if (!model)
         return;
     const int layer = model->currentLayer;
-    if (ZModflowUtility::modelDataExists(model, isourceName(), layer, -1, -1))
+    if (ModelDataStore::modelDataExists(model, isourceName(), layer, -1, -1))
         return;
     UnloadData();
     const int n = cellsPerLayer();
@@ -233,8 +234,8 @@ bool ZModflowSWI2Package::CopyLayerData(int, int, int fromLayer, int toLayer)
     const QString id = modelId();
     for (const QString& name : names) {
         QByteArray bytes;
-        if (ZModflowUtility::readByteArray(id, kSwiRowsTable, name, fromLayer, -1, -1, bytes))
-            ZModflowUtility::writeByteArray(id, kSwiRowsTable, name, toLayer, -1, -1, bytes);
+        if (ModelDataStore::readByteArray(id, kSwiRowsTable, name, fromLayer, -1, -1, bytes))
+            ModelDataStore::writeByteArray(id, kSwiRowsTable, name, toLayer, -1, -1, bytes);
     }
     loadedLayer = -1;
     return true;

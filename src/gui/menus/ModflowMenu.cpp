@@ -10,6 +10,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -93,7 +94,7 @@ bool modflowPackageBuilt(int dataType)
 
 bool modflowSettingsStored(const ZModflowData* model, int dataType)
 {
-    return ZModflowUtility::modelDataExists(model, modelDataTypeName(dataType) + QStringLiteral("_BasicSettingsXML"),
+    return ModelDataStore::modelDataExists(model, modelDataTypeName(dataType) + QStringLiteral("_BasicSettingsXML"),
                                             -1, -1, -1);
 }
 
@@ -383,7 +384,7 @@ void ModflowMenu::oc_slot()
     XModflowItem* item = modflowActiveItem();
     if (!item)
         return;
-    if (auto* oc = dynamic_cast<ZModflowOCPackage*>(item->model()->GetOCPackage()))
+    if (auto* oc = dynamic_cast<ZModflowOCPackage*>(item->model()->packageCreatedOnUse(ZModflowData::PackageKind::OC)))
         oc->EditCurrentCellValue();
 }
 

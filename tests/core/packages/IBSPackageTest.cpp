@@ -2,6 +2,7 @@
 // and its PEST template, the data check, the import of hand-written files, the section edits,
 // the refinement, the data tools' formats and the shapes' values.
 #include "core/packages/BasicPackagesProject.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "shapes/ZBaseline2D.h"
@@ -30,12 +31,12 @@ protected:
 
     void store(const QString& name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kTable, name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kTable, name, layer, -1, -1, values));
     }
     QList<double> stored(const QString& name, int layer) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kTable, name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kTable, name, layer, -1, -1, values);
         return values;
     }
     QStringList written(const QString& file = "modflow.ibs")

@@ -112,7 +112,7 @@ TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
     menu->solverAction(XEnum::MDT_DE4)->trigger();
     menu->updateMenu(nullptr);
     gAppData->activeModel = item;
-    EXPECT_EQ(model->GetWELPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_EQ(gAppData->interactionMode, 0);
 }
@@ -259,12 +259,12 @@ TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuest
     gAppData->startInFirstPeriod = false;
     window->discretizationMenu()->periodComboBox->setCurrentIndex(3);
     ASSERT_EQ(model->currentStressPeriod, 3);
-    ASSERT_EQ(model->GetWELPackage(), nullptr);
+    ASSERT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
 
     package(XEnum::MDT_WEL)->trigger();
 
     EXPECT_TRUE(answers.questions.isEmpty());
-    ZModflowPackage* wells = model->GetWELPackage();
+    ZModflowPackage* wells = model->typedPackage(ZModflowData::PackageKind::WEL);
     ASSERT_NE(wells, nullptr);
     EXPECT_TRUE(wells->Active);
     EXPECT_EQ(model->editingData, wells);
@@ -282,11 +282,11 @@ TEST_F(ModflowMenuTest, PackageMarksTellStoredActiveFromStoredInactive)
 {
     ZModflowData* model = item->model();
     package(XEnum::MDT_RCH)->trigger();
-    ZModflowPackage* recharge = model->GetRCHPackage();
+    ZModflowPackage* recharge = model->typedPackage(ZModflowData::PackageKind::RCH);
     ASSERT_NE(recharge, nullptr);
     ASSERT_TRUE(recharge->SetBasicSettingsXML());
     finishEdit();
-    ASSERT_EQ(model->GetRCHPackage(), recharge) << "a package with stored settings stays";
+    ASSERT_EQ(model->typedPackage(ZModflowData::PackageKind::RCH), recharge) << "a package with stored settings stays";
     EXPECT_TRUE(modelMenu->isEnabled());
     EXPECT_TRUE(shows(package(XEnum::MDT_RCH), ":/images/check2.png")) << "finishing the edit refreshed the menu";
     recharge->Active = false;
@@ -310,7 +310,7 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     model->PrimaryFlowPackage = 2;  // UPW
     menu->updateMenu(item);
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(model->GetNWTPackage(), nullptr);
+    EXPECT_NE(model->packageCreatedOnUse(ZModflowData::PackageKind::NWT), nullptr);
     for (QAction* action : menu->solverActions()) {
         EXPECT_EQ(action->isEnabled(), action == nwt) << action->text().toStdString();
         if (action != nwt) {
@@ -323,7 +323,7 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     model->PrimaryFlowPackage = 0;  // LPF
     menu->updateMenu(item);
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
-    EXPECT_NE(model->GetPCGPackage(), nullptr);
+    EXPECT_NE(model->packageCreatedOnUse(ZModflowData::PackageKind::PCG), nullptr);
     EXPECT_FALSE(nwt->isEnabled());
     EXPECT_TRUE(menu->solverAction(XEnum::MDT_PCG)->isEnabled());
     EXPECT_TRUE(wetting->isEnabled());
@@ -401,7 +401,7 @@ TEST_F(ModflowMenuTest, OutputControlOpensItsDialogAndIsMarkedOnceStored)
     });
     menu->ocAction->trigger();
     EXPECT_EQ(opened, "ModflowOCDialog");
-    ZModflowPackage* oc = model->GetOCPackage();
+    ZModflowPackage* oc = model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
     ASSERT_NE(oc, nullptr);
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     menu->updateMenu(item);
