@@ -580,18 +580,12 @@ protected:
     // Values of a stored layer array at each record's cell (`initial` where it is missing or short).
     QList<double> layerArrayOfCells(const RecordList& cells, const QString& arrayName, double initial) const;
 
-    // One kind of finding of a data check: its heading is written when some record is noted, then
-    // every record it lists, as "  [layer, row, column]" (1-based); listed records of an error
-    // fail the check.
-    struct CellFinding
-    {
-        QString heading;
-        bool error = false;
-        std::function<bool(int index)> noted;
-        std::function<bool(int index)> listed;  // the noted ones when empty
-    };
     // Writes the findings in order, or "  [Pass]" when none is noted; false when an error lists a record.
-    bool reportFindings(const RecordList& cells, QTextStream& log, const QList<CellFinding>& findings) const;
+    bool reportFindings(const RecordList& cells, QTextStream& log, const QList<CellFinding>& findings) const
+    {
+        return reportCellFindings(cells.size(), [&cells](int i) -> const ModflowCell& { return cells.at(i); }, log,
+                                  findings);
+    }
 
     RecordList m_OutputCells;  // a period held while a writer or the check runs
 
@@ -1325,35 +1319,6 @@ QList<double> ZModflowListPackage<Record>::layerArrayOfCells(const RecordList& c
         indices.append(record.cellindex2D);
     }
     return layerArrayValues(arrayName, layers, indices, initial);
-}
-
-template <class Record>
-bool ZModflowListPackage<Record>::reportFindings(const RecordList& cells, QTextStream& log,
-                                                 const QList<CellFinding>& findings) const
-{
-    bool passed = true;
-    bool anyNoted = false;
-    for (const CellFinding& finding : findings) {
-        bool noted = false;
-        for (int i = 0; i < cells.size() && !noted; ++i)
-            noted = finding.noted(i);
-        if (!noted)
-            continue;
-        anyNoted = true;
-        log << finding.heading << "\r\n";
-        const auto& listed = finding.listed ? finding.listed : finding.noted;
-        for (int i = 0; i < cells.size(); ++i) {
-            if (!listed(i))
-                continue;
-            const Record& record = cells.at(i);
-            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(record.Layer + 1).arg(record.Row + 1).arg(record.Column + 1);
-            if (finding.error)
-                passed = false;
-        }
-    }
-    if (!anyNoted)
-        log << "  [Pass]\r\n";
-    return passed;
 }
 
 // ---- Polygons and polylines ----

@@ -3,6 +3,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/UnitConversions.h"
 #include "app/ZItemLink.h"
+#include "common/ModflowCell.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/cell.h"
 #include "shapes/ZBaseline2D.h"
@@ -566,4 +567,32 @@ int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const
     const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
                                     : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
     return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
+}
+
+bool ZModflowListPackageBase::reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt,
+                                                 QTextStream& log, const QList<CellFinding>& findings) const
+{
+    bool passed = true;
+    bool anyNoted = false;
+    for (const CellFinding& finding : findings) {
+        bool noted = false;
+        for (int i = 0; i < count && !noted; ++i)
+            noted = finding.noted(i);
+        if (!noted)
+            continue;
+        anyNoted = true;
+        log << finding.heading << "\r\n";
+        const auto& listed = finding.listed ? finding.listed : finding.noted;
+        for (int i = 0; i < count; ++i) {
+            if (!listed(i))
+                continue;
+            const ModflowCell& record = cellAt(i);
+            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(record.Layer + 1).arg(record.Row + 1).arg(record.Column + 1);
+            if (finding.error)
+                passed = false;
+        }
+    }
+    if (!anyNoted)
+        log << "  [Pass]\r\n";
+    return passed;
 }

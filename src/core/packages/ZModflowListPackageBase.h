@@ -12,6 +12,7 @@
 
 class QTextStream;
 class cell;
+class ModflowCell;
 
 // What every list package (WEL, CHD, RIV, DRN, GHB, ...) shares that does not depend on its
 // record type: the period loop of the input file, the PEST template and the data check, the
@@ -235,6 +236,21 @@ protected:
     // layer, `indices2D` its 2-D index); entries whose array is missing or short keep `initial`.
     QList<double> layerArrayValues(const QString& arrayName, const QList<int>& layers, const QList<int>& indices2D,
                                    double initial) const;
+
+    // One kind of finding of a data check: its heading is written when some record is noted, then
+    // every record it lists, as "  [layer, row, column]" (1-based); listed records of an error
+    // fail the check.
+    struct CellFinding
+    {
+        QString heading;
+        bool error = false;
+        std::function<bool(int index)> noted;
+        std::function<bool(int index)> listed;  // the noted ones when empty
+    };
+    // The findings over `count` records, record i's cell given by `cellAt`, in order, or "  [Pass]"
+    // when none is noted; false when an error lists a record.
+    bool reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt, QTextStream& log,
+                            const QList<CellFinding>& findings) const;
 
     // NCOL (0), NROW (1) or NLAY (2); 0 without a discretization.
     int gridSize(int which) const;
