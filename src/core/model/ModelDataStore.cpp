@@ -180,7 +180,9 @@ bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QS
     return writeByteArray(modelId, table, name, -1, -1, -1, data);
 }
 
-QByteArray encodeDoubleList(const QList<double>& values)
+// A list in stream form (the count, then the values) and back; the stored row of one.
+template <class T>
+QByteArray encodeList(const QList<T>& values)
 {
     QByteArray bytes;
     XDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -188,23 +190,36 @@ QByteArray encodeDoubleList(const QList<double>& values)
     return bytes;
 }
 
-QList<double> decodeDoubleList(const QByteArray& bytes)
+template <class T>
+QList<T> decodeList(const QByteArray& bytes)
 {
     XDataStream stream(bytes);
-    QList<double> values;
+    QList<T> values;
     stream >> values;
     return values;
 }
 
-bool readDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
-    int period, int species, QList<double>& out)
+template <class T>
+bool readList(const QString& modelId, const QString& table, const QString& name, int layer, int period, int species,
+              QList<T>& out)
 {
     out.clear();
     QByteArray bytes;
     if (!readByteArray(modelId, table, name, layer, period, species, bytes))
         return false;
-    out = decodeDoubleList(bytes);
+    out = decodeList<T>(bytes);
     return true;
+}
+
+QByteArray encodeDoubleList(const QList<double>& values) { return encodeList(values); }
+QList<double> decodeDoubleList(const QByteArray& bytes) { return decodeList<double>(bytes); }
+QByteArray encodeIntegerList(const QList<int>& values) { return encodeList(values); }
+QList<int> decodeIntegerList(const QByteArray& bytes) { return decodeList<int>(bytes); }
+
+bool readDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QList<double>& out)
+{
+    return readList(modelId, table, name, layer, period, species, out);
 }
 
 bool writeDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
@@ -213,35 +228,10 @@ bool writeDoubleList(const QString& modelId, const QString& table, const QString
     return writeByteArray(modelId, table, name, layer, period, species, encodeDoubleList(values));
 }
 
-}  // namespace ModelDataStore
-
-namespace ModelDataStore {
-
-QByteArray encodeIntegerList(const QList<int>& values)
-{
-    QByteArray bytes;
-    XDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << values;
-    return bytes;
-}
-
-QList<int> decodeIntegerList(const QByteArray& bytes)
-{
-    XDataStream stream(bytes);
-    QList<int> values;
-    stream >> values;
-    return values;
-}
-
 bool readIntegerList(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, QList<int>& out)
 {
-    out.clear();
-    QByteArray bytes;
-    if (!readByteArray(modelId, table, name, layer, period, species, bytes))
-        return false;
-    out = decodeIntegerList(bytes);
-    return true;
+    return readList(modelId, table, name, layer, period, species, out);
 }
 
 bool writeIntegerList(const QString& modelId, const QString& table, const QString& name, int layer,
