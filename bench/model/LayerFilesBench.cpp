@@ -1,5 +1,7 @@
 // Single-cell reads through the per-layer working files: 10^6 random IBOUND look-ups on a
-// 1000 x 1000 x 10 grid with GetCellValue, against bare pread calls on the same files.
+// 1000 x 1000 x 10 grid with GetCellValue, against bare pread calls on the same files. Both sides
+// must add up the cells to the sum known when the files were written: a side that read nothing
+// (a missing file reads as a failure, fast) is reported as an error, not timed.
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "app/ZDatabase.h"
@@ -38,30 +40,57 @@ struct IboundFiles
         dis->NCOL = kColumns;
         dis->NROW = kRows;
         dis->NLAY = kLayers;
+        writeFiles();
+    }
+
+    void writeFiles()
+    {
         std::mt19937 random(4321);
         std::uniform_int_distribution<int> code(-1, 1);
+        std::vector<signed char> codes;
+        codes.reserve(std::size_t(kCellsPerLayer) * kLayers);
         for (int layer = 0; layer < kLayers; ++layer) {
             QList<double> values;
             values.reserve(kCellsPerLayer);
-            for (int i = 0; i < kCellsPerLayer; ++i)
-                values.append(code(random));
+            for (int i = 0; i < kCellsPerLayer; ++i) {
+                codes.push_back(static_cast<signed char>(code(random)));
+                values.append(codes.back());
+            }
             model->WriteLayerBinaryFile(QStringLiteral("MDT_IBOUND"), layer, values);
         }
         std::uniform_int_distribution<int> pick(0, kCellsPerLayer * kLayers - 1);
+        cells.clear();
         cells.reserve(kReads);
-        for (int i = 0; i < kReads; ++i)
+        expectedSum = 0.0;
+        for (int i = 0; i < kReads; ++i) {
             cells.push_back(pick(random));
+            expectedSum += codes[std::size_t(cells.back())];
+        }
+    }
+
+    // Other benchmarks of this program, run in between, may have taken the folder away.
+    void keepFiles()
+    {
+        if (!QFile::exists(layerFile(kLayers - 1)))
+            writeFiles();
     }
 
     BenchProject project;
     std::unique_ptr<ZModflowData> model;
+    QString layerFile(int layer) const
+    {
+        return model->GetBinaryFolderPath(false) + QStringLiteral("MDT_IBOUND_Layer%1.bin").arg(layer + 1);
+    }
+
     std::vector<int> cells;
+    double expectedSum = 0.0;
 };
 
 IboundFiles& files()
 {
     static IboundFiles shared;
     shared.project.use();
+    shared.keepFiles();
     return shared;
 }
 
@@ -69,12 +98,15 @@ void BM_GetCellValue(benchmark::State& state)
 {
     IboundFiles& f = files();
     const QString key = QStringLiteral("MDT_IBOUND");
+    double sum = 0.0;
     for (auto _ : state) {
-        double sum = 0.0;
+        sum = 0.0;
         for (int cell : f.cells)
             sum += f.model->GetCellValue(cell, key);
         benchmark::DoNotOptimize(sum);
     }
+    if (sum != f.expectedSum)
+        state.SkipWithError("GetCellValue did not read the cells' values");
     state.SetItemsProcessed(state.iterations() * kReads);
 }
 BENCHMARK(BM_GetCellValue)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -85,11 +117,11 @@ void BM_BarePread(benchmark::State& state)
     IboundFiles& f = files();
     std::vector<int> descriptors;
     for (int layer = 0; layer < kLayers; ++layer) {
-        const QString name = f.model->GetBinaryFolderPath(false) + QStringLiteral("MDT_IBOUND_Layer%1.bin").arg(layer + 1);
-        descriptors.push_back(::open(QFile::encodeName(name).constData(), O_RDONLY));
+        descriptors.push_back(::open(QFile::encodeName(f.layerFile(layer)).constData(), O_RDONLY));
     }
+    double sum = 0.0;
     for (auto _ : state) {
-        double sum = 0.0;
+        sum = 0.0;
         for (int cell : f.cells) {
             double value = 0.0;
             const off_t offset = off_t(cell % kCellsPerLayer) * off_t(sizeof(double));
@@ -100,6 +132,8 @@ void BM_BarePread(benchmark::State& state)
     }
     for (int descriptor : descriptors)
         ::close(descriptor);
+    if (sum != f.expectedSum)
+        state.SkipWithError("pread did not read the cells' values");
     state.SetItemsProcessed(state.iterations() * kReads);
 }
 BENCHMARK(BM_BarePread)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -44,6 +44,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NegativeDrainConductance", "the engine takes a negative drain conductance as given"},
         {"EntryListedTwice", "the engine reads the type's last entry"},
         {"StreamFileWithoutReachInput", "an undamaged file of a stream layout the import does not take"},
+        {"SpecifiedHeadOutsideTheGrid", "the engine's FHB takes a cell beyond the grid unchecked, into another cell's place"},
     };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
     for (int i = 0; i < results.size(); ++i) {

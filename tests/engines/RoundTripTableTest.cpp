@@ -122,13 +122,12 @@ int freeUnit(const QSet<int>& used, int from)
 }
 
 // Puts the original's files of the given types beside the program's files, each on a unit free
-// in the program's name file; the original folder holds them under the same names. Their DATA
-// files (a lake's bathymetry, read by its unit) come along on their own units where those are free.
+// in the program's name file; the original folder holds them under the same names. Its DATA files
+// (a lake's bathymetry table, read by its unit, which no package writes) come along on their own
+// units where those are free, whatever runs from the original.
 void addOriginalFiles(const QString& written, const QString& original, const QString& originalNameFile,
                       const QStringList& types)
 {
-    if (types.isEmpty())
-        return;
     const QString ours = written + "/modflow.nam";
     QSet<int> used = unitsOf(ours);
     QString text = QString::fromLatin1(readWholeFile(ours));

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String kMarker("#SERIES");
@@ -58,6 +60,34 @@ QByteArray TimeSeriesFile::compose(const TimeSeries& series)
     for (const auto& pair : series)
         text += formatNumber(pair.first) + ", " + formatNumber(pair.second) + kLineEnd;
     return text.toLocal8Bit();
+}
+
+QByteArray TimeSeriesFile::composeValues(const QList<double>& values)
+{
+    QString text = kMarker + kLineEnd;
+    text += QLatin1String("1.0") + kLineEnd;
+    text += QString::number(values.size()) + kLineEnd;
+    for (double value : values)
+        text += formatNumber(value) + kLineEnd;
+    return text.toLocal8Bit();
+}
+
+TimeSeriesFile::ValuesResult TimeSeriesFile::readValues(QIODevice& device, Marker marker)
+{
+    ValuesResult result;
+    const QStringList words =
+        QString::fromLocal8Bit(device.readAll()).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    const QString first = words.value(0);
+    const bool named = marker == Marker::Equal ? first.compare(kMarker, Qt::CaseInsensitive) == 0
+                                               : first.contains(kMarker, Qt::CaseInsensitive);
+    if (!named) {
+        result.status = NotASeriesFile;
+        return result;
+    }
+    const int count = std::min(QLocale::c().toInt(words.value(2)), int(words.size()) - 3);
+    for (int i = 0; i < count; ++i)
+        result.values << QLocale::c().toDouble(words.at(3 + i));
+    return result;
 }
 
 TimeSeriesFile::ReadResult TimeSeriesFile::read(QIODevice& device)

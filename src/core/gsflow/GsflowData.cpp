@@ -243,7 +243,7 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
     struct ParameterStep
     {
         const char* text;
-        std::function<bool()> write;  // null: no writer in this version yet (the log names the step)
+        std::function<bool()> write;
     };
     const ParameterStep steps[] = {
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (13 of 25): Dimension"),
@@ -255,7 +255,8 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
          [&] { return !settings->cascade_flag || WriteCascadeFile(log, folder); }},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (16 of 25): Precip Distribution Module"),
          [&] { return WritePrecipitationFile(log, folder); }},
-        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"), nullptr},
+        {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"),
+         [&] { return WriteTemperatureFile(log, folder); }},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (18 of 25): Solar Radiation Module"),
          [&] { return WriteSolarRadiationFile(log, folder); }},
         {QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (19 of 25): Potential ET Module"),
@@ -278,10 +279,7 @@ bool GsflowData::WriteParameterFiles(QTextStream* log, const QString& folder)
     bool built = true;
     for (const ParameterStep& step : steps) {
         announceStep(&marker, stepText(step.text), true);
-        if (step.write)
-            built = step.write() && built;
-        else if (log)
-            *log << stepText(step.text) << "\r\n";
+        built = step.write() && built;
         announceStep(&marker, QString(), false);
     }
     return built;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -101,6 +102,25 @@ public:
     static QList<double> realValues(const ValueList& values);
     static QStringList stringValues(const ValueList& values);
     static bool alignTableRows(TableRows& rows, const QStringList& keys, const QVariant& defaultValue, int count);
+    // The rows an editor shows: the stored rows of the keys in their stored order, then a new row
+    // (newRow of the key's position) for each key no stored row carries, in key order.
+    template <typename Rows, typename NewRow>
+    static Rows keepRowsOfKeys(const Rows& stored, const QStringList& keys, NewRow newRow)
+    {
+        const QSet<QString> wanted(keys.cbegin(), keys.cend());
+        QSet<QString> carried;
+        Rows rows;
+        for (const auto& row : stored) {
+            if (wanted.contains(row.first)) {
+                rows.append(row);
+                carried.insert(row.first);
+            }
+        }
+        for (int i = 0; i < keys.size(); ++i)
+            if (!carried.contains(keys.at(i)))
+                rows.append(qMakePair(keys.at(i), newRow(i)));
+        return rows;
+    }
 
     // ---- HRU lists and geometry ----
     static QList<int> getHRUIds(ZModflowData* model);
@@ -132,6 +152,8 @@ public:
     bool WriteSolarRadiationFile(QTextStream* log, const QString& folder);
     // Step 16; fails for a module it does not know and when its climate_hru day file fails.
     bool WritePrecipitationFile(QTextStream* log, const QString& folder);
+    // Step 17; fails for a module it does not know and when a climate_hru day file fails.
+    bool WriteTemperatureFile(QTextStream* log, const QString& folder);
     bool WritePotentialETFile(QTextStream* log, const QString& folder);
     bool WriteTranspirationFile(QTextStream* log, const QString& folder);
     bool WriteInterceptionFile(QTextStream* log, const QString& folder);
@@ -181,6 +203,33 @@ private:
     // A stored lapse table (rows "X", "Y", "Z" of twelve months), month by month; one never
     // stored gives the parameter's default for all three directions.
     QList<double> lapseTable(int table);
+
+    // ---- Records of the precipitation and temperature files (GsflowDataPrecipitationFile.cpp) ----
+    // One kind's stations: their ids in text order and the dimension that counts them.
+    struct StationSet
+    {
+        int kind;
+        QStringList ids;
+        QString dimension;
+    };
+    StationSet stationSet(int kind, const QString& dimension) const;
+    void writeHruMonthly(QTextStream& out, const char* name, int table, const QStringList& hrus);
+    void writeStationMonthly(QTextStream& out, const char* name, int table, const StationSet& stations);
+    void writeStationValues(QTextStream& out, const char* name, int table, const StationSet& stations);
+    // Twelve values, January first: a stored month row (its label, then the value) by its key
+    // "1" to "12", the default for a month without one.
+    void writeMonthValues(QTextStream& out, const char* name, int table);
+    void writeStationElevations(QTextStream& out, const char* name, const StationSet& stations);
+    // Albers equal-area positions (WGS 84), scaled from metres.
+    void writeHruPositions(QTextStream& out, const char* xName, const char* yName, double scale);
+    void writeStationPositions(QTextStream& out, const char* xName, const char* yName, const StationSet& stations,
+                               double scale);
+    // The three records the precipitation and temperature files open with; false, logged, for a
+    // module outside the kind's count ("precipitation", "temperature").
+    bool writeCommonClimateRecords(QTextStream& out, QTextStream* log, const QStringList& hrus, int module,
+                                   int moduleCount, const QString& kind);
+    // The basin station record, only for a setting that names one of the stations.
+    void writeBasinStation(QTextStream& out, const char* name, const QString& station, const StationSet& stations);
     // The snow depletion curves, eleven values a curve for ndepl curves (the default curve for
     // one not stored).
     QList<double> depletionCurveValues();

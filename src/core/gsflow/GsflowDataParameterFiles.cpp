@@ -103,6 +103,8 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             WriteDimension(out, "ndeplval", int(s.ndepl * 11.0));
             WriteDimension(out, "ndays", 366);
             WriteDimension(out, "nmonths", 12);
+            // The X, Y and Z directions of the lapse tables of the xyz_dist modules.
+            WriteDimension(out, "nlapse", 3);
             WriteDimension(out, "one", 1);
             out << "** Parameters **" << PrmsRecordCodes::LineEnd;
 

@@ -1,6 +1,7 @@
 // The precipitation-distribution parameter file (build step 16): three records every module
 // needs, then the records of the chosen module, from values stored per HRU, per station and per
-// month, the stations' elevations and the planar positions of HRUs and stations.
+// month, the stations' elevations and the planar positions of HRUs and stations. The record
+// writers of station tables and positions serve the temperature file too.
 #include "gsflow/GsflowData.h"
 
 #include "app/XEnum.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
 constexpr int kPrecipClimateHru = 5;
 constexpr int kPrecipModuleCount = 6;
 
@@ -40,6 +40,104 @@ void albersPositions(const QList<QPointF>& lonLat, double scale, QList<double>& 
 
 }  // namespace
 
+GsflowData::StationSet GsflowData::stationSet(int kind, const QString& dimension) const
+{
+    ZObservation* points = ZObservation::ofModel(model);
+    return {kind, points ? points->stationIds(kind) : QStringList(), dimension};
+}
+
+void GsflowData::writeHruMonthly(QTextStream& out, const char* name, int table, const QStringList& hrus)
+{
+    WriteParameterArrayND(out, name, PrmsRecordCodes::Real, hruMonthDimensions,
+                          getRealColumnWithDefault(modelDataTypeName(table), hrus,
+                                                   GsflowParameterDefaults::of(table, settings.get()), 12, 0));
+}
+
+void GsflowData::writeStationMonthly(QTextStream& out, const char* name, int table, const StationSet& stations)
+{
+    WriteParameterArrayND(out, name, PrmsRecordCodes::Real, {stations.dimension, QStringLiteral("nmonths")},
+                          getRealColumnWithDefault(modelDataTypeName(table), stations.ids,
+                                                   GsflowParameterDefaults::of(table, settings.get()), 13, 1));
+}
+
+void GsflowData::writeStationValues(QTextStream& out, const char* name, int table, const StationSet& stations)
+{
+    WriteParameterArray(out, name, PrmsRecordCodes::Real, stations.dimension,
+                        getRealColumnWithDefault(modelDataTypeName(table), stations.ids,
+                                                 GsflowParameterDefaults::of(table, settings.get()), 2, 1));
+}
+
+void GsflowData::writeMonthValues(QTextStream& out, const char* name, int table)
+{
+    WriteParameterArray(out, name, PrmsRecordCodes::Real, "nmonths",
+                        getRealColumnWithDefault(modelDataTypeName(table), monthKeys(),
+                                                 GsflowParameterDefaults::of(table, settings.get()), 2, 1));
+}
+
+void GsflowData::writeStationElevations(QTextStream& out, const char* name, const StationSet& stations)
+{
+    ZObservation* points = ZObservation::ofModel(model);
+    QMap<QString, double> byStation;
+    if (points)
+        byStation = stations.kind == ZObservation::Tmax ? points->GetTmaxPointElevations(false)
+                                                        : points->GetPrecipPointElevations(false);
+    QList<double> values;
+    for (const QString& id : stations.ids)
+        values << byStation.value(id);
+    WriteParameterArray(out, name, PrmsRecordCodes::Real, stations.dimension, values);
+}
+
+void GsflowData::writeHruPositions(QTextStream& out, const char* xName, const char* yName, double scale)
+{
+    QList<QPointF> lonLat;
+    const QMap<int, double> longitudes = getHRULongitudes(model);
+    const QMap<int, double> latitudes = getHRULatitudes(model);
+    for (int id : getHRUIds(model))
+        lonLat << QPointF(longitudes.value(id), latitudes.value(id));
+    QList<double> x, y;
+    albersPositions(lonLat, scale, x, y);
+    WriteParameterArray(out, xName, PrmsRecordCodes::Real, "nhru", x);
+    WriteParameterArray(out, yName, PrmsRecordCodes::Real, "nhru", y);
+}
+
+void GsflowData::writeStationPositions(QTextStream& out, const char* xName, const char* yName,
+                                       const StationSet& stations, double scale)
+{
+    ZObservation* points = ZObservation::ofModel(model);
+    QMap<QString, ObservationPoint> byStation;
+    if (points)
+        byStation = stations.kind == ZObservation::Tmax ? points->GetTmaxObservationPoints()
+                                                        : points->GetPrecipObservationPoints();
+    QList<QPointF> lonLat;
+    for (const QString& id : stations.ids)
+        lonLat << QPointF(byStation.value(id).geographic.x, byStation.value(id).geographic.y);
+    QList<double> x, y;
+    albersPositions(lonLat, scale, x, y);
+    WriteParameterArray(out, xName, PrmsRecordCodes::Real, stations.dimension, x);
+    WriteParameterArray(out, yName, PrmsRecordCodes::Real, stations.dimension, y);
+}
+
+void GsflowData::writeBasinStation(QTextStream& out, const char* name, const QString& station,
+                                   const StationSet& stations)
+{
+    const int number = stations.ids.indexOf(station.simplified()) + 1;
+    if (number > 0)
+        WriteParameterInteger(out, name, number);
+}
+
+bool GsflowData::writeCommonClimateRecords(QTextStream& out, QTextStream* log, const QStringList& hrus, int module,
+                                           int moduleCount, const QString& kind)
+{
+    writeHruMonthly(out, "adjmix_rain", XEnum::MDT_GSFLOW_adjmix_rain, hrus);
+    writeHruMonthly(out, "tmax_allrain", XEnum::MDT_GSFLOW_tmax_allrain, hrus);
+    writeHruMonthly(out, "tmax_allsnow", XEnum::MDT_GSFLOW_tmax_allsnow, hrus);
+    if (module >= 0 && module < moduleCount)
+        return true;
+    if (log)
+        *log << QStringLiteral("...[Error]: The %1 module %2 is not known.\r\n").arg(kind).arg(module);
+    return false;
+}
+
 bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
 {
     const int module = settings->PrecipModule;
@@ -47,65 +145,18 @@ bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
         log, folder, QStringLiteral("gsflow.precipitation"), parameterFileLine(QStringLiteral("gsflow.precipitation")),
         QStringLiteral("GSFLOW Parameter File: Precipitation Distribution"), [&](QTextStream& out) {
             const QStringList hrus = hruKeys(getHRUIds(model));
-            ZObservation* points = ZObservation::ofModel(model);
-            const QStringList stations = points ? points->stationIds(ZObservation::Precip) : QStringList();
-            const QStringList rainMonths{"nrain", "nmonths"};
-            const auto fallback = [this](int table) { return GsflowParameterDefaults::of(table, settings.get()); };
-            const auto hruMonthly = [&](const char* name, int table) {
-                WriteParameterArrayND(out, name, PrmsRecordCodes::Real, hruMonthDimensions,
-                                      getRealColumnWithDefault(modelDataTypeName(table), hrus, fallback(table), 12, 0));
-            };
+            const StationSet stations = stationSet(ZObservation::Precip, QStringLiteral("nrain"));
+            const auto hruMonthly = [&](const char* name, int table) { writeHruMonthly(out, name, table, hrus); };
             const auto stationMonthly = [&](const char* name, int table) {
-                WriteParameterArrayND(out, name, PrmsRecordCodes::Real, rainMonths,
-                                      getRealColumnWithDefault(modelDataTypeName(table), stations, fallback(table), 13, 1));
-            };
-            const auto stationValue = [&](const char* name, int table) {
-                WriteParameterArray(out, name, PrmsRecordCodes::Real, "nrain",
-                                    getRealColumnWithDefault(modelDataTypeName(table), stations, fallback(table), 2, 1));
+                writeStationMonthly(out, name, table, stations);
             };
             const auto stationNumbers = [&](const char* name, int table) {
                 writeStationNumbers(out, log, PrmsModuleRecord::stations(name, table, ZObservation::Precip), hrus, true);
             };
-            const auto elevations = [&] {
-                QList<double> values;
-                const QMap<QString, double> byStation =
-                    points ? points->GetPrecipPointElevations(false) : QMap<QString, double>();
-                for (const QString& id : stations)
-                    values << byStation.value(id);
-                WriteParameterArray(out, "psta_elev", PrmsRecordCodes::Real, "nrain", values);
-            };
-            const auto hruPositions = [&](const char* xName, const char* yName, double scale) {
-                QList<QPointF> lonLat;
-                const QMap<int, double> longitudes = getHRULongitudes(model);
-                const QMap<int, double> latitudes = getHRULatitudes(model);
-                for (int id : getHRUIds(model))
-                    lonLat << QPointF(longitudes.value(id), latitudes.value(id));
-                QList<double> x, y;
-                albersPositions(lonLat, scale, x, y);
-                WriteParameterArray(out, xName, PrmsRecordCodes::Real, "nhru", x);
-                WriteParameterArray(out, yName, PrmsRecordCodes::Real, "nhru", y);
-            };
-            const auto stationPositions = [&](const char* xName, const char* yName, double scale) {
-                QList<QPointF> lonLat;
-                const QMap<QString, ObservationPoint> byStation =
-                    points ? points->GetPrecipObservationPoints() : QMap<QString, ObservationPoint>();
-                for (const QString& id : stations)
-                    lonLat << QPointF(byStation.value(id).geographic.x, byStation.value(id).geographic.y);
-                QList<double> x, y;
-                albersPositions(lonLat, scale, x, y);
-                WriteParameterArray(out, xName, PrmsRecordCodes::Real, "nrain", x);
-                WriteParameterArray(out, yName, PrmsRecordCodes::Real, "nrain", y);
-            };
             const auto real = [&](const char* name, double value) { WriteParameterReal(out, name, value); };
 
-            hruMonthly("adjmix_rain", XEnum::MDT_GSFLOW_adjmix_rain);
-            hruMonthly("tmax_allrain", XEnum::MDT_GSFLOW_tmax_allrain);
-            hruMonthly("tmax_allsnow", XEnum::MDT_GSFLOW_tmax_allsnow);
-            if (module < 0 || module >= kPrecipModuleCount) {
-                if (log)
-                    *log << QStringLiteral("...[Error]: The precipitation module %1 is not known.\r\n").arg(module);
+            if (!writeCommonClimateRecords(out, log, hrus, module, kPrecipModuleCount, QStringLiteral("precipitation")))
                 return false;
-            }
             const GsflowSettings& s = *settings;
             bool dayFileWritten = true;
             switch (module) {
@@ -120,12 +171,12 @@ bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
                 stationMonthly("padj_rn", XEnum::MDT_GSFLOW_padj_rn);
                 stationMonthly("padj_sn", XEnum::MDT_GSFLOW_padj_sn);
                 stationMonthly("pmn_mo", XEnum::MDT_GSFLOW_pmn_mo);
-                elevations();
+                writeStationElevations(out, "psta_elev", stations);
                 break;
             case 2:  // precip_dist2, positions in feet
                 real("dist_max", s.dist_max);
-                hruPositions("hru_xlong", "hru_ylat", kFeetPerMetre);
-                stationPositions("psta_xlong", "psta_ylat", kFeetPerMetre);
+                writeHruPositions(out, "hru_xlong", "hru_ylat", PrmsRecordCodes::FeetPerMetre);
+                writeStationPositions(out, "psta_xlong", "psta_ylat", stations, PrmsRecordCodes::FeetPerMetre);
                 WriteParameterInteger(out, "max_psta", s.max_psta);
                 real("maxday_prec", s.maxday_prec);
                 stationMonthly("psta_mon", XEnum::MDT_GSFLOW_psta_mon);
@@ -137,7 +188,7 @@ bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
                 stationMonthly("adjust_snow", XEnum::MDT_GSFLOW_adjust_snow);
                 // The engine's coordinate conversion stays off: the positions are written planar.
                 WriteParameterInteger(out, "conv_flag", 0);
-                hruPositions("hru_x", "hru_y", 1.0);
+                writeHruPositions(out, "hru_x", "hru_y", 1.0);
                 real("x_add", s.x_add);
                 real("y_add", s.y_add);
                 real("z_add", s.z_add);
@@ -146,26 +197,24 @@ bool GsflowData::WritePrecipitationFile(QTextStream* log, const QString& folder)
                 real("z_div", s.z_div);
                 real("ppt_add", s.ppt_add);
                 real("ppt_div", s.ppt_div);
-                WriteParameterArrayND(out, "ppt_lapse", PrmsRecordCodes::Real, {"nlapse", "nmonths"},
+                WriteParameterArrayND(out, "ppt_lapse", PrmsRecordCodes::Real, lapseMonthDimensions,
                                       lapseTable(XEnum::MDT_GSFLOW_ppt_lapse));
-                elevations();
-                stationValue("psta_freq_nuse", XEnum::MDT_GSFLOW_psta_freq_nuse);
+                writeStationElevations(out, "psta_elev", stations);
+                writeStationValues(out, "psta_freq_nuse", XEnum::MDT_GSFLOW_psta_freq_nuse, stations);
                 stationMonthly("psta_month_ppt", XEnum::MDT_GSFLOW_psta_month_ppt);
-                stationValue("psta_nuse", XEnum::MDT_GSFLOW_psta_nuse);
-                stationPositions("psta_x", "psta_y", 1.0);
+                writeStationValues(out, "psta_nuse", XEnum::MDT_GSFLOW_psta_nuse, stations);
+                writeStationPositions(out, "psta_x", "psta_y", stations, 1.0);
                 break;
             case 4:  // ide_dist, positions in metres
                 stationMonthly("adjust_rain", XEnum::MDT_GSFLOW_adjust_rain);
                 stationMonthly("adjust_snow", XEnum::MDT_GSFLOW_adjust_snow);
                 real("dist_exp", s.dist_exp);
-                hruPositions("hru_x", "hru_y", 1.0);
+                writeHruPositions(out, "hru_x", "hru_y", 1.0);
                 WriteParameterInteger(out, "ndist_psta", s.ndist_psta);
-                WriteParameterArray(out, "prcp_wght_dist", PrmsRecordCodes::Real, "nmonths",
-                                    getRealColumnWithDefault(modelDataTypeName(XEnum::MDT_GSFLOW_prcp_wght_dist),
-                                                             monthKeys(), fallback(XEnum::MDT_GSFLOW_prcp_wght_dist), 2, 1));
-                elevations();
-                stationValue("psta_nuse", XEnum::MDT_GSFLOW_psta_nuse);
-                stationPositions("psta_x", "psta_y", 1.0);
+                writeMonthValues(out, "prcp_wght_dist", XEnum::MDT_GSFLOW_prcp_wght_dist);
+                writeStationElevations(out, "psta_elev", stations);
+                writeStationValues(out, "psta_nuse", XEnum::MDT_GSFLOW_psta_nuse, stations);
+                writeStationPositions(out, "psta_x", "psta_y", stations, 1.0);
                 break;
             default:
                 break;

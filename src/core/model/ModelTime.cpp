@@ -132,17 +132,27 @@ double elapsedTime(const QList<StressPeriod>& periods, int period, int step, dou
     return s.startElapsedTime + (s.endElapsedTime - s.startElapsedTime) * fraction;
 }
 
+ElapsedParts elapsedParts(double seconds)
+{
+    ElapsedParts parts;
+    const double days = std::floor(seconds / kSecondsPerDay);
+    if (!std::isfinite(seconds) || std::fabs(days) > 1.0e11)
+        return parts;
+    const double rest = seconds - days * kSecondsPerDay;
+    const double wholeSeconds = std::trunc(rest);
+    parts.days = static_cast<qint64>(days);
+    parts.seconds = static_cast<qint64>(wholeSeconds);
+    parts.msecs = static_cast<qint64>(std::trunc((rest - wholeSeconds) * 1000.0));
+    parts.valid = true;
+    return parts;
+}
+
 }  // namespace ModelTime
 
 QDateTime addElapsedSeconds(const QDateTime& t, double seconds)
 {
-    const double days = std::floor(seconds / ModelTime::kSecondsPerDay);
-    if (!std::isfinite(seconds) || std::fabs(days) > 1.0e11)
+    const ModelTime::ElapsedParts parts = ModelTime::elapsedParts(seconds);
+    if (!parts.valid)
         return QDateTime();
-    const double rest = seconds - days * ModelTime::kSecondsPerDay;
-    const double wholeSeconds = std::trunc(rest);
-    const double msecs = std::trunc((rest - wholeSeconds) * 1000.0);
-    return t.addDays(static_cast<qint64>(days))
-        .addSecs(static_cast<qint64>(wholeSeconds))
-        .addMSecs(static_cast<qint64>(msecs));
+    return t.addDays(parts.days).addSecs(parts.seconds).addMSecs(parts.msecs);
 }

@@ -55,6 +55,17 @@ double elapsedTime(const QList<StressPeriod>& periods, int period, int step, dou
 // End date-time of the last step of the last period; null when no step is built.
 QDateTime endDateTime(const QList<StressPeriod>& periods);
 
+// What addElapsedSeconds adds in turn: whole calendar days, whole seconds, the milliseconds of
+// the rest (truncated). Not valid for a count of seconds it cannot add.
+struct ElapsedParts
+{
+    qint64 days = 0;
+    qint64 seconds = 0;
+    qint64 msecs = 0;
+    bool valid = false;
+};
+ElapsedParts elapsedParts(double seconds);
+
 }  // namespace ModelTime
 
 // The date-time that lies the given number of seconds after t: whole days by calendar day

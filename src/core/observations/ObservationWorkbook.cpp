@@ -83,16 +83,21 @@ int ObservationWorkbook::layerCount() const
     return m_model ? std::max(0, m_model->GetNumberOfLayers()) : 0;
 }
 
-// The model's start plus the elapsed time as a spreadsheet date-time: the serial day plus the
-// whole seconds of the day (milliseconds dropped).
-double ObservationWorkbook::excelDateTime(double elapsedTime) const
+// The spreadsheet date-times of one series: the model's start plus each elapsed time (0 without
+// a model time).
+std::optional<ExcelDateClock> ObservationWorkbook::dateClock(const QList<TimeValue>& values) const
 {
-    if (!m_model || !m_model->discretization)
-        return 0.0;
-    const QDateTime moment = m_model->discretization->GetDateTime(elapsedTime);
-    const QDate day = moment.date();
-    const int seconds = moment.time().msecsSinceStartOfDay() / 1000;
-    return toExcelSerialDate(day.day(), day.month(), day.year()) + seconds / 86400.0;
+    if (!m_model || !m_model->discretization || values.isEmpty())
+        return std::nullopt;
+    const auto [first, last] = std::minmax_element(values.cbegin(), values.cend(), [](const TimeValue& a, const TimeValue& b) {
+        return a.elapsedTime < b.elapsedTime;
+    });
+    return ExcelDateClock(m_model->m_startDateTime, m_model->timeUnit, first->elapsedTime, last->elapsedTime);
+}
+
+double ObservationWorkbook::excelDateTime(const std::optional<ExcelDateClock>& clock, double elapsedTime)
+{
+    return clock ? clock->serialAt(elapsedTime) : 0.0;
 }
 
 // ---- Export ----
@@ -176,12 +181,13 @@ void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, c
     for (ObservationPoint& point : m_set.points) {
         QList<TimeValue> values;
         ObservationPoint::readTimeValuesFromDB(m_model, key, &values, point.id, QString());
+        const std::optional<ExcelDateClock> clock = dateClock(values);
         for (const TimeValue& value : qAsConst(values)) {
             sheet->writeStr(row, 0, point.name);
             sheet->writeNum(row, 1, value.elapsedTime, styles.number);
             sheet->writeNum(row, 2, value.observedValue, styles.number);
             sheet->writeNum(row, 3, value.weight, styles.number);
-            sheet->writeNum(row, 4, excelDateTime(value.elapsedTime), styles.date);
+            sheet->writeNum(row, 4, excelDateTime(clock, value.elapsedTime), styles.date);
             ++row;
         }
     }
@@ -203,13 +209,14 @@ void ObservationWorkbook::exportConcentrationValues(WorkbookSheet* sheet, const 
         for (auto it = point.concentrationObserved.cbegin(); it != point.concentrationObserved.cend(); ++it) {
             if (!speciesNames.contains(it.key()))
                 continue;
+            const std::optional<ExcelDateClock> clock = dateClock(it.value());
             for (const TimeValue& value : it.value()) {
                 sheet->writeStr(row, 0, point.name);
                 sheet->writeNum(row, 1, value.elapsedTime, styles.number);
                 sheet->writeNum(row, 2, value.observedValue, styles.number);
                 sheet->writeNum(row, 3, value.weight, styles.number);
                 sheet->writeStr(row, 4, speciesNames.value(it.key()));
-                sheet->writeNum(row, 5, excelDateTime(value.elapsedTime), styles.date);
+                sheet->writeNum(row, 5, excelDateTime(clock, value.elapsedTime), styles.date);
                 ++row;
             }
         }

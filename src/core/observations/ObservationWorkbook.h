@@ -1,8 +1,14 @@
 #pragma once
 
+#include "observations/ExcelDateClock.h"
+#include "observations/TimeValue.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QTextStream;
 class Workbook;
@@ -61,7 +67,8 @@ public:
 private:
     bool cartesian() const;
     int layerCount() const;
-    double excelDateTime(double elapsedTime) const;
+    std::optional<ExcelDateClock> dateClock(const QList<TimeValue>& values) const;
+    static double excelDateTime(const std::optional<ExcelDateClock>& clock, double elapsedTime);
     bool elapsedTimeOfCell(const Workbook& book, const WorkbookSheet* sheet, int row, int column, double* time) const;
     NameMap importPoints(const WorkbookSheet* sheet);
     int verifyPoints(const WorkbookSheet* sheet, QTextStream& log, QStringList* names);

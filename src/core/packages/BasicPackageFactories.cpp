@@ -7,8 +7,10 @@
 #include "packages/ZModflowDE4Package.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowGMGPackage.h"
@@ -57,10 +59,12 @@ void registerBasicPackageFactories()
     ZModflowSUBPackage::registerFactory();
     ZModflowSWI2Package::registerFactory();
     ZModflowIBSPackage::registerFactory();
+    ZModflowFHBPackage::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();
     ZModflowDRNPackage::registerFactory();
+    ZModflowHFBPackage::registerFactory();
 }
 
 void registerDefaultModelFactories()

@@ -119,10 +119,17 @@ QString ListDataTools::failureText(const std::exception_ptr& failure)
     return QStringLiteral("Unknown failure occurred. Possible memory corruption");
 }
 
-bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
-                                        const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells)
+namespace {
+
+// Writes one feature per cell with the columns' fields into a new shapefile of one layer; the
+// projection file of the map's World Mercator system beside it unless the project is Cartesian
+// or one exists.
+bool writeCellFeatures(const QString& fileName, const QString& layerName, OGRwkbGeometryType geometryType,
+                       const QList<ListDataTools::ShapefileColumn>& columns,
+                       const QList<ListDataTools::ShapefileCell>& cells,
+                       const std::function<void(OGRFeature&, const ListDataTools::ShapefileCell&)>& setGeometry)
 {
-    GDALDataset* dataset = createShapefile(QStringLiteral("cells"), wkbPolygon, fileName);
+    GDALDataset* dataset = createShapefile(layerName, geometryType, fileName);
     if (!dataset)
         return false;
     OGRLayer* layer = dataset->GetLayerCount() > 0 ? dataset->GetLayer(dataset->GetLayerCount() - 1) : nullptr;
@@ -132,10 +139,9 @@ bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscret
     }
     bool written = true;
     for (int i = 0; i < cells.size() && written; ++i) {
-        const ShapefileCell& cell = cells.at(i);
+        const ListDataTools::ShapefileCell& cell = cells.at(i);
         OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
-        OGRPolygon polygon = listCellPolygon(grid, cell.column, cell.row);
-        feature->SetGeometry(&polygon);
+        setGeometry(*feature, cell);
         feature->SetField("ID", cell.id);
         feature->SetField("Layer", cell.layer + 1);
         feature->SetField("Row", cell.row + 1);
@@ -161,6 +167,32 @@ bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscret
             prj.write(worldMercatorProjectionText().toLatin1());
     }
     return written;
+}
+
+}  // namespace
+
+bool ListDataTools::writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
+                                        const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells)
+{
+    return writeCellFeatures(fileName, QStringLiteral("cells"), wkbPolygon, columns, cells,
+                             [&grid](OGRFeature& feature, const ShapefileCell& cell) {
+                                 OGRPolygon polygon = listCellPolygon(grid, cell.column, cell.row);
+                                 feature.SetGeometry(&polygon);
+                             });
+}
+
+bool ListDataTools::writeLinesShapefile(const QString& fileName, const QString& layerName,
+                                        const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells,
+                                        const QList<QList<ZPoint2D>>& lines)
+{
+    int next = 0;
+    return writeCellFeatures(fileName, layerName, wkbLineString, columns, cells,
+                             [&lines, &next](OGRFeature& feature, const ShapefileCell&) {
+                                 OGRLineString line;
+                                 for (const ZPoint2D& point : lines.value(next++))
+                                     line.addPoint(point.x, point.y);
+                                 feature.SetGeometry(&line);
+                             });
 }
 
 bool ListDataTools::writePeriodCellsShapefile(ZModflowPackage& package, const QString& fileName,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ZPoint2D.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -55,11 +57,34 @@ public:
         int column = 0;
         QList<double> values;
     };
+    // The shapefile columns of a record's field table (RecordFieldTable), and one record's values
+    // in them.
+    template <class Table>
+    static QList<ShapefileColumn> shapefileColumns(const Table& table)
+    {
+        QList<ShapefileColumn> columns;
+        for (const auto* field : table.shapefileFields())
+            columns.append({QByteArray(field->shapefileName()), field->realMember() != nullptr});
+        return columns;
+    }
+    template <class Table, class Record>
+    static QList<double> shapefileValues(const Table& table, const Record& record)
+    {
+        QList<double> values;
+        for (const auto* field : table.shapefileFields())
+            values << field->get(record);
+        return values;
+    }
     // Writes the cells as closed cell polygons into a new shapefile of the layer "cells"; a
     // projection file of the map's World Mercator system beside it unless the project is
     // Cartesian or one exists. False, after the message, when a feature cannot be written.
     static bool writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
                                     const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells);
+    // The same with one line feature per cell (lines[i], two points or more, for cells[i]) in the
+    // layer `layerName`.
+    static bool writeLinesShapefile(const QString& fileName, const QString& layerName,
+                                    const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells,
+                                    const QList<QList<ZPoint2D>>& lines);
     // The same of the package's data in the model's current period (loaded for the export unless
     // the package is being edited), turned into features by `cellsOfPeriod`; false without a grid.
     static bool writePeriodCellsShapefile(ZModflowPackage& package, const QString& fileName,

@@ -36,6 +36,8 @@ public:
 
     RecordField(const char* key, double Record::*member) : m_key(key), m_real(member) {}
     RecordField(const char* key, int Record::*member) : m_key(key), m_whole(member) {}
+    // A yes-or-no member, seen as 1 or 0 (set by any value but 0).
+    RecordField(const char* key, bool Record::*member) : m_key(key), m_flag(member) {}
     // A row of the property table that no member of its own fills (a name, the concentrations).
     static RecordField shown(const char* label, int row, RowText text, const char* toolTip = nullptr)
     {
@@ -101,6 +103,14 @@ public:
     {
         m_row = position;
         m_rowText = text;
+        return *this;
+    }
+    // The property row shows only while the package's option (the table's propertyRows) lies
+    // between `lowest` and `highest`.
+    RecordField& rowWhile(int lowest, int highest = std::numeric_limits<int>::max())
+    {
+        m_rowLowest = lowest;
+        m_rowHighest = highest;
         return *this;
     }
     // Its parameter in the setting table's highlight list.
@@ -169,9 +179,11 @@ public:
     double Record::*realMember() const { return m_real; }
     int Record::*wholeMember() const { return m_whole; }
     bool isWhole() const { return m_whole != nullptr; }
+    bool Record::*flagMember() const { return m_flag; }
+    bool isFlag() const { return m_flag != nullptr; }
     double get(const Record& record) const
     {
-        return m_real ? record.*m_real : m_whole ? double(record.*m_whole) : 0.0;
+        return m_real ? record.*m_real : m_whole ? double(record.*m_whole) : m_flag && record.*m_flag ? 1.0 : 0.0;
     }
     void set(Record& record, double v) const
     {
@@ -179,6 +191,8 @@ public:
             record.*m_real = v;
         else if (m_whole)
             record.*m_whole = int(v);
+        else if (m_flag)
+            record.*m_flag = v != 0.0;
     }
     const char* label() const { return m_label; }
     int valueIndex() const { return m_valueIndex; }
@@ -194,6 +208,7 @@ public:
     int row() const { return m_row; }
     int rowPrecision() const { return m_rowPrecision; }
     RowText rowText() const { return m_rowText; }
+    bool rowShownFor(int option) const { return option >= m_rowLowest && option <= m_rowHighest; }
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
     int listColumn() const { return m_listColumn; }
@@ -216,6 +231,7 @@ private:
     const char* m_key = nullptr;
     double Record::*m_real = nullptr;
     int Record::*m_whole = nullptr;
+    bool Record::*m_flag = nullptr;
     const char* m_label = nullptr;
     int m_valueIndex = -1;
     Refinement m_refinement = Refinement::Copy;
@@ -230,6 +246,8 @@ private:
     int m_row = -1;
     int m_rowPrecision = 0;
     RowText m_rowText = nullptr;
+    int m_rowLowest = std::numeric_limits<int>::min();
+    int m_rowHighest = std::numeric_limits<int>::max();
     const char* m_toolTip = nullptr;
     const char* m_settingLabel = nullptr;
     int m_listColumn = -1;

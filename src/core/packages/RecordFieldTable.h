@@ -13,6 +13,7 @@
 #include <QList>
 #include <QStringList>
 #include <QXmlStreamAttributes>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <charconv>
@@ -105,21 +106,24 @@ public:
     void readXml(const QXmlStreamAttributes& attributes, Record& record) const
     {
         CellRecordXml::readPlace(attributes, record);
-        for (const Field& field : m_fields) {
-            if (!field.key())
-                continue;
-            if (field.isWhole())
-                RecordXml::read(attributes, field.key(), record.*field.wholeMember());
-            else
-                RecordXml::read(attributes, field.key(), record.*field.realMember());
-        }
+        visitKeyedFields(record, RecordXml::Reader{attributes});
         if constexpr (RecordHasConcentrations<Record>::value)
             CellRecordXml::readConcentrations(attributes, record.conc);
+    }
+    // The same attributes written: the place, each keyed field in table order, the
+    // concentrations.
+    void writeXml(QXmlStreamWriter& writer, const Record& record) const
+    {
+        CellRecordXml::writePlace(writer, record);
+        visitKeyedFields(record, RecordXml::Writer{writer});
+        if constexpr (RecordHasConcentrations<Record>::value)
+            RecordXml::write(writer, "conc", record.conc);
     }
 
     // ---- MODFLOW list lines: the values after layer, row and column, then the auxiliary
     // variables the file declares ----
     int listColumnCount() const { return int(m_byListColumn.size()); }
+    QList<const Field*> listColumnFields() const { return fieldsAt(m_byListColumn); }
     void readListValues(const QList<double>& values, Record& record) const
     {
         for (int column = 0; column < listColumnCount(); ++column)
@@ -208,6 +212,16 @@ public:
             labels << text(m_fields[i].settingLabel());
         return labels;
     }
+    // The highlight parameters of a package that highlights by property row: each row's setting
+    // label, in row order.
+    QStringList rowSettingLabels() const
+    {
+        QStringList labels;
+        for (int i : m_byRow)
+            if (m_fields[i].settingLabel())
+                labels << text(m_fields[i].settingLabel());
+        return labels;
+    }
     // The fields of the cell dialog and of the shape dialogs, in their rows' order.
     QList<const Field*> cellFormFields() const { return fieldsAt(m_byCellForm); }
     QList<const Field*> shapeFormFields() const { return fieldsAt(m_byShapeForm); }
@@ -221,15 +235,22 @@ public:
     }
 
     // ---- The property table ----
+    // The member field of property row `position`; null when none is there.
+    const Field* rowField(int position) const
+    {
+        for (int i : m_byRow)
+            if (m_fields[i].row() == position && m_fields[i].key())
+                return &m_fields[i];
+        return nullptr;
+    }
     QList<ZModflowListPackageBase::PropertyRow> propertyRows(const Record& record, int precision) const
     {
-        QList<ZModflowListPackageBase::PropertyRow> rows;
-        for (int i : m_byRow) {
-            const Field& field = m_fields[i];
-            rows.append({text(field.label()), rowValue(field, record, precision),
-                         field.toolTip() ? text(field.toolTip()) : QString()});
-        }
-        return rows;
+        return propertyRowsWhere(record, precision, [](const Field&) { return true; });
+    }
+    // The rows a package shows while its option has that value (RecordField::rowWhile).
+    QList<ZModflowListPackageBase::PropertyRow> propertyRows(const Record& record, int precision, int option) const
+    {
+        return propertyRowsWhere(record, precision, [option](const Field& field) { return field.rowShownFor(option); });
     }
 
     // ---- Cell files: the fields after layer, row and column ----
@@ -238,28 +259,41 @@ public:
     QString cellFileColumnsComment() const
     {
         QString comment = QStringLiteral("-- Layer Row Column");
-        for (int i : m_byCellFileColumn)
-            comment += QLatin1Char(' ') + QLatin1String(m_fields[i].cellFileHeading());
+        for (const QString& heading : cellFileHeadings())
+            comment += QLatin1Char(' ') + heading;
         return comment;
     }
-    QStringList cellFileValues(const Record& record) const
+    QStringList cellFileHeadings() const
+    {
+        QStringList headings;
+        for (int i : m_byCellFileColumn)
+            headings << QLatin1String(m_fields[i].cellFileHeading());
+        return headings;
+    }
+    // How a file writes and reads a real where it does not take the shortest form and toDouble.
+    using RealText = QString (*)(double value);
+    using RealRead = double (*)(const QString& text);
+    QStringList cellFileValues(const Record& record, RealText realText = nullptr) const
     {
         QStringList values;
         for (int i : m_byCellFileColumn) {
             const Field& field = m_fields[i];
-            values << (field.isWhole() ? QString::number(record.*field.wholeMember())
-                                       : ZModflowUtility::formatReal(record.*field.realMember()));
+            const double value = field.get(record);
+            values << (!field.realMember() ? QString::number(int(value))
+                       : realText          ? realText(value)
+                                           : ZModflowUtility::formatReal(value));
         }
         return values;
     }
-    void readCellFileValues(const QStringList& values, Record& record) const
+    void readCellFileValues(const QStringList& values, Record& record, RealRead realRead = nullptr) const
     {
         for (int column = 0; column < int(m_byCellFileColumn.size()); ++column) {
             const Field& field = m_fields[m_byCellFileColumn[column]];
-            if (field.isWhole())
-                record.*field.wholeMember() = values.value(column).toInt();
+            const QString text = values.value(column);
+            if (!field.realMember())
+                field.set(record, text.toInt());
             else
-                record.*field.realMember() = values.value(column).toDouble();
+                record.*field.realMember() = realRead ? realRead(text) : text.toDouble();
         }
     }
 
@@ -304,6 +338,33 @@ public:
     }
 
 private:
+    // visit(key, member) for each keyed field in table order; `R` is Record or const Record.
+    template <class R, class Visit>
+    void visitKeyedFields(R& record, const Visit& visit) const
+    {
+        for (const Field& field : m_fields) {
+            if (!field.key())
+                continue;
+            if (field.isWhole())
+                visit(field.key(), record.*field.wholeMember());
+            else if (field.isFlag())
+                visit(field.key(), record.*field.flagMember());
+            else
+                visit(field.key(), record.*field.realMember());
+        }
+    }
+    template <class Shown>
+    QList<ZModflowListPackageBase::PropertyRow> propertyRowsWhere(const Record& record, int precision, Shown shown) const
+    {
+        QList<ZModflowListPackageBase::PropertyRow> rows;
+        for (int i : m_byRow) {
+            const Field& field = m_fields[i];
+            if (shown(field))
+                rows.append({text(field.label()), rowValue(field, record, precision),
+                             field.toolTip() ? text(field.toolTip()) : QString()});
+        }
+        return rows;
+    }
     QList<const Field*> fieldsAt(const std::vector<int>& ordered) const
     {
         QList<const Field*> fields;
@@ -327,8 +388,8 @@ private:
                                 const QStringList* pestNames)
     {
         text += QLatin1Char(' ');
-        if (field.isWhole())
-            appendInteger(text, record.*field.wholeMember());
+        if (!field.realMember())
+            appendInteger(text, int(field.get(record)));
         else if (field.isPest())
             text += ListPackagePest::valueOrMarker(record.*field.realMember(), record.parameterNumber, pestPrefix, pestNames);
         else
@@ -338,8 +399,8 @@ private:
     {
         if (field.rowText())
             return field.rowText()(record, precision);
-        if (field.isWhole())
-            return QString::number(record.*field.wholeMember());
+        if (!field.realMember())
+            return QString::number(int(field.get(record)));
         return QString::number(record.*field.realMember(), m_format,
                                field.rowPrecision() > 0 ? field.rowPrecision() : precision);
     }

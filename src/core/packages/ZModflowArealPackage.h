@@ -50,16 +50,21 @@ public:
         bool wholeRun = false;      // one row for the whole run (period -1), not one per period
         LayerRefinement layerRefinement = ToBottom;
         // Its row in the package's cell dialog: the label, the field's and the apply button's
-        // object names (no label: no row of its own).
+        // object names (no label: no row of its own) and, for a real, the message that refuses a
+        // text that is no number. The field follows the kind: a line edit for a real, a spin box
+        // for a layer indicator or a parameter number.
         QString dialogLabel{};
         const char* dialogName = nullptr;
         const char* applyName = nullptr;
+        QString dialogMessage{};
 
-        ArealArray& dialog(const QString& rowLabel, const char* fieldName, const char* applyButtonName)
+        ArealArray& dialog(const QString& rowLabel, const char* fieldName, const char* applyButtonName,
+                           const QString& message = QString())
         {
             dialogLabel = rowLabel;
             dialogName = fieldName;
             applyName = applyButtonName;
+            dialogMessage = message;
             return *this;
         }
     };

@@ -512,6 +512,19 @@ protected:
     // settings.
     void setIdentity(const Identity& identity);
 
+    // Where the data tools' changes over periods read and store a period's records: its own
+    // rows (a package with one list for the run keeps that list instead).
+    virtual RecordList storedRecords(int period, bool& found) { return LoadCells(period, found); }
+    virtual bool storeRecords(int period, const RecordList& records, bool updateStatus)
+    {
+        return SaveCells(period, records, updateStatus);
+    }
+    // Why a cell file's record is left out of its import (empty: it is taken); the import then
+    // names the records left out.
+    virtual QString cellFileRecordProblem(const Record&) const { return {}; }
+    // Whether an array file's values reach the records of every layer, not only the current one's.
+    virtual bool fieldImportAllLayers() const { return false; }
+
     // The form in which an imported period's records are stored (CHD merges a cell's records).
     virtual RecordList importedPeriodForm(const RecordList& records) const { return records; }
 

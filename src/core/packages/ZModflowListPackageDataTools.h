@@ -168,6 +168,7 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
     model->GetModelSize(ncol, nrow, nlay);
     const int current = model->currentLayer;
     RecordList read;
+    QStringList leftOut;
     try {
         QTextStream in(&file);
         bool marked = false, ended = true;
@@ -196,12 +197,21 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
                 continue;
             Record record = cellFileRecord(fields.mid(3, layout.fieldCount - 3));
             place(record, layer, row, column);
-            read.append(record);
+            const QString problem = cellFileRecordProblem(record);
+            if (problem.isEmpty())
+                read.append(record);
+            else
+                leftOut << QStringLiteral("[%1, %2, %3]: %4").arg(layer + 1).arg(row + 1).arg(column + 1).arg(problem);
         }
     } catch (...) {
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
         return false;
     }
+    if (!leftOut.isEmpty())
+        UserInteraction::warning(QCoreApplication::translate("ZModflowListPackage",
+                                                             "%1 records of the file are not imported:\n%2")
+                                     .arg(leftOut.size())
+                                     .arg(leftOut.mid(0, 10).join(QLatin1Char('\n'))));
     if (format == kLayerCellsFormat)
         m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), [current](const Record& r) { return r.Layer == current; }),
                       m_Cells.end());
@@ -260,7 +270,8 @@ bool ZModflowListPackage<Record>::ImportFieldValues(const QString& fileName, int
             }
     } else {
         for (Record& record : m_Cells) {
-            if (record.Layer != layer || record.cellindex2D < 0 || record.cellindex2D >= currentValues.size())
+            if ((record.Layer != layer && !fieldImportAllLayers()) || record.cellindex2D < 0
+                || record.cellindex2D >= currentValues.size())
                 continue;
             const double v = currentValues.at(record.cellindex2D);
             if (v != ModflowCell::NoValue)
@@ -449,7 +460,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
     const int last = allPeriods ? model->GetNumberOfStressPeriods() - 1 : period;
     for (int p = first; p <= last; ++p) {
         bool found = false;
-        m_Cells = LoadCells(p, found);
+        m_Cells = storedRecords(p, found);
         if (!found)
             continue;
         for (Record& record : m_Cells) {
@@ -472,12 +483,12 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
                     record.setValue(field, changed);
                 }
             }
-            if (p == model->currentStressPeriod && record.Layer == layer)
+            if ((p == model->currentStressPeriod || !periodDependent) && record.Layer == layer)
                 marks[index2D] = 1.0;
             reached = true;
         }
         if (code != kCreateOperation)
-            SaveCells(p, m_Cells, true);
+            storeRecords(p, m_Cells, true);
     }
     // The editor goes on with the period it shows, not with the last one changed.
     LoadData(model->currentStressPeriod, model->currentLayer, -1, true, true);
@@ -546,13 +557,13 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
                     m_Cells.append(created);
                 }
         }
-        SaveCells(destinationPeriod, m_Cells, true);
+        storeRecords(destinationPeriod, m_Cells, true);
         setModifiedFlags();
         afterDataToolChange();
     } else {
-        if (destinationPeriod != model->currentStressPeriod) {
+        if (periodDependent && destinationPeriod != model->currentStressPeriod) {
             bool found = false;
-            m_Cells = LoadCells(destinationPeriod, found);
+            m_Cells = storedRecords(destinationPeriod, found);
             if (!found)
                 return true;
         }
@@ -570,7 +581,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
                 record.setValue(field, ShapeValueApplication::combine(code, record.value(field), v));
             }
         }
-        SaveCells(destinationPeriod, m_Cells, false);
+        storeRecords(destinationPeriod, m_Cells, false);
         setModifiedFlags();
     }
     if (model->modelItem)

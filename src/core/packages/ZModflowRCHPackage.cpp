@@ -60,7 +60,7 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     declareArrays({
         ArealArray{variableKey(Flux), tr("Recharge Flux [L/T]"), tr("Recharge Flux [L/T]"), ArealArray::Real, 0.0, true}
             .dialog(tr("<html><head/><body><p>Recharge Flux (RECH) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"),
-                    "leRechargeFlux", "pbApplyRECH"),
+                    "leRechargeFlux", "pbApplyRECH", tr("Recharge flux must be a numeric value.")),
         ArealArray{variableKey(Layer), tr("Layer Indicator IRCH [-]"), tr("Layer Indicator [-]"),
                    ArealArray::LayerIndicator, 1.0, false}
             .dialog(tr("Layer Indicator (IRCH) [-]:"), "sbIRCH", "pbApplyIRCH"),

@@ -22,19 +22,19 @@ const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
     static const RecordFieldTable<ZModflowRESCell> table(
         "ZModflowRESPackage", 'G',
         {Field("IRES", &ZModflowRESCell::IRES)
-             .label("Reservoir Number").value(0).variable("reservoir number", "Reservoir Number [-]").row(0)
+             .label("Reservoir Number").setting("Reservoir Number").value(0).variable("reservoir number", "Reservoir Number [-]").row(0)
              .shapefile("IRES", 0),
          Field("BRES", &ZModflowRESCell::BRES)
-             .label("Land surface elevation [L]").value(1).variable("elevation", "Land Surface Elevation (BRES) [L]")
+             .label("Land surface elevation [L]").setting("Land Surface Elevation").value(1).variable("elevation", "Land Surface Elevation (BRES) [L]")
              .row(1).shapefile("BRES", 1),
          Field("HCRES", &ZModflowRESCell::HCRES)
-             .label("Reservoir Bed Vertical K [L/T]").value(2)
+             .label("Reservoir Bed Vertical K [L/T]").setting("Vertical Hydraulic Conductivity").value(2)
              .variable("vertical K", "Vertical Hydraulic Conductivity [L/T]").row(2).shapefile("HCRES", 2),
          Field("RBTHCK", &ZModflowRESCell::RBTHCK)
-             .label("Reservoir Bed Thickness [L]").value(3).variable("bedthickness").row(3).shapefile("RBTHCK", 3),
-         Field("IRESL", &ZModflowRESCell::IRESL).value(4).variable("IRESL", "Layer Number [-]").shapefile("IRESL", 4),
+             .label("Reservoir Bed Thickness [L]").setting("Reservoir Bed Thickness").value(3).variable("bedthickness").row(3).shapefile("RBTHCK", 3),
+         Field("IRESL", &ZModflowRESCell::IRESL).setting("Reservoir Connection Layer").value(4).variable("IRESL", "Layer Number [-]").shapefile("IRESL", 4),
          Field("parameterNumber", &ZModflowRESCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(5).variable("pn").row(4).shapefile("pn", 5),
+             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(5).variable("pn").row(4).shapefile("pn", 5),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
                       [](const ZModflowRESCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the source fluid")});

@@ -241,20 +241,13 @@ void ZModflowRESPackage::ExportToShapefile()
 
 bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)
 {
-    const auto fields = ZModflowRESCell::fields().shapefileFields();
-    QList<ListDataTools::ShapefileColumn> columns;
-    for (const auto* field : fields)
-        columns.append({QByteArray(field->shapefileName()), !field->isWhole()});
-    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this, fields] {
+    const auto& table = ZModflowRESCell::fields();
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, ListDataTools::shapefileColumns(table), [this, &table] {
         QList<ListDataTools::ShapefileCell> cells;
         for (int i = 0; i < m_cells.size(); ++i) {
             const ZModflowRESCell& c = m_cells.at(i);
-            if (c.Layer != model->currentLayer)
-                continue;
-            QList<double> values;
-            for (const auto* field : fields)
-                values << field->get(c);
-            cells.append({i + 1, c.Layer, c.Row, c.Column, values});
+            if (c.Layer == model->currentLayer)
+                cells.append({i + 1, c.Layer, c.Row, c.Column, ListDataTools::shapefileValues(table, c)});
         }
         return cells;
     });

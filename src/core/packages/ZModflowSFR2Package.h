@@ -14,6 +14,9 @@
 
 #include <functional>
 
+template <class Record>
+class RecordFieldTable;
+
 // The streamflow-routing package (SFR2) of a model. Reaches do not vary in time: one list serves
 // the whole run, stored with the settings (row key + "_SettingsXML"). Each stress period keeps its
 // segments and, per reach id, the reach's stream-transport boundary type and source
@@ -170,6 +173,9 @@ public:
     static constexpr int kAttributeCount = 11;
     static constexpr int kGageAttribute = 9;
     static constexpr int kParameterAttribute = 10;
+    // The reach's fields: the attributes (values and variables), the property rows, the reach
+    // file's columns and the shapefile fields.
+    static const RecordFieldTable<ZModflowSFR2Cell>& reachFields();
     static double attribute(const ZModflowSFR2Cell& reach, int k);
     static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);
     static constexpr int kReachFileFormat = 100;
@@ -197,7 +203,9 @@ public:
 
     // ---- Highlighting, layers by elevation and the data tools (ZModflowSFR2PackageValues.cpp) ----
     // The highlight variable (FloodFillParameter) of a reach: 0 ISEG, 1 IREACH, 2 to 10 the real
-    // attributes, 11 the parameter number, 12 the boundary type; any other index ISEG.
+    // attributes, 11 the parameter number (the reach's property rows), 12 the boundary type; any
+    // other index ISEG.
+    static constexpr int kBoundaryTypeHighlight = 12;
     double highlightValue(const ZModflowSFR2Cell& reach) const;
     // Per cell of a layer (2-D index), of a row section (layer * NCOL + column) or of a column
     // section (layer * NROW + row) the mean highlight value of its reaches; 0 without reaches.

@@ -9,6 +9,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "packages/ListDataTools.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,27 +22,6 @@
 #include <map>
 
 namespace {
-
-const char* const kAttributeLabels[ZModflowSFR2Package::kAttributeCount] = {
-    "Reach Length [L]",
-    "Stream Slope [-]",
-    "Top Elevation of the Streambed [L]",
-    "Thickness of the Streambed [L]",
-    "Streambed Hydraulic Conductivity [L/T]",
-    "Saturated Volumetric Water Content [-]",
-    "Initial Volumetric Water Content [-]",
-    "Brooks-Corey Exponent [-]",
-    "Vertical Saturated Hydraulic Conductivity [L/T]",
-    "Gage [0/1]",
-    "Parameter Number (PEST) [-]",
-};
-
-double ZModflowSFR2Cell::*const kRealAttributes[] = {
-    &ZModflowSFR2Cell::rchlen, &ZModflowSFR2Cell::slope, &ZModflowSFR2Cell::strtop,
-    &ZModflowSFR2Cell::strthick, &ZModflowSFR2Cell::strhc1, &ZModflowSFR2Cell::thts,
-    &ZModflowSFR2Cell::thti, &ZModflowSFR2Cell::eps, &ZModflowSFR2Cell::uhc,
-};
-constexpr int kRealAttributeCount = 9;
 
 const QString kReachFileMarker = QStringLiteral("#Reaches of SFR2 Package");
 
@@ -58,7 +38,7 @@ QString speciesLine(const QList<double>& values)
     return line;
 }
 
-QStringList reachFields(const QString& line)
+QStringList lineFields(const QString& line)
 {
     static const QRegularExpression separators(QStringLiteral("[,\\s\\t]"));
     return line.split(separators, Qt::SkipEmptyParts);
@@ -68,16 +48,11 @@ QStringList reachFields(const QString& line)
 // not read.
 QList<double> speciesValues(const QString& line)
 {
-    const QStringList fields = reachFields(line);
+    const QStringList fields = lineFields(line);
     QList<double> values;
     for (int i = 0; i < ModflowCell::MaximumSpecies; ++i)
         values.append(fields.value(i).toDouble());
     return values;
-}
-
-QString rowNumber(double value)
-{
-    return QString::number(value, 'g', 12);
 }
 
 QString speciesText(const QList<double>& values, int precision)
@@ -98,25 +73,63 @@ void fillSpecies(QList<double>& values, double with)
 
 // ---- Attributes ----
 
-double ZModflowSFR2Package::attribute(const ZModflowSFR2Cell& reach, int k)
+// The attributes in value order; the property rows of the channel and of the unsaturated zone
+// show while ISFROPT uses them.
+const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
 {
-    if (k >= 0 && k < kRealAttributeCount)
-        return reach.*kRealAttributes[k];
-    if (k == kGageAttribute)
-        return reach.isObservationPoint ? 1.0 : 0.0;
-    if (k == kParameterAttribute)
-        return reach.parameterNumber;
-    return 0.0;
+    using Field = RecordField<ZModflowSFR2Cell>;
+    using Reach = ZModflowSFR2Cell;
+    static const RecordFieldTable<ZModflowSFR2Cell> table(
+        "ZModflowSFR2Package", 'g',
+        {Field("iseg", &Reach::iseg).label("Segment Number [-]").row(0).setting("Segment Number").cellFileColumn(0, "iseg").shapefile("segment", 0),
+         Field("ireach", &Reach::ireach)
+             .label("Reach Number [-]").row(1).setting("Reach Number").cellFileColumn(1, "ireach").shapefile("reach", 1),
+         Field("rchlen", &Reach::rchlen)
+             .label("RCHLEN [L]").setting("RCHLEN").value(0).variable("RCHLEN", "Reach Length [L]").row(2, 12).tip("Reach length")
+             .cellFileColumn(2, "rchlen").shapefile("rchlen", 2),
+         Field("slope", &Reach::slope)
+             .label("SLOPE [-]").setting("SLOPE").value(1).variable("SLOPE", "Stream Slope [-]").row(3).rowWhile(1).tip("Stream slope")
+             .cellFileColumn(3, "slope").shapefile("slope", 3),
+         Field("strtop", &Reach::strtop)
+             .label("STRTOP [L]").setting("STRTOP").value(2).variable("STRTOP", "Top Elevation of the Streambed [L]").row(4).rowWhile(1)
+             .tip("Top elevation of the streambed").cellFileColumn(4, "strtop").shapefile("strtop", 4),
+         Field("strthick", &Reach::strthick)
+             .label("STRTHICK [L]").setting("STRTHICK").value(3).variable("STRTHICK", "Thickness of the Streambed [L]").row(5).rowWhile(1)
+             .tip("Thickness of the streambed").cellFileColumn(5, "strthick").shapefile("strthick", 5),
+         Field("strhc1", &Reach::strhc1)
+             .label("STRHC1 [L/T]").setting("STRHC1").value(4).variable("STRHC1", "Streambed Hydraulic Conductivity [L/T]").row(6)
+             .rowWhile(1).tip("Streambed hydraulic conductivity").cellFileColumn(6, "strhc1").shapefile("strhc1", 6),
+         Field("thts", &Reach::thts)
+             .label("THTS [-]").setting("THTS").value(5).variable("THTS", "Saturated Volumetric Water Content [-]").row(7).rowWhile(2)
+             .tip("Saturated volumetric water content\nof the unsaturated zone").cellFileColumn(7, "thts")
+             .shapefile("thts", 7),
+         Field("thti", &Reach::thti)
+             .label("THTI [-]").setting("THTI").value(6).variable("THTI", "Initial Volumetric Water Content [-]").row(8).rowWhile(2)
+             .tip("Initial volumetric water content\nof the unsaturated zone").cellFileColumn(8, "thti")
+             .shapefile("thti", 8),
+         Field("eps", &Reach::eps)
+             .label("EPS [-]").setting("EPS").value(7).variable("EPS", "Brooks-Corey Exponent [-]").row(9).rowWhile(2)
+             .tip("Brook-Corey Exponent\nof the unsaturated zone").cellFileColumn(9, "eps").shapefile("eps", 9),
+         Field("uhc", &Reach::uhc)
+             .label("UHC [L/T]").setting("UHC").value(8).variable("UHC", "Vertical Saturated Hydraulic Conductivity [L/T]").row(10)
+             .rowWhile(3, 3).tip("Vertical saturated hydraulic conductivity\nof the unsaturated zone")
+             .cellFileColumn(10, "uhc").shapefile("uhc", 10),
+         Field("isObservationPoint", &Reach::isObservationPoint).value(kGageAttribute).variable("GAGE", "Gage [0/1]"),
+         Field("parameterNumber", &Reach::parameterNumber)
+             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(kParameterAttribute).variable("pn").row(11)
+             .cellFileColumn(11, "ParameterNumber").shapefile("pn", 11)});
+    return table;
 }
 
+double ZModflowSFR2Package::attribute(const ZModflowSFR2Cell& reach, int k)
+{
+    return reachFields().value(reach, k);
+}
+
+// The parameter number takes the value truncated toward zero.
 void ZModflowSFR2Package::setAttribute(ZModflowSFR2Cell& reach, int k, double value)
 {
-    if (k >= 0 && k < kRealAttributeCount)
-        reach.*kRealAttributes[k] = value;
-    else if (k == kGageAttribute)
-        reach.isObservationPoint = value != 0.0;
-    else if (k == kParameterAttribute)
-        reach.parameterNumber = int(value);  // truncated toward zero
+    reachFields().setValue(reach, k, value);
 }
 
 double ZModflowSFR2Package::GetCellValue(int index3D, int k)
@@ -131,18 +144,15 @@ double ZModflowSFR2Package::GetCellValue(int index3D, int k)
 
 ZObjectData::KeyLabelList ZModflowSFR2Package::getVariables(int, int, int)
 {
-    KeyLabelList variables;
-    const QStringList keys = attributeKeys();
-    for (int k = 0; k < kAttributeCount; ++k)
-        variables.append({QString::fromLatin1(kAttributeLabels[k]), keys.at(k)});
-    return variables;
+    return reachFields().variables();
 }
 
 QStringList ZModflowSFR2Package::attributeKeys()
 {
-    return {QStringLiteral("RCHLEN"), QStringLiteral("SLOPE"), QStringLiteral("STRTOP"), QStringLiteral("STRTHICK"),
-            QStringLiteral("STRHC1"), QStringLiteral("THTS"), QStringLiteral("THTI"), QStringLiteral("EPS"),
-            QStringLiteral("UHC"), QStringLiteral("GAGE"), QStringLiteral("pn")};
+    QStringList keys;
+    for (const auto& variable : reachFields().variables())
+        keys << variable.second;
+    return keys;
 }
 
 ZObjectData::KeyLabelList ZModflowSFR2Package::getImportVariables()
@@ -193,20 +203,20 @@ bool ZModflowSFR2Package::exportToFile(const QString& fileName, int, int, const 
         return false;
     try {
         QTextStream out(&file);
+        const QString reachFileColumns =
+            QStringLiteral("-- ")
+            + (QStringList{QStringLiteral("Layer"), QStringLiteral("Row"), QStringLiteral("Column")}
+               + reachFields().cellFileHeadings())
+                  .join(QLatin1Char(','));
         out << kReachFileMarker << " -- Exported from Gravale\r\n"
             << "1.0 -- file version\r\n"
             << Reaches.size() << " -- number of stream cell instances\r\n";
         for (int i = 0; i < Reaches.size(); ++i) {
             const ZModflowSFR2Cell& reach = Reaches.at(i);
-            QStringList fields{QString::number(reach.Layer + 1), QString::number(reach.Row + 1),
-                               QString::number(reach.Column + 1), QString::number(reach.iseg),
-                               QString::number(reach.ireach)};
-            for (int k = 0; k < kRealAttributeCount; ++k)
-                fields << reachReal(reach.*kRealAttributes[k]);
-            fields << QString::number(reach.parameterNumber);
-            fields << (i == 0 ? QStringLiteral("-- Layer,Row,Column,iseg,ireach,rchlen,slope,strtop,strthick,strhc1,"
-                                               "thts,thti,eps,uhc,ParameterNumber")
-                              : QString());
+            QStringList fields = QStringList{QString::number(reach.Layer + 1), QString::number(reach.Row + 1),
+                                             QString::number(reach.Column + 1)}
+                                 + reachFields().cellFileValues(reach, &reachReal);
+            fields << (i == 0 ? reachFileColumns : QString());
             out << fields.join(QLatin1Char(',')) << "\r\n"
                 << speciesLine(reach.dispsf) << "\r\n"
                 << speciesLine(reach.cinitsf) << "\r\n";
@@ -243,21 +253,17 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
         }
         Reaches.clear();
         const QString countLine = in.readLine();
-        const int count = reachFields(countLine).value(0).toInt();
+        const int count = lineFields(countLine).value(0).toInt();
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             const QString line = in.readLine();
-            const QStringList fields = reachFields(line);
-            if (line.startsWith(QLatin1Char('#')) || fields.size() < 15)
+            const QStringList fields = lineFields(line);
+            if (line.startsWith(QLatin1Char('#')) || fields.size() < 3 + reachFields().cellFileColumnCount())
                 continue;
             ZModflowSFR2Cell reach;
             reach.Layer = fields.at(0).toInt() - 1;
             reach.Row = fields.at(1).toInt() - 1;
             reach.Column = fields.at(2).toInt() - 1;
-            reach.iseg = fields.at(3).toInt();
-            reach.ireach = fields.at(4).toInt();
-            for (int k = 0; k < kRealAttributeCount; ++k)
-                reach.*kRealAttributes[k] = fields.at(5 + k).toDouble();
-            reach.parameterNumber = fields.at(14).toInt();
+            reachFields().readCellFileValues(fields.mid(3), reach);
             reach.dispsf = speciesValues(in.readLine());
             reach.cinitsf = speciesValues(in.readLine());
             if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
@@ -334,10 +340,8 @@ bool ZModflowSFR2Package::ImportData(const QString& fileName, int format, int pa
 
 bool ZModflowSFR2Package::ExportReachesToShapefile(const QString& fileName)
 {
-    const QList<ListDataTools::ShapefileColumn> columns{
-        {"segment", false}, {"reach", false}, {"rchlen", true}, {"slope", true},  {"strtop", true}, {"strthick", true},
-        {"strhc1", true},   {"thts", true},   {"thti", true},   {"eps", true},    {"uhc", true},    {"pn", false}};
-    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
+    const RecordFieldTable<ZModflowSFR2Cell>& table = reachFields();
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, ListDataTools::shapefileColumns(table), [this, &table] {
         QList<ListDataTools::ShapefileCell> cells;
         for (const ZModflowSFR2Segment& segment : qAsConst(m_PeriodData.segment_data)) {
             std::map<int, const ZModflowSFR2Cell*> byNumber;  // of equal numbers the last in the list
@@ -346,12 +350,8 @@ bool ZModflowSFR2Package::ExportReachesToShapefile(const QString& fileName)
                     byNumber[reach.ireach] = &reach;
             for (const auto& entry : byNumber) {
                 const ZModflowSFR2Cell& reach = *entry.second;
-                ListDataTools::ShapefileCell cell{cells.size() + 1, reach.Layer, reach.Row, reach.Column, {}};
-                cell.values << reach.iseg << reach.ireach;
-                for (int k = 0; k < kRealAttributeCount; ++k)
-                    cell.values << reach.*kRealAttributes[k];
-                cell.values << reach.parameterNumber;
-                cells.append(cell);
+                cells.append({int(cells.size()) + 1, reach.Layer, reach.Row, reach.Column,
+                              ListDataTools::shapefileValues(table, reach)});
             }
         }
         return cells;
@@ -375,10 +375,13 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
         rows.append(r);
     };
     const auto plain = [&member](const QString& label, const QString& value) { member(label, value, label, value); };
-    const auto explained = [&member](const QString& label, const QString& value, const QString& tip) {
-        member(label, value, tip, tip);
+    // A reach row without a tip of its own shows its label and its value as their tips.
+    const auto reachRow = [&member](const CellPropertyRow& r) {
+        if (r.toolTip.isEmpty())
+            member(r.label, r.value, r.label, r.value);
+        else
+            member(r.label, r.value, r.toolTip, r.toolTip);
     };
-    const auto real = [precision](double value) { return QString::number(value, 'g', precision); };
 
     rows.append({QStringLiteral("Reaches at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), {},
                  QStringLiteral("cell location is given in [layer, row, column]"), CellPropertyRow::Header});
@@ -392,27 +395,8 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
             m_PeriodData.reach_conc.insert(reach.reach_id,
                                            QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList());
         rows.append({QStringLiteral("Instance #%1").arg(++instance), {}, {}, CellPropertyRow::Instance});
-        plain(QStringLiteral("Segment Number [-]"), rowNumber(reach.iseg));
-        plain(QStringLiteral("Reach Number [-]"), rowNumber(reach.ireach));
-        explained(QStringLiteral("RCHLEN [L]"), rowNumber(reach.rchlen), QStringLiteral("Reach length"));
-        if (isfropt >= 1) {
-            explained(QStringLiteral("SLOPE [-]"), real(reach.slope), QStringLiteral("Stream slope"));
-            explained(QStringLiteral("STRTOP [L]"), real(reach.strtop), QStringLiteral("Top elevation of the streambed"));
-            explained(QStringLiteral("STRTHICK [L]"), real(reach.strthick), QStringLiteral("Thickness of the streambed"));
-            explained(QStringLiteral("STRHC1 [L/T]"), real(reach.strhc1), QStringLiteral("Streambed hydraulic conductivity"));
-        }
-        if (isfropt >= 2) {
-            explained(QStringLiteral("THTS [-]"), real(reach.thts),
-                      QStringLiteral("Saturated volumetric water content\nof the unsaturated zone"));
-            explained(QStringLiteral("THTI [-]"), real(reach.thti),
-                      QStringLiteral("Initial volumetric water content\nof the unsaturated zone"));
-            explained(QStringLiteral("EPS [-]"), real(reach.eps),
-                      QStringLiteral("Brook-Corey Exponent\nof the unsaturated zone"));
-        }
-        if (isfropt == 3)
-            explained(QStringLiteral("UHC [L/T]"), real(reach.uhc),
-                      QStringLiteral("Vertical saturated hydraulic conductivity\nof the unsaturated zone"));
-        plain(QStringLiteral("Parameter Number (PEST) [-]"), rowNumber(reach.parameterNumber));
+        for (const CellPropertyRow& r : reachFields().propertyRows(reach, precision, isfropt))
+            reachRow(r);
         plain(QStringLiteral("Boundary Type (MT3D-USGS) [-]"), getBoundaryTypeName(reach.boundaryType));
         member(QStringLiteral("Dispersion Coefficient (MT3D-USGS) [L^2/T]"), speciesText(reach.dispsf, precision), {},
                QStringLiteral("Dispersion coefficient to be used by the \nStreamflow Transport (SFT) package of MT3D-USGS."));

@@ -12,6 +12,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
 #include <QVector>
@@ -45,20 +46,14 @@ std::unique_ptr<ImportTargetArea> dataToolArea(const QString& area, const QList<
 
 // ---- Highlight ----
 
+// The highlight parameters are the reach's property rows and the boundary type after them (the
+// setting table lists their labels).
 double ZModflowSFR2Package::highlightValue(const ZModflowSFR2Cell& reach) const
 {
-    switch (FloodFillParameter) {
-    case 1:
-        return reach.ireach;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10:
-        return attribute(reach, FloodFillParameter - 2);
-    case 11:
-        return reach.parameterNumber;
-    case 12:
+    if (FloodFillParameter == kBoundaryTypeHighlight)
         return reach.boundaryType;
-    default:
-        return reach.iseg;
-    }
+    const RecordField<ZModflowSFR2Cell>* field = reachFields().rowField(FloodFillParameter);
+    return field ? field->get(reach) : reach.iseg;
 }
 
 QList<double> ZModflowSFR2Package::highlightMeans(const std::function<int(const ZModflowSFR2Cell&)>& indexOf,

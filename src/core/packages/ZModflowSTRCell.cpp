@@ -1,7 +1,5 @@
 #include "packages/ZModflowSTRCell.h"
 
-#include "common/RecordXml.h"
-#include "packages/CellRecordXml.h"
 #include "packages/CellConcentrations.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
@@ -38,6 +36,7 @@ void ZModflowSTRCell::setFieldValue(int field, double value)
     fields().setValue(*this, field, value);
 }
 
+// In the order of the stored attributes; the file columns, rows and values are numbered.
 const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
 {
     using Field = RecordField<ZModflowSTRCell>;
@@ -47,27 +46,40 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
     };
     static const RecordFieldTable<ZModflowSTRCell> table(
         "ZModflowSTRPackage", 'G',
-        {Field("segment", &ZModflowSTRCell::segment).label("Segment Number [-]").row(0),
+        {Field("segment", &ZModflowSTRCell::segment)
+             .label("Segment Number [-]").row(0).setting("Segment Number").listColumn(0, "Seg").cellFileColumn(0, "Segment").shapefile("segment", 0),
+         Field("reach", &ZModflowSTRCell::reach)
+             .label("Reach Number [-]").row(2).setting("Reach Number").listColumn(1, "Reach").cellFileColumn(1, "Reach").shapefile("reach", 1),
          Field("inflow", &ZModflowSTRCell::inflow)
-             .label("Segment Inflow [L^3/T]").value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]")
-             .row(1, inflowText).tip("Segment Inflow may only be assigned to \nthe first reach of a segment."),
-         Field("reach", &ZModflowSTRCell::reach).label("Reach Number [-]").row(2),
-         Field("stage", &ZModflowSTRCell::stage).label("Stream Stage [L]").value(Stage).variable("stage").row(3),
-         Field("Cond", &ZModflowSTRCell::Cond)
-             .label("Streambed Hydraulic Conductance [L^2/T]").value(Conductance)
-             .variable("cond", "Streambed Conductance [L^2/T]").row(4),
-         Field("sTop", &ZModflowSTRCell::sTop)
-             .label("Elevation of Streambed Top [L]").value(StreambedTop).variable("streambedtop").row(5),
+             .label("Segment Inflow [L^3/T]").setting("Segment Inflow").value(Inflow).variable("inflow", "Inflow to this Segment [L^3/T]")
+             .row(1, inflowText).tip("Segment Inflow may only be assigned to \nthe first reach of a segment.")
+             .listColumn(2, "Flow").cellFileColumn(2, "SegmentInflow").shapefile("inflow", 2),
+         Field("stage", &ZModflowSTRCell::stage)
+             .label("Stream Stage [L]").setting("Stream Stage").value(Stage).variable("stage").row(3).listColumn(3, "Stage")
+             .cellFileColumn(3, "Stage").shapefile("stage", 3),
+         Field("condfact", &ZModflowSTRCell::condfact).shapefile("Condfact", 6),
          Field("sBottom", &ZModflowSTRCell::sBottom)
-             .label("Elevation of Streambed Bottom [L]").value(StreambedBottom).variable("streambedbottom").row(6),
+             .label("Elevation of Streambed Bottom [L]").setting("Elevation of Streambed Bottom").value(StreambedBottom).variable("streambedbottom").row(6)
+             .listColumn(5, "Sbot").cellFileColumn(5, "StreambedBottomElevation").shapefile("sBottom", 4),
+         Field("sTop", &ZModflowSTRCell::sTop)
+             .label("Elevation of Streambed Top [L]").setting("Elevation of Streambed Top").value(StreambedTop).variable("streambedtop").row(5)
+             .listColumn(6, "Stop").cellFileColumn(6, "StreambedTopElevation").shapefile("sTop", 5),
+         Field("Cond", &ZModflowSTRCell::Cond)
+             .label("Streambed Hydraulic Conductance [L^2/T]").setting("Streambed Hydraulic Conductance").value(Conductance)
+             .variable("cond", "Streambed Conductance [L^2/T]").row(4).pest().listColumn(4, "Cond")
+             .cellFileColumn(4, "Conductance").shapefile("Cond", 7),
          Field("width", &ZModflowSTRCell::width)
-             .label("Width of the Stream Channel [L]").value(Width).variable("width").row(7),
+             .label("Width of the Stream Channel [L]").setting("Width of the Stream Channel").value(Width).variable("width").row(7)
+             .cellFileColumn(7, "Width").shapefile("width", 8),
          Field("slope", &ZModflowSTRCell::slope)
-             .label("Slope of the Stream Channel [-]").value(Slope).variable("slope").row(8),
+             .label("Slope of the Stream Channel [-]").setting("Slope of the Stream Channel").value(Slope).variable("slope").row(8)
+             .cellFileColumn(8, "Slope").shapefile("slope", 9),
          Field("rough", &ZModflowSTRCell::rough)
-             .label("Manning's Roughness Coefficient [T/L^(1/3)]").value(Roughness).variable("rough").row(9),
+             .label("Manning's Roughness Coefficient [T/L^(1/3)]").setting("Manning's Roughness Coefficient").value(Roughness).variable("rough").row(9)
+             .cellFileColumn(9, "Roughness").shapefile("rough", 10),
          Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(ParameterNumber).variable("pn").row(10),
+             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(ParameterNumber).variable("pn").row(10)
+             .cellFileColumn(10, "ParameterNumber").shapefile("pn", 11),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 11,
                       [](const ZModflowSTRCell& r, int precision) { return CellConcentrations::text(r.conc, 'G', precision); },
                       "Concentration of the source fluid")});
@@ -81,62 +93,40 @@ int ZModflowSTRCell::wholeNumber(const QString& field)
     return ok ? value : 0;
 }
 
-void ZModflowSTRCell::readReachFields(const QStringList& f)
+void ZModflowSTRCell::readPlace(const QStringList& f)
 {
     Layer = wholeNumber(f.value(0)) - 1;
     Row = wholeNumber(f.value(1)) - 1;
     Column = wholeNumber(f.value(2)) - 1;
-    segment = wholeNumber(f.value(3));
-    reach = wholeNumber(f.value(4));
-    inflow = PackageFileSteps::fieldReal(f.value(5));
-    stage = PackageFileSteps::fieldReal(f.value(6));
-    Cond = PackageFileSteps::fieldReal(f.value(7));
-    sBottom = PackageFileSteps::fieldReal(f.value(8));
-    sTop = PackageFileSteps::fieldReal(f.value(9));
+}
+
+void ZModflowSTRCell::readReachFields(const QStringList& f)
+{
+    readPlace(f);
+    const QList<const RecordField<ZModflowSTRCell>*> columns = fields().listColumnFields();
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& text = f.value(3 + i);
+        if (columns.at(i)->isWhole())
+            this->*columns.at(i)->wholeMember() = wholeNumber(text);
+        else
+            this->*columns.at(i)->realMember() = PackageFileSteps::fieldReal(text);
+    }
+}
+
+void ZModflowSTRCell::readCellFileFields(const QStringList& f)
+{
+    readPlace(f);
+    fields().readCellFileValues(f.mid(3), *this, &PackageFileSteps::fieldReal);
 }
 
 void ZModflowSTRCell::writeXML(QXmlStreamWriter& w) const
 {
     w.writeStartElement(QStringLiteral("Cell"));
-    RecordXml::write(w, "DataVersion", DataVersion);
-    RecordXml::write(w, "name", name);
-    RecordXml::write(w, "m_id", m_id);
-    RecordXml::write(w, "Layer", Layer);
-    RecordXml::write(w, "Column", Column);
-    RecordXml::write(w, "Row", Row);
-    RecordXml::write(w, "cellindex2D", cellindex2D);
-    RecordXml::write(w, "cellindex3D", cellindex3D);
-    RecordXml::write(w, "segment", segment);
-    RecordXml::write(w, "reach", reach);
-    RecordXml::write(w, "inflow", inflow);
-    RecordXml::write(w, "stage", stage);
-    RecordXml::write(w, "condfact", condfact);
-    RecordXml::write(w, "sBottom", sBottom);
-    RecordXml::write(w, "sTop", sTop);
-    RecordXml::write(w, "Cond", Cond);
-    RecordXml::write(w, "width", width);
-    RecordXml::write(w, "slope", slope);
-    RecordXml::write(w, "rough", rough);
-    RecordXml::write(w, "parameterNumber", parameterNumber);
-    RecordXml::write(w, "conc", conc);
+    fields().writeXml(w, *this);
     w.writeEndElement();
 }
 
 void ZModflowSTRCell::readXML(QXmlStreamReader& reader)
 {
-    const QXmlStreamAttributes a = reader.attributes();
-    CellRecordXml::readPlace(a, *this);
-    RecordXml::read(a, "segment", segment);
-    RecordXml::read(a, "reach", reach);
-    RecordXml::read(a, "inflow", inflow);
-    RecordXml::read(a, "stage", stage);
-    RecordXml::read(a, "condfact", condfact);
-    RecordXml::read(a, "sBottom", sBottom);
-    RecordXml::read(a, "sTop", sTop);
-    RecordXml::read(a, "Cond", Cond);
-    RecordXml::read(a, "width", width);
-    RecordXml::read(a, "slope", slope);
-    RecordXml::read(a, "rough", rough);
-    RecordXml::read(a, "parameterNumber", parameterNumber);
-    CellRecordXml::readConcentrations(a, conc);
+    fields().readXml(reader.attributes(), *this);
 }

@@ -21,7 +21,8 @@ public:
     // variable list.
     enum Field { Inflow, Stage, Conductance, StreambedTop, StreambedBottom, Width, Slope, Roughness, ParameterNumber };
     static constexpr int kFieldCount = 9;
-    // The reach's fields: the data tools' values and variables and the property-table rows.
+    // The reach's fields: the data tools' values and variables, the property-table rows, the
+    // stored attributes, the reach-line and reach-file columns and the shapefile fields.
     static const RecordFieldTable<ZModflowSTRCell>& fields();
 
     ZModflowSTRCell();
@@ -38,20 +39,26 @@ public:
     // Sets a field; the parameter number takes the value truncated toward zero.
     void setFieldValue(int field, double value);
 
-    // The ten fields of a reach line (input items 4b and 6, the reach file's first ten):
-    // layer, row and column (1-based), segment, reach, inflow, stage, conductance, streambed
-    // bottom and top. Whole numbers that are no whole numbers read as 0, reals take "D"
+    // The ten fields of a reach line (input items 4b and 6): layer, row and column (1-based),
+    // then the table's list columns (segment, reach, inflow, stage, conductance, streambed
+    // bottom and top). Whole numbers that are no whole numbers read as 0, reals take "D"
     // exponents, unreadable ones read as 0. Needs ten fields.
     void readReachFields(const QStringList& fields);
+    // The fourteen fields of a reach file's record: the place, then the table's cell-file
+    // columns, read as a reach line reads them.
+    void readCellFileFields(const QStringList& fields);
     // A whole number of a stream file's field; empty text or text that is no whole number
     // (such as "1.0") reads as 0.
     static int wholeNumber(const QString& field);
 
-    // The "Cell" element of the period document.
+    // The "Cell" element of the period document: its attributes are the table's stored form.
     void writeXML(QXmlStreamWriter& writer) const;
     // Reads the attributes of the "Cell" element the reader stands on; absent ones keep the
     // record's values. The concentrations are padded to every species slot.
     void readXML(QXmlStreamReader& reader);
+
+    // The inflow the input file gives the reach: the segment's at its first reach, else 0.
+    double writtenInflow() const { return reach == 1 ? inflow : 0.0; }
 
     int segment = 0;
     int reach = 0;
@@ -66,4 +73,8 @@ public:
     double rough = 0.0;
     int parameterNumber = 0;
     QList<double> conc;  // per species slot; NoValue where not given
+
+private:
+    // Layer, row and column from the first three fields (1-based).
+    void readPlace(const QStringList& fields);
 };

@@ -258,6 +258,7 @@ private:
     bool writeFile(QTextStream& out, QTextStream* log, const QStringList* pestNames);
     void writePeriod(QTextStream& out, const ZSTRPeriodData& data, int period, const QStringList* pestNames);
     QString reachLine(const ZModflowSTRCell& reach, const QString& comment, const QStringList* pestNames) const;
+    static QString reachLineComment();
     int budgetOutputUnit() const;
     int readFlag() const;
     void checkPeriod(QTextStream& log, const ZSTRPeriodData& data, bool& passed) const;

@@ -2,6 +2,8 @@
 // row to row (column to column) and reset over a layer or the whole model.
 #include "packages/ZModflowSTRPackage.h"
 
+#include "packages/RecordFieldTable.h"
+
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
@@ -268,21 +270,11 @@ void ZModflowSTRPackage::Reset()
 
 // ---- Equal-value highlighting ----
 
+// The highlight parameters are the reach's property rows (the setting table lists their labels).
 double ZModflowSTRPackage::highlightValue(const ZModflowSTRCell& reach) const
 {
-    switch (FloodFillParameter) {
-    case 1: return reach.inflow;
-    case 2: return reach.reach;
-    case 3: return reach.stage;
-    case 4: return reach.Cond;
-    case 5: return reach.sTop;
-    case 6: return reach.sBottom;
-    case 7: return reach.width;
-    case 8: return reach.slope;
-    case 9: return reach.rough;
-    case 10: return reach.parameterNumber;
-    default: return reach.segment;
-    }
+    const RecordField<ZModflowSTRCell>* field = ZModflowSTRCell::fields().rowField(FloodFillParameter);
+    return field ? field->get(reach) : reach.segment;
 }
 
 namespace {

@@ -9,7 +9,6 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "packages/ListDataTools.h"
-#include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,9 +19,6 @@
 namespace {
 
 const char* const kStrReachFileLabel = "All Stream Cells (*.STRCells)";
-const char* const kStrReachColumns =
-    "-- Layer Row Column Segment Reach SegmentInflow Stage Conductance StreambedBottomElevation "
-    "StreambedTopElevation Width Slope Roughness ParameterNumber";
 
 QString strFileReal(double value)
 {
@@ -114,16 +110,13 @@ bool ZModflowSTRPackage::exportToFile(const QString& fileName, int, int, const Q
         out << "#STR.Reaches -- Exported from Gravale\r\n"
             << "1.0 -- file version\r\n"
             << m_PeriodData.Reaches.size() << " -- number of stream cell instances\r\n";
+        const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
         for (int i = 0; i < m_PeriodData.Reaches.size(); ++i) {
             const ZModflowSTRCell& r = m_PeriodData.Reaches.at(i);
-            const QStringList items = {QString::number(r.Layer + 1),   QString::number(r.Row + 1),
-                                       QString::number(r.Column + 1),  QString::number(r.segment),
-                                       QString::number(r.reach),       strFileReal(r.inflow),
-                                       strFileReal(r.stage),           strFileReal(r.Cond),
-                                       strFileReal(r.sBottom),         strFileReal(r.sTop),
-                                       strFileReal(r.width),           strFileReal(r.slope),
-                                       strFileReal(r.rough),           QString::number(r.parameterNumber),
-                                       i == 0 ? QString::fromLatin1(kStrReachColumns) : QString()};
+            const QStringList items = QStringList{QString::number(r.Layer + 1), QString::number(r.Row + 1),
+                                                  QString::number(r.Column + 1)}
+                                      + table.cellFileValues(r, &strFileReal)
+                                      + QStringList{i == 0 ? table.cellFileColumnsComment() : QString()};
             out << items.join(QLatin1Char(' ')) << "\r\n";
         }
         out.flush();
@@ -164,17 +157,13 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             line = in.readLine();
             const QStringList f = ListDataTools::cellFileFields(line);
-            if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < 14)
+            if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < 3 + ZModflowSTRCell::fields().cellFileColumnCount())
                 continue;
             ZModflowSTRCell reach;
-            reach.readReachFields(f);
+            reach.readCellFileFields(f);
             if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
                 || reach.Column >= ncol)
                 continue;
-            reach.width = PackageFileSteps::fieldReal(f.at(10));
-            reach.slope = PackageFileSteps::fieldReal(f.at(11));
-            reach.rough = PackageFileSteps::fieldReal(f.at(12));
-            reach.parameterNumber = ZModflowSTRCell::wholeNumber(f.at(13));
             updateCellIndices(reach);
             m_PeriodData.Reaches.append(reach);
             accepted = true;
@@ -241,16 +230,12 @@ bool ZModflowSTRPackage::ImportData(const QString& fileName, int format, int par
 
 bool ZModflowSTRPackage::ExportReachesToShapefile(const QString& fileName)
 {
-    const QList<ListDataTools::ShapefileColumn> columns = {
-        {"segment", false}, {"reach", false}, {"inflow", true}, {"stage", true},  {"sBottom", true}, {"sTop", true},
-        {"Condfact", true}, {"Cond", true},   {"width", true},  {"slope", true},  {"rough", true},   {"pn", false}};
-    return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
+    const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
+    return ListDataTools::writePeriodCellsShapefile(*this, fileName, ListDataTools::shapefileColumns(table), [this, &table] {
         QList<ListDataTools::ShapefileCell> cells;
         for (const ZModflowStreamSegment& segment : m_PeriodData.Segments) {
             for (const ZModflowSTRCell* r : m_PeriodData.segmentReaches(segment.SegmentNumber))
-                cells.append({int(cells.size()) + 1, r->Layer, r->Row, r->Column,
-                              {double(r->segment), double(r->reach), r->inflow, r->stage, r->sBottom, r->sTop,
-                               r->condfact, r->Cond, r->width, r->slope, r->rough, double(r->parameterNumber)}});
+                cells.append({int(cells.size()) + 1, r->Layer, r->Row, r->Column, ListDataTools::shapefileValues(table, *r)});
         }
         return cells;
     });

@@ -9,6 +9,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QMap>
@@ -54,20 +55,29 @@ QString ZModflowSTRPackage::reachLine(const ZModflowSTRCell& r, const QString& c
     const int realWidth = templateFile ? 16 : 0;
     const bool marked = templateFile && r.parameterNumber > 0 && r.parameterNumber < kParameterNumberLimit
                         && pestNames->contains(strParameterName(r.parameterNumber));
-    const QString conductance =
-        marked ? QStringLiteral("! %1       !").arg(strParameterName(r.parameterNumber)) : strReal(r.Cond);
-    const QStringList fields = {strWhole(r.Layer + 1, placeWidth),
-                                strWhole(r.Row + 1, placeWidth),
-                                strWhole(r.Column + 1, placeWidth),
-                                strWhole(r.segment, numberWidth),
-                                strWhole(r.reach, numberWidth),
-                                strReal(r.reach == 1 ? r.inflow : 0.0, realWidth),
-                                strReal(r.stage, realWidth),
-                                conductance,
-                                strReal(r.sBottom, realWidth),
-                                strReal(r.sTop, realWidth),
-                                comment};
+    QStringList fields = {strWhole(r.Layer + 1, placeWidth), strWhole(r.Row + 1, placeWidth),
+                          strWhole(r.Column + 1, placeWidth)};
+    for (const RecordField<ZModflowSTRCell>* field : ZModflowSTRCell::fields().listColumnFields()) {
+        if (field->isWhole())
+            fields << strWhole(r.*field->wholeMember(), numberWidth);
+        else if (field->isPest() && marked)
+            fields << QStringLiteral("! %1       !").arg(strParameterName(r.parameterNumber));
+        else if (field->isPest())
+            fields << strReal(field->get(r));
+        else
+            fields << strReal(field->realMember() == &ZModflowSTRCell::inflow ? r.writtenInflow() : field->get(r), realWidth);
+    }
+    fields << comment;
     return fields.join(QLatin1Char(' ')) + QStringLiteral("\r\n");
+}
+
+// "-- 6. Layer Row Col" and the headings of the reach line's columns.
+QString ZModflowSTRPackage::reachLineComment()
+{
+    QString comment = QStringLiteral("-- 6. Layer Row Col");
+    for (const RecordField<ZModflowSTRCell>* field : ZModflowSTRCell::fields().listColumnFields())
+        comment += QLatin1Char(' ') + QLatin1String(field->listHeading());
+    return comment;
 }
 
 void ZModflowSTRPackage::writePeriod(QTextStream& out, const ZSTRPeriodData& data, int period,
@@ -87,8 +97,7 @@ void ZModflowSTRPackage::writePeriod(QTextStream& out, const ZSTRPeriodData& dat
     for (const ZModflowStreamSegment& segment : segments) {
         const QList<const ZModflowSTRCell*> reaches = data.segmentReaches(segment.SegmentNumber);
         for (int i = 0; i < reaches.size(); ++i) {
-            const QString comment = i == 0 ? QStringLiteral(" %1 -- 6. Layer Row Col Seg Reach Flow Stage Cond Sbot Stop")
-                                                 .arg(segment.name)
+            const QString comment = i == 0 ? QStringLiteral(" %1 %2").arg(segment.name, reachLineComment())
                                            : QLatin1Char(' ') + segment.name;
             out << reachLine(*reaches.at(i), comment, pestNames);
         }

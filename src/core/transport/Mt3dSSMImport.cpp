@@ -10,6 +10,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -147,6 +148,33 @@ private:
     QList<ZModflowRESCell> cells;
 };
 
+// The flow-and-head boundary cells, the same in every period; their concentrations belong to the
+// period's data, keyed by each cell's own key, stored as the period's own when a source changed them.
+class FlowHeadSourceCells : public SourceCells
+{
+public:
+    FlowHeadSourceCells(ZModflowFHBPackage& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        bool found = false;
+        cells = package.GetCells(-1, found);
+        data = package.ReadPeriodData(period, found);
+    }
+
+protected:
+    int count() const override { return cells.size(); }
+    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    QList<double>& concentrations(int i) override { return data.cell_conc[cells.at(i).FHBCellID]; }
+    void store() override { package.SavePeriodData(period, data); }
+
+private:
+    ZModflowFHBPackage& package;
+    const ZModflowData& model;
+    int period;
+    QList<ZModflowFHBCell> cells;
+    ZFHBPeriodData data;
+};
+
 // The stream reaches of the period in the order the mixing file lists them: segment by segment
 // in stored order, each segment's reaches by reach number. Stored as the period's own data when
 // a source changed them.
@@ -232,6 +260,8 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     addListCells<ZModflowWELPackage>(targets, model, FlowKind::WEL, period);
     addListCells<ZModflowRIVPackage>(targets, model, FlowKind::RIV, period);
     addListCells<ZModflowGHBPackage>(targets, model, FlowKind::GHB, period);
+    if (auto* flowHead = model.packageAs<ZModflowFHBPackage>(FlowKind::FHB))
+        targets[sourceTypeOf(FlowKind::FHB)] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[sourceTypeOf(FlowKind::RES)] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))

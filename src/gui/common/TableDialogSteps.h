@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
 
+class QFile;
+class QPushButton;
 class QSortFilterProxyModel;
 class QWidget;
 class XBaseTableModel;
@@ -26,6 +29,30 @@ public:
     // the selected row?" or "Delete the selected <n> rows?"; none without a selection or after no.
     static QList<int> rowsToDelete(XTableView* view, const QSortFilterProxyModel& proxy,
                                    const std::function<bool(const QString&)>& ask);
+
+    // The form of the dialogs of one table: the view ("Segoe UI" 9 points, alternating rows,
+    // headers not highlighted on selection) over a row of push buttons after a stretch, in a
+    // grid or a vertical layout; each button (text, object name) in the font, "&OK" the default.
+    struct TableForm {
+        XTableView* view = nullptr;
+        QList<QPushButton*> buttons;
+    };
+    static TableForm buildTableForm(QWidget* dialog, bool gridLayout, const QList<QPair<QString, const char*>>& buttons);
+    // "Load..." and "Save..." on the button's menu.
+    static void addLoadSaveMenu(QPushButton* button, const std::function<void()>& load,
+                                const std::function<void()>& save);
+    // The Set Value prompt "Reset value": `label` and ":", starting at "0" selected; false when
+    // cancelled, else the number typed in `value`.
+    static bool askValue(QWidget* parent, const QString& label, double& value);
+    // The series file the person picks, "Series File (*.txt)" from the current folder; empty
+    // when none. The saved file's folder becomes the current folder.
+    static QString chooseSeriesFileToOpen(QWidget* parent);
+    static QString chooseSeriesFileToSave(QWidget* parent);
+    // The chosen file opened for reading: false after "Cannot read the selected file!" when it
+    // exists unreadable, silently when it does not open.
+    static bool openChosenFile(QWidget* parent, QFile& file);
+    // False after "The selected file is not writable!" when the file exists and is not writable.
+    static bool chosenFileWritable(QWidget* parent, const QString& name);
 
     enum class FileWrite { NotOpened, Incomplete, Written };
     // The text written into the file (truncated first), flushed and closed.

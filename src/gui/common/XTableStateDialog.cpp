@@ -11,27 +11,45 @@ XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion)
 {
 }
 
+void XTableStateDialog::keepTableState(QTableView* table, const QString& key)
+{
+    m_keyedTables << qMakePair(QStringLiteral("TableState_") + key, table);
+}
+
+QList<QPair<QString, QTableView*>> XTableStateDialog::keptTables() const
+{
+    QList<QPair<QString, QTableView*>> tables = m_keyedTables;
+    if (m_stateTable)
+        tables.prepend(qMakePair(QStringLiteral("TableState"), m_stateTable));
+    return tables;
+}
+
 void XTableStateDialog::saveState()
 {
     XDialog::saveState();
-    if (!m_stateTable)
+    const auto tables = keptTables();
+    if (tables.isEmpty())
         return;
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
     settings.setValue("TableStateVersion", m_tableStateVersion);
-    settings.setValue("TableState", m_stateTable->horizontalHeader()->saveState());
+    for (const auto& kept : tables)
+        settings.setValue(kept.first, kept.second->horizontalHeader()->saveState());
 }
 
 void XTableStateDialog::restoreState()
 {
     XDialog::restoreState();
-    if (!m_stateTable)
+    const auto tables = keptTables();
+    if (tables.isEmpty())
         return;
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    if (!settings.contains("TableState") || settings.value("TableStateVersion", 0).toInt() != m_tableStateVersion)
+    if (settings.value("TableStateVersion", 0).toInt() != m_tableStateVersion)
         return;
-    const QByteArray state = settings.value("TableState").toByteArray();
-    if (!state.isEmpty())
-        m_stateTable->horizontalHeader()->restoreState(state);
+    for (const auto& kept : tables) {
+        const QByteArray state = settings.value(kept.first).toByteArray();
+        if (!state.isEmpty())
+            kept.second->horizontalHeader()->restoreState(state);
+    }
 }

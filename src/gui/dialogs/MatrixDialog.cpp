@@ -23,6 +23,23 @@
 
 namespace {
 
+// The sums run over plain locals: summed in place, the compiler kept the running total in memory.
+double sumOf(const std::vector<double>& values)
+{
+    double sum = 0.0;
+    for (double v : values)
+        sum += v;
+    return sum;
+}
+
+double squaredDeviationsOf(const std::vector<double>& values, double average)
+{
+    double squares = 0.0;
+    for (double v : values)
+        squares += (v - average) * (v - average);
+    return squares;
+}
+
 double medianOf(std::vector<double>& values)
 {
     const std::size_t middle = values.size() / 2;
@@ -168,17 +185,12 @@ QString MatrixDialog::statisticsText(const QList<double>& values, int precision)
 {
     if (values.isEmpty())
         return QString();
-    double sum = 0.0;
-    for (double v : values)
-        sum += v;
+    std::vector<double> sorted(values.cbegin(), values.cend());
+    const double sum = sumOf(sorted);
     const double count = values.size();
     const double average = sum / count;
-    double squares = 0.0;
-    for (double v : values)
-        squares += (v - average) * (v - average);
-    std::vector<double> sorted(values.cbegin(), values.cend());
+    const double variance = squaredDeviationsOf(sorted, average) / (count - 1.0);
     const double median = medianOf(sorted);
-    const double variance = squares / (count - 1.0);
     return QStringLiteral("Statistics: Sum = %1; Average = %2; Median = %3; Variance = %4")
         .arg(QString::number(sum, 'g', precision), QString::number(average, 'g', precision),
              QString::number(median, 'g', precision), QString::number(variance, 'g', precision));

@@ -1,41 +1,44 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "gsflow/GsflowData.h"
+#include "gsflow/HruTableDialog.h"
 
-#include <QList>
-#include <QPair>
-#include <QString>
+#include <QMap>
 #include <QStringList>
-#include <QVariant>
 
-class QLabel;
-class QPushButton;
-class QTableWidget;
-class ZModflowData;
-
-// A two-column table of labelled values: the labels are read-only, the values are edited with
-// an integer spin box (value type 2) or a decimal spin box (any other type: step 0.1, two
-// decimals), both over the given range. The caller may hide the More Actions button and the
-// note, and reads the edited rows with getData after OK.
-class HRUDataDialog : public XDialog
+// The per-HRU value editor: a key column and a value column holding an integer (type 2), a real
+// number (type 6) or one choice of a list, exchanged with "#HRUDATA" files. Any list of keyed
+// values may be edited with it; values() holds the table's rows after OK.
+class HRUDataDialog : public HruTableDialog
 {
     Q_OBJECT
-
 public:
     using Row = QPair<QString, QVariant>;
+    using ValueList = GsflowData::ValueList;
 
-    HRUDataDialog(QWidget* parent, ZModflowData* model, int valueType, const QList<Row>& rows,
-                  const QPair<QVariant, QVariant>& range, const QStringList& columnTitles);
+    HRUDataDialog(QWidget* parent, ZModflowData* model, int valueType, const ValueList& values,
+                  const QPair<QVariant, QVariant>& range, const QStringList& columnLabels);
+    HRUDataDialog(QWidget* parent, ZModflowData* model, const ValueList& values,
+                  const QMap<QString, QString>& choices, const QStringList& columnLabels);
 
-    QList<Row> getData() const;
+    ValueList values() const { return m_values; }
     int valueType() const { return m_valueType; }
-    QTableWidget* table() const { return m_table; }
+    // A real editor then takes as many decimals as the default needs too.
+    void setEditorDefault(double value);
 
-    QPushButton* pbActions = nullptr;
-    QLabel* noteLabel = nullptr;
+protected:
+    HruRowsModel* makeTableModel() override;
+    void takeTableRows() override;
+    bool readRows(QIODevice& file) override;
+    QByteArray fileText() const override;
 
 private:
-    ZModflowData* m_model;
-    int m_valueType;
-    QTableWidget* m_table = nullptr;
+    static Form form();
+    void setTypeEditor(const QList<double>& exactValues);
+
+    ValueList m_values;
+    QMap<QString, QString> m_choices;
+    QPair<QVariant, QVariant> m_range;
+    int m_valueType = 6;
+    QStringList m_columnLabels;
 };

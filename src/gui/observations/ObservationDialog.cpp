@@ -675,11 +675,11 @@ bool ObservationDialog::EditLayerProportion(QList<double>& proportions)
     HRUDataDialog editor(this, model, 6, rows, {0.0, std::numeric_limits<double>::max()},
                          {tr("Layer"), tr("Proportion")});
     editor.setWindowTitle(tr("Layer Proportion"));
-    editor.pbActions->hide();
-    editor.noteLabel->hide();
+    editor.pbMoreActions->hide();
+    editor.label->hide();
     if (editor.exec() != QDialog::Accepted)
         return false;
-    const QList<HRUDataDialog::Row> edited = editor.getData();
+    const QList<HRUDataDialog::Row> edited = editor.values();
     for (int j = 0; j < edited.size() && j < proportions.size(); ++j)
         proportions[j] = edited[j].second.toDouble();
     return true;

@@ -1,17 +1,13 @@
 #include "packages/ModflowETDialog.h"
 
-#include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
-#include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
-#include "packages/RESDialogFields.h"
+#include "packages/ArealDialogRows.h"
 #include "packages/ZModflowArealPackage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,32 +15,14 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
-namespace {
-
-QLineEdit* numberField(const char* name)
-{
-    auto* field = new QLineEdit;
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
-
-int wholeValue(const QList<double>& values, int index)
-{
-    return index < values.size() ? int(std::trunc(values.at(index))) : 0;
-}
-
-}  // namespace
-
 ModflowETDialog::ModflowETDialog(ZModflowData* model, ZModflowArealPackage* package, const QList<double>& values,
                                  QWidget* parent)
     : XDialog(parent), m_model(model), m_package(package), m_values(values)
 {
     m_bSilentClose = true;
 }
+
+ModflowETDialog::~ModflowETDialog() = default;
 
 void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid)
 {
@@ -66,31 +44,18 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
 
     Values = new QGroupBox(QStringLiteral("Cell Properties "));
     Values->setObjectName(QStringLiteral("Values"));
-    const QVector<ZModflowArealPackage::ArealArray>& rows = m_package->arealArrays();
-    leETRate = numberField(rows.at(RateRow).dialogName);
-    leETSurface = numberField(rows.at(SurfaceRow).dialogName);
-    leETDepth = numberField(rows.at(DepthRow).dialogName);
-    m_layerSpin = new QSpinBox;
-    m_layerSpin->setObjectName(QLatin1String(rows.at(LayerRow).dialogName));
-    m_layerSpin->setMinimum(1);
-    sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setObjectName(QLatin1String(rows.at(ParameterRow).dialogName));
-    sbParameterNumber->setMinimum(0);
-    sbParameterNumber->setMinimumWidth(80);
     valueGrid = new QGridLayout(Values);
-    QWidget* fields[ValueRowCount] = {leETRate, leETSurface, leETDepth, m_layerSpin, sbParameterNumber};
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ValueRowCount, m_model->GetNumberOfLayers(),
+                                               valueGrid);
     const char* labelNames[ValueRowCount] = {"Qlabel_2", "Qlabel_3", "Qlabel_5", "Plabel_2", "Plabel"};
-    for (int row = 0; row < ValueRowCount; ++row) {
-        auto* rowLabel = new QLabel(rows.at(row).dialogLabel);
-        rowLabel->setObjectName(QLatin1String(labelNames[row]));
-        m_applyButtons[row] = RESDialogFields::applyButton(rows.at(row).applyName);
-        valueGrid->addWidget(rowLabel, row, 0);
-        valueGrid->addWidget(fields[row], row, 1);
-        valueGrid->addWidget(m_applyButtons[row], row, 2);
-    }
-    pbApplyPN = m_applyButtons[ParameterRow];
-    m_layerSpin->setMaximum(std::max(1, m_model->GetNumberOfLayers()));
-    sbParameterNumber->setMaximum(ZModflowUtility::parameterNumberLimit - 1);
+    for (int row = 0; row < ValueRowCount; ++row)
+        m_rows->label(row)->setObjectName(QLatin1String(labelNames[row]));
+    leETRate = m_rows->lineEdit(RateRow);
+    leETSurface = m_rows->lineEdit(SurfaceRow);
+    leETDepth = m_rows->lineEdit(DepthRow);
+    sbParameterNumber = m_rows->spinBox(ParameterRow);
+    sbParameterNumber->setMinimumWidth(80);
+    pbApplyPN = m_rows->applyButton(ParameterRow);
 }
 
 void ModflowETDialog::addClosingRows(QVBoxLayout* layout)
@@ -123,57 +88,49 @@ void ModflowETDialog::showValueRows(const QList<double>& values)
 {
     label->setText(
         QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
-    QLineEdit* numbers[] = {leETRate, leETSurface, leETDepth};
-    for (int row = RateRow; row <= DepthRow; ++row)
-        numbers[row]->setText(QString::number(values.value(row), 'G', 12));
-    m_layerSpin->setValue(wholeValue(values, LayerRow));
-    sbParameterNumber->setValue(wholeValue(values, ParameterRow));
+    m_rows->show(values);
 }
 
 QList<double> ModflowETDialog::valueRows() const
 {
-    return {toDoubleOrZero(leETRate->text()), toDoubleOrZero(leETSurface->text()), toDoubleOrZero(leETDepth->text()),
-            double(m_layerSpin->value()), double(sbParameterNumber->value())};
+    return m_rows->values();
+}
+
+QSpinBox* ModflowETDialog::layerSpin() const
+{
+    return m_rows->spinBox(LayerRow);
+}
+
+QPushButton* ModflowETDialog::applyButton(int row) const
+{
+    return m_rows->applyButton(row);
 }
 
 void ModflowETDialog::ShowApplyButtons(bool visible)
 {
-    for (QPushButton* button : m_applyButtons)
-        if (button)
-            button->setVisible(visible);
+    if (m_rows)
+        m_rows->showApplyButtons(visible);
 }
 
 void ModflowETDialog::ConnectionOptionChanged()
 {
-    if (m_layerSpin)
-        m_layerSpin->setEnabled(cbConnectionOption->currentIndex() == 1);
-}
-
-bool ModflowETDialog::checkNumber(QLineEdit* field, const QString& message)
-{
-    const QString text = field->text().simplified();
-    if (!text.isEmpty() &&
-        isValidDouble(text, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()))
-        return true;
-    showMessageBox(message, this);
-    field->selectAll();
-    field->setFocus();
-    return false;
+    if (m_rows)
+        layerSpin()->setEnabled(cbConnectionOption->currentIndex() == 1);
 }
 
 bool ModflowETDialog::CheckETRate()
 {
-    return checkNumber(leETRate, QStringLiteral("Maximuum ET Flux must be a numeric value."));
+    return m_rows->check(RateRow, this);
 }
 
 bool ModflowETDialog::CheckETSurface()
 {
-    return checkNumber(leETSurface, QStringLiteral("Elevation of ET Surface must be a numeric value."));
+    return m_rows->check(SurfaceRow, this);
 }
 
 bool ModflowETDialog::CheckETDepth()
 {
-    return checkNumber(leETDepth, QStringLiteral("ET Extinction Depth must be a numeric value."));
+    return m_rows->check(DepthRow, this);
 }
 
 bool ModflowETDialog::IsInputValid()
@@ -190,21 +147,6 @@ void ModflowETDialog::accept()
 // A number field that holds no number applies nothing, as OK refuses it.
 void ModflowETDialog::applyCheckedField(int index)
 {
-    switch (index) {
-    case RateRow:
-        if (CheckETRate())
-            ApplyShapeValue(m_model, m_package, RateRow, toDoubleOrZero(leETRate->text()));
-        break;
-    case SurfaceRow:
-        if (CheckETSurface())
-            ApplyShapeValue(m_model, m_package, SurfaceRow, toDoubleOrZero(leETSurface->text()));
-        break;
-    case DepthRow:
-        if (CheckETDepth())
-            ApplyShapeValue(m_model, m_package, DepthRow, toDoubleOrZero(leETDepth->text()));
-        break;
-    case LayerRow: ApplyShapeValue(m_model, m_package, LayerRow, m_layerSpin->value()); break;
-    case ParameterRow: ApplyShapeValue(m_model, m_package, ParameterRow, sbParameterNumber->value()); break;
-    default: break;
-    }
+    if (m_rows->check(index, this))
+        ApplyShapeValue(m_model, m_package, index, m_rows->value(index));
 }

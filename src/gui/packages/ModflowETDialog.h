@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class ArealDialogRows;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -31,6 +34,8 @@ class ModflowETDialog : public XDialog
 public:
     // The value rows' indices (the package's value index of each).
     enum ValueRow { RateRow, SurfaceRow, DepthRow, LayerRow, ParameterRow, ValueRowCount };
+
+    ~ModflowETDialog() override;
 
     virtual bool IsInputValid();
     virtual bool CheckETRate();
@@ -82,15 +87,13 @@ protected:
     // The number field's value applied after its check passed.
     void applyCheckedField(int index);
 
-    QSpinBox* layerSpin() const { return m_layerSpin; }
-    QPushButton* applyButton(int row) const { return m_applyButtons[row]; }
+    QSpinBox* layerSpin() const;
+    QPushButton* applyButton(int row) const;
 
     ZModflowData* m_model = nullptr;
     ZModflowArealPackage* m_package = nullptr;
     QList<double> m_values;
 
 private:
-    bool checkNumber(QLineEdit* field, const QString& message);
-    QSpinBox* m_layerSpin = nullptr;
-    QPushButton* m_applyButtons[ValueRowCount] = {};
+    std::unique_ptr<ArealDialogRows> m_rows;
 };

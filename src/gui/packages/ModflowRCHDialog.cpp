@@ -2,11 +2,8 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
-#include "formats/ZModflowArrayRecords.h"
+#include "packages/ArealDialogRows.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowRCHPackage.h"
 
@@ -14,7 +11,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <limits>
 
 ModflowRCHDialog::ModflowRCHDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model)
@@ -43,24 +38,10 @@ ModflowRCHDialog::ModflowRCHDialog(ZModflowData* model, const QList<double>& val
     connect(pbApplyPN, &QPushButton::clicked, this, &ModflowRCHDialog::ApplyPNClicked);
     ShowApplyButtons(false);
     XDialog::restoreState();
-    sbIRCH->setMaximum(std::max(1, model->GetNumberOfLayers()));
-    sbParameterNumber->setMaximum(ZModflowUtility::parameterNumberLimit - 1);
     SetValues(values);
 }
 
-namespace {
-
-QPushButton* applyButton(const char* name)
-{
-    auto* button = new QPushButton(QIcon(QStringLiteral(":/images/apply.png")), QString());
-    button->setObjectName(QLatin1String(name));
-    button->setMaximumSize(24, 24);
-    button->setAutoDefault(false);
-    button->setToolTip(QStringLiteral("Apply the value to the grid cells."));
-    return button;
-}
-
-}  // namespace
+ModflowRCHDialog::~ModflowRCHDialog() = default;
 
 void ModflowRCHDialog::buildForm()
 {
@@ -81,23 +62,15 @@ void ModflowRCHDialog::buildForm()
     optionRow->addStretch();
 
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
-    const QVector<ZModflowArealPackage::ArealArray>& rows = m_package->arealArrays();
-    leRechargeFlux = new QLineEdit;
-    sbIRCH = new QSpinBox;
-    sbIRCH->setMinimum(1);
-    sbParameterNumber = new QSpinBox;
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), 3, m_model->GetNumberOfLayers(),
+                                               new QGridLayout(gbCellProperties));
+    leRechargeFlux = m_rows->lineEdit(ZModflowRCHPackage::Flux);
+    sbIRCH = m_rows->spinBox(ZModflowRCHPackage::Layer);
+    sbParameterNumber = m_rows->spinBox(ZModflowRCHPackage::ParameterNumber);
     sbParameterNumber->setMinimumWidth(60);
-    sbParameterNumber->setMinimum(0);
-    QWidget* fields[] = {leRechargeFlux, sbIRCH, sbParameterNumber};
-    QPushButton** applyButtons[] = {&pbApplyRECH, &pbApplyIRCH, &pbApplyPN};
-    auto* grid = new QGridLayout(gbCellProperties);
-    for (int row = 0; row < 3; ++row) {
-        fields[row]->setObjectName(QLatin1String(rows.at(row).dialogName));
-        *applyButtons[row] = applyButton(rows.at(row).applyName);
-        grid->addWidget(new QLabel(rows.at(row).dialogLabel), row, 0);
-        grid->addWidget(fields[row], row, 1);
-        grid->addWidget(*applyButtons[row], row, 2);
-    }
+    pbApplyRECH = m_rows->applyButton(ZModflowRCHPackage::Flux);
+    pbApplyIRCH = m_rows->applyButton(ZModflowRCHPackage::Layer);
+    pbApplyPN = m_rows->applyButton(ZModflowRCHPackage::ParameterNumber);
 
     label = new QLabel(QStringLiteral("Recharge"));
     label->setObjectName(QStringLiteral("label"));
@@ -134,11 +107,8 @@ bool ModflowRCHDialog::SetValues(const QList<double>& values)
     if (!leRechargeFlux)
         return true;
     label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
-    auto whole = [&values](int index) { return index < values.size() ? int(std::trunc(values.at(index))) : 0; };
-    leRechargeFlux->setText(values.isEmpty() ? QStringLiteral("0") : QString::number(values.at(0), 'G', 12));
-    sbIRCH->setValue(whole(1));
-    sbParameterNumber->setValue(whole(2));
-    cbConnectionOption->setCurrentIndex(whole(3));
+    m_rows->show(values);
+    cbConnectionOption->setCurrentIndex(values.size() > 3 ? int(std::trunc(values.at(3))) : 0);
     ConnectionOptionChanged();
     leRechargeFlux->selectAll();
     leRechargeFlux->setFocus();
@@ -149,15 +119,13 @@ QList<double> ModflowRCHDialog::GetValues() const
 {
     if (!leRechargeFlux)
         return {};
-    return {toDoubleOrZero(leRechargeFlux->text()), double(sbIRCH->value()), double(sbParameterNumber->value()),
-            double(cbConnectionOption->currentIndex())};
+    return m_rows->values() << double(cbConnectionOption->currentIndex());
 }
 
 void ModflowRCHDialog::ShowApplyButtons(bool visible)
 {
-    for (QPushButton* button : {pbApplyRECH, pbApplyIRCH, pbApplyPN})
-        if (button)
-            button->setVisible(visible);
+    if (m_rows)
+        m_rows->showApplyButtons(visible);
 }
 
 void ModflowRCHDialog::ConnectionOptionChanged()
@@ -173,16 +141,7 @@ bool ModflowRCHDialog::CheckInputData()
 
 bool ModflowRCHDialog::CheckRechargeFlux()
 {
-    const QString text = leRechargeFlux ? leRechargeFlux->text().simplified() : QString();
-    if (!text.isEmpty() &&
-        isValidDouble(text, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()))
-        return true;
-    showMessageBox(QStringLiteral("Recharge flux must be a numeric value."), this);
-    if (leRechargeFlux) {
-        leRechargeFlux->selectAll();
-        leRechargeFlux->setFocus();
-    }
-    return false;
+    return !m_rows || m_rows->check(ZModflowRCHPackage::Flux, this);
 }
 
 void ModflowRCHDialog::accept()
@@ -194,18 +153,23 @@ void ModflowRCHDialog::accept()
 // A flux that is no number applies nothing (as OK refuses it).
 void ModflowRCHDialog::ApplyRECHClicked()
 {
-    if (CheckRechargeFlux())
-        ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::Flux, toDoubleOrZero(leRechargeFlux->text()));
+    applyRow(ZModflowRCHPackage::Flux);
 }
 
 void ModflowRCHDialog::ApplyIRCHClicked()
 {
-    ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::Layer, sbIRCH->value());
+    applyRow(ZModflowRCHPackage::Layer);
 }
 
 void ModflowRCHDialog::ApplyPNClicked()
 {
-    ApplyShapeValue(m_model, m_package, ZModflowRCHPackage::ParameterNumber, sbParameterNumber->value());
+    applyRow(ZModflowRCHPackage::ParameterNumber);
+}
+
+void ModflowRCHDialog::applyRow(int row)
+{
+    if (m_rows->check(row, this))
+        ApplyShapeValue(m_model, m_package, row, m_rows->value(row));
 }
 
 bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request)

@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <memory>
+
+class ArealDialogRows;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -24,6 +27,7 @@ class ModflowRCHDialog : public XDialog
 
 public:
     ModflowRCHDialog(ZModflowData* model, const QList<double>& values, QWidget* parent = nullptr);
+    ~ModflowRCHDialog() override;
 
     virtual bool SetValues(const QList<double>& values);
     QList<double> GetValues() const;
@@ -56,7 +60,10 @@ public slots:
 
 private:
     void buildForm();
+    // The row's value pushed onto the shape's cells after its check passed.
+    void applyRow(int row);
 
     ZModflowData* m_model = nullptr;
     ZModflowRCHPackage* m_package = nullptr;
+    std::unique_ptr<ArealDialogRows> m_rows;
 };

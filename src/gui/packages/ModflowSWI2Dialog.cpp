@@ -1,5 +1,6 @@
 #include "packages/ModflowSWI2Dialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"

@@ -9,6 +9,7 @@
 #include "packages/ModflowDE4Dialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
 #include "model/XContourFolder.h"
@@ -40,6 +41,9 @@
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNItem.h"
 #include "packages/XModflowModelDRNSettingTable.h"
+#include "packages/XModflowModelHFBItem.h"
+#include "packages/XModflowModelHFBSettingTable.h"
+#include "packages/VModflowModelHFB.h"
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelSUBItem.h"
@@ -179,6 +183,14 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     drn.shapeEditor = listShapeEditor<ZModflowDRNCell>(ModflowDRNShapeDialog::edit);
     drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
     drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
+
+    Row& hfb = rows[int(Kind::HFB)];
+    hfb.cellEditor = listCellEditor<ZModflowHFBCell, ModflowHFBDialog, &ModflowHFBDialog::GetCells, false>();
+    hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();
+    hfb.settingTable = settingTableOf<XModflowModelHFBSettingTable>();
+    hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowModelHFB>(package);
+    };
 }
 
 void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)

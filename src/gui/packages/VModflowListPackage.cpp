@@ -14,16 +14,11 @@
 
 void VModflowListPackage::BuildPlanActors()
 {
-    ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
-    if (!dis || dis->NCOL <= 0 || dis->NROW <= 0)
+    int ncol = 0, nrow = 0;
+    const QVector<ZPoint2D>* worldNodes = planNodes(ncol, nrow);
+    if (!worldNodes)
         return;
-    const int ncol = dis->NCOL;
-    const int nrow = dis->NROW;
-    if (dis->worldGridNodes.size() != (ncol + 1) * (nrow + 1))
-        dis->UpdateGridPoints();
-    const QVector<ZPoint2D>& nodes = dis->worldGridNodes;
-    if (nodes.size() != (ncol + 1) * (nrow + 1))
-        return;
+    const QVector<ZPoint2D>& nodes = *worldNodes;
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     const bool clipped = visibleExtent(xmin, ymin, xmax, ymax);
     const bool visible[] = {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};

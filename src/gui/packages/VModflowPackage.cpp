@@ -172,18 +172,25 @@ bool cellMeetsExtent(const QVector<ZPoint2D>& nodes, int ncol, int column, int r
 
 }  // namespace
 
-void VModflowPackage::BuildPlanActors()
+const QVector<ZPoint2D>* VModflowPackage::planNodes(int& ncol, int& nrow) const
 {
     ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
     if (!dis || dis->NCOL <= 0 || dis->NROW <= 0)
-        return;
-    const int ncol = dis->NCOL;
-    const int nrow = dis->NROW;
+        return nullptr;
+    ncol = dis->NCOL;
+    nrow = dis->NROW;
     if (dis->worldGridNodes.size() != (ncol + 1) * (nrow + 1))
         dis->UpdateGridPoints();
-    const QVector<ZPoint2D>& nodes = dis->worldGridNodes;
-    if (nodes.size() != (ncol + 1) * (nrow + 1))
+    return dis->worldGridNodes.size() == (ncol + 1) * (nrow + 1) ? &dis->worldGridNodes : nullptr;
+}
+
+void VModflowPackage::BuildPlanActors()
+{
+    int ncol = 0, nrow = 0;
+    const QVector<ZPoint2D>* worldNodes = planNodes(ncol, nrow);
+    if (!worldNodes)
         return;
+    const QVector<ZPoint2D>& nodes = *worldNodes;
     double extent[4];
     const bool clipped = visibleExtent(extent[0], extent[1], extent[2], extent[3]);
     const auto inView = [&](int column, int row) { return !clipped || cellMeetsExtent(nodes, ncol, column, row, extent); };

@@ -79,7 +79,12 @@ protected:
     // The polygons (with their class per point) become the actor of the collection.
     void createCellActor(vtkPoints* points, vtkCellArray* polygons, vtkDoubleArray* classes, PropMap& pickMap,
                          vtkPropCollection* collection);
-    void buildSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection);
+    // The drawing of one row (alongRow) or column section into its collection, which it empties
+    // first; every cell of the section between its top and bottom.
+    virtual void buildSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection);
+    // The grid's world nodes ((NCOL + 1) x (NROW + 1), row by row), brought up to date; null
+    // without a grid.
+    const QVector<ZPoint2D>* planNodes(int& ncol, int& nrow) const;
 
     ZModflowPackage& m_package;
 };

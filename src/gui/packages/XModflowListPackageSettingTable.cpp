@@ -67,7 +67,9 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
         const int row = FirstKindRow + i;
         SetLabelItem(row, 0, m_kinds.at(i).label, true, &blank);
         const int kind = m_kinds.at(i).colour;
-        if (kind == kAllColours)
+        if (kind == kLineWidth)
+            setCellWidget(row, 1, new XSliderControl(this, row, 1, 1, 10, m_package->LineWidth));
+        else if (kind == kAllColours)
             setCellWidget(row, 1, new XColorPicker(this, row, 1, m_package->color0));
         else
             setCellWidget(row, 1, new XColorPicker2(this, row, 1, kindColour(*m_package, kind), kindShown(*m_package, kind)));
@@ -135,6 +137,12 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
             if (m_pItem)
                 m_pItem->setOpacity(m_package->m_fOpacity);
         }
+    } else if (row >= FirstKindRow && row < highlightRow() && m_kinds.at(row - FirstKindRow).colour == kLineWidth) {
+        if (auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column))) {
+            m_package->LineWidth = int(slider->value());
+            if (m_pItem)
+                m_pItem->updateObject(false);
+        }
     } else if (row >= FirstKindRow && row < highlightRow() && m_kinds.at(row - FirstKindRow).colour == kAllColours) {
         if (auto* picker = dynamic_cast<XColorPicker*>(cellWidget(row, column))) {
             m_package->color0 = m_package->color1 = m_package->color2 = picker->m_pColorPicker->currentColor();
@@ -156,4 +164,11 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
                 m_pItem->updateObject(false);
         }
     }
+}
+
+QString XModflowListPackageSettingTable::averagedHighlightTip()
+{
+    return tr("When double-clicking on a cell, all cells with the same parameter value\n"
+              "will be filled with a color. If multiple instances are assigned to a cell,\n"
+              "the average parameter value is used.");
 }

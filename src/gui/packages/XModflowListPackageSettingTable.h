@@ -25,8 +25,12 @@ public:
                      // colour picker without a show box that sets all three colours
     };
     static constexpr int kAllColours = -1;
+    static constexpr int kLineWidth = -2;  // not a colour: a slider of the line width, 1 to 10
     XModflowListPackageSettingTable(QWidget* parent, XItem* item, const QList<KindRow>& kinds,
                                     const QStringList& highlightChoices, const QString& highlightToolTip);
+
+    // The highlight's tip where a cell may hold several records.
+    static QString averagedHighlightTip();
 
     int highlightRow() const { return FirstKindRow + m_kinds.size(); }
     int lastRow() const { return m_withHighlight ? highlightRow() : highlightRow() - 1; }

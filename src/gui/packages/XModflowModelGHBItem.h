@@ -1,19 +1,16 @@
 #pragma once
 
-#include "packages/XModflowListPackageItem.h"
+#include "packages/XModflowListKindItem.h"
+#include "packages/ZModflowGHBPackage.h"
 
 // The node "General-Head Boundary" of a model's packages: the GHB package, its display and
 // setting table.
-class XModflowModelGHBItem : public XModflowListPackageItem
+class XModflowModelGHBItem : public XModflowListKindItem<ZModflowGHBPackage, ZModflowData::PackageKind::GHB>
 {
     Q_OBJECT
 
 public:
-    // For a model that holds its GHB package already (made by the MODFLOW menu or an import).
-    XModflowModelGHBItem(XModflowItem* modelItem, XItem* parent);
-    // For a project being opened: a new GHB package that reads its stored settings.
-    XModflowModelGHBItem(XModflowItem* modelItem, XItem* parent, const QString& storedName);
-    ~XModflowModelGHBItem() override;
+    using XModflowListKindItem::XModflowListKindItem;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelGHBItem"); }
 };

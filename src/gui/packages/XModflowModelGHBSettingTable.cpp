@@ -7,9 +7,7 @@ XModflowModelGHBSettingTable::XModflowModelGHBSettingTable(QWidget* parent, XIte
     : XModflowListPackageSettingTable(
           parent, item, {{QStringLiteral("Color"), 0}},
           ZModflowGHBCell::fields().settingLabels(),
-          QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
-                         "will be filled with a color. If multiple instances are assigned to a cell,\n"
-                         "the average parameter value is used."))
+          averagedHighlightTip())
 {
 }
 

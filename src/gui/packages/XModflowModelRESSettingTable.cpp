@@ -1,13 +1,10 @@
 #include "packages/XModflowModelRESSettingTable.h"
 
+#include "packages/RecordFieldTable.h"
+#include "packages/ZModflowRESCell.h"
+
 XModflowModelRESSettingTable::XModflowModelRESSettingTable(QWidget* parent, XItem* item)
-    : XModflowListPackageSettingTable(
-          parent, item, {{QStringLiteral("Color"), kAllColours}},
-          {QStringLiteral("Reservoir Number"), QStringLiteral("Land Surface Elevation"),
-           QStringLiteral("Vertical Hydraulic Conductivity"), QStringLiteral("Reservoir Bed Thickness"),
-           QStringLiteral("Reservoir Connection Layer"), QStringLiteral("Parameter Number")},
-          QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
-                         "will be filled with a color. If multiple instances are assigned to a cell,\n"
-                         "the average parameter value is used."))
+    : XModflowListPackageSettingTable(parent, item, {{QStringLiteral("Color"), kAllColours}},
+                                      ZModflowRESCell::fields().settingLabels(), averagedHighlightTip())
 {
 }

@@ -3,19 +3,16 @@
 #include "app/ZAppContext.h"
 #include "common/XComboBox.h"
 #include "model/ZModflowPackage.h"
+#include "packages/RecordFieldTable.h"
+#include "packages/ZModflowSFR2Package.h"
 
 #include <QPixmap>
 
 XModflowModelSFR2SettingTable::XModflowModelSFR2SettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{QStringLiteral("Color"), kAllColours}},
-          {QStringLiteral("Segment Number"), QStringLiteral("Reach Number"), QStringLiteral("RCHLEN"),
-           QStringLiteral("SLOPE"), QStringLiteral("STRTOP"), QStringLiteral("STRTHICK"), QStringLiteral("STRHC1"),
-           QStringLiteral("THTS"), QStringLiteral("THTI"), QStringLiteral("EPS"), QStringLiteral("UHC"),
-           QStringLiteral("Parameter Number"), QStringLiteral("Boundary Type")},
-          QStringLiteral("When double-clicking on a cell, all cells with the same parameter value\n"
-                         "will be filled with a color. If multiple instances are assigned to a cell,\n"
-                         "the average parameter value is used."))
+          ZModflowSFR2Package::reachFields().rowSettingLabels() << QStringLiteral("Boundary Type"),
+          averagedHighlightTip())
 {
     if (!m_package)
         return;

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "packages/XModflowListPackageItem.h"
+#include "packages/XModflowListKindItem.h"
+#include "packages/ZModflowWELPackage.h"
 
 // The node "Well" of a model's packages: the well package, its display and setting table.
-class XModflowModelWellItem : public XModflowListPackageItem
+class XModflowModelWellItem : public XModflowListKindItem<ZModflowWELPackage, ZModflowData::PackageKind::WEL>
 {
     Q_OBJECT
 
 public:
-    // For a model that holds its well package already (made by the MODFLOW menu).
-    XModflowModelWellItem(XModflowItem* modelItem, XItem* parent);
-    // For a project being opened: a new well package that reads its stored settings.
-    XModflowModelWellItem(XModflowItem* modelItem, XItem* parent, const QString& storedName);
-    ~XModflowModelWellItem() override;
+    using XModflowListKindItem::XModflowListKindItem;
 
     QString getClassName() const override { return QStringLiteral("XModflowModelWellItem"); }
 };

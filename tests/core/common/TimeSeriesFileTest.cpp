@@ -79,3 +79,36 @@ TEST(TimeSeriesFile, RefusesAFileWithoutTheMarkerInItsFirstToken)
     for (const char* text : {"SERIES\n1.0\n1\n1,2\n", "1.0 #SERIES\n1\n1,2\n", "", "   \n"})
         EXPECT_EQ(readText(text).status, TimeSeriesFile::NotASeriesFile) << text;
 }
+
+// The one-value form: the marker held or equal as asked, up to the count of values the file
+// holds (a count beyond them allocates nothing for them), words that are no number as 0.
+TEST(TimeSeriesFile, OneValueFormReadsUpToTheCountOfTheValuesItHolds)
+{
+    EXPECT_EQ(TimeSeriesFile::composeValues({0.5, 86400, 1e-20}),
+              QByteArray("#SERIES\r\n1.0\r\n3\r\n0.5\r\n86400\r\n1E-20\r\n"));
+    const struct
+    {
+        const char* text;
+        TimeSeriesFile::Marker marker;
+        TimeSeriesFile::Status status;
+        QList<double> values;
+    } cases[] = {
+        {"#SERIES\r\n1.0\r\n3\r\n0.5\r\n86400\r\n1E-20\r\n", TimeSeriesFile::Marker::Equal, TimeSeriesFile::Ok,
+         {0.5, 86400, 1e-20}},
+        {"#series 1.0 2147483647 1 2", TimeSeriesFile::Marker::Equal, TimeSeriesFile::Ok, {1, 2}},
+        {"#SERIES 1.0 2 x 4 5", TimeSeriesFile::Marker::Equal, TimeSeriesFile::Ok, {0, 4}},
+        {"#SERIES 1.0 -1 4", TimeSeriesFile::Marker::Equal, TimeSeriesFile::Ok, {}},
+        {"#SERIES_V1 1.0 1 4", TimeSeriesFile::Marker::Contained, TimeSeriesFile::Ok, {4}},
+        {"#SERIES_V1 1.0 1 4", TimeSeriesFile::Marker::Equal, TimeSeriesFile::NotASeriesFile, {}},
+        {"", TimeSeriesFile::Marker::Contained, TimeSeriesFile::NotASeriesFile, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QByteArray bytes(c.text);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const TimeSeriesFile::ValuesResult read = TimeSeriesFile::readValues(buffer, c.marker);
+        EXPECT_EQ(read.status, c.status);
+        EXPECT_EQ(read.values, c.values);
+    }
+}

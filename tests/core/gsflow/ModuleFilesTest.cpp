@@ -179,7 +179,6 @@ TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
     addStation("P10", ZObservation::Precip);
     ZObservation::ofModel(model.get())->points["P9"].geographic = ZPoint2D(-120.0, 38.0);
     written(&GsflowData::WriteDimensionFile, "gsflow.dimensions");
-    dimensions.insert("nlapse", 3);  // the engine's own default: the dimension file does not name it
     const QStringList common{"adjmix_rain", "tmax_allrain", "tmax_allsnow"};
     const QList<QStringList> modules = {
         {"hru_psta", "rain_adj", "snow_adj"},
@@ -222,6 +221,85 @@ TEST_F(ModuleFiles, PrecipitationModulesAgainstTheDimensionFile)
     settings().PrecipModule = 8;
     written(&GsflowData::WritePrecipitationFile, "gsflow.precipitation", false);
     EXPECT_TRUE(log.contains("The precipitation module 8 is not known.")) << log.toStdString();
+}
+
+TEST_F(ModuleFiles, TemperatureModulesAgainstTheDimensionFile)
+{
+    addStation("T9", ZObservation::Tmax);
+    addStation("T10", ZObservation::Tmax);
+    addStation("P1", ZObservation::Precip);
+    addStation("M1", ZObservation::Tmin);  // minimum temperatures only: no temperature station
+    written(&GsflowData::WriteDimensionFile, "gsflow.dimensions");
+    ASSERT_EQ(dimensions.value("nlapse"), 3);
+    ASSERT_EQ(dimensions.value("ntemp"), 2);
+    storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T9"}, {"2", "T10"}, {"3", "M1"}});
+    settings().conv_flag = 2;
+    const QStringList common{"adjmix_rain", "tmax_allrain", "tmax_allsnow"};
+    const QList<QStringList> modules = {
+        {"max_missing", "hru_tsta", "tmax_adj", "tmax_lapse", "tmin_adj", "tmin_lapse", "tsta_elev"},
+        {"max_missing", "hru_tlaps", "hru_tsta", "tmax_adj", "tmin_adj", "tsta_elev"},
+        {"dist_max", "hru_xlong", "hru_ylat", "tsta_xlong", "tsta_ylat", "lapsemax_max", "lapsemax_min", "lapsemin_max",
+         "lapsemin_min", "max_tsta", "monmax", "monmin", "tmax_adj", "tmin_adj", "tsta_elev"},
+        {"conv_flag", "hru_x", "hru_y", "max_lapse", "min_lapse", "solrad_elev", "tmax_add", "tmax_adj",
+         "tmax_allrain_dist", "tmax_allsnow_dist", "tmax_div", "tmin_add", "tmin_adj", "tmin_div", "tsta_elev",
+         "tsta_month_max", "tsta_month_min", "tsta_nuse", "tsta_x", "tsta_y", "x_add", "y_add", "z_add", "x_div",
+         "y_div", "z_div"},
+        {"dist_exp", "hru_x", "hru_y", "ndist_tsta", "solrad_elev", "temp_wght_dist", "tmax_adj", "tmax_allrain_sta",
+         "tmax_allsnow_sta", "tmin_adj", "tsta_elev", "tsta_nuse", "tsta_x", "tsta_y"},
+    };
+    for (int module = 0; module < modules.size(); ++module) {
+        settings().TempModule = module;
+        const PrmsFile file = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+        EXPECT_EQ(file.names(), common + modules[module]) << "module " << module;
+    }
+    settings().TempModule = 0;
+    EXPECT_EQ(valuesOf(written(&GsflowData::WriteTemperatureFile, "gsflow.temperature"), "hru_tsta"),
+              (QStringList{"2", "1", "0"}))
+        << "\"T10\" before \"T9\"; a point of minimum temperatures is no station";
+    settings().basin_tsta = " T9 ";
+    EXPECT_EQ(valuesOf(written(&GsflowData::WriteTemperatureFile, "gsflow.temperature"), "basin_tsta"),
+              QStringList{"2"});
+
+    // Month lists and lapse tables never stored hold the engine's defaults for every month.
+    settings().TempModule = 2;
+    PrmsFile file = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+    EXPECT_EQ(file.names().value(3), "basin_tsta");
+    EXPECT_EQ(valuesOf(file, "lapsemax_max"), repeated("2", 12));
+    EXPECT_EQ(valuesOf(file, "monmin"), repeated("-60", 12));
+    settings().TempModule = 3;
+    file = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+    EXPECT_EQ(valuesOf(file, "conv_flag"), QStringList{"0"});
+    EXPECT_EQ(valuesOf(file, "max_lapse"), repeated("0", 36));
+    EXPECT_EQ(valuesOf(file, "tsta_nuse"), repeated("1", 2));
+    EXPECT_EQ(valuesOf(file, "tmax_allrain_dist"), repeated("38", 12));
+    storeTable(XEnum::MDT_GSFLOW_tmax_allrain_dist, {{"1", {"JAN", 30}}, {"2", {"FEB", 31}}});
+    EXPECT_EQ(valuesOf(written(&GsflowData::WriteTemperatureFile, "gsflow.temperature"), "tmax_allrain_dist"),
+              QStringList({"30", "31"}) + repeated("38", 10))
+        << "a table missing months still gives twelve values";
+
+    // ide_dist: the rain-snow thresholds per precipitation station, in the settings' unit.
+    settings().TempModule = 4;
+    for (int units : {0, 1}) {
+        settings().temp_units = units;
+        file = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+        EXPECT_EQ(valuesOf(file, "tmax_allrain_sta"), repeated(units ? "3.33" : "38", 12));
+        EXPECT_EQ(valuesOf(file, "tmax_allsnow_sta"), repeated(units ? "0" : "32", 12));
+    }
+
+    settings().TempModule = 8;
+    written(&GsflowData::WriteTemperatureFile, "gsflow.temperature", false);
+    EXPECT_TRUE(log.contains("The temperature module 8 is not known.")) << log.toStdString();
+}
+
+TEST_F(ModuleFiles, TemperatureByClimateHruWritesNoMaximumsAfterAFailedMinimumFile)
+{
+    addStation("T1", ZObservation::Tmax);
+    storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T1"}, {"2", "T1"}});
+    settings().TempModule = 5;
+    const PrmsFile file = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature", false);
+    EXPECT_EQ(file.names(), (QStringList{"adjmix_rain", "tmax_allrain", "tmax_allsnow", "tmax_cbh_adj", "tmin_cbh_adj"}));
+    EXPECT_TRUE(log.contains("HRU 3 is not associated with a station.")) << log.toStdString();
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.tmax.day"));
 }
 
 TEST_F(ModuleFiles, SolarStationsAndTemperatureUnits)

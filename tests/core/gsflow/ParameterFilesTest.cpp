@@ -64,7 +64,8 @@ TEST_F(ParameterFiles, DimensionFileOfASmallModel)
                                         "** Dimensions **"}));
     EXPECT_EQ(file.dimensionOrder,
               (QStringList{"nhru", "nssr", "ngw", "ngwcell", "nhrucell", "nlake", "nevap", "nhumid", "nobs", "nrain",
-                           "nsnow", "nsol", "ntemp", "nwind", "ncascade", "ndepl", "ndeplval", "ndays", "nmonths", "one"}));
+                           "nsnow", "nsol", "ntemp", "nwind", "ncascade", "ndepl", "ndeplval", "ndays", "nmonths", "nlapse",
+                           "one"}));
     EXPECT_EQ(file.dimensions.value("nhru"), 2);
     EXPECT_EQ(file.dimensions.value("ngwcell"), 6);
     EXPECT_EQ(file.dimensions.value("nhrucell"), 4);
@@ -261,12 +262,11 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_EQ(lines.at(0), QString(108, '-'));
     EXPECT_TRUE(lines.at(1).startsWith("DateTime: "));
     EXPECT_EQ(lines.at(2), "Write the GSFLOW Control File \"gsflow.control\"");
-    // The control, data, dimension, discretization and cascade files, and eight module files
+    // The control, data, dimension, discretization and cascade files, and nine module files
     // (depression storage is off).
-    EXPECT_EQ(lines.filter("...completed successfully.").size(), 13);
+    EXPECT_EQ(lines.filter("...completed successfully.").size(), 14);
     EXPECT_TRUE(lines.contains("Write the PRMS Data File \"gsflow.observationdata\""));
-    // The steps without a writer yet are named in the log.
-    EXPECT_TRUE(lines.contains("Building GSFLOW Input Files (17 of 25): Temperature Distribution Module"));
+    EXPECT_TRUE(lines.contains("Write the GSFLOW Parameter File \"gsflow.temperature\""));
 
     const QStringList steps = recorder.steps();
     ASSERT_EQ(steps.size(), 25);
@@ -281,7 +281,7 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_EQ(PrmsFileReader::readControlFile(fileLines(modelFolder() + "gsflow.control")).error, "");
     const PrmsFile dimensionsFile = PrmsFileReader::readParameterFile(fileLines(modelFolder() + "gsflow.dimensions"));
     EXPECT_EQ(dimensionsFile.error, "");
-    for (const QString name : {"gsflow.discretization", "gsflow.cascade"})
+    for (const QString name : {"gsflow.discretization", "gsflow.cascade", "gsflow.temperature"})
         EXPECT_EQ(PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensionsFile.dimensions).error, "")
             << name.toStdString();
 

@@ -89,7 +89,7 @@ TEST_F(ModelChangeMarks, EachKindOfDataMarksThePackagesWhoseFilesHoldIt)
         {XEnum::MDT_DRN, {}},
         {XEnum::MDT_SFR2, {"GAGE", "SFR2"}},
         {XEnum::MDT_LAK, {"GAGE", "LAK"}},
-        {XEnum::MDT_HFB, {}},
+        {XEnum::MDT_HFB, {"HFB"}},
         {XEnum::MDT_IBS, {"IBS"}},
         {XEnum::MDT_UZF, {}},
     };

@@ -263,8 +263,7 @@ TEST_F(ModelPackagesTest, GeoreferenceIsAppliedOnlyWhenTheEditorAccepts)
 }
 
 // An edit of a package's own data marks that package's file as changed (the lake's and the
-// stream's also the gage file); packages whose data was not edited, and kinds whose own edits do
-// not reach their file this way, keep their status.
+// stream's also the gage file); packages whose data was not edited keep their status.
 TEST_F(ModelPackagesTest, AnEditOfAPackagesDataMarksItsFileAndTheLakesTheGageFile)
 {
     ZModflowData model;
@@ -291,5 +290,5 @@ TEST_F(ModelPackagesTest, AnEditOfAPackagesDataMarksItsFileAndTheLakesTheGageFil
     EXPECT_EQ(changed(), QStringList({"GAGE", "LAK"}));
     reset();
     model.MarkPackagesModified(XEnum::MDT_HFB);
-    EXPECT_TRUE(changed().isEmpty());
+    EXPECT_EQ(changed(), QStringList{"HFB"});
 }

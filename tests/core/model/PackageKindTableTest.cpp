@@ -101,7 +101,7 @@ TEST(PackageKindTableTest, MenuPlacesRunFromOneAndPackageEntriesAreTheTreeKinds)
 // packages (RCH, EVT, ETS) have a file but no records.
 TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndHeaderCounts)
 {
-    const QList<Kind> builtListKinds = {Kind::CHD, Kind::DRN, Kind::GHB, Kind::RIV, Kind::WEL};
+    const QList<Kind> builtListKinds = {Kind::CHD, Kind::DRN, Kind::GHB, Kind::HFB, Kind::RIV, Kind::WEL};
     for (Kind kind : allKinds()) {
         const Info& info = ZModflowData::packageKindInfo(kind);
         const bool listKind = !info.cellsEntryName.isEmpty();

@@ -2,6 +2,7 @@
 // and its PEST template, the data check, the import of hand-written files, the section edits,
 // the refinement, the data tools' formats and the shapes' values.
 #include "core/packages/BasicPackagesProject.h"
+#include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowIBSPackage.h"
@@ -16,7 +17,7 @@
 namespace {
 
 using Ibs = ZModflowIBSPackage;
-const QString kTable = QStringLiteral("ModelData");
+const QString kIbsTable = QStringLiteral("ModelData");
 constexpr double kNoValue = ZModflowFlowPackage::kNoValue;
 
 class IBSPackageTest : public ::testing::Test, public SmallGridProject
@@ -31,12 +32,12 @@ protected:
 
     void store(const QString& name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kTable, name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kIbsTable, name, layer, -1, -1, values));
     }
     QList<double> stored(const QString& name, int layer) const
     {
         QList<double> values;
-        ModelDataStore::readDoubleList(model->m_id, kTable, name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kIbsTable, name, layer, -1, -1, values);
         return values;
     }
     QStringList written(const QString& file = "modflow.ibs")
@@ -327,7 +328,7 @@ TEST_F(IBSPackageTest, RefinementRepeatsColumnsRowsAndLayers)
     for (int layer = 2; layer < 5; ++layer) {
         EXPECT_EQ(stored("MDT_IBS_HC", layer), filled(12, 7)) << layer;
         QList<ZPolygon2D> shapes;
-        ZModflowUtility::getPolygonsFromDBXML(model->m_id, kTable, "MDT_IBS_polygonsXML", layer, -1, -1, shapes);
+        ZModflowUtility::getPolygonsFromDBXML(model->m_id, kIbsTable, "MDT_IBS_polygonsXML", layer, -1, -1, shapes);
         EXPECT_EQ(shapes.size(), 1) << layer;
     }
     EXPECT_EQ(ibs->endColumn, 4);

@@ -190,6 +190,13 @@ inline const RefusalCase kRefusals[] = {
      "the file ends after 60 of the 120 values of the array (reading HC of layer 1)"},
     {"JunkElasticStorageFactor", "ibs2k", "ibs2k.ibs", replaceLine(14, "         0       abc"), 14,
      "\"ABC\" is not a finite number (expected the constant of the array) (reading Sfe of layer 1)"},
+    // Flow and head boundary (fhb: free format, values running on over line ends).
+    {"CutFlowHeadTimes", "fhb", "fhb.fhb", [](const QByteArray& text) { return replaceLine(3, "   0.0  307.")(keepLines(3)(text)); },
+     3, "the file ends before 4b. BDTIM(NBDTIM)"},
+    {"JunkSpecifiedFlowRate", "fhb", "fhb.fhb", replaceLine(5, "    1    2    1    0      2000. abc 5000. 9000."), 5,
+     "\"abc\" is not a finite number (expected 5b. Layer Row Column IAUX FLWRAT(NBDTIM))"},
+    {"SpecifiedHeadOutsideTheGrid", "fhb", "fhb.fhb", replaceLine(7, "    1    1   99    0   0. 1. 5. 2."), 7,
+     "the cell [1, 1, 99] lies outside the model grid of 1 layers, 3 rows and 10 columns"},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},

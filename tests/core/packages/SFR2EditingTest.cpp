@@ -6,6 +6,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/SFR2TestReaches.h"
 #include "model/ModelDataStore.h"
+#include "packages/RecordFieldTable.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +326,68 @@ TEST_F(SFR2Editing, PropertyRowsPerReachFollowIsfropt)
     ASSERT_EQ(empty.size(), 2);
     EXPECT_EQ(empty.at(1).label, "None");
     EXPECT_EQ(empty.at(1).kind, CellPropertyRow::None);
+}
+
+// Each attribute the data tools address is the member its property row shows and its reach-file
+// column holds, and it comes back from the file; a row without a tip of its own shows its label
+// and value as tips.
+TEST_F(SFR2Editing, EachAttributeIsTheFieldItsRowAndFileColumnShow)
+{
+    sfr->isfropt = 3;
+    // The property row of each attribute, counted from the instance row; the gage has none.
+    const int rowOf[ZModflowSFR2Package::kAttributeCount] = {3, 4, 5, 6, 7, 8, 9, 10, 11, -1, 12};
+    const int index = 2 + 3 + 6;
+    for (int k = 0; k < ZModflowSFR2Package::kAttributeCount; ++k) {
+        SCOPED_TRACE(k);
+        ZModflowSFR2Cell reach = reachAt(1, 1, 2);
+        const double value = k == ZModflowSFR2Package::kGageAttribute ? 1.0 : 40.75 + k;
+        ZModflowSFR2Package::setAttribute(reach, k, value);
+        const double expected = k == ZModflowSFR2Package::kParameterAttribute ? 50.0 : value;
+        EXPECT_EQ(ZModflowSFR2Package::attribute(reach, k), expected);
+        place({reach});
+        if (rowOf[k] >= 0) {
+            EXPECT_EQ(sfr->CellInfoRows(index).at(1 + rowOf[k]).value, QString::number(expected, 'g', 8));
+        }
+        ASSERT_TRUE(sfr->exportToFile(path("one.SFR2Cells"), 100, 0, {}));
+        sfr->Reaches.clear();
+        ASSERT_TRUE(sfr->ImportReachFile(path("one.SFR2Cells")));
+        ASSERT_EQ(sfr->Reaches.size(), 1);
+        const bool inFile = k != ZModflowSFR2Package::kGageAttribute;
+        EXPECT_EQ(ZModflowSFR2Package::attribute(sfr->Reaches.first(), k), inFile ? expected : 0.0);
+    }
+    const QList<CellPropertyRow> rows = sfr->CellInfoRows(index);
+    EXPECT_EQ(rows.at(2).label, "Segment Number [-]");
+    EXPECT_EQ(rows.at(2).labelToolTip, "Segment Number [-]");
+    EXPECT_EQ(rows.at(2).toolTip, rows.at(2).value);
+    EXPECT_EQ(rows.at(12).label, "UHC [L/T]");
+    EXPECT_EQ(rows.at(12).toolTip, "Vertical saturated hydraulic conductivity\nof the unsaturated zone");
+    EXPECT_EQ(rows.at(13).label, "Parameter Number (PEST) [-]");
+}
+
+// Each highlight parameter but the boundary type is the reach's property row of that place: its
+// label begins with the parameter's, and the highlight takes the value the row shows.
+TEST_F(SFR2Editing, EachHighlightParameterIsThePropertyRowOfItsPlace)
+{
+    sfr->isfropt = 3;
+    ZModflowSFR2Cell reach = reachAt(1, 1, 2, 4, 5);
+    for (int k = 0; k < ZModflowSFR2Package::kAttributeCount; ++k)
+        ZModflowSFR2Package::setAttribute(reach, k, k == ZModflowSFR2Package::kGageAttribute ? 1 : 1.5 + k);
+    reach.boundaryType = 2;
+    place({reach});
+    const QList<CellPropertyRow> rows = sfr->CellInfoRows(2 + 3 + 6);
+    const QStringList parameters = ZModflowSFR2Package::reachFields().rowSettingLabels();
+    ASSERT_EQ(parameters.size(), ZModflowSFR2Package::kBoundaryTypeHighlight);
+    for (int parameter = 0; parameter < parameters.size(); ++parameter) {
+        SCOPED_TRACE(parameter);
+        const CellPropertyRow& row = rows.at(2 + parameter);
+        EXPECT_TRUE(row.label.startsWith(parameters.at(parameter))) << row.label.toStdString();
+        sfr->FloodFillParameter = parameter;
+        EXPECT_EQ(QString::number(sfr->highlightValue(reach), 'g', 8), row.value);
+    }
+    sfr->FloodFillParameter = ZModflowSFR2Package::kBoundaryTypeHighlight;
+    EXPECT_EQ(sfr->highlightValue(reach), 2.0);
+    sfr->FloodFillParameter = 13;
+    EXPECT_EQ(sfr->highlightValue(reach), 4.0) << "beyond the parameters: the segment";
 }
 
 // ---- Editing ----

@@ -7,6 +7,7 @@
 #include "model/StressPeriod.h"
 #include "model/ModelDataStore.h"
 #include "model/ss.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
@@ -182,6 +183,34 @@ TEST_F(STRPackage, StoredDocumentsWithoutReachesOrTributariesRead)
     EXPECT_FALSE(found);
 }
 
+// The period document's "Cell" element keeps its attributes in the order projects hold them,
+// and every one of them comes back.
+TEST_F(STRPackage, AReachElementKeepsItsStoredAttributesInOrder)
+{
+    ZModflowSTRCell reach = strReach(1, 2, 0, 3, 4, 6.5);
+    reach.m_id = "r-1";
+    reach.name = "a reach";
+    reach.condfact = 2.5;
+    reach.parameterNumber = 11;
+    reach.conc[1] = 0.75;
+    QByteArray bytes;
+    {
+        QXmlStreamWriter w(&bytes);
+        reach.writeXML(w);
+    }
+    QXmlStreamReader reader(bytes);
+    ASSERT_TRUE(reader.readNextStartElement());
+    EXPECT_EQ(reader.name(), QLatin1String("Cell"));
+    QStringList names;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+        names << attribute.name().toString();
+    EXPECT_EQ(names.join(' '), "DataVersion name m_id Layer Column Row cellindex2D cellindex3D segment reach inflow "
+                               "stage condfact sBottom sTop Cond width slope rough parameterNumber conc");
+    ZModflowSTRCell read;
+    read.readXML(reader);
+    EXPECT_EQ(read, reach);
+}
+
 TEST_F(STRPackage, CellPropertiesListEveryReachOfTheCell)
 {
     str->m_PeriodData.Reaches = {strReach(0, 1, 2, 1, 1), strReach(0, 1, 2, 1, 2)};
@@ -221,6 +250,27 @@ TEST_F(STRPackage, EachDataToolValueIsTheFieldItsPropertyRowShows)
     EXPECT_EQ(reach.fieldValue(ZModflowSTRCell::kFieldCount), 0.0) << "no field beyond the last";
     EXPECT_EQ(variables.first().first, "Inflow to this Segment [L^3/T]");
     EXPECT_EQ(variables.at(ZModflowSTRCell::Conductance).first, "Streambed Conductance [L^2/T]");
+}
+
+// Each highlight parameter the setting table offers is the reach's property row of that place:
+// its label begins with the parameter's, and the highlight takes the value the row shows.
+TEST_F(STRPackage, EachHighlightParameterIsThePropertyRowOfItsPlace)
+{
+    ZModflowSTRCell reach = strReach(0, 1, 2, 3, 1);
+    reach.parameterNumber = 12;
+    str->m_PeriodData.Reaches = {reach};
+    const QList<CellPropertyRow> rows = str->CellInfoRows(model.GetCellIndex3D(2, 1, 0));
+    const QStringList parameters = ZModflowSTRCell::fields().rowSettingLabels();
+    ASSERT_EQ(parameters.size(), 11);
+    for (int parameter = 0; parameter < parameters.size(); ++parameter) {
+        SCOPED_TRACE(parameter);
+        const CellPropertyRow& row = rows.at(2 + parameter);
+        EXPECT_TRUE(row.label.startsWith(parameters.at(parameter))) << row.label.toStdString();
+        str->FloodFillParameter = parameter;
+        EXPECT_EQ(QString::number(str->highlightValue(reach), 'G', 8), row.value);
+    }
+    str->FloodFillParameter = 11;
+    EXPECT_EQ(str->highlightValue(reach), 3.0) << "beyond the parameters: the segment";
 }
 
 // ---- Input file ----

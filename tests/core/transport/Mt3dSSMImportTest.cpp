@@ -6,6 +6,7 @@
 #include "core/packages/FixtureImport.h"
 #include "core/transport/TransportTestProject.h"
 #include "core/packages/SFR2TestReaches.h"
+#include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -149,6 +150,29 @@ TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
     const QString written = writtenFile(*ssm);
     EXPECT_TRUE(written.contains("         1         2         3         3         2 3 4\r\n")) << written.toStdString();
     EXPECT_TRUE(written.contains("         2         3         4         7        -1 7 8\r\n")) << written.toStdString();
+}
+
+// Lines of type 23 give their values to the flow-and-head boundary cells, kept in the period's
+// data under each cell's key, and are written again.
+TEST_F(Mt3dSSMImportTest, PointSourcesOfTypeTwentyThreeReachTheFlowAndHeadBoundaryCells)
+{
+    auto* fhb = new ZModflowFHBPackage(model.get(), nullptr);  // owned by the model
+    const QList<ZModflowFHBCell> cells = {ZModflowFHBCell(0, 2, 1, ZModflowFHBCell::SpecifiedFlow),
+                                          ZModflowFHBCell(1, 3, 3, ZModflowFHBCell::SpecifiedHead)};
+    ASSERT_TRUE(fhb->SaveCells(-1, cells));
+    const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
+    const QString text = head + "         1\n" + sourceLine(2, 4, 4, 23, "5 6") + "         0\n";
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+
+    bool found = false;
+    const ZFHBPeriodData first = fhb->ReadPeriodData(0, found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(first.cell_conc.value(cells.at(1).FHBCellID).mid(0, 2), (QList<double>{5, 6}));
+    EXPECT_FALSE(first.cell_conc.contains(cells.at(0).FHBCellID)) << "no line for the flow cell";
+
+    fhb->Active = true;
+    const QString written = writtenFile(*ssm);
+    EXPECT_TRUE(written.contains("         2         4         4         5        23 5 6\r\n")) << written.toStdString();
 }
 
 // Lines of types 21 and 30 give their values to the stream reaches of STR and SFR2 in the order

@@ -5,6 +5,7 @@
 #include "common/QtColorPicker.h"
 #include "common/XColorPicker.h"
 #include "common/XTableWidget.h"
+#include "support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -67,29 +68,6 @@ TEST_F(LineChartTest, HeadDateTimesAreSecondsSince1970ButDrawdownsKeepSimulation
     EXPECT_EQ(keysOf(graphOf(*drawdowns, p.id + "_Calculated")), QVector<double>{1});
     EXPECT_EQ(drawdowns->pointLabel(1, 5), "1, 5\n2000-01-02T12:00:00") << "the read-out of simulation time";
 }
-
-// The process's time zone for the length of a test.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char* zone) : m_previous(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_previous;
-    bool m_had;
-};
 
 // Away from UTC, and across a change to summer time, the date axis labels each observation time
 // with the date and time its residual row shows, and the read-out gives that date-time back.

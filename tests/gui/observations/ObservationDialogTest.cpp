@@ -2,12 +2,14 @@
 #include "common/XTableView.h"
 #include "core/observations/ObservationTestModel.h"
 #include "gsflow/HRUDataDialog.h"
+#include "gsflow/HruRowsModel.h"
 #include "model/ZMt3dData.h"
 #include "observations/ObservationDialog.h"
 #include "observations/ObservationPointModel.h"
 #include "observations/ObservationValueModel.h"
 #include "observations/ZObservation.h"
 #include "support/ModalWatcher.h"
+#include "support/OnModal.h"
 #include "support/TransportSpecies.h"
 
 #include <QApplication>
@@ -66,15 +68,14 @@ protected:
     // Answers the next layer proportion editor with the values (or cancels it without).
     void answerProportions(const QList<double>& values, QList<double>* shown = nullptr)
     {
-        QTimer::singleShot(0, [=] {
-            auto* editor = qobject_cast<HRUDataDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(editor, nullptr);
+        testsupport::onModal<HRUDataDialog>([=](HRUDataDialog& editor) {
             if (shown)
-                for (const HRUDataDialog::Row& row : editor->getData())
+                for (const HRUDataDialog::Row& row : editor.values())
                     shown->append(row.second.toDouble());
+            editor.table->clearSelection();
             for (int i = 0; i < values.size(); ++i)
-                editor->table()->item(i, 1)->setData(Qt::EditRole, values[i]);
-            editor->accept();
+                editor.tableModel()->setData(editor.tableModel()->index(i, 1), values[i]);
+            editor.accept();
         });
     }
     QList<TimeValue> stored(const QString& id, int type = ZObservation::Head, const QString& species = QString())

@@ -8,6 +8,7 @@
 #include "model/XModflowPackageItem.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/ModflowETSDialog.h"
+#include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowEVTDialog.h"
 #include "packages/XModflowModelETSSettingTable.h"
 #include "packages/XModflowModelEVTSettingTable.h"
@@ -18,6 +19,7 @@
 #include "support/ModalWatcher.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using testsupport::ModalWatcher;
 
@@ -82,6 +87,61 @@ protected:
     std::unique_ptr<XModflowPackageItem> evtItem;
     std::unique_ptr<XModflowPackageItem> etsItem;
 };
+
+// ---- The value rows of the three areal dialogs ----
+
+// Each dialog row of the package's arrays, walked: the field its kind asks for under the row's
+// label in the grid, with the row's apply button beside it; a real refuses a text that is no
+// number on OK with the row's own message.
+TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithItsMessage)
+{
+    auto* rch = new ZModflowRCHPackage(project.model.get(), nullptr);
+    XModflowPackageItem rchItem(nullptr, nullptr, "Recharge");
+    rchItem.adoptPackage(rch);
+    struct Case {
+        ZModflowArealPackage* package;
+        std::function<std::unique_ptr<XDialog>()> dialog;
+    };
+    ZModflowData* model = project.model.get();
+    const Case cases[] = {
+        {rch, [model] { return std::make_unique<ModflowRCHDialog>(model, QList<double>{1, 1, 0, 0}); }},
+        {evt, [model] { return std::make_unique<ModflowEVTDialog>(model, QList<double>{1, 1, 1, 1, 0, 0}); }},
+        {ets, [model] { return std::make_unique<ModflowETSDialog>(model, segmentValues(1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.package->m_qsDisplayName.toStdString());
+        const std::unique_ptr<XDialog> dialog = c.dialog();
+        int rows = 0;
+        for (const ZModflowArealPackage::ArealArray& array : c.package->arealArrays()) {
+            if (array.dialogLabel.isEmpty())
+                continue;
+            SCOPED_TRACE(array.dialogName);
+            ++rows;
+            auto* field = dialog->findChild<QWidget*>(QLatin1String(array.dialogName));
+            ASSERT_NE(field, nullptr);
+            auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout());
+            ASSERT_NE(grid, nullptr);
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+            auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text(), array.dialogLabel);
+            EXPECT_EQ(grid->itemAtPosition(row, 2)->widget()->objectName(), array.applyName);
+            auto* line = qobject_cast<QLineEdit*>(field);
+            EXPECT_EQ(line != nullptr, array.kind == ZModflowArealPackage::ArealArray::Real);
+            EXPECT_EQ(qobject_cast<QSpinBox*>(field) != nullptr, line == nullptr);
+            if (!line)
+                continue;
+            line->setText("abc");
+            ModalWatcher watcher;
+            QTest::mouseClick(dialog->findChild<QPushButton*>("pbOK"), Qt::LeftButton);
+            EXPECT_EQ(watcher.texts(), QStringList{array.dialogMessage});
+            EXPECT_FALSE(array.dialogMessage.isEmpty());
+            line->setText("1");
+        }
+        EXPECT_GE(rows, 3);
+    }
+}
 
 // ---- EVT ----
 

@@ -30,15 +30,17 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
     for (Kind kind : treeKinds) {
         const Info& info = ZModflowData::packageKindInfo(kind);
         const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
-        // The seawater-intrusion package is imported, edited and written before its tree item
-        // exists; its menu entry stays disabled until then.
-        if (!info.create || kind == Kind::SWI2)
+        // The seawater-intrusion and flow-and-head boundary packages are imported, edited and
+        // written before their tree items exist; their menu entries stay disabled until then.
+        if (!info.create || kind == Kind::SWI2 || kind == Kind::FHB)
             continue;
         ++built;
         EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
         if (info.cellsEntryName.isEmpty())
             continue;
-        EXPECT_TRUE(row.cellEditor && row.shapeEditor && row.settingTable) << qPrintable(info.fileType);
+        // Barriers stand on cell faces, which shapes do not pick: the barrier package has no shape editor.
+        EXPECT_TRUE(row.cellEditor && (row.shapeEditor || kind == Kind::HFB) && row.settingTable)
+            << qPrintable(info.fileType);
     }
     EXPECT_GE(built, 9) << "wells, rivers, drains, general and constant heads, recharge, evapotranspiration (EVT "
                            "and ETS) and wetting at least";

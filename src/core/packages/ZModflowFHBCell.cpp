@@ -1,0 +1,124 @@
+#include "packages/ZModflowFHBCell.h"
+
+#include "common/GuidKey.h"
+#include "common/RecordXml.h"
+#include "common/XDataStream.h"
+#include "packages/CellConcentrations.h"
+#include "packages/RecordFieldTable.h"
+
+#include <QMap>
+#include <QXmlStreamAttributes>
+
+namespace {
+
+QString boundaryTypeText(const ZModflowFHBCell& cell, int)
+{
+    switch (cell.mBDType) {
+    case ZModflowFHBCell::SpecifiedFlow:
+        return QCoreApplication::translate("ZModflowFHBPackage", "Specified flow");
+    case ZModflowFHBCell::SpecifiedHead:
+        return QCoreApplication::translate("ZModflowFHBPackage", "Specified head");
+    default:
+        return QCoreApplication::translate("ZModflowFHBPackage", "none");
+    }
+}
+
+QString faceText(const ZModflowFHBCell& cell, int)
+{
+    static const char* const faces[] = {"Internally distributed sink/source", "Left", "Right", "Front", "Rear",
+                                        "Bottom", "Top", "Lateral cell faces"};
+    if (cell.direction < 0 || cell.direction > ZModflowFHBCell::kLateralFaces)
+        return QString();
+    return QCoreApplication::translate("ZModflowFHBPackage", faces[cell.direction]);
+}
+
+}  // namespace
+
+ZModflowFHBCell::ZModflowFHBCell() : FHBCellID(createGuidKey()), conc(CellConcentrations::none())
+{
+    DataVersion = kRecordVersion;
+}
+
+ZModflowFHBCell::ZModflowFHBCell(int layer, int column, int row, int boundaryType) : ZModflowFHBCell()
+{
+    Layer = layer;
+    Column = column;
+    Row = row;
+    mBDType = boundaryType;
+}
+
+const RecordFieldTable<ZModflowFHBCell>& ZModflowFHBCell::fields()
+{
+    using Field = RecordField<ZModflowFHBCell>;
+    static const RecordFieldTable<ZModflowFHBCell> table(
+        "ZModflowFHBPackage", 'G',
+        {Field("mBDType", &ZModflowFHBCell::mBDType).label("Boundary Type [-]").row(0, boundaryTypeText),
+         Field("direction", &ZModflowFHBCell::direction).label("Cell Face [-]").row(1, faceText),
+         Field("parameterNumber", &ZModflowFHBCell::parameterNumber)});
+    return table;
+}
+
+int ZModflowFHBCell::faceCode(int stored)
+{
+    if (stored < 0)
+        return kLateralFaces;
+    return stored > kLateralFaces ? 0 : stored;
+}
+
+void ZModflowFHBCell::placeInGrid(int ncol, int nrow)
+{
+    cellindex2D = Row * ncol + Column;
+    cellindex3D = Layer * ncol * nrow + cellindex2D;
+}
+
+void ZModflowFHBCell::readXML(const QXmlStreamAttributes& attributes)
+{
+    fields().readXml(attributes, *this);
+    RecordXml::read(attributes, "var", var);
+    RecordXml::read(attributes, "FHBCellID", FHBCellID);
+    DataVersion = kRecordVersion;
+    direction = faceCode(direction);
+}
+
+XDataStream& operator<<(XDataStream& s, const ZModflowFHBCell& c)
+{
+    s << ZModflowFHBCell::kRecordVersion << c.name << c.m_id;
+    for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D, int(c.direction), int(c.mBDType),
+                  int(c.parameterNumber)})
+        s << qint32(v);
+    CellConcentrations::write(s, c.var);
+    CellConcentrations::write(s, c.conc);
+    s << c.FHBCellID;
+    return s;
+}
+
+XDataStream& operator>>(XDataStream& s, ZModflowFHBCell& c)
+{
+    s >> c.DataVersion >> c.name >> c.m_id;
+    qint32 values[8] = {};
+    for (qint32& v : values)
+        s >> v;
+    c.Layer = values[0];
+    c.Column = values[1];
+    c.Row = values[2];
+    c.cellindex2D = values[3];
+    c.cellindex3D = values[4];
+    c.direction = ZModflowFHBCell::faceCode(values[5]);
+    c.mBDType = values[6];
+    c.parameterNumber = values[7];
+    c.var.clear();
+    c.conc.clear();
+    if (s.status() != QDataStream::Ok)
+        return s;
+    CellConcentrations::read(s, c.var);
+    CellConcentrations::read(s, c.conc);
+    while (c.conc.size() < ModflowCell::MaximumSpecies)
+        c.conc.append(ModflowCell::NoValue);
+    if (c.DataVersion == 2.0) {
+        QMap<QString, QList<double>> dropped;
+        s >> dropped;
+    }
+    if (c.DataVersion >= ZModflowFHBCell::kRecordVersion)
+        s >> c.FHBCellID;
+    return s;
+}

@@ -1,0 +1,413 @@
+#include "packages/ZModflowFHBPackage.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
+#include "model/ZModflowUtility.h"
+#include "model/ss.h"
+#include "packages/CellConcentrations.h"
+#include "packages/PackageFileSteps.h"
+#include "packages/RecordFieldTable.h"
+
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const QString kFhbTable = QStringLiteral("ModelData");
+
+// The weight lists of the settings record: a 32-bit count, then each weight's stored form.
+QString encodedWeights(const QList<ZVarWeight>& weights)
+{
+    QByteArray bytes;
+    XDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << weights;
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+void readWeights(const QXmlStreamAttributes& attributes, const char* name, QList<ZVarWeight>& weights)
+{
+    const QStringRef text = attributes.value(QLatin1String(name));
+    if (text.isEmpty())
+        return;
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    XDataStream stream(bytes);
+    QList<ZVarWeight> read;
+    stream >> read;
+    weights = stream.status() == QDataStream::Ok ? read : QList<ZVarWeight>();
+}
+
+}  // namespace
+
+void ZModflowFHBPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::FHB,
+                                         [](ZModflowData& model) { return new ZModflowFHBPackage(&model, nullptr); });
+}
+
+ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_FHB;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Flow and Head Boundary (FHB)");
+    m_qsDescription = tr("Modflow Flow and Head Boundary Package");
+    m_qsOutputFileName = QStringLiteral("modflow.fhb");
+    color0 = QColor::fromRgb(9, 148, 255);
+    color1 = color2 = QColor::fromRgb(0, 0, 128);
+    m_fOpacity = 60;
+    CellDataVersion = kCurrentCellDataVersion;
+    periodDependent = false;
+    unloadAfterDrawing = true;
+    ownModify = true;
+    createOperation = true;
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::FHB, this);
+    GetBasicSettingsXML();
+}
+
+ZModflowFHBPackage::~ZModflowFHBPackage()
+{
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+// ---- Cells ----
+
+QList<ZModflowFHBCell> ZModflowFHBPackage::GetCells(int, bool& found)
+{
+    QList<ZModflowFHBCell> cells;
+    ReadCellsHeader(-1, found);
+    if (!found)
+        return cells;
+    readCells<ZModflowFHBCell>(-1, cells, [](QXmlStreamReader& reader, ZModflowFHBCell& cell) {
+        cell.readXML(reader.attributes());
+        reader.skipCurrentElement();
+        return true;
+    });
+    if (model)
+        for (ZModflowFHBCell& cell : cells)
+            cell.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+    return cells;
+}
+
+bool ZModflowFHBPackage::SaveCells(int, const QList<ZModflowFHBCell>& cells)
+{
+    return writeCells(-1, cells, true);
+}
+
+bool ZModflowFHBPackage::insideGrid(const ZModflowFHBCell& cell) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    return model && model->GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
+           && cell.Row < nrow && cell.Layer >= 0 && cell.Layer < nlay;
+}
+
+QVector<double> ZModflowFHBPackage::iboundOf(const QList<ZModflowFHBCell>& cells) const
+{
+    QVector<double> ibound(cells.size(), 1.0);
+    QMap<int, QList<double>> layers;
+    for (int i = 0; i < cells.size(); ++i) {
+        const ZModflowFHBCell& cell = cells.at(i);
+        if (!layers.contains(cell.Layer)) {
+            QList<double> values;
+            ModelDataStore::readDoubleList(modelId(), kFhbTable, QStringLiteral("MDT_IBOUND"), cell.Layer, -1, -1,
+                                            values);
+            layers.insert(cell.Layer, values);
+        }
+        const QList<double>& values = layers[cell.Layer];
+        const int index2D = cell.Row * model->GetNumberOfColumns() + cell.Column;
+        if (insideGrid(cell) && index2D < values.size())
+            ibound[i] = values.at(index2D);
+    }
+    return ibound;
+}
+
+int ZModflowFHBPackage::CountCellsOfType(int boundaryType, bool stopAtFirst)
+{
+    const QVector<double> ibound = iboundOf(m_cells);
+    int count = 0;
+    for (int i = 0; i < m_cells.size(); ++i) {
+        if (m_cells.at(i).mBDType != boundaryType || ibound.at(i) <= 0 || !insideGrid(m_cells.at(i)))
+            continue;
+        if (stopAtFirst)
+            return 1;
+        ++count;
+    }
+    return count;
+}
+
+void ZModflowFHBPackage::PruneCellConcentrations()
+{
+    QSet<QString> keys;
+    for (const ZModflowFHBCell& cell : qAsConst(m_cells))
+        keys.insert(cell.FHBCellID);
+    for (auto entry = periodData.cell_conc.begin(); entry != periodData.cell_conc.end();)
+        entry = keys.contains(entry.key()) ? std::next(entry) : periodData.cell_conc.erase(entry);
+}
+
+// ---- Period data ----
+
+QString ZModflowFHBPackage::periodDataName() const
+{
+    return key + QStringLiteral("_periodData");
+}
+
+ZFHBPeriodData ZModflowFHBPackage::ReadPeriodData(int period, bool& found)
+{
+    ZFHBPeriodData data;
+    QByteArray bytes;
+    const int effective = GetEffectivePeriod(period);
+    found = effective >= 0
+            && ModelDataStore::readByteArray(modelId(), kFhbTable, periodDataName(), -1, effective, -1, bytes);
+    if (!found)
+        return data;
+    QXmlStreamReader reader(bytes);
+    reader.readNextStartElement();  // "Data"
+    data.readXML(reader);
+    return data;
+}
+
+bool ZModflowFHBPackage::SavePeriodData(int period)
+{
+    return SavePeriodData(period, periodData);
+}
+
+bool ZModflowFHBPackage::SavePeriodData(int period, const ZFHBPeriodData& data)
+{
+    SetPeriodStatus(period, 1, 1);
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Data"));
+    RecordXml::write(writer, "DataVersion", CellDataVersion);
+    data.writeXML(writer);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return ModelDataStore::writeByteArray(modelId(), kFhbTable, periodDataName(), -1, period, -1, bytes);
+}
+
+// ---- Settings ----
+
+bool ZModflowFHBPackage::ReadSettingsXML()
+{
+    if (m_settingsLoaded)
+        return true;
+    m_settingsLoaded = PackageFileSteps::readSettingsRecord(*this, [this](const QXmlStreamAttributes& a) {
+        RecordXml::read(a, "DataVersion", settingsVersion);
+        RecordXml::read(a, "needtosave", needtosave);
+        RecordXml::read(a, "IFHBSS", IFHBSS);
+        RecordXml::read(a, "MultiplierBDTIM", MultiplierBDTIM);
+        RecordXml::read(a, "MultiplierFlow", MultiplierFlow);
+        RecordXml::read(a, "MultiplierFlowaux", MultiplierFlowaux);
+        RecordXml::read(a, "MultiplierHead", MultiplierHead);
+        RecordXml::read(a, "MultiplierHeadaux", MultiplierHeadaux);
+        RecordXml::read(a, "BDTIM", BDTIM);
+        readWeights(a, "FlowVarWeight", FlowVarWeight);
+        readWeights(a, "HeadVarWeight", HeadVarWeight);
+    });
+    return m_settingsLoaded;
+}
+
+bool ZModflowFHBPackage::WriteSettingsXML()
+{
+    return PackageFileSteps::writeSettingsRecord(*this, [this](QXmlStreamWriter& w) {
+        RecordXml::write(w, "DataVersion", settingsVersion);
+        RecordXml::write(w, "needtosave", needtosave);
+        RecordXml::write(w, "IFHBSS", IFHBSS);
+        RecordXml::write(w, "MultiplierBDTIM", MultiplierBDTIM);
+        RecordXml::write(w, "MultiplierFlow", MultiplierFlow);
+        RecordXml::write(w, "MultiplierFlowaux", MultiplierFlowaux);
+        RecordXml::write(w, "MultiplierHead", MultiplierHead);
+        RecordXml::write(w, "MultiplierHeadaux", MultiplierHeadaux);
+        RecordXml::write(w, "BDTIM", BDTIM);
+        w.writeAttribute(QStringLiteral("FlowVarWeight"), encodedWeights(FlowVarWeight));
+        w.writeAttribute(QStringLiteral("HeadVarWeight"), encodedWeights(HeadVarWeight));
+    });
+}
+
+// ---- Load and save ----
+
+bool ZModflowFHBPackage::LoadData(int period, int layer, int, bool force, bool withPolygons)
+{
+    bool found = true;
+    if (period != loadedPeriod || force) {
+        ClearCurrentData();
+        ReadSettingsXML();
+        m_cells = GetCells(period, found);
+        bool periodFound = false;
+        periodData = ReadPeriodData(period, periodFound);
+        // Records of older layouts are raised in memory; the next save stores them as they are now.
+        if (!m_cells.isEmpty() && m_cells.constFirst().DataVersion < ZModflowFHBCell::kRecordVersion)
+            for (ZModflowFHBCell& cell : m_cells)
+                cell.DataVersion = ZModflowFHBCell::kRecordVersion;
+        loadedPeriod = period;
+        dataLoaded = true;
+    }
+    RefreshDisplayCells(period);
+    if (withPolygons && layer >= 0 && (period != shapesPeriod || layer != shapesLayer || force)) {
+        ZModflowUtility::getPolygonsFromDBXML(modelId(), kFhbTable, key + QStringLiteral("_polygonsXML"), layer, period,
+                                              -1, polygons);
+        ZModflowUtility::getPolylinesFromDBXML(modelId(), kFhbTable, key + QStringLiteral("_polylinesXML"), layer,
+                                               period, -1, polylines, shapeValueCount);
+        shapesPeriod = period;
+        shapesLayer = layer;
+    }
+    return found;
+}
+
+bool ZModflowFHBPackage::SaveData(int period, int layer, int)
+{
+    WriteSettingsXML();
+    const bool cellsSaved = SaveCells(-1, m_cells);
+    if (period >= 0)
+        SavePeriodData(period);
+    // After the period row, so that the stored settings carry the period's status.
+    SetBasicSettingsXML();
+    if (layer < 0 || !cellsSaved)
+        return cellsSaved;
+    return ZModflowUtility::savePolygonsToDBXML(modelId(), kFhbTable, key + QStringLiteral("_polygonsXML"), layer,
+                                                period, -1, polygons)
+           && ZModflowUtility::savePolylinesToDBXML(modelId(), kFhbTable, key + QStringLiteral("_polylinesXML"), layer,
+                                                    period, -1, polylines);
+}
+
+bool ZModflowFHBPackage::LoadPeriodData(int period)
+{
+    return LoadData(period, -1, -1, false, false);
+}
+
+void ZModflowFHBPackage::ClearCurrentData()
+{
+    BDTIM.clear();
+    FlowVarWeight.clear();
+    HeadVarWeight.clear();
+    m_cells.clear();
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+    m_settingsLoaded = false;
+}
+
+// ---- Current cell ----
+
+double ZModflowFHBPackage::GetCurrentCellValue()
+{
+    m_currentCells.clear();
+    if (!model)
+        return 0.0;
+    for (const ZModflowFHBCell& cell : qAsConst(m_cells))
+        if (cell.Layer == model->currentLayer && cell.Column == model->currentColumn && cell.Row == model->currentRow)
+            m_currentCells.append(cell);
+    return 0.0;
+}
+
+bool ZModflowFHBPackage::SetCurrentCellValue()
+{
+    if (!model)
+        return false;
+    const auto atCurrentCell = [this](const ZModflowFHBCell& cell) {
+        return cell.Layer == model->currentLayer && cell.Column == model->currentColumn
+               && cell.Row == model->currentRow;
+    };
+    m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(), atCurrentCell), m_cells.end());
+    // A key another cell still carries keeps its concentrations.
+    PruneCellConcentrations();
+    for (ZModflowFHBCell placed : qAsConst(m_currentCells)) {
+        placed.Layer = model->currentLayer;
+        placed.Column = model->currentColumn;
+        placed.Row = model->currentRow;
+        placed.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        placed.FHBCellID = ZModflowFHBCell().FHBCellID;
+        periodData.cell_conc.insert(placed.FHBCellID, placed.conc);
+        m_cells.append(placed);
+    }
+    RefreshDisplayCells(model->currentStressPeriod);
+    setModifiedFlags();
+    return true;
+}
+
+void ZModflowFHBPackage::RefreshDisplayCells(int)
+{
+    displayCells.clear();
+    for (const ZModflowFHBCell& cell : qAsConst(m_cells)) {
+        if (cell.mBDType != ZModflowFHBCell::SpecifiedHead && cell.mBDType != ZModflowFHBCell::SpecifiedFlow)
+            continue;
+        ModflowCell shown;
+        shown.Column = cell.Column;
+        shown.Row = cell.Row;
+        shown.Layer = cell.Layer;
+        shown.values[0] = cell.mBDType == ZModflowFHBCell::SpecifiedHead ? -1.0 : 2.0;
+        displayCells.append(shown);
+    }
+}
+
+// ---- Transport sources ----
+
+int ZModflowFHBPackage::GetSinkSourceCount()
+{
+    bool found = false;
+    return ReadCellsHeader(-1, found);
+}
+
+QList<ss> ZModflowFHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    bool found = false;
+    const QList<ZModflowFHBCell> cells = GetCells(-1, found);
+    if (!found)
+        return sources;
+    const ZFHBPeriodData data = ReadPeriodData(period, found);
+    if (!found)
+        return sources;
+    for (const ZModflowFHBCell& cell : cells) {
+        ss source = sinkSourceAt(cell.Layer, cell.Row, cell.Column);
+        source.conc = data.cell_conc.value(cell.FHBCellID);
+        while (source.conc.size() < ModflowCell::MaximumSpecies)
+            source.conc.append(ModflowCell::NoValue);
+        sources.append(source);
+    }
+    return sources;
+}
+
+// ---- Property table ----
+
+QList<CellPropertyRow> ZModflowFHBPackage::CellInfoRows(int index3D)
+{
+    if (!model || index3D < 0)
+        return {};
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    QList<CellPropertyRow> rows;
+    rows << CellPropertyRow{tr("FHB at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
+                            tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    int instance = 0;
+    for (const ZModflowFHBCell& cell : qAsConst(m_cells)) {
+        if (cell.Layer != layer || cell.Row != row || cell.Column != column)
+            continue;
+        rows << CellPropertyRow{tr("Instance #%1").arg(++instance), QString(), QString(), CellPropertyRow::Instance};
+        rows << ZModflowFHBCell::fields().propertyRows(cell, precision);
+        QString seriesLabel;
+        if (cell.mBDType == ZModflowFHBCell::SpecifiedFlow)
+            seriesLabel = tr("Time Series of Flow Rate [L^3/T]");
+        else if (cell.mBDType == ZModflowFHBCell::SpecifiedHead)
+            seriesLabel = tr("Time Series of Head [L]");
+        rows << CellPropertyRow{seriesLabel, CellConcentrations::text(cell.var, 'G', precision), QString(),
+                                CellPropertyRow::Member};
+        QList<double> conc = periodData.cell_conc.value(cell.FHBCellID);
+        while (conc.size() < ModflowCell::MaximumSpecies)
+            conc.append(ModflowCell::NoValue);
+        rows << CellPropertyRow{tr("Concentration (MT3D/SEAWAT) [M/L^3]"), CellConcentrations::text(conc, 'g', 6),
+                                tr("Concentration of the source fluid"), CellPropertyRow::Member};
+    }
+    if (instance == 0)
+        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+    return rows;
+}

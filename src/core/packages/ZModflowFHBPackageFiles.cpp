@@ -1,0 +1,420 @@
+// The flow-and-head boundary input file (FHB1), its data check and the import of FHB1 files.
+#include "packages/ZModflowFHBPackage.h"
+
+#include "common/FileFunctions.h"
+#include "formats/ModflowInputFile.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "model/StressPeriod.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The values of an FHB1 file: separated by white space, running on over line ends; an item
+// ends where its last value was read and the rest of that line is passed over.
+class FhbValues
+{
+public:
+    explicit FhbValues(ModflowInputReader& reader) : m_reader(reader) {}
+
+    int integer(const QString& what) { return m_reader.integer(next(what), what); }
+    double real(const QString& what) { return m_reader.real(next(what), what); }
+    void endItem()
+    {
+        m_tokens.clear();
+        m_position = 0;
+    }
+    ModflowInputReader& reader() { return m_reader; }
+
+private:
+    QString next(const QString& what)
+    {
+        static const QRegularExpression blanks(QStringLiteral("\\s+"));
+        while (m_position >= m_tokens.size()) {
+            m_tokens = m_reader.requiredData(what).split(blanks, Qt::SkipEmptyParts);
+            m_position = 0;
+        }
+        return m_tokens.at(m_position++);
+    }
+
+    ModflowInputReader& m_reader;
+    QStringList m_tokens;
+    int m_position = 0;
+};
+
+QString valuesText(const QList<double>& values, int count)
+{
+    QString text;
+    for (int j = 0; j < count; ++j)
+        text += (j < values.size() ? ZModflowUtility::formatReal(values.at(j)) : QStringLiteral("0")) + QLatin1Char(' ');
+    return text;
+}
+
+QString placeText(const ZModflowFHBCell& cell, int iaux)
+{
+    return QStringLiteral("%1 %2 %3 %4 ").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1).arg(iaux);
+}
+
+// Per BDTIM index the mean of the heads that reach it; 0 where none does.
+QList<double> meanHeads(const QList<const ZModflowFHBCell*>& cells, int count)
+{
+    QList<double> means;
+    for (int j = 0; j < count; ++j) {
+        double sum = 0.0;
+        int n = 0;
+        for (const ZModflowFHBCell* cell : cells)
+            if (j < cell->var.size()) {
+                sum += cell->var.at(j);
+                ++n;
+            }
+        means << (n > 0 ? sum / n : 0.0);
+    }
+    return means;
+}
+
+struct GridSize {
+    int ncol, nrow, nlay;
+};
+
+// count records of layer, row, column, IAUX and valuesPerCell values times multiplier; a cell
+// outside the grid is refused.
+QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCell, int boundaryType,
+                                       double multiplier, const GridSize& grid)
+{
+    const QString what = boundaryType == ZModflowFHBCell::SpecifiedFlow
+                             ? QStringLiteral("5b. Layer Row Column IAUX FLWRAT(NBDTIM)")
+                             : QStringLiteral("7b. Layer Row Column IAUX SBHED(NBDTIM)");
+    QList<ZModflowFHBCell> cells;
+    for (int n = 0; n < count; ++n) {
+        const int layer = in.integer(what), row = in.integer(what), column = in.integer(what);
+        ZModflowFHBCell cell(layer - 1, column - 1, row - 1, boundaryType);
+        if (layer < 1 || layer > grid.nlay || row < 1 || row > grid.nrow || column < 1 || column > grid.ncol)
+            in.reader().refuse(
+                QStringLiteral("the cell [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
+                    .arg(layer)
+                    .arg(row)
+                    .arg(column)
+                    .arg(grid.nlay)
+                    .arg(grid.nrow)
+                    .arg(grid.ncol));
+        cell.direction = ZModflowFHBCell::faceCode(in.integer(what));
+        for (int j = 0; j < valuesPerCell; ++j)
+            cell.var << in.real(what) * multiplier;
+        in.endItem();
+        cells << cell;
+    }
+    return cells;
+}
+
+}  // namespace
+
+// What an import reads before it keeps anything.
+struct ZModflowFHBPackage::ImportedFile {
+    int NBDTIM = 0, NFLW = 0, NHED = 0, IFHBSS = 0, IFHBCB = 0, NFHBX1 = 0, NFHBX2 = 0;
+    double MultiplierBDTIM = 1.0, MultiplierFlow = 1.0, MultiplierFlowaux = 1.0, MultiplierHead = 1.0,
+           MultiplierHeadaux = 1.0;
+    QList<double> BDTIM;
+    QList<ZVarWeight> flowWeights, headWeights;
+    QList<ZModflowFHBCell> cells;
+};
+
+// ---- Input file ----
+
+QString ZModflowFHBPackage::GetNameFileEntry()
+{
+    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::FHB);
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = kind.defaultFileName;
+    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+}
+
+int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    // The file is written from the project: edits held in memory are stored first (a list that
+    // was cleared, not loaded, is no edit).
+    if (modified && dataLoaded && loadedPeriod != -2)
+        SaveData(-1, -1, -1);
+    LoadData(-1, -1, -1, false, true);
+    return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
+        progressText = tr("Building Input File for %1\nPress Esc to Stop.").arg(m_qsDisplayName);
+        if (StartWriteInputFile(log))
+            return false;
+        writeFile(out, log);
+        return true;
+    });
+}
+
+void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
+{
+    const int unit = ZModflowData::packageKindInfo(ZModflowData::PackageKind::FHB).fileUnit;
+    QList<ZModflowFHBCell> cells = m_cells;
+    for (ZModflowFHBCell& cell : cells)
+        cell.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+    const QVector<double> ibound = iboundOf(cells);
+    QMap<int, QList<const ZModflowFHBCell*>> heads;  // by 3-D index: in ascending order
+    QList<const ZModflowFHBCell*> flows;
+    for (int i = 0; i < cells.size(); ++i) {
+        const ZModflowFHBCell& cell = cells.at(i);
+        if (!insideGrid(cell)) {
+            PackageFileSteps::logText(log, tr("...The FHB cell at [%1, %2, %3] lies outside the grid and is left out.\r\n")
+                                               .arg(cell.Layer + 1)
+                                               .arg(cell.Row + 1)
+                                               .arg(cell.Column + 1));
+            continue;
+        }
+        if (cell.mBDType == ZModflowFHBCell::SpecifiedHead && ibound.at(i) != 0)
+            heads[cell.cellindex3D].append(&cell);
+        else if (cell.mBDType == ZModflowFHBCell::SpecifiedFlow && ibound.at(i) > 0)
+            flows.append(&cell);
+    }
+    const bool transient = model->discretization
+                           && std::any_of(model->discretization->periods.cbegin(), model->discretization->periods.cend(),
+                                          [](const StressPeriod& p) { return !p.isSteady; });
+    IFHBSS = transient ? 1 : 0;
+    NBDTIM = BDTIM.size();
+    NFLW = flows.size();
+    NHED = heads.size();
+    NFHBX1 = NFHBX2 = 0;
+    const int print = model->PrintInputValues() ? 1 : 0;
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2\r\n")
+               .arg(NBDTIM)
+               .arg(NFLW)
+               .arg(NHED)
+               .arg(IFHBSS)
+               .arg(kBudgetUnit)
+               .arg(NFHBX1)
+               .arg(NFHBX2);
+    const auto control = [&](const char* item) {
+        out << QStringLiteral("%1 1.0 %2 -- %3. IFHBUN CNSTM IFHBPT\r\n").arg(unit).arg(print).arg(QLatin1String(item));
+    };
+    control("4a");
+    out << valuesText(BDTIM, NBDTIM) << " -- 4b. BDTIM(NBDTIM)\r\n";
+    if (NFLW > 0) {
+        control("5a");
+        for (const ZModflowFHBCell* cell : qAsConst(flows))
+            out << placeText(*cell, cell->iaux()) << valuesText(cell->var, NBDTIM)
+                << " -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) \r\n";
+    }
+    if (NHED > 0) {
+        control("7a");
+        for (const QList<const ZModflowFHBCell*>& group : qAsConst(heads))
+            out << placeText(*group.last(), group.last()->iaux()) << valuesText(meanHeads(group, NBDTIM), NBDTIM)
+                << " -- 7b. Layer Row Column IAUX SBHED(NBDTIM) \r\n";
+    }
+}
+
+// ---- Check ----
+
+bool ZModflowFHBPackage::CheckModelData(QTextStream* report)
+{
+    if (!report)
+        return false;
+    LoadData(-1, -1, -1, false, true);
+    *report << m_qsDescription << "\r\n";
+    progressText = tr("Checking data for %1;\nPress Esc to Stop.").arg(m_qsDisplayName);
+    if (StartCheckModelData(report))
+        return false;
+    const QVector<double> ibound = iboundOf(m_cells);
+    const auto logCells = [&](int type, const std::function<bool(double)>& failing, const QStringList& warning) {
+        bool any = false;
+        for (int i = 0; i < m_cells.size(); ++i) {
+            const ZModflowFHBCell& cell = m_cells.at(i);
+            if (cell.mBDType != type || !failing(ibound.at(i)))
+                continue;
+            if (!any)
+                *report << warning.join(QStringLiteral("\r\n")) << "\r\n";
+            any = true;
+            *report << QStringLiteral("  [%1, %2, %3]\r\n").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1);
+        }
+        return any;
+    };
+    const auto section = [&](int type, const QString& heading, const QString& none, const QStringList& constantHead,
+                             const QStringList& noFlow) {
+        *report << heading << "\r\n";
+        const bool anyOfType = std::any_of(m_cells.cbegin(), m_cells.cend(),
+                                           [type](const ZModflowFHBCell& c) { return c.mBDType == type; });
+        if (!anyOfType) {
+            *report << none << "\r\n";
+            return;
+        }
+        const bool onConstantHead = logCells(type, [](double v) { return v < 0; }, constantHead);
+        const bool onNoFlow = logCells(type, [](double v) { return v == 0; }, noFlow);
+        if (!onConstantHead && !onNoFlow)
+            *report << "  [Pass]\r\n";
+    };
+    section(ZModflowFHBCell::SpecifiedFlow, tr("- Specified-flow cells"), tr("  [Pass] - no specified-flow cells found"),
+            {tr("  [Warning] The following specified-flow cells are constant head cells:")},
+            {tr("  [Warning] The following specified-flow cells are no-flow cells:")});
+    section(ZModflowFHBCell::SpecifiedHead, tr("- Specified-head cells"), tr("  [Pass] - no specified-head cells found"),
+            {tr("  [Warning] The following specified-head cells are constant head cells:")},
+            {tr("  [Warning] The following specified-head cells are no-flow cells."),
+             tr("  No-flow cells cannot be converted to specified-head")});
+    return true;
+}
+
+// ---- Import ----
+
+bool ZModflowFHBPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    return ImportModflow2000File(log, fileName);
+}
+
+bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    progressText = tr("Importing %1...").arg(m_qsDisplayName);
+    if (!model)
+        return false;
+    ImportedFile imported;
+    const bool read = PackageFileSteps::readLocatedInputFile(*this, log, fileName, QStringLiteral("fhb"),
+                                                             [&](ModflowInputReader& reader, int unit) {
+                                                                 importFile(reader, unit, imported, log);
+                                                                 return true;
+                                                             });
+    if (!read)
+        return false;
+    ClearCurrentData();
+    m_settingsLoaded = true;
+    NBDTIM = imported.NBDTIM;
+    NFLW = imported.NFLW;
+    NHED = imported.NHED;
+    IFHBSS = imported.IFHBSS;
+    IFHBCB = imported.IFHBCB;
+    NFHBX1 = imported.NFHBX1;
+    NFHBX2 = imported.NFHBX2;
+    MultiplierBDTIM = imported.MultiplierBDTIM;
+    MultiplierFlow = imported.MultiplierFlow;
+    MultiplierFlowaux = imported.MultiplierFlowaux;
+    MultiplierHead = imported.MultiplierHead;
+    MultiplierHeadaux = imported.MultiplierHeadaux;
+    BDTIM = imported.BDTIM;
+    FlowVarWeight = imported.flowWeights;
+    HeadVarWeight = imported.headWeights;
+    m_cells = imported.cells;
+    for (ZModflowFHBCell& cell : m_cells)
+        cell.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+    if (!SaveData(-1, -1, -1))
+        return false;
+    loadedPeriod = -1;
+    dataLoaded = true;
+    log << "...." << tr("imported successfully") << ".\r\n";
+    return true;
+}
+
+QString ZModflowFHBPackage::fileOfUnit(int unit) const
+{
+    const ModflowInputFile* entry = model ? model->GetInputFileByUnit(QString::number(unit)) : nullptr;
+    return entry ? entry->fileName : QString();
+}
+
+void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, ImportedFile& f, QTextStream& log)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    FhbValues values(reader);
+    const QString item1 = QStringLiteral("1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2");
+    f.NBDTIM = values.integer(item1);
+    f.NFLW = values.integer(item1);
+    f.NHED = values.integer(item1);
+    f.IFHBSS = values.integer(item1);
+    f.IFHBCB = values.integer(item1);
+    f.NFHBX1 = values.integer(item1);
+    f.NFHBX2 = values.integer(item1);
+    values.endItem();
+    for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
+        if (count < 0)
+            reader.refuse(QStringLiteral("a count of item 1 is %1; the counts must not be negative").arg(count));
+    log << "1. Data: NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2\r\n"
+        << QStringList{QString::number(f.NBDTIM), QString::number(f.NFLW), QString::number(f.NHED),
+                       QString::number(f.IFHBSS), QString::number(f.IFHBCB), QString::number(f.NFHBX1),
+                       QString::number(f.NFHBX2)}
+               .join(QStringLiteral(", "))
+        << "\r\n";
+    const auto readWeights = [&](int count, const char* heading, QList<ZVarWeight>& weights) {
+        log << heading << "\r\n";
+        for (int i = 0; i < count; ++i) {
+            const QStringList fields = ModflowInputReader::freeFields(reader.requiredData(QLatin1String(heading)));
+            ZVarWeight weight;
+            weight.name = fields.value(0);
+            weight.weight = reader.real(fields.value(1), QStringLiteral("the weight of %1").arg(weight.name));
+            weights << weight;
+        }
+    };
+    readWeights(f.NFHBX1, "2. Data: VarName Weight (NFHBX1 times)", f.flowWeights);
+    readWeights(f.NFHBX2, "3. Data: VarName Weight (NFHBX2 times)", f.headWeights);
+
+    // A control line: the list's unit and multiplier; a list of another unit is read from that
+    // unit's file of the name file (from its beginning), unless the file was named directly.
+    const auto control = [&](const char* item, double& multiplier) {
+        log << item << ". Data: IFHBUN CNSTM IFHBPT\r\n";
+        const QString what = QStringLiteral("%1. IFHBUN CNSTM IFHBPT").arg(QLatin1String(item));
+        const int listUnit = values.integer(what);
+        multiplier = values.real(what);
+        values.endItem();
+        if (listUnit == unit || unit == ZModflowUtility::unknownUnit)
+            return QString();
+        const QString file = fileOfUnit(listUnit);
+        if (file.isEmpty())
+            reader.refuse(QStringLiteral("IFHBUN is %1, a unit the name file does not list").arg(listUnit));
+        return file;
+    };
+    // Reads from the separate file, or inline when `file` is empty.
+    const auto fromUnit = [&](const QString& file, const std::function<void(FhbValues&)>& read) {
+        if (file.isEmpty()) {
+            read(values);
+            return;
+        }
+        QFile source(file);
+        if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+            reader.refuse(QStringLiteral("the file %1 of the unit cannot be opened").arg(file));
+        QTextStream in(&source);
+        ModflowInputReader unitReader(in, file);
+        FhbValues unitValues(unitReader);
+        read(unitValues);
+    };
+    const auto skipAuxiliaryLists = [&](int lists, int records, const char* item, double& multiplier) {
+        for (int list = 0; list < lists; ++list) {
+            const bool inline_ = control(item, multiplier).isEmpty();
+            for (int r = 0; inline_ && r < records; ++r) {
+                for (int j = 0; j < f.NBDTIM; ++j)
+                    values.real(QStringLiteral("an auxiliary value"));
+                values.endItem();
+            }
+        }
+    };
+
+    const QString bdtimFile = control("4a", f.MultiplierBDTIM);
+    log << "4b. Data: BDTIM(NBDTIM)\r\n";
+    fromUnit(bdtimFile, [&](FhbValues& in) {
+        for (int j = 0; j < f.NBDTIM; ++j)
+            f.BDTIM << in.real(QStringLiteral("4b. BDTIM(NBDTIM)")) * f.MultiplierBDTIM;
+        in.endItem();
+    });
+    if (f.NFLW > 0) {
+        const QString file = control("5a", f.MultiplierFlow);
+        log << "5b. Data: Layer Row Column IAUX FLWRAT(NBDTIM); repeat 5b NFLW times\r\n";
+        fromUnit(file, [&](FhbValues& in) {
+            f.cells << readCellRecords(in, f.NFLW, f.NBDTIM, ZModflowFHBCell::SpecifiedFlow, f.MultiplierFlow, {ncol, nrow, nlay});
+        });
+        skipAuxiliaryLists(f.NFHBX1, f.NFLW, "6a", f.MultiplierFlowaux);
+    }
+    if (f.NHED > 0) {
+        const QString file = control("7a", f.MultiplierHead);
+        fromUnit(file, [&](FhbValues& in) {
+            f.cells << readCellRecords(in, f.NHED, f.NBDTIM, ZModflowFHBCell::SpecifiedHead, f.MultiplierHead, {ncol, nrow, nlay});
+        });
+        skipAuxiliaryLists(f.NFHBX2, f.NHED, "8a", f.MultiplierHeadaux);
+    }
+}

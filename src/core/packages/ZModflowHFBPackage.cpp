@@ -1,0 +1,347 @@
+#include "packages/ZModflowHFBPackage.h"
+
+#include "app/XEnum.h"
+#include "common/RecordXml.h"
+#include "common/ShapefileExport.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
+#include "packages/ListDataTools.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace {
+
+const QString kHfbTable = QStringLiteral("ModelData");
+
+QString hfbText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowHFBPackage", text);
+}
+
+}  // namespace
+
+ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+{
+    periodDependent = false;
+    printFlagDependent = true;
+    loadForDrawing = true;
+    unloadAfterDrawing = true;
+    LineWidth = 3;
+    setIdentity({XEnum::MDT_HFB, ZModflowData::PackageKind::HFB, hfbText("Horizontal Flow Barrier (HFB6)"),
+                 hfbText("Modflow Horizontal Flow Barrier Package"), QStringLiteral("pest.hfb6"), QColor(155, 155, 30),
+                 kShapeValues, {}, {}});
+    // The second and third colours of the barriers' settings are grey until stored otherwise.
+    color1 = color2 = QColor(192, 192, 192);
+    GetBasicSettingsXML();
+}
+
+ZModflowHFBPackage::~ZModflowHFBPackage()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowHFBPackage::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::HFB,
+                                         [](ZModflowData& model) { return new ZModflowHFBPackage(&model); });
+}
+
+// ---- Storage ----
+
+QByteArray ZModflowHFBPackage::cellsDocument(const RecordList& cells) const
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Cells"));
+    RecordXml::write(writer, "CellDataVersion", CellDataVersion);
+    RecordXml::write(writer, "numberofElements", int(cells.size()));
+    for (const ZModflowHFBCell& cell : cells) {
+        writer.writeEmptyElement(QStringLiteral("Cell"));
+        ZModflowHFBCell::fields().writeXml(writer, cell);
+    }
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return document;
+}
+
+ZModflowHFBPackage::RecordList ZModflowHFBPackage::cellsOfDocument(const QByteArray& document, double* cellDataVersion)
+{
+    RecordList cells;
+    QXmlStreamReader reader(document);
+    if (!reader.readNextStartElement())
+        return cells;
+    double version = 1.0;
+    int count = 0;
+    RecordXml::read(reader.attributes(), "CellDataVersion", version);
+    RecordXml::read(reader.attributes(), "numberofElements", count);
+    if (cellDataVersion)
+        *cellDataVersion = version;
+    cells.reserve(std::max(0, std::min(count, 1 << 24)));
+    for (int i = 0; i < count && reader.readNextStartElement(); ++i) {
+        ZModflowHFBCell cell;
+        cell.readXmlAttributes(reader.attributes());
+        reader.skipCurrentElement();
+        cells.append(cell);
+    }
+    return cells;
+}
+
+ZModflowHFBPackage::RecordList ZModflowHFBPackage::ReadStoredCells(bool& found) const
+{
+    QByteArray document;
+    found = ModelDataStore::readByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, document);
+    if (!found)
+        return {};
+    RecordList cells = cellsOfDocument(document);
+    for (ZModflowHFBCell& cell : cells)
+        place(cell, cell.Layer, cell.Row, cell.Column);
+    return cells;
+}
+
+bool ZModflowHFBPackage::WriteCellsXML(const RecordList& cells)
+{
+    SetPeriodStatus(-1, 1, 1);
+    return ModelDataStore::writeByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, cellsDocument(cells));
+}
+
+bool ZModflowHFBPackage::LoadData(int period, int layer, int species, bool force, bool)
+{
+    if (m_cellsLoaded && !force)
+        return true;
+    UnloadData();
+    bool found = false;
+    m_Cells = ReadStoredCells(found);
+    RefreshDisplayCells(0);
+    loadedPeriod = period;
+    loadedLayer = layer;
+    loadedSpecies = species;
+    dataLoaded = true;
+    return found;
+}
+
+bool ZModflowHFBPackage::SaveData(int, int, int)
+{
+    // The barriers first: they mark the run's data as stored, and the settings then keep that mark.
+    const bool stored = WriteCellsXML(m_Cells);
+    return SetBasicSettingsXML() && stored;
+}
+
+bool ZModflowHFBPackage::CopyLayerData(int, int, int fromLayer, int toLayer)
+{
+    modified = true;
+    RecordList cells = ReadStoredCells();
+    cells.erase(std::remove_if(cells.begin(), cells.end(), [toLayer](const ZModflowHFBCell& c) { return c.Layer == toLayer; }),
+                cells.end());
+    RecordList copies;
+    for (const ZModflowHFBCell& cell : qAsConst(cells))
+        if (cell.Layer == fromLayer) {
+            copies.append(cell);
+            place(copies.last(), toLayer, cell.Row, cell.Column);
+        }
+    const bool stored = WriteCellsXML(cells + copies);
+    m_cellsLoaded = false;
+    return stored;
+}
+
+void ZModflowHFBPackage::RefreshDisplayCells(int)
+{
+    m_cellsLoaded = false;
+    displayCells.clear();
+    for (const ZModflowHFBCell& record : qAsConst(m_Cells)) {
+        if (record.direction <= 0)
+            continue;
+        ModflowCell shown;
+        shown.Layer = record.Layer;
+        shown.Row = record.Row;
+        shown.Column = record.Column;
+        shown.auxInt = record.direction;
+        shown.values[0] = record.Hydchr;
+        displayCells.append(shown);
+    }
+    m_cellsLoaded = true;
+}
+
+void ZModflowHFBPackage::clearData()
+{
+    ZModflowListPackage::clearData();
+    displayCells.clear();
+    m_cellsLoaded = false;
+}
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowHFBPackage::CellInfoRows(int index3D)
+{
+    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "HFB at [%1, %2, %3]"),
+                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
+}
+
+// ---- Refinement ----
+
+int ZModflowHFBPackage::refineFaces(const QList<int>& counts, int presentSize, int ZModflowHFBCell::*coordinate,
+                                    int lowFace, int highFace)
+{
+    const int total = refinedTotal(counts);
+    if (total == presentSize)
+        return total;
+    const QList<int> first = refinedFirstIndices(counts);
+    RecordList refined;
+    for (const ZModflowHFBCell& record : qAsConst(m_Cells)) {
+        const int k = record.*coordinate;
+        if (!record.onFace())
+            continue;
+        if (k < 0 || k >= counts.size()) {
+            refined.append(record);
+            continue;
+        }
+        ZModflowHFBCell part = record;
+        if (record.direction == lowFace || record.direction == highFace) {
+            part.*coordinate = record.direction == lowFace ? first.at(k) : first.at(k) + counts.at(k) - 1;
+            refined.append(part);
+            continue;
+        }
+        for (int j = 0; j < counts.at(k); ++j) {
+            part.*coordinate = first.at(k) + j;
+            refined.append(part);
+        }
+    }
+    m_Cells = refined;
+    return total;
+}
+
+int ZModflowHFBPackage::RefineColumns(const QList<int>& counts)
+{
+    return refineFaces(counts, model ? model->GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
+                       ZModflowHFBCell::Left, ZModflowHFBCell::Right);
+}
+
+int ZModflowHFBPackage::RefineRows(const QList<int>& counts)
+{
+    return refineFaces(counts, model ? model->GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
+                       ZModflowHFBCell::Front);
+}
+
+int ZModflowHFBPackage::RefineLayers(const QList<int>& counts)
+{
+    const int total = refinedTotal(counts);
+    if (!model || total == model->GetNumberOfLayers())
+        return total;
+    const QList<int> first = refinedFirstIndices(counts);
+    const auto* grid = model->discretization;
+    RecordList refined;
+    for (const ZModflowHFBCell& record : qAsConst(m_Cells)) {
+        const int k = record.Layer;
+        if (k < 0 || k >= counts.size()) {
+            refined.append(record);
+            continue;
+        }
+        const int parts = counts.at(k);
+        const bool confined = grid && k < grid->layers.size()
+                              && (grid->layers.at(k).LAYTYP == 0 || grid->layers.at(k).LAYTYP == 2);
+        ZModflowHFBCell part = record;
+        if (confined)
+            part.Hydchr = record.Hydchr / parts;
+        for (int j = 0; j < parts; ++j) {
+            part.Layer = first.at(k) + j;
+            refined.append(part);
+        }
+    }
+    m_Cells = refined;
+    return total;
+}
+
+void ZModflowHFBPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                          const QList<int>& layerCounts, int, ProgressSteps* progress)
+{
+    ZModflowListPackage::RefineGridPeriod(columnCounts, rowCounts, layerCounts, -1, progress);
+    m_cellsLoaded = false;
+}
+
+// ---- Data tools ----
+
+bool ZModflowHFBPackage::ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod,
+                                         int sourceSpecies, int code, int allLayers, int field, const QString& area,
+                                         int destinationPeriod)
+{
+    if (code == kCreateOperation)
+        return true;
+    return ZModflowListPackage::ApplySourceData(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, allLayers,
+                                                field, area, destinationPeriod);
+}
+
+ZObjectData::KeyLabelList ZModflowHFBPackage::getExportVariables()
+{
+    return {{hfbText("Horizontal Flow Barrier"), QStringLiteral("HFB Cells")}};
+}
+
+ZObjectData::KeyLabelList ZModflowHFBPackage::getImportVariables()
+{
+    return getExportVariables() + getVariables(0, 0, 0);
+}
+
+ZObjectData::FilterFormatList ZModflowHFBPackage::getExportFormats()
+{
+    return {{QStringLiteral("All HFB Cells (*.HFBCells)"), kAllCellsFormat},
+            {QStringLiteral("HFB Cells in the current layer (*.HFBCells)"), kLayerCellsFormat}};
+}
+
+ZModflowHFBPackage::CellFileLayout ZModflowHFBPackage::cellFileLayout() const
+{
+    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
+    layout.firstLine = QStringLiteral("#HFBCells -- Exported from Gravale");
+    layout.marker = QStringLiteral("#HFBCELLS");
+    layout.countComment = QStringLiteral(" -- number of HFB cell instances");
+    layout.columnsComment = QStringLiteral("-- Layer row column direction Hydchr parameterNumber");
+    layout.refusal = hfbText("The file does not contain HFB data.");
+    return layout;
+}
+
+QString ZModflowHFBPackage::cellFileRecordProblem(const ZModflowHFBCell& record) const
+{
+    return record.onFace() ? QString() : hfbText("direction %1 is no cell face (1 to 4)").arg(record.direction);
+}
+
+void ZModflowHFBPackage::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        ExportBarriersToShapefile(fileName);
+}
+
+bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const bool loadedHere = model->editingData != this;
+    if (loadedHere)
+        LoadData(model->currentStressPeriod, model->currentLayer, -1, true, true);
+    const QList<ShapefileField> fields = shapefileFields();
+    QList<ListDataTools::ShapefileColumn> columns;
+    for (const ShapefileField& field : fields)
+        columns.append({field.name, field.real});
+    QList<ListDataTools::ShapefileCell> features;
+    QList<QList<ZPoint2D>> lines;
+    for (int i = 0; i < m_Cells.size(); ++i) {
+        const ZModflowHFBCell& record = m_Cells.at(i);
+        const QList<ZPoint2D> corners = grid->GetCellCorners(record.Column, record.Row);
+        if (!record.onFace() || corners.size() < 4)
+            continue;
+        // Corners back-left, back-right, front-right, front-left; each face from one to the next.
+        static const int kFrom[] = {0, 0, 2, 1, 3};
+        static const int kTo[] = {0, 3, 1, 0, 2};
+        ListDataTools::ShapefileCell feature{i + 1, record.Layer, record.Row, record.Column, {}};
+        for (const ShapefileField& field : fields)
+            feature.values.append(field.value(record));
+        features.append(feature);
+        lines.append({corners.at(kFrom[record.direction]), corners.at(kTo[record.direction])});
+    }
+    if (loadedHere)
+        UnloadData();
+    return ListDataTools::writeLinesShapefile(fileName, QStringLiteral("hfb"), columns, features, lines);
+}

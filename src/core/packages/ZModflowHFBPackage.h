@@ -1,0 +1,126 @@
+#pragma once
+
+#include "packages/ZModflowHFBCell.h"
+#include "packages/ZModflowListPackage.h"
+
+class ModflowInputReader;
+
+// The MODFLOW Horizontal Flow Barrier package (HFB6): one list of barriers for the whole run,
+// stored as one document ("MDT_HFB_cellsXML"), the input file "modflow.hfb6", the PEST template
+// "pest.hfb6" (hydraulic characteristics of barriers whose parameter number names a defined PEST
+// parameter "HFB_<n>"), the MODFLOW-96 and HFB6 imports, and the edits of the list packages on
+// that one list. Barriers give the transport model no sources.
+class ZModflowHFBPackage : public ZModflowListPackage<ZModflowHFBCell>
+{
+    Q_OBJECT
+
+public:
+    explicit ZModflowHFBPackage(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZModflowHFBPackage() override;
+
+    static void registerFactory();
+
+    static constexpr int kShapeValues = 3;
+
+    // ---- Storage: one document for the run ----
+    // The stored barriers with their cell indices set from the grid; found is false without the
+    // stored document.
+    RecordList ReadStoredCells(bool& found) const;
+    RecordList ReadStoredCells() const
+    {
+        bool found = false;
+        return ReadStoredCells(found);
+    }
+    // Stores `cells` as the package's document; false when the database refuses it.
+    bool WriteCellsXML(const RecordList& cells);
+    // The document of `cells`: the root "Cells" and one "Cell" per barrier, every value base64.
+    QByteArray cellsDocument(const RecordList& cells) const;
+    static RecordList cellsOfDocument(const QByteArray& document, double* cellDataVersion = nullptr);
+
+    bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
+    bool LoadPeriodData(int) override { return LoadData(-1, -1, -1, true, true); }
+    bool SaveData(int period, int layer, int species) override;
+    void SaveRowSection(int, int, int, bool) override { WriteCellsXML(m_Cells); }
+    void SaveColumnSection(int, int, int, bool) override { WriteCellsXML(m_Cells); }
+    // The stored barriers of one layer copied onto another (its barriers replaced) and stored.
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    void RefreshDisplayCells(int period) override;
+    // The stored rows gone, nothing is left to draw either.
+    void clearData() override;
+    // Whether the display cells were built from the loaded barriers (LoadData then reads nothing
+    // unless forced).
+    bool cellsLoaded() const { return m_cellsLoaded; }
+
+    // ---- Input file, template, PEST ----
+    // The stored barriers on a face with a neighbour in the grid, as the engine takes them;
+    // `skipped` gets a build-log line for each of the others.
+    RecordList writtenBarriers(const RecordList& stored, QString* skipped = nullptr) const;
+    // The number of stored barriers.
+    int GetSinkSourceCount() override { return ReadStoredCells().size(); }
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
+    // "HFB_<n>@<mean Hydchr>" per parameter number 1 ... 9999 of the stored barriers, ascending.
+    QStringList SearchPestParameters(bool definedOnly) override;
+    bool CheckModelData(QTextStream* report) override { return ZModflowPackage::CheckModelData(report); }
+    QString headerLine(int) override { return {}; }
+
+    // ---- Import ----
+    // Header counts of the file imported last (not stored).
+    int m_importNHFBNP = 0;
+    int m_importNPHFB = 0;
+    int m_importMXFB = 0;
+    int m_importNACTHFB = 0;
+    // A barrier line names two cells side by side; a line that names others, or cells outside
+    // the grid, or values that are no numbers, is refused (ModflowReadError) and nothing is kept.
+    bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // ---- Edits ----
+    QList<PropertyRow> CellInfoRows(int index3D) override;
+    // A face splits with its column (row) only along it; a layer's copies share a confined
+    // layer's hydraulic characteristic (type 0 or 2) and keep an unconfined layer's.
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+    // "Create" of the copies makes no barriers: a barrier needs its face.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int allLayers, int field, const QString& area, int destinationPeriod) override;
+
+    // ---- Data tools ----
+    KeyLabelList getImportVariables() override;
+    KeyLabelList getExportVariables() override;
+    FilterFormatList getExportFormats() override;
+    CellFileLayout cellFileLayout() const override;
+    // The line shapefile "hfb": one line along each barrier's face, with its fields.
+    void ExportToShapefile() override;
+    bool ExportBarriersToShapefile(const QString& fileName);
+
+protected:
+    bool CheckPeriodCells(const RecordList&, QTextStream&) override { return true; }
+    // The data tools' changes read and store the one list, whatever the period.
+    RecordList storedRecords(int, bool& found) override { return ReadStoredCells(found); }
+    bool storeRecords(int, const RecordList& records, bool) override { return WriteCellsXML(records); }
+    // Records of a cell file whose direction is no face are left out.
+    QString cellFileRecordProblem(const ZModflowHFBCell& record) const override;
+    bool fieldImportAllLayers() const override { return true; }
+    void afterReset() override { WriteCellsXML(m_Cells); }
+
+private:
+    QString cellsRowName() const { return key + QStringLiteral("_cellsXML"); }
+    bool neighbourInGrid(const ZModflowHFBCell& record) const;
+    int writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm);
+    // Item 1, the barriers' lines and item 5; pestNames is set for the template only.
+    void writeBarrierLines(QTextStream& out, const RecordList& written, const QStringList* pestNames) const;
+    ZModflowHFBCell barrierOfLine(ModflowInputReader& reader, const QStringList& fields, int layer,
+                                  const QString& valueName) const;
+    bool importBarriers(QTextStream& log, const QString& fileName, const QString& typeName,
+                        const std::function<RecordList(ModflowInputReader&)>& read);
+    RecordList readModflow96Barriers(ModflowInputReader& reader);
+    RecordList readHfb6Barriers(ModflowInputReader& reader);
+    int refineFaces(const QList<int>& counts, int presentSize, int ZModflowHFBCell::*coordinate, int lowFace,
+                    int highFace);
+
+    bool m_cellsLoaded = false;
+};

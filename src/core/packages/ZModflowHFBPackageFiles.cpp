@@ -1,0 +1,264 @@
+// The HFB6 input file, its PEST template and the imports of barrier files.
+#include "packages/ZModflowHFBPackage.h"
+
+#include "app/ApplicationInfo.h"
+#include "formats/ModflowInputReader.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "packages/ListPackagePest.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+const QString kPestPrefix = QStringLiteral("HFB_");
+
+QString hfbFileText(const char* text)
+{
+    return QCoreApplication::translate("ZModflowHFBPackage", text);
+}
+
+QString barrierCellText(int layer, int row, int column)
+{
+    return QStringLiteral("[%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1);
+}
+
+}  // namespace
+
+// ---- Input file and template ----
+
+bool ZModflowHFBPackage::neighbourInGrid(const ZModflowHFBCell& record) const
+{
+    const int row = record.neighbourRow(), column = record.neighbourColumn();
+    return record.onFace() && record.Layer >= 0 && record.Layer < model->GetNumberOfLayers() && record.Row >= 0
+           && record.Row < model->GetNumberOfRows() && record.Column >= 0
+           && record.Column < model->GetNumberOfColumns() && row >= 0 && row < model->GetNumberOfRows()
+           && column >= 0 && column < model->GetNumberOfColumns();
+}
+
+// The engine stops on a barrier between cells that are not side by side in the grid: a record on
+// no face, on the grid's outer face or outside the grid stays out of the file.
+ZModflowHFBPackage::RecordList ZModflowHFBPackage::writtenBarriers(const RecordList& stored, QString* skipped) const
+{
+    RecordList written;
+    if (!model)
+        return written;
+    for (const ZModflowHFBCell& record : stored) {
+        if (neighbourInGrid(record)) {
+            written.append(record);
+            continue;
+        }
+        if (skipped)
+            *skipped += QStringLiteral("...The barrier of the cell %1 on face %2 has no neighbouring cell in the grid "
+                                       "and is not written.\r\n")
+                            .arg(barrierCellText(record.Layer, record.Row, record.Column))
+                            .arg(record.direction);
+    }
+    return written;
+}
+
+void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const RecordList& written, const QStringList* pestNames) const
+{
+    out << QStringLiteral("0 0 %1 %2 -- 1. NPHFB MXFB NHFBNP Option\r\n")
+               .arg(written.size())
+               .arg(model->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
+    for (const ZModflowHFBCell& record : written) {
+        out << record.Layer + 1 << ' ' << record.Row + 1 << ' ' << record.Column + 1 << ' ' << record.neighbourRow() + 1
+            << ' ' << record.neighbourColumn() + 1 << ' '
+            << ListPackagePest::valueOrMarker(record.Hydchr, record.parameterNumber, kPestPrefix, pestNames) << "\r\n";
+    }
+    out << "0\r\n";
+}
+
+int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm)
+{
+    const QStringList pestNames = templateForm ? ZModflowUtility::getPestParameterNames(model) : QStringList();
+    QString skipped;
+    const RecordList written = writtenBarriers(ReadStoredCells(), &skipped);
+    const auto write = [&](QTextStream& out) {
+        progressText = (templateForm ? hfbFileText("Building Template File for %1\nPress Esc to Stop.")
+                                     : hfbFileText("Building Input File for %1\nPress Esc to Stop."))
+                           .arg(m_qsDisplayName);
+        if (StartWriteInputFile(log)) {
+            if (templateForm)
+                templateStatus = BuildCancelled;
+            return false;
+        }
+        if (templateForm)
+            out << "ptf !\r\n"
+                << QStringLiteral("#%1 Template File; Built by %2 %3\r\n")
+                       .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+        else
+            out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+        writeBarrierLines(out, written, templateForm ? &pestNames : nullptr);
+        PackageFileSteps::logText(log, skipped);
+        return true;
+    };
+    return templateForm ? PackageFileSteps::buildTemplateFile(*this, log, folder, write)
+                        : PackageFileSteps::buildInputFile(*this, log, folder, write);
+}
+
+int ZModflowHFBPackage::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile || !model)
+        return -1;
+    // Edits not yet saved belong in the file the person asked for.
+    if (model->editingData == this)
+        WriteCellsXML(m_Cells);
+    return writeBarrierFile(log, folder, false);
+}
+
+int ZModflowHFBPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
+{
+    if (!model)
+        return -1;
+    if (model->editingData == this)
+        WriteCellsXML(m_Cells);
+    if (SearchPestParameters(true).isEmpty())
+        return -1;
+    return writeBarrierFile(log, folder, true);
+}
+
+QStringList ZModflowHFBPackage::SearchPestParameters(bool definedOnly)
+{
+    ListPackagePest::Sums sums;
+    for (const ZModflowHFBCell& record : ReadStoredCells())
+        ListPackagePest::add(sums, record.parameterNumber, record.Hydchr);
+    const QStringList entries = ListPackagePest::entries(sums, kPestPrefix);
+    return definedOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+}
+
+// ---- Import ----
+
+ZModflowHFBCell ZModflowHFBPackage::barrierOfLine(ModflowInputReader& reader, const QStringList& fields, int layer,
+                                                  const QString& valueName) const
+{
+    const int first = layer < 0 ? 1 : 0;  // an HFB6 line begins with its layer
+    if (fields.size() < first + 5)
+        reader.refuse(QStringLiteral("a barrier line needs %1 fields; it holds %2").arg(first + 5).arg(fields.size()));
+    ZModflowHFBCell cell;
+    cell.Layer = layer < 0 ? reader.integer(fields.at(0), QStringLiteral("Layer")) - 1 : layer;
+    const int row1 = reader.integer(fields.at(first), QStringLiteral("IROW1")) - 1;
+    const int column1 = reader.integer(fields.at(first + 1), QStringLiteral("ICOL1")) - 1;
+    const int row2 = reader.integer(fields.at(first + 2), QStringLiteral("IROW2")) - 1;
+    const int column2 = reader.integer(fields.at(first + 3), QStringLiteral("ICOL2")) - 1;
+    const double value = reader.real(fields.at(first + 4), valueName);
+    const int nrow = model->GetNumberOfRows(), ncol = model->GetNumberOfColumns();
+    auto inGrid = [&](int row, int column) { return row >= 0 && row < nrow && column >= 0 && column < ncol; };
+    if (cell.Layer < 0 || cell.Layer >= model->GetNumberOfLayers() || !inGrid(row1, column1) || !inGrid(row2, column2))
+        reader.refuse(QStringLiteral("the barrier between %1 and %2 lies outside the grid")
+                          .arg(barrierCellText(cell.Layer, row1, column1), barrierCellText(cell.Layer, row2, column2)));
+    if (std::abs(row1 - row2) + std::abs(column1 - column2) != 1)
+        reader.refuse(QStringLiteral("the cells %1 and %2 of a barrier are not side by side")
+                          .arg(barrierCellText(cell.Layer, row1, column1), barrierCellText(cell.Layer, row2, column2)));
+    cell.Row = row1;
+    cell.Column = column1;
+    cell.direction = row1 == row2 ? (column2 < column1 ? ZModflowHFBCell::Left : ZModflowHFBCell::Right)
+                                  : (row2 < row1 ? ZModflowHFBCell::Back : ZModflowHFBCell::Front);
+    cell.Hydchr = value;
+    place(cell, cell.Layer, cell.Row, cell.Column);
+    return cell;
+}
+
+bool ZModflowHFBPackage::importBarriers(QTextStream& log, const QString& fileName, const QString& typeName,
+                                        const std::function<RecordList(ModflowInputReader&)>& read)
+{
+    log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    progressText = hfbFileText("Importing %1...").arg(m_qsDisplayName);
+    if (!model)
+        return false;
+    return PackageFileSteps::readLocatedInputFile(*this, log, fileName, typeName, [&](ModflowInputReader& reader, int) {
+        RecordList cells = keepDataOnImport ? ReadStoredCells() : RecordList();
+        cells += read(reader);
+        if (!WriteCellsXML(cells))
+            throw std::runtime_error("the barriers could not be stored");
+        m_cellsLoaded = false;
+        log << "...." << hfbFileText("imported successfully") << ".\r\n";
+        return true;
+    });
+}
+
+bool ZModflowHFBPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
+{
+    return importBarriers(log, fileName, QStringLiteral("hfb"),
+                          [this](ModflowInputReader& reader) { return readModflow96Barriers(reader); });
+}
+
+bool ZModflowHFBPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    return importBarriers(log, fileName, QStringLiteral("hfb6"),
+                          [this](ModflowInputReader& reader) { return readHfb6Barriers(reader); });
+}
+
+ZModflowHFBPackage::RecordList ZModflowHFBPackage::readModflow96Barriers(ModflowInputReader& reader)
+{
+    const bool freeFormat = model->freeFormatInput;
+    auto fieldsOf = [&](const QString& line, int count) {
+        return freeFormat ? ModflowInputReader::freeFields(line) : ModflowInputReader::fixedFields(line, 10, count);
+    };
+    auto count = [&](const QString& what) {
+        const QString line = reader.required(what);
+        return reader.integer(fieldsOf(line, 1).value(0), what);
+    };
+    m_importNHFBNP = count(QStringLiteral("the header"));
+    RecordList cells;
+    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+        const int barriers = count(QStringLiteral("the barrier count of layer %1").arg(layer + 1));
+        for (int i = 0; i < barriers; ++i) {
+            const QString line = reader.required(QStringLiteral("barrier %1 of layer %2").arg(i + 1).arg(layer + 1));
+            cells.append(barrierOfLine(reader, fieldsOf(line, 5), layer, QStringLiteral("Hydchr")));
+        }
+    }
+    return cells;
+}
+
+ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInputReader& reader)
+{
+    const QStringList header = ModflowInputReader::freeFields(reader.requiredData(QStringLiteral("item 1")).toUpper());
+    if (header.size() < 3)
+        reader.refuse(QStringLiteral("item 1 needs NPHFB, MXFB and NHFBNP"));
+    m_importNPHFB = reader.integer(header.at(0), QStringLiteral("NPHFB"));
+    m_importMXFB = reader.integer(header.at(1), QStringLiteral("MXFB"));
+    m_importNHFBNP = reader.integer(header.at(2), QStringLiteral("NHFBNP"));
+
+    QList<ZHFBParameter> parameters;
+    for (int k = 1; k <= m_importNPHFB; ++k) {
+        ZHFBParameter parameter;
+        QString problem;
+        if (!parameter.readDefinition(reader.required(QStringLiteral("parameter %1 (item 2)").arg(k)), model->pvalValues,
+                                      &problem))
+            reader.refuse(problem);
+        ZHFBParameterInstance instance;
+        for (int i = 0; i < parameter.NLST; ++i) {
+            const QString line = reader.required(QStringLiteral("barrier %1 of the parameter %2").arg(i + 1).arg(parameter.PARNAM));
+            ZModflowHFBCell cell = barrierOfLine(reader, ModflowInputReader::freeFields(line), -1, QStringLiteral("Factor"));
+            cell.Factor = cell.Hydchr;
+            cell.Hydchr = cell.Factor * parameter.Parval;
+            cell.parameterNumber = k;
+            instance.cells.append(cell);
+        }
+        parameter.instances.append(instance);
+        parameters.append(parameter);
+    }
+
+    RecordList cells;
+    for (int i = 0; i < m_importNHFBNP; ++i) {
+        const QString line = reader.required(QStringLiteral("barrier %1 of %2 (item 4)").arg(i + 1).arg(m_importNHFBNP));
+        cells.append(barrierOfLine(reader, ModflowInputReader::freeFields(line), -1, QStringLiteral("Hydchr")));
+    }
+    m_importNACTHFB = reader.integer(ModflowInputReader::freeFields(reader.required(QStringLiteral("NACTHFB (item 5)"))).value(0),
+                                     QStringLiteral("NACTHFB"));
+    for (int i = 0; i < m_importNACTHFB; ++i) {
+        const QString name =
+            ModflowInputReader::freeFields(reader.required(QStringLiteral("parameter name %1 (item 6)").arg(i + 1))).value(0);
+        const ZHFBParameter* parameter = ZHFBParameter::find(parameters, name);
+        if (!parameter)
+            reader.refuse(QStringLiteral("the parameter %1 is not defined").arg(name));
+        cells += parameter->instances.constFirst().cells;
+    }
+    return cells;
+}

@@ -1,0 +1,50 @@
+#include "gsflow/HRUDataSimple.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "gsflow/HRUDataDialog.h"
+
+GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QString& dataName,
+                                                const QVariant& defaultValue)
+{
+    GsflowData::ValueList stored;
+    GsflowData::getHRUValuesFromDB(model, stored, dataName);
+    return GsflowData::keepRowsOfKeys(stored, GsflowData::hruKeys(GsflowData::getHRUIds(model)),
+                                      [&](int) { return defaultValue; });
+}
+
+QWidget* HRUDataSimple::parentOrMainWindow(QWidget* parent)
+{
+    return parent ? parent : (gAppData ? gAppData->mainWidget() : nullptr);
+}
+
+bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,
+                                    const QStringList& columnLabels, const QString& labelText)
+{
+    HRUDataDialog dialog(parentOrMainWindow(parent), m_model, 2, loadValues(m_model, dataName, defaultValue), range,
+                         columnLabels);
+    return runAndStore(dialog, dataName, labelText);
+}
+
+bool HRUDataSimple::EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
+                                 const QStringList& columnLabels, const QString& labelText)
+{
+    HRUDataDialog dialog(parentOrMainWindow(parent), m_model, 6, loadValues(m_model, dataName, defaultValue), range,
+                         columnLabels);
+    dialog.setEditorDefault(defaultValue);
+    return runAndStore(dialog, dataName, labelText);
+}
+
+bool HRUDataSimple::EditStationData(QWidget* parent, const QString& dataName, const QVariant& defaultValue,
+                                    const QMap<QString, QString>& choices, const QStringList& columnLabels,
+                                    const QString& labelText)
+{
+    HRUDataDialog dialog(parentOrMainWindow(parent), m_model, loadValues(m_model, dataName, defaultValue), choices,
+                         columnLabels);
+    return runAndStore(dialog, dataName, labelText);
+}
+
+bool HRUDataSimple::runAndStore(HRUDataDialog& dialog, const QString& dataName, const QString& labelText)
+{
+    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUValuesToDB(m_model, dialog.values(), dataName); });
+}

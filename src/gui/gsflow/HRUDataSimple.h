@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gsflow/GsflowData.h"
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class HRUDataDialog;
+class QWidget;
+class ZModflowData;
+
+// Edits one value per HRU of a parameter stored under its data name: the stored values of the
+// model's current HRUs in their stored order, then the default for every HRU without one; OK
+// stores the whole list (a refused store is reported and counts as not stored).
+class HRUDataSimple
+{
+public:
+    using Range = QPair<QVariant, QVariant>;
+
+    explicit HRUDataSimple(ZModflowData* model) : m_model(model) {}
+    virtual ~HRUDataSimple() = default;
+
+    virtual bool EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,
+                                 const QStringList& columnLabels, const QString& labelText);
+    virtual bool EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
+                              const QStringList& columnLabels, const QString& labelText);
+    virtual bool EditStationData(QWidget* parent, const QString& dataName, const QVariant& defaultValue,
+                                 const QMap<QString, QString>& choices, const QStringList& columnLabels,
+                                 const QString& labelText);
+
+    static GsflowData::ValueList loadValues(ZModflowData* model, const QString& dataName, const QVariant& defaultValue);
+    // The dialog's parent: the given one, else the main window.
+    static QWidget* parentOrMainWindow(QWidget* parent);
+
+private:
+    bool runAndStore(HRUDataDialog& dialog, const QString& dataName, const QString& labelText);
+
+    ZModflowData* m_model;
+};

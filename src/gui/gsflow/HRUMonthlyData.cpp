@@ -1,0 +1,50 @@
+#include "gsflow/HRUMonthlyData.h"
+
+#include "common/MessageFunctions.h"
+#include "gsflow/HRUDataSimple.h"
+#include "gsflow/HRUMonthlyDataDialog.h"
+
+#include <QCoreApplication>
+
+GsflowData::TableRows HRUMonthlyData::loadTable(ZModflowData* model, const QString& dataName,
+                                                const QVariant& defaultValue)
+{
+    GsflowData::TableRows stored;
+    GsflowData::getHRUTableFromDB(model, stored, dataName);
+    const QList<QVariant> defaults(QVector<QVariant>(12, defaultValue).toList());
+    return GsflowData::keepRowsOfKeys(stored, GsflowData::hruKeys(GsflowData::getHRUIds(model)),
+                                      [&](int) { return defaults; });
+}
+
+bool HRUMonthlyData::hasHRUs(QWidget* parent) const
+{
+    if (!GsflowData::getHRUIds(m_model).isEmpty())
+        return true;
+    showMessageBox(QCoreApplication::translate("HRUMonthlyData", "HRU Index must be specified first"), parent);
+    return false;
+}
+
+bool HRUMonthlyData::EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
+                                  const QString& labelText)
+{
+    parent = HRUDataSimple::parentOrMainWindow(parent);
+    if (!hasHRUs(parent))
+        return false;
+    HRUMonthlyDataDialog dialog(parent, m_model, 6, loadTable(m_model, dataName, defaultValue), {}, range, defaultValue);
+    return runAndStore(dialog, dataName, labelText);
+}
+
+bool HRUMonthlyData::EditStationData(QWidget* parent, const QString& dataName, int defaultValue,
+                                     const QMap<QString, QString>& choices, const QString& labelText)
+{
+    parent = HRUDataSimple::parentOrMainWindow(parent);
+    if (!hasHRUs(parent))
+        return false;
+    HRUMonthlyDataDialog dialog(parent, m_model, 1024, loadTable(m_model, dataName, defaultValue), choices, {});
+    return runAndStore(dialog, dataName, labelText);
+}
+
+bool HRUMonthlyData::runAndStore(HRUMonthlyDataDialog& dialog, const QString& dataName, const QString& labelText)
+{
+    return dialog.runAndStore(labelText, [&] { return GsflowData::saveHRUTableToDB(m_model, dialog.rows(), dataName); });
+}

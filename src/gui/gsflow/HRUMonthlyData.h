@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gsflow/GsflowData.h"
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+
+class HRUMonthlyDataDialog;
+class QWidget;
+class ZModflowData;
+
+// Edits twelve monthly values per HRU of a parameter stored under its data name, completed for
+// the model's current HRUs as the per-HRU editor does; OK stores the whole table.
+class HRUMonthlyData
+{
+public:
+    using Range = QPair<QVariant, QVariant>;
+
+    explicit HRUMonthlyData(ZModflowData* model) : m_model(model) {}
+    virtual ~HRUMonthlyData() = default;
+
+    // False, after "HRU Index must be specified first", when the model has no HRUs.
+    virtual bool EditRealData(QWidget* parent, const QString& dataName, double defaultValue, const Range& range,
+                              const QString& labelText);
+    virtual bool EditStationData(QWidget* parent, const QString& dataName, int defaultValue,
+                                 const QMap<QString, QString>& choices, const QString& labelText);
+
+    static GsflowData::TableRows loadTable(ZModflowData* model, const QString& dataName, const QVariant& defaultValue);
+
+private:
+    bool runAndStore(HRUMonthlyDataDialog& dialog, const QString& dataName, const QString& labelText);
+    bool hasHRUs(QWidget* parent) const;
+
+    ZModflowData* m_model;
+};

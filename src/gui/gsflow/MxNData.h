@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gsflow/GsflowData.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QWidget;
+class ZModflowData;
+
+// Edits a parameter table of the caller's rows (a key and a label each) and N value columns,
+// stored under its data name. Stored rows of the caller's keys keep their values and take the
+// caller's label; new rows get the defaults; a stored row of another width is padded with the
+// default or cut to the N columns. OK stores the whole table.
+class MxNData
+{
+public:
+    using Range = QPair<QVariant, QVariant>;
+    using CallerRows = QList<QPair<QString, QString>>;
+
+    explicit MxNData(ZModflowData* model) : m_model(model) {}
+    virtual ~MxNData() = default;
+
+    // columnLabels: the key column's, the label column's, then one a value column.
+    virtual bool EditRealData(QWidget* parent, const QString& dataName, const CallerRows& rows, double defaultValue,
+                              const Range& range, const QStringList& columnLabels, const QString& labelText);
+    virtual bool EditIntegerData(QWidget* parent, const QString& dataName, const CallerRows& rows, int defaultValue,
+                                 const Range& range, const QStringList& columnLabels, const QString& labelText);
+
+    static GsflowData::TableRows loadTable(ZModflowData* model, const QString& dataName, const CallerRows& rows,
+                                           const QVariant& defaultValue, int valueColumns);
+
+private:
+    bool edit(QWidget* parent, int valueType, const QString& dataName, const CallerRows& rows,
+              const QVariant& defaultValue, const Range& range, const QStringList& columnLabels,
+              const QString& labelText);
+
+    ZModflowData* m_model;
+};

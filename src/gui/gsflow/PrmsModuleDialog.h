@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/XTableStateDialog.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class ZModflowData;
+
+// The frame every PRMS module dialog shares, and the GSFLOW settings and output-control dialogs
+// with it: tabs of three-column tables ("Parameter", "Value", "Description"), an "Edit..." button
+// in the value cell of each per-HRU row whose release reaches the table's cellChanged(row, 1),
+// bold names for the parameters with stored data, and the tables' header layouts kept with the
+// window geometry. The per-HRU values live in the editors, which store them at their own OK; a
+// module dialog's OK and Cancel only close it.
+class PrmsModuleDialog : public XTableStateDialog
+{
+    Q_OBJECT
+public:
+    // A row of a parameter table: the bare name, the shown text (name and unit), the data type
+    // whose stored data the row edits (-1: none), the description with its tool tip and
+    // What's This help (empty: the description).
+    struct ParameterRow
+    {
+        QString name;
+        QString text;
+        int dataType = -1;
+        QString description;
+        QString toolTip;
+        QString whatsThis;
+    };
+
+    // Frame line 1, a header that takes no focus with its last section stretched, rows of 26
+    // pixels, names and descriptions enabled only.
+    static void formatParameterTable(QTableWidget* table);
+
+    QTabWidget* tabWidget = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    PrmsModuleDialog(QWidget* parent, ZModflowData* model, const QString& className, const QString& title,
+                     const QSize& size);
+
+    // A new tab holding an empty three-column table of the rows.
+    QTableWidget* addTableTab(const QString& tabText, int rowCount, const QStringList& headerLabels);
+    // A new tab holding a parameter table with the rows (no cell widgets yet).
+    QTableWidget* addParameterTab(const QString& tabText, const QList<ParameterRow>& rows);
+    // "Edit..." buttons in the value cells of the rows with a data type; then the formatting.
+    void placeEditButtons(QTableWidget* table, const QList<ParameterRow>& rows);
+    // The rows whose data type has stored data are shown bold; marks are never taken away.
+    void updateRowMarks(QTableWidget* table, const QList<ParameterRow>& rows);
+    // The editing step of a value cell: the project is marked changed before the editor opens,
+    // whatever the editor's outcome.
+    static void markProjectModified();
+    // The label an editor shows: the row's text, ": " and its description.
+    static QString editorLabel(QTableWidget* table, int row);
+
+    ZModflowData* m_model;
+
+private:
+    void buildForm(const QString& title, const QSize& size);
+};

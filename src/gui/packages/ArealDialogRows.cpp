@@ -1,0 +1,99 @@
+#include "packages/ArealDialogRows.h"
+
+#include "common/MessageFunctions.h"
+#include "common/ValueFunctions.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "packages/RESDialogFields.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, int count, int layerCount, QGridLayout* grid)
+{
+    // Every field first, then the rows: the fields keep their place in the focus chain.
+    for (int i = 0; i < count; ++i) {
+        const ArealArray& array = arrays.at(i);
+        Row row;
+        row.message = array.dialogMessage;
+        if (array.kind == ArealArray::Real || array.kind == ArealArray::Proportion) {
+            row.line = new QLineEdit;
+            row.line->setObjectName(QLatin1String(array.dialogName));
+        } else {
+            row.spin = new QSpinBox;
+            row.spin->setObjectName(QLatin1String(array.dialogName));
+            if (array.kind == ArealArray::ParameterNumber)
+                row.spin->setRange(0, ZModflowUtility::parameterNumberLimit - 1);
+            else
+                row.spin->setRange(1, std::max(1, layerCount));
+        }
+        m_rows.append(row);
+    }
+    for (int i = 0; i < count; ++i) {
+        Row& row = m_rows[i];
+        row.label = new QLabel(arrays.at(i).dialogLabel);
+        row.apply = RESDialogFields::applyButton(arrays.at(i).applyName);
+        grid->addWidget(row.label, i, 0);
+        grid->addWidget(row.line ? static_cast<QWidget*>(row.line) : row.spin, i, 1);
+        grid->addWidget(row.apply, i, 2);
+    }
+}
+
+void ArealDialogRows::show(const QList<double>& values) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const Row& row = m_rows.at(i);
+        if (row.line)
+            row.line->setText(QString::number(values.value(i), 'G', 12));
+        else
+            row.spin->setValue(int(std::trunc(values.value(i))));
+    }
+}
+
+QList<double> ArealDialogRows::values() const
+{
+    QList<double> values;
+    for (int i = 0; i < count(); ++i)
+        values << value(i);
+    return values;
+}
+
+double ArealDialogRows::value(int row) const
+{
+    const Row& r = m_rows.at(row);
+    return r.line ? toDoubleOrZero(r.line->text()) : double(r.spin->value());
+}
+
+bool ArealDialogRows::check(int row, QWidget* parent) const
+{
+    const Row& r = m_rows.at(row);
+    if (!r.line)
+        return true;
+    const QString text = r.line->text().simplified();
+    if (!text.isEmpty() && isValidDouble(text, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()))
+        return true;
+    showMessageBox(r.message, parent);
+    r.line->selectAll();
+    r.line->setFocus();
+    return false;
+}
+
+bool ArealDialogRows::checkAll(QWidget* parent) const
+{
+    for (int row = 0; row < count(); ++row)
+        if (!check(row, parent))
+            return false;
+    return true;
+}
+
+void ArealDialogRows::showApplyButtons(bool visible) const
+{
+    for (const Row& row : m_rows)
+        row.apply->setVisible(visible);
+}

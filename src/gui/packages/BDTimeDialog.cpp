@@ -1,0 +1,165 @@
+#include "packages/BDTimeDialog.h"
+
+#include "common/MessageFunctions.h"
+#include "common/TableDialogSteps.h"
+#include "common/TimeSeriesFile.h"
+#include "common/XBaseTableProxyModel.h"
+#include "common/XTableView.h"
+#include "packages/BDTimeModel.h"
+#include "packages/ZModflowFHBPackage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+BDTimeDialog::BDTimeDialog(QWidget* parent, ZModflowPackage* package)
+    : XDialog(parent), m_package(dynamic_cast<ZModflowFHBPackage*>(package))
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/BDTimeDialog");
+    if (!m_package)
+        return;
+    m_times = m_package->BDTIM;
+    setObjectName(QStringLiteral("BDTimeDialog"));
+    setWindowTitle(tr("BDTIM"));
+    resize(453, 351);
+    const TableDialogSteps::TableForm form = TableDialogSteps::buildTableForm(
+        this, false,
+        {{tr("&More Actions"), "pbMoreActions"}, {tr("&Add"), "pbAdd"}, {tr("&Delete"), "pbDelete"},
+         {tr("&OK"), "pbOK"}, {tr("&Cancel"), "pbCancel"}});
+    tableView = form.view;
+    pbMoreActions = form.buttons.at(0);
+    pbAdd = form.buttons.at(1);
+    pbDelete = form.buttons.at(2);
+    pbOK = form.buttons.at(3);
+    pbCancel = form.buttons.at(4);
+    setTabOrder(tableView, pbAdd);
+    setTabOrder(pbAdd, pbDelete);
+    setTabOrder(pbDelete, pbOK);
+    setTabOrder(pbOK, pbCancel);
+    TableDialogSteps::addLoadSaveMenu(pbMoreActions, [this] { loadClicked(); }, [this] { saveClicked(); });
+    TableDialogSteps::setUpRowEditing(tableView);
+    tableView->verticalHeader()->setFixedWidth(24);
+    tableView->verticalHeader()->setDefaultSectionSize(20);
+    tableView->setSortingEnabled(true);
+    m_proxy = new XBaseTableProxyModel(this);
+    m_proxy->setDynamicSortFilter(true);
+    UpdateTableModel();
+    connect(pbOK, &QPushButton::clicked, this, &BDTimeDialog::OKClicked);
+    connect(pbCancel, &QPushButton::clicked, this, &BDTimeDialog::CancelClicked);
+    connect(pbAdd, &QPushButton::clicked, this, &BDTimeDialog::AddClicked);
+    connect(pbDelete, &QPushButton::clicked, this, &BDTimeDialog::DeleteClicked);
+    connect(tableView, &XTableView::keyPressedSignal, this, &BDTimeDialog::keyPressed);
+    restoreState();
+}
+
+BDTimeDialog::~BDTimeDialog()
+{
+    if (tableView)
+        tableView->setModel(nullptr);
+    delete m_model;
+}
+
+void BDTimeDialog::UpdateTableModel()
+{
+    tableView->setModel(nullptr);
+    delete m_model;
+    m_model = new BDTimeModel(m_times);
+    if (m_model->m_bReady) {
+        m_proxy->setSourceModel(m_model);
+        m_proxy->m_SortTypes = m_model->m_SortTypes;
+        tableView->setModel(m_proxy);
+        TableDialogSteps::applyColumnWidths(tableView, *m_model);
+    }
+    tableView->selectRow(0);
+}
+
+void BDTimeDialog::OKClicked()
+{
+    if (m_package) {
+        m_model->UpdateData();
+        m_package->BDTIM = m_model->getData();
+        m_package->setModifiedFlags();
+    }
+    saveState();
+    done(QDialog::Accepted);
+    emit closed(this);
+}
+
+void BDTimeDialog::CancelClicked()
+{
+    saveState();
+    done(QDialog::Rejected);
+    emit closed(this);
+}
+
+void BDTimeDialog::AddClicked()
+{
+    if (m_model)
+        m_model->AppendRow();
+}
+
+void BDTimeDialog::DeleteClicked()
+{
+    if (!m_model)
+        return;
+    const QList<int> rows = TableDialogSteps::rowsToDelete(tableView, *m_proxy, [this](const QString& question) {
+        return QMessageBox::question(this, QCoreApplication::applicationName(), question,
+                                     QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::No;
+    });
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_model->RemoveRow(*row);
+}
+
+void BDTimeDialog::keyPressed(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete)
+        DeleteClicked();
+}
+
+bool BDTimeDialog::loadFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!m_model || !TableDialogSteps::openChosenFile(this, file))
+        return false;
+    const TimeSeriesFile::ValuesResult read = TimeSeriesFile::readValues(file, TimeSeriesFile::Marker::Contained);
+    if (read.status != TimeSeriesFile::Ok) {
+        showMessageBox(tr("The selected file does not contain valid series data!"), this);
+        return false;
+    }
+    // Into the table only: OK applies it to the package, Cancel leaves the package's times.
+    m_times = read.values;
+    UpdateTableModel();
+    return true;
+}
+
+bool BDTimeDialog::saveFile(const QString& fileName)
+{
+    if (!m_model || !TableDialogSteps::chosenFileWritable(this, fileName))
+        return false;
+    m_model->UpdateData();
+    const QByteArray text = TimeSeriesFile::composeValues(m_model->getData());
+    TableDialogSteps::writeFileAndReport(this, fileName, text, tr("The series file could not be written completely."),
+                                         tr("Series file saved successfully."));
+    return true;
+}
+
+void BDTimeDialog::loadClicked()
+{
+    const QString name = TableDialogSteps::chooseSeriesFileToOpen(this);
+    if (!name.isEmpty())
+        loadFile(name);
+}
+
+void BDTimeDialog::saveClicked()
+{
+    const QString name = TableDialogSteps::chooseSeriesFileToSave(this);
+    if (!name.isEmpty())
+        saveFile(name);
+}

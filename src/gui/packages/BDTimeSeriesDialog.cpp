@@ -1,0 +1,39 @@
+#include "packages/BDTimeSeriesDialog.h"
+
+#include "packages/BDTimeSeriesModel.h"
+
+BDTimeSeriesDialog::BDTimeSeriesDialog(QWidget* parent, int boundaryType, const QList<double>& times,
+                                       const QList<double>& values, const QString& valueLabel)
+    : SeriesTableDialog(parent, values, QStringLiteral("BDTimeSeriesDialog"), tr("Time Series")), m_times(times),
+      m_valueLabel(valueLabel)
+{
+    finishSetUp(boundaryType == 1   ? tr("Click to set a specified head value to the selected rows")
+                : boundaryType == 2 ? tr("Click to set a specified flow value to the selected rows")
+                                    : tr("Click to set a specified value to the selected rows"));
+}
+
+BDTimeSeriesModel* BDTimeSeriesDialog::model() const
+{
+    return static_cast<BDTimeSeriesModel*>(m_tableModel);
+}
+
+XBaseTableModel* BDTimeSeriesDialog::makeModel() const
+{
+    return new BDTimeSeriesModel(m_times, m_values, m_valueLabel);
+}
+
+QList<double> BDTimeSeriesDialog::rowValues()
+{
+    model()->UpdateData();
+    return model()->getData();
+}
+
+void BDTimeSeriesDialog::setRowValue(int row, double value)
+{
+    model()->SetValue(row, value);
+}
+
+QString BDTimeSeriesDialog::notASeriesFileMessage() const
+{
+    return tr("The selected file does not contain valid series data!");
+}

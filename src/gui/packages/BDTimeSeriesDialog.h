@@ -1,0 +1,34 @@
+#pragma once
+
+#include "packages/SeriesTableDialog.h"
+
+#include <QList>
+#include <QString>
+
+class BDTimeSeriesModel;
+
+// The editor of one flow-and-head boundary series: a value for each time of BDTIM, set singly or
+// for the selected rows at once, loaded from a series file or saved to one. It works on the
+// lists it is given; getData holds the values once OK was pressed.
+class BDTimeSeriesDialog : public SeriesTableDialog
+{
+    Q_OBJECT
+public:
+    // boundaryType 1 specified head, 2 specified flow; one value per time.
+    BDTimeSeriesDialog(QWidget* parent, int boundaryType, const QList<double>& times, const QList<double>& values,
+                       const QString& valueLabel);
+
+    BDTimeSeriesModel* model() const;
+
+protected:
+    XBaseTableModel* makeModel() const override;
+    QList<double> rowValues() override;
+    void setRowValue(int row, double value) override;
+    int rowCountForValues() const override { return m_times.size(); }
+    QString valuePrompt() const override { return m_valueLabel; }
+    QString notASeriesFileMessage() const override;
+
+private:
+    QList<double> m_times;
+    QString m_valueLabel;
+};

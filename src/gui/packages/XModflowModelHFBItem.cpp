@@ -1,0 +1,17 @@
+#include "packages/XModflowModelHFBItem.h"
+
+#include "packages/ZModflowHFBPackage.h"
+
+XModflowModelHFBItem::XModflowModelHFBItem(XModflowItem* modelItem, XItem* parent)
+    : XModflowListPackageItem(modelItem, parent, ZModflowData::PackageKind::HFB)
+{
+    bindModelPackage();
+}
+
+XModflowModelHFBItem::XModflowModelHFBItem(XModflowItem* modelItem, XItem* parent, const QString&)
+    : XModflowListPackageItem(modelItem, parent, ZModflowData::PackageKind::HFB)
+{
+    bindStoredPackage<ZModflowHFBPackage>();
+}
+
+XModflowModelHFBItem::~XModflowModelHFBItem() = default;

@@ -1,0 +1,24 @@
+#include "packages/XModflowModelHFBSettingTable.h"
+
+#include "packages/ZModflowHFBCell.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString hfbTableText(const char* text)
+{
+    return QCoreApplication::translate("XModflowModelHFBSettingTable", text);
+}
+
+}  // namespace
+
+XModflowModelHFBSettingTable::XModflowModelHFBSettingTable(QWidget* parent, XItem* item)
+    : XModflowListPackageSettingTable(
+          parent, item, {{hfbTableText("Line Width"), kLineWidth}, {hfbTableText("Color"), kAllColours}},
+          ZModflowHFBCell::fields().settingLabels(),
+          hfbTableText("When double-clicking on a cell, all cells with the same parameter value\n"
+                       "will be filled with a color. If multiple instances are assigned to a cell,\n"
+                       "the average parameter value is used."))
+{
+}

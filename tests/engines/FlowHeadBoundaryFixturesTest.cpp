@@ -1,0 +1,145 @@
+// The flow-and-head boundary package against the MODFLOW-2005 models that carry one: every FHB
+// file imports to the times, cells and values it holds, is written by our writer and re-imports
+// to the same, and the engine given our file for fhb gives the reference heads and budgets.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "packages/ZModflowFHBPackage.h"
+#include "SubstitutionRuns.h"
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace testsupport;
+
+namespace {
+
+using Cell = ZModflowFHBCell;
+
+struct ImportedBoundary {
+    QList<double> times;
+    QList<Cell> cells;
+};
+
+ImportedBoundary boundaryOf(ZModflowData& model)
+{
+    ImportedBoundary imported;
+    auto* fhb = model.packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+    if (!fhb || !fhb->LoadData(-1, -1, -1, true, false))
+        return imported;
+    imported.times = fhb->BDTIM;
+    imported.cells = fhb->m_cells;
+    return imported;
+}
+
+// The same cells in the order of their grid cells (the writer lists the heads by grid cell).
+bool sameBoundaryCells(QList<Cell> a, QList<Cell> b)
+{
+    const auto byGridCell = [](const Cell& x, const Cell& y) {
+        return std::make_pair(x.mBDType, x.cellindex3D) < std::make_pair(y.mBDType, y.cellindex3D);
+    };
+    std::stable_sort(a.begin(), a.end(), byGridCell);
+    std::stable_sort(b.begin(), b.end(), byGridCell);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Cell& x, const Cell& y) {
+        return x.Layer == y.Layer && x.Row == y.Row && x.Column == y.Column && x.mBDType == y.mBDType
+               && x.direction == y.direction && x.var == y.var;
+    });
+}
+
+// Our file names its lists' unit, the one the program's name file gives it: the copy's name file
+// lists the file on that unit.
+void listOnProgramUnit(const QString& nameFile)
+{
+    const int unit = ZModflowData::packageKindInfo(ZModflowData::PackageKind::FHB).fileUnit;
+    QStringList lines;
+    for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
+        const QStringList fields = line.simplified().split(' ');
+        lines << (fields.size() >= 3 && fields[0].toUpper() == "FHB"
+                      ? QStringLiteral("FHB %1 %2").arg(unit).arg(fields[2])
+                      : line);
+    }
+    writeWholeFile(nameFile, lines.join('\n').toLatin1());
+}
+
+class FlowHeadBoundaryFixturesTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
+{
+    SubstitutionRuns runs;
+    QString fhbFolder;
+    const QStringList names = SubstitutionRuns::fixturesWithType("FHB");
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString original = folder.filePath(name + "/original");
+        const QString ours = folder.filePath(name + "/ours");
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
+        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
+        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
+        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+        ASSERT_NE(fhb, nullptr);
+        const ImportedBoundary imported = boundaryOf(*model);
+        if (name == "fhb") {
+            EXPECT_EQ(fhb->NBDTIM, 4);
+            EXPECT_EQ(fhb->NFLW, 1);
+            EXPECT_EQ(fhb->NHED, 3);
+            EXPECT_EQ(imported.times, (QList<double>{0, 307, 791, 1000}));
+            ASSERT_EQ(imported.cells.size(), 4);
+            const Cell& flow = imported.cells.at(0);
+            EXPECT_EQ(flow.mBDType, Cell::SpecifiedFlow);
+            EXPECT_EQ(QList<int>({flow.Layer, flow.Row, flow.Column}), QList<int>({0, 1, 0}));
+            EXPECT_EQ(flow.var, (QList<double>{2000, 6000, 5000, 9000}));
+            for (int row = 0; row < 3; ++row) {
+                const Cell& head = imported.cells.at(1 + row);
+                EXPECT_EQ(head.mBDType, Cell::SpecifiedHead);
+                EXPECT_EQ(QList<int>({head.Row, head.Column}), QList<int>({row, 9}));
+                EXPECT_EQ(head.var, (QList<double>{0, 1, 5, 2}));
+            }
+        } else {
+            // One time and 320 head cells, the first at 160.00 with IAUX 64: the cell's interior.
+            EXPECT_EQ(imported.times, QList<double>{0});
+            ASSERT_EQ(imported.cells.size(), 320);
+            EXPECT_EQ(imported.cells.first().var, QList<double>{160});
+            EXPECT_TRUE(std::all_of(imported.cells.begin(), imported.cells.end(), [](const Cell& c) {
+                return c.mBDType == Cell::SpecifiedHead && c.direction == 0;
+            }));
+        }
+
+        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *fhb, "fhb", ours));
+        listOnProgramUnit(nameFileIn(ours));
+        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        ASSERT_TRUE(again);
+        const ImportedBoundary reimported = boundaryOf(*again);
+        EXPECT_EQ(reimported.times, imported.times);
+        EXPECT_TRUE(sameBoundaryCells(reimported.cells, imported.cells)) << "our file reads back to the original's values";
+        if (name != "fhb")
+            continue;
+        const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/fhb.fhb")).split("\r\n");
+        EXPECT_EQ(lines.mid(0, 5),
+                  (QStringList{"4 1 3 1 308 0 0 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2",
+                               "110 1.0 0 -- 4a. IFHBUN CNSTM IFHBPT", "0 307 791 1000  -- 4b. BDTIM(NBDTIM)",
+                               "110 1.0 0 -- 5a. IFHBUN CNSTM IFHBPT",
+                               "1 2 1 0 2000 6000 5000 9000  -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) "}));
+        ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_fhb.cbc", 308));
+        fhbFolder = ours;
+    }
+    ASSERT_FALSE(fhbFolder.isEmpty()) << "fhb carries FHB";
+
+    if (!runs.runAndCompare())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    // The last budget's specified flows, cumulative and rate, as the reference prints them.
+    const QStringList flows =
+        QString::fromLatin1(readWholeFile(fhbFolder + "/fhb.lst")).split('\n').filter("SPECIFIED FLOWS =");
+    ASSERT_GE(flows.size(), 2);
+    EXPECT_TRUE(flows.at(flows.size() - 2).contains("SPECIFIED FLOWS =     5353000.0000")) << flows.join('\n').toStdString();
+    EXPECT_TRUE(flows.at(flows.size() - 2).contains("SPECIFIED FLOWS =        8201.0176"));
+}
+
+}  // namespace

@@ -1,0 +1,310 @@
+#include "gsflow/GSFLOWOCDialog.h"
+#include "gsflow/GSFLOWSettingsDialog.h"
+#include "gui/gsflow/GsflowEditorTestModel.h"
+#include "gsflow/GsflowHRUVariables.h"
+#include "gsflow/GsflowOCSettings.h"
+#include "gsflow/HRUDataDialog.h"
+#include "gsflow/InterceptionDialog.h"
+#include "common/ComboBoxDelegate.h"
+#include "common/DoubleSpinBoxDelegate.h"
+#include "common/TableCellHelpers.h"
+#include "common/XTableView.h"
+#include "common/XTableWidget.h"
+#include "observations/ZObservation.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::onModal;
+
+class GsflowDialogsTest : public GsflowEditorTestModel
+{
+protected:
+    ZObservation& observationSet()
+    {
+        if (!model->observationSet)
+            model->observationSet = new ZObservation(model.get());  // the model deletes it
+        return *ZObservation::ofModel(model.get());
+    }
+    void addPoint(const QString& id, double elevation)
+    {
+        ObservationPoint point;
+        point.id = point.name = id;
+        point.elevation = elevation;
+        observationSet().points.insert(id, point);
+    }
+    static void release(QTableWidget* table, int row)
+    {
+        auto* button = qobject_cast<QPushButton*>(table->cellWidget(row, 1));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+// ---- Simulation settings ----
+
+TEST_F(GsflowDialogsTest, AChangedElevationUnitRescalesTheObservationElevations)
+{
+    addPoint("p1", 100.0);
+    addPoint("p2", 10.0);
+    {
+        GSFLOWSettingsDialog unchanged(nullptr, model.get());
+        unchanged.accept();
+    }
+    EXPECT_DOUBLE_EQ(observationSet().points["p1"].elevation, 100.0);
+    GSFLOWSettingsDialog dialog(nullptr, model.get());
+    qobject_cast<QComboBox*>(dialog.table->cellWidget(8, 1))->setCurrentIndex(1);
+    dialog.accept();
+    EXPECT_EQ(settings().elev_units, 1);
+    EXPECT_DOUBLE_EQ(observationSet().points["p1"].elevation, 30.48);
+    EXPECT_DOUBLE_EQ(observationSet().points["p2"].elevation, 3.048);
+}
+
+TEST_F(GsflowDialogsTest, SettingsEditorsHoldTheirRangesAndOfferOnlyNoneWithoutRunoffStations)
+{
+    settings().outlet_sta = QStringLiteral("gone");
+    GSFLOWSettingsDialog dialog(nullptr, model.get());
+    auto* iterations = qobject_cast<QSpinBox*>(dialog.table->cellWidget(11, 1));
+    ASSERT_NE(iterations, nullptr);
+    iterations->setValue(1);
+    EXPECT_EQ(iterations->value(), 3);
+    iterations->setValue(60000);
+    EXPECT_EQ(iterations->value(), 50000);
+    auto* outlet = qobject_cast<QComboBox*>(dialog.table->cellWidget(10, 1));
+    ASSERT_EQ(outlet->count(), 1);
+    EXPECT_EQ(outlet->itemText(0), "None");
+    for (int row = 0; row < dialog.table->rowCount(); ++row)
+        EXPECT_EQ(dialog.table->rowHeight(row), 26) << row;
+    dialog.accept();
+    EXPECT_EQ(settings().outlet_sta, "-999999999");
+    EXPECT_EQ(settings().mxsziter, 50000);
+    GsflowSettings reread(model.get());
+    ASSERT_TRUE(reread.readXML());
+    EXPECT_EQ(reread.mxsziter, 50000);
+}
+
+TEST_F(GsflowDialogsTest, SettingsTheProjectRefusesAreReported)
+{
+    refuseRowsNamed(settings().rowName());
+    QStringList messages;
+    onModal<QMessageBox>([&messages](QMessageBox& box) {
+        messages << box.text();
+        box.close();
+    });
+    GSFLOWSettingsDialog dialog(nullptr, model.get());
+    dialog.accept();
+    EXPECT_EQ(messages, QStringList{"The GSFLOW settings could not be stored in the project."});
+}
+
+// ---- The module frame, on the interception dialog ----
+
+TEST_F(GsflowDialogsTest, ReleasingEditReportsItsCellAndAnAcceptedEditorMarksTheRowBold)
+{
+    InterceptionDialog dialog(nullptr, model.get());
+    for (int row = 0; row < dialog.table->rowCount(); ++row)
+        EXPECT_EQ(dialog.table->rowHeight(row), 26) << row;
+    QSignalSpy cells(dialog.table, &QTableWidget::cellChanged);
+    onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.reject(); });
+    appData.modified = false;
+    release(dialog.table, 3);
+    ASSERT_GE(cells.count(), 1);
+    EXPECT_EQ(cells.first(), (QList<QVariant>{3, 1}));
+    EXPECT_TRUE(appData.modified);  // set whatever the editor's outcome
+    EXPECT_FALSE(dialog.table->item(3, 0)->font().bold());
+
+    onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.accept(); });
+    release(dialog.table, 1);
+    EXPECT_TRUE(dialog.table->item(1, 0)->font().bold());
+    EXPECT_TRUE(GsflowData::hasHRUData(model.get(), modelDataTypeName(XEnum::MDT_GSFLOW_covden_sum)));
+    InterceptionDialog reopened(nullptr, model.get());
+    EXPECT_TRUE(reopened.table->item(1, 0)->font().bold());
+    EXPECT_FALSE(reopened.table->item(2, 0)->font().bold());
+}
+
+TEST_F(GsflowDialogsTest, OnlyAParametersOwnBlocksMarkIt)
+{
+    // A longer name that begins with cov_type's key holds data; cov_type itself does not.
+    ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", 1}}, QStringLiteral("MDT_GSFLOW_cov_typeX")));
+    InterceptionDialog dialog(nullptr, model.get());
+    EXPECT_FALSE(dialog.table->item(0, 0)->font().bold());
+}
+
+TEST_F(GsflowDialogsTest, AHeaderStateOfAnotherVersionLeavesTheHeaderAsDesigned)
+{
+    const QString group = QStringLiteral("Dialogs/InterceptionDialog");
+    int designed = 0;
+    {
+        InterceptionDialog dialog(nullptr, model.get());
+        designed = dialog.table->horizontalHeader()->sectionSize(0);
+        dialog.table->horizontalHeader()->resizeSection(0, designed + 40);
+        dialog.reject();
+    }
+    for (int version : {2, 1}) {
+        {
+            QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+            stored.setValue(group + QStringLiteral("/TableStateVersion"), version);
+        }
+        InterceptionDialog dialog(nullptr, model.get());
+        EXPECT_EQ(dialog.table->horizontalHeader()->sectionSize(0), version == 1 ? designed + 40 : designed) << version;
+    }
+}
+
+TEST_F(GsflowDialogsTest, InterceptionEditorsOfferTheCoverTypesAndTheirLimits)
+{
+    InterceptionDialog dialog(nullptr, model.get());
+    onModal<HRUDataDialog>([](HRUDataDialog& editor) {
+        auto* covers = qobject_cast<ComboBoxDelegate*>(editor.table->itemDelegateForColumn(1));
+        ASSERT_NE(covers, nullptr);
+        QStringList texts;
+        for (const auto& item : covers->m_Items)
+            texts << item.first.toString();
+        EXPECT_EQ(texts, (QStringList{"bare soil", "grasses", "shrubs", "trees", "coniferous"}));
+        // The engine's default cover type, from the shared default table.
+        EXPECT_EQ(editor.values().value(0).second.toInt(), 3);
+        editor.reject();
+    });
+    release(dialog.table, 0);
+    struct Case
+    {
+        int row;
+        double maximum;
+        QString label;
+    };
+    const Case cases[] = {
+        {3, 100.0, "Snow interception storage capacity for the major vegetation type in each HRU. Unit = [inches]"},
+        {4, 1.0, "Summer rain interception storage capacity for the major vegetation type in each HRU"},
+        {5, 1.0, "Winter rain interception storage capacity for the major vegetation type in each HRU. Unit = [inches]"},
+    };
+    for (const Case& c : cases) {
+        onModal<HRUDataDialog>([c](HRUDataDialog& editor) {
+            auto* spin = qobject_cast<DoubleSpinBoxDelegate*>(editor.table->itemDelegateForColumn(1));
+            ASSERT_NE(spin, nullptr);
+            EXPECT_EQ(spin->m_Maximum, c.maximum) << c.row;
+            EXPECT_EQ(editor.label->text(), c.label) << c.row;
+            EXPECT_DOUBLE_EQ(editor.values().value(0).second.toDouble(), 0.1) << c.row;
+            editor.reject();
+        });
+        release(dialog.table, c.row);
+    }
+}
+
+// Two tables, the second kept under a key of its own.
+class TwoTableDialog : public PrmsModuleDialog
+{
+public:
+    explicit TwoTableDialog(ZModflowData* model)
+        : PrmsModuleDialog(nullptr, model, QStringLiteral("TwoTableDialog"), QStringLiteral("Two"), QSize(400, 300))
+    {
+        first = addTableTab(QStringLiteral("a"), 1, {"a", "b", "c"});
+        second = addTableTab(QStringLiteral("b"), 1, {"a", "b", "c"});
+        m_stateTable = first;
+        keepTableState(second, QStringLiteral("common"));
+        restoreState();
+    }
+    QTableWidget* first;
+    QTableWidget* second;
+};
+
+TEST_F(GsflowDialogsTest, EveryKeptTableGetsItsHeaderStateBack)
+{
+    int designed = 0;
+    {
+        TwoTableDialog dialog(model.get());
+        designed = dialog.second->horizontalHeader()->sectionSize(0);
+        dialog.first->horizontalHeader()->resizeSection(0, designed + 10);
+        dialog.second->horizontalHeader()->resizeSection(0, designed + 30);
+        dialog.reject();
+    }
+    QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(stored.contains(QStringLiteral("Dialogs/TwoTableDialog/TableState_common")));
+    TwoTableDialog dialog(model.get());
+    EXPECT_EQ(dialog.first->horizontalHeader()->sectionSize(0), designed + 10);
+    EXPECT_EQ(dialog.second->horizontalHeader()->sectionSize(0), designed + 30);
+}
+
+// ---- Output control ----
+
+class GsflowOCDialogsTest : public GsflowDialogsTest
+{
+protected:
+    void SetUp() override
+    {
+        GsflowDialogsTest::SetUp();
+        oc = gsflow().GetOCSettings();
+        HRUVariableSetting setting;
+        setting.description = QStringLiteral("Rain Unit = inches");
+        oc->HRUVariables = {{"hru_rain", setting}, {"hru_snow", setting}};
+        oc->HRUVariables["hru_rain"].selected = true;
+    }
+    GsflowOCSettings* oc = nullptr;
+};
+
+TEST_F(GsflowOCDialogsTest, StoredValuesOutsideTheirChoicesAreShownAndStoredInRange)
+{
+    oc->nhruOut_freq = 7;
+    oc->prms_warmup = 150;
+    GSFLOWOCDialog dialog(nullptr);
+    dialog.ocSettings = oc;
+    dialog.LoadSettings();
+    EXPECT_EQ(qobject_cast<QComboBox*>(dialog.table->cellWidget(2, 1))->currentText(), "1 = daily");
+    EXPECT_EQ(qobject_cast<QSpinBox*>(dialog.table->cellWidget(3, 1))->value(), 100);
+    dialog.accept();
+    EXPECT_EQ(oc->nhruOut_freq, 1);
+    EXPECT_EQ(oc->prms_warmup, 100);
+}
+
+TEST_F(GsflowOCDialogsTest, TheVariableChoiceReachesTheSettingsOnlyWithOK)
+{
+    for (bool acceptOC : {false, true}) {
+        GSFLOWOCDialog dialog(nullptr);
+        dialog.ocSettings = oc;
+        dialog.LoadSettings();
+        onModal<GsflowHRUVariables>([](GsflowHRUVariables& variables) {
+            variables.table->item(1, 1)->setData(Qt::CheckStateRole, Qt::Checked);
+            variables.accept();
+        });
+        release(dialog.table, 4);
+        EXPECT_TRUE(dialog.editedVariables()["hru_snow"].selected);
+        if (acceptOC)
+            dialog.accept();
+        else
+            dialog.reject();
+        EXPECT_EQ(oc->HRUVariables["hru_snow"].selected, acceptOC);
+        EXPECT_TRUE(oc->HRUVariables["hru_rain"].selected);
+    }
+}
+
+TEST_F(GsflowOCDialogsTest, ClearSelectionThenCancelKeepsTheChoice)
+{
+    GSFLOWOCDialog dialog(nullptr);
+    dialog.ocSettings = oc;
+    dialog.LoadSettings();
+    for (bool acceptVariables : {false, true}) {
+        onModal<GsflowHRUVariables>([acceptVariables](GsflowHRUVariables& variables) {
+            QTest::mouseClick(variables.pbClear, Qt::LeftButton);
+            EXPECT_EQ(getCellCheckItem(variables.table, 0, 1), 0);
+            if (acceptVariables)
+                variables.accept();
+            else
+                variables.reject();
+        });
+        release(dialog.table, 4);
+        EXPECT_EQ(dialog.editedVariables()["hru_rain"].selected, !acceptVariables);
+    }
+    dialog.accept();
+    EXPECT_FALSE(oc->HRUVariables["hru_rain"].selected);
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/GAppData.h"
+#include "core/gsflow/GsflowTestModel.h"
+#include "support/OnModal.h"
+
+// The GSFLOW test model of 3 x 2 cells with the HRU index grid 1, 2, 10 / 1, 2, 0 (HRUs 1, 2
+// and 10) and the application data the dialogs use.
+class GsflowEditorTestModel : public GsflowTestModel
+{
+protected:
+    void SetUp() override
+    {
+        makeModel(3, 2);
+        storeHruGrid({1, 2, 10, 1, 2, 0});
+    }
+
+    GAppData appData;
+};

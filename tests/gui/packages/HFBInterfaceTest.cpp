@@ -1,0 +1,258 @@
+// The barrier cell dialog as a person uses it, the setting table's rows, and the drawing of the
+// barriers on the map and in row and column sections.
+#include "packages/ListCellEditors.h"
+#include "packages/ModflowHFBDialog.h"
+#include "packages/SectionView.h"
+#include "packages/VModflowModelHFB.h"
+#include "packages/XModflowModelHFBSettingTable.h"
+#include "packages/ZModflowHFBPackage.h"
+
+#include "app/GAppData.h"
+#include "common/XCanvas3D.h"
+#include "common/XComboBox.h"
+#include "common/XSliderControl.h"
+#include "model/XModflowPackageItem.h"
+#include "model/ModelDataStore.h"
+#include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
+#include "gui/packages/PackageRowProject.h"
+#include "support/ModalWatcher.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <vtkActor.h>
+#include <vtkMapper.h>
+#include <vtkNew.h>
+#include <vtkPolyData.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Face = ZModflowHFBCell::Face;
+
+ZModflowHFBCell barrier(int layer, int row, int column, int direction, double hydchr)
+{
+    ZModflowHFBCell cell;
+    cell.Layer = layer;
+    cell.Row = row;
+    cell.Column = column;
+    cell.direction = direction;
+    cell.Hydchr = hydchr;
+    return cell;
+}
+
+class BarrierSection : public SectionView
+{
+public:
+    vtkRenderer* sectionRenderer() override { return renderer; }
+    PropMap& sectionPickMap() override { return pickMap; }
+    double verticalExaggeration() const override { return 1.0; }
+    vtkNew<vtkRenderer> renderer;
+    PropMap pickMap;
+};
+
+// The geometry of each actor of a collection: its points, and whether it holds polygons.
+struct Drawn
+{
+    QList<QList<double>> points;  // x, y, z of each point
+    bool filled = false;
+};
+
+QList<Drawn> drawnIn(vtkPropCollection* collection)
+{
+    QList<Drawn> drawn;
+    for (int i = 0; i < collection->GetNumberOfItems(); ++i) {
+        auto* actor = vtkActor::SafeDownCast(collection->GetItemAsObject(i));
+        auto* data = actor ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
+        if (!data)
+            continue;
+        Drawn shape;
+        shape.filled = data->GetNumberOfPolys() > 0;
+        for (vtkIdType p = 0; p < data->GetNumberOfPoints(); ++p) {
+            double xyz[3];
+            data->GetPoint(p, xyz);
+            shape.points.append({xyz[0], xyz[1], xyz[2]});
+        }
+        drawn.append(shape);
+    }
+    return drawn;
+}
+
+// The small grid: 3 columns of 10 m, 2 rows of 10 m, 2 layers of 10 m from 0 down.
+class HFBInterface : public ::testing::Test
+{
+protected:
+    HFBInterface()
+    {
+        registerListCellEditors();
+        for (int layer = 0; layer < 2; ++layer) {
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", layer, -1, -1,
+                                             QVector<double>(6, -10.0 * layer).toList());
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
+                                             QVector<double>(6, -10.0 * (layer + 1)).toList());
+        }
+    }
+
+    GAppData appData;
+    SmallGridProject project{2};
+    ZModflowData& model = *project.model;
+    ZModflowHFBPackage* hfb = new ZModflowHFBPackage(&model);  // owned by the model
+};
+
+TEST_F(HFBInterface, TheDialogChecksTheCharacteristicAndDropsBarriersWithoutAFace)
+{
+    const QList<QPair<const char*, bool>> entries{{"-1", false}, {"abc", false}, {"", false}, {"0", true}, {"1e-3", true}};
+    for (const auto& [text, accepted] : entries) {
+        ModflowHFBDialog dialog(&model, {barrier(0, 1, 2, Face::Right, 0.5)}, 0, 1, 2);
+        dialog.show();
+        typeInto(dialog.leHydchr, text);
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), accepted ? QStringList() : QStringList{"Hydraulic characteristic must be >= 0."})
+            << text;
+        EXPECT_EQ(dialog.result(), accepted ? QDialog::Accepted : QDialog::Rejected) << text;
+    }
+
+    ZModflowHFBCell fine = barrier(0, 9, 4, Face::Back, 0.000123456789012345);
+    ModflowHFBDialog dialog(&model, {barrier(0, 9, 4, Face::Left, 1.0), fine, barrier(0, 9, 4, Face::Front, 2.0)}, 0, 9,
+                            4);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Horizontal Flow Barrier Package"));
+    EXPECT_EQ(dialog.cbDirection->count(), 5);
+    EXPECT_EQ(dialog.cbDirection->itemText(0), QStringLiteral("No Barrier [0]"));
+    QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
+    EXPECT_EQ(dialog.label->text(), QStringLiteral("Instance 2 of 3 at [1, 10, 5]"));
+    EXPECT_EQ(dialog.leHydchr->text(), QStringLiteral("0.000123456789012"));
+    EXPECT_EQ(dialog.cbDirection->currentIndex(), int(Face::Back));
+    dialog.cbDirection->setCurrentIndex(Face::NoBarrier);
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const QList<ZModflowHFBCell> kept = dialog.GetCells();
+    ASSERT_EQ(kept.size(), 2) << "a barrier set to no face is dropped";
+    EXPECT_EQ(kept.at(0).direction, int(Face::Left));
+    EXPECT_EQ(kept.at(1).direction, int(Face::Front));
+    EXPECT_DOUBLE_EQ(kept.at(0).Hydchr, 1.0) << "an unchanged field keeps its value";
+}
+
+TEST_F(HFBInterface, TheSettingTableHasEightRows)
+{
+    XModflowPackageItem item(nullptr, nullptr, "Horizontal Flow Barrier");
+    item.adoptPackage(hfb);
+    {
+        XModflowModelHFBSettingTable table(nullptr, &item);
+        ASSERT_EQ(table.rowCount(), 8);
+        QStringList labels;
+        for (int row = 0; row < table.rowCount(); ++row)
+            labels << (table.item(row, 0) ? table.item(row, 0)->text() : QString());
+        EXPECT_EQ(labels, QStringList({"General", "Notes", "Display Settings", "Display Layer", "Opacity", "Line Width",
+                                       "Color", "Highlight Parameter"}));
+        auto* highlight = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelHFBSettingTable::HighlightParameter, 1));
+        ASSERT_NE(highlight, nullptr);
+        EXPECT_EQ(highlight->itemText(0), QStringLiteral("Hydraulic Characteristic"));
+        EXPECT_EQ(highlight->itemText(1), QStringLiteral("Parameter Number"));
+        auto* width = dynamic_cast<XSliderControl*>(table.cellWidget(XModflowModelHFBSettingTable::LineWidth, 1));
+        ASSERT_NE(width, nullptr);
+        EXPECT_EQ(int(width->value()), 3);
+        width->setValue(7);
+        table.ValueChanged(XModflowModelHFBSettingTable::LineWidth, 1);
+    }
+    item.releasePackage();
+    hfb->m_pItem = nullptr;
+    EXPECT_EQ(hfb->LineWidth, 7);
+}
+
+TEST_F(HFBInterface, BarriersAreDrawnOnTheirFaces)
+{
+    VModflowModelHFB visual(*hfb);
+    hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(1, 1, 1, Face::Front, 1.0),
+                    barrier(0, 1, 0, Face::Right, 1.0), barrier(0, 1, 2, Face::Left, 1.0)};
+    hfb->RefreshDisplayCells(0);
+    model.currentLayer = 0;
+    ASSERT_TRUE(visual.BuildActors());
+    QList<Drawn> map = drawnIn(visual.m_props1);
+    ASSERT_EQ(map.size(), 1);
+    ASSERT_EQ(map.at(0).points.size(), 6) << "the layer-2 barrier is not on the map of layer 1";
+    // The outer left face of column 0: from (column, row) to (column, row + 1).
+    const QVector<ZPoint2D>& nodes = model.discretization->worldGridNodes;
+    EXPECT_DOUBLE_EQ(map.at(0).points.at(0).at(0), nodes.at(0).x);
+    EXPECT_DOUBLE_EQ(map.at(0).points.at(0).at(1), nodes.at(0).y);
+    EXPECT_DOUBLE_EQ(map.at(0).points.at(1).at(0), nodes.at(4).x);
+    EXPECT_DOUBLE_EQ(map.at(0).points.at(1).at(1), nodes.at(4).y);
+    EXPECT_DOUBLE_EQ(map.at(0).points.at(0).at(2), -20020.0);
+
+    // The display layer sets the depth.
+    hfb->m_Layer = 10;
+    ASSERT_TRUE(visual.BuildActors());
+    EXPECT_DOUBLE_EQ(drawnIn(visual.m_props1).at(0).points.at(0).at(2), -20200.0);
+
+    // Row section 1: the layer-2 front face lies in the plane of the row as a rectangle; the
+    // right face of column 0 and the left face of column 2 cross it as lines.
+    BarrierSection section;
+    ASSERT_TRUE(visual.UpdateSectionView(1, section));
+    QList<Drawn> row = drawnIn(visual.rowSectionActors);
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_FALSE(row.at(0).filled);
+    EXPECT_EQ(row.at(0).points.size(), 4);
+    EXPECT_DOUBLE_EQ(row.at(0).points.at(0).at(0), 10.0) << "the right edge of column 0";
+    EXPECT_DOUBLE_EQ(row.at(0).points.at(2).at(0), 20.0) << "the left edge of column 2";
+    EXPECT_TRUE(row.at(1).filled);
+
+    // Column section 1: the right face of column 0 lies in its plane, its left face does not.
+    hfb->m_Cells = {barrier(0, 1, 0, Face::Right, 1.0)};
+    hfb->RefreshDisplayCells(0);
+    ASSERT_TRUE(visual.UpdateSectionView2(1, section));
+    QList<Drawn> column = drawnIn(visual.columnSectionActors);
+    ASSERT_EQ(column.size(), 1);
+    EXPECT_TRUE(column.at(0).filled);
+    hfb->m_Cells = {barrier(0, 1, 0, Face::Left, 1.0)};
+    hfb->RefreshDisplayCells(0);
+    ASSERT_TRUE(visual.UpdateSectionView2(1, section));
+    EXPECT_TRUE(drawnIn(visual.columnSectionActors).isEmpty());
+}
+
+// On the map of a row of five 40 m cells, a barrier on the grid's outer left face and one on the
+// left face of the second cell are drawn where those faces are, in the barrier colour.
+class HFBMap : public PackageRowProject
+{
+};
+
+TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
+{
+    auto* canvas = new XCanvas3D();
+    canvas->resize(400, 300);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(100, 20, 100);
+    appData.updateViewScaleFactors();
+
+    auto* hfb = new ZModflowHFBPackage(project.model.get());  // owned by the model
+    hfb->color0 = QColor(200, 30, 30);
+    hfb->m_fOpacity = 100;
+    hfb->m_Cells = {barrier(0, 0, 0, Face::Left, 1.0), barrier(0, 0, 1, Face::Left, 1.0)};
+    hfb->RefreshDisplayCells(0);
+    VModflowModelHFB visual(*hfb);
+    ASSERT_TRUE(visual.BuildActors());
+    visual.Show(false);
+    canvas->render();
+    QApplication::processEvents();
+    const QImage image = canvas->grab().toImage();
+    // x 0 and 40 of the faces at pixels 50 and 110; the faces at x 80 and 120 carry none.
+    auto at = [&](int x) { return QColor(image.pixel(x * image.width() / 400, image.height() / 2)); };
+    EXPECT_TRUE(nearColour(at(50), hfb->color0)) << at(50).name().toStdString();
+    EXPECT_TRUE(nearColour(at(110), hfb->color0)) << at(110).name().toStdString();
+    EXPECT_TRUE(nearColour(at(170), appData.backgroundColor)) << at(170).name().toStdString();
+    EXPECT_TRUE(nearColour(at(80), appData.backgroundColor)) << "the cell between its faces stays empty";
+    visual.Hide(false);
+    delete canvas;
+}
+
+}  // namespace
