@@ -4,7 +4,10 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "contours/ZModflowSWI2Contour.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "results/ZModflowSWI2Result.h"
 #include "packages/ZModflowSWI2Package.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDataStream>
 #include <QFile>
 
 using namespace testsupport;
@@ -54,6 +58,40 @@ SwiData swiDataOf(ZModflowData& model)
         }
     }
     return data;
+}
+
+// A zeta file's first record of the label read without the program's readers: the step, the
+// period and every value (KSTP, KPER, a 16-character text, NCOL, NROW, NLAY, the values).
+struct ZetaRecord {
+    int step = 0;
+    int period = 0;
+    QVector<float> values;
+};
+
+ZetaRecord firstZetaRecord(const QString& path, const QByteArray& label)
+{
+    QFile file(path);
+    ZetaRecord found;
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QDataStream in(&file);
+    in.setByteOrder(QDataStream::LittleEndian);
+    in.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    while (!in.atEnd()) {
+        qint32 step = 0, period = 0, ncol = 0, nrow = 0, nlay = 0;
+        QByteArray text(16, ' ');
+        in >> step >> period;
+        in.readRawData(text.data(), 16);
+        in >> ncol >> nrow >> nlay;
+        QVector<float> values(ncol * nrow * nlay);
+        for (float& value : values)
+            in >> value;
+        if (in.status() != QDataStream::Ok)
+            break;
+        if (text == label)
+            return {step, period, values};
+    }
+    return found;
 }
 
 class SeawaterIntrusionFixturesTest : public ::testing::Test, protected ModelTestProject
@@ -132,6 +170,24 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     EXPECT_EQ(compareBinaryOutputs(original + "/swi2ex4sww.hds", ours + "/swi2ex4sww.hds").toStdString(), "");
     ASSERT_GT(QFileInfo(ours + "/modflow.swi2zeta").size(), 0);
     EXPECT_EQ(compareBinaryOutputs(original + "/swi2ex4sww.zta", ours + "/modflow.swi2zeta").toStdString(), "");
+
+    // The surface-1 map of the engine's zeta file, layer by layer, is the record as written.
+    const QString zetaFile = model->GetModelFolderPath(true) + model->zetaFileName;
+    QFile::remove(zetaFile);
+    ASSERT_TRUE(QFile::copy(ours + "/modflow.swi2zeta", zetaFile));
+    const QString label = ZModflowSWI2Result::surfaceLabel(1);
+    const ZetaRecord record = firstZetaRecord(zetaFile, label.toLatin1());
+    ASSERT_EQ(record.values.size(), 61 * 61 * 2);
+    ZModflowSWI2Contour map(model.get(), nullptr, label, "Zeta Surface [L] (SWI2)");
+    map.m_currentDateTime = model->discretization->GetTimeStepEndDateTime(record.period - 1, record.step - 1);
+    for (int layer : {0, 1}) {
+        map.layer = layer;
+        QList<double> shown;
+        map.GetLayerValues(shown);
+        ASSERT_EQ(map.Result2D.size(), 61 * 61) << layer;
+        for (int i = 0; i < 61 * 61; ++i)
+            ASSERT_EQ(map.Result2D[i], double(record.values[layer * 61 * 61 + i])) << "layer " << layer << ", cell " << i;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/ModelDataStore.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -162,6 +163,27 @@ void ZModflowContour::makeDefaultLevelsWhenNone()
     // Without any value there is no range to divide.
     if (m_Classification.default_minValue <= m_Classification.default_maxValue)
         m_Classification.classify();
+}
+
+void ZModflowContour::storeResultRange()
+{
+    double lo = std::numeric_limits<double>::max();
+    double hi = -std::numeric_limits<double>::max();
+    for (double v : qAsConst(Result2D)) {
+        if (v == kNoCellValue || isDryOrInactiveHead(v))
+            continue;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    storeValueRange(lo, hi);
+}
+
+QList<double> ZModflowContour::displayOfStoredResult() const
+{
+    QList<double> display;
+    for (double v : qAsConst(Result2D))
+        display.append(isNoCellValue(v) || isDryOrInactiveHead(v) ? kNoCellValue : v);
+    return display;
 }
 
 bool ZModflowContour::levelsMissShownValues() const

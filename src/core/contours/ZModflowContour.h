@@ -8,6 +8,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
@@ -153,6 +156,12 @@ protected:
     void makeDefaultLevelsWhenNone();
     // Stores a value range as the classification's default, and as its range while that is unset.
     void storeValueRange(double minimum, double maximum);
+    // storeValueRange over Result2D, leaving out cells without value and the model's HNOFLO and
+    // HDRY (maps the heads mask).
+    void storeResultRange();
+    // The display of Result2D as stored with a locked map: cells without value and those at
+    // HNOFLO or HDRY left out.
+    QList<double> displayOfStoredResult() const;
     // Whether a head marks its cell as inactive or dry: the model's HNOFLO or HDRY (relative 1e-5).
     bool isDryOrInactiveHead(double head) const;
     // Result and display values of a result the heads mask (interbed and subsidence maps): from
@@ -161,6 +170,14 @@ protected:
     // the display also leaves out the cells the IBOUND makes inactive, when asked.
     void combineWithHeads(const float* values, const float* heads, int n, const QList<double>& reference,
                           const QList<double>& ibound, QList<double>* result, QList<double>& display) const;
+    // combineWithHeads for a row (column) section of the map's date: the values as read (NCOL·NLAY
+    // or NROW·NLAY), the heads of the model's head reader and the section's reference.
+    void combineSectionWithHeads(bool row, int index, const float* values, QList<double>& list);
+    // GetLayerValues of such a map, its display kept in `kept`: a locked map shows what it keeps
+    // (rebuilt from Result2D after a reopen); otherwise `read` gives the values of the map's
+    // layer at its date (null: none), combined with that layer's heads, reference and IBOUND.
+    void headMaskedLayerValues(QList<double>& displayValues, QList<double>& kept,
+                               const std::function<std::unique_ptr<float[]>()>& read);
 
 private:
     struct SectionAxis;

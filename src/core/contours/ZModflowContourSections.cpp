@@ -374,6 +374,52 @@ bool ZModflowContour::updateSection(const SectionAxis& axis, double exaggeration
     return axis.isRow ? BuildRowSection(axis.index, exaggeration) : BuildColumnSection(axis.index, exaggeration);
 }
 
+void ZModflowContour::combineSectionWithHeads(bool row, int index, const float* values, QList<double>& list)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!values || !gridSize(ncol, nrow, nlay))
+        return;
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    std::unique_ptr<float[]> heads;
+    if (reader)
+        heads = row ? reader->GetRowSection(m_currentDateTime, index) : reader->GetColumnSection(m_currentDateTime, index);
+    QList<double> reference;
+    if (row)
+        LoadRowSectionValues(reference, index, -1, -1);
+    else
+        LoadColumnSectionValues(reference, index, -1, -1);
+    combineWithHeads(values, heads.get(), (row ? ncol : nrow) * nlay, reference, {}, nullptr, list);
+}
+
+void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<double>& kept,
+                                            const std::function<std::unique_ptr<float[]>()>& read)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!gridSize(ncol, nrow, nlay))
+        return;
+    const int n = ncol * nrow;
+    if (!listNeedsFilling(Result2D, n)) {
+        if (kept.size() != n)
+            kept = displayOfStoredResult();
+        displayValues = kept;
+        return;
+    }
+    displayValues.clear();
+    kept.clear();
+    const std::unique_ptr<float[]> values = read();
+    if (!values)
+        return;
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    const std::unique_ptr<float[]> heads =
+        reader && reader->ScanFile() ? reader->GetLayerValues(m_currentDateTime, layer) : nullptr;
+    QList<double> reference, ibound;
+    LoadLayerValues(reference, layer, -1, -1);
+    if (!ModelDataStore::readDoubleList(model->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound))
+        ibound.clear();
+    combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, kept);
+    displayValues = kept;
+}
+
 bool ZModflowContour::UpdateRowSection(int row, double exaggeration)
 {
     return model && model->discretization && updateSection(rowAxis(row), exaggeration);

@@ -88,29 +88,13 @@ void ZModflowSUBContour::GetLayerValues(QList<double>& displayValues)
 void ZModflowSUBContour::GetRowSectionValues(QList<double>& list, int row)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, ncol * nlay))
-        return;
-    const std::unique_ptr<float[]> values = m_reader->GetRowSection(m_currentDateTime, row);
-    if (!values)
-        return;
-    ZModflowHeadResult* heads = model->GetHeadResult();
-    const std::unique_ptr<float[]> rowHeads = heads ? heads->GetRowSection(m_currentDateTime, row) : nullptr;
-    QList<double> reference;
-    LoadRowSectionValues(reference, row, -1, -1);
-    combineWithHeads(values.get(), rowHeads.get(), ncol * nlay, reference, {}, nullptr, list);
+    if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, ncol * nlay))
+        combineSectionWithHeads(true, row, m_reader->GetRowSection(m_currentDateTime, row).get(), list);
 }
 
 void ZModflowSUBContour::GetColumnSectionValues(QList<double>& list, int column)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!gridSize(ncol, nrow, nlay) || !listNeedsFilling(list, nrow * nlay))
-        return;
-    const std::unique_ptr<float[]> values = m_reader->GetColumnSection(m_currentDateTime, column);
-    if (!values)
-        return;
-    ZModflowHeadResult* heads = model->GetHeadResult();
-    const std::unique_ptr<float[]> columnHeads = heads ? heads->GetColumnSection(m_currentDateTime, column) : nullptr;
-    QList<double> reference;
-    LoadColumnSectionValues(reference, column, -1, -1);
-    combineWithHeads(values.get(), columnHeads.get(), nrow * nlay, reference, {}, nullptr, list);
+    if (gridSize(ncol, nrow, nlay) && listNeedsFilling(list, nrow * nlay))
+        combineSectionWithHeads(false, column, m_reader->GetColumnSection(m_currentDateTime, column).get(), list);
 }

@@ -36,6 +36,7 @@ class ZModflowDrawdownResult;
 class ZModflowFlowResult;
 class ZModflowGridData;
 class ZModflowHeadResult;
+class ZModflowSWI2Result;
 class ZModflowPackage;
 class ZModflowPestSetup;
 class ZModflowGsflowSetup;
@@ -510,6 +511,8 @@ public:
     void InvalidateConcentrationValues();
     void InvalidateObservationValues();
     ZModflowFlowResult* GetFlowResult();
+    // The zeta surfaces of the seawater-intrusion package.
+    ZModflowSWI2Result* GetSWI2Result();
     bool HasHeadResult() const { return results && results->hasHeads(); }
     // Whether the budget file holds records of the term; when not and showMessage is set, says
     // so in a warning.

@@ -42,6 +42,12 @@ ZModflowFlowResult* ZModflowData::GetFlowResult()
     return readers ? readers->flows() : nullptr;
 }
 
+ZModflowSWI2Result* ZModflowData::GetSWI2Result()
+{
+    ZModflowResultReaders* readers = resultReaders();
+    return readers ? readers->zetas() : nullptr;
+}
+
 bool ZModflowData::CheckFlowResult(const QString& term, bool showMessage)
 {
     ZModflowResultReaders* readers = resultReaders();

@@ -8,6 +8,7 @@
 class ZModflowDrawdownResult;
 class ZModflowFlowResult;
 class ZModflowHeadResult;
+class ZModflowSWI2Result;
 
 // The readers of a model's result files as the model sees them: the model owns them and asks
 // them for the few values it reads itself (dry cells, stored volumes, a budget term's presence).
@@ -22,6 +23,7 @@ public:
     virtual ZModflowHeadResult* heads() = 0;
     virtual ZModflowDrawdownResult* drawdowns() = 0;
     virtual ZModflowFlowResult* flows() = 0;
+    virtual ZModflowSWI2Result* zetas() = 0;
     virtual bool hasHeads() const = 0;
 
     // Scans the head file; false when it holds no record.

@@ -13,6 +13,7 @@
 #include "packages/ZModflowHFBPackage.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowNWTPackage.h"
@@ -60,6 +61,7 @@ void registerBasicPackageFactories()
     ZModflowSWI2Package::registerFactory();
     ZModflowIBSPackage::registerFactory();
     ZModflowFHBPackage::registerFactory();
+    ZModflowMNW1Package::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

@@ -40,8 +40,11 @@ bool createListCellFields(OGRLayer* layer, const QList<ListDataTools::ShapefileC
     QList<ListDataTools::ShapefileColumn> all{{"ID", false}, {"Layer", false}, {"Row", false}, {"Column", false}};
     all += columns;
     for (const ListDataTools::ShapefileColumn& column : qAsConst(all)) {
-        OGRFieldDefn definition(column.name.constData(), column.real ? OFTReal : OFTInteger);
-        if (layer->CreateField(&definition) != OGRERR_NONE)
+        OGRFieldDefn definition(column.name.constData(),
+                                column.textWidth > 0 ? OFTString : column.real ? OFTReal : OFTInteger);
+        if (column.textWidth > 0)
+            definition.SetWidth(column.textWidth);
+        if (layer->CreateField(&definition, TRUE) != OGRERR_NONE)
             return false;
     }
     return true;
@@ -148,7 +151,10 @@ bool writeCellFeatures(const QString& fileName, const QString& layerName, OGRwkb
         feature->SetField("Column", cell.column + 1);
         for (int c = 0; c < columns.size(); ++c) {
             const double value = cell.values.value(c);
-            if (columns.at(c).real)
+            if (columns.at(c).textWidth > 0)
+                feature->SetField(columns.at(c).name.constData(),
+                                  cell.texts.value(c).left(columns.at(c).textWidth).toUtf8().constData());
+            else if (columns.at(c).real)
                 feature->SetField(columns.at(c).name.constData(), value);
             else
                 feature->SetField(columns.at(c).name.constData(), int(value));

@@ -46,6 +46,7 @@ public:
     {
         QByteArray name;
         bool real = true;  // a real column, else an integer one
+        int textWidth = 0;  // a text column of that width (the cell's texts), whatever `real` says
     };
     // One feature: the record's position in its list (1-based), its cell (0-based) and one
     // value per column.
@@ -56,6 +57,7 @@ public:
         int row = 0;
         int column = 0;
         QList<double> values;
+        QStringList texts = {};  // by column, for the text columns
     };
     // The shapefile columns of a record's field table (RecordFieldTable), and one record's values
     // in them.

@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <optional>
 
 namespace PackageFileSteps {
 
@@ -214,7 +215,8 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
 }
 
 bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QString& fileName,
-                          const QString& typeName, const std::function<bool(ModflowInputReader& reader, int unit)>& read)
+                          const QString& typeName, const std::function<bool(ModflowInputReader& reader, int unit)>& read,
+                          bool namesOtherFiles)
 {
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
@@ -225,7 +227,9 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
         log << QStringLiteral("Could not open the file %1\r\n").arg(path);
         return false;
     }
-    CurrentFolderScope folder(QFileInfo(path).absolutePath());
+    std::optional<CurrentFolderScope> folder;
+    if (namesOtherFiles)
+        folder.emplace(QFileInfo(path).absolutePath());
     QTextStream in(&file);
     ModflowInputReader reader(in, path);
     try {
@@ -324,7 +328,7 @@ QString settingsRecordName(const ZModflowPackage& package)
 
 }  // namespace
 
-bool readSettingsRecord(const ZModflowPackage& package, const std::function<void(const QXmlStreamAttributes&)>& read)
+bool readSettingsDocument(const ZModflowPackage& package, const std::function<void(QXmlStreamReader&)>& read)
 {
     QByteArray bytes;
     if (!ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
@@ -334,8 +338,13 @@ bool readSettingsRecord(const ZModflowPackage& package, const std::function<void
     QXmlStreamReader reader(bytes);
     if (!reader.readNextStartElement())
         return false;
-    read(reader.attributes());
+    read(reader);
     return true;
+}
+
+bool readSettingsRecord(const ZModflowPackage& package, const std::function<void(const QXmlStreamAttributes&)>& read)
+{
+    return readSettingsDocument(package, [&read](QXmlStreamReader& reader) { read(reader.attributes()); });
 }
 
 bool writeSettingsRecord(const ZModflowPackage& package, const std::function<void(QXmlStreamWriter&)>& write)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QXmlStreamAttributes>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <exception>
@@ -62,8 +63,10 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
 // opens it and hands `read` a reader on it and the file's unit, with the file's folder as the
 // current folder so that its OPEN/CLOSE and EXTERNAL names resolve beside it. False, logged as
 // the imports do, when the file cannot be located or opened, when `read` refuses it or throws.
+// A file that names no other files (namesOtherFiles off) is read without changing the folder.
 bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QString& fileName,
-                          const QString& typeName, const std::function<bool(ModflowInputReader& reader, int unit)>& read);
+                          const QString& typeName, const std::function<bool(ModflowInputReader& reader, int unit)>& read,
+                          bool namesOtherFiles = true);
 // Logs the exception being handled as the imports do (a refusal also noted as the model's import
 // failure); called inside a catch block.
 void logImportException(ZModflowPackage& package, QTextStream* log);
@@ -83,6 +86,8 @@ bool loadSettings(ZModflowPackage& package, const QString& owner,
 // "Package" whose attributes the package reads and writes. Reading is false without a record.
 bool readSettingsRecord(const ZModflowPackage& package,
                         const std::function<void(const QXmlStreamAttributes&)>& read);
+// The same with the reader standing on "Package", for a record with child elements.
+bool readSettingsDocument(const ZModflowPackage& package, const std::function<void(QXmlStreamReader&)>& read);
 bool writeSettingsRecord(const ZModflowPackage& package, const std::function<void(QXmlStreamWriter&)>& write);
 
 }  // namespace PackageFileSteps

@@ -28,6 +28,12 @@ struct RecordHasConcentrations : std::false_type {};
 template <class R>
 struct RecordHasConcentrations<R, std::void_t<decltype(std::declval<R&>().conc)>> : std::true_type {};
 
+// Whether a list record carries a PEST parameter number (`parameterNumber`).
+template <class R, class = void>
+struct RecordHasParameterNumber : std::false_type {};
+template <class R>
+struct RecordHasParameterNumber<R, std::void_t<decltype(std::declval<R&>().parameterNumber)>> : std::true_type {};
+
 // Whether a list record describes its fields in a table (`fields()`).
 template <class R, class = void>
 struct RecordHasFieldTable : std::false_type {};
@@ -390,9 +396,13 @@ private:
         text += QLatin1Char(' ');
         if (!field.realMember())
             appendInteger(text, int(field.get(record)));
-        else if (field.isPest())
-            text += ListPackagePest::valueOrMarker(record.*field.realMember(), record.parameterNumber, pestPrefix, pestNames);
-        else
+        else if constexpr (RecordHasParameterNumber<Record>::value) {
+            if (field.isPest())
+                text += ListPackagePest::valueOrMarker(record.*field.realMember(), record.parameterNumber, pestPrefix,
+                                                       pestNames);
+            else
+                text += ZModflowUtility::formatReal(record.*field.realMember());
+        } else
             text += ZModflowUtility::formatReal(record.*field.realMember());
     }
     QString rowValue(const Field& field, const Record& record, int precision) const

@@ -111,27 +111,10 @@ bool ZModflowArealPackage::editShapeValues(EditRequest& request, QList<double>& 
 
 void ZModflowArealPackage::EditPolygonData()
 {
-    int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    EditRequest request;
-    request.role = EditRequest::Polygon;
-    request.polygon = polygon;
-    editShapeValues(request, polygon->values);
-    emit PolygonChanged();
+    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShapeValues(request, values); });
 }
 
 void ZModflowArealPackage::EditPolylineVertexData()
 {
-    int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    EditRequest request;
-    request.role = EditRequest::Vertex;
-    request.polyline = polyline;
-    request.vertex = local;
-    editShapeValues(request, polyline->vertices[local].values);
-    emit PolylineChanged();
+    editPickedPolylineVertex<EditRequest>([this](EditRequest& request, QList<double>& values) { editShapeValues(request, values); });
 }

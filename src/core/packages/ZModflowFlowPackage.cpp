@@ -133,6 +133,103 @@ void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueInde
     }
 }
 
+// ---- The data tools on one of several arrays ----
+
+ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayFormats(bool forImport)
+{
+    FilterFormatList formats;
+    formats << qMakePair(forImport ? tr("2D Matrix (*.2DMatrix)") : tr("2D Matrix (*.2DMatrix *.txt)"), 0)
+            << qMakePair(forImport ? tr("2D Modflow Array (*.2DArray)") : tr("2D Modflow Array (*.2DArray *.txt)"), 1);
+    if (model && model->discretization && model->discretization->IsUniformGrid())
+        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
+    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+    const Environment& env = environment();
+    const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
+                                                   : appContext() && appContext()->coordinateSystemId == 0;
+    if (forImport && geographic)
+        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
+    return formats;
+}
+
+QMap<int, QList<int>> ZModflowFlowPackage::everyFieldTakesEveryImportFormat()
+{
+    QList<int> codes;
+    for (const auto& format : getImportFormats())
+        codes << format.second;
+    QMap<int, QList<int>> fields;
+    const int count = getVariables(0, 0, 0).size();
+    for (int field = 0; field < count; ++field)
+        fields.insert(field, codes);
+    return fields;
+}
+
+bool ZModflowFlowPackage::importIntoArray(QList<double>& array, const QString& name, const QString& fileName,
+                                          int format, int field, int manipulation, int startRow, int startColumn,
+                                          int endRow, int endColumn, int neighbours, double radius, bool logValues,
+                                          double replacement, const QString& area,
+                                          const ZModflowShapeCells::Progress& progress)
+{
+    currentValues = array;
+    bool imported = false;
+    if (format == 6)
+        imported = ImportShapefile(fileName, field, name, manipulation, startRow, startColumn, endRow, endColumn,
+                                   neighbours, radius, logValues, replacement, area, progress);
+    else if (format == 4 || format == 5)
+        imported = ZModflowPackage::ImportEsriAsciiGrid(fileName, format, name, manipulation, startRow, startColumn,
+                                                        endRow, endColumn, neighbours, radius, logValues, replacement,
+                                                        area);
+    else
+        imported = ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow, endColumn, area);
+    if (imported) {
+        array = currentValues;
+        setModifiedFlags();
+    }
+    currentValues.clear();
+    return imported;
+}
+
+bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString& name, const QString& sourceKey,
+                                             int sourceLayer, int sourcePeriod, int sourceSpecies, int code, int mode,
+                                             const QString& area, int destinationPeriod)
+{
+    currentValues = array;
+    bool applied = false;
+    if (mode == 0) {
+        applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
+        array = currentValues;
+    } else {
+        applied = ApplySourceDataAllLayers(sourceKey, name, sourceLayer, sourcePeriod, sourceSpecies, code, area,
+                                           destinationPeriod);
+        const int n = model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+        const int layer = model ? model->currentLayer : 0;
+        if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1, array)
+            || array.size() != n)
+            ZModflowUtility::fillDoubleList(array, n, 0.0);
+    }
+    currentValues.clear();
+    return applied;
+}
+
+void ZModflowFlowPackage::modifyArray(QList<double>& array, const QString& name, int field, int code,
+                                      const QString& area, double value, double minimum, double maximum, int layer,
+                                      int period, bool allLayers)
+{
+    currentValues = array;
+    ZModflowFlowPackage::ModifyData(name, field, code, area, value, minimum, maximum, layer, period, -1, allLayers,
+                                    false);
+    array = currentValues;
+    currentValues.clear();
+}
+
+bool ZModflowFlowPackage::exportArray(const QList<double>& array, const QString& name, const QString& fileName,
+                                      int format, const QList<double>& parameters)
+{
+    currentValues = array;
+    const bool exported = ExportData(fileName, format, name, parameters);
+    currentValues.clear();
+    return exported;
+}
+
 // ---- Cell-list rows ----
 
 QString ZModflowFlowPackage::cellsHeaderName() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZDatabase.h"
+#include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "model/ZModflowPackage.h"
 #include "model/cell.h"
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <functional>
@@ -82,6 +84,16 @@ public:
     template <class Cell>
     bool readCells(int period, QList<Cell>& cells,
                    const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml = {});
+    // The version 1.0 layout, which packages whose records keep their XML form (MNW1) still
+    // write: the header row holds one element per cell, written by toXml. Rows of the other
+    // layouts are deleted in the same transaction.
+    template <class Cell>
+    bool writeCellsXml(int period, const QList<Cell>& cells, bool setPeriodStatus,
+                       const std::function<void(QXmlStreamWriter&, const Cell&)>& toXml);
+    // The cells of a version 1.0 header document (as many as the header counts).
+    template <class Cell>
+    bool readCellsXml(int period, int count, QList<Cell>& cells,
+                      const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml) const;
 
     // The stored rows of a period's cell list (the header's number of cells and version come
     // from CellDataVersion and count).
@@ -121,6 +133,60 @@ public:
     QByteArray readCellsHeaderDocument(int period) const;
 
 protected:
+    // The data tools on one of several arrays of the layer held (named by its row): the array is
+    // lent to currentValues for the base's operation and takes an import's result back only
+    // when the import succeeded. Format 6 is a shapefile, 4 and 5 a raster or a point file.
+    bool importIntoArray(QList<double>& array, const QString& name, const QString& fileName, int format, int field,
+                         int manipulation, int startRow, int startColumn, int endRow, int endColumn, int neighbours,
+                         double radius, bool logValues, double replacement, const QString& area,
+                         const ZModflowShapeCells::Progress& progress);
+    // Mode 0: into the layer held; mode 1: into every layer's stored row, after which the array
+    // is read again from the current layer's row (zeros when it is missing or not of the grid).
+    bool applySourceToArray(QList<double>& array, const QString& name, const QString& sourceKey, int sourceLayer,
+                            int sourcePeriod, int sourceSpecies, int code, int mode, const QString& area,
+                            int destinationPeriod);
+    void modifyArray(QList<double>& array, const QString& name, int field, int code, const QString& area,
+                     double value, double minimum, double maximum, int layer, int period, bool allLayers);
+    bool exportArray(const QList<double>& array, const QString& name, const QString& fileName, int format,
+                     const QList<double>& parameters);
+
+    // The data tools' formats of a package of layer arrays: the 2-D matrix and array, the SURFER
+    // grid on a uniform grid, CSV points, the ASCII raster and, to import, a geographic
+    // project's shapefile. Every field (getVariables) takes every import format.
+    FilterFormatList layerArrayFormats(bool forImport);
+    QMap<int, QList<int>> everyFieldTakesEveryImportFormat();
+
+    // The picked polygon (the one holding pickedVertex) or polyline vertex, for packages whose
+    // editor takes a request with a role, the shape and the vertex: `edit` gets the request in
+    // its role and the shape's values; the shapes are redrawn afterwards. Nothing without a pick.
+    template <class Request, class Edit>
+    void editPickedPolygon(Edit&& edit)
+    {
+        int local = -1;
+        ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
+        if (!polygon || local < 0 || local >= polygon->points.size())
+            return;
+        Request request;
+        request.role = Request::Polygon;
+        request.polygon = polygon;
+        edit(request, polygon->values);
+        emit PolygonChanged();
+    }
+    template <class Request, class Edit>
+    void editPickedPolylineVertex(Edit&& edit)
+    {
+        int local = -1;
+        ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+        if (!polyline || local < 0 || local >= polyline->vertices.size())
+            return;
+        Request request;
+        request.role = Request::Vertex;
+        request.polyline = polyline;
+        request.vertex = local;
+        edit(request, polyline->vertices[local].values);
+        emit PolylineChanged();
+    }
+
     // The question of FinishEdit; Yes saves, No discards, anything else keeps the edit open.
     int askToSaveChanges();
     void saveEditedData();
@@ -190,19 +256,8 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
         }
         return true;
     };
-    if (qFuzzyCompare(CellDataVersion, 1.0)) {
-        if (!fromXml)
-            return true;
-        QXmlStreamReader reader(readCellsHeaderDocument(period));
-        reader.readNextStartElement();  // "Cells"
-        while (cells.size() < count && reader.readNextStartElement()) {
-            Cell element;
-            if (!fromXml(reader, element))
-                return false;
-            cells.append(element);
-        }
-        return !reader.hasError();
-    }
+    if (qFuzzyCompare(CellDataVersion, 1.0))
+        return !fromXml || readCellsXml(period, count, cells, fromXml);
     if (qFuzzyCompare(CellDataVersion, 2.0))
         return decodeCellsRow(period, cellsSingleRowName(), decode);
     const int chunks = countCellChunks(period);
@@ -211,4 +266,40 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
             return false;
     }
     return true;
+}
+
+template <class Cell>
+bool ZModflowFlowPackage::readCellsXml(int period, int count, QList<Cell>& cells,
+                                       const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml) const
+{
+    QXmlStreamReader reader(readCellsHeaderDocument(period));
+    reader.readNextStartElement();  // "Cells"
+    while (cells.size() < count && reader.readNextStartElement()) {
+        Cell element;
+        if (!fromXml(reader, element))
+            return false;
+        cells.append(element);
+    }
+    return !reader.hasError();
+}
+
+template <class Cell>
+bool ZModflowFlowPackage::writeCellsXml(int period, const QList<Cell>& cells, bool setPeriodStatus,
+                                        const std::function<void(QXmlStreamWriter&, const Cell&)>& toXml)
+{
+    if (setPeriodStatus)
+        SetPeriodStatus(period, 1, 1);
+    CellDataVersion = 1.0;
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Cells"));
+    writer.writeAttribute(QStringLiteral("CellDataVersion"), toBase64Value(CellDataVersion));
+    writer.writeAttribute(QStringLiteral("numberofElements"), toBase64Value(cells.size()));
+    for (const Cell& cell : cells)
+        toXml(writer, cell);
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    CellRowsTransaction transaction;
+    return deleteCellRows(period) && writeCellsRow(period, cellsHeaderName(), document) && transaction.commit();
 }

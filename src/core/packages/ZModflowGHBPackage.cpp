@@ -127,16 +127,7 @@ QStringList ZModflowGHBPackage::SearchPestParameters(bool definedOnly)
 
 QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
-        return sources;
-    bool found = false;
-    for (const ZModflowGHBCell& c : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source = sinkSourceAt(c.Layer, c.Row, c.Column);
-        source.conc = c.conc;
-        sources.append(source);
-    }
-    return sources;
+    return concentrationSources(period, {});
 }
 
 // ---- Cells ----

@@ -452,29 +452,12 @@ void ZModflowIBSPackage::editShape(EditRequest& request, QList<double>& values)
 
 void ZModflowIBSPackage::EditPolygonData()
 {
-    int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    EditRequest request;
-    request.role = EditRequest::Polygon;
-    request.polygon = polygon;
-    editShape(request, polygon->values);
-    emit PolygonChanged();
+    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
 }
 
 void ZModflowIBSPackage::EditPolylineVertexData()
 {
-    int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    EditRequest request;
-    request.role = EditRequest::Vertex;
-    request.polyline = polyline;
-    request.vertex = local;
-    editShape(request, polyline->vertices[local].values);
-    emit PolylineChanged();
+    editPickedPolylineVertex<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
 }
 
 namespace {

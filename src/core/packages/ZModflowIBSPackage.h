@@ -209,10 +209,5 @@ private:
     void writeOutputControl(QTextStream& out) const;
     bool importFile(ModflowInputReader& reader, int unit);
 
-    // Data tools: the field's array lent to the base's currentValues.
-    void lendField(int field);
-    void takeFieldBack(int field);
-    void finishFieldOperation();
-
     bool m_settingsLoaded = false;
 };

@@ -9,7 +9,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -97,23 +96,7 @@ void ZModflowIBSPackage::SetDataMap(const QMap<QString, QList<double>>& map)
             *fieldArray(field) = map.value(fieldName(field));
 }
 
-// ---- The field lent to the base ----
-
-void ZModflowIBSPackage::lendField(int field)
-{
-    currentValues = *fieldArray(field);
-}
-
-void ZModflowIBSPackage::takeFieldBack(int field)
-{
-    *fieldArray(field) = currentValues;
-}
-
-void ZModflowIBSPackage::finishFieldOperation()
-{
-    currentValues.clear();
-    showCurrentCell();
-}
+// ---- A field's array through the base's data tools ----
 
 bool ZModflowIBSPackage::ImportData(const QString& fileName, int format, int field, int manipulation, int startRow,
                                     int startColumn, int endRow, int endColumn, int neighbours, double radius,
@@ -122,22 +105,10 @@ bool ZModflowIBSPackage::ImportData(const QString& fileName, int format, int fie
 {
     if (!fieldArray(field))
         return false;
-    lendField(field);
-    const QString name = fieldName(field);
-    bool imported = false;
-    if (format == 6)
-        imported = ImportShapefile(fileName, field, name, manipulation, startRow, startColumn, endRow, endColumn,
-                                   neighbours, radius, logValues, replacement, area, progress);
-    else if (format == 4 || format == 5)
-        imported = ZModflowFlowPackage::ImportEsriAsciiGrid(fileName, format, name, manipulation, startRow, startColumn,
-                                                            endRow, endColumn, neighbours, radius, logValues,
-                                                            replacement, area);
-    else
-        imported = ImportArrayFile(fileName, format, name, manipulation, startRow, startColumn, endRow, endColumn, area);
-    takeFieldBack(field);
-    if (imported)
-        setModifiedFlags();
-    finishFieldOperation();
+    const bool imported = importIntoArray(*fieldArray(field), fieldName(field), fileName, format, field, manipulation,
+                                          startRow, startColumn, endRow, endColumn, neighbours, radius, logValues,
+                                          replacement, area, progress);
+    showCurrentCell();
     return imported;
 }
 
@@ -154,25 +125,11 @@ bool ZModflowIBSPackage::ApplySourceData(const QString& sourceKey, int sourceLay
 {
     if (!fieldArray(field) || (scope != 0 && scope != 1))
         return true;
-    bool applied = false;
-    if (scope == 0) {
-        lendField(field);
-        applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
-        takeFieldBack(field);
-    } else {
-        lendField(field);
-        applied = ApplySourceDataAllLayers(sourceKey, fieldName(field), sourceLayer, sourcePeriod, sourceSpecies, code,
-                                           area, destinationPeriod);
-        // The loaded array follows its stored row, whether the copy succeeded or not.
-        QList<double>& values = *fieldArray(field);
-        const int layer = model ? model->currentLayer : 0;
-        if (!ModelDataStore::readDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, values)
-            || values.size() != cellCount())
-            ZModflowUtility::fillDoubleList(values, cellCount(), 0.0);
-    }
+    const bool applied = applySourceToArray(*fieldArray(field), fieldName(field), sourceKey, sourceLayer, sourcePeriod,
+                                            sourceSpecies, code, scope, area, destinationPeriod);
     if (applied)
         setModifiedFlags();
-    finishFieldOperation();
+    showCurrentCell();
     return applied;
 }
 
@@ -181,21 +138,13 @@ void ZModflowIBSPackage::ModifyData(const QString& arrayKey, int field, int code
 {
     if (!fieldArray(field))
         return;
-    lendField(field);
-    ZModflowFlowPackage::ModifyData(arrayKey, field, code, area, value, minimum, maximum, layer, period, -1, allLayers,
-                                    false);
-    takeFieldBack(field);
-    finishFieldOperation();
+    modifyArray(*fieldArray(field), arrayKey, field, code, area, value, minimum, maximum, layer, period, allLayers);
+    showCurrentCell();
 }
 
 bool ZModflowIBSPackage::exportToFile(const QString& fileName, int format, int field, const QList<double>& parameters)
 {
-    if (!fieldArray(field))
-        return false;
-    lendField(field);
-    const bool exported = ExportData(fileName, format, fieldName(field), parameters);
-    currentValues.clear();
-    return exported;
+    return fieldArray(field) && exportArray(*fieldArray(field), fieldName(field), fileName, format, parameters);
 }
 
 // ---- Grid refinement ----

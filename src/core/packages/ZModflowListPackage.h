@@ -26,6 +26,7 @@
 #include <QString>
 #include <QTextStream>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <functional>
@@ -68,6 +69,14 @@ template <class R, class = void>
 struct RecordHasKeepRule : std::false_type {};
 template <class R>
 struct RecordHasKeepRule<R, std::void_t<decltype(std::declval<const R&>().kept())>> : std::true_type {};
+
+// Whether a list record keeps its stored form as XML elements (`writeXML`, MNW1's nodes): its
+// periods are then stored in the version 1.0 layout and never in stream form.
+template <class R, class = void>
+struct RecordStoredAsXml : std::false_type {};
+template <class R>
+struct RecordStoredAsXml<R, std::void_t<decltype(std::declval<R&>().writeXML(std::declval<QXmlStreamWriter&>()))>>
+    : std::true_type {};
 
 template <class Record>
 class ZModflowListPackage : public ZModflowListPackageBase, public RecordValuesOf<Record>::type
@@ -139,7 +148,13 @@ public:
     // Header and chunks in one transaction; updateStatus marks the period as holding used data.
     bool SaveCells(int period, const RecordList& cells, bool updateStatus)
     {
-        return writeCells(period, cells, updateStatus);
+        if constexpr (RecordStoredAsXml<Record>::value)
+            return writeCellsXml<Record>(period, cells, updateStatus, [](QXmlStreamWriter& writer, const Record& record) {
+                Record written = record;
+                written.writeXML(writer);
+            });
+        else
+            return writeCells(period, cells, updateStatus);
     }
 
     void ClearCurrentData() override
@@ -362,6 +377,7 @@ public:
         QByteArray name;
         bool real = true;
         std::function<double(const Record&)> value;
+        std::function<QString(const Record&)> text = {};  // a text column (80 characters) in place of value
     };
     virtual QList<ShapefileField> shapefileFields() const;
     // The current layer's records as cell polygons with shapefileFields() (asks for the file
@@ -469,6 +485,24 @@ protected:
     QString otherAuxiliaryValuesOf(const R&, long) const
     {
         return QString();
+    }
+    // The records of the period's effective period that `isSource` takes, as transport sources
+    // of the kind's source type with their concentrations; none while includeConcInTransportModel is off
+    // or the package is inactive.
+    QList<ss> concentrationSources(int period, const std::function<bool(const Record&)>& isSource)
+    {
+        QList<ss> sources;
+        if (!includeConcInTransportModel || !Active || !model)
+            return sources;
+        bool found = false;
+        for (const Record& record : LoadCells(GetEffectivePeriod(period), found)) {
+            if (isSource && !isSource(record))
+                continue;
+            ss source = sinkSourceAt(record.Layer, record.Row, record.Column);
+            source.conc = record.conc;
+            sources.append(source);
+        }
+        return sources;
     }
     // The package's judgement of a period's records, written to the log; false for an error.
     virtual bool CheckPeriodCells(const RecordList& cells, QTextStream& log) = 0;
@@ -698,7 +732,7 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
 {
     RecordList cells;
     intact = true;
-    ReadCellsHeader(period, found);
+    [[maybe_unused]] const int count = ReadCellsHeader(period, found);
     if (!found)
         return cells;
     const std::function<bool(QXmlStreamReader&, Record&)> fromXml = [](QXmlStreamReader& reader, Record& record) {
@@ -706,7 +740,10 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
         reader.skipCurrentElement();
         return true;
     };
-    intact = readCells(period, cells, fromXml);
+    if constexpr (RecordStoredAsXml<Record>::value)
+        intact = readCellsXml(period, count, cells, fromXml);
+    else
+        intact = readCells(period, cells, fromXml);
     if (!intact) {
         cells.clear();
         return cells;

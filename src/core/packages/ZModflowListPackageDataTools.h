@@ -308,7 +308,7 @@ bool ZModflowListPackage<Record>::ExportRecordsToShapefile(const QString& fileNa
     const QList<ShapefileField> fields = shapefileFields();
     QList<ListDataTools::ShapefileColumn> columns;
     for (const ShapefileField& field : fields)
-        columns.append({field.name, field.real});
+        columns.append({field.name, field.real, field.text ? 80 : 0});
     return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this, &fields] {
         QList<ListDataTools::ShapefileCell> cells;
         for (int i = 0; i < m_Cells.size(); ++i) {
@@ -316,8 +316,10 @@ bool ZModflowListPackage<Record>::ExportRecordsToShapefile(const QString& fileNa
             if (record.Layer != model->currentLayer)
                 continue;
             ListDataTools::ShapefileCell cell{i + 1, record.Layer, record.Row, record.Column, {}};
-            for (const ShapefileField& field : fields)
-                cell.values.append(field.value(record));
+            for (const ShapefileField& field : fields) {
+                cell.values.append(field.value ? field.value(record) : 0.0);
+                cell.texts.append(field.text ? field.text(record) : QString());
+            }
             cells.append(cell);
         }
         return cells;

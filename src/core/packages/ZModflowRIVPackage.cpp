@@ -142,16 +142,7 @@ QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
-        return sources;
-    bool found = false;
-    for (const ZModflowRiverCell& cell : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source = sinkSourceAt(cell.Layer, cell.Row, cell.Column);
-        source.conc = cell.conc;
-        sources.append(source);
-    }
-    return sources;
+    return concentrationSources(period, {});
 }
 
 void ZModflowRIVPackage::AutoLayer(bool allPeriods)

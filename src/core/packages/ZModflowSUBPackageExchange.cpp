@@ -54,42 +54,17 @@ void ZModflowSUBPackage::finishFieldOperation()
 
 ZObjectData::FilterFormatList ZModflowSUBPackage::getImportFormats()
 {
-    FilterFormatList formats;
-    const bool uniform = model && model->discretization && model->discretization->IsUniformGrid();
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray)"), 1);
-    if (uniform)
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    const Environment& env = environment();
-    const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
-                                                   : appContext() && appContext()->coordinateSystemId == 0;
-    if (geographic)
-        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
-    return formats;
+    return layerArrayFormats(true);
 }
 
 ZObjectData::FilterFormatList ZModflowSUBPackage::getExportFormats()
 {
-    FilterFormatList formats;
-    const bool uniform = model && model->discretization && model->discretization->IsUniformGrid();
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0)
-            << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
-    if (uniform)
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    return formats;
+    return layerArrayFormats(false);
 }
 
 QMap<int, QList<int>> ZModflowSUBPackage::GetImportFields()
 {
-    QList<int> codes;
-    for (const auto& format : getImportFormats())
-        codes << format.second;
-    QMap<int, QList<int>> fields;
-    const int count = getVariables().size();
-    for (int field = 0; field < count; ++field)
-        fields.insert(field, codes);
-    return fields;
+    return everyFieldTakesEveryImportFormat();
 }
 
 bool ZModflowSUBPackage::ImportData(const QString& fileName, int format, int parameterIndex, int manipulation,

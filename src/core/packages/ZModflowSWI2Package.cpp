@@ -9,6 +9,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -65,7 +66,8 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) :
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     shapeValueCount = 1;
     periodDependent = false;
-    twoDimensional = true;
+    // Every layer has its own arrays: the data tools store into the current layer.
+    twoDimensional = false;
     unloadAfterDrawing = true;
     ownModify = true;
     createOperation = true;
@@ -306,20 +308,28 @@ bool ZModflowSWI2Package::SetCurrentCellValue()
     return true;
 }
 
-bool ZModflowSWI2Package::runEditor(bool reset)
+bool ZModflowSWI2Package::callEditor(EditRequest& request)
+{
+    return installedSwiEditor() && installedSwiEditor()(*this, request);
+}
+
+bool ZModflowSWI2Package::runEditor(EditRequest::Role role)
 {
     if (!installedSwiEditor())
         return false;
     if (CurrentISOURCE.isEmpty() && model)
         LoadData(-1, model->currentLayer, -1, true, false);
-    QList<double> values = cellValues();
-    if (!installedSwiEditor()(*this, reset, values))
+    EditRequest request;
+    request.role = role;
+    request.values = cellValues();
+    if (!callEditor(request))
         return false;
     setModifiedFlags();
-    CurrentCellValues = values;
-    if (!values.isEmpty())
-        applyCellValues(values, reset);
+    CurrentCellValues = request.values;
+    if (!request.values.isEmpty())
+        applyCellValues(request.values, role == EditRequest::Reset);
     SaveSettingsXML();
+    emit VariablesChanged();
     if (item)
         item->updateObject(false);
     return true;
@@ -333,13 +343,13 @@ void ZModflowSWI2Package::showCurrentCell()
 
 void ZModflowSWI2Package::EditCurrentCell()
 {
-    if (runEditor(false))
+    if (runEditor(EditRequest::CurrentCell))
         showCurrentCell();
 }
 
 void ZModflowSWI2Package::Reset()
 {
-    if (runEditor(true))
+    if (runEditor(EditRequest::Reset))
         showCurrentCell();
 }
 
@@ -427,9 +437,11 @@ int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
     const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
     const int old = model ? model->GetNumberOfColumns() : refined;
     if (refined != old) {
-        CurrentISOURCE = ZModflowAquiferProperty::RepeatColumns(CurrentISOURCE, counts, m_refinedRows, 0.0);
+        // The rows are still the grid's old ones.
+        const int rows = model ? model->GetNumberOfRows() : 0;
+        CurrentISOURCE = ZModflowAquiferProperty::RepeatColumns(CurrentISOURCE, counts, rows, 0.0);
         for (QList<double>& zeta : CurrentZeta)
-            zeta = ZModflowAquiferProperty::RepeatColumns(zeta, counts, m_refinedRows, 0.0);
+            zeta = ZModflowAquiferProperty::RepeatColumns(zeta, counts, rows, 0.0);
     }
     m_refinedColumns = refined;
     return refined;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CellPropertyRow.h"
+#include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -36,10 +37,11 @@ public:
     static QString isourceName();
     static QString zetaName(int surface);
 
-    // The editor (the dialog) gets the cell's 11 values (ISOURCE, zeta of surfaces 1 to 10); on
+    // The editor (the dialog) gets the place's 11 values (ISOURCE, zeta of surfaces 1 to 10) in
+    // the request's role (a cell, a section cell, a polygon, a polyline vertex or Reset); on
     // acceptance it has written the settings and NU into the package and hands back the values.
-    // reset: the editor of Reset.
-    using Editor = std::function<bool(ZModflowSWI2Package&, bool reset, QList<double>& values)>;
+    using EditRequest = ZModflowArealPackage::EditRequest;
+    using Editor = std::function<bool(ZModflowSWI2Package&, EditRequest& request)>;
     static void setEditor(const Editor& editor);
     static void registerFactory();
 
@@ -76,6 +78,63 @@ public:
     // (from 1); empty when it does not cover the grid.
     QList<double> LayerHighlightValues(int layer) const override;
 
+    // The value of a field (0 ISOURCE, k the zeta of surface k) at the 3-D cell's column and row
+    // of the layer held, whatever the cell's layer; 0 where the array does not reach.
+    double GetCellValue(int index3D, int field) override;
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, FloodFillParameter); }
+
+    // ---- Shapes (ZModflowSWI2PackageShapes.cpp): every shape carries the 11 values ----
+    // field: -1 every value, 0 ISOURCE only, 1 the zeta values only; the package replaces
+    // whatever the operation. Values at the no-value marker are not applied.
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int field) override;
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int field) override;
+    // A source array into ISOURCE (field 0) or a zeta surface (field k), in the current layer
+    // (mode 0) or every layer (mode 1); the copy's result.
+    bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
+                         int mode, int field, const QString& area, int destinationPeriod) override;
+
+    // ---- Sections (ZModflowSWI2PackageSections.cpp): ISOURCE and all ten surfaces of every
+    // layer's row (layer * NCOL + column) or column (layer * NROW + row) ----
+    void LoadRowSection(int period, int species, int row) override;
+    void LoadColumnSection(int period, int species, int column) override;
+    // Writes the edited layers' lines (every layer's with allLayers) into the stored arrays,
+    // only while the package is edited and the cache is whole; missing layer arrays are made
+    // zeros first.
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
+    // "Copy Cell Data": the cell's values from the layer held or the stored arrays.
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    // Pastes the copied values into the stored arrays and the caches at once; false before any
+    // copy.
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    // "Copy Slice Data": the section of `from` (its edits stored first) into `to` of every layer;
+    // the layer held is read again.
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
+
+    // ---- Data tools and the matrix view (ZModflowSWI2PackageExchange.cpp) ----
+    FilterFormatList getImportFormats() override;
+    FilterFormatList getExportFormats() override;
+    QMap<int, QList<int>> GetImportFields() override;
+    QMap<QString, QList<double>> GetDataMap() const override;
+    QMap<QString, QList<double>> GetValueRangeMap() const override;
+    void SetDataMap(const QMap<QString, QList<double>>& map) override;
+    bool ImportData(const QString& fileName, int format, int field, int manipulation, int startRow, int startColumn,
+                    int endRow, int endColumn, int neighbours, double radius, bool logValues, double replacement,
+                    const QString& area, const ZModflowShapeCells::Progress& progress = {}) override;
+    bool ImportEsriAsciiGrid(const QString& fileName, int format, int field, int manipulation, int startRow,
+                             int startColumn, int endRow, int endColumn, int neighbours, double radius,
+                             bool logValues, double replacement, const QString& area) override;
+    using ZModflowFlowPackage::ImportEsriAsciiGrid;
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    bool exportToFile(const QString& fileName, int format, int field, const QList<double>& parameters) override;
+
     // ---- Input file and import ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     QString GetNameFileEntry() override;
@@ -88,6 +147,19 @@ public:
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;
 
+public slots:
+    // New shapes carry the 11 values, all at the no-value marker.
+    void AddPolygon() override;
+    void AddPolyline() override;
+    // The picked polygon's (polyline vertex's) values in the editor; unset values show as 0.
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
+
+signals:
+    // The number of surfaces, and with it the list of fields, may have changed.
+    void VariablesChanged();
+
+public:
     // ---- Settings ----
     QString DataVersion = QStringLiteral("1.00");
     int NSRF = 1;
@@ -126,7 +198,32 @@ public:
     QMap<int, QList<double>> CurrentZeta;  // surface from 0 -> NCOL x NROW elevations
     QList<double> CurrentCellValues;       // ISOURCE, then zeta of surfaces 1 to SurfaceCapacity
 
+    // ---- The section caches ----
+    QList<double> RowSectionISOURCE;
+    QMap<int, QList<double>> RowSectionZeta;  // surface from 0 -> NLAY x NCOL elevations
+    QList<double> RowCellValues;              // the row view's copied or last edited 11 values
+    QList<double> ColumnSectionISOURCE;
+    QMap<int, QList<double>> ColumnSectionZeta;
+    QList<double> ColumnCellValues;
+
 private:
+    struct Section;
+    Section section(bool row);
+    void loadSection(bool row, int index);
+    void saveSection(bool row, int index, bool allLayers);
+    void editSectionCell(bool row, const std::function<void()>& redrawView, int layer, int rowIndex, int column);
+    void copySectionCell(bool row, int index3D);
+    bool pasteSectionCell(bool row, int layer, int rowIndex, int column);
+    void highlightSection(bool row, int index, const SectionHighlight& highlight);
+    static void setInside(QList<double>& values, int index, double value);
+    // Every missing ISOURCE and zeta array of the layer stored as zeros.
+    void createMissingLayerArrays(int layer);
+    // The field's array of the layer held and its row name; nullptr for a surface outside
+    // 0 ... SurfaceCapacity - 1.
+    QList<double>* fieldArray(int field);
+    QString fieldName(int field) const;
+    void editShape(EditRequest& request, QList<double>& values);
+    void finishShapeApply();
     template <class Self, class Visit>
     static void visitSettings(Self& self, Visit&& visit);
     int cellsPerLayer() const;
@@ -135,7 +232,9 @@ private:
     QList<double> cellValues() const;
     // Values in cell order into the current cell, or into every cell when `whole`.
     void applyCellValues(const QList<double>& values, bool whole);
-    bool runEditor(bool reset);
+    bool runEditor(EditRequest::Role role);
+    // The installed editor on the request; false without one or when it was cancelled.
+    bool callEditor(EditRequest& request);
     void showCurrentCell();
 
     void writeFile(QTextStream& out, int ncol, int nrow, int nlay);

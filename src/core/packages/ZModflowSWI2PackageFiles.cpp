@@ -2,6 +2,7 @@
 // files.
 #include "packages/ZModflowSWI2Package.h"
 
+#include "app/XEnum.h"
 #include "common/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"

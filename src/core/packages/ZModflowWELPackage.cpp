@@ -204,16 +204,5 @@ QStringList ZModflowWELPackage::SearchPestParameters(bool definedOnly)
 
 QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    QList<ss> sources;
-    if (!includeConcInTransportModel || !Active || !model)
-        return sources;
-    bool found = false;
-    for (const ZModflowWell& well : LoadCells(GetEffectivePeriod(period), found)) {
-        if (well.Q <= 0.0)
-            continue;
-        ss source = sinkSourceAt(well.Layer, well.Row, well.Column);
-        source.conc = well.conc;
-        sources.append(source);
-    }
-    return sources;
+    return concentrationSources(period, [](const ZModflowWell& well) { return well.Q > 0.0; });
 }

@@ -4,6 +4,7 @@
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
+#include "results/ZModflowSWI2Result.h"
 
 namespace {
 
@@ -42,6 +43,14 @@ ZModflowFlowResult* ZModflowRunResults::flows()
         m_flows = std::make_unique<ZModflowFlowResult>(&m_model);
     m_flows->setFilePath(m_model.GetModelFolderPath(false) + m_model.budgetFileName);
     return m_flows.get();
+}
+
+ZModflowSWI2Result* ZModflowRunResults::zetas()
+{
+    if (!m_zetas)
+        m_zetas = std::make_unique<ZModflowSWI2Result>(&m_model);
+    m_zetas->setFilePath(m_model.GetModelFolderPath(false) + m_model.zetaFileName);
+    return m_zetas.get();
 }
 
 bool ZModflowRunResults::scanHeads()

@@ -15,6 +15,7 @@ public:
     ZModflowHeadResult* heads() override;
     ZModflowDrawdownResult* drawdowns() override;
     ZModflowFlowResult* flows() override;
+    ZModflowSWI2Result* zetas() override;
     bool hasHeads() const override { return m_heads != nullptr; }
 
     bool scanHeads() override;
@@ -27,4 +28,5 @@ private:
     std::unique_ptr<ZModflowHeadResult> m_heads;
     std::unique_ptr<ZModflowDrawdownResult> m_drawdowns;
     std::unique_ptr<ZModflowFlowResult> m_flows;
+    std::unique_ptr<ZModflowSWI2Result> m_zetas;
 };

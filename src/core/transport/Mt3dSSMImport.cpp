@@ -12,6 +12,7 @@
 #include "model/species.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -262,6 +263,7 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     addListCells<ZModflowGHBPackage>(targets, model, FlowKind::GHB, period);
     if (auto* flowHead = model.packageAs<ZModflowFHBPackage>(FlowKind::FHB))
         targets[sourceTypeOf(FlowKind::FHB)] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
+    addListCells<ZModflowMNW1Package>(targets, model, FlowKind::MNW1, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[sourceTypeOf(FlowKind::RES)] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))

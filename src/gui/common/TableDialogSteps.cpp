@@ -102,13 +102,13 @@ void TableDialogSteps::addLoadSaveMenu(QPushButton* button, const std::function<
     button->setMenu(menu);
 }
 
-bool TableDialogSteps::askValue(QWidget* parent, const QString& label, double& value)
+bool TableDialogSteps::askValue(QWidget* parent, const QString& caption, double& value)
 {
     ValueInputDialog prompt(parent, nullptr);
     prompt.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     prompt.setWindowModality(Qt::ApplicationModal);
     prompt.setWindowTitle(QStringLiteral("Reset value"));
-    prompt.label0->setText(label + QLatin1Char(':'));
+    prompt.label0->setText(caption);
     prompt.le0->setText(QStringLiteral("0"));
     constexpr double kLargest = std::numeric_limits<double>::max();
     prompt.SetRange(-kLargest, kLargest, 1000);

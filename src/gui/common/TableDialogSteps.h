@@ -41,9 +41,9 @@ public:
     // "Load..." and "Save..." on the button's menu.
     static void addLoadSaveMenu(QPushButton* button, const std::function<void()>& load,
                                 const std::function<void()>& save);
-    // The Set Value prompt "Reset value": `label` and ":", starting at "0" selected; false when
+    // The Set Value prompt "Reset value" with its caption, starting at "0" selected; false when
     // cancelled, else the number typed in `value`.
-    static bool askValue(QWidget* parent, const QString& label, double& value);
+    static bool askValue(QWidget* parent, const QString& caption, double& value);
     // The series file the person picks, "Series File (*.txt)" from the current folder; empty
     // when none. The saved file's folder becomes the current folder.
     static QString chooseSeriesFileToOpen(QWidget* parent);

@@ -7,6 +7,7 @@
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowParameterContourItem.h"
 #include "contours/XModflowSUBContourItem.h"
+#include "contours/XModflowSWI2ContourItem.h"
 #include "contours/XMt3dConcItem.h"
 
 void ContourMapFactories::registerAll()
@@ -16,6 +17,7 @@ void ContourMapFactories::registerAll()
     XMt3dConcItem::registerFactory();
     XModflowIBSContourItem::registerFactory();
     XModflowSUBContourItem::registerFactory();
+    XModflowSWI2ContourItem::registerFactory();
     XModflowFlowVectorItem::registerFactory();
     XModflowFlowContourItem::registerFactory();
     XModflowParameterContourItem::registerFactories();

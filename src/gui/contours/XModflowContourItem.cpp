@@ -191,7 +191,7 @@ bool XModflowContourItem::showNewResultMap(ZModflowContour* map, bool hasRecords
     WaitScope wait;
     setDataObject(map);
     map->m_id = createGuidKey();
-    auto* visual = new VModflowContour(this, map);
+    VModflowContour* visual = makeResultVisual(map);
     setVisual(visual);
     if (visual->Create()) {
         setSettingTable(new XModflowContourSettingTable(this, nullptr));
@@ -203,8 +203,13 @@ bool XModflowContourItem::showNewResultMap(ZModflowContour* map, bool hasRecords
 void XModflowContourItem::restoreResultMap(ZModflowContour* map)
 {
     setDataObject(map);
-    setVisual(new VModflowContour(this, map));
+    setVisual(makeResultVisual(map));
     restoreStoredMap(new XModflowContourSettingTable(this, nullptr));
+}
+
+VModflowContour* XModflowContourItem::makeResultVisual(ZModflowContour* map)
+{
+    return new VModflowContour(this, map);
 }
 
 void XModflowContourItem::showModelCellData()

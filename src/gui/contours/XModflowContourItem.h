@@ -109,6 +109,8 @@ protected:
     bool showNewResultMap(ZModflowContour* map, bool hasRecords, const QString& missingMessage);
     // A map stored with the project, its settings read: drawn with the contour setting table.
     void restoreResultMap(ZModflowContour* map);
+    // The drawing of a package's result map (the two above); a plain contour drawing here.
+    virtual VModflowContour* makeResultVisual(ZModflowContour* map);
     // Removes the actors the refresh flags name from the main renderer.
     void removeRefreshedActors();
     void fitLevelsToShownValues();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ZPoint2D.h"
 #include "tree/XItem.h"
 
 #include <QList>

@@ -15,6 +15,7 @@
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
+#include "results/ZModflowSWI2Result.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunSteps.h"
@@ -245,6 +246,8 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->GetHeadResult()->ScanFile();
         m_model->GetDrawdownResult()->ScanFile();
         m_model->GetFlowResult()->ScanFlowTerms();
+        if (m_model->typedPackage(ZModflowData::PackageKind::SWI2))
+            m_model->GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun();
     }

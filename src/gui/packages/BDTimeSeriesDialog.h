@@ -25,7 +25,7 @@ protected:
     QList<double> rowValues() override;
     void setRowValue(int row, double value) override;
     int rowCountForValues() const override { return m_times.size(); }
-    QString valuePrompt() const override { return m_valueLabel; }
+    QString valuePrompt() const override { return m_valueLabel + QLatin1Char(':'); }
     QString notASeriesFileMessage() const override;
 
 private:

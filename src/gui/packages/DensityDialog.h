@@ -22,7 +22,7 @@ protected:
     QList<double> rowValues() override;
     void setRowValue(int row, double value) override;
     int rowCountForValues() const override;
-    QString valuePrompt() const override { return tr("Density"); }
+    QString valuePrompt() const override { return tr("Density: "); }
     QString notASeriesFileMessage() const override;
 
 private:

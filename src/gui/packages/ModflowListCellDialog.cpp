@@ -67,12 +67,14 @@ ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int
     connect(pbCancel, &QPushButton::clicked, this, &ModflowListCellDialog::reject);
 }
 
-void ModflowListCellDialog::finishForm(const QString& title, int width, int height)
+void ModflowListCellDialog::finishForm(const QString& title, int width, int height, QWidget* ownSettings)
 {
     setWindowTitle(title);
     resize(width, height);
     auto* settings = new QGroupBox(QStringLiteral("Simulation Settings"));
     auto* settingsLayout = new QVBoxLayout(settings);
+    if (ownSettings)
+        settingsLayout->addWidget(ownSettings);
     settingsLayout->addWidget(cbConc);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(comboBox);

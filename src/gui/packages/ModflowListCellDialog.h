@@ -82,8 +82,9 @@ protected:
     virtual void removeInstance(int index) = 0;
     virtual void clearInstances() = 0;
     virtual QWidget* firstField() = 0;
-    // Lays out the frame around the grid the package's dialog filled; then shows instance 0.
-    void finishForm(const QString& title, int width, int height);
+    // Lays out the frame around the grid the package's dialog filled (with the package's own
+    // simulation settings above the transport box, where it has them); then shows instance 0.
+    void finishForm(const QString& title, int width, int height, QWidget* ownSettings = nullptr);
     // A row of the "Cell Properties" grid; a given tip is the label's tool tip and, unless one is
     // given, its What's This text.
     QLabel* addFieldRow(const char* labelName, const QString& text, QWidget* field, const QString& tip = QString(),

@@ -1,13 +1,20 @@
 #include "packages/ModflowSWI2Dialog.h"
 
 #include "app/AppGlobals.h"
+#include "packages/ArealPackageEditor.h"
+
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowShapeCells.h"
+#include "packages/ArealPackageEditor.h"
 #include "packages/DensityDialog.h"
 #include "packages/ZModflowSWI2Package.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -506,12 +513,41 @@ void ModflowSWI2Dialog::ApplyISourceClicked()
     ApplyShapeValue(m_model, m_package, 0, double(sbISource->value()));
 }
 
+namespace {
+
+// A shape's values with the dialog's zeta values in place of its own (ISOURCE stays).
+QList<double> withZeta(QList<double> shapeValues, const QList<double>& dialogValues)
+{
+    while (shapeValues.size() < ZModflowSWI2Package::kValueCount)
+        shapeValues << 0.0;
+    for (int i = 1; i < ZModflowSWI2Package::kValueCount; ++i)
+        shapeValues[i] = dialogValues.value(i);
+    return shapeValues;
+}
+
+}  // namespace
+
+// The zeta values travel in the shape's own values (entries 1 to 10), which the package applies
+// for field 1; the shape keeps its values until the dialog is accepted.
 void ModflowSWI2Dialog::ApplyZETAClicked()
 {
+    if (!m_model || !m_model->discretization || !m_package)
+        return;
     bool waiting = setWaitCursor();
-    const QList<double> zeta = GetValues().mid(1);
-    ApplyPolygonValues(m_model, m_package, m_pPolygon, zeta, 1);
-    ApplyPolylineValues(m_model, m_package, m_pPolyline, m_nVertex, zeta, 1);
+    const QList<double> values = GetValues();
+    ZModflowShapeCells cells(*m_model->discretization);
+    if (m_pPolygon) {
+        ZPolygon2D shape = *m_pPolygon;
+        shape.values = withZeta(shape.values, values);
+        m_package->ApplyPolygonIntersections(0, cells.GetCellsInPolygon(shape), 1);
+    }
+    if (m_pPolyline && m_nVertex >= 0 && m_nVertex < m_pPolyline->vertices.size()) {
+        ZBaseline2D shape = *m_pPolyline;
+        shape.UpdateSegmentLengths();
+        shape.vertices[m_nVertex].values = withZeta(shape.vertices[m_nVertex].values, values);
+        m_package->ApplyPolylineIntersections(true, cells.GetCellsAlongPolyline(shape), 1);
+    }
+    m_package->setModifiedFlags();
     restoreWaitCursor(waiting);
 }
 
@@ -600,17 +636,24 @@ void ModflowSWI2Dialog::restoreState()
         table->horizontalHeader()->restoreState(state);
 }
 
-bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, bool reset, QList<double>& values)
+bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request)
 {
+    using Role = ZModflowSWI2Package::EditRequest::Role;
     ModflowSWI2Dialog dialog(package.model, gAppData ? gAppData->mainWindowWidget : nullptr);
     if (!dialog.pbOK)
         return false;
-    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (reset)
+    const bool shape = request.role == Role::Polygon || request.role == Role::Vertex;
+    // Reset titles the window itself.
+    ZModflowSWI2Package::EditRequest shown = request;
+    if (request.role == Role::Reset) {
         dialog.ShowAsReset();
-    if (!dialog.SetValues(values, false) || dialog.exec() != QDialog::Accepted)
+        shown.role = Role::CurrentCell;
+    }
+    if (!dialog.SetValues(request.values, shape))
         return false;
-    values = dialog.GetValues();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    if (!runArealEditor(dialog, dialog.Values, dialog.sbISource, shown))
+        return false;
+    request.values = dialog.GetValues();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ZModflowSWI2Package.h"
 
 #include <QList>
 
@@ -14,7 +15,6 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class XPropertyTableWidget;
-class ZModflowSWI2Package;
 
 // The editor of the seawater-intrusion package: the surfaces, tip and toe control, density
 // option and zone densities, the SWI2 solver and the adaptive time steps, with ISOURCE and the
@@ -30,7 +30,7 @@ public:
 
     // The package's editor over the main window; Reset greys the settings that apply to the
     // whole simulation.
-    static bool edit(ZModflowSWI2Package& package, bool reset, QList<double>& values);
+    static bool edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request);
 
     void ShowApplyButtons(bool show);
     // Fills every widget from the values and the package; false, nothing changed, for fewer than

@@ -34,6 +34,7 @@
 #include "packages/ModflowSIPDialog.h"
 #include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowSTRPolylineDialog.h"
+#include "packages/ModflowMNW1Dialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -54,6 +55,8 @@
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelIBSItem.h"
 #include "packages/XModflowModelIBSSettingTable.h"
+#include "packages/XModflowModelSWI2Item.h"
+#include "packages/XModflowModelSWI2SettingTable.h"
 #include "packages/XModflowModelLAKItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -63,6 +66,8 @@
 #include "packages/XModflowModelSTRItem.h"
 #include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/XModflowModelSFR2Item.h"
+#include "packages/XModflowModelMNW1Item.h"
+#include "packages/XModflowModelMNW1SettingTable.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -160,6 +165,11 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
     wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();
 
+    Row& mnw1 = rows[int(Kind::MNW1)];
+    mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>();
+    mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
+    mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
+
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();
     ghb.shapeEditor = listShapeEditor<ZModflowGHBCell>(ModflowGHBShapeDialog::edit);
@@ -235,7 +245,10 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
         });
     };
-    rows[int(Kind::SWI2)].cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
+    Row& swi2 = rows[int(Kind::SWI2)];
+    swi2.treeItem = packageItemFactoryOf<XModflowModelSWI2Item>();
+    swi2.settingTable = settingTableOf<XModflowModelSWI2SettingTable>();
+    swi2.cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
     Row& ibs = rows[int(Kind::IBS)];
     ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
     ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
@@ -289,6 +302,8 @@ XContourFolder::ResultOutputOptions resultOutputOptions(const ZModflowData& mode
         options.ibsCompaction = ibs->saveCompaction;
         options.ibsCriticalHead = ibs->savePreconsolidationHead;
     }
+    if (const auto* swi = model.packageAs<ZModflowSWI2Package>(Kind::SWI2))
+        options.zetaSurfaces = swi->NSRF;
     return options;
 }
 

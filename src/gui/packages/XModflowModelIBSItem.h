@@ -1,25 +1,20 @@
 #pragma once
 
-#include "model/XModflowPackageItem.h"
+#include "packages/XModflowKindPackageItem.h"
+#include "packages/ZModflowIBSPackage.h"
 
-class ZModflowIBSPackage;
-
-// The interbed storage package "Interbed Storage" under the model's packages, drawn as cell
-// values, with its setting table.
-class XModflowModelIBSItem : public XModflowPackageItem
+// The interbed storage package "Interbed Storage" under the model's packages.
+class XModflowModelIBSItem
+    : public XModflowKindPackageItem<ZModflowIBSPackage, ZModflowData::PackageKind::IBS>
 {
     Q_OBJECT
 
 public:
-    // For a model's tree or the MODFLOW menu: takes the model's package, or makes one.
-    XModflowModelIBSItem(XModflowItem* modelItem, XItem* parent);
-    // For a loaded project: a new package that reads its stored settings.
-    XModflowModelIBSItem(XModflowItem* modelItem, XItem* parent, const QString& storedName);
-    // The property table is the model item's: it stays.
-    ~XModflowModelIBSItem() override { m_pPropertyTable = nullptr; }
+    XModflowModelIBSItem(XModflowItem* modelItem, XItem* parent) : XModflowKindPackageItem(modelItem, parent) {}
+    XModflowModelIBSItem(XModflowItem* modelItem, XItem* parent, const QString&)
+        : XModflowKindPackageItem(modelItem, parent, &ZModflowIBSPackage::ReadSettings)
+    {
+    }
 
     QString getClassName() const override { return QStringLiteral("XModflowModelIBSItem"); }
-
-private:
-    void bindPackage(ZModflowIBSPackage* package, bool opened);
 };

@@ -6,26 +6,8 @@
 
 #include <QSignalBlocker>
 
-namespace {
-
-ZModflowSUBPackage* subsidencePackageOf(XItem* item)
-{
-    return item ? dynamic_cast<ZModflowSUBPackage*>(item->getData()) : nullptr;
-}
-
-QStringList arrayLabels(ZModflowSUBPackage* package)
-{
-    QStringList labels;
-    if (package)
-        for (const auto& variable : package->getVariables())
-            labels << variable.first;
-    return labels;
-}
-
-}  // namespace
-
 XModflowModelSUBSettingTable::XModflowModelSUBSettingTable(QWidget* parent, XItem* item)
-    : XModflowPackageHighlightSettingTable(parent, item, arrayLabels(subsidencePackageOf(item)))
+    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))
 {
     ZModflowSUBPackage* sub = subsidence();
     if (!sub)
@@ -72,7 +54,7 @@ void XModflowModelSUBSettingTable::UpdateTimeRows()
     if (!sub || !highlight)
         return;
     const QString kept = sub->FloodFillParameterArrayName;
-    setHighlightChoices(arrayLabels(sub));
+    setHighlightChoices(fieldLabels(m_pItem));
     selectArray(kept);
     sub->FloodFillParameter = highlight->currentIndex();
     sub->FloodFillParameterArrayName = highlight->currentData().toString();

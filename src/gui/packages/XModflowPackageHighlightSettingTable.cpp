@@ -51,6 +51,15 @@ XModflowPackageHighlightSettingTable::XModflowPackageHighlightSettingTable(QWidg
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
 }
 
+QStringList XModflowPackageHighlightSettingTable::fieldLabels(XItem* item)
+{
+    QStringList labels;
+    if (ZObjectData* data = item ? item->getData() : nullptr)
+        for (const auto& variable : data->getVariables(0, 0, 0))
+            labels << variable.first;
+    return labels;
+}
+
 void XModflowPackageHighlightSettingTable::setHighlightChoices(const QStringList& choices)
 {
     auto* highlight = dynamic_cast<XComboBox*>(cellWidget(HighlightParameter, 1));

@@ -21,6 +21,9 @@ public slots:
     void CellClicked(int row, int column) override;
     void ValueChanged(int row, int column);
 
+    // The labels of the item's package's fields (getVariables), in order; none without one.
+    static QStringList fieldLabels(XItem* item);
+
 protected:
     // Replaces the choices and shows the package's FloodFillParameter again (none when it lies
     // beyond them); the package's choice stays as it was.

@@ -3,6 +3,7 @@
 // file and its import.
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ModelDataStore.h"
+#include "shapes/ZBaseline2D.h"
 #include "packages/ZModflowSWI2Package.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +15,22 @@ namespace {
 
 using Swi = ZModflowSWI2Package;
 const QString kSwiTestTable = QStringLiteral("ModelData");
+constexpr double kUnset = ZModflowFlowPackage::kNoValue;
+
+// ISOURCE, then the ten zeta values.
+QList<double> swiValues(double isource, double zeta)
+{
+    return QList<double>{isource} + filled(Swi::SurfaceCapacity, zeta);
+}
+
+cell swiPiece(int index, const QString& shape, const QList<double>& values)
+{
+    cell record;
+    record.index = index;
+    record.id = shape;
+    record.values = values;
+    return record;
+}
 
 class SWI2PackageTest : public ::testing::Test, public SmallGridProject
 {
@@ -65,7 +82,19 @@ protected:
         return import(testsupport::readWholeFile(folder.filePath("modflow.swi")));
     }
 
+    // An editor that answers with the values (or cancels) and keeps what it was shown.
+    void answerWith(const QList<double>& values, bool accept = true)
+    {
+        Swi::setEditor([this, values, accept](Swi&, Swi::EditRequest& request) {
+            shownRequest = request;
+            if (accept)
+                request.values = values;
+            return accept;
+        });
+    }
+
     std::unique_ptr<Swi> swi;
+    Swi::EditRequest shownRequest;
 };
 
 TEST_F(SWI2PackageTest, DefaultsWriteTheItemsWithNuPaddedToItsCount)
@@ -296,13 +325,13 @@ TEST_F(SWI2PackageTest, AcceptedEditorsWriteTheCellOrTheWholeLayer)
     model->currentColumn = 1;
     bool cancel = false, wasReset = false;
     QList<double> handed;
-    Swi::setEditor([&](Swi& package, bool reset, QList<double>& values) {
-        wasReset = reset;
-        handed = values;
+    Swi::setEditor([&](Swi& package, Swi::EditRequest& request) {
+        wasReset = request.role == Swi::EditRequest::Reset;
+        handed = request.values;
         if (cancel)
             return false;
         package.TOESLOPE = 0.05;
-        values = {2, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10};
+        request.values = {2, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10};
         return true;
     });
     swi->EditCurrentCell();
@@ -342,6 +371,252 @@ TEST_F(SWI2ThreeLayersTest, RefinementMovesLayersDownAndCopiesKeepEverySurface)
     ASSERT_TRUE(swi->CopyLayerData(-1, -1, 0, 5));
     EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 5), filled(6, 1));
     EXPECT_EQ(stored("MDT_SWI2_ZETA9", 5), filled(6, 7)) << "all ten surfaces are copied";
+}
+
+// ---- Shapes ----
+
+TEST_F(SWI2PackageTest, PolygonsReplaceTheCellsSetValuesWhateverTheOperation)
+{
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
+    const QList<double> untouched = swi->CurrentISOURCE;
+    swi->ApplyPolygonIntersections(1, {swiPiece(0, "new", filled(Swi::kValueCount, kUnset))}, -1);
+    EXPECT_EQ(swi->CurrentISOURCE, untouched) << "a polygon never edited changes nothing";
+    EXPECT_EQ(swi->CurrentZeta.value(0), filled(6, 0));
+
+    // An unset zeta value is left alone (it used to be written as -999999999).
+    QList<double> partly = swiValues(3, kUnset);
+    partly[1] = -5;
+    swi->ApplyPolygonIntersections(1, {swiPiece(1, "a", partly)}, -1);
+    EXPECT_EQ(swi->CurrentISOURCE.at(1), 3);
+    EXPECT_EQ(swi->CurrentZeta.value(0).at(1), -5);
+    EXPECT_EQ(swi->CurrentZeta.value(1).at(1), 0);
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0).value(1), 3) << "stored at once";
+
+    // With NSRF 1 every surface is set in memory, only the first stored.
+    swi->ApplyPolygonIntersections(0, {swiPiece(2, "a", swiValues(4, -7))}, -1);
+    EXPECT_EQ(swi->CurrentZeta.value(9).at(2), -7);
+    EXPECT_EQ(stored("MDT_SWI2_ZETA0", 0).value(2), -7);
+    EXPECT_FALSE(exists("MDT_SWI2_ZETA1", 0));
+
+    // The apply buttons: ISOURCE alone, or the zeta values alone whatever ISOURCE holds.
+    swi->ApplyPolygonIntersections(0, {swiPiece(3, "a", swiValues(6, -8))}, 0);
+    EXPECT_EQ(swi->CurrentISOURCE.at(3), 6);
+    EXPECT_EQ(swi->CurrentZeta.value(0).at(3), 0);
+    swi->ApplyPolygonIntersections(0, {swiPiece(3, "a", swiValues(kUnset, -9))}, 1);
+    EXPECT_EQ(swi->CurrentISOURCE.at(3), 6);
+    EXPECT_EQ(swi->CurrentZeta.value(0).at(3), -9);
+    swi->ApplyPolygonIntersections(0, {swiPiece(4, "short", {5, 5})}, -1);
+    EXPECT_EQ(swi->CurrentISOURCE.at(4), 0) << "a record without every value";
+}
+
+TEST_F(SWI2PackageTest, PolylinePiecesAverageWithinOnePolylineAndIsourceIsAWholeNumber)
+{
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
+    const QList<cell> pieces = {swiPiece(0, "p", swiValues(1, -10)), swiPiece(0, "p", swiValues(2, -11)),
+                                swiPiece(1, "p", swiValues(1, -10)), swiPiece(1, "q", swiValues(5, -20)),
+                                swiPiece(2, "p", swiValues(kUnset, -30))};
+    swi->ApplyPolylineIntersections(false, pieces, -1);
+    EXPECT_EQ(swi->CurrentISOURCE.at(0), 1) << "the mean 1.5 of a zone number, truncated";
+    EXPECT_EQ(swi->CurrentZeta.value(4).at(0), -10.5);
+    EXPECT_EQ(swi->CurrentISOURCE.at(1), 5) << "a later polyline replaces";
+    EXPECT_EQ(swi->CurrentZeta.value(0).at(1), -20);
+    EXPECT_EQ(swi->CurrentZeta.value(0).at(2), 0) << "a vertex without ISOURCE gives nothing";
+    swi->ApplyPolylineIntersections(true, {swiPiece(3, "p", swiValues(7, -1)), swiPiece(3, "p", swiValues(8, -2))}, 0);
+    EXPECT_EQ(swi->CurrentISOURCE.at(3), 7);
+    EXPECT_EQ(swi->CurrentZeta.value(0).at(3), 0) << "the ISOURCE button leaves zeta";
+    swi->ApplyPolylineIntersections(true, {swiPiece(3, "p", swiValues(7, -1)), swiPiece(3, "p", swiValues(8, -2))}, 1);
+    EXPECT_EQ(swi->CurrentZeta.value(0).at(3), -1.5);
+    EXPECT_EQ(stored("MDT_SWI2_ZETA0", 0).value(3), -1.5);
+}
+
+TEST_F(SWI2PackageTest, AShapeEditorShowsUnsetValuesAsZeroAndTakesItsAnswer)
+{
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, true));
+    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 0, kUnset);
+    polygon.values = filled(3, kUnset);
+    swi->polygons = {polygon};
+    swi->pickedVertex = 0;
+    answerWith({}, false);
+    swi->EditPolygonData();
+    EXPECT_EQ(shownRequest.role, Swi::EditRequest::Polygon);
+    EXPECT_EQ(shownRequest.values, filled(11, 0));
+    EXPECT_EQ(swi->polygons[0].values, filled(11, 0)) << "the zeros stay after a cancel";
+
+    answerWith(swiValues(2, -4));
+    swi->EditPolygonData();
+    EXPECT_EQ(swi->polygons[0].values, swiValues(2, -4));
+    EXPECT_TRUE(swi->modified);
+
+    ZBaseline2D polyline(1);
+    polyline.AppendVertex(0, 0);
+    polyline.AppendVertex(30, 20);
+    swi->polylines = {polyline};
+    swi->pickedVertex = 1;
+    answerWith(swiValues(3, -6));
+    swi->EditPolylineVertexData();
+    EXPECT_EQ(shownRequest.role, Swi::EditRequest::Vertex);
+    EXPECT_EQ(shownRequest.vertex, 1);
+    EXPECT_EQ(swi->polylines[0].vertices[1].values, swiValues(3, -6));
+}
+
+// ---- Sections ----
+
+TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
+{
+    model->editingData = swi.get();
+    store("MDT_SWI2_ISOURCE", 0, {1, 2, 3, 4, 5, 6});
+    store("MDT_SWI2_ZETA0", 0, {-1, -2, -3, -4, -5, -6});
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
+    swi->LoadRowSection(-1, -1, 1);
+    EXPECT_EQ(swi->RowSectionISOURCE, (QList<double>{4, 5, 6, 0, 0, 0})) << "layer 2 has no arrays yet";
+    EXPECT_EQ(swi->RowSectionZeta.size(), Swi::SurfaceCapacity);
+    EXPECT_FALSE(swi->SetRowSectionCellValue(0, 1, 0)) << "a paste before any copy";
+
+    // An edit of the layer held changes it at once; one of another layer only the cache.
+    answerWith(swiValues(9, -9));
+    swi->EditRowSectionCell({}, 0, 1, 2);
+    EXPECT_EQ(swi->CurrentISOURCE.at(5), 9);
+    EXPECT_EQ(swi->RowCellValues, swiValues(9, -9));
+    answerWith(swiValues(7, -7));
+    swi->EditRowSectionCell({}, 1, 1, 0);
+    EXPECT_EQ(swi->RowSectionISOURCE.at(3), 7);
+    EXPECT_EQ(swi->CurrentISOURCE.at(3), 4);
+    EXPECT_FALSE(exists("MDT_SWI2_ISOURCE", 1));
+
+    model->editingData = nullptr;
+    swi->SaveRowSection(-1, -1, 1, false);
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, 3, 4, 5, 6})) << "not edited: nothing written";
+    EXPECT_EQ(swi->sectionEditedLayers, (QList<int>{0, 1}));
+    model->editingData = swi.get();
+    swi->SaveRowSection(-1, -1, 1, false);
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, 3, 4, 5, 9}));
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{0, 0, 0, 7, 0, 0})) << "made as zeros, then written";
+    EXPECT_EQ(stored("MDT_SWI2_ZETA9", 1), (QList<double>{0, 0, 0, -7, 0, 0}));
+    EXPECT_TRUE(swi->sectionEditedLayers.isEmpty());
+
+    // All layers: the cached row goes into every layer.
+    swi->RowSectionISOURCE = {11, 12, 13, 21, 22, 23};
+    swi->SaveRowSection(-1, -1, 0, true);
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{11, 12, 13, 4, 5, 9}));
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{21, 22, 23, 7, 0, 0}));
+
+    // "Copy Slice Data": row 1 of every layer takes row 0, and the layer held follows.
+    swi->LoadRowSection(-1, -1, 0);
+    ASSERT_TRUE(swi->CopySectionData(false, -1, -1, 0, 1));
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 1), (QList<double>{21, 22, 23, 21, 22, 23}));
+    EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{11, 12, 13, 11, 12, 13}));
+    EXPECT_EQ(swi->sectionRow, 1);
+}
+
+TEST_F(SWI2PackageTest, CopiedCellsPasteIntoTheStoredArraysAndEachViewKeepsItsOwnCopy)
+{
+    model->editingData = swi.get();
+    store("MDT_SWI2_ISOURCE", 1, {0, 0, 0, 0, 8, 0});
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
+    swi->LoadColumnSection(-1, -1, 1);
+    ASSERT_EQ(swi->ColumnSectionISOURCE.size(), 4) << "NROW values per layer";
+    swi->GetColumnSectionCellValue(model->GetCellIndex3D(1, 1, 1));
+    EXPECT_EQ(swi->ColumnCellValues.value(0), 8) << "another layer than the one held: from the store";
+    EXPECT_TRUE(swi->RowCellValues.isEmpty());
+    EXPECT_FALSE(swi->SetRowSectionCellValue(0, 0, 1));
+    ASSERT_TRUE(swi->SetColumnSectionCellValue(0, 0, 1));
+    EXPECT_EQ(swi->CurrentISOURCE.at(1), 8);
+    EXPECT_EQ(swi->ColumnSectionISOURCE.at(0), 8);
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0).value(1), 8);
+
+    // The highlight compares the chosen field's section.
+    QList<double> highlighted;
+    swi->FloodFillParameter = 1;
+    swi->ShowColumnSection(1, [&](const QList<double>& values) { highlighted = values; });
+    EXPECT_EQ(highlighted, swi->ColumnSectionZeta.value(0));
+    highlighted.clear();
+    swi->FloodFillParameter = 11;
+    swi->ShowColumnSection(1, [&](const QList<double>& values) { highlighted = values; });
+    EXPECT_TRUE(highlighted.isEmpty()) << "beyond the ten surfaces kept";
+}
+
+// ---- Data tools and the matrix view ----
+
+TEST_F(SWI2PackageTest, DataMapsHoldIsourceAndTheActiveSurfaces)
+{
+    swi->NSRF = 3;
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
+    const QMap<QString, QList<double>> map = swi->GetDataMap();
+    EXPECT_EQ(map.keys(), (QStringList{"MDT_SWI2_ISOURCE", "MDT_SWI2_ZETA0", "MDT_SWI2_ZETA1", "MDT_SWI2_ZETA2"}));
+    const QMap<QString, QList<double>> ranges = swi->GetValueRangeMap();
+    EXPECT_EQ(ranges.keys(), map.keys());
+    EXPECT_EQ(ranges.value("MDT_SWI2_ISOURCE"), (QList<double>{-99999999, 99999999, 1}));
+    EXPECT_EQ(ranges.value("MDT_SWI2_ZETA2"), (QList<double>{-1e30, 1e30, 1}));
+
+    QMap<QString, QList<double>> edited = map;
+    edited["MDT_SWI2_ZETA1"] = filled(6, -3);
+    edited["MDT_SWI2_ZETA5"] = filled(6, -99);
+    swi->SetDataMap(edited);
+    EXPECT_EQ(swi->CurrentZeta.value(1), filled(6, -3));
+    EXPECT_EQ(swi->CurrentZeta.value(5), filled(6, 0)) << "beyond NSRF: ignored";
+    EXPECT_EQ(swi->GetImportFields().size(), 4);
+    auto codes = [](const ZObjectData::FilterFormatList& formats) {
+        QList<int> ids;
+        for (const auto& format : formats)
+            ids << format.second;
+        return ids;
+    };
+    EXPECT_EQ(codes(swi->getImportFormats()), (QList<int>{0, 1, 3, 5, 4})) << "a Cartesian project, no 3-D array";
+    const ZObjectData::Environment kept = ZObjectData::environment();
+    ZObjectData::Environment geographic = kept;
+    geographic.coordinateSystemId = [] { return 0; };
+    ZObjectData::setEnvironment(geographic);
+    EXPECT_EQ(swi->GetImportFields().value(3), (QList<int>{0, 1, 3, 5, 4, 6}));
+    EXPECT_EQ(codes(swi->getExportFormats()), (QList<int>{0, 1, 3, 5, 4})) << "nothing writes an array as a shapefile";
+    ZObjectData::setEnvironment(kept);
+
+    // A cell's value comes from the layer held, whatever the cell's layer.
+    EXPECT_EQ(swi->GetCellValue(model->GetCellIndex3D(2, 1, 1), 2), -3);
+    swi->CurrentZeta.remove(1);
+    EXPECT_EQ(swi->GetCellValue(model->GetCellIndex3D(2, 1, 1), 2), 0);
+
+    // An import into a zeta field takes the file only when it is read.
+    EXPECT_FALSE(swi->ImportData(folder.filePath("none.txt"), 0, 1, 0, 1, 1, 2, 3, 0, 0, false, 0, "ALL"));
+    EXPECT_EQ(swi->CurrentZeta.value(0), filled(6, 0));
+    const QString points = folder.filePath("points.csv");
+    testsupport::writeWholeFile(points, "x,y,value\n5,15,-12\n25,5,-12\n");
+    ASSERT_TRUE(swi->ImportData(points, 5, 3, 0, 1, 1, 2, 3, 2, 1000, false, 0, "ALL"));
+    EXPECT_EQ(swi->CurrentZeta.value(2), filled(6, -12));
+    EXPECT_EQ(stored("MDT_SWI2_ZETA2", 0), filled(6, -12));
+
+    // A source array copied into a surface.
+    store("SOURCE", 0, filled(6, 4));
+    EXPECT_TRUE(swi->ApplySourceData("SOURCE", 0, -1, -1, 0, 0, 1, "ALL", -1));
+    EXPECT_EQ(swi->CurrentZeta.value(0), filled(6, 4));
+}
+
+TEST_F(SWI2PackageTest, RefiningBlocksEachCellWithoutInterpolating)
+{
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
+    swi->CurrentISOURCE = {1, 2, 3, 4, 5, 6};
+    EXPECT_EQ(swi->RefineColumns({1, 2, 1}), 4);
+    EXPECT_EQ(swi->RefineRows({2, 1}), 3);
+    EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{1, 2, 2, 3, 1, 2, 2, 3, 4, 5, 5, 6}));
+    EXPECT_EQ(swi->CurrentZeta.value(0).size(), 12);
+    const QList<double> kept = swi->CurrentISOURCE;
+    EXPECT_EQ(swi->RefineColumns({1, 1, 1}), 3) << "the old column count";
+    EXPECT_EQ(swi->CurrentISOURCE, kept);
+}
+
+class SWI2FiveLayersTest : public SWI2PackageTest
+{
+protected:
+    SWI2FiveLayersTest() : SWI2PackageTest(5) {}
+};
+
+TEST_F(SWI2FiveLayersTest, ModifyingAZetaFieldStoresItInTheGivenLayer)
+{
+    swi->NSRF = 2;
+    ASSERT_TRUE(swi->LoadData(-1, 4, -1, true, false));
+    swi->ModifyData("MDT_SWI2_ZETA1", 2, 0, "ALL", -25, -1e30, 1e30, 4, -1, -1, false, false);
+    EXPECT_EQ(swi->CurrentZeta.value(1), filled(6, -25));
+    EXPECT_EQ(stored("MDT_SWI2_ZETA1", 4), filled(6, -25));
+    EXPECT_FALSE(exists("MDT_SWI2_ZETA1", 3));
 }
 
 }  // namespace

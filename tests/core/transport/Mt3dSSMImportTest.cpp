@@ -7,6 +7,7 @@
 #include "core/transport/TransportTestProject.h"
 #include "core/packages/SFR2TestReaches.h"
 #include "packages/ZModflowFHBPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -173,6 +174,22 @@ TEST_F(Mt3dSSMImportTest, PointSourcesOfTypeTwentyThreeReachTheFlowAndHeadBounda
     fhb->Active = true;
     const QString written = writtenFile(*ssm);
     EXPECT_TRUE(written.contains("         2         4         4         5        23 5 6\r\n")) << written.toStdString();
+}
+
+TEST_F(Mt3dSSMImportTest, TypeTwentySevenFillsTheMultiNodeWellNodes)
+{
+    auto* mnw = new ZModflowMNW1Package(model.get(), nullptr);  // owned by the model
+    ZModflowMNW1Cell upper(0, 2, 1), lower(1, 2, 1), elsewhere(0, 0, 0);
+    ASSERT_TRUE(mnw->SaveCells(0, {upper, lower, elsewhere}, true));
+    const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         2\n" +
+                         sourceLine(2, 2, 3, 27, "3 4") + sourceLine(1, 2, 3, 27, "5 6") + "         0\n";
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+    bool found = false;
+    const QList<ZModflowMNW1Cell> nodes = mnw->LoadCells(0, found);
+    ASSERT_EQ(nodes.size(), 3);
+    EXPECT_EQ(nodes.at(0).conc.mid(0, 2), (QList<double>{5, 6}));
+    EXPECT_EQ(nodes.at(1).conc.mid(0, 2), (QList<double>{3, 4}));
+    EXPECT_EQ(nodes.at(2).conc.value(0), ModflowCell::NoValue);
 }
 
 // Lines of types 21 and 30 give their values to the stream reaches of STR and SFR2 in the order

@@ -10,6 +10,10 @@
 #include "contours/XModflowHeadItem.h"
 #include "contours/XModflowIBSContourItem.h"
 #include "contours/XModflowSUBContourItem.h"
+#include "contours/XModflowSWI2ContourItem.h"
+#include "contours/VSWI2Contour.h"
+#include "contours/ZModflowSWI2Contour.h"
+#include "results/ZModflowSWI2Result.h"
 #include "contours/ZModflowSUBContour.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
@@ -336,6 +340,43 @@ TEST_F(HeadMapTest, SubsidencePackageMapOrItsWarning)
     EXPECT_EQ(item->text(0), "Subsidence (SUB) [L]") << "the item keeps its caption";
     EXPECT_EQ(item->subsidence()->Result2D.value(cell(15, 5)), 0.25);
     EXPECT_EQ(item->valueLabelSuffix, " [L]");
+}
+
+// A zeta map is named after the package's surfaces once made, and comes back with its surface,
+// layer and colours when the project is opened.
+TEST_F(HeadMapTest, ZetaMapOrItsWarningAndTheStoredMap)
+{
+    const QString label = "      ZETASRF  2";
+    XModflowSWI2ContourItem none(nullptr, contourFolder, "ZETASRF 2 [L]", label, "Zeta Surface [L] (SWI2)",
+                                 model.get());
+    EXPECT_EQ(none.zeta(), nullptr);
+    EXPECT_EQ(messages.value(0), "Could not create contours. The result file of the SWI2 package\ndoes not exist "
+                                 "or does not contain valid data.\n\n");
+
+    BudgetFileWriter writer;
+    writer.full(1, 1, "      ZETASRF  1", 15, 20, 4, QVector<float>(1200, -1.0f));
+    writer.full(1, 1, label.toLatin1().constData(), 15, 20, 4, QVector<float>(1200, -2.5f));
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->zetaFileName, writer.bytes()));
+    auto* item = new XModflowSWI2ContourItem(nullptr, contourFolder, "ZETASRF 2 [L]", label,
+                                             "Zeta Surface [L] (SWI2)", model.get());
+    ASSERT_NE(item->zeta(), nullptr);
+    EXPECT_EQ(item->text(0), "Zeta Surface [L] (SWI2)");
+    EXPECT_NE(dynamic_cast<VSWI2Contour*>(item->contourVisual()), nullptr) << "drawn with the zeta markers";
+    EXPECT_EQ(item->zeta()->Result2D.value(cell(15, 5)), -2.5) << "the second surface's records";
+    EXPECT_EQ(item->valueLabelSuffix, " [L]");
+
+    item->zeta()->layer = 3;
+    item->zeta()->m_contourLineColor = Qt::darkGreen;
+    ASSERT_TRUE(item->zeta()->writeXML());
+    const QString id = item->zeta()->m_id;
+    delete item;
+    XModflowSWI2ContourItem again(nullptr, contourFolder, id, model.get());
+    ASSERT_NE(again.zeta(), nullptr);
+    EXPECT_EQ(again.text(0), "Zeta Surface [L] (SWI2)");
+    EXPECT_EQ(again.zeta()->m_flowTerm, label);
+    EXPECT_EQ(again.zeta()->layer, 3);
+    EXPECT_EQ(again.zeta()->m_contourLineColor, QColor(Qt::darkGreen));
+    EXPECT_EQ(again.zeta()->reader()->GetIndex(label).size(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -117,13 +117,11 @@ TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
     EXPECT_EQ(gAppData->interactionMode, 0);
 }
 
-TEST_F(ModflowMenuTest, EntriesOfPackagesNotBuiltAreDisabled)
+TEST_F(ModflowMenuTest, EntriesOfBuiltPackagesAreEnabled)
 {
     for (int type : {XEnum::MDT_WEL, XEnum::MDT_RCH, XEnum::MDT_WETDRY, XEnum::MDT_DRN, XEnum::MDT_RIV, XEnum::MDT_SFR2,
-                     XEnum::MDT_STR})
+                     XEnum::MDT_STR, XEnum::MDT_IBS, XEnum::MDT_SUB, XEnum::MDT_SWI2})
         EXPECT_TRUE(package(type)->isEnabled()) << type;
-    for (int type : {XEnum::MDT_SWI2})
-        EXPECT_FALSE(package(type)->isEnabled()) << type;
     EXPECT_EQ(menu->packageActions().size(), 22);
     EXPECT_TRUE(menu->runAction->isEnabled()) << "the model item runs MODFLOW";
     EXPECT_FALSE(menu->volumeSummaryAction->isEnabled()) << "no volume summary yet";

@@ -206,12 +206,15 @@ TEST_F(BDTimeDialogs, SetValueFillsTheSelectedRowsAndACancelledPromptNone)
     dialog.model()->UpdateData();
     EXPECT_EQ(dialog.model()->getData(), (QList<double>{1, 2, 3})) << "a cancelled prompt changes nothing";
     {
-        ModalDriver<ValueInputDialog> driver([](ValueInputDialog* prompt) {
+        QString caption;
+        ModalDriver<ValueInputDialog> driver([&caption](ValueInputDialog* prompt) {
+            caption = prompt->label0->text();
             prompt->le0->setText("12.5");
             prompt->accept();
         });
         dialog.ResetClicked();
         ASSERT_TRUE(driver.handled());
+        EXPECT_EQ(caption, "Flow Rate [L^3/T]:");
     }
     dialog.OKClicked();
     EXPECT_EQ(dialog.getData(), (QList<double>{12.5, 2, 12.5}));

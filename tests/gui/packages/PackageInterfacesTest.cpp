@@ -12,6 +12,7 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +31,9 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
     for (Kind kind : treeKinds) {
         const Info& info = ZModflowData::packageKindInfo(kind);
         const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
-        // The seawater-intrusion and flow-and-head boundary packages are imported, edited and
-        // written before their tree items exist; their menu entries stay disabled until then.
-        if (!info.create || kind == Kind::SWI2 || kind == Kind::FHB)
+        // The flow-and-head boundary package is imported, edited and written before its tree item
+        // exists; its menu entry stays disabled until then.
+        if (!info.create || kind == Kind::FHB)
             continue;
         ++built;
         EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
@@ -56,6 +57,7 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     ZModflowGHBPackage::shapeEditor() = {};
     ZModflowCHDPackage::cellEditor() = {};
     ZModflowWELPackage::rateRangeAsker() = {};
+    ZModflowMNW1Package::cellEditor() = {};
     PackageInterfaces::install();
     EXPECT_TRUE(ZModflowWELPackage::cellEditor());
     EXPECT_TRUE(ZModflowRIVPackage::shapeEditor());
@@ -63,16 +65,26 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     EXPECT_TRUE(ZModflowGHBPackage::shapeEditor());
     EXPECT_TRUE(ZModflowCHDPackage::cellEditor());
     EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
+    EXPECT_TRUE(ZModflowMNW1Package::cellEditor());
 }
 
+// The seawater-intrusion row stands for any kind: emptied for the test, put back after it.
 class StoredPackageRestore : public MainWindowProject
 {
 protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        PackageInterfaces::set(Kind::SWI2, {});
+    }
     void TearDown() override
     {
-        PackageInterfaces::set(Kind::SWI2, {});
+        PackageInterfaces::set(Kind::SWI2, m_kept);
         MainWindowProject::TearDown();
     }
+
+private:
+    PackageInterfaces::Row m_kept = PackageInterfaces::of(Kind::SWI2);
 };
 
 // A kind without a row passes its stored packages over; with a row, its item's restore makes them.

@@ -149,12 +149,15 @@ TEST_F(SWI2Dialogs, SetValueAndOkKeepTheModelsRowOrder)
     dialog.model()->CollectDensities();
     EXPECT_EQ(dialog.model()->getData(), (QList<double>{0.5, 0.1, 0.9})) << "a cancelled prompt changes nothing";
     {
-        ModalDriver<ValueInputDialog> driver([](ValueInputDialog* prompt) {
+        QString caption;
+        ModalDriver<ValueInputDialog> driver([&caption](ValueInputDialog* prompt) {
+            caption = prompt->label0->text();
             prompt->le0->setText("1.5");
             prompt->accept();
         });
         dialog.ResetClicked();
         ASSERT_TRUE(driver.handled());
+        EXPECT_EQ(caption, "Density: ");
     }
     dialog.OKClicked();
     EXPECT_EQ(dialog.getData(), (QList<double>{0.5, 0.1, 1.5})) << "in the model's order";
@@ -248,6 +251,35 @@ TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
     ASSERT_TRUE(reset.handled());
     EXPECT_EQ(swi->CurrentISOURCE, QList<double>(QVector<double>(6, 1.0).toList()));
     EXPECT_EQ(swi->CurrentZeta.value(0), QList<double>(QVector<double>(6, -12.5).toList()));
+}
+
+// A polygon's values in the dialog: its own title, no cell label, and the apply buttons push the
+// polygon's ISOURCE onto the cells it covers at once.
+TEST_F(SWI2Dialogs, APolygonsEditorAppliesItsValuesToItsCells)
+{
+    ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, true));
+    ZPolygon2D polygon = rectangle(0, 0, 30, 20, 0, ZModflowFlowPackage::kNoValue);
+    swi->polygons = {polygon};
+    swi->pickedVertex = 0;
+    Swi::setEditor(ModflowSWI2Dialog::edit);
+    ModalDriver<ModflowSWI2Dialog> driver([](ModflowSWI2Dialog* dialog) {
+        EXPECT_EQ(dialog->Values->title(), "Polygon Properties");
+        EXPECT_FALSE(dialog->label->isVisible());
+        EXPECT_TRUE(dialog->pbApplyISource->isVisible());
+        EXPECT_FALSE(dialog->windowTitle().startsWith("Reset - "));
+        dialog->sbISource->setValue(3);
+        QTest::mouseClick(dialog->pbApplyISource, Qt::LeftButton);
+        dialog->table->item(0, 1)->setText("-4");
+        QTest::mouseClick(dialog->pbApplyZETA, Qt::LeftButton);
+        EXPECT_EQ(dialog->m_pPolygon->values.value(1), 0) << "the polygon keeps its values until OK";
+        QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+    });
+    swi->EditPolygonData();
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(swi->CurrentISOURCE, QList<double>(QVector<double>(6, 3.0).toList())) << "applied at once";
+    EXPECT_EQ(swi->CurrentZeta.value(0), QList<double>(QVector<double>(6, -4.0).toList()));
+    EXPECT_EQ(swi->polygons[0].values, QList<double>(QVector<double>(11, 0.0).toList()))
+        << "cancelled: the unset values stay 0";
 }
 
 }  // namespace

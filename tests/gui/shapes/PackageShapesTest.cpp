@@ -27,6 +27,8 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 
+#include "packages/ZModflowSWI2Package.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +181,23 @@ TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
     EXPECT_EQ(changed.count(), 1);
     package.AddPolyline();
     EXPECT_EQ(package.polylines[1].priority, 2);
+}
+
+// A seawater-intrusion shape carries ISOURCE and the ten zeta values, all unset; the package's
+// own count of shape values stays one.
+TEST_F(PackageShapesTest, SeawaterShapesCarryEveryValue)
+{
+    ZModflowSWI2Package swi(nullptr, nullptr);
+    const int* size = appData.renderWindow->GetSize();
+    appData.interactor->SetEventPosition(size[0] / 3, size[1] / 4);
+    swi.AddPolygon();
+    swi.AddPolyline();
+    ASSERT_EQ(swi.polygons.size(), 1);
+    ASSERT_EQ(swi.polylines.size(), 1);
+    const QList<double> unset = QVector<double>(ZModflowSWI2Package::kValueCount, noValue).toList();
+    EXPECT_EQ(swi.polygons[0].values, unset);
+    EXPECT_EQ(swi.polylines[0].vertices[1].values, unset);
+    EXPECT_EQ(swi.shapeValueCount, 1);
 }
 
 TEST_F(PackageShapesTest, VertexNumbersSkipShapesThatAreOffOrHideTheirVertices)

@@ -25,6 +25,9 @@
 #include "view/RXSDialog.h"
 #include "contours/VHeadContour.h"
 #include "contours/VSWI2Contour.h"
+#include "contours/XModflowSWI2ContourItem.h"
+#include "contours/ZModflowSWI2Contour.h"
+#include "core/results/BudgetFileWriter.h"
 #include "core/contours/ListContour.h"
 #include "contours/XModflowHeadItem.h"
 #include "contours/ZModflowHead.h"
@@ -452,6 +455,54 @@ TEST_F(SectionWindowTest, ZetaMapsMarkTheCellsTheInterfaceCrosses)
     EXPECT_FALSE(visual.UpdateSectionView(0, window));
     EXPECT_EQ(zeta.resolutionsAsked.size(), 1) << "no grid asked for";
     EXPECT_EQ(visual.rowSectionActors->GetNumberOfItems(), 0);
+}
+
+// A zeta file's surface in the column window of a grid of 3 columns and 4 rows: one node per row
+// and layer, and the markers where the interface crosses the cells, to be seen.
+TEST_F(SectionWindowTest, AZetaMapMarksTheColumnWindow)
+{
+    XModflowItem* item = addModel(3, 4, 2);  // layers 10 to 0 and 0 to -10
+    ZModflowData* model = item->model();
+    model->currentColumn = 1;
+    QVector<float> zeta(3 * 4 * 2, 20.0f);  // above the model: no crossing
+    for (int row = 0; row < 4; ++row) {
+        zeta[row * 3 + 1] = 5.0f;       // layer 1
+        zeta[12 + row * 3 + 1] = -5.0f;  // layer 2
+    }
+    BudgetFileWriter writer;
+    writer.full(1, 1, "      ZETASRF  1", 3, 4, 2, zeta);
+    ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(true) + model->zetaFileName, writer.bytes()));
+    XItem* folder = item->childFolder("ContourFolder");
+    ASSERT_NE(folder, nullptr);
+    folder->setOnUpwards(true);
+    auto* map = new XModflowSWI2ContourItem(item, folder, "ZETASRF 1 [L]", "      ZETASRF  1",
+                                            "Zeta Surface [L] (SWI2)", model);
+    ASSERT_NE(map->zeta(), nullptr);
+    map->setOn(true);
+    map->zeta()->m_zetaMarkerColor = QColor(255, 0, 0);
+    map->zeta()->m_zetaMarkerLineWidth = 3;
+    auto* visual = dynamic_cast<VSWI2Contour*>(map->contourVisual());
+    ASSERT_NE(visual, nullptr);
+
+    CXSDialog window(this->window.get(), model);
+    window.resize(600, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.exaggerationBox->m_pSpinBox->setValue(8.0);
+    window.ExaggerationChangedTimeoutSlot();
+    EXPECT_EQ(map->zeta()->columnSectionX.size(), 4 * 2) << "NROW nodes per layer";
+    ASSERT_EQ(visual->columnSectionActors->GetNumberOfItems(), 1);
+    auto* actor = vtkActor::SafeDownCast(visual->columnSectionActors->GetItemAsObject(0));
+    EXPECT_EQ(vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput())->GetNumberOfCells(), 8) << "every cell crossed";
+    const QImage picture = window.vtkwidget->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor p = picture.pixelColor(x, y);
+            red += p.red() > 180 && p.green() < 90 && p.blue() < 90;
+        }
+    EXPECT_GT(red, 40) << "the markers are drawn";
+    window.close();
 }
 
 // tr2k_s3's heads (10 x 10 x 3) in the row window: bands of the head map and the water table.

@@ -1,0 +1,171 @@
+#include "packages/ZModflowMNW1Cell.h"
+
+#include "common/RecordXml.h"
+#include "packages/CellConcentrations.h"
+#include "packages/CellRecordXml.h"
+#include "packages/RecordFieldTable.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace {
+
+using NodeRecord = ZModflowMNW1Cell;
+
+QString onOff(bool on)
+{
+    return QCoreApplication::translate("ZModflowMNW1Cell", on ? "On" : "Off");
+}
+
+QString shownNumber(double value, int precision)
+{
+    return QString::number(value, 'G', precision);
+}
+
+QString rateLimitText(double percent, double rate, bool asPercent, int precision)
+{
+    return asPercent ? shownNumber(percent, precision) + QLatin1Char('%') : shownNumber(rate, precision);
+}
+
+QString conductanceMethodText(int method)
+{
+    if (method == NodeRecord::FromRadius)
+        return QCoreApplication::translate("ZModflowMNW1Cell", "Calculated");
+    if (method == NodeRecord::NoWellLoss)
+        return QStringLiteral("1000xT (No Well Loss)");
+    return QCoreApplication::translate("ZModflowMNW1Cell", "User-specified");
+}
+
+// The attributes of "Cell" in written order, the limits after the place and the well loss; a
+// version 1.0 element has a single "IsLimitOn" in place of the limit switches.
+template <class Visit, class Record>
+void visitPlacedAttributes(Visit&& visit, Record& c)
+{
+    visit("DataVersion", c.DataVersion);
+    visit("name", c.name);
+    visit("wellname", c.wellname);
+    visit("m_id", c.m_id);
+    visit("Layer", c.Layer);
+    visit("Column", c.Column);
+    visit("Row", c.Row);
+    visit("cellindex2D", c.cellindex2D);
+    visit("cellindex3D", c.cellindex3D);
+    visit("WellGUID", c.WellGUID);
+    visit("Q", c.Q);
+    visit("QWval", c.QWval);
+    visit("Iqwgrp", c.Iqwgrp);
+    visit("conc", c.conc);
+    visit("CWCMethod", c.CWCMethod);
+    visit("Rw", c.Rw);
+    visit("skin", c.skin);
+    visit("B", c.B);
+    visit("C", c.C);
+    visit("CWC", c.CWC);
+}
+
+template <class Visit, class Record>
+void visitLimitAttributes(Visit&& visit, Record& c, bool withSwitches)
+{
+    if (withSwitches) {
+        visit("IsQLimitOn", c.IsQLimitOn);
+        visit("UseQCutPercentage", c.UseQCutPercentage);
+    }
+    visit("Qfrcmn", c.Qfrcmn);
+    visit("Qfrcmx", c.Qfrcmx);
+    visit("QfrcmnD", c.QfrcmnD);
+    visit("QfrcmxD", c.QfrcmxD);
+    if (withSwitches)
+        visit("IsHeadLimitOn", c.IsHeadLimitOn);
+    visit("Hlim", c.Hlim);
+    visit("Href", c.Href);
+    visit("DD", c.DD);
+}
+
+}  // namespace
+
+ZModflowMNW1Cell::ZModflowMNW1Cell() : conc(CellConcentrations::none())
+{
+    DataVersion = 1.1;
+}
+
+ZModflowMNW1Cell::ZModflowMNW1Cell(int layer, int column, int row) : ZModflowMNW1Cell()
+{
+    Layer = layer;
+    Column = column;
+    Row = row;
+}
+
+const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
+{
+    using Field = RecordField<NodeRecord>;
+    using Refinement = Field::Refinement;
+    static const RecordFieldTable<NodeRecord> table(
+        "ZModflowMNW1Cell", 'G',
+        {Field::shown("Well Name", 0, [](const NodeRecord& c, int) { return c.wellname; }).widget(Field::Widget::Name),
+         Field("Q", &NodeRecord::Q)
+             .label("Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
+             .variable("Q", "Injection/Extraction Rate [L^3/T]").entry(-std::numeric_limits<double>::max(), "Qdes must be a numeric value.")
+             .row(3),
+         Field("QWval", &NodeRecord::QWval).label("QWval[-]").row(4),
+         Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").row(5),
+         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
+                      [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
+                      "Concentration of the injection fluid")
+             .widget(Field::Widget::Concentrations),
+         Field::shown("Pumping/Injection Limit", 7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
+         Field::shown("Qfrcmn [-]", 8,
+                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); },
+                      "Minimum rate (Qfrcmn)"),
+         Field::shown("Qfrcmx [-]", 9,
+                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); },
+                      "Rate to reactivate"),
+         Field::shown("Head Limit", 10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
+         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level").row(11),
+         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation").row(12),
+         Field::shown("DD [-]", 13, [](const NodeRecord& c, int) { return onOff(c.DD); },
+                      "If DD is on, limiting water level is a drawdown or build-up from the Href"),
+         Field::shown("CWC Method", 14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); },
+                      "Method for calculating NodeRecord-to-Well Conductance"),
+         Field("Rw", &NodeRecord::Rw).label("Rw [L]").tip("Radius of the well").row(15),
+         Field("skin", &NodeRecord::skin).label("Skin [-]").row(16)
+             .tip("Skin defines the friction losses to the well owing to the screen \nand to formation damage. This value is used only if the Loss Type \nis Skin."),
+         Field("B", &NodeRecord::B).label("Coefficient B [T/L^2]").row(17)
+             .tip("This is the coefficient B of the general well-loss equation and is used\nonly when the Loss Type is Linear or Nonlinear. The coefficient B accounts \nfor head losses that occur adjacent to and within the borehole and well."),
+         Field("C", &NodeRecord::C).label("Coefficient C [T^P/L^(3P-1)]").row(18)
+             .tip("This is the coefficient C accounting for the nonlinear well-loss due to \nturbulent flow near the well. P is the power (exponent) of the nonlinear\ndischarge component of well loss. The coefficient C is used only when \nthe Loss Type is Nonlinear."),
+         Field("CWC", &NodeRecord::CWC).label("CWC [L^2/T]").tip("This value is the user-specified cell-to-well conductance.").row(19)});
+    return table;
+}
+
+bool ZModflowMNW1Cell::writeXML(QXmlStreamWriter& writer)
+{
+    DataVersion = 1.1;
+    writer.writeStartElement(QStringLiteral("Cell"));
+    const RecordXml::Writer write{writer};
+    visitPlacedAttributes(write, *this);
+    visitLimitAttributes(write, *this, true);
+    writer.writeEndElement();
+    return true;
+}
+
+bool ZModflowMNW1Cell::readXML(QXmlStreamReader& reader)
+{
+    readXmlAttributes(RecordXml::startReading(reader, true));
+    RecordXml::skipToEndOf(reader, QStringLiteral("Cell"));
+    return true;
+}
+
+void ZModflowMNW1Cell::readXmlAttributes(const QXmlStreamAttributes& attributes)
+{
+    const RecordXml::Reader read{attributes};
+    visitPlacedAttributes(read, *this);
+    CellRecordXml::readConcentrations(attributes, conc);
+    const bool oldForm = qFuzzyCompare(DataVersion, 1.0);
+    visitLimitAttributes(read, *this, !oldForm);
+    if (oldForm) {
+        read("IsLimitOn", IsQLimitOn);
+        IsHeadLimitOn = IsQLimitOn;
+        UseQCutPercentage = true;
+    }
+}

@@ -1,0 +1,256 @@
+#include "packages/ZModflowMNW1Package.h"
+
+#include "app/XEnum.h"
+#include "common/RecordXml.h"
+#include "model/ZModflowData.h"
+#include "packages/PackageFileSteps.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString mnw1Text(const char* text)
+{
+    return QCoreApplication::translate("ZModflowMNW1Package", text);
+}
+
+// The settings of the stored document in written order; one list serves writing and reading.
+template <class Visit, class Package>
+void visitSettingAttributes(Visit&& visit, Package& p)
+{
+    visit("DataVersion", p.DataVersion);
+    visit("lossType", p.lossType);
+    visit("kspref", p.kspref);
+    visit("exponent", p.exponent);
+    visit("IsBynodeChecked", p.IsBynodeChecked);
+    visit("IsQsumChecked", p.IsQsumChecked);
+    visit("BYNODE", p.BYNODE);
+    visit("QSUM", p.QSUM);
+}
+
+QString lossTypeText(int lossType)
+{
+    if (lossType == ZModflowMNW1Package::Skin)
+        return mnw1Text("Skin");
+    return lossType == ZModflowMNW1Package::Linear ? mnw1Text("LINEAR") : mnw1Text("NONLINEAR");
+}
+
+// Appends the 1-based values of a node list, each only where it differs from the one before.
+void appendChangingValues(QString& name, const QList<ZModflowMNW1Cell>& nodes, int ZModflowMNW1Cell::*member)
+{
+    for (int i = 0; i < nodes.size(); ++i)
+        if (i == 0 || nodes.at(i).*member != nodes.at(i - 1).*member)
+            name += QString::number(nodes.at(i).*member + 1);
+}
+
+}  // namespace
+
+ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
+{
+    Identity identity;
+    identity.dataType = XEnum::MDT_MNW1;
+    identity.kind = ZModflowData::PackageKind::MNW1;
+    identity.displayName = mnw1Text("Multi-Node Well (MNW1)");
+    identity.description = mnw1Text("Modflow Multi-Node Drawdown-Limited Well Package");
+    setIdentity(identity);
+    color0 = QColor(200, 0, 0);    // pumping
+    color1 = QColor(100, 100, 100);  // inactive
+    color2 = QColor(0, 0, 200);    // injection
+    CellDataVersion = 1.0;
+    wells.append(ZModflowMNW1Well());
+}
+
+ZModflowMNW1Package::~ZModflowMNW1Package()
+{
+    if (model)
+        model->forgetPackage(this);
+}
+
+void ZModflowMNW1Package::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::MNW1,
+                                         [](ZModflowData& model) { return new ZModflowMNW1Package(&model); });
+}
+
+// ---- Settings and wells ----
+
+QList<ZModflowMNW1Well> ZModflowMNW1Package::ReadSettingsAndWells(bool& found)
+{
+    QList<ZModflowMNW1Well> stored;
+    found = PackageFileSteps::readSettingsDocument(*this, [&](QXmlStreamReader& reader) {
+        const QXmlStreamAttributes attributes = reader.attributes();
+        visitSettingAttributes(RecordXml::Reader{attributes}, *this);
+        const int count = fromBase64Value(attributes.value(QStringLiteral("numberofElements")).toString(), 0);
+        for (int i = 0; i < count && !reader.atEnd(); ++i) {
+            ZModflowMNW1Well well;
+            well.readXML(reader);
+            if (reader.hasError())
+                break;
+            stored.append(well);
+        }
+    });
+    return stored;
+}
+
+bool ZModflowMNW1Package::SaveSettingsAndWells()
+{
+    return PackageFileSteps::writeSettingsRecord(*this, [this](QXmlStreamWriter& writer) {
+        visitSettingAttributes(RecordXml::Writer{writer}, *this);
+        RecordXml::write(writer, "numberofElements", wells.size());
+        for (const ZModflowMNW1Well& well : qAsConst(wells))
+            well.writeXML(writer);
+    });
+}
+
+ZModflowMNW1Well* ZModflowMNW1Package::GetWellByGUID(const QString& key)
+{
+    for (ZModflowMNW1Well& well : wells)
+        if (well.GUID == key)
+            return &well;
+    return nullptr;
+}
+
+QString ZModflowMNW1Package::MakeWellName(const QList<ZModflowMNW1Cell>& nodes)
+{
+    if (nodes.size() < 2)
+        return QString();
+    QString name = QStringLiteral("W_");
+    appendChangingValues(name, nodes, &ZModflowMNW1Cell::Layer);
+    name += QLatin1Char('_');
+    appendChangingValues(name, nodes, &ZModflowMNW1Cell::Row);
+    name += QLatin1Char('_');
+    appendChangingValues(name, nodes, &ZModflowMNW1Cell::Column);
+    return name;
+}
+
+void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
+{
+    if (keys.isEmpty() || !model)
+        return;
+    const auto ofRemovedWell = [&keys](const ZModflowMNW1Cell& node) { return keys.contains(node.WellGUID); };
+    // The loaded period too: storing it later would bring the nodes back without a well.
+    m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), ofRemovedWell), m_Cells.end());
+    const int nper = model->GetNumberOfStressPeriods();
+    for (int period = 0; period < nper; ++period) {
+        bool found = false;
+        RecordList nodes = LoadCells(period, found);
+        if (!found)
+            continue;
+        const int before = nodes.size();
+        nodes.erase(std::remove_if(nodes.begin(), nodes.end(), ofRemovedWell), nodes.end());
+        if (nodes.size() != before)
+            SaveCells(period, nodes, true);
+    }
+}
+
+// ---- Loading and storing ----
+
+bool ZModflowMNW1Package::LoadData(int period, int layer, int species, bool force, bool withPolygons)
+{
+    if (period != loadedPeriod || force) {
+        bool found = false;
+        QList<ZModflowMNW1Well> stored = ReadSettingsAndWells(found);
+        if (stored.isEmpty())
+            stored.append(ZModflowMNW1Well());
+        wells = stored;
+    }
+    return ZModflowListPackage::LoadData(period, layer, species, force, withPolygons);
+}
+
+bool ZModflowMNW1Package::SaveData(int period, int layer, int species)
+{
+    if (period < 0)
+        return false;
+    const bool settingsSaved = SaveSettingsAndWells();
+    return ZModflowListPackage::SaveData(period, layer, species) && settingsSaved;
+}
+
+void ZModflowMNW1Package::ClearCurrentData()
+{
+    ZModflowListPackage::ClearCurrentData();
+    m_CurrentCellInstances.clear();
+    m_RowSectionCells.clear();
+    wellKeysByName.clear();
+}
+
+void ZModflowMNW1Package::clearData()
+{
+    ZModflowListPackage::clearData();
+    ClearCurrentData();
+    wells = {ZModflowMNW1Well()};
+}
+
+ZModflowMNW1Cell ZModflowMNW1Package::newRecord(int layer, int row, int column) const
+{
+    ZModflowMNW1Cell node(layer, column, row);
+    place(node, layer, row, column);
+    if (!wells.isEmpty())
+        node.WellGUID = wells.constFirst().GUID;
+    return node;
+}
+
+void ZModflowMNW1Package::EditCurrentCell()
+{
+    if (wells.isEmpty())
+        wells.append(ZModflowMNW1Well());
+    ZModflowListPackage::EditCurrentCell();
+}
+
+QList<ZModflowMNW1Package::ShapefileField> ZModflowMNW1Package::shapefileFields() const
+{
+    return {{QByteArrayLiteral("WellName"), false, {}, [](const ZModflowMNW1Cell& node) { return node.wellname; }}};
+}
+
+// ---- What the map and the property table show ----
+
+void ZModflowMNW1Package::RefreshDisplayCells(int)
+{
+    QMap<int, double> rates;
+    for (const ZModflowMNW1Cell& node : qAsConst(m_Cells))
+        if (model)
+            rates[model->GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
+    displayCells.clear();
+    for (auto rate = rates.constBegin(); rate != rates.constEnd(); ++rate) {
+        ModflowCell shown;
+        model->GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
+        shown.values[0] = rate.value();
+        displayCells.append(shown);
+    }
+}
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(int index3D)
+{
+    QList<PropertyRow> rows = cellInfoRows(index3D, mnw1Text("Multinode Wells at [%1, %2, %3]"), mnw1Text("Instance #%1"));
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const PropertyRow loss{mnw1Text("Loss Type"), lossTypeText(lossType), {}};
+    const PropertyRow power{mnw1Text("Exponent P"), QString::number(exponent, 'G', precision),
+                            mnw1Text("P is the power (exponent) of the nonlinear discharge component of well\n"
+                                     "loss and is used only when Loss Type is Nonlinear. The same value of \n"
+                                     "P applies to all MNW1 wells.")};
+    int column = 0, row = 0, layer = 0;
+    if (model)
+        model->GetColumnRowLayer(column, row, layer, index3D);
+    const RecordList here = CellInstances(layer, row, column);
+    int instance = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).kind != PropertyRow::Instance)
+            continue;
+        ++instance;
+        // After the instance's first row, its well's name.
+        rows.insert(i + 2, loss);
+        rows.insert(i + 3, power);
+        if (!here.value(instance).UseQCutPercentage)
+            for (int j = i + 1; j < rows.size() && rows.at(j).kind == PropertyRow::Member; ++j)
+                if (rows.at(j).label.startsWith(QLatin1String("Qfrcm")))
+                    rows[j].label.replace(QLatin1String("[-]"), QLatin1String("[L^3/T]"));
+    }
+    return rows;
+}
+
+QList<ss> ZModflowMNW1Package::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    return concentrationSources(period, [](const ZModflowMNW1Cell& node) { return node.Q != 0.0; });
+}

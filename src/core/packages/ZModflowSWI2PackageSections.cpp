@@ -1,0 +1,287 @@
+// The seawater-intrusion package in the row and column cross-sections: ISOURCE and the ten zeta
+// surfaces of every layer along one row or column, a section cell's edit, copy and paste, and the
+// equal-value outline.
+#include "packages/ZModflowSWI2Package.h"
+
+#include "app/ZItemLink.h"
+#include "formats/ZModflowArrayRecords.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
+#include "model/ZModflowUtility.h"
+
+namespace {
+
+const QString kSectionRows = QStringLiteral("ModelData");
+
+}  // namespace
+
+void ZModflowSWI2Package::setInside(QList<double>& values, int index, double value)
+{
+    if (index >= 0 && index < values.size())
+        values[index] = value;
+}
+
+// One of the two section caches: a row's (cells along it NCOL, index layer * NCOL + column) or a
+// column's (NROW, layer * NROW + row).
+struct ZModflowSWI2Package::Section {
+    bool row;
+    QList<double>& isource;
+    QMap<int, QList<double>>& zeta;
+    QList<double>& cellValues;
+    int& cached;
+    int along;
+
+    int position(int layer, int rowIndex, int column) const { return layer * along + (row ? column : rowIndex); }
+};
+
+ZModflowSWI2Package::Section ZModflowSWI2Package::section(bool row)
+{
+    const int along = model ? (row ? model->GetNumberOfColumns() : model->GetNumberOfRows()) : 0;
+    if (row)
+        return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, sectionRow, along};
+    return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, sectionColumn, along};
+}
+
+QString ZModflowSWI2Package::fieldName(int field) const
+{
+    return field == 0 ? isourceName() : zetaName(field - 1);
+}
+
+void ZModflowSWI2Package::loadSection(bool row, int index)
+{
+    Section s = section(row);
+    if (!model || index == s.cached)
+        return;
+    WaitScope wait;
+    const int nlay = model->GetNumberOfLayers();
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    auto read = [&](const QString& name) {
+        QList<double> values;
+        if (row)
+            ModelDataStore::readRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values, 0.0);
+        else
+            ModelDataStore::readColumnSection(modelId(), kSectionRows, name, nlay, nrow, ncol, index, -1, -1, values,
+                                               0.0);
+        if (values.size() != nlay * s.along)
+            ZModflowUtility::fillDoubleList(values, nlay * s.along, 0.0);
+        return values;
+    };
+    s.zeta.clear();
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        s.zeta.insert(surface, read(zetaName(surface)));
+    s.isource = read(isourceName());
+    sectionEditedLayers.clear();
+    s.cached = index;
+}
+
+void ZModflowSWI2Package::LoadRowSection(int, int, int row)
+{
+    loadSection(true, row);
+}
+
+void ZModflowSWI2Package::LoadColumnSection(int, int, int column)
+{
+    loadSection(false, column);
+}
+
+void ZModflowSWI2Package::createMissingLayerArrays(int layer)
+{
+    QStringList names{isourceName()};
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        names << zetaName(surface);
+    QList<double> zeros;
+    ZModflowUtility::fillDoubleList(zeros, cellsPerLayer(), 0.0);
+    for (const QString& name : names)
+        if (!ModelDataStore::modelDataExistsById(modelId(), name, layer, -1, -1))
+            ModelDataStore::writeDoubleList(modelId(), kSectionRows, name, layer, -1, -1, zeros);
+}
+
+void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
+{
+    if (!model || model->editingData != this)
+        return;
+    Section s = section(row);
+    const int nlay = model->GetNumberOfLayers();
+    const int length = nlay * s.along;
+    if (s.isource.size() != length)
+        return;
+    for (const QList<double>& zeta : qAsConst(s.zeta))
+        if (zeta.size() != length)
+            return;
+    WaitScope wait;
+    if (allLayers) {
+        sectionEditedLayers.clear();
+        for (int layer = 0; layer < nlay; ++layer)
+            sectionEditedLayers << layer;
+    }
+    for (int layer = 0; layer < nlay; ++layer)
+        createMissingLayerArrays(layer);
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    auto write = [&](const QString& name, const QList<double>& values) {
+        if (row)
+            ModelDataStore::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
+                                             sectionEditedLayers);
+        else
+            ModelDataStore::writeColumnSection(modelId(), kSectionRows, name, nlay, nrow, ncol, index, -1, -1, values,
+                                                sectionEditedLayers);
+    };
+    write(isourceName(), s.isource);
+    for (auto it = s.zeta.cbegin(); it != s.zeta.cend(); ++it)
+        write(zetaName(it.key()), it.value());
+    sectionEditedLayers.clear();
+}
+
+void ZModflowSWI2Package::SaveRowSection(int, int, int row, bool allLayers)
+{
+    saveSection(true, row, allLayers);
+}
+
+void ZModflowSWI2Package::SaveColumnSection(int, int, int column, bool allLayers)
+{
+    saveSection(false, column, allLayers);
+}
+
+void ZModflowSWI2Package::editSectionCell(bool row, const std::function<void()>& redrawView, int layer, int rowIndex,
+                                          int column)
+{
+    if (!model)
+        return;
+    Section s = section(row);
+    const int i = s.position(layer, rowIndex, column);
+    EditRequest request;
+    request.values << s.isource.value(i, 0.0);
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        request.values << s.zeta.value(surface).value(i, 0.0);
+    if (!callEditor(request))
+        return;
+    SaveSettingsXML();
+    setModifiedFlags();
+    if (!sectionEditedLayers.contains(layer))
+        sectionEditedLayers << layer;
+    s.cellValues = request.values.mid(0, kValueCount);
+    setInside(s.isource, i, s.cellValues.value(0));
+    for (auto it = s.zeta.begin(); it != s.zeta.end(); ++it)
+        setInside(it.value(), i, s.cellValues.value(it.key() + 1));
+    if (layer == model->currentLayer) {
+        const int cell = rowIndex * model->GetNumberOfColumns() + column;
+        setInside(CurrentISOURCE, cell, s.cellValues.value(0));
+        for (auto it = CurrentZeta.begin(); it != CurrentZeta.end(); ++it)
+            setInside(it.value(), cell, s.cellValues.value(it.key() + 1));
+    }
+    emit VariablesChanged();
+    if (redrawView)
+        redrawView();
+}
+
+void ZModflowSWI2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    editSectionCell(true, redrawView, layer, row, column);
+}
+
+void ZModflowSWI2Package::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                                int column)
+{
+    editSectionCell(false, redrawView, layer, row, column);
+}
+
+void ZModflowSWI2Package::highlightSection(bool row, int index, const SectionHighlight& highlight)
+{
+    if (!highlight || !model)
+        return;
+    loadSection(row, index);
+    Section s = section(row);
+    const QList<double>& values = FloodFillParameter == 0 ? s.isource : s.zeta.value(FloodFillParameter - 1);
+    if (values.size() == model->GetNumberOfLayers() * s.along)
+        highlight(values);
+}
+
+void ZModflowSWI2Package::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    highlightSection(true, row, highlight);
+}
+
+void ZModflowSWI2Package::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    highlightSection(false, column, highlight);
+}
+
+// The copy reads the layer held or the stored arrays, never the section cache.
+void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
+{
+    Section s = section(row);
+    s.cellValues.clear();
+    if (!model)
+        return;
+    int column = 0, rowIndex = 0, layer = 0;
+    model->GetColumnRowLayer(column, rowIndex, layer, index3D);
+    const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    auto stored = [&](const QString& name) {
+        return ModelDataStore::readDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, 0.0);
+    };
+    const bool held = layer == model->currentLayer;
+    s.cellValues << (held ? CurrentISOURCE.value(cell, 0.0) : stored(isourceName()));
+    for (int surface = 0; surface < SurfaceCapacity; ++surface)
+        if (CurrentZeta.contains(surface))
+            s.cellValues << (held ? CurrentZeta.value(surface).value(cell, 0.0) : stored(zetaName(surface)));
+}
+
+void ZModflowSWI2Package::GetRowSectionCellValue(int index3D)
+{
+    copySectionCell(true, index3D);
+}
+
+void ZModflowSWI2Package::GetColumnSectionCellValue(int index3D)
+{
+    copySectionCell(false, index3D);
+}
+
+bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, int column)
+{
+    Section s = section(row);
+    if (!model || s.cellValues.size() < kValueCount)
+        return false;
+    const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    const int i = s.position(layer, rowIndex, column);
+    if (!sectionEditedLayers.contains(layer))
+        sectionEditedLayers << layer;
+    createMissingLayerArrays(layer);
+    const bool held = layer == model->currentLayer;
+    auto paste = [&](const QString& name, QList<double>& cache, QList<double>* current, double value) {
+        ModelDataStore::updateDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, value);
+        setInside(cache, i, value);
+        if (held && current)
+            setInside(*current, cell, value);
+    };
+    paste(isourceName(), s.isource, &CurrentISOURCE, s.cellValues.at(0));
+    for (auto it = s.zeta.begin(); it != s.zeta.end(); ++it)
+        paste(zetaName(it.key()), it.value(), CurrentZeta.contains(it.key()) ? &CurrentZeta[it.key()] : nullptr,
+              s.cellValues.value(it.key() + 1));
+    // The stored rows changed: the project has to be saved to keep them.
+    setModifiedFlags();
+    if (held && rowIndex == model->currentRow && column == model->currentColumn)
+        showCurrentCell();
+    return true;
+}
+
+bool ZModflowSWI2Package::SetRowSectionCellValue(int layer, int row, int column)
+{
+    return pasteSectionCell(true, layer, row, column);
+}
+
+bool ZModflowSWI2Package::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    return pasteSectionCell(false, layer, row, column);
+}
+
+bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int to)
+{
+    saveSection(!columns, from, false);
+    saveSection(!columns, to, true);
+    section(!columns).cached = to;
+    if (model)
+        LoadData(-1, model->currentLayer, -1, true, false);
+    return true;
+}

@@ -1,0 +1,77 @@
+#include "contours/XModflowSWI2ContourItem.h"
+
+#include "common/UserInteraction.h"
+#include "contours/VSWI2Contour.h"
+#include "contours/ZModflowSWI2Contour.h"
+#include "model/ModelChildItemKinds.h"
+#include "model/XModflowItem.h"
+#include "results/ZModflowSWI2Result.h"
+
+namespace {
+
+ZModflowData* zetaModelOf(XModflowItem* modelItem, ZModflowData* model)
+{
+    return model ? model : modelItem ? modelItem->model() : nullptr;
+}
+
+// The model's own zeta reader follows the file as the maps do.
+void refreshModelZetas(ZModflowData& model)
+{
+    if (ZModflowSWI2Result* zetas = model.GetSWI2Result())
+        zetas->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
+}
+
+}  // namespace
+
+XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem* folder, const QString& caption,
+                                                 const QString& label, const QString& title, ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, caption)
+{
+    valueLabelSuffix = QStringLiteral(" [L]");
+    ZModflowData* m = zetaModelOf(modelItem, model);
+    if (!folder || !m)
+        return;
+    refreshModelZetas(*m);
+    auto* zeta = new ZModflowSWI2Contour(m, this, label, title);
+    if (showNewResultMap(zeta, !zeta->reader()->GetIndex(label).isEmpty(),
+                         QStringLiteral("Could not create contours. The result file of the SWI2 package\ndoes not "
+                                        "exist or does not contain valid data.\n\n")))
+        m_zeta = zeta;
+}
+
+XModflowSWI2ContourItem::XModflowSWI2ContourItem(XModflowItem* modelItem, XItem* folder, const QString& id,
+                                                 ZModflowData* model)
+    : XModflowContourItem(modelItem, folder, QString())
+{
+    valueLabelSuffix = QStringLiteral(" [L]");
+    ZModflowData* m = zetaModelOf(modelItem, model);
+    if (!folder || !m)
+        return;
+    WaitScope wait;
+    m_zeta = new ZModflowSWI2Contour(m, this, QString(), QString());
+    m_zeta->m_id = id;
+    m_zeta->ReloadFromProject();
+    refreshModelZetas(*m);
+    restoreResultMap(m_zeta);
+}
+
+XModflowSWI2ContourItem::~XModflowSWI2ContourItem()
+{
+    deleteContourObjects();
+    m_zeta = nullptr;
+}
+
+VModflowContour* XModflowSWI2ContourItem::makeResultVisual(ZModflowContour* map)
+{
+    return new VSWI2Contour(this, map);
+}
+
+void XModflowSWI2ContourItem::registerFactory()
+{
+    registerModelChildItemFactory(ModelChildItemKind::SWI2Map, [](const ModelChildItemRequest& request) -> XItem* {
+        if (request.key.isEmpty())
+            return new XModflowSWI2ContourItem(request.modelItem, request.parent, request.caption, request.resultLabel,
+                                               request.title);
+        return new XModflowSWI2ContourItem(request.modelItem, request.parent, request.key, nullptr);
+    });
+}

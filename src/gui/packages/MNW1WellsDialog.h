@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/XDialog.h"
+#include "packages/ZModflowMNW1Well.h"
+
+#include <QList>
+#include <QStringList>
+
+class ModflowMNW1Dialog;
+class QPushButton;
+class QTableWidget;
+
+// The MNW1 wells of a cell dialog's working copy, one table row per well: switched on, multi-node,
+// time-series output, name and the hidden key. OK checks the names and builds `wells` in the
+// table's row order; every row keeps its key, so renamed wells keep their nodes.
+class MNW1WellsDialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    enum Column { Number, On, Multinode, Output, WellName, Key };
+
+    MNW1WellsDialog(ModflowMNW1Dialog* parent, ZModflowData* model);
+
+    QStringList deletedWellKeys;
+    QList<ZModflowMNW1Well> wells;  // the result of an accepted run
+
+    QTableWidget* table = nullptr;
+    QPushButton* pbAdd = nullptr;
+    QPushButton* pbDelete = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    void accept() override;
+    void addClicked();
+    void deleteClicked();
+
+private:
+    void SetupTable();
+    void FillTable(const QList<ZModflowMNW1Well>& shown);
+    void appendRow(const ZModflowMNW1Well& well);
+    bool CheckWellNames();
+    void renumber();
+
+    ZModflowData* m_model = nullptr;
+};

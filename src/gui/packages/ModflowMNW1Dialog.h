@@ -1,0 +1,101 @@
+#pragma once
+
+#include "packages/ModflowListCellDialog.h"
+#include "packages/ZModflowMNW1Cell.h"
+#include "packages/ZModflowMNW1Well.h"
+
+#include <QPair>
+#include <QStringList>
+
+class QDoubleSpinBox;
+class QGroupBox;
+class ZModflowMNW1Package;
+
+// The multi-node well nodes of one cell (its instances) and the settings that apply to every
+// MNW1 well: loss type, exponent P, reference stress period, the BYNODE and QSUM files and,
+// through the wells dialog, the wells. It works on copies; OK writes the settings and wells into
+// the package and removes the nodes of deleted wells from every period; the caller takes the
+// nodes from GetResultCells.
+class ModflowMNW1Dialog : public ModflowListCellDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowMNW1Dialog(ZModflowData* model, const QList<ZModflowMNW1Cell>& instances, int layer, int row, int column,
+                      QWidget* parent = nullptr);
+
+    // Copies of the instances whose rate is not 0 and whose well was not deleted here, with
+    // cell indices from their location.
+    QList<ZModflowMNW1Cell> GetResultCells() const;
+    void SetResetMode(bool on) { SetApplyScopeVisible(on); }
+
+    bool ValidateInput() override { return CheckInputData(); }
+    virtual bool CheckInputData();
+
+    QStringList deletedWellKeys;
+    QList<ZModflowMNW1Well> wells;
+    QList<ZModflowMNW1Cell> instances;
+
+    QComboBox* cbLosstype = nullptr;
+    QDoubleSpinBox* sbExponent = nullptr;
+    QSpinBox* spinBox = nullptr;  // the reference stress period
+    QCheckBox* cbBynode = nullptr;
+    QLineEdit* leBYNODE = nullptr;
+    QCheckBox* cbQsum = nullptr;
+    QLineEdit* leQSUM = nullptr;
+    QComboBox* cbWell = nullptr;
+    QPushButton* pbEditWells = nullptr;
+    QLineEdit* leQdes = nullptr;
+    QLineEdit* leQWval = nullptr;
+    QSpinBox* sbIqwgrp = nullptr;
+    QPushButton* pbConc = nullptr;
+    QComboBox* cbCWCMethod = nullptr;
+    QLineEdit* leRW = nullptr;
+    QLineEdit* leSkin = nullptr;
+    QLineEdit* leB = nullptr;
+    QLineEdit* leC = nullptr;
+    QLineEdit* leCWC = nullptr;
+    QGroupBox* gbRateLimit = nullptr;
+    QCheckBox* cbQCUTasPercent = nullptr;
+    QSpinBox* sbQfrcmn = nullptr;
+    QSpinBox* sbQfrcmx = nullptr;
+    QDoubleSpinBox* dsbQfrcmn = nullptr;
+    QDoubleSpinBox* dsbQfrcmx = nullptr;
+    QGroupBox* gbHeadLimit = nullptr;
+    QLineEdit* leHlim = nullptr;
+    QLineEdit* leHref = nullptr;
+    QCheckBox* cbDD = nullptr;
+
+public slots:
+    void accept() override;
+    void EditWellsClicked();
+    void CWCMethodChanged();
+    void WellChanged();
+    void ConcClicked();
+    void QCutChanged();
+
+protected:
+    int instanceCount() const override { return instances.size(); }
+    void showFields(int index) override;
+    void saveFields(int index) override;
+    void appendNewInstance() override;
+    void removeInstance(int index) override { instances.removeAt(index); }
+    void clearInstances() override { instances.clear(); }
+    QWidget* firstField() override;
+
+private:
+    QWidget* buildSettings();
+    void buildCellForm();
+    void FillWellList();
+    void selectWell(const QString& key);
+    QString selectedWellKey() const;
+    bool checkPercentages();
+    bool checkRates();
+    // The line edits and the node's values they show, in form order.
+    QList<QPair<QLineEdit*, double ZModflowMNW1Cell::*>> valueFields() const;
+    void showPercent(QSpinBox* box, double value);
+    void savePercent(const QSpinBox* box, double& target) const;
+
+    ZModflowMNW1Package* m_package = nullptr;
+    QHash<const QSpinBox*, int> m_shownPercents;
+};

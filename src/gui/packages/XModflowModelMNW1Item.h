@@ -1,0 +1,16 @@
+#pragma once
+
+#include "packages/XModflowListKindItem.h"
+#include "packages/ZModflowMNW1Package.h"
+
+// The node "Multi-Node Well (MNW1)" of a model's packages: the package, its display and its
+// setting table.
+class XModflowModelMNW1Item : public XModflowListKindItem<ZModflowMNW1Package, ZModflowData::PackageKind::MNW1>
+{
+    Q_OBJECT
+
+public:
+    using XModflowListKindItem::XModflowListKindItem;
+
+    QString getClassName() const override { return QStringLiteral("XModflowModelMNW1Item"); }
+};

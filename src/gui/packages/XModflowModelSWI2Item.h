@@ -1,0 +1,20 @@
+#pragma once
+
+#include "packages/XModflowKindPackageItem.h"
+#include "packages/ZModflowSWI2Package.h"
+
+// The seawater-intrusion package "Seawater Intrusion" under the model's packages.
+class XModflowModelSWI2Item
+    : public XModflowKindPackageItem<ZModflowSWI2Package, ZModflowData::PackageKind::SWI2>
+{
+    Q_OBJECT
+
+public:
+    XModflowModelSWI2Item(XModflowItem* modelItem, XItem* parent) : XModflowKindPackageItem(modelItem, parent) {}
+    XModflowModelSWI2Item(XModflowItem* modelItem, XItem* parent, const QString&)
+        : XModflowKindPackageItem(modelItem, parent, &ZModflowSWI2Package::LoadSettingsXML)
+    {
+    }
+
+    QString getClassName() const override { return QStringLiteral("XModflowModelSWI2Item"); }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "packages/XModflowPackageHighlightSettingTable.h"
+
+class ZModflowSWI2Package;
+
+// The Settings dock's table of the seawater-intrusion package: equal-value highlighting compares
+// ISOURCE or the zeta of one surface, chosen by its place in the package's fields.
+class XModflowModelSWI2SettingTable : public XModflowPackageHighlightSettingTable
+{
+    Q_OBJECT
+
+public:
+    XModflowModelSWI2SettingTable(QWidget* parent, XItem* item);
+
+public slots:
+    // Lists the fields again (the number of surfaces may have changed), keeping the choice.
+    void UpdateTimeRows() override;
+
+private:
+    ZModflowSWI2Package* seawater() const;
+};

@@ -1,0 +1,541 @@
+#include "packages/ZModflowMNW1Package.h"
+
+#include "common/RecordXml.h"
+#include "core/packages/ListPackageTestProject.h"
+#include "model/ZModflowUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
+
+namespace {
+
+using Node = ZModflowMNW1Cell;
+
+Node node(int layer, int row, int column, double rate, const QString& wellKey)
+{
+    Node n(layer, column, row);
+    n.Q = rate;
+    n.WellGUID = wellKey;
+    return n;
+}
+
+ZModflowMNW1Well wellNamed(const QString& name, bool multiNode, bool output)
+{
+    ZModflowMNW1Well well;
+    well.WellName = name;
+    well.isMultiNode = multiNode;
+    well.exclude = !output;
+    return well;
+}
+
+// A 12-column, 10-row grid of three layers and three stress periods with its MNW1 package.
+class MNW1Package : public ListPackageTestProject<ZModflowMNW1Package>
+{
+protected:
+    MNW1Package() : ListPackageTestProject(3, 12, 10, 3, 10.0, 10.0) {}
+
+    QString file(const QString& text)
+    {
+        const QString path = project.folder.filePath(QStringLiteral("in%1.mnw").arg(++m_files));
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toLatin1());
+        return path;
+    }
+    bool import(const QString& text) { return package->ImportModflowFile(log, file(text), 1, false); }
+    QList<Node> period(int p)
+    {
+        bool found = false;
+        return package->LoadCells(p, found);
+    }
+    const ZModflowMNW1Well* wellOf(const Node& n) { return package->GetWellByGUID(n.WellGUID); }
+
+    ZModflowMNW1Package* mnw = package;
+    int m_files = 0;
+};
+
+TEST_F(MNW1Package, IdentityNameFileLineAndANewPackage)
+{
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::MNW1), mnw);
+    EXPECT_EQ(mnw->key, QStringLiteral("MDT_MNW1"));
+    EXPECT_EQ(mnw->m_qsDisplayName, QStringLiteral("Multi-Node Well (MNW1)"));
+    EXPECT_EQ(mnw->GetNameFileEntry(), QStringLiteral("MNW1") + QString(13, ' ') + QStringLiteral("116 modflow.mnw1\r\n"));
+    EXPECT_EQ(mnw->color0, QColor(200, 0, 0));
+    EXPECT_EQ(mnw->color2, QColor(0, 0, 200));
+    mnw->LoadData(0, 0, -1, true, false);
+    ASSERT_EQ(mnw->wells.size(), 1);
+    EXPECT_EQ(mnw->wells.at(0).WellName, QStringLiteral("Well"));
+    EXPECT_EQ(mnw->wells.at(0).GUID.size(), 22);
+    EXPECT_TRUE(mnw->m_Cells.isEmpty());
+    EXPECT_EQ(mnw->GetSinkSourceCount(), 0);
+}
+
+TEST_F(MNW1Package, NodesAndWellsKeepEveryStoredMember)
+{
+    Node stored = node(2, 3, 4, -123.5, QStringLiteral("key"));
+    stored.DataVersion = 1.0;
+    stored.IsHeadLimitOn = true;
+    stored.UseQCutPercentage = false;
+    stored.QfrcmxD = -7;
+    stored.CWCMethod = Node::UserSpecified;
+    stored.CWC = 0.25;
+    stored.Iqwgrp = 4;
+    stored.wellname = QStringLiteral("W1");
+    stored.conc[3] = 1.5;
+    ZModflowMNW1Well well = wellNamed(QStringLiteral("W1"), false, true);
+    well.comments = QStringLiteral("note");
+
+    ASSERT_TRUE(mnw->SaveCells(1, {stored}, true));
+    mnw->wells = {well};
+    ASSERT_TRUE(mnw->SaveSettingsAndWells());
+    const QList<Node> read = period(1);
+    ASSERT_EQ(read.size(), 1);
+    const Node& n = read.at(0);
+    EXPECT_DOUBLE_EQ(n.DataVersion, 1.1);  // written as the present version
+    EXPECT_EQ(n.Layer, 2);
+    EXPECT_EQ(n.cellindex3D, 4 + 3 * 12 + 2 * 120);
+    EXPECT_EQ(n.Q, -123.5);
+    EXPECT_TRUE(n.IsHeadLimitOn);
+    EXPECT_FALSE(n.IsQLimitOn);
+    EXPECT_FALSE(n.UseQCutPercentage);
+    EXPECT_EQ(n.QfrcmxD, -7);
+    EXPECT_EQ(n.CWCMethod, Node::UserSpecified);
+    EXPECT_EQ(n.CWC, 0.25);
+    EXPECT_EQ(n.Iqwgrp, 4);
+    EXPECT_EQ(n.WellGUID, QStringLiteral("key"));
+    EXPECT_EQ(n.wellname, QStringLiteral("W1"));
+    EXPECT_EQ(n.conc, stored.conc);
+    EXPECT_TRUE(mnw->PeriodInUse(1));
+
+    bool found = false;
+    const QList<ZModflowMNW1Well> wells = mnw->ReadSettingsAndWells(found);
+    ASSERT_TRUE(found);
+    ASSERT_EQ(wells.size(), 1);
+    EXPECT_EQ(wells.at(0).GUID, well.GUID);
+    EXPECT_EQ(wells.at(0).comments, QStringLiteral("note"));
+    EXPECT_FALSE(wells.at(0).isMultiNode);
+    EXPECT_FALSE(wells.at(0).exclude);
+}
+
+// Elements of older and shorter forms: a version 1.0 "IsLimitOn", missing attributes.
+TEST_F(MNW1Package, OlderElementsReadWithTheirDefaults)
+{
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    writer.writeStartElement("Cell");
+    RecordXml::write(writer, "DataVersion", 1.0);
+    RecordXml::write(writer, "IsLimitOn", true);
+    RecordXml::write(writer, "UseQCutPercentage", false);
+    RecordXml::write(writer, "conc", QList<double>{1, 2, 3});
+    writer.writeEndElement();
+    QXmlStreamReader reader(document);
+    Node old;
+    old.readXML(reader);
+    EXPECT_TRUE(old.IsQLimitOn);
+    EXPECT_TRUE(old.IsHeadLimitOn);
+    EXPECT_TRUE(old.UseQCutPercentage);
+    EXPECT_EQ(old.QWval, 1.0);
+    ASSERT_EQ(old.conc.size(), 100);
+    EXPECT_EQ(old.conc.at(2), 3.0);
+    EXPECT_EQ(old.conc.at(3), Node::NoValue);
+
+    QByteArray wellDocument = "<Well/>";
+    QXmlStreamReader wellReader(wellDocument);
+    ZModflowMNW1Well well;
+    const QString key = well.GUID;
+    well.readXML(wellReader);
+    EXPECT_EQ(well.GUID, key);
+    EXPECT_TRUE(well.exclude);
+}
+
+TEST_F(MNW1Package, HeaderRecordsFollowTheSettings)
+{
+    mnw->kspref = 1;
+    mnw->lossType = ZModflowMNW1Package::Nonlinear;
+    mnw->exponent = 2.0;
+    mnw->IsBynodeChecked = true;
+    const QStringList lines = mnw->headerLine(12).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.at(1), QStringLiteral("12 308 1 9999 REFerence SP: 1"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("NONLINEAR 2"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("PREFIX:MNW1Output"));
+    EXPECT_EQ(lines.at(6), QStringLiteral("FILE:MNW1_BYNODE.txt BYNODE:318 ALLTIME"));
+}
+
+TEST_F(MNW1Package, InputFileWritesEachWellsNodesInGridOrder)
+{
+    ZModflowMNW1Well single = wellNamed(QStringLiteral("W1"), false, true);
+    ZModflowMNW1Well multi = wellNamed(QStringLiteral("W2"), true, false);
+    ZModflowMNW1Well limited = wellNamed(QStringLiteral("W3"), true, true);
+    mnw->wells = {single, multi, limited};
+    ASSERT_TRUE(mnw->SaveSettingsAndWells());
+
+    Node pumping = node(2, 9, 11, -500, single.GUID);
+    pumping.Rw = 0.1;
+    Node lower = node(1, 4, 4, -200, multi.GUID);  // entered first, written second
+    lower.Rw = 0.2;
+    lower.IsHeadLimitOn = true;
+    lower.Hlim = 15;
+    lower.IsQLimitOn = true;
+    lower.UseQCutPercentage = false;
+    lower.QfrcmnD = 50;
+    lower.QfrcmxD = 100;
+    Node upper = node(0, 4, 4, -100, multi.GUID);
+    upper.Rw = 0.2;
+    upper.Iqwgrp = 7;
+    Node idle = node(0, 0, 0, 0, limited.GUID);
+    idle.IsQLimitOn = true;
+    Node injecting = node(1, 0, 0, 30, limited.GUID);
+    injecting.CWCMethod = Node::NoWellLoss;
+    injecting.skin = 5;
+    Node orphan = node(0, 1, 1, -1, QStringLiteral("no such well"));
+    ASSERT_TRUE(mnw->SaveCells(1, {pumping, lower, upper, idle, injecting, orphan}, true));
+
+    EXPECT_EQ(write(), 1) << logText.toStdString();
+    const QStringList lines = fileLines("modflow.mnw1");
+    const QStringList expected = {
+        "#1. MXMNW IWL2CB IWELPT [NOMOITER] REFerence SP: kspref (Required record)",
+        "6 308 1 9999 REFerence SP: 1",
+        "#2. LOSSTYPE (PLossMNW) (Required record)",
+        "SKIN",
+        "PREFIX:MNW1Output",
+        "#____ Stress Period 1 ____",
+        "#4. ITMP ADD",
+        "0",
+        "#____ Stress Period 2 ____",
+        "#4. ITMP ADD",
+        "5",
+        "#5. Layer Row Column Qdes [MN or MULTI] QWval Rw Skin Hlim Href [DD] Iqwgrp  Cp: C [QCUT or Q-%CUT: Qfrcmn "
+        "Qfrcmx] SITE: MNWsite",
+        "3 10 12 -500 1 0.1 0 -1E26 0 1 SITE:W1",
+        "1 5 5 -100 1 0.2 0 -1E26 0 7",
+        "2 5 5 -200 MN 1 0.2 0 15 0 2 QCUT: 50 100",
+        "1 1 1 1E-20 1 0 0 1E26 0 1 Q-%CUT: 0 0 SITE:W3",
+        "2 1 1 30 MN 1 0 0 1E26 0 2",
+        "#____ Stress Period 3 ____",
+        "#4. ITMP ADD",
+        "-1"};
+    ASSERT_EQ(lines.mid(1), expected);
+    EXPECT_TRUE(lines.at(0).startsWith("#Modflow Multi-Node Drawdown-Limited Well Package Input File; Built by "));
+    // The node of no well is left out, said in the log and not counted.
+    EXPECT_TRUE(logText.contains("the node [1, 2, 2] belongs to no well and is not written.")) << logText.toStdString();
+
+    // A pumping well's idle node takes the negative sign.
+    mnw->wells = {limited};
+    idle.Q = 0;
+    injecting.Q = -30;
+    QStringList again = mnw->periodNodeLines({idle, injecting});
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_TRUE(again.at(0).startsWith("1 1 1 -1E-20 ")) << again.at(0).toStdString();
+}
+
+TEST_F(MNW1Package, ImportReadsNodesIntoWells)
+{
+    const bool imported = import(
+        "10 308 1 REFERENCE SP = 2\n"
+        "Nonlinear 2.5 ! the loss\n"
+        "PREFIX:OUT\n"
+        "# a comment\n"
+        "6\n"
+        "1 2 3 -100 0.5 0.2 0 -1E26 0 1 SITE:WELLA\n"
+        "1 5 7 -50 1 0.1 2 dd 20 5\n"
+        "2 5 7 -50 MN 1 0.1 2 20 5 Cp: 0.3\n"
+        "3 1 1 -200 1 -5 0 QCUT: 50 100 DEFAULT\n"
+        "3 1 2 -10 1 0\n"
+        "2 2 2 -5 1 0.1 0 SITE:MNDD\n"
+        "-1\n"
+        "2 ADD\n"
+        "1 1 1 -1 1 0.1 0 q-%cut: 10 90 default\n"
+        "1 1 2 -2 1 0.1 0\n");
+    ASSERT_TRUE(imported) << logText.toStdString();
+    EXPECT_EQ(mnw->kspref, 2);
+    EXPECT_EQ(mnw->lossType, ZModflowMNW1Package::Nonlinear);
+    EXPECT_EQ(mnw->exponent, 2.5);
+    EXPECT_TRUE(logText.contains("....imported successfully.\r\n"));
+
+    const QList<Node> first = period(0);
+    ASSERT_EQ(first.size(), 6);
+    const Node& a = first.at(0);
+    EXPECT_EQ(a.Layer, 0);
+    EXPECT_EQ(a.Row, 1);
+    EXPECT_EQ(a.Column, 2);
+    EXPECT_EQ(a.Q, -100);
+    EXPECT_EQ(a.QWval, 0.5);
+    EXPECT_EQ(a.CWCMethod, Node::FromRadius);
+    EXPECT_EQ(a.Rw, 0.2);
+    EXPECT_TRUE(a.IsHeadLimitOn);
+    EXPECT_EQ(a.Hlim, -1e26);
+    EXPECT_EQ(a.Iqwgrp, 1);
+    ASSERT_TRUE(wellOf(a));
+    EXPECT_EQ(wellOf(a)->WellName, QStringLiteral("WELLA"));
+    EXPECT_FALSE(wellOf(a)->isMultiNode);
+
+    // An unlabelled MN pair is one well named from its nodes; DD and Cp take no positional place.
+    const Node& top = first.at(1);
+    const Node& bottom = first.at(2);
+    EXPECT_EQ(top.WellGUID, bottom.WellGUID);
+    EXPECT_EQ(wellOf(top)->WellName, QStringLiteral("W_12_5_7"));
+    EXPECT_TRUE(wellOf(top)->isMultiNode);
+    EXPECT_TRUE(top.DD);
+    EXPECT_EQ(top.Hlim, 20);
+    EXPECT_EQ(top.Href, 5);
+    EXPECT_EQ(top.B, 2);  // the skin field holds B under a nonlinear loss
+    EXPECT_EQ(bottom.C, 0.3);
+    EXPECT_EQ(bottom.Href, 5);
+
+    // Rw -5: a given conductance; QCUT rates; a DEFAULT limit that is not positive sets none.
+    const Node& given = first.at(3);
+    EXPECT_EQ(given.CWCMethod, Node::UserSpecified);
+    EXPECT_EQ(given.CWC, 5);
+    EXPECT_TRUE(given.IsQLimitOn);
+    EXPECT_FALSE(given.UseQCutPercentage);
+    EXPECT_EQ(given.QfrcmxD, 100);
+    EXPECT_EQ(first.at(4).CWCMethod, Node::NoWellLoss);
+    EXPECT_FALSE(first.at(4).IsQLimitOn);
+    EXPECT_EQ(wellOf(first.at(4))->WellName, QStringLiteral("SingleNodeWell"));
+    // Keyword letters inside a site label stay in it.
+    EXPECT_EQ(wellOf(first.at(5))->WellName, QStringLiteral("MNDD"));
+    EXPECT_FALSE(first.at(5).DD);
+
+    // ITMP -1 reuses, ADD after it starts from nothing; a percent DEFAULT limit goes to later lines.
+    EXPECT_FALSE(mnw->PeriodInUse(1));
+    const QList<Node> third = period(2);
+    ASSERT_EQ(third.size(), 2);
+    EXPECT_TRUE(third.at(1).IsQLimitOn);
+    EXPECT_TRUE(third.at(1).UseQCutPercentage);
+    EXPECT_EQ(third.at(1).Qfrcmn, 10);
+    EXPECT_EQ(third.at(1).Qfrcmx, 90);
+}
+
+TEST_F(MNW1Package, ImportRefusals)
+{
+    struct Case {
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 MULTI 1 0.1 0\n", "....Failed: Encountered the unsupported MULTI flag in line #4"},
+        {"5 308 1\nSKIN\n1\n4 1 1 -5 1 0.1 0\n", "outside the model grid"},
+        {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n", "....Failed: "},
+        {"5 308 1\nSKIN\n1\n0\n", "....Failed: "},  // the file ends in period 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        logText.clear();
+        EXPECT_FALSE(import(c.text));
+        EXPECT_TRUE(logText.contains(c.logged)) << logText.toStdString();
+    }
+    // A node whose numbers cannot be read is skipped and logged.
+    logText.clear();
+    ASSERT_TRUE(import("5 308 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
+    EXPECT_TRUE(logText.contains("....Skip line #4")) << logText.toStdString();
+    EXPECT_EQ(period(0).size(), 1);
+}
+
+TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
+{
+    const QString text = "10 308 1 REF SP: 1\nLINEAR\n3\n1 2 3 -100 0.5 0.2 0.7 DD 5 9 SITE:A\n"
+                         "2 2 3 -50 MN 1 0.3 0.1 -1E26 0 2 Q-%CUT: 20 60\n3 4 5 40 1 -2 0 QCUT: 1 2\n-1\n0\n";
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+    const auto byCell = [](QList<Node> nodes) {
+        std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.cellindex3D < b.cellindex3D; });
+        return nodes;
+    };
+    const QList<Node> before = byCell(period(0));
+    mnw->wells[2].exclude = false;  // site labels written back
+    ASSERT_TRUE(mnw->SaveSettingsAndWells());
+    ASSERT_EQ(write(), 1);
+    QFile written(project.folder.filePath("modflow.mnw1"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const int wellCount = mnw->wells.size();
+    ASSERT_TRUE(import(QString::fromLatin1(written.readAll())));
+    EXPECT_EQ(mnw->wells.size(), wellCount) << "a new import starts from a package without the old wells";
+    const QList<Node> after = byCell(period(0));  // written well by well
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Node& b = before.at(i);
+        const Node& a = after.at(i);
+        EXPECT_EQ(a.cellindex3D, b.cellindex3D);
+        EXPECT_EQ(a.Q, b.Q);
+        EXPECT_EQ(a.QWval, b.QWval);
+        EXPECT_EQ(a.CWCMethod, b.CWCMethod);
+        EXPECT_EQ(a.Rw, b.Rw);
+        EXPECT_EQ(a.CWC, b.CWC);
+        EXPECT_EQ(a.B, b.B);
+        if (b.IsHeadLimitOn) {  // a limit that is off is written as +-1E26, which reads as a limit
+            EXPECT_EQ(a.Hlim, b.Hlim);
+        }
+        EXPECT_EQ(a.Href, b.Href);
+        EXPECT_EQ(a.DD, b.DD);
+        EXPECT_EQ(a.IsQLimitOn, b.IsQLimitOn);
+        EXPECT_EQ(a.UseQCutPercentage, b.UseQCutPercentage);
+        EXPECT_EQ(a.Qfrcmn + a.QfrcmnD, b.Qfrcmn + b.QfrcmnD);
+        EXPECT_EQ(a.Qfrcmx + a.QfrcmxD, b.Qfrcmx + b.QfrcmxD);
+        EXPECT_EQ(a.wellname, b.wellname);
+    }
+    EXPECT_FALSE(mnw->PeriodInUse(1));
+    EXPECT_TRUE(mnw->PeriodInUse(2));
+    EXPECT_TRUE(period(2).isEmpty());
+}
+
+TEST_F(MNW1Package, RemovingWellsRewritesOnlyThePeriodsThatHeldThem)
+{
+    ASSERT_TRUE(mnw->SaveCells(0, {node(0, 0, 0, -1, "A"), node(0, 1, 1, -1, "B")}, true));
+    ASSERT_TRUE(mnw->SaveCells(2, {node(0, 0, 0, -1, "A")}, true));
+    mnw->m_Cells = {node(0, 2, 2, -1, "A"), node(0, 3, 3, -1, "B")};
+    mnw->RemoveCellsOfWells({"A"});
+    ASSERT_EQ(mnw->m_Cells.size(), 1) << "the loaded period would bring them back when stored";
+    EXPECT_EQ(mnw->m_Cells.at(0).WellGUID, QStringLiteral("B"));
+    ASSERT_EQ(period(0).size(), 1);
+    EXPECT_EQ(period(0).at(0).WellGUID, QStringLiteral("B"));
+    bool found = false;
+    EXPECT_TRUE(mnw->LoadCells(2, found).isEmpty());
+    EXPECT_TRUE(found);
+    mnw->LoadCells(1, found);
+    EXPECT_FALSE(found);  // a period without a row gets none
+}
+
+TEST_F(MNW1Package, SinkSourcesAreTheNodesWithARate)
+{
+    Node tiny = node(0, 0, 0, -0.0001, "A");
+    tiny.conc[0] = 3;
+    ASSERT_TRUE(mnw->SaveCells(0, {node(0, 1, 1, 0, "A"), tiny}, true));
+    mnw->includeConcInTransportModel = true;
+    QList<ss> sources = mnw->GetSinkSourceCells(nullptr, 1);  // period 2 uses period 1's nodes
+    ASSERT_EQ(sources.size(), 1);
+    EXPECT_EQ(sources.at(0).ITYPE, 27);
+    EXPECT_EQ(sources.at(0).conc.at(0), 3);
+    EXPECT_EQ(mnw->GetSinkSourceCount(), 2);
+    mnw->includeConcInTransportModel = false;
+    EXPECT_TRUE(mnw->GetSinkSourceCells(nullptr, 0).isEmpty());
+}
+
+TEST(MNW1WellName, NamesFromTheChangingPlaces)
+{
+    const auto at = [](int layer, int row, int column) { return node(layer, row, column, -1, {}); };
+    EXPECT_EQ(ZModflowMNW1Package::MakeWellName({at(0, 4, 6), at(1, 4, 6), at(2, 4, 6)}), QStringLiteral("W_123_5_7"));
+    EXPECT_EQ(ZModflowMNW1Package::MakeWellName({at(0, 0, 0), at(1, 0, 0), at(0, 0, 0)}), QStringLiteral("W_121_1_1"));
+    EXPECT_TRUE(ZModflowMNW1Package::MakeWellName({at(0, 0, 0)}).isEmpty());
+}
+
+// A 10 x 10 grid of three layers: the edits of the loaded period.
+class MNW1Edits : public ListPackageTestProject<ZModflowMNW1Package>
+{
+protected:
+    MNW1Edits() : ListPackageTestProject(3, 10, 10, 1, 10.0, 10.0)
+    {
+        mnw->LoadData(0, 0, -1, true, false);
+        key = mnw->wells.at(0).GUID;
+    }
+    ~MNW1Edits() override { ZModflowMNW1Package::cellEditor() = {}; }
+
+    ZModflowMNW1Package* mnw = package;
+    QString key;
+};
+
+TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
+{
+    mnw->m_Cells = {node(0, 2, 3, -100, key), node(0, 2, 3, -300, "other")};
+    mnw->RefreshDisplayCells(0);
+    ASSERT_EQ(mnw->displayCells.size(), 1);
+    EXPECT_EQ(mnw->displayCells.at(0).values[0], -400);
+    EXPECT_EQ(mnw->LayerHighlightValues(0).at(3 + 2 * 10), -200);
+
+    const int index = model.GetCellIndex3D(3, 2, 0);
+    const QList<CellPropertyRow> rows = mnw->CellInfoRows(index);
+    ASSERT_EQ(rows.size(), 43);
+    EXPECT_EQ(rows.at(0).label, QStringLiteral("Multinode Wells at [1, 3, 4]"));
+    EXPECT_EQ(rows.at(1).label, QStringLiteral("Instance #1"));
+    EXPECT_EQ(rows.at(3).label, QStringLiteral("Loss Type"));
+    EXPECT_EQ(rows.at(3).value, QStringLiteral("Skin"));
+    EXPECT_EQ(rows.at(5).label, QStringLiteral("Rate [L^3/T]"));
+    EXPECT_EQ(rows.at(5).value, QStringLiteral("-100"));
+    EXPECT_EQ(mnw->CellInfoRows(model.GetCellIndex3D(0, 0, 0)).size(), 2);
+}
+
+TEST_F(MNW1Edits, ResetFillsTheLayerAndRefinementSplitsTheRate)
+{
+    mnw->m_Cells = {node(1, 0, 0, -7, key)};
+    ZModflowMNW1Package::cellEditor() = [this](ZModflowListPackage<Node>&, ZModflowListPackage<Node>::CellEditRequest& r) {
+        r.instances = {node(0, 0, 0, -1, key), node(0, 0, 0, -2, "other"), node(0, 0, 0, 0, key)};
+        r.scope = 0;
+        return true;
+    };
+    model.currentLayer = 0;
+    mnw->Reset();
+    int inLayer = 0;
+    for (const Node& n : mnw->m_Cells)
+        inLayer += n.Layer == 0 ? 1 : 0;
+    EXPECT_EQ(inLayer, 200);
+    EXPECT_EQ(mnw->m_Cells.size(), 201);  // the other layer keeps its node
+
+    mnw->m_Cells = {node(0, 0, 1, -100, key), node(0, 0, 2, -9, key)};
+    EXPECT_EQ(mnw->RefineColumns({1, 2, 1}), 4);
+    ASSERT_EQ(mnw->m_Cells.size(), 3);
+    EXPECT_EQ(mnw->m_Cells.at(0).Column, 1);
+    EXPECT_EQ(mnw->m_Cells.at(0).Q, -50);
+    EXPECT_EQ(mnw->m_Cells.at(1).Column, 2);
+    EXPECT_EQ(mnw->m_Cells.at(1).WellGUID, key);
+    EXPECT_EQ(mnw->m_Cells.at(2).Column, 3);
+    EXPECT_EQ(mnw->m_Cells.at(2).Q, -9);
+}
+
+TEST_F(MNW1Edits, ANewNodeOfAPackageWithoutWellsGoesToANewWell)
+{
+    mnw->wells.clear();
+    QString offered;
+    ZModflowMNW1Package::cellEditor() = [&](ZModflowListPackage<Node>&, ZModflowListPackage<Node>::CellEditRequest& r) {
+        offered = r.instances.value(0).WellGUID;
+        r.instances[0].Q = -5;
+        return true;
+    };
+    model.currentLayer = 2;
+    model.currentRow = 4;
+    model.currentColumn = 6;
+    mnw->EditCurrentCell();
+    ASSERT_EQ(mnw->wells.size(), 1);
+    EXPECT_EQ(mnw->wells.at(0).WellName, QStringLiteral("Well"));
+    EXPECT_EQ(offered, mnw->wells.at(0).GUID);
+    ASSERT_EQ(mnw->m_Cells.size(), 1);
+    EXPECT_EQ(mnw->m_Cells.at(0).cellindex3D, 6 + 4 * 10 + 2 * 100);
+    EXPECT_EQ(mnw->m_CurrentCellInstances.size(), 1);
+}
+
+TEST_F(MNW1Edits, ShapefileNamesEachNodesWell)
+{
+    project.dis->UpdateEdgeCoordinates();
+    project.dis->UpdateGridPoints();
+    model.currentLayer = 1;
+    model.editingData = mnw;
+    Node named = node(1, 2, 3, -5, key);
+    named.wellname = QString(90, 'w');
+    mnw->m_Cells = {node(0, 0, 0, -1, key), named};
+    const QString file = project.folder.filePath("mnw1.shp");
+    ASSERT_TRUE(mnw->ExportRecordsToShapefile(file));
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRLayer* layer = dataset->GetLayer(0);
+    QStringList names;
+    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
+        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "WellName"}));
+    ASSERT_EQ(layer->GetFeatureCount(), 1);
+    OGRFeature* feature = layer->GetNextFeature();
+    EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);  // counted over every layer's nodes
+    EXPECT_EQ(QString::fromUtf8(feature->GetFieldAsString("WellName")), QString(80, 'w'));
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+    model.editingData = nullptr;
+}
+
+}  // namespace
