@@ -8,7 +8,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/BenchProject.h"
 
 #include "support/BenchRun.h"
@@ -64,7 +64,7 @@ struct GridModel : BenchProject
         dis->UpdateEdgeCoordinates();
         dis->UpdateGridPoints();
         for (int k = 0; k < kLayers; ++k)
-            ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", k, -1, -1, layerPattern(k));
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", k, -1, -1, layerPattern(k));
         model.LoadCurrentLayerIBOUND();
         settings = std::make_unique<ZModflowGridData>(&model);
         settings->GridDrawingOption = ZModflowGridData::AllCells;

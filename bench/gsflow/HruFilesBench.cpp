@@ -4,7 +4,7 @@
 // slopes and aspects, mean latitudes through one batched PROJ call) and prints the same values
 // with fprintf's "%g".
 #include "gsflow/GsflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/BenchModflowModel.h"
 #include "support/BenchRun.h"
 #include "support/PairedTiming.h"
@@ -59,8 +59,8 @@ struct GsflowBenchModel
             }
         }
         ready = ready
-                && ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, hrus)
-                && ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1,
+                && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, hrus)
+                && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1,
                                                     surface)
                 && model->discretization->GetCellCenter(0, originX, originY);
         folder = model->GetModelFolderPath(true);
@@ -84,8 +84,8 @@ void printValues(FILE* out, const std::vector<double>& values)
 void bareSteps(GsflowBenchModel& data)
 {
     QList<double> grid, z;
-    ZModflowUtility::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, grid);
-    ZModflowUtility::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1, z);
+    ModelDataStore::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, grid);
+    ModelDataStore::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1, z);
     const int cells = kHruGridSide * kHruGridSide;
     std::vector<double> area(kHrus, 0.0), slope(kHrus, 0.0), sinSum(kHrus, 0.0), cosSum(kHrus, 0.0);
     std::vector<int> count(kHrus, 0);

@@ -9,7 +9,7 @@
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowFlowVector.h"
 #include "support/PairedTiming.h"
 
@@ -89,10 +89,10 @@ struct LargeBudget
                     values << v - 0.001 * (c % 997);
                 return values;
             };
-            if (!ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", k, -1, -1, filled(1.0))
-                || !ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", k, -1, -1,
+            if (!ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", k, -1, -1, filled(1.0))
+                || !ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", k, -1, -1,
                                                      varied(100.0 - 10.0 * k))
-                || !ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", k, -1, -1,
+                || !ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", k, -1, -1,
                                                      varied(90.0 - 10.0 * k)))
                 return false;
         }

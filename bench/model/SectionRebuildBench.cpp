@@ -5,7 +5,7 @@
 // that reads and decodes the 40 lists whole.
 #include "app/XEnum.h"
 #include "model/SectionGridGeometry.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/BareModelData.h"
 #include "support/CellArrayBenchProject.h"
 #include "support/PairedTiming.h"
@@ -42,7 +42,7 @@ struct SectionProject : CellArrayBenchProject
                     else
                         values << ((i / kSide + i % kSide + layer) % 11 == 0 ? -1 : 1);
                 }
-                ZModflowUtility::writeDoubleList("bench", "ModelData", QString::fromLatin1(name), layer, -1, -1, values);
+                ModelDataStore::writeDoubleList("bench", "ModelData", QString::fromLatin1(name), layer, -1, -1, values);
             }
     }
 };
@@ -52,7 +52,7 @@ void rebuildSection()
 {
     QList<double> sections[4];
     for (int a = 0; a < 4; ++a)
-        ZModflowUtility::readRowSection("bench", "ModelData", QString::fromLatin1(kArrays[a]), kLayers, kSide, kRow, -1,
+        ModelDataStore::readRowSection("bench", "ModelData", QString::fromLatin1(kArrays[a]), kLayers, kSide, kRow, -1,
                                         -1, sections[a], 0.0);
     SectionGridGeometry::Section s;
     s.layers = kLayers;

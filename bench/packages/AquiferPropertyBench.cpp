@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "app/XEnum.h"
 #include "support/CellArrayBenchProject.h"
@@ -32,7 +33,7 @@ struct Project : CellArrayBenchProject
         return std::make_unique<ZModflowAquiferProperty>(XEnum::MDT_HK, &model, nullptr, "HK", "HK [L/T]", 0.0001, 1,
                                                          1e-30, 1e30, QString(), false);
     }
-    void dropArray() { ZModflowUtility::deleteModelDataByPrefix("bench", "ModelData", "MDT_HK"); }
+    void dropArray() { ModelDataStore::deleteModelDataByPrefix("bench", "ModelData", "MDT_HK"); }
 };
 
 void BM_NewArrayCopiedInTheDatabase(benchmark::State& state)
@@ -59,7 +60,7 @@ void BM_NewArrayEncodedPerLayer(benchmark::State& state)
         state.ResumeTiming();
         ZDatabase::Batch batch(project.path);
         for (int layer = 0; layer < kLayers; ++layer) {
-            ZModflowUtility::writeDoubleList("bench", "ModelData", "MDT_HK", layer, -1, -1, values);
+            ModelDataStore::writeDoubleList("bench", "ModelData", "MDT_HK", layer, -1, -1, values);
             ZModflowUtility::savePolygonsToDBXML("bench", "ModelData", "MDT_HK_polygonsXML", layer, -1, -1, {});
             ZModflowUtility::savePolylinesToDBXML("bench", "ModelData", "MDT_HK_polylinesXML", layer, -1, -1, {});
         }

@@ -5,7 +5,7 @@
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowEVTPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +38,7 @@ struct EvapotranspirationModel : BenchModflowModel
             }
             const QList<double>* values[] = {&surface, &rate, &depth, &layer};
             for (int a = 0; a < 4; ++a)
-                ZModflowUtility::writeDoubleList("bench", "ModelData", kEtArrays[a], -1, period, -1, *values[a]);
+                ModelDataStore::writeDoubleList("bench", "ModelData", kEtArrays[a], -1, period, -1, *values[a]);
             evt->SetPeriodStatus(period, 1, 1);
         }
     }

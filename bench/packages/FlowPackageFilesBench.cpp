@@ -4,7 +4,7 @@
 // the same numbers with "%.15G " from arrays already in memory.
 #include "support/BenchModflowModel.h"
 
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 
@@ -34,8 +34,8 @@ struct FlowModel : BenchModflowModel
             thickness << QVector<double>(kCells, 10.0 + k).toList();
             store("MDT_HK", k, hk.back());
             store("MDT_VK", k, vk.back());
-            ZModflowUtility::writeConstantList("bench", "ModelData", "MDT_CellTop", k, -1, -1, kCells, -10.0 * k);
-            ZModflowUtility::writeConstantList("bench", "ModelData", "MDT_CellBottom", k, -1, -1, kCells,
+            ModelDataStore::writeConstantList("bench", "ModelData", "MDT_CellTop", k, -1, -1, kCells, -10.0 * k);
+            ModelDataStore::writeConstantList("bench", "ModelData", "MDT_CellBottom", k, -1, -1, kCells,
                                                -10.0 * k - (10.0 + k));
         }
     }
@@ -49,7 +49,7 @@ struct FlowModel : BenchModflowModel
     }
     static void store(const char* key, int layer, const QList<double>& values)
     {
-        ZModflowUtility::writeDoubleList("bench", "ModelData", key, layer, -1, -1, values);
+        ModelDataStore::writeDoubleList("bench", "ModelData", key, layer, -1, -1, values);
     }
 
     QList<QList<double>> hk, vk, thickness;

@@ -7,7 +7,7 @@
 #include "support/BenchModflowModel.h"
 
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowGHBPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -27,7 +27,7 @@ struct GhbModel
 {
     GhbModel() : bench(kGhbColumns, kGhbEntries / kGhbColumns, 1, 1)
     {
-        ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1,
+        ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1,
                                          QVector<double>(kGhbEntries, 1.0).toList());
         entries.reserve(kGhbEntries);
         for (int i = 0; i < kGhbEntries; ++i) {

@@ -6,7 +6,7 @@
 #include "support/PairedTiming.h"
 
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowHFBPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -74,10 +74,10 @@ bool bareRoundTrip(const QList<ZModflowHFBCell>& barriers)
     }
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (!ZModflowUtility::writeByteArray("bench", "ModelData", "BARE_cellsXML", -1, -1, -1, document))
+    if (!ModelDataStore::writeByteArray("bench", "ModelData", "BARE_cellsXML", -1, -1, -1, document))
         return false;
     QByteArray stored;
-    if (!ZModflowUtility::readByteArray("bench", "ModelData", "BARE_cellsXML", -1, -1, -1, stored))
+    if (!ModelDataStore::readByteArray("bench", "ModelData", "BARE_cellsXML", -1, -1, -1, stored))
         return false;
     QXmlStreamReader reader(stored);
     reader.readNextStartElement();

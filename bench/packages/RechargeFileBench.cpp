@@ -4,7 +4,7 @@
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowRCHPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -34,8 +34,8 @@ struct RechargeModel : BenchModflowModel
                 flux << 1e-4 * (1.0 + ((i + period) % 997) / 1000.0);
                 layer << 1 + (i + period) % 3;
             }
-            ZModflowUtility::writeDoubleList("bench", "ModelData", "MDT_RCH_RECH", -1, period, -1, flux);
-            ZModflowUtility::writeDoubleList("bench", "ModelData", "MDT_RCH_IRCH", -1, period, -1, layer);
+            ModelDataStore::writeDoubleList("bench", "ModelData", "MDT_RCH_RECH", -1, period, -1, flux);
+            ModelDataStore::writeDoubleList("bench", "ModelData", "MDT_RCH_IRCH", -1, period, -1, layer);
             rch->SetPeriodStatus(period, 1, 1);
         }
     }

@@ -6,7 +6,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "formats/ModflowInputFile.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
 #include "SubstitutionRuns.h"
@@ -40,7 +40,7 @@ struct ArealData {
 
 ZModflowArealPackage* evapotranspirationOf(ZModflowData& model, const QString& type)
 {
-    return dynamic_cast<ZModflowArealPackage*>(type == "ETS" ? model.GetETSPackage() : model.GetEVTPackage());
+    return dynamic_cast<ZModflowArealPackage*>(type == "ETS" ? model.typedPackage(ZModflowData::PackageKind::ETS) : model.typedPackage(ZModflowData::PackageKind::EVT));
 }
 
 ArealData dataOf(ZModflowData& model, const QString& type)
@@ -61,7 +61,7 @@ ArealData dataOf(ZModflowData& model, const QString& type)
         }
         for (const ZModflowArealPackage::ArealArray& array : package->arealArrays()) {
             QList<double> values;
-            if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", array.key, -1, period, -1, values))
+            if (ModelDataStore::readDoubleList(model.m_id, "ModelData", array.key, -1, period, -1, values))
                 data.arrays[array.key].insert(period, values);
         }
     }
@@ -202,12 +202,12 @@ double finalEtOut(const QVector<BudgetEntry>& entries, const QVector<BudgetEntry
         }
         for (int i = 0; i < evtKeys.size(); ++i) {
             QList<double> values;
-            if (ZModflowUtility::readDoubleList(id, "ModelData", evtKeys[i], -1, period, -1, values))
-                ZModflowUtility::writeDoubleList(id, "ModelData", etsKeys[i], -1, period, -1, values);
+            if (ModelDataStore::readDoubleList(id, "ModelData", evtKeys[i], -1, period, -1, values))
+                ModelDataStore::writeDoubleList(id, "ModelData", etsKeys[i], -1, period, -1, values);
         }
-        ZModflowUtility::writeDoubleList(id, "ModelData", ZModflowETSPackage::pxdpKey(0), -1, period, -1,
+        ModelDataStore::writeDoubleList(id, "ModelData", ZModflowETSPackage::pxdpKey(0), -1, period, -1,
                                          filled(count, 0.5));
-        ZModflowUtility::writeDoubleList(id, "ModelData", ZModflowETSPackage::petmKey(0), -1, period, -1,
+        ModelDataStore::writeDoubleList(id, "ModelData", ZModflowETSPackage::petmKey(0), -1, period, -1,
                                          filled(count, petm));
         ets->SetPeriodStatus(period, 1, 1);
     }

@@ -6,7 +6,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "results/ZModflowIBSResult.h"
 #include "SubstitutionRuns.h"
@@ -39,7 +39,7 @@ IbsData ibsDataOf(ZModflowData& model)
             continue;
         for (const int field : {Ibs::HC, Ibs::Sfe, Ibs::Sfv, Ibs::Com}) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(model.m_id, "ModelData", Ibs::fieldName(field), layer, -1, -1, values);
+            ModelDataStore::readDoubleList(model.m_id, "ModelData", Ibs::fieldName(field), layer, -1, -1, values);
             data.arrays[layer] << values;
         }
     }

@@ -82,7 +82,7 @@ protected:
     // their name file.
     bool writeFiles()
     {
-        auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+        auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
         if (!oc)
             return false;
         oc->SaveLinkMT3D = true;

@@ -9,7 +9,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "modpath/ZModflowPathline.h"
 #include "support/EngineRun.h"
 
@@ -96,9 +96,9 @@ protected:
             heads += rowHeads;
         }
         const QString table = QStringLiteral("ModelData");
-        ZModflowUtility::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
-        ZModflowUtility::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
-        ZModflowUtility::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1,
+        ModelDataStore::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
+        ModelDataStore::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
+        ModelDataStore::writeDoubleList(model->m_id, table, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1,
                                          filled(kColumns * rows, 10.0));
         model->CreateRequiredPackages();
         for (ZModflowPackage* package : model->packages)
@@ -222,7 +222,7 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
     instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
     const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
     QList<double> ibound;
-    ZModflowUtility::readDoubleList(model->m_id, "ModelData", modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             if (ibound.size() == columns * rows && ibound[column + row * columns] <= 0)

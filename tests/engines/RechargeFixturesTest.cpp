@@ -5,7 +5,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "formats/ModflowInputFile.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
@@ -87,10 +87,10 @@ RechargeData rechargeOf(ZModflowData& model)
             continue;
         }
         QList<double> values;
-        ZModflowUtility::readDoubleList(model.m_id, "ModelData", "MDT_RCH_RECH", -1, period, -1, values);
+        ModelDataStore::readDoubleList(model.m_id, "ModelData", "MDT_RCH_RECH", -1, period, -1, values);
         data.rech.insert(period, values);
         values.clear();
-        if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", "MDT_RCH_IRCH", -1, period, -1, values))
+        if (ModelDataStore::readDoubleList(model.m_id, "ModelData", "MDT_RCH_IRCH", -1, period, -1, values))
             data.irch.insert(period, values);
     }
     return data;

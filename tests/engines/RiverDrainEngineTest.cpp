@@ -70,7 +70,7 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
         ASSERT_TRUE(entry);
         const bool river = QLatin1String(fixture.type) == QLatin1String("riv");
         auto* package =
-            dynamic_cast<ZModflowListPackageBase*>(river ? model->GetRIVPackage() : model->GetDRNPackage());
+            dynamic_cast<ZModflowListPackageBase*>(river ? model->typedPackage(ZModflowData::PackageKind::RIV) : model->typedPackage(ZModflowData::PackageKind::DRN));
         ASSERT_NE(package, nullptr);
         ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, fixture.type, ours));
         const QString written = QString::fromLatin1(readWholeFile(entry->fileName));

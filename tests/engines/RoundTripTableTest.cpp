@@ -375,12 +375,12 @@ TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBui
         auto model = importFixtureModel(nameFile, "imported_" + fixture, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
         EXPECT_NE(model->discretization, nullptr);
-        EXPECT_NE(model->GetBasicPackage(), nullptr);
+        EXPECT_NE(model->typedPackage(ZModflowData::PackageKind::Basic), nullptr);
         EXPECT_NE(model->typedPackage(Kind::OC), nullptr);
         const QString types = nameFileEntries(nameFile).keys().join(' ');
         // The hydrogeologic-unit flow package stands in for BCF and LPF there: outside the program.
         if (!types.contains("HUF2")) {
-            EXPECT_TRUE(model->GetBCFPackage() || model->GetLPFPackage());
+            EXPECT_TRUE(model->typedPackage(ZModflowData::PackageKind::BCF) || model->typedPackage(ZModflowData::PackageKind::LPF));
         }
         const QString log = QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
         for (const QString& type : missingPackages(nameFile)) {

@@ -6,7 +6,7 @@
 #include "core/packages/FixtureImport.h"
 #include "contours/ZModflowSWI2Contour.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowSWI2Result.h"
 #include "packages/ZModflowSWI2Package.h"
 #include "SubstitutionRuns.h"
@@ -53,7 +53,7 @@ SwiData swiDataOf(ZModflowData& model)
         names << "MDT_Porosity" << Swi::isourceName();
         for (const QString& name : names) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values);
+            ModelDataStore::readDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values);
             data.arrays << values;
         }
     }

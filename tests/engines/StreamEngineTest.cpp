@@ -42,7 +42,7 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
     auto model = makeStripModel(id, folder, kStrColumns);
     if (!model)
         return nullptr;
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
     oc->SaveFlow = true;
     oc->SaveSFR = false;
     oc->STROutputOption = 0;

@@ -7,7 +7,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -102,9 +102,9 @@ TEST_F(StreamTransportEngineTest, SteadyReachConcentrationsDiluteTheHeadwater)
     ASSERT_TRUE(model);
     QList<double> ibound = filled(kStripColumns, 1.0), heads = filled(kStripColumns, 10.0);
     ibound[0] = ibound[kStripColumns - 1] = -1;
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kStripColumns, 10.0));
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kStripColumns, 10.0));
     model->discretization->periods[0].Length = 1000.0;
     model->discretization->periods[0].isSteady = true;
     ZModflowSFR2Package* sfr = addStream(*model);

@@ -39,7 +39,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     ASSERT_TRUE(model);
     // MODFLOW-2005 stops in its transport link when asked for the stream's flows; the link is
     // the transport model's business, not this run's.
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveSFR = false;
 

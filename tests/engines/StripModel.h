@@ -5,7 +5,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QString>
 
@@ -27,8 +27,8 @@ inline std::unique_ptr<ZModflowData> makeStripModel(const QString& id, const QSt
     ibound[0] = ibound[columns - 1] = -1;
     heads[0] = 10.0;
     heads[columns - 1] = 0.0;
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound);
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, heads);
     model->CreateRequiredPackages();
     return model;
 }

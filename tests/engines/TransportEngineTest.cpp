@@ -7,7 +7,7 @@
 #include "engines/Mt3dOutputs.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
@@ -59,8 +59,8 @@ protected:
         model->discretization->layers[0].LAYTYP = 0;
         model->discretization->periods[0].isSteady = false;
         model->discretization->periods[0].nTimeSteps = 4;
-        ZModflowUtility::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, filled(kColumns, 1.0));
-        ZModflowUtility::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, filled(kColumns, 5.0));
+        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_IBOUND", 0, -1, -1, filled(kColumns, 1.0));
+        ModelDataStore::writeDoubleList(id, "ModelData", "MDT_StartingHead", 0, -1, -1, filled(kColumns, 5.0));
         model->CreateRequiredPackages();
         for (ZModflowPackage* package : model->packages)
             package->rebuildInputFile = true;

@@ -5,7 +5,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
@@ -50,12 +50,12 @@ UzfData uzfDataOf(ZModflowData& model)
     for (const ZModflowArealPackage::ArealArray& array : package->arealArrays()) {
         QList<double> values;
         if (array.wholeRun) {
-            if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", array.key, -1, -1, -1, values))
+            if (ModelDataStore::readDoubleList(model.m_id, "ModelData", array.key, -1, -1, -1, values))
                 data.arrays[array.key].insert(-1, values);
             continue;
         }
         for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period)
-            if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", array.key, -1, period, -1, values))
+            if (ModelDataStore::readDoubleList(model.m_id, "ModelData", array.key, -1, period, -1, values))
                 data.arrays[array.key].insert(period, values);
     }
     for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period)

@@ -101,7 +101,7 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData> model = std::move(copies.model);
         ZModflowListPackageBase* package = dynamic_cast<ZModflowListPackageBase*>(
-            type == "wel" ? model->GetWELPackage() : model->GetCHDPackage());
+            type == "wel" ? model->typedPackage(ZModflowData::PackageKind::WEL) : model->typedPackage(ZModflowData::PackageKind::CHD));
         ASSERT_NE(package, nullptr);
         const auto imported = recordsOf(*model, type);
         ASSERT_EQ(imported.size(), model->GetNumberOfStressPeriods());

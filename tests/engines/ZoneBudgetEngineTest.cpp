@@ -4,7 +4,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "runs/EngineProcess.h"
 #include "runs/ZoneBudgetRunSteps.h"
 #include "support/EngineRun.h"
@@ -83,7 +83,7 @@ TEST_F(ZoneBudgetEngineTest, TheDistributionsZonesGiveItsBudgets)
     EXPECT_EQ(zones, zoneBudgetZones(source + "/zbtest.zon"));
     ASSERT_EQ(zones.size(), 3);
     for (int layer = 0; layer < zones.size(); ++layer)
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", layer, -1, -1,
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", layer, -1, -1,
                                                      zones[layer]));
 
     // The zone file the program writes holds the distribution's zones.

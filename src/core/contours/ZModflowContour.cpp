@@ -5,7 +5,7 @@
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <algorithm>
 #include <limits>
@@ -418,7 +418,7 @@ QString ZModflowContour::storedReferenceName(int& ncol, int& nrow, int& nlay) co
     if (!isContourReferenceType(m_Reference) || !gridSize(ncol, nrow, nlay))
         return QString();
     const QString name = modelDataTypeName(m_Reference);
-    return ZModflowUtility::modelDataExists(model, name, -1, -1, -1) ? name : QString();
+    return ModelDataStore::modelDataExists(model, name, -1, -1, -1) ? name : QString();
 }
 
 bool ZModflowContour::LoadLayerValues(QList<double>& list, int layerIndex, int period, int species)
@@ -428,7 +428,7 @@ bool ZModflowContour::LoadLayerValues(QList<double>& list, int layerIndex, int p
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), name, layerIndex, period, species, list)
+    return ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), name, layerIndex, period, species, list)
            && list.size() == ncol * nrow;
 }
 
@@ -439,7 +439,7 @@ bool ZModflowContour::LoadRowSectionValues(QList<double>& list, int row, int per
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ZModflowUtility::readRowSection(model->m_id, QStringLiteral("ModelData"), name, nlay, ncol, row, period,
+    return ModelDataStore::readRowSection(model->m_id, QStringLiteral("ModelData"), name, nlay, ncol, row, period,
                                            species, list, 0.0)
            && list.size() == nlay * ncol;
 }
@@ -451,7 +451,7 @@ bool ZModflowContour::LoadColumnSectionValues(QList<double>& list, int column, i
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ZModflowUtility::readColumnSection(model->m_id, QStringLiteral("ModelData"), name, nlay, nrow, ncol,
+    return ModelDataStore::readColumnSection(model->m_id, QStringLiteral("ModelData"), name, nlay, nrow, ncol,
                                               column, period, species, list, 0.0)
            && list.size() == nlay * nrow;
 }

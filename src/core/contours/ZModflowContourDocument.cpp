@@ -4,7 +4,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QDebug>
 #include <QXmlStreamAttributes>
@@ -39,7 +39,7 @@ bool ZModflowContour::writeXML()
         writeDetails(writer);
     });
     m_bChanged = false;
-    return ZModflowUtility::writeByteArrayGlobal(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), document);
+    return ModelDataStore::writeByteArrayGlobal(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), document);
 }
 
 void ZModflowContour::writeDetails(QXmlStreamWriter& writer) const
@@ -104,7 +104,7 @@ void ZModflowContour::writeDetails(QXmlStreamWriter& writer) const
 bool ZModflowContour::readXML()
 {
     QByteArray document;
-    if (!ZModflowUtility::readByteArrayGlobal(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), document))
+    if (!ModelDataStore::readByteArrayGlobal(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), document))
         return false;
     QString error;
     const bool read = parseDocument(document, [this](QXmlStreamReader& reader) {
@@ -198,5 +198,5 @@ void ZModflowContour::readDetails(const QXmlStreamAttributes& a)
 bool ZModflowContour::DeleteFromDB()
 {
     m_bChanged = true;
-    return ZModflowUtility::deleteModelData(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), -1, -1, -1);
+    return ModelDataStore::deleteModelData(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), -1, -1, -1);
 }

@@ -3,7 +3,7 @@
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <algorithm>
@@ -98,9 +98,9 @@ static void readContourSectionArray(ZModflowData* model, bool isRow, int index, 
 {
     const ZModflowDiscretization* dis = model->discretization;
     if (isRow)
-        ZModflowUtility::readRowSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1, -1, out, fallback);
+        ModelDataStore::readRowSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1, -1, out, fallback);
     else
-        ZModflowUtility::readColumnSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NROW, dis->NCOL, index, -1, -1,
+        ModelDataStore::readColumnSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NROW, dis->NCOL, index, -1, -1,
                                            out, fallback);
 }
 
@@ -414,7 +414,7 @@ void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<
         reader && reader->ScanFile() ? reader->GetLayerValues(m_currentDateTime, layer) : nullptr;
     QList<double> reference, ibound;
     LoadLayerValues(reference, layer, -1, -1);
-    if (!ZModflowUtility::readDoubleList(model->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound))
+    if (!ModelDataStore::readDoubleList(model->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound))
         ibound.clear();
     combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, kept);
     displayValues = kept;

@@ -2,7 +2,7 @@
 
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowFlowResult.h"
 
 #include <cmath>
@@ -133,7 +133,7 @@ void ZModflowFlowContour::GetLayerValues(QList<double>& displayValues)
             Result2D = floatsToList(reader->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer), n);
         if (Result2D.size() == n) {
             QList<double> ibound, reference;
-            ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
+            ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
             if (!LoadLayerValues(reference, layer, -1, -1))
                 reference.clear();
             applyReference(Result2D, ibound, reference, IgnoreInactiveCells);
@@ -157,7 +157,7 @@ void ZModflowFlowContour::GetRowSectionValues(QList<double>& list, int row)
     if (list.size() != ncol * nlay)
         return;
     QList<double> ibound, reference;
-    ZModflowUtility::readRowSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1, ibound, 0.0);
+    ModelDataStore::readRowSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1, ibound, 0.0);
     if (!LoadRowSectionValues(reference, row, -1, -1))
         reference.clear();
     applyReference(list, ibound, reference, false);
@@ -178,7 +178,7 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
     if (list.size() != nrow * nlay)
         return;
     QList<double> ibound, reference;
-    ZModflowUtility::readColumnSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column, -1, -1, ibound,
+    ModelDataStore::readColumnSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column, -1, -1, ibound,
                                        0.0);
     if (!LoadColumnSectionValues(reference, column, -1, -1))
         reference.clear();
@@ -234,7 +234,7 @@ QList<double> ZModflowFlowContour::ComputeLayerFlux(int kind)
     if (!right && !front && !lower && !upper)
         return flux;
     QList<double> ibound;
-    ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ibound);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ibound);
     for (int i = 0; i < nrow; ++i) {
         for (int j = 0; j < ncol; ++j) {
             const int c = j + i * ncol;
@@ -290,10 +290,10 @@ QList<double> ZModflowFlowContour::computeSectionFlux(int kind, bool columnSecti
         return flux;
     QList<double> ibound;
     if (columnSection)
-        ZModflowUtility::readColumnSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, index, -1, -1,
+        ModelDataStore::readColumnSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, index, -1, -1,
                                            ibound, 0.0);
     else
-        ZModflowUtility::readRowSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1, ibound, 0.0);
+        ModelDataStore::readRowSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1, ibound, 0.0);
     const std::unique_ptr<float[]>& outOfPlane = columnSection ? right : front;
     const std::unique_ptr<float[]>& inPlane = columnSection ? front : right;
     for (int k = 0; k < nlay; ++k) {

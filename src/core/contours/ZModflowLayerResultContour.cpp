@@ -2,7 +2,7 @@
 
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowLayerResult.h"
 
 #include <limits>
@@ -52,7 +52,7 @@ void ZModflowLayerResultContour::UpdateValueRange(const QDateTime& date)
 QList<double> ZModflowLayerResultContour::storedIbound(int layerIndex) const
 {
     QList<double> ibound;
-    if (!ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layerIndex,
+    if (!ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layerIndex,
                                          -1, -1, ibound))
         ibound.clear();
     return ibound;

@@ -5,7 +5,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <limits>
 
@@ -75,9 +75,9 @@ bool ZModflowParameterContour::periodStatus(QMap<int, StatusNote>& status) const
 {
     ZModflowPackage* package = nullptr;
     switch (m_dataType) {
-    case XEnum::MDT_RCH: package = model->GetRCHPackage(); break;
-    case XEnum::MDT_EVT: package = model->GetEVTPackage(); break;
-    case XEnum::MDT_ETS: package = model->GetETSPackage(); break;
+    case XEnum::MDT_RCH: package = model->typedPackage(ZModflowData::PackageKind::RCH); break;
+    case XEnum::MDT_EVT: package = model->typedPackage(ZModflowData::PackageKind::EVT); break;
+    case XEnum::MDT_ETS: package = model->typedPackage(ZModflowData::PackageKind::ETS); break;
     default: {
         const PeriodStatusSource& source = periodStatusSourceSlot();
         return source && source(*model, m_dataType, status);
@@ -104,7 +104,7 @@ bool ZModflowParameterContour::readLayer(int layerIndex, int period, QList<doubl
     values.clear();
     if (!gridSize(ncol, nrow, nlay) || period == -2)
         return false;
-    return ZModflowUtility::readDoubleList(model->m_id, kParameterArrayTable, arrayName(), layerIndex, period, readSpecies(),
+    return ModelDataStore::readDoubleList(model->m_id, kParameterArrayTable, arrayName(), layerIndex, period, readSpecies(),
                                            values)
            && values.size() == ncol * nrow;
 }
@@ -127,7 +127,7 @@ void ZModflowParameterContour::copyForDisplay(QList<double>& displayValues) cons
         return;
     QList<double> ibound;
     // An IBOUND array that is missing or of another size masks nothing.
-    if (!ZModflowUtility::readDoubleList(model->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
+    if (!ModelDataStore::readDoubleList(model->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
         || ibound.size() != displayValues.size())
         return;
     for (int i = 0; i < ibound.size(); ++i)
@@ -196,9 +196,9 @@ void ZModflowParameterContour::fillSection(QList<double>& list, int index, bool 
         return;
     const int period = effectivePeriod();
     const bool read = period != -2
-                      && (row ? ZModflowUtility::readRowSection(model->m_id, kParameterArrayTable, arrayName(), nlay, ncol, index,
+                      && (row ? ModelDataStore::readRowSection(model->m_id, kParameterArrayTable, arrayName(), nlay, ncol, index,
                                                                 period, readSpecies(), list, 0.0)
-                              : ZModflowUtility::readColumnSection(model->m_id, kParameterArrayTable, arrayName(), nlay, nrow, ncol,
+                              : ModelDataStore::readColumnSection(model->m_id, kParameterArrayTable, arrayName(), nlay, nrow, ncol,
                                                                    index, period, readSpecies(), list, 0.0));
     if (!read || list.size() != n) {
         list = QVector<double>(n, 0.0).toList();

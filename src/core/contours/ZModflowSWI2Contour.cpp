@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
@@ -95,12 +95,12 @@ bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exa
     const QString top = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottom = modelDataTypeName(XEnum::MDT_CellBottom);
     if (row) {
-        ZModflowUtility::readRowSection(model->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops, 0.0);
-        ZModflowUtility::readRowSection(model->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1, bottoms, 0.0);
+        ModelDataStore::readRowSection(model->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops, 0.0);
+        ModelDataStore::readRowSection(model->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1, bottoms, 0.0);
     } else {
-        ZModflowUtility::readColumnSection(model->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index, -1, -1, tops,
+        ModelDataStore::readColumnSection(model->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index, -1, -1, tops,
                                            0.0);
-        ZModflowUtility::readColumnSection(model->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL, index, -1, -1,
+        ModelDataStore::readColumnSection(model->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL, index, -1, -1,
                                            bottoms, 0.0);
     }
     dis->UpdateEdgeCoordinates();

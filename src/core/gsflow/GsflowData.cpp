@@ -10,7 +10,7 @@
 #include "gsflow/GsflowOCSettings.h"
 #include "gsflow/GsflowSettings.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowDummyPackage.h"
 
@@ -110,7 +110,7 @@ QString GsflowData::rowName() const
 bool GsflowData::readXML()
 {
     QByteArray bytes;
-    if (model && ZModflowUtility::readByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes)) {
+    if (model && ModelDataStore::readByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes)) {
         QXmlStreamReader reader(bytes);
         while (reader.readNextStartElement()) {
             if (reader.name() == QLatin1String("ObjectData"))
@@ -175,7 +175,7 @@ bool GsflowData::writeXML()
         RecordXml::write(w, "m_qsDescription", m_qsDescription);
         RecordXml::write(w, "m_qsDisplayName", m_qsDisplayName);
     });
-    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes);
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes);
 }
 
 int GsflowData::getLakeHRUCount() const

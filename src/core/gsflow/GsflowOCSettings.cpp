@@ -5,7 +5,7 @@
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,7 +56,7 @@ void GsflowOCSettings::readHRUVariables(const QString& fileName)
 bool GsflowOCSettings::readXML()
 {
     QByteArray bytes;
-    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes))
+    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {
@@ -108,7 +108,7 @@ bool GsflowOCSettings::writeXML()
         RecordXml::write(w, "prms_warmup", prms_warmup);
         RecordXml::write(w, "HRUVariables", HRUVariables);
     });
-    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes);
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes);
 }
 
 QStringList GsflowOCSettings::selectedVariableNames() const

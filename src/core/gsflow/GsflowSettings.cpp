@@ -5,7 +5,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "observations/ZObservation.h"
 
 #include <QXmlStreamReader>
@@ -106,7 +106,7 @@ QString GsflowSettings::rowName() const
 bool GsflowSettings::readXML()
 {
     QByteArray bytes;
-    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes))
+    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {
@@ -150,7 +150,7 @@ bool GsflowSettings::writeXML()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes);
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes);
 }
 
 QList<QPair<QString, QString>> GsflowSettings::SortByValue(const QMap<QString, QString>& stations)

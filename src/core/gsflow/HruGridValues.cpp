@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QHash>
 #include <QPair>
@@ -57,7 +57,7 @@ QList<double> HruGridValues::storedGrid(const ZModflowData* model, int type)
             return kept.value();
     }
     QList<double> values;
-    ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1, -1, -1,
+    ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1, -1, -1,
                                     values);
     if (values.size() != cellCount(model))
         values.clear();

@@ -1,7 +1,7 @@
 #include "model/ChunkedRows.h"
 
 #include "app/ZDatabase.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QRegularExpression>
 
@@ -36,7 +36,7 @@ QList<ChunkedRows::StoredChunk> ChunkedRows::stored() const
 QList<ChunkedRows::StoredChunk> ChunkedRows::stored(const ChunkOfRest& chunkOf) const
 {
     QList<StoredChunk> chunks;
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return chunks;
     ZDatabase db(path);
@@ -61,7 +61,7 @@ QList<QByteArray> ChunkedRows::read() const
     QList<QByteArray> chunks;
     for (const StoredChunk& chunk : stored()) {
         QByteArray bytes;
-        if (ZModflowUtility::readByteArray(m_modelId, kRowsTable, chunk.name, -1, -1, -1, bytes))
+        if (ModelDataStore::readByteArray(m_modelId, kRowsTable, chunk.name, -1, -1, -1, bytes))
             chunks.append(bytes);
     }
     return chunks;
@@ -69,7 +69,7 @@ QList<QByteArray> ChunkedRows::read() const
 
 bool ChunkedRows::remove(const QList<StoredChunk>& rows) const
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -83,14 +83,14 @@ bool ChunkedRows::remove(const QList<StoredChunk>& rows) const
 
 bool ChunkedRows::replace(const QList<QByteArray>& chunks) const
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase::Batch batch(path);
     if (!remove(stored()))
         return false;
     for (int chunk = 0; chunk < chunks.size(); ++chunk)
-        if (!ZModflowUtility::writeByteArray(m_modelId, kRowsTable, chunkName(chunk), -1, -1, -1, chunks[chunk]))
+        if (!ModelDataStore::writeByteArray(m_modelId, kRowsTable, chunkName(chunk), -1, -1, -1, chunks[chunk]))
             return false;
     return !batch.isOpen() || batch.commit();
 }

@@ -2,7 +2,7 @@
 
 #include "app/StoredBlob.h"
 #include "app/ZDatabase.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ qint64 sizeOf(const std::shared_ptr<const KeptLayerArrays::Values>& values)
 bool KeptLayerArrays::refresh(const QString& modelId, const QStringList& names, int firstLayer, int lastLayer,
                               int count)
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     const QFileInfo file(path);
     Asked asked;
     asked.question = QStringList{modelId, names.join(QLatin1Char('\n')), QString::number(firstLayer),
@@ -53,7 +53,7 @@ bool KeptLayerArrays::refresh(const QString& modelId, const QStringList& names, 
     m_lastAsked = Asked();
     m_unkept.clear();
     std::set<Key> seen;
-    const bool read = ZModflowUtility::visitStoredLayerRows(
+    const bool read = ModelDataStore::visitStoredLayerRows(
         modelId, QStringLiteral("ModelData"), names, firstLayer, lastLayer,
         [&](const QString& name, int layer, const unsigned char* bytes, int length) {
             const Key key(name.toUpper(), layer);

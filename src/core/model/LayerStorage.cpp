@@ -3,7 +3,7 @@
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace {
 QList<double> storedLayerArray(const ZModflowData& model, const char* name, int layer, int size)
 {
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(model.m_id, QStringLiteral("ModelData"), name, layer, -1, -1, values)
+    if (!ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), name, layer, -1, -1, values)
         || values.size() != size)
         values.clear();
     return values;

@@ -1,12 +1,12 @@
 #include "model/ModelRowsTransaction.h"
 
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QDebug>
 
 ModelRowsTransaction::ModelRowsTransaction()
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (!path.isEmpty())
         m_batch = std::make_unique<ZDatabase::Batch>(path);
 }

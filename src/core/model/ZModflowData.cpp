@@ -5,12 +5,13 @@
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
+#include "model/PackageEditTools.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGsflowSetup.h"
 #include "model/ZModflowObservationSet.h"
 #include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
@@ -181,41 +182,47 @@ constexpr ListKindRow kListKindRows[] = {
 // into or out of the model (the transport inspection then asks for SSM), and an edit of the
 // kind's data outdates the SSM input file and, for streams, the stream-transport file. UZF
 // carries solute but reaches the SSM file only through the mixing package's own UZF options.
-enum Mixing : unsigned { CarriesSolute = 1, OutdatesMixing = 2, OutdatesStreamTransport = 4 };
+enum Mixing : unsigned { CarriesSolute = 1, OutdatesMixing = 2, OutdatesStreamTransport = 4, ConcentrationPerCell = 8 };
 
+// The kind's source type (ITYPE) in the SSM file's point-source list, 0 for the kinds whose
+// concentrations are areal arrays; ConcentrationPerCell marks the kinds whose cells keep the
+// concentrations the SSM import reads for that type.
 struct SinkSourceKindRow {
     Kind kind;
     unsigned mixing;
+    int sourceType;
 };
+
+constexpr unsigned kCarriesAndOutdates = CarriesSolute | OutdatesMixing;
+constexpr unsigned kPointSource = CarriesSolute | OutdatesMixing | ConcentrationPerCell;
 
 // clang-format off
 constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
-    {Kind::CHD,  CarriesSolute | OutdatesMixing},
-    {Kind::DRN,  CarriesSolute | OutdatesMixing},
-    {Kind::DRT,  CarriesSolute | OutdatesMixing},
-    {Kind::EVT,  CarriesSolute | OutdatesMixing},
-    {Kind::ETS,  CarriesSolute | OutdatesMixing},
-    {Kind::FHB,  CarriesSolute | OutdatesMixing},
-    {Kind::GHB,  CarriesSolute | OutdatesMixing},
-    {Kind::LAK,  CarriesSolute | OutdatesMixing},
-    {Kind::MNW1, CarriesSolute | OutdatesMixing},
-    {Kind::MNW2, CarriesSolute | OutdatesMixing},
-    {Kind::RCH,  CarriesSolute | OutdatesMixing},
-    {Kind::RES,  CarriesSolute | OutdatesMixing},
-    {Kind::RIV,  CarriesSolute | OutdatesMixing},
-    {Kind::SFR2, CarriesSolute | OutdatesMixing | OutdatesStreamTransport},
-    {Kind::STR,  CarriesSolute | OutdatesMixing},
-    {Kind::UZF,  CarriesSolute},
-    {Kind::WEL,  CarriesSolute | OutdatesMixing},
+    {Kind::CHD,  kCarriesAndOutdates, 1},
+    {Kind::DRN,  kCarriesAndOutdates, 0},
+    {Kind::DRT,  kPointSource,        28},
+    {Kind::EVT,  kCarriesAndOutdates, 0},
+    {Kind::ETS,  kCarriesAndOutdates, 0},
+    {Kind::FHB,  kPointSource,        23},
+    {Kind::GHB,  kPointSource,        5},
+    {Kind::LAK,  kCarriesAndOutdates, 26},
+    {Kind::MNW1, kPointSource,        27},
+    {Kind::MNW2, kPointSource,        27},
+    {Kind::RCH,  kCarriesAndOutdates, 0},
+    {Kind::RES,  kPointSource,        22},
+    {Kind::RIV,  kPointSource,        4},
+    {Kind::SFR2, kPointSource | OutdatesStreamTransport, 30},
+    {Kind::STR,  kPointSource,        21},
+    {Kind::UZF,  CarriesSolute,       0},
+    {Kind::WEL,  kPointSource,        2},
 };
 // clang-format on
 
 // The boundary kinds whose "Modify Data" offers a choice of period.
 constexpr Kind kModifyPeriodKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL};
 
-// What a person sees of a kind: its tree item's caption and its entry in the MODFLOW menu
-// ("Packages", or "Solvers" for a solver), in the menu's order; a separator stands above the
-// rows that say so.
+// What a person sees of a package kind: its tree item's caption and its entry in the MODFLOW
+// menu's "Packages", in the menu's order; a separator stands above the rows that say so.
 struct SeenKindRow {
     Kind kind;
     const char* treeCaption;
@@ -280,14 +287,77 @@ constexpr SeenKindRow kSeenKindRows[] = {
     {Kind::SWI2, "Seawater Intrusion", false, "Seawater Intrusion (SWI2)",
      "Simulates three-dimensional vertically integrated \nvariable-density groundwater flow and seawater "
      "\nintrusion in coastal multiaquifer systems."},
-    // The "Solvers" sub-menu.
-    {Kind::DE4, nullptr, false, "Direct (DE4)...", nullptr},
-    {Kind::SIP, nullptr, false, "Strongly Implicit Procedure (SIP)...", nullptr},
-    {Kind::GMG, nullptr, false, "Geometric MultiGrid (GMG)...", nullptr},
-    {Kind::PCG, nullptr, false, "Preconditioned Conjugate Gradient (PCG)...", nullptr},
-    {Kind::PCGN, nullptr, false, "PCG with Improved Nonlinear Control (PCGN)...", nullptr},
-    {Kind::NWT, nullptr, true, "Newton Solver (MODFLOW-NWT Only)...", nullptr},
 };
+
+// The solvers, in the order of the MODFLOW menu's "Solvers" sub-menu: a kind is a solver by its
+// row here (its import selects it as the model's solver, and it has no tree item).
+struct SolverKindRow {
+    Kind kind;
+    bool separatorBefore;
+    const char* menuText;
+};
+
+constexpr SolverKindRow kSolverKindRows[] = {
+    {Kind::DE4, false, "Direct (DE4)..."},
+    {Kind::SIP, false, "Strongly Implicit Procedure (SIP)..."},
+    {Kind::GMG, false, "Geometric MultiGrid (GMG)..."},
+    {Kind::PCG, false, "Preconditioned Conjugate Gradient (PCG)..."},
+    {Kind::PCGN, false, "PCG with Improved Nonlinear Control (PCGN)..."},
+    {Kind::NWT, true, "Newton Solver (MODFLOW-NWT Only)..."},
+};
+
+// What each "Packages" entry of the MODFLOW menu sets up for the edit of the kind's packages
+// (PackageEditTools): the Tools menu's Package sub-menu, the Data menu's entries left on, the
+// drawing tools turned off and the status text. A kind in that menu without a row here gets
+// the sub-menu enabled, the Data menu's entries off and every drawing tool on.
+using Tools = PackageEditTools;
+using PackageMenu = PackageEditTools::PackageMenu;
+//                               on    +wells -wells +import layer  replace
+constexpr PackageMenu kImport{true, false, false, true, false, -1};
+constexpr PackageMenu kImportLayer{true, false, false, true, true, -1};
+constexpr PackageMenu kWells{true, true, false, true, false, -1};
+constexpr PackageMenu kLayer{true, false, false, false, true, -1};
+constexpr PackageMenu kNothing{true, false, false, false, false, -1};
+constexpr PackageMenu kDisabled{false, false, false, false, false, -1};
+constexpr PackageMenu kMnw1{true, false, false, false, false, 0};
+constexpr PackageMenu kMnw2{true, true, false, true, false, 1};
+constexpr unsigned kEditCopy = Tools::DataEdit | Tools::DataCopy;
+constexpr unsigned kAllData = Tools::DataEdit | Tools::DataMatrix | Tools::DataCopy;
+constexpr unsigned kNoShapes = Tools::Polygon | Tools::Polyline;
+constexpr unsigned kArealOff = Tools::CopyLayer | Tools::Sections;
+
+struct EditToolsKindRow {
+    Kind kind;
+    PackageEditTools tools;
+};
+
+// clang-format off
+constexpr EditToolsKindRow kEditToolsKindRows[] = {
+    // kind         package menu   data      drawing tools off                      status
+    {Kind::DRN,     {kImportLayer, kEditCopy, 0}},
+    {Kind::DRT,     {kImportLayer, kEditCopy, 0}},
+    {Kind::EVT,     {kNothing,     kAllData,  kArealOff}},
+    {Kind::ETS,     {kNothing,     kAllData,  kArealOff}},
+    {Kind::FHB,     {kNothing,     0,         0}},
+    {Kind::GHB,     {kImportLayer, kEditCopy, 0}},
+    {Kind::HFB,     {kImport,      kEditCopy, kNoShapes}},
+    {Kind::MNW1,    {kMnw1,        0,         kNoShapes}},
+    {Kind::MNW2,    {kMnw2,        0,         kNoShapes | Tools::CopyLayer,          Tools::Status::AlwaysPeriod}},
+    {Kind::RCH,     {kNothing,     kAllData,  kArealOff}},
+    {Kind::RIV,     {kImportLayer, kEditCopy, 0}},
+    {Kind::CHD,     {kImport,      kEditCopy, 0}},
+    {Kind::WEL,     {kWells,       kEditCopy, 0}},
+    {Kind::Wetting, {kDisabled,    kAllData,  0}},
+    {Kind::RES,     {kLayer,       kEditCopy, Tools::Polyline | kArealOff,          Tools::Status::CellLocations}},
+    {Kind::SFR2,    {kLayer,       kEditCopy, Tools::Polygon}},
+    {Kind::STR,     {kLayer,       kEditCopy, Tools::Polygon}},
+    {Kind::UZF,     {kNothing,     kAllData,  kArealOff}},
+    {Kind::LAK,     {kNothing,     kEditCopy, kNoShapes}},
+    {Kind::IBS,     {kNothing,     kAllData,  0}},
+    {Kind::SUB,     {kNothing,     kAllData,  kNoShapes | kArealOff}},
+    {Kind::SWI2,    {kNothing,     kAllData,  0}},
+};
+// clang-format on
 
 QString textOrEmpty(const char* text)
 {
@@ -303,7 +373,6 @@ ZModflowData::PackageKindInfo kindInfoOf(const KindRow& row)
     info.fileUnit = row.fileUnit;
     info.defaultFileName = textOrEmpty(row.defaultFileName);
     info.importTypes = textOrEmpty(row.importTypes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    info.solver = row.dataType >= XEnum::MDT_DE4 && row.dataType <= XEnum::MDT_NWT;
     info.inspectionPlace = row.inspectionPlace;
     info.treePlace = row.treePlace;
     info.refinedOnce = row.refinement & Once;
@@ -326,6 +395,8 @@ void addSinkSourceColumns(ZModflowData::PackageKindInfo& info, const SinkSourceK
     info.sinkSource = row.mixing & CarriesSolute;
     info.outdatesTransportMixing = row.mixing & OutdatesMixing;
     info.outdatesStreamTransport = row.mixing & OutdatesStreamTransport;
+    info.sinkSourceType = row.sourceType;
+    info.concentrationPerCell = row.mixing & ConcentrationPerCell;
 }
 
 void addSeenColumns(ZModflowData::PackageKindInfo& info, const SeenKindRow& row, int menuPlace)
@@ -333,6 +404,14 @@ void addSeenColumns(ZModflowData::PackageKindInfo& info, const SeenKindRow& row,
     info.treeCaption = textOrEmpty(row.treeCaption);
     info.menuText = QString::fromLatin1(row.menuText);
     info.menuTip = textOrEmpty(row.menuTip);
+    info.menuPlace = menuPlace;
+    info.menuSeparatorBefore = row.separatorBefore;
+}
+
+void addSolverColumns(ZModflowData::PackageKindInfo& info, const SolverKindRow& row, int menuPlace)
+{
+    info.solver = true;
+    info.menuText = QString::fromLatin1(row.menuText);
     info.menuPlace = menuPlace;
     info.menuSeparatorBefore = row.separatorBefore;
 }
@@ -349,11 +428,14 @@ std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& pack
             addSinkSourceColumns(table[int(row.kind)], row);
         for (Kind kind : kModifyPeriodKinds)
             table[int(kind)].modifyOffersPeriod = true;
-        int packagesPlace = 0, solversPlace = 0;
-        for (const SeenKindRow& row : kSeenKindRows) {
-            ZModflowData::PackageKindInfo& info = table[int(row.kind)];
-            addSeenColumns(info, row, info.solver ? ++solversPlace : ++packagesPlace);
-        }
+        int place = 0;
+        for (const SeenKindRow& row : kSeenKindRows)
+            addSeenColumns(table[int(row.kind)], row, ++place);
+        place = 0;
+        for (const SolverKindRow& row : kSolverKindRows)
+            addSolverColumns(table[int(row.kind)], row, ++place);
+        for (const EditToolsKindRow& row : kEditToolsKindRows)
+            table[int(row.kind)].editTools = row.tools;
         return table;
     }();
     return kinds;
@@ -416,7 +498,7 @@ ZModflowData::~ZModflowData()
     if (gridData)
         gridData->detachModel();
     if (!m_id.isEmpty())
-        ZModflowUtility::deleteAllModelData(m_id);
+        ModelDataStore::deleteAllModelData(m_id);
     RemoveModel();
     registerLiveModel(this, false);
 }
@@ -789,7 +871,7 @@ QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
     if (cells <= 0)
         return {};
     QList<double> values;
-    if (ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, currentLayer, -1, -1, values)
+    if (ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), arrayName, currentLayer, -1, -1, values)
         && values.size() == cells)
         return values;
     return QVector<double>(cells, 1.0).toList();
@@ -863,9 +945,9 @@ bool ZModflowData::IsFixedHeadCell(int index3D) const
 bool ZModflowData::IsWettableCell(int index3D) const
 {
     if (!discretization || discretization->IWDFLG == 0
-        || !ZModflowUtility::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
+        || !ModelDataStore::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = GetWetting();
+    const ZModflowPackage* wetting = typedPackage(ZModflowData::PackageKind::Wetting);
     if (!wetting || !wetting->Active)
         return false;
     const int perLayer = discretization->NCOL * discretization->NROW;
@@ -885,7 +967,7 @@ bool ZModflowData::IsWettableCell(int index3D) const
 bool ZModflowData::lpfThicknessFromStartingHeads() const
 {
     QByteArray document;
-    if (!ZModflowUtility::readByteArrayGlobal(m_id, QStringLiteral("ModelData"),
+    if (!ModelDataStore::readByteArrayGlobal(m_id, QStringLiteral("ModelData"),
                                               QStringLiteral("ZModflowLPFPackage_SettingsXML"), document))
         return false;
     QXmlStreamReader reader(document);
@@ -1043,42 +1125,42 @@ double ZModflowData::parameterValue(const QString& lowerCaseName, double fallbac
 bool ZModflowData::readStoredReals(const QString& name, int layer, int period, int species,
                                    QList<double>& values) const
 {
-    return ZModflowUtility::readDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::readDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::writeStoredReals(const QString& name, int layer, int period, int species,
                                     const QList<double>& values)
 {
-    return ZModflowUtility::writeDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::writeDoubleList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::readStoredIntegers(const QString& name, int layer, int period, int species,
                                       QList<int>& values) const
 {
-    return ZModflowUtility::readIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::readIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::writeStoredIntegers(const QString& name, int layer, int period, int species,
                                        const QList<int>& values)
 {
-    return ZModflowUtility::writeIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
+    return ModelDataStore::writeIntegerList(m_id, QStringLiteral("ModelData"), name, layer, period, species, values);
 }
 
 bool ZModflowData::visitStoredRow(const QString& name, int layer, int period, int species,
                                   const StoredBytesUse& use) const
 {
-    return ZModflowUtility::visitStoredBytes(m_id, QStringLiteral("ModelData"), name, layer, period, species, use);
+    return ModelDataStore::visitStoredBytes(m_id, QStringLiteral("ModelData"), name, layer, period, species, use);
 }
 
 bool ZModflowData::storedRowExists(const QString& name, int layer, int period, int species) const
 {
     QByteArray bytes;
-    return ZModflowUtility::readByteArray(m_id, QStringLiteral("ModelData"), name, layer, period, species, bytes);
+    return ModelDataStore::readByteArray(m_id, QStringLiteral("ModelData"), name, layer, period, species, bytes);
 }
 
 bool ZModflowData::storedLayerExists(const QString& name, int layer) const
 {
-    return ZModflowUtility::modelDataExistsForLayer(m_id, QStringLiteral("ModelData"), name, layer);
+    return ModelDataStore::modelDataExistsForLayer(m_id, QStringLiteral("ModelData"), name, layer);
 }
 
 QString ZModflowData::GetInputFileNameByUnit(int unit) const

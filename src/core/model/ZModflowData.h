@@ -4,6 +4,7 @@
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputFile.h"
 #include "model/CellValueMask.h"
+#include "model/PackageEditTools.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
 #include "model/ZModflowResultReaders.h"
@@ -136,7 +137,8 @@ public:
         int fileUnit = 0;
         QString defaultFileName;
         // The name-file types (lower case) whose entries the import reads into this kind, and
-        // whether the kind is a solver (its import selects it as the model's solver).
+        // whether the kind is a solver (its import selects it as the model's solver; it has an
+        // entry in "Solvers" and no tree item).
         QStringList importTypes;
         bool solver = false;
         // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
@@ -161,6 +163,11 @@ public:
         bool sinkSource = false;
         bool outdatesTransportMixing = false;
         bool outdatesStreamTransport = false;
+        // The kind's source type (ITYPE) in the mixing file's point-source list (0: its
+        // concentrations are areal arrays), and whether its cells keep the concentrations the
+        // mixing file's import reads for that type.
+        int sinkSourceType = 0;
+        bool concentrationPerCell = false;
         // The data tools' "Modify Data" offers a choice of period for the kind's packages.
         bool modifyOffersPeriod = false;
         // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
@@ -175,6 +182,8 @@ public:
         QString menuTip;
         int menuPlace = 0;
         bool menuSeparatorBefore = false;
+        // What the tools offer while a "Packages" entry edits the kind's packages.
+        PackageEditTools editTools;
         PackageFactory create;
     };
     // Sets (or, with an empty factory, removes) the factory of a kind.
@@ -205,34 +214,9 @@ public:
     T* packageAs(PackageKind kind) const { return dynamic_cast<T*>(typedPackage(kind)); }
     // The kind's package, made with the kind's factory when the model has none (null without a factory).
     ZModflowPackage* packageCreatedOnUse(PackageKind kind);
+    // Output control and the solvers are asked for through packageCreatedOnUse, the other kinds
+    // through typedPackage.
 
-    // Typed package access; null when the model has no such package.
-    ZModflowPackage* GetBasicPackage() const { return typedPackage(PackageKind::Basic); }
-    ZModflowPackage* GetBCFPackage() const { return typedPackage(PackageKind::BCF); }
-    ZModflowPackage* GetLPFPackage() const { return typedPackage(PackageKind::LPF); }
-    ZModflowPackage* GetUPWPackage() const { return typedPackage(PackageKind::UPW); }
-    ZModflowPackage* GetCHDPackage() const { return typedPackage(PackageKind::CHD); }
-    ZModflowPackage* GetDRNPackage() const { return typedPackage(PackageKind::DRN); }
-    ZModflowPackage* GetDRTPackage() const { return typedPackage(PackageKind::DRT); }
-    ZModflowPackage* GetEVTPackage() const { return typedPackage(PackageKind::EVT); }
-    ZModflowPackage* GetETSPackage() const { return typedPackage(PackageKind::ETS); }
-    ZModflowPackage* GetFHBPackage() const { return typedPackage(PackageKind::FHB); }
-    ZModflowPackage* GetGHBPackage() const { return typedPackage(PackageKind::GHB); }
-    ZModflowPackage* GetHFBPackage() const { return typedPackage(PackageKind::HFB); }
-    ZModflowPackage* GetIBSPackage() const { return typedPackage(PackageKind::IBS); }
-    ZModflowPackage* GetLAKPackage() const { return typedPackage(PackageKind::LAK); }
-    ZModflowPackage* GetMNW1Package() const { return typedPackage(PackageKind::MNW1); }
-    ZModflowPackage* GetMNW2Package() const { return typedPackage(PackageKind::MNW2); }
-    ZModflowPackage* GetRCHPackage() const { return typedPackage(PackageKind::RCH); }
-    ZModflowPackage* GetRESPackage() const { return typedPackage(PackageKind::RES); }
-    ZModflowPackage* GetRIVPackage() const { return typedPackage(PackageKind::RIV); }
-    ZModflowPackage* GetSFR2Package() const { return typedPackage(PackageKind::SFR2); }
-    ZModflowPackage* GetSTRPackage() const { return typedPackage(PackageKind::STR); }
-    ZModflowPackage* GetSUBPackage() const { return typedPackage(PackageKind::SUB); }
-    ZModflowPackage* GetSWI2Package() const { return typedPackage(PackageKind::SWI2); }
-    ZModflowPackage* GetUZFPackage() const { return typedPackage(PackageKind::UZF); }
-    ZModflowPackage* GetWELPackage() const { return typedPackage(PackageKind::WEL); }
-    ZModflowPackage* GetGagePackage() const { return typedPackage(PackageKind::GAGE); }
     // The transport model, created on first use; never null.
     ZMt3dData* GetMt3dData() const;
     // The PEST set-up, made on first use by the installed factory; null without one.
@@ -249,15 +233,6 @@ public:
     static void registerGsflowSetupFactory(const GsflowSetupFactory& create);
     GsflowData* GetGsflowData();
     bool hasGsflowData() const { return gsflowSetup != nullptr; }
-    ZModflowPackage* GetWetting() const { return typedPackage(PackageKind::Wetting); }
-    // Created on first use.
-    ZModflowPackage* GetOCPackage() { return packageCreatedOnUse(PackageKind::OC); }
-    ZModflowPackage* GetDE4Package() { return packageCreatedOnUse(PackageKind::DE4); }
-    ZModflowPackage* GetGMGPackage() { return packageCreatedOnUse(PackageKind::GMG); }
-    ZModflowPackage* GetNWTPackage() { return packageCreatedOnUse(PackageKind::NWT); }
-    ZModflowPackage* GetPCGNPackage() { return packageCreatedOnUse(PackageKind::PCGN); }
-    ZModflowPackage* GetPCGPackage() { return packageCreatedOnUse(PackageKind::PCG); }
-    ZModflowPackage* GetSIPPackage() { return packageCreatedOnUse(PackageKind::SIP); }
     // The first package whose object id is exactly the key; null when none.
     ZModflowPackage* GetPackageByKey(const QString& key) const;
 

@@ -32,11 +32,11 @@ ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
 {
     switch (model.PrimaryFlowPackage) {
     case 0:
-        return model.GetLPFPackage();
+        return model.typedPackage(ZModflowData::PackageKind::LPF);
     case 1:
-        return model.GetBCFPackage();
+        return model.typedPackage(ZModflowData::PackageKind::BCF);
     case 2:
-        return model.GetUPWPackage();
+        return model.typedPackage(ZModflowData::PackageKind::UPW);
     default:
         return nullptr;
     }
@@ -46,7 +46,7 @@ ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
 // the stop flag ended the checks early.
 bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
 {
-    ZModflowPackage* basic = model.GetBasicPackage();
+    ZModflowPackage* basic = model.typedPackage(ZModflowData::PackageKind::Basic);
     const bool basicPassed = basic && basic->CheckModelData(&log);
     if (model.stopRequested)
         return false;

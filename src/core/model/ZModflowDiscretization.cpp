@@ -5,7 +5,7 @@
 #include "model/ModelTime.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "common/RecordXml.h"
 #include "common/ZCell3D.h"
 #include "common/PlaneGeometry.h"
@@ -123,7 +123,7 @@ bool ZModflowDiscretization::readXML()
 QList<double> ZModflowDiscretization::readWidths(const char* rowName, int count, const char* what)
 {
     QList<double> widths;
-    const bool found = ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(rowName), -1, -1, -1, widths);
+    const bool found = ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(rowName), -1, -1, -1, widths);
     if (found && widths.size() == count)
         return widths;
     if (count > 0) {
@@ -142,8 +142,8 @@ bool ZModflowDiscretization::writeXML()
 {
     return SetBasicSettingsXML() && write_modelsizeXML() && write_time_discretizationXML()
         && write_wettingsettingsXML() && SaveLayersToDatabaseXML()
-        && ZModflowUtility::writeDoubleList(modelId(), kTable, kColumnWidthRow, -1, -1, -1, DELR)
-        && ZModflowUtility::writeDoubleList(modelId(), kTable, kRowWidthRow, -1, -1, -1, DELC);
+        && ModelDataStore::writeDoubleList(modelId(), kTable, kColumnWidthRow, -1, -1, -1, DELR)
+        && ModelDataStore::writeDoubleList(modelId(), kTable, kRowWidthRow, -1, -1, -1, DELC);
 }
 
 bool ZModflowDiscretization::storeDocument(const QString& rowName,
@@ -156,14 +156,14 @@ bool ZModflowDiscretization::storeDocument(const QString& rowName,
     content(w);
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, rowName, bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, rowName, bytes);
 }
 
 bool ZModflowDiscretization::loadDocument(const QString& rowName, const char* readerName,
     const std::function<bool(QXmlStreamReader&)>& element, bool* rowMissing)
 {
     QByteArray bytes;
-    const bool found = ZModflowUtility::readByteArrayGlobal(modelId(), kTable, rowName, bytes);
+    const bool found = ModelDataStore::readByteArrayGlobal(modelId(), kTable, rowName, bytes);
     if (rowMissing)
         *rowMissing = !found;
     if (!found)
@@ -900,8 +900,8 @@ QList<double> ZModflowDiscretization::GetLayerThickness(int layer) const
     const int count = std::max(0, NCOL * NROW);
     QList<double> top;
     QList<double> bottom;
-    ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kCellTop), layer, -1, -1, top);
-    ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kCellBottom), layer, -1, -1, bottom);
+    ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(kCellTop), layer, -1, -1, top);
+    ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(kCellBottom), layer, -1, -1, bottom);
     QList<double> thickness;
     thickness.reserve(count);
     for (int i = 0; i < count; ++i) {
@@ -919,8 +919,8 @@ double ZModflowDiscretization::extremeElevation(const char* arrayName, bool high
     for (int layer = 0; layer < NLAY; ++layer) {
         QList<double> ibound;
         QList<double> values;
-        ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
-        ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(arrayName), layer, -1, -1, values);
+        ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
+        ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(arrayName), layer, -1, -1, values);
         if (ibound.size() != count || values.size() != count)
             continue;
         for (int i = 0; i < count; ++i) {
@@ -955,7 +955,7 @@ ZModflowDiscretization::IboundCounts ZModflowDiscretization::countIbound(int lay
     if (model && layer == model->currentLayer && !model->currentLayerIBOUND.isEmpty())
         ibound = model->currentLayerIBOUND;
     else
-        ZModflowUtility::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
+        ModelDataStore::readDoubleList(modelId(), kTable, QLatin1String(kIbound), layer, -1, -1, ibound);
     IboundCounts counts;
     const int n = std::min(ibound.size(), std::max(0, NROW * NCOL));
     for (int i = 0; i < n; ++i) {

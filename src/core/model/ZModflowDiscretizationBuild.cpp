@@ -4,6 +4,7 @@
 
 #include "common/Geodesy.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -121,7 +122,7 @@ bool ZModflowDiscretization::BuildNewModelGrid()
     const QList<double> top = filled(cells, newTopElevation);
     auto store = [&](bool& chain, const QString& name, int layer, const QList<double>& values) {
         if (chain)
-            chain = ZModflowUtility::writeDoubleList(id, kTable, name, layer, -1, -1, values);
+            chain = ModelDataStore::writeDoubleList(id, kTable, name, layer, -1, -1, values);
     };
     bool firstChain = true;
     store(firstChain, QStringLiteral("MDT_StartingHead"), 0, top);
@@ -137,9 +138,9 @@ bool ZModflowDiscretization::BuildNewModelGrid()
             store(chain, QStringLiteral("MDT_CellTop"), k + 1, bottom);
         if (k > 0) {
             // Starting heads and boundary arrays are the same in every layer of a new model.
-            ZModflowUtility::writeDoubleList(id, kTable, QStringLiteral("MDT_StartingHead"), k, -1, -1, top);
-            ZModflowUtility::writeDoubleList(id, kTable, QStringLiteral("MDT_IBOUND"), k, -1, -1, ones);
-            ZModflowUtility::writeDoubleList(id, kTable, QStringLiteral("MDT_ICBOUND"), k, -1, -1, ones);
+            ModelDataStore::writeDoubleList(id, kTable, QStringLiteral("MDT_StartingHead"), k, -1, -1, top);
+            ModelDataStore::writeDoubleList(id, kTable, QStringLiteral("MDT_IBOUND"), k, -1, -1, ones);
+            ModelDataStore::writeDoubleList(id, kTable, QStringLiteral("MDT_ICBOUND"), k, -1, -1, ones);
         }
     }
 
@@ -158,8 +159,8 @@ bool ZModflowDiscretization::BuildNewModelGrid()
     UpdateGridGeometry();
 
     return chain && SaveLayersToDatabaseXML()
-        && ZModflowUtility::writeDoubleList(id, kTable, QStringLiteral("ColumnWidth"), -1, -1, -1, DELR)
-        && ZModflowUtility::writeDoubleList(id, kTable, QStringLiteral("RowWidth"), -1, -1, -1, DELC)
+        && ModelDataStore::writeDoubleList(id, kTable, QStringLiteral("ColumnWidth"), -1, -1, -1, DELR)
+        && ModelDataStore::writeDoubleList(id, kTable, QStringLiteral("RowWidth"), -1, -1, -1, DELC)
         && write_modelsizeXML() && write_time_discretizationXML() && write_wettingsettingsXML();
 }
 

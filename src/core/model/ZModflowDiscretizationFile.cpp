@@ -7,6 +7,7 @@
 #include "common/UserInteraction.h"
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -101,7 +102,7 @@ QList<double> filledList(int count, double value)
 // A stored row of one layer, or nothing when it cannot be read.
 bool readLayerRow(const QString& modelId, const QString& name, int layer, QList<double>& values)
 {
-    return ZModflowUtility::readDoubleList(modelId, kTable, name, layer, -1, -1, values);
+    return ModelDataStore::readDoubleList(modelId, kTable, name, layer, -1, -1, values);
 }
 
 bool isActive(double ibound)
@@ -346,7 +347,7 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     const QString id = modelId();
     bool stored = SaveLayersToDatabaseXML();
     auto store = [&](const QString& name, int layer, const QList<double>& values) {
-        stored = stored && ZModflowUtility::writeDoubleList(id, kTable, name, layer, -1, -1, values);
+        stored = stored && ModelDataStore::writeDoubleList(id, kTable, name, layer, -1, -1, values);
     };
     store(QStringLiteral("ColumnWidth"), -1, DELR);
     store(QStringLiteral("RowWidth"), -1, DELC);
@@ -419,11 +420,11 @@ bool ZModflowDiscretization::CheckModelData(QTextStream* report)
     bool result = true;
 
     out << m_qsDescription << "\r\n";
-    const bool topsPresent = ZModflowUtility::modelDataExists(id, kTable, kCellTop);
+    const bool topsPresent = ModelDataStore::modelDataExists(id, kTable, kCellTop);
     out << "- Check for the presence of the layer Top Elevation arrays: " << (topsPresent ? "[Passed]" : "[Failed]")
         << "\r\n";
     result = result && topsPresent;
-    const bool bottomsPresent = ZModflowUtility::modelDataExists(id, kTable, kCellBottom);
+    const bool bottomsPresent = ModelDataStore::modelDataExists(id, kTable, kCellBottom);
     out << "- Check for the presence of the layer Bottom Elevation arrays: "
         << (bottomsPresent ? "[Passed]" : "[Failed]") << "\r\n";
     if (!bottomsPresent || !topsPresent)

@@ -6,7 +6,7 @@
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QVector>
 #include <QXmlStreamReader>
@@ -218,13 +218,13 @@ bool ZModflowGridData::writeXML()
 {
     if (!m_model)
         return false;
-    return ZModflowUtility::writeByteArrayGlobal(m_model->m_id, kTable, rowName(), composeXML());
+    return ModelDataStore::writeByteArrayGlobal(m_model->m_id, kTable, rowName(), composeXML());
 }
 
 bool ZModflowGridData::readXML()
 {
     QByteArray document;
-    if (!m_model || !ZModflowUtility::readByteArrayGlobal(m_model->m_id, kTable, rowName(), document))
+    if (!m_model || !ModelDataStore::readByteArrayGlobal(m_model->m_id, kTable, rowName(), document))
         return false;
     QString error;
     if (!readDocument(document, &error)) {

@@ -6,7 +6,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ QString widthText(double width)
 void restoreWidths(const QString& modelId, const QString& row, QList<double>& widths)
 {
     QList<double> backup;
-    if (ZModflowUtility::readDoubleListGlobal(modelId, kWidthTable, row, backup) && backup.size() == widths.size())
+    if (ModelDataStore::readDoubleListGlobal(modelId, kWidthTable, row, backup) && backup.size() == widths.size())
         widths = backup;
 }
 
@@ -56,8 +56,8 @@ bool ZModflowGridData::StartEdit()
     m_bChanged = false;
     ResetSplitFactors();
     if (ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr) {
-        ZModflowUtility::writeDoubleListGlobal(m_model->m_id, kWidthTable, kColumnBackup, dis->DELR);
-        ZModflowUtility::writeDoubleListGlobal(m_model->m_id, kWidthTable, kRowBackup, dis->DELC);
+        ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, kColumnBackup, dis->DELR);
+        ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, kRowBackup, dis->DELC);
     }
     return ZObjectData::StartEdit();
 }
@@ -85,13 +85,13 @@ bool ZModflowGridData::FinishEdit(bool askToSave)
             QList<int> columns(columnRefinements), rows(rowRefinements), layers(layerRefinements);
             m_model->RefineModelGrid(columns, rows, layers);
             dis = m_model->discretization;
-            ZModflowUtility::writeDoubleListGlobal(m_model->m_id, kWidthTable, QStringLiteral("ColumnWidth"),
+            ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, QStringLiteral("ColumnWidth"),
                                                    dis->DELR);
-            ZModflowUtility::writeDoubleListGlobal(m_model->m_id, kWidthTable, QStringLiteral("RowWidth"), dis->DELC);
+            ModelDataStore::writeDoubleListGlobal(m_model->m_id, kWidthTable, QStringLiteral("RowWidth"), dis->DELC);
             m_model->MarkPackagesModified(XEnum::MDT_Grid);
         }
         for (const QString& row : {kColumnBackup, kRowBackup})
-            ZModflowUtility::deleteModelData(m_model->m_id, kWidthTable, row, -1, -1, -1);
+            ModelDataStore::deleteModelData(m_model->m_id, kWidthTable, row, -1, -1, -1);
     }
     ResetSplitFactors();
     if (m_model && m_model->editingData == this)

@@ -11,7 +11,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ QList<ZModflowPackage*> heldPackages(const ZModflowData& model, const QList<Refi
 // The largest stress-period number of the model's stored rows; 0 without rows.
 int largestStoredPeriod(const QString& modelId)
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return 0;
     ZDatabase db(path);
@@ -111,7 +111,7 @@ void ZModflowData::RefineStoredArray(int type, const QList<int>& columnCounts, c
                                 || type == XEnum::MDT_GSFLOW_HRUTYPEGRID || type == XEnum::MDT_MT3DSSM_EVT
                                 || type == XEnum::MDT_MT3DSSM_CUZRCH || type == XEnum::MDT_MT3DSSM_CGWET
                                 || type == XEnum::MDT_MT3DSSM_RCH;
-    if (ZModflowUtility::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
+    if (ModelDataStore::modelDataExists(this, modelDataTypeName(type), -1, period, species)) {
         if (auto array = makeCellArray(type)) {
             array->twoDimensional = twoDimensional;
             array->periodDependent = period != -1;
@@ -143,7 +143,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     const int layer = currentLayer;
     for (ZModflowPackage* package : steady)
         package->RefineGridPeriod(columnCounts, rowCounts, layerCounts,
-                                  package == GetMNW2Package() ? period : -1, progress.get());
+                                  package == typedPackage(ZModflowData::PackageKind::MNW2) ? period : -1, progress.get());
     for (int p = 0; p <= lastPeriod; ++p) {
         for (ZModflowPackage* package : periodic)
             package->RefineGridPeriod(columnCounts, rowCounts, layerCounts, p, progress.get());
@@ -188,7 +188,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     for (ZModflowPackage* package : heldPackages(*this, kindsWith(&KindInfo::reloadedAfterRefinement)))
         package->LoadData(currentStressPeriod, currentLayer, -1, true, true);
     DeleteAllLayerBinaryFiles();
-    if (ZModflowPackage* mnw2 = GetMNW2Package())
+    if (ZModflowPackage* mnw2 = typedPackage(ZModflowData::PackageKind::MNW2))
         mnw2->LoadData(currentStressPeriod, -1, -1, true, true);
     MarkPackagesModified(XEnum::MDT_TIME);
     m_bChanged = true;

@@ -7,6 +7,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/NameFileEntries.h"
@@ -466,8 +467,8 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
         }
     }
     // The zone and multiplier arrays served the import only.
-    ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
-    ZModflowUtility::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ZoneArray"));
+    ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
+    ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ZoneArray"));
     return imported;
 }
 

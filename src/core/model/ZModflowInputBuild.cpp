@@ -88,13 +88,13 @@ QString ZModflowData::NameFileLine(const QString& type, int unit, const QString&
 ZModflowData::BuildConditions ZModflowData::buildConditions() const
 {
     BuildConditions conditions;
-    conditions.ibs = isActive(GetIBSPackage());
-    conditions.swi2 = isActive(GetSWI2Package());
-    conditions.sfr2 = isActive(GetSFR2Package());
-    conditions.mnw2 = isActive(GetMNW2Package());
-    conditions.lak = isActive(GetLAKPackage());
-    if (isActive(GetSUBPackage())) {
-        const ZModflowPackageOutputs* sub = buildOutputsOf(GetSUBPackage());
+    conditions.ibs = isActive(typedPackage(ZModflowData::PackageKind::IBS));
+    conditions.swi2 = isActive(typedPackage(ZModflowData::PackageKind::SWI2));
+    conditions.sfr2 = isActive(typedPackage(ZModflowData::PackageKind::SFR2));
+    conditions.mnw2 = isActive(typedPackage(ZModflowData::PackageKind::MNW2));
+    conditions.lak = isActive(typedPackage(ZModflowData::PackageKind::LAK));
+    if (isActive(typedPackage(ZModflowData::PackageKind::SUB))) {
+        const ZModflowPackageOutputs* sub = buildOutputsOf(typedPackage(ZModflowData::PackageKind::SUB));
         conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement());
     }
     return conditions;
@@ -109,15 +109,15 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         if (!package->Active)
             continue;
         const QString entry = package->GetNameFileEntry();
-        if (package == GetSTRPackage())
+        if (package == typedPackage(ZModflowData::PackageKind::STR))
             streamLine = entry;
         text += entry;
     }
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
-    if (conditions.sfr2 && gageCountOf(GetSFR2Package()) > 0)
+    if (conditions.sfr2 && gageCountOf(typedPackage(ZModflowData::PackageKind::SFR2)) > 0)
         text += NameFileLine(data, 323, reachprobeFileName);
-    if (conditions.lak && gageCountOf(GetLAKPackage()) > 0)
+    if (conditions.lak && gageCountOf(typedPackage(ZModflowData::PackageKind::LAK)) > 0)
         text += NameFileLine(data, 324, poolprobeFileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
@@ -132,7 +132,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     if (conditions.swi2)
         text += NameFileLine(binary, 312, zetaFileName);
     if (conditions.mnw2) {
-        const ZModflowPackageOutputs* mnw2 = buildOutputsOf(GetMNW2Package());
+        const ZModflowPackageOutputs* mnw2 = buildOutputsOf(typedPackage(ZModflowData::PackageKind::MNW2));
         // The engine's own order of the three outputs, not that of their units.
         for (const auto& [option, unit] : {std::pair{1, 320}, std::pair{3, 322}, std::pair{2, 321}}) {
             const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
@@ -141,7 +141,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         }
     }
     if (conditions.subOutput) {
-        const ZModflowPackageOutputs* sub = buildOutputsOf(GetSUBPackage());
+        const ZModflowPackageOutputs* sub = buildOutputsOf(typedPackage(ZModflowData::PackageKind::SUB));
         if (sub->saveSubsidence())
             text += NameFileLine(binary, 313, subsidenceFileName);
         if (sub->saveCompaction())
@@ -152,7 +152,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1)
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {
-        const ZModflowPackageOutputs* sfr2 = buildOutputsOf(GetSFR2Package());
+        const ZModflowPackageOutputs* sfr2 = buildOutputsOf(typedPackage(ZModflowData::PackageKind::SFR2));
         const QMap<QString, int> series = sfr2 ? sfr2->tabularSeriesSizes() : QMap<QString, int>();
         int unit = kFirstTabFileUnit;
         for (auto it = series.cbegin(); it != series.cend(); ++it) {
@@ -166,7 +166,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     // stream package takes a free one.
     if (conditions.sfr2 && !streamLine.isEmpty())
         text.replace(streamLine, NameFileLine(QStringLiteral("STR"), freeNameFileUnit(text, 123),
-                                              GetSTRPackage()->m_qsOutputFileName));
+                                              typedPackage(ZModflowData::PackageKind::STR)->m_qsOutputFileName));
     return text;
 }
 
@@ -197,8 +197,8 @@ QString ZModflowData::linkFileText() const
                                   "OUTPUT_FILE_HEADER EXTENDED\r\n"
                                   "OUTPUT_FILE_FORMAT UNFORMATTED\r\n")
                        .arg(333);
-    const bool sfrFlows = linkCarriesStreamFlows(oc, GetSFR2Package(), mt3dData.get());
-    const bool lakFlows = oc && oc->linkLakeFlows() && GetLAKPackage();
+    const bool sfrFlows = linkCarriesStreamFlows(oc, typedPackage(ZModflowData::PackageKind::SFR2), mt3dData.get());
+    const bool lakFlows = oc && oc->linkLakeFlows() && typedPackage(ZModflowData::PackageKind::LAK);
     if (sfrFlows || lakFlows) {
         text += QStringLiteral("PACKAGE_FLOWS      ");
         if (sfrFlows)
@@ -234,12 +234,12 @@ bool ZModflowData::BuildInputFiles()
         return false;
     const BuildConditions conditions = buildConditions();
     // GAGE is written exactly when a package that defines gages is in use.
-    if (ZModflowPackage* gage = GetGagePackage())
+    if (ZModflowPackage* gage = typedPackage(ZModflowData::PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
     nameFile.write(nameFileText(conditions).toUtf8());
     nameFile.close();
 
-    GetOCPackage();
+    packageCreatedOnUse(ZModflowData::PackageKind::OC);
     const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
     if (oc && oc->saveTransportLink()) {
         QFile linkFile(folder + QLatin1String(kLinkFileName));
@@ -251,7 +251,7 @@ bool ZModflowData::BuildInputFiles()
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
-    if (oc && oc->saveTransportLink() && linkCarriesStreamFlows(oc, GetSFR2Package(), mt3dData.get()))
+    if (oc && oc->saveTransportLink() && linkCarriesStreamFlows(oc, typedPackage(ZModflowData::PackageKind::SFR2), mt3dData.get()))
         log << "The link file asks for the stream flows (PACKAGE_FLOWS SFR) that the transport model's SFT "
                "package reads. MODFLOW-2005 1.12.01b is known to end with a segmentation fault on it; "
                "MODFLOW-NWT runs it.\r\n";

@@ -9,7 +9,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -117,9 +117,9 @@ QList<double>* ZModflowData::elevationCache(const QString& typeKey) const
 bool ZModflowData::storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const
 {
     if (isLayerlessArray(typeKey))
-        return ZModflowUtility::readDoubleList(m_id, kTable, typeKey, -1, -1, -1, values);
+        return ModelDataStore::readDoubleList(m_id, kTable, typeKey, -1, -1, -1, values);
     const int period = isPeriodArray(typeKey) ? currentStressPeriod : -1;
-    return ZModflowUtility::readDoubleList(m_id, kTable, typeKey, layer, period, -1, values);
+    return ModelDataStore::readDoubleList(m_id, kTable, typeKey, layer, period, -1, values);
 }
 
 // Every layer as its working file reads: the file where there is one, else the stored row; a
@@ -129,7 +129,7 @@ bool ZModflowData::storedLayerValues(const QString& typeKey, int layer, QList<do
 void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cache) const
 {
     cache.clear();
-    if (!ZModflowUtility::modelDataExists(m_id, kTable, typeKey))
+    if (!ModelDataStore::modelDataExists(m_id, kTable, typeKey))
         return;
     const int perLayer = discretization->NCOL * discretization->NROW;
     cache.reserve(perLayer * discretization->NLAY);
@@ -233,7 +233,7 @@ bool ZModflowData::CreateLayerBinaryFile(const QString& typeKey, bool /*force*/,
     if (layer < 0 || layer >= GetNumberOfLayers())
         return false;
     // A data type that was never stored gets no file, whatever the default.
-    if (!ZModflowUtility::modelDataExists(m_id, kTable, typeKey))
+    if (!ModelDataStore::modelDataExists(m_id, kTable, typeKey))
         return false;
     QList<double> values;
     storedLayerValues(typeKey, layer, values);  // none without a row: all defaults
@@ -382,11 +382,11 @@ void ZModflowData::RefineCellTopsBottomsInPlane(const QList<int>& columnCounts, 
         return;
     for (int layer = 0; layer < GetNumberOfLayers(); ++layer) {
         for (const QString& name : {kCellTop, kCellBottom}) {
-            ZModflowUtility::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
+            ModelDataStore::readDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
             if (elevation->currentValues.isEmpty())
                 continue;
             elevation->RefineLoadedLayerInPlane(columnCounts, rowCounts);
-            ZModflowUtility::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
+            ModelDataStore::writeDoubleList(m_id, kTable, name, layer, -1, -1, elevation->currentValues);
         }
     }
 }
@@ -401,8 +401,8 @@ void ZModflowData::RefineCellTopsBottomsLayers(const QList<int>& layerCounts)
     for (int n = qMin(GetNumberOfLayers(), layerCounts.size()) - 1; n >= 0; --n) {
         const int parts = layerCounts.at(n);
         QList<double> top, bottom;
-        ZModflowUtility::readDoubleList(m_id, kTable, kCellTop, n, -1, -1, top);
-        ZModflowUtility::readDoubleList(m_id, kTable, kCellBottom, n, -1, -1, bottom);
+        ModelDataStore::readDoubleList(m_id, kTable, kCellTop, n, -1, -1, top);
+        ModelDataStore::readDoubleList(m_id, kTable, kCellBottom, n, -1, -1, bottom);
         // A layer whose elevations are missing or unequal is left out, but its new layers keep
         // their numbers, so that the layers below and above stay where they belong.
         if (top.isEmpty() || top.size() != bottom.size()) {
@@ -416,8 +416,8 @@ void ZModflowData::RefineCellTopsBottomsLayers(const QList<int>& layerCounts)
                 subTop.append(s == parts - 1 ? top.at(i) : bottom.at(i) + (s + 1) * d);
                 subBottom.append(bottom.at(i) + s * d);
             }
-            ZModflowUtility::writeDoubleList(m_id, kTable, kCellTop, k, -1, -1, subTop);
-            ZModflowUtility::writeDoubleList(m_id, kTable, kCellBottom, k, -1, -1, subBottom);
+            ModelDataStore::writeDoubleList(m_id, kTable, kCellTop, k, -1, -1, subTop);
+            ModelDataStore::writeDoubleList(m_id, kTable, kCellBottom, k, -1, -1, subBottom);
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowPackageDisplay.h"
 
@@ -110,6 +110,20 @@ void ZModflowPackage::recreateDisplay()
 QList<ss> ZModflowPackage::GetSinkSourceCells(ZModflowPackage*, int)
 {
     return {};
+}
+
+ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
+{
+    ss source;
+    source.Layer = layer;
+    source.Row = row;
+    source.Column = column;
+    ZModflowData::PackageKind kind;
+    if (ZModflowData::packageKindOfType(m_Type, kind))
+        source.ITYPE = ZModflowData::packageKindInfo(kind).sinkSourceType;
+    source.cellindex2D = model->GetCellIndex2D(column, row);
+    source.cellindex3D = model->GetCellIndex3D(column, row, layer);
+    return source;
 }
 
 int ZModflowPackage::GetDataRecordCount(int a, int b)
@@ -267,13 +281,13 @@ bool ZModflowPackage::SetBasicSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes);
 }
 
 bool ZModflowPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
         return false;
     QXmlStreamReader r(bytes);
     while (r.readNextStartElement()) {

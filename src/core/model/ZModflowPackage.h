@@ -62,6 +62,9 @@ public:
     virtual QList<ModflowCell> GetSinkSourceCells(int period);
     // The sink/source records of a period for the transport model's mixing package (none in the base).
     virtual QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period);
+    // A sink/source record at a cell (0-based) of the model's grid, of the source type the
+    // package's kind has in the mixing file (0 for a type without a kind); no concentrations.
+    ss sinkSourceAt(int layer, int row, int column) const;
     // Record count of a data export: a * b * the number of interpolated data arrays.
     virtual int GetDataRecordCount(int a, int b);
     virtual bool ChangeSpecies(int from, int to);

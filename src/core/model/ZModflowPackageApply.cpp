@@ -7,7 +7,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,7 @@ void adjustNeighbourElevation(ZModflowPackage& package, int type)
     }
     if (neighbour.isEmpty())
         return;
-    ZModflowUtility::writeDoubleList(package.modelId(), kTable, neighbour, neighbourLayer, -1, -1,
+    ModelDataStore::writeDoubleList(package.modelId(), kTable, neighbour, neighbourLayer, -1, -1,
                                      package.currentValues);
     model->CreateLayerBinaryFile(neighbour, true, neighbourLayer, package.defaultValue);
 }
@@ -110,7 +110,7 @@ void storeAppliedValues(ZModflowPackage& package)
             value = std::trunc(value);
     const int layer = package.twoDimensional ? 0 : model->currentLayer;
     if (package.periodDependent)
-        ZModflowUtility::writeDoubleList(package.modelId(), kTable, package.key, package.twoDimensional ? -1 : layer,
+        ModelDataStore::writeDoubleList(package.modelId(), kTable, package.key, package.twoDimensional ? -1 : layer,
                                          model->currentStressPeriod, -1, package.currentValues);
     else
         package.UpdateBinaryFile(layer);
@@ -221,7 +221,7 @@ bool sumLayers(ZModflowPackage& package)
 void storeCalculatedLayer(ZModflowPackage& package)
 {
     const ZModflowData* model = package.model;
-    ZModflowUtility::writeDoubleList(package.modelId(), kTable, package.key,
+    ModelDataStore::writeDoubleList(package.modelId(), kTable, package.key,
                                      package.twoDimensional ? -1 : model->currentLayer,
                                      package.periodDependent ? model->currentStressPeriod : -1,
                                      package.speciesDependent ? model->currentSpeciesIndex : -1, package.currentValues);

@@ -13,6 +13,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "common/MapCoordinates.h"
@@ -169,7 +170,7 @@ void writeRaster(ZModflowPackage& package, QTextStream& out, const ArrayExchange
     const int ncol = grid->NCOL, nrow = grid->NROW;
     const int layer = options.layer >= 0 ? options.layer : model->currentLayer;
     QList<double> ibound;
-    if (!ZModflowUtility::readDoubleList(model->m_id, kExchangeTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
+    if (!ModelDataStore::readDoubleList(model->m_id, kExchangeTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
         || ibound.size() != ncol * nrow)
         ZModflowUtility::fillDoubleList(ibound, ncol * nrow, 1.0);  // a missing IBOUND counts as all active
 
@@ -311,7 +312,7 @@ bool storeLoadedArray(ZModflowPackage& package, const QString& arrayKey)
     const int period = package.periodDependent ? model->currentStressPeriod : -1;
     const int species = package.speciesDependent ? model->currentSpeciesIndex : -1;
     truncateIfInteger(package, package.currentValues);
-    return ZModflowUtility::writeDoubleList(package.modelId(), kExchangeTable, arrayKey, layer, period, species,
+    return ModelDataStore::writeDoubleList(package.modelId(), kExchangeTable, arrayKey, layer, period, species,
                                             package.currentValues);
 }
 
@@ -431,7 +432,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
         if (loaded)
             values = currentValues;
         else
-            ZModflowUtility::readDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values);
+            ModelDataStore::readDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values);
         if (values.size() != count)
             ZModflowUtility::fillDoubleList(values, count, 0.0);
         placeMatrix(layers.at(layer), subgridOf(*this), grid->NCOL,
@@ -439,7 +440,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
         truncateIfInteger(*this, values);
         if (loaded)
             currentValues = values;
-        if (!ZModflowUtility::writeDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values))
+        if (!ModelDataStore::writeDoubleList(modelId(), kExchangeTable, arrayKey, layer, period, species, values))
             return false;
     }
     return true;
@@ -462,8 +463,8 @@ void ZModflowPackage::FollowUpImport(int format)
     const QString top = QStringLiteral("MDT_CellTop"), bottom = QStringLiteral("MDT_CellBottom");
     auto copyStored = [&](const QString& from, int fromLayer, const QString& to, int toLayer) {
         QList<double> values;
-        if (ZModflowUtility::readDoubleList(modelId(), kExchangeTable, from, fromLayer, -1, -1, values))
-            ZModflowUtility::writeDoubleList(modelId(), kExchangeTable, to, toLayer, -1, -1, values);
+        if (ModelDataStore::readDoubleList(modelId(), kExchangeTable, from, fromLayer, -1, -1, values))
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, to, toLayer, -1, -1, values);
     };
     if (type == XEnum::MDT_IBOUND) {
         copyIntoEditBuffer(currentValues, model->currentLayerIBOUND);
@@ -475,7 +476,7 @@ void ZModflowPackage::FollowUpImport(int format)
                 copyStored(top, layer, bottom, layer - 1);
             model->CreateLayerBinaryFiles(bottom, true, 0.0);
         } else if (model->currentLayer > 0) {
-            ZModflowUtility::writeDoubleList(modelId(), kExchangeTable, bottom, model->currentLayer - 1, -1, -1,
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, bottom, model->currentLayer - 1, -1, -1,
                                              currentValues);
             model->CreateLayerBinaryFile(bottom, true, model->currentLayer - 1, 0.0);
         }
@@ -485,7 +486,7 @@ void ZModflowPackage::FollowUpImport(int format)
                 copyStored(bottom, layer, top, layer + 1);
             model->CreateLayerBinaryFiles(top, true, 0.0);
         } else if (model->currentLayer < nlay - 1) {
-            ZModflowUtility::writeDoubleList(modelId(), kExchangeTable, top, model->currentLayer + 1, -1, -1,
+            ModelDataStore::writeDoubleList(modelId(), kExchangeTable, top, model->currentLayer + 1, -1, -1,
                                              currentValues);
             model->CreateLayerBinaryFile(top, true, model->currentLayer + 1, 0.0);
         }

@@ -8,6 +8,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -72,8 +73,8 @@ void copyElevations(ZModflowPackage& package, const QString& from, const QString
         if (target < 0 || target >= nlay)
             continue;
         QList<double> values;
-        if (ZModflowUtility::readDoubleList(package.modelId(), kModifyTable, from, layer, -1, -1, values))
-            ZModflowUtility::writeDoubleList(package.modelId(), kModifyTable, to, target, -1, -1, values);
+        if (ModelDataStore::readDoubleList(package.modelId(), kModifyTable, from, layer, -1, -1, values))
+            ModelDataStore::writeDoubleList(package.modelId(), kModifyTable, to, target, -1, -1, values);
     }
     package.model->CreateLayerBinaryFiles(to, true, 0.0);
 }
@@ -88,7 +89,7 @@ void adjustNeighbour(ZModflowPackage& package, int type, int layer)
     if (target < 0 || target >= nlay)
         return;
     const QString name = top ? kBottomName : kTopName;
-    ZModflowUtility::writeDoubleList(package.modelId(), kModifyTable, name, target, -1, -1, package.currentValues);
+    ModelDataStore::writeDoubleList(package.modelId(), kModifyTable, name, target, -1, -1, package.currentValues);
     package.model->CreateLayerBinaryFile(name, true, target, 0.0);
 }
 
@@ -129,7 +130,7 @@ void ZModflowPackage::ModifyData(const QString& arrayKey, int, int code, const Q
         copyToEditBuffer(currentValues, model->currentLayerIBOUND);
     else if (type == XEnum::MDT_ICBOUND)
         copyToEditBuffer(currentValues, model->currentLayerICBOUND);
-    ZModflowUtility::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, periodDependent ? period : -1,
+    ModelDataStore::writeDoubleList(modelId(), kModifyTable, arrayKey, layer, periodDependent ? period : -1,
                                      speciesDependent ? species : -1, currentValues);
     model->CreateLayerBinaryFile(arrayKey, true, layer, defaultValue);
     announce(*this, arrayKey);
@@ -147,7 +148,7 @@ bool ZModflowPackage::ApplySourceData(const QString& sourceKey, int sourceLayer,
     if (destinationMode == 0) {
         applied = ApplySourceDataCurrentLayer(sourceKey, sourceLayer, sourcePeriod, sourceSpecies, code, area);
         if (applied)
-            ZModflowUtility::writeDoubleList(modelId(), kModifyTable, m_qsObjectType,
+            ModelDataStore::writeDoubleList(modelId(), kModifyTable, m_qsObjectType,
                                              twoDimensional ? -1 : model->currentLayer,
                                              periodDependent ? destinationPeriod : -1,
                                              speciesDependent ? model->currentSpeciesIndex : -1, currentValues);
@@ -190,7 +191,7 @@ bool ZModflowPackage::ApplySourceDataCurrentLayer(const QString& sourceKey, int 
     const ImportTargetArea target(area, polygons, grid);
     const int count = grid->NCOL * grid->NROW;
     QList<double> source;
-    if (!ZModflowUtility::readDoubleList(modelId(), kModifyTable, sourceKey, sourceLayer, sourcePeriod, sourceSpecies,
+    if (!ModelDataStore::readDoubleList(modelId(), kModifyTable, sourceKey, sourceLayer, sourcePeriod, sourceSpecies,
                                          source)
         || source.size() != count) {
         UserInteraction::error(tr("Failed to read the source data from the database"));
@@ -217,7 +218,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
     for (int layer = 0; layer < grid->NLAY; ++layer) {
         if (sourceLayer == -1 || layer == 0) {
             source.clear();
-            if (!ZModflowUtility::readDoubleList(modelId(), kModifyTable, sourceKey,
+            if (!ModelDataStore::readDoubleList(modelId(), kModifyTable, sourceKey,
                                                  sourceLayer == -1 ? layer : sourceLayer, -1, -1, source)
                 || source.size() != count) {
                 UserInteraction::error(tr("Failed to read the source data from the database"));
@@ -228,7 +229,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
         if (layer == model->currentLayer)
             values = currentValues;
         else
-            ZModflowUtility::readDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
+            ModelDataStore::readDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
         if (values.size() != count)
             ZModflowUtility::fillDoubleList(values, count, 0.0);
         for (int i = 0; i < count; ++i)
@@ -236,7 +237,7 @@ bool ZModflowPackage::ApplySourceDataAllLayers(const QString& sourceKey, const Q
                 values[i] = ShapeValueApplication::combine(code, values.at(i), source.at(i));
         if (layer == model->currentLayer)
             currentValues = values;
-        ZModflowUtility::writeDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
+        ModelDataStore::writeDoubleList(modelId(), kModifyTable, destinationKey, layer, period, species, values);
     }
     return true;
 }

@@ -6,7 +6,7 @@
 #include "common/ProgressSteps.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QVector>
 
@@ -25,7 +25,7 @@ QList<double> storedArrayOrZeros(const QString& modelId, const QString& key, int
                                  int size)
 {
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(modelId, kPeriodArrayTable, key, layer, period, species, values)
+    if (!ModelDataStore::readDoubleList(modelId, kPeriodArrayTable, key, layer, period, species, values)
         || values.size() != size)
         return QVector<double>(size, 0.0).toList();
     return values;
@@ -71,7 +71,7 @@ void ZModflowPackage::InterpolateArrays(int first, int last, int species, const 
                     for (int i = 0; i < size; ++i)
                         values[i] = (b.at(i) - a.at(i)) * w + a.at(i);
                 }
-                ZModflowUtility::writeDoubleList(modelId(), kPeriodArrayTable, array.key(), layer, period, species, values);
+                ModelDataStore::writeDoubleList(modelId(), kPeriodArrayTable, array.key(), layer, period, species, values);
                 if (layer <= 0) {
                     SetPeriodStatus(period, 1, 1);
                     PeriodDataStatus[period].notes = note;

@@ -9,6 +9,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "app/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -205,7 +206,7 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
     if (!realValued)
         for (double& value : currentValues)
             value = std::trunc(value);
-    return ZModflowUtility::writeDoubleList(modelId(), QStringLiteral("ModelData"), arrayKey, layer, period, species,
+    return ModelDataStore::writeDoubleList(modelId(), QStringLiteral("ModelData"), arrayKey, layer, period, species,
                                             currentValues);
 }
 

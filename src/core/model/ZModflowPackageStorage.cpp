@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
@@ -159,7 +160,7 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     // Onto itself the copy would first delete what it copies.
     if (from == to)
         return true;
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     modified = true;
@@ -203,7 +204,7 @@ bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, 
 {
     if (from == to)
         return true;
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -231,7 +232,7 @@ bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, 
 bool ZModflowPackage::DeletePeriodData(int period)
 {
     modified = true;
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -258,7 +259,7 @@ const QString kImportBackupTable = QStringLiteral("ModelDataImportBackup");
 // The package's rows copied into a backup table of the working database, and back.
 bool copyRowsToBackup(const QString& table, const QString& modelId, const QString& key)
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -273,7 +274,7 @@ bool copyRowsToBackup(const QString& table, const QString& modelId, const QStrin
 
 bool restoreRowsFromBackup(const QString& table, const QString& modelId, const QString& key)
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     if (!ZDatabase(path).tableExists(table))
@@ -293,7 +294,7 @@ bool restoreRowsFromBackup(const QString& table, const QString& modelId, const Q
 
 bool deleteBackupRowsIn(const QString& table, const QString& modelId, const QString& key)
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -367,7 +368,7 @@ void ZModflowPackage::clearData()
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int i = 0; i < periods; ++i)
         SetPeriodStatus(i, 0, 0);
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (!path.isEmpty()) {
         const RowSelection rows = packageRows(modelId(), key);
         ZDatabase(path).execute(QStringLiteral("DELETE FROM ModelData WHERE ") + rows.condition, rows.values);

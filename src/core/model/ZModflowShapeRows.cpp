@@ -1,7 +1,7 @@
 #include "model/ZModflowShapeRows.h"
 
 #include "common/UserInteraction.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "shapes/ShapeFiles.h"
 
 namespace ZModflowUtility {
@@ -22,7 +22,7 @@ bool getPolygonsFromDBXML(const QString& modelId, const QString& table, const QS
 {
     out.clear();
     QByteArray document;
-    if (!readByteArray(modelId, table, name, layer, period, species, document))
+    if (!ModelDataStore::readByteArray(modelId, table, name, layer, period, species, document))
         return false;
     QString error;
     return reportedRead(ShapeFiles::polygonsFromDocument(document, out, error), error);
@@ -33,7 +33,7 @@ bool getPolylinesFromDBXML(const QString& modelId, const QString& table, const Q
 {
     out.clear();
     QByteArray document;
-    if (!readByteArray(modelId, table, name, layer, period, species, document))
+    if (!ModelDataStore::readByteArray(modelId, table, name, layer, period, species, document))
         return false;
     QString error;
     if (!reportedRead(ShapeFiles::polylinesFromDocument(document, out, error), error))
@@ -46,13 +46,13 @@ bool getPolylinesFromDBXML(const QString& modelId, const QString& table, const Q
 bool savePolygonsToDBXML(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, QList<ZPolygon2D> polygons)
 {
-    return writeByteArray(modelId, table, name, layer, period, species, ShapeFiles::polygonsToDocument(polygons));
+    return ModelDataStore::writeByteArray(modelId, table, name, layer, period, species, ShapeFiles::polygonsToDocument(polygons));
 }
 
 bool savePolylinesToDBXML(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, QList<ZBaseline2D> polylines)
 {
-    return writeByteArray(modelId, table, name, layer, period, species,
+    return ModelDataStore::writeByteArray(modelId, table, name, layer, period, species,
                           ShapeFiles::polylinesToDocument(polylines));
 }
 

@@ -8,7 +8,7 @@
 #include "common/ValueFunctions.h"
 #include "model/LayerStorage.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -25,7 +25,7 @@ namespace {
 QList<double> storedStartingHeads(const ZModflowData& model, int layer, int size)
 {
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(model.m_id, QStringLiteral("ModelData"), "MDT_StartingHead", layer, -1, -1, values)
+    if (!ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), "MDT_StartingHead", layer, -1, -1, values)
         || values.size() != size)
         values.clear();
     return values;

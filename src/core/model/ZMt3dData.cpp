@@ -8,7 +8,7 @@
 #include "formats/Mt3dArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -283,7 +283,7 @@ bool ZMt3dData::writeXML()
     }
     w.writeEndElement();
     w.writeEndDocument();
-    if (!ZModflowUtility::writeByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), bytes))
+    if (!ModelDataStore::writeByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), bytes))
         return false;
     for (ZModflowPackage* package : packages)
         if (!package->SetBasicSettingsXML())
@@ -294,7 +294,7 @@ bool ZMt3dData::writeXML()
 bool ZMt3dData::readXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), bytes) || bytes.isEmpty())
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kModelDataTable, settingsRowName(), bytes) || bytes.isEmpty())
         return false;
     clearSpecies();
     QXmlStreamReader r(bytes);

@@ -45,9 +45,9 @@ bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
     if (package == packages.value(VDFPlace) || package == packages.value(VSCPlace))
         return TransportModel == SEAWAT && package->Active;
     if (package == packages.value(LKTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->GetLAKPackage()) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(ZModflowData::PackageKind::LAK)) && package->Active;
     if (package == packages.value(SFTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->GetSFR2Package()) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(ZModflowData::PackageKind::SFR2)) && package->Active;
     return true;
 }
 
@@ -94,7 +94,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
             text += package->GetNameFileEntry();
             interbedStorage = interbedStorage || package->m_Type == XEnum::MDT_IBS;
         }
-        model->GetOCPackage();
+        model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
         const auto* oc = dynamic_cast<const ZModflowPackageOutputs*>(model->typedPackage(ZModflowData::PackageKind::OC));
         const QString binary = QStringLiteral("DATA(BINARY)");
         if (oc && oc->saveHeadFile())

@@ -6,7 +6,7 @@
 #include "common/ProgressSteps.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <algorithm>
 
@@ -39,7 +39,7 @@ QList<int> sinkSourceArrayTypes()
 
 int ZMt3dData::storedMaximum(const char* column) const
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (!model || path.isEmpty())
         return 0;
     ZDatabase db(path);
@@ -54,16 +54,16 @@ int ZMt3dData::refineStepCount() const
         return 0;
     int steps = 2;
     for (int type : perSpeciesArrayTypes())
-        steps += ZModflowUtility::countModelData(model->m_id, modelDataTypeName(type), -1, -1, -1);
+        steps += ModelDataStore::countModelData(model->m_id, modelDataTypeName(type), -1, -1, -1);
     for (int type : sinkSourceArrayTypes())
-        steps += ZModflowUtility::modelDataExists(model, modelDataTypeName(type), -1, -1, -1) ? 1 : 0;
+        steps += ModelDataStore::modelDataExists(model, modelDataTypeName(type), -1, -1, -1) ? 1 : 0;
     return steps;
 }
 
 void ZMt3dData::refineArray(int type, int period, int species, const QList<int>& columns, const QList<int>& rows,
                             const QList<int>& layers, ProgressSteps* progress)
 {
-    if (!ZModflowUtility::modelDataExists(model, modelDataTypeName(type), -1, period, species))
+    if (!ModelDataStore::modelDataExists(model, modelDataTypeName(type), -1, period, species))
         return;
     model->RefineStoredArray(type, columns, rows, layers, progress, period, species);
 }

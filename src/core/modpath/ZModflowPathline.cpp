@@ -8,7 +8,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -130,7 +130,7 @@ void ZModflowPathline::registerFilesForRemoval()
 
 bool ZModflowPathline::removeFromDatabase()
 {
-    return model && ZModflowUtility::deleteModelData(model->m_id, kTable, xmlRowName(), -1, -1, -1);
+    return model && ModelDataStore::deleteModelData(model->m_id, kTable, xmlRowName(), -1, -1, -1);
 }
 
 double ZModflowPathline::simulationLength() const
@@ -156,7 +156,7 @@ bool ZModflowPathline::writeXML()
         return true;
     if (!model)
         return false;
-    const bool documentStored = ZModflowUtility::writeByteArrayGlobal(model->m_id, kTable, xmlRowName(), composeXML());
+    const bool documentStored = ModelDataStore::writeByteArrayGlobal(model->m_id, kTable, xmlRowName(), composeXML());
     const bool setsStored = storeRecordSets();
     // A failed row keeps the object marked, so that the next save tries again.
     if (documentStored && setsStored)
@@ -215,7 +215,7 @@ bool ZModflowPathline::readXML()
 {
     m_bChanged = false;
     QByteArray document;
-    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kTable, xmlRowName(), document))
+    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kTable, xmlRowName(), document))
         return false;
     Pathlines.clear();
     TimeMarks.clear();

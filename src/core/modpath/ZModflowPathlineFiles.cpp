@@ -5,6 +5,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "results/ModflowBudgetFile.h"
 
@@ -148,7 +149,7 @@ void ZModflowPathline::writeSimulationLines(QTextStream& out)
     // Zones name where each particle ends in the end-point file, stop zone or not.
     bool zones = stopZone > 0;
     for (int k = 0; k < nlay && !zones; ++k)
-        zones = ZModflowUtility::modelDataExists(model, QStringLiteral("MDT_StopZone"), k, -1, -1);
+        zones = ModelDataStore::modelDataExists(model, QStringLiteral("MDT_StopZone"), k, -1, -1);
     out << QStringLiteral("%1 --Item 20: ZoneDataOption\r\n").arg(zones ? 2 : 1);
     if (zones) {
         out << QStringLiteral("%1 --Item 21: StopZone\r\n").arg(stopZone);
@@ -198,9 +199,9 @@ void ZModflowPathline::writeBasicDataLines(QTextStream& out)
         const char* label;
         int face;
     };
-    const FaceLine faces[] = {{model->GetRCHPackage() != nullptr, "RECHARGE", RCHFace},
-                              {model->GetEVTPackage() != nullptr, "ET", ETFace},
-                              {model->GetETSPackage() != nullptr, "ET SEGMENTS", ETFace}};
+    const FaceLine faces[] = {{model->typedPackage(ZModflowData::PackageKind::RCH) != nullptr, "RECHARGE", RCHFace},
+                              {model->typedPackage(ZModflowData::PackageKind::EVT) != nullptr, "ET", ETFace},
+                              {model->typedPackage(ZModflowData::PackageKind::ETS) != nullptr, "ET SEGMENTS", ETFace}};
     const int faceCount = int(std::count_if(std::begin(faces), std::end(faces), [](const FaceLine& f) { return f.present; }));
     out << QStringLiteral("%1 -- Item 2. DefaultFaceCount \r\n").arg(faceCount);
     for (const FaceLine& f : faces) {

@@ -6,7 +6,7 @@
 #include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QFile>
@@ -81,7 +81,7 @@ template <class Record>
 bool saveChunks(const QString& modelId, const QString& prefix, const QMap<QString, Record>& records)
 {
     ZModflowFlowPackage::CellRowsTransaction transaction;
-    if (!ZModflowUtility::deleteModelDataByPrefix(modelId, kPathlineTable, prefix))
+    if (!ModelDataStore::deleteModelDataByPrefix(modelId, kPathlineTable, prefix))
         return false;
     QList<Record> chunk;
     int chunkNumber = 0;
@@ -90,7 +90,7 @@ bool saveChunks(const QString& modelId, const QString& prefix, const QMap<QStrin
         XDataStream stream(&bytes, QIODevice::WriteOnly);
         stream << chunk;
         chunk.clear();
-        return ZModflowUtility::writeByteArrayGlobal(modelId, kPathlineTable, prefix + QString::number(chunkNumber++), bytes);
+        return ModelDataStore::writeByteArrayGlobal(modelId, kPathlineTable, prefix + QString::number(chunkNumber++), bytes);
     };
     for (const Record& record : records) {
         chunk.append(record);
@@ -105,14 +105,14 @@ bool saveChunks(const QString& modelId, const QString& prefix, const QMap<QStrin
 template <class Record>
 bool loadChunks(const QString& modelId, const QString& setName, const QString& prefix, QMap<QString, Record>& records)
 {
-    const int count = ZModflowUtility::countModelDataByPrefix(modelId, kPathlineTable, prefix);
+    const int count = ModelDataStore::countModelDataByPrefix(modelId, kPathlineTable, prefix);
     if (count <= 0)
         return false;
     UserInteraction::current().statusNote(setName);
     records.clear();
     for (int k = 0; k < count; ++k) {
         QByteArray bytes;
-        if (!ZModflowUtility::readByteArrayGlobal(modelId, kPathlineTable, prefix + QString::number(k), bytes))
+        if (!ModelDataStore::readByteArrayGlobal(modelId, kPathlineTable, prefix + QString::number(k), bytes))
             continue;
         XDataStream stream(bytes);
         QList<Record> chunk;

@@ -4,7 +4,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -177,7 +177,7 @@ bool ObservationPoint::writeTimeValuesToDB(const ZModflowData* model, const QStr
 
 void ObservationPoint::deleteTimeValuesFromDB(const ZModflowData* model, const QString& key) const
 {
-    if (!model || !ZModflowUtility::storedDataRemovedWithObjects())
+    if (!model || !ModelDataStore::storedDataRemovedWithObjects())
         return;
     ObservationSeriesRows(model->m_id, key, id, QString()).remove(isSpeciesKey(key));
 }

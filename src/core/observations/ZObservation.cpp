@@ -9,7 +9,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>
@@ -202,14 +202,14 @@ bool ZObservation::SaveBasicSettingsXML()
 {
     if (!model)
         return false;
-    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kModelData, kSettingsRow, composeSettingsDocument());
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kModelData, kSettingsRow, composeSettingsDocument());
 }
 
 bool ZObservation::GetBasicSettingsXML()
 {
     points.clear();
     QByteArray document;
-    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kModelData, kSettingsRow, document))
+    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kModelData, kSettingsRow, document))
         return false;
     return readSettingsDocument(document);
 }
@@ -368,9 +368,9 @@ void ZObservation::RefineLayers(const QList<int>& subLayerCounts)
 
 void ZObservation::DeleteStoredSeries(const QString& keyPattern)
 {
-    if (!model || !ZModflowUtility::storedDataRemovedWithObjects())
+    if (!model || !ModelDataStore::storedDataRemovedWithObjects())
         return;
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return;
     // The pattern's own wildcards stay; the literal part "_BIN_" is escaped.
@@ -421,7 +421,7 @@ bool ZObservation::HasDrawdownObservations()
 
 bool ZObservation::HasStageObservations()
 {
-    if (!model || !model->GetLAKPackage())
+    if (!model || !model->typedPackage(ZModflowData::PackageKind::LAK))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {
@@ -435,7 +435,7 @@ bool ZObservation::HasStageObservations()
 
 bool ZObservation::HasStreamflowObservations()
 {
-    if (!model || !model->GetSFR2Package())
+    if (!model || !model->typedPackage(ZModflowData::PackageKind::SFR2))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {

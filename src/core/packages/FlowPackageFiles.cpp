@@ -3,7 +3,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -20,9 +20,9 @@ bool rewettingInUse(const ZModflowData& model)
 {
     if (!model.discretization || model.discretization->IWDFLG == 0)
         return false;
-    if (!ZModflowUtility::modelDataExists(&model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
+    if (!ModelDataStore::modelDataExists(&model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = model.GetWetting();
+    const ZModflowPackage* wetting = model.typedPackage(ZModflowData::PackageKind::Wetting);
     return wetting && wetting->Active;
 }
 

@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/FlowPackageFiles.h"
 #include "formats/MF2KParameter.h"
@@ -301,7 +302,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
         if (m_package.StartCheckModelData(log))
             return false;
         QList<double> mask;
-        ZModflowUtility::readDoubleList(id, kLpfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
+        ModelDataStore::readDoubleList(id, kLpfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
         const int type = k < dis->layers.size() ? dis->layers.at(k).LAYTYP : 0;
         const bool wet = !isUPW() && dis->IWDFLG != 0 && effectiveLayerType(type, m_options.thickStrt != 0) != 0 &&
                          (k >= m_layerWet.size() || m_layerWet.at(k) != 0);
@@ -317,7 +318,7 @@ bool LayerPropertyFlowFile::checkModelData(QTextStream* log)
             *log << (a.condition == ZModflowUtility::MustBePositive ? "  Validate cell data (must be > 0): "
                                                                      : "  Validate cell data (must be >= 0): ");
             QList<double> values;
-            ZModflowUtility::readDoubleList(id, kLpfModelData, a.valueKey, k, -1, -1, values);
+            ModelDataStore::readDoubleList(id, kLpfModelData, a.valueKey, k, -1, -1, values);
             if (!ZModflowUtility::checkArrayValues(m_model, dis->NCOL, dis->NROW, a.condition, values, mask, log, k))
                 result = false;
         }
@@ -499,7 +500,7 @@ bool LayerPropertyFlowFile::readLayerArrays(QTextStream& in, QTextStream& log, i
             log << "[Failed]\r\n";
             throw;
         }
-        if (!ZModflowUtility::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
+        if (!ModelDataStore::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, values)) {
             log << "[Failed]: the array could not be stored.\r\n";
             return false;
         }
@@ -603,9 +604,9 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
             QList<double> factors;
             QList<int> zones;
             const bool haveFactors = noMultiplier ||
-                ZModflowUtility::readDoubleList(m_model.m_id, kLpfModelData, multiplierName, -1, -1, -1, factors);
+                ModelDataStore::readDoubleList(m_model.m_id, kLpfModelData, multiplierName, -1, -1, -1, factors);
             const bool haveZones = allZones ||
-                ZModflowUtility::readIntegerList(m_model.m_id, kLpfModelData, zoneName, -1, -1, -1, zones);
+                ModelDataStore::readIntegerList(m_model.m_id, kLpfModelData, zoneName, -1, -1, -1, zones);
             if (!haveFactors || !haveZones) {
                 const QString shownZone = QStringLiteral("MDT_ZoneArray_") + cluster.Zonarr;
                 if (isUPW() && noMultiplier)
@@ -632,5 +633,5 @@ bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, 
     }
     write(QStringLiteral("[OK]\r\n"));
     const QString key = storedKeyOfType(type);
-    return key.isEmpty() || ZModflowUtility::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, array);
+    return key.isEmpty() || ModelDataStore::writeDoubleList(m_model.m_id, kLpfModelData, key, layer, -1, -1, array);
 }

@@ -6,6 +6,7 @@
 #include "formats/ModflowInputFile.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -281,14 +282,14 @@ bool storeSettings(ZModflowPackage& package, const QString& className,
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes);
+    return ModelDataStore::writeByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes);
 }
 
 bool loadSettings(ZModflowPackage& package, const QString& owner,
                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes)
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes) ||
+    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes) ||
         bytes.isEmpty())
         return false;
     QXmlStreamReader r(bytes);
@@ -330,7 +331,7 @@ QString settingsRecordName(const ZModflowPackage& package)
 bool readSettingsDocument(const ZModflowPackage& package, const std::function<void(QXmlStreamReader&)>& read)
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
+    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
                                               settingsRecordName(package), bytes)
         || bytes.isEmpty())
         return false;
@@ -355,7 +356,7 @@ bool writeSettingsRecord(const ZModflowPackage& package, const std::function<voi
     write(writer);
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
+    return ModelDataStore::writeByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
                                                  settingsRecordName(package), bytes);
 }
 

@@ -8,6 +8,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
@@ -65,7 +66,7 @@ ZModflowAquiferProperty::ZModflowAquiferProperty(int type, ZModflowData* owner, 
     rowSectionCellValue = defaultValue;
     key = modelDataTypeName(type);
     m_qsObjectType = key;
-    if (ZModflowUtility::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1))
+    if (ModelDataStore::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1))
         GetBasicSettingsXML();
     else
         SetBasicSettingsXML();
@@ -96,7 +97,7 @@ bool ZModflowAquiferProperty::SetBasicSettingsXML()
     QList<CompositeZone> compositeZones;
     if (dataType == XEnum::MDT_NumericZone || dataType == XEnum::MDT_ZoneBudget) {
         QByteArray stored;
-        if (ZModflowUtility::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, stored))
+        if (ModelDataStore::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, stored))
             compositeZones = ZModflowZoneBudget::readCompositeZones(stored);
     }
     const QByteArray bytes = composeDocument(true, [this, &compositeZones](QXmlStreamWriter& w) {
@@ -108,13 +109,13 @@ bool ZModflowAquiferProperty::SetBasicSettingsXML()
         for (const CompositeZone& zone : qAsConst(compositeZones))
             zone.writeXML(w);
     });
-    return ZModflowUtility::writeByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes);
+    return ModelDataStore::writeByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes);
 }
 
 bool ZModflowAquiferProperty::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes))
+    if (!ModelDataStore::readByteArray(modelId(), kTable, key + kSettingsSuffix, -1, -1, -1, bytes))
         return false;
     QString error;
     const bool read = parseDocument(bytes, [this](QXmlStreamReader& r) {
@@ -167,7 +168,7 @@ int ZModflowAquiferProperty::linkedElevationType() const
 
 bool ZModflowAquiferProperty::settingsStored() const
 {
-    return ZModflowUtility::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1);
+    return ModelDataStore::modelDataExists(model, key + kSettingsSuffix, -1, -1, -1);
 }
 
 int ZModflowAquiferProperty::currentPeriod() const
@@ -193,16 +194,16 @@ bool ZModflowAquiferProperty::SaveData(int period, int layer, int species)
     if (periodDependent)
         SetPeriodStatus(period, 1, 1);
     const QString id = modelId();
-    const bool saved = ZModflowUtility::writeDoubleList(id, kTable, key, l, p, s, currentValues)
+    const bool saved = ModelDataStore::writeDoubleList(id, kTable, key, l, p, s, currentValues)
                        && ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, l, p, s, polygons)
                        && ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, l, p, s, polylines);
     // The neighbouring layer shares this surface: a top is the bottom of the layer above.
     const int layers = model ? model->GetNumberOfLayers() : 0;
     const int linked = linkedElevationType();
     if (saved && linked == XEnum::MDT_CellBottom && l > 0)
-        ZModflowUtility::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, currentValues);
+        ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l - 1, p, s, currentValues);
     if (saved && linked == XEnum::MDT_CellTop && l >= 0 && l < layers - 1)
-        ZModflowUtility::writeDoubleList(id, kTable, modelDataTypeName(linked), l + 1, p, s, currentValues);
+        ModelDataStore::writeDoubleList(id, kTable, modelDataTypeName(linked), l + 1, p, s, currentValues);
     if (modified && notifyCellDataChanged)
         announceCellDataChanged();
     return saved;
@@ -220,7 +221,7 @@ bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool 
     if (effectivePeriod != loadedPeriod || l != loadedLayer || s != loadedSpecies || force) {
         currentValues.clear();
         const int count = cellCount();
-        if (!ZModflowUtility::readDoubleList(id, kTable, key, l, effectivePeriod, s, currentValues)
+        if (!ModelDataStore::readDoubleList(id, kTable, key, l, effectivePeriod, s, currentValues)
             || currentValues.size() != count) {
             currentValues.clear();
             currentValues.reserve(count);
@@ -248,7 +249,7 @@ bool ZModflowAquiferProperty::LoadData(int period, int layer, int species, bool 
 
 void ZModflowAquiferProperty::InitializeData()
 {
-    if (ZModflowUtility::modelDataExists(model, key, -1, -1, -1))
+    if (ModelDataStore::modelDataExists(model, key, -1, -1, -1))
         return;
     UnloadData();
     const int count = cellCount();
@@ -264,7 +265,7 @@ void ZModflowAquiferProperty::InitializeData()
         SaveData(period, 0, species);
         // The other layers are copies of layer 0 made inside the database, so the list is
         // encoded and compressed once however many layers there are.
-        const QString path = ZModflowUtility::workingDatabasePath();
+        const QString path = ModelDataStore::workingDatabasePath();
         if (!path.isEmpty()) {
             ZDatabase::Batch batch(path);
             ZDatabase db(path);
@@ -295,7 +296,7 @@ bool ZModflowAquiferProperty::StartEdit()
     modified = false;
     is2D = twoDimensional;
     isTimeDependent = periodDependent;
-    if (!ZModflowUtility::modelDataExists(model, key, -1, -1, -1)) {
+    if (!ModelDataStore::modelDataExists(model, key, -1, -1, -1)) {
         InitializeData();
         setModifiedFlags();
     } else {
@@ -306,7 +307,7 @@ bool ZModflowAquiferProperty::StartEdit()
     if (model && !twoDimensional)
         model->CreateLayerBinaryFiles(key, false, defaultValue);
     const int linked = linkedElevationType();
-    if (linked >= 0 && ZModflowUtility::modelDataExists(model, modelDataTypeName(linked), -1, -1, -1)) {
+    if (linked >= 0 && ModelDataStore::modelDataExists(model, modelDataTypeName(linked), -1, -1, -1)) {
         model->CreateLayerBinaryFiles(modelDataTypeName(linked), false, 0.0);
         temporaryArray(linked, model)->BackupData();
     }
@@ -324,7 +325,7 @@ bool ZModflowAquiferProperty::StartEdit()
 
 void ZModflowAquiferProperty::reloadMnw2()
 {
-    ZModflowPackage* mnw2 = model ? model->GetMNW2Package() : nullptr;
+    ZModflowPackage* mnw2 = model ? model->typedPackage(ZModflowData::PackageKind::MNW2) : nullptr;
     if (!mnw2)
         return;
     mnw2->LoadData(currentPeriod(), -1, -1, true, true);
@@ -342,7 +343,7 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
     }
     if (twoDimensional) {
         QList<double> values;
-        ZModflowUtility::readDoubleList(modelId(), kTable, key, -1, -1, -1, values);
+        ModelDataStore::readDoubleList(modelId(), kTable, key, -1, -1, -1, values);
         if (values.size() != cellCount())
             values = QVector<double>(cellCount(), defaultValue).toList();
         model->WriteLayerBinaryFile(key, 0, values);
@@ -351,7 +352,7 @@ void ZModflowAquiferProperty::rebuildWorkingFiles()
     }
     const int linked = linkedElevationType();
     if (linked >= 0
-        && ZModflowUtility::modelDataExists(model, modelDataTypeName(linked) + kSettingsSuffix, -1, -1, -1))
+        && ModelDataStore::modelDataExists(model, modelDataTypeName(linked) + kSettingsSuffix, -1, -1, -1))
         model->CreateLayerBinaryFiles(modelDataTypeName(linked), true, 0.0);
     model->LoadCurrentLayerICBOUND();
     model->LoadCurrentLayerIBOUND();
@@ -424,9 +425,9 @@ bool ZModflowAquiferProperty::CopyLayerData(int period, int species, int fromLay
     bool arrayFound = false;
     for (const QString& name : {key + kPolygonsSuffix, key + kPolylinesSuffix, key}) {
         QByteArray bytes;
-        if (!ZModflowUtility::readByteArray(id, kTable, name, fromLayer, p, s, bytes))
+        if (!ModelDataStore::readByteArray(id, kTable, name, fromLayer, p, s, bytes))
             continue;
-        const bool written = ZModflowUtility::writeByteArray(id, kTable, name, toLayer, p, s, bytes);
+        const bool written = ModelDataStore::writeByteArray(id, kTable, name, toLayer, p, s, bytes);
         if (name == key) {
             arrayFound = true;
             arrayCopied = written;
@@ -466,10 +467,10 @@ void ZModflowAquiferProperty::LoadRowSection(int period, int species, int row)
     const int s = storedSpecies(species);
     const int nlay = model->GetNumberOfLayers();
     const int ncol = model->GetNumberOfColumns();
-    ZModflowUtility::readRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues, defaultValue);
+    ModelDataStore::readRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues, defaultValue);
     const int linked = linkedElevationType();
     if (linked >= 0)
-        ZModflowUtility::readRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
+        ModelDataStore::readRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
                                         linkedRowSectionValues, 0.0);
     sectionEditedLayers.clear();
     sectionRow = row;
@@ -485,11 +486,11 @@ void ZModflowAquiferProperty::LoadColumnSection(int period, int species, int col
     const int nlay = model->GetNumberOfLayers();
     const int nrow = model->GetNumberOfRows();
     const int ncol = model->GetNumberOfColumns();
-    ZModflowUtility::readColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
+    ModelDataStore::readColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
                                        defaultValue);
     const int linked = linkedElevationType();
     if (linked >= 0)
-        ZModflowUtility::readColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
+        ModelDataStore::readColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
                                            s, linkedColumnSectionValues, 0.0);
     sectionEditedLayers.clear();
     sectionColumn = column;
@@ -520,11 +521,11 @@ void ZModflowAquiferProperty::SaveRowSection(int period, int species, int row, b
     if (model->editingData != this || rowSectionValues.size() != nlay * ncol)
         return;
     WaitScope wait;
-    ZModflowUtility::writeRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues,
+    ModelDataStore::writeRowSection(modelId(), kTable, key, nlay, ncol, row, p, s, rowSectionValues,
                                      sectionEditedLayers);
     const int linked = linkedElevationType();
     if (linked >= 0 && linkedRowSectionValues.size() == nlay * ncol)
-        ZModflowUtility::writeRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
+        ModelDataStore::writeRowSection(modelId(), kTable, modelDataTypeName(linked), nlay, ncol, row, p, s,
                                          linkedRowSectionValues, sectionEditedLayers);
     sectionEditedLayers.clear();
 }
@@ -543,11 +544,11 @@ void ZModflowAquiferProperty::SaveColumnSection(int period, int species, int col
     if (model->editingData != this || columnSectionValues.size() != nlay * nrow)
         return;
     WaitScope wait;
-    ZModflowUtility::writeColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
+    ModelDataStore::writeColumnSection(modelId(), kTable, key, nlay, nrow, ncol, column, p, s, columnSectionValues,
                                         sectionEditedLayers);
     const int linked = linkedElevationType();
     if (linked >= 0 && linkedColumnSectionValues.size() == nlay * nrow)
-        ZModflowUtility::writeColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
+        ModelDataStore::writeColumnSection(modelId(), kTable, modelDataTypeName(linked), nlay, nrow, ncol, column, p,
                                             s, linkedColumnSectionValues, sectionEditedLayers);
     sectionEditedLayers.clear();
 }
@@ -663,7 +664,7 @@ double ZModflowAquiferProperty::GetCurrentCellValue()
     } else if (model) {
         const int layer = twoDimensional ? 0 : currentLayer();
         const int period = periodDependent ? GetEffectivePeriod(currentPeriod()) : -1;
-        currentCellValue = ZModflowUtility::readDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period,
+        currentCellValue = ModelDataStore::readDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period,
                                                             storedSpecies(currentSpecies()), defaultValue);
     }
     return currentCellValue;
@@ -713,7 +714,7 @@ void ZModflowAquiferProperty::writeCell(int index2D, double value, bool storeNei
     if (neighbourName.isEmpty())
         return;
     if (storeNeighbour)
-        ZModflowUtility::updateDoubleValue(modelId(), kTable, neighbourName, index2D, neighbour, -1, -1, value);
+        ModelDataStore::updateDoubleValue(modelId(), kTable, neighbourName, index2D, neighbour, -1, -1, value);
     model->SetCellValue(index2D, neighbour, value, neighbourName);
 }
 
@@ -744,13 +745,13 @@ void ZModflowAquiferProperty::Reset()
         layers = everyLayer(model ? model->GetNumberOfLayers() : 0);
     WaitScope wait;
     for (int layer : layers) {
-        ZModflowUtility::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
+        ModelDataStore::writeDoubleList(id, kTable, key, layer, period, species, currentValues);
         if (model)
             model->WriteLayerBinaryFile(key, qMax(layer, 0), currentValues);
         int neighbour = -1;
         const QString neighbourName = boundArray ? QString() : neighbourOf(layer, neighbour);
         if (!neighbourName.isEmpty()) {
-            ZModflowUtility::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
+            ModelDataStore::writeDoubleList(id, kTable, neighbourName, neighbour, period, species, currentValues);
             if (model)
                 model->WriteLayerBinaryFile(neighbourName, neighbour, currentValues);
         }
@@ -838,7 +839,7 @@ void ZModflowAquiferProperty::ShowPolygonStatistics(const ZPolygon2D& polygon, c
 {
     WaitScope wait;
     QList<double> ibound;
-    ZModflowUtility::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
+    ModelDataStore::readDoubleList(modelId(), kTable, modelDataTypeName(XEnum::MDT_IBOUND), currentLayer(), -1, -1,
                                     ibound);
     const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(polygon);
     int active = 0;
@@ -963,7 +964,7 @@ void ZModflowAquiferProperty::RefineGridData(const QList<int>& columnCounts, con
         RefineRows(rowCounts);
     };
     if (twoDimensional) {
-        if (!ZModflowUtility::modelDataExists(model, key, -1, storedPeriod(period), storedSpecies(species)))
+        if (!ModelDataStore::modelDataExists(model, key, -1, storedPeriod(period), storedSpecies(species)))
             return;
         LoadData(period, -1, species, true, true);
         resample();
@@ -1142,7 +1143,7 @@ void ZModflowAquiferProperty::editSectionCell(bool rowSection, const std::functi
     addOnce(sectionEditedLayers, layer);
     const int period = periodDependent ? currentPeriod() : -1;
     const int species = speciesDependent ? currentSpecies() : -1;
-    ZModflowUtility::updateDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period, species, value);
+    ModelDataStore::updateDoubleValue(modelId(), kTable, key, i, storedLayer(layer), period, species, value);
     if (!speciesDependent)
         model->SetCellValue(i, layer, value, key);
     if (position >= 0 && position < section.size())
@@ -1152,7 +1153,7 @@ void ZModflowAquiferProperty::editSectionCell(bool rowSection, const std::functi
     int neighbour = -1;
     const QString neighbourName = neighbourOf(layer, neighbour);
     if (!neighbourName.isEmpty()) {
-        ZModflowUtility::updateDoubleValue(modelId(), kTable, neighbourName, i, neighbour, -1, -1, value);
+        ModelDataStore::updateDoubleValue(modelId(), kTable, neighbourName, i, neighbour, -1, -1, value);
         model->SetCellValue(i, neighbour, value, neighbourName);
         const int linkedPosition = position + (neighbour < layer ? -stride : stride);
         if (linkedPosition >= 0 && linkedPosition < linked.size())

@@ -9,6 +9,7 @@
 #include "model/ZModflowPackageDisplay.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ArrayEditFinish.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -116,7 +117,7 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
     saved = ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines)
             && saved;
     for (ZModflowAquiferProperty* m : members) {
-        saved = ZModflowUtility::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
+        saved = ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues) && saved;
         if (modified && notifyCellDataChanged && model && model->modelItem) {
             model->modelItem->EmitCellDataChanged(m->key);
             m->cellDataChangedMark = true;
@@ -141,7 +142,7 @@ bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool
     const int count = cellCount();
     for (ZModflowAquiferProperty* m : members) {
         m->currentValues.clear();
-        if (!ZModflowUtility::readDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues)
+        if (!ModelDataStore::readDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues)
             || m->currentValues.size() != count)
             m->currentValues = filled(count, m->defaultValue);
         m->loadedLayer = layer;
@@ -157,7 +158,7 @@ bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool
 
 void ZModflowAquiferPropertyEditWraper::InitializeData()
 {
-    if (!model || ZModflowUtility::modelDataExists(model, key, -1, -1, -1))
+    if (!model || ModelDataStore::modelDataExists(model, key, -1, -1, -1))
         return;
     ClearPolygonsAndPolylines();
     const QString id = modelId();
@@ -169,7 +170,7 @@ void ZModflowAquiferPropertyEditWraper::InitializeData()
     for (ZModflowAquiferProperty* m : members) {
         m->currentValues = filled(cellCount(), m->defaultValue);
         for (int layer = 0; layer < layers; ++layer)
-            ZModflowUtility::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues);
+            ModelDataStore::writeDoubleList(id, kTable, m->key, layer, -1, -1, m->currentValues);
     }
 }
 
@@ -282,7 +283,7 @@ void ZModflowAquiferPropertyEditWraper::SaveRowSection(int, int, int row, bool a
         if (allLayers)
             m->sectionEditedLayers = layerList(nlay);
         if (m->rowSectionValues.size() == ncol * nlay)
-            ZModflowUtility::writeRowSection(modelId(), kTable, m->key, nlay, ncol, row, -1, -1, m->rowSectionValues,
+            ModelDataStore::writeRowSection(modelId(), kTable, m->key, nlay, ncol, row, -1, -1, m->rowSectionValues,
                                              m->sectionEditedLayers);
     }
 }
@@ -299,7 +300,7 @@ void ZModflowAquiferPropertyEditWraper::SaveColumnSection(int, int, int column, 
         if (allLayers)
             m->sectionEditedLayers = layerList(nlay);
         if (m->columnSectionValues.size() == nrow * nlay)
-            ZModflowUtility::writeColumnSection(modelId(), kTable, m->key, nlay, nrow, ncol, column, -1, -1,
+            ModelDataStore::writeColumnSection(modelId(), kTable, m->key, nlay, nrow, ncol, column, -1, -1,
                                                 m->columnSectionValues, m->sectionEditedLayers);
     }
 }
@@ -397,7 +398,7 @@ void ZModflowAquiferPropertyEditWraper::storeMemberLayer(ZModflowAquiferProperty
 {
     if (!model)
         return;
-    ZModflowUtility::writeDoubleList(modelId(), kTable, member.key, layer, -1, -1, member.currentValues);
+    ModelDataStore::writeDoubleList(modelId(), kTable, member.key, layer, -1, -1, member.currentValues);
     model->WriteLayerBinaryFile(member.key, layer, member.currentValues);
 }
 
@@ -423,15 +424,15 @@ bool ZModflowAquiferPropertyEditWraper::CopyLayerData(int, int, int fromLayer, i
     const QString id = modelId();
     for (const QString& name : {key + kPolygonsSuffix, key + kPolylinesSuffix}) {
         QByteArray bytes;
-        if (ZModflowUtility::readByteArray(id, kTable, name, fromLayer, -1, -1, bytes))
-            ZModflowUtility::writeByteArray(id, kTable, name, toLayer, -1, -1, bytes);
+        if (ModelDataStore::readByteArray(id, kTable, name, fromLayer, -1, -1, bytes))
+            ModelDataStore::writeByteArray(id, kTable, name, toLayer, -1, -1, bytes);
     }
     bool all = true;
     for (ZModflowAquiferProperty* m : members) {
         QByteArray bytes;
-        if (!ZModflowUtility::readByteArray(id, kTable, m->key, fromLayer, -1, -1, bytes))
+        if (!ModelDataStore::readByteArray(id, kTable, m->key, fromLayer, -1, -1, bytes))
             continue;
-        const bool stored = ZModflowUtility::writeByteArray(id, kTable, m->key, toLayer, -1, -1, bytes);
+        const bool stored = ModelDataStore::writeByteArray(id, kTable, m->key, toLayer, -1, -1, bytes);
         // The target's working file is made from the row just copied, not from the loaded layer.
         if (stored && model)
             model->CreateLayerBinaryFile(m->key, true, toLayer, m->defaultValue);
@@ -544,11 +545,11 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
     is2D = false;
     isTimeDependent = false;
     for (ZModflowAquiferProperty* m : members) {
-        if (!ZModflowUtility::modelDataExists(model, m->key, -1, -1, -1)) {
+        if (!ModelDataStore::modelDataExists(model, m->key, -1, -1, -1)) {
             m->InitializeData();
             setModifiedFlags();
         } else {
-            if (!ZModflowUtility::modelDataExists(model, m->key + kSettingsSuffix, -1, -1, -1))
+            if (!ModelDataStore::modelDataExists(model, m->key + kSettingsSuffix, -1, -1, -1))
                 m->SetBasicSettingsXML();
             m->BackupData();
         }
@@ -736,7 +737,7 @@ void ZModflowAquiferPropertyEditWraper::EditRowSectionCell(const std::function<v
         m.rowSectionCellValue = v;
         if (layer == currentLayer() && i >= 0 && i < m.currentValues.size())
             m.currentValues[i] = v;
-        ZModflowUtility::updateDoubleValue(modelId(), kTable, m.key, i, layer, -1, -1, v);
+        ModelDataStore::updateDoubleValue(modelId(), kTable, m.key, i, layer, -1, -1, v);
         model->SetCellValue(i, layer, v, m.key);
         const int position = column + layer * ncol;
         if (row == sectionRow && position >= 0 && position < m.rowSectionValues.size())

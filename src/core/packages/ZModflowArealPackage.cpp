@@ -11,6 +11,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ShapeValueApplication.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -182,7 +183,7 @@ void ZModflowArealPackage::fillDefaults()
 bool ZModflowArealPackage::ReadSettings()
 {
     QByteArray document;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document))
         return false;
     QXmlStreamReader reader(document);
     if (reader.readNextStartElement()) {
@@ -203,7 +204,7 @@ bool ZModflowArealPackage::WriteSettings()
     writeSettings(writer);
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kArealRows, settingsRowName(), document);
 }
 
 bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withShapes)
@@ -228,7 +229,7 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
     const int count = cellCount();
     for (int a = 0; a < m_arrays.size(); ++a) {
         QList<double>& values = *storedArray(a);
-        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, effective), -1,
+        if (!ModelDataStore::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, effective), -1,
                                              values) ||
             values.size() != count)
             ZModflowUtility::fillDoubleList(values, count, m_arrays.at(a).defaultValue);
@@ -269,7 +270,7 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
         result = ZModflowUtility::savePolylinesToDBXML(id, kArealRows, key + QStringLiteral("_polylinesXML"), -1, period,
                                                        -1, polylines);
     for (int a = 0; a < m_arrays.size() && result; ++a)
-        result = ZModflowUtility::writeDoubleList(id, kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
+        result = ModelDataStore::writeDoubleList(id, kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
                                                   *storedArray(a));
     // The period holds its own data only once all of it is stored.
     if (result)
@@ -299,7 +300,7 @@ bool ZModflowArealPackage::LoadPeriodData(int period)
         if (m_arrays.at(a).wholeRun)
             continue;
         QList<double> values;
-        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, period, -1, values) ||
+        if (!ModelDataStore::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, period, -1, values) ||
             values.size() != count)
             return false;
         *storedArray(a) = values;
@@ -319,7 +320,7 @@ bool ZModflowArealPackage::LoadStaticArrays()
         if (!m_arrays.at(a).wholeRun)
             continue;
         QList<double> values;
-        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, -1, -1, values) ||
+        if (!ModelDataStore::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, -1, -1, values) ||
             values.size() != count)
             return false;
         *storedArray(a) = values;
@@ -343,7 +344,7 @@ void ZModflowArealPackage::InitializeData()
     for (int a = 0; a < m_arrays.size(); ++a) {
         QList<double> values;
         if (m_arrays.at(a).wholeRun &&
-            ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, -1, -1, values) &&
+            ModelDataStore::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, -1, -1, values) &&
             values.size() == cellCount())
             *storedArray(a) = values;
     }
@@ -457,7 +458,7 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
     if (applied) {
         *target = currentValues;
         const int array = arrayOfVariable(variable);
-        stored = ZModflowUtility::writeDoubleList(modelId(), kArealRows, m_arrays.at(array).key, -1,
+        stored = ModelDataStore::writeDoubleList(modelId(), kArealRows, m_arrays.at(array).key, -1,
                                                   rowPeriod(array, destinationPeriod), -1, *target);
         if (stored)
             modified = true;
@@ -636,7 +637,7 @@ void ZModflowArealPackage::RefineGridPeriod(const QList<int>& columnCounts, cons
         refineColumnsOf(columnCounts, present);
         refineRowsOf(rowCounts, present);
         for (int a : present)
-            ZModflowUtility::writeDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
+            ModelDataStore::writeDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
                                              *storedArray(a));
         modified = true;
     } else if (m_newColumnCount <= 0 || m_newRowCount <= 0) {
@@ -663,7 +664,7 @@ QList<int> ZModflowArealPackage::readRowsOfSet(int period, bool wholeRun)
         if (m_arrays.at(a).wholeRun != wholeRun)
             continue;
         QList<double> values;
-        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
+        if (!ModelDataStore::readDoubleList(modelId(), kArealRows, m_arrays.at(a).key, -1, rowPeriod(a, period), -1,
                                              values))
             continue;
         // A row of another size leaves the whole set as it is.
@@ -787,9 +788,9 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
         if (!periodHasData(period))
             continue;
         QList<double> numbers, values;
-        if (!ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(numberArray).key, -1, period, -1,
+        if (!ModelDataStore::readDoubleList(modelId(), kArealRows, m_arrays.at(numberArray).key, -1, period, -1,
                                              numbers) ||
-            !ZModflowUtility::readDoubleList(modelId(), kArealRows, m_arrays.at(valueArray).key, -1,
+            !ModelDataStore::readDoubleList(modelId(), kArealRows, m_arrays.at(valueArray).key, -1,
                                              rowPeriod(valueArray, period), -1, values) ||
             numbers.size() != count || values.size() != count)
             continue;

@@ -9,6 +9,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 
@@ -304,7 +305,7 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
 void ZModflowArealPackage::storeImported(ImportFile& file, int period, int array, const QString& readLine,
                                          const QList<double>& values)
 {
-    const bool done = ZModflowUtility::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1,
+    const bool done = ModelDataStore::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1,
                                                        rowPeriod(array, period), -1, values);
     const bool marked = importLogStyle == ImportLogStyle::Marked || !done;
     logLine(file.log, marked ? QStringLiteral("%1 -- %2").arg(readLine, okText(done)) : readLine);
@@ -382,7 +383,7 @@ bool ZModflowArealPackage::reuseEarlier(ImportFile& file, int period, int array,
                                         const QString& skipLabel)
 {
     const QString name = m_arrays.at(array).key;
-    const int earlier = ZModflowUtility::getLastPeriodWithData(modelId(), kArealFileRows, name.toUpper(), -1, period, -1);
+    const int earlier = ModelDataStore::getLastPeriodWithData(modelId(), kArealFileRows, name.toUpper(), -1, period, -1);
     if (earlier < 0) {
         logLine(file.log, QStringLiteral("......Skip %1").arg(skipLabel.isEmpty() ? label : skipLabel));
         return true;

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/FlowPackageFiles.h"
 #include "formats/ModflowInputReader.h"
@@ -218,7 +219,7 @@ QList<double> ZModflowBCFPackage::storedArray(const QString& arrayKey, int layer
 {
     const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(modelId(), kBcfModelData, arrayKey, layer, -1, -1, values) ||
+    if (!ModelDataStore::readDoubleList(modelId(), kBcfModelData, arrayKey, layer, -1, -1, values) ||
         values.size() != count)
         ZModflowUtility::fillDoubleList(values, count, fallback);
     return values;
@@ -384,7 +385,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
         if (StartCheckModelData(log))
             return false;
         QList<double> mask;
-        ZModflowUtility::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
+        ModelDataStore::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), k, -1, -1, mask);
         for (const BcfBlock& block : bcfBlocks(*model, k, dis->IWDFLG != 0)) {
             *log << block.checkText;
             const bool present = ZModflowUtility::checkArrayExists(*model, block.dataType, *log, k);
@@ -396,7 +397,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
                 *log << (block.condition == ZModflowUtility::MustBePositive ? "  Validate cell data (must be > 0): "
                                                                             : "  Validate cell data (must be >= 0): ");
                 QList<double> values;
-                ZModflowUtility::readDoubleList(modelId(), kBcfModelData, block.key, k, -1, -1, values);
+                ModelDataStore::readDoubleList(modelId(), kBcfModelData, block.key, k, -1, -1, values);
                 if (!ZModflowUtility::checkArrayValues(*model, dis->NCOL, dis->NROW, block.condition, values, mask, log, k))
                     result = false;
             }
@@ -408,7 +409,7 @@ bool ZModflowBCFPackage::CheckModelData(QTextStream* log)
                 *log << QStringLiteral("  Validate the thickness of Layer %1 for the calculated array (must be > 0): ")
                             .arg(l + 1);
                 QList<double> layerMask;
-                ZModflowUtility::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), l, -1, -1, layerMask);
+                ModelDataStore::readDoubleList(modelId(), kBcfModelData, QStringLiteral("MDT_IBOUND"), l, -1, -1, layerMask);
                 if (!ZModflowUtility::checkArrayValues(*model, dis->NCOL, dis->NROW, ZModflowUtility::MustBePositive,
                                                        dis->GetLayerThickness(l), layerMask, log, l))
                     result = false;
@@ -574,7 +575,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
                 throw;
             }
             if (!key.isEmpty() &&
-                !ZModflowUtility::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
+                !ModelDataStore::writeDoubleList(model->m_id, kBcfModelData, key, layer, -1, -1, values)) {
                 log << "[Failed]: the array could not be stored.\r\n";
                 return false;
             }

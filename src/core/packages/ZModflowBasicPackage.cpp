@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -119,10 +120,10 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
     const QString id = model->m_id;
     *log << m_qsDescription << "\r\n";
 
-    const bool hasIBOUND = ZModflowUtility::modelDataExists(model, kBasicIBOUND, -1, -1, -1);
+    const bool hasIBOUND = ModelDataStore::modelDataExists(model, kBasicIBOUND, -1, -1, -1);
     *log << "- Check for the presence of the IBOUND array: " << (hasIBOUND ? "[Passed]" : "[Failed]") << "\r\n";
     bool result = hasIBOUND;
-    const bool hasHeads = ZModflowUtility::modelDataExists(model, kBasicStartingHead, -1, -1, -1);
+    const bool hasHeads = ModelDataStore::modelDataExists(model, kBasicStartingHead, -1, -1, -1);
     *log << "- Check for the presence of the starting head array: " << (hasHeads ? "[Passed]" : "[Failed]") << "\r\n";
     if (!hasHeads)
         return false;
@@ -132,7 +133,7 @@ bool ZModflowBasicPackage::CheckModelData(QTextStream* log)
     *log << "- Make sure that constant head cells are not dry (i.e., starting head > cell bottom). \r\n"
          << "  If constant head cells with (Starting Head <= Cell Bottom Elevation) are found, their [row, column, "
             "layer] are listed.\r\n";
-    if (!ZModflowUtility::modelDataExists(model, kBasicCellBottom, -1, -1, -1)) {
+    if (!ModelDataStore::modelDataExists(model, kBasicCellBottom, -1, -1, -1)) {
         *log << "[Failed]: Cell Bottom array does not exist.\r\n";
         return result;
     }
@@ -151,9 +152,9 @@ bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, in
         if (StartCheckModelData(&log))
             return false;
         QList<double> heads, bottoms, ibound;
-        if (!ZModflowUtility::readDoubleList(id, kBasicTable, kBasicStartingHead, m, -1, -1, heads) ||
-            !ZModflowUtility::readDoubleList(id, kBasicTable, kBasicCellBottom, m, -1, -1, bottoms) ||
-            !ZModflowUtility::readDoubleList(id, kBasicTable, kBasicIBOUND, m, -1, -1, ibound))
+        if (!ModelDataStore::readDoubleList(id, kBasicTable, kBasicStartingHead, m, -1, -1, heads) ||
+            !ModelDataStore::readDoubleList(id, kBasicTable, kBasicCellBottom, m, -1, -1, bottoms) ||
+            !ModelDataStore::readDoubleList(id, kBasicTable, kBasicIBOUND, m, -1, -1, ibound))
             continue;
         const struct { const QList<double>& values; const char* name; } arrays[] = {
             {heads, "Starting Head"}, {bottoms, "Layer Bottom Elevation"}, {ibound, "IBOUND"}};
@@ -271,9 +272,9 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     }
     bool stored = true;
     for (const Row& row : qAsConst(rows))
-        stored = stored && ZModflowUtility::writeDoubleList(id, kBasicTable, row.name, row.layer, -1, -1, row.values);
+        stored = stored && ModelDataStore::writeDoubleList(id, kBasicTable, row.name, row.layer, -1, -1, row.values);
     for (int k = 0; k < nlay && stored && storeICBOUND; ++k)
-        stored = ZModflowUtility::writeConstantList(id, kBasicTable, kBasicICBOUND, k, -1, -1, ncol * nrow, 1.0);
+        stored = ModelDataStore::writeConstantList(id, kBasicTable, kBasicICBOUND, k, -1, -1, ncol * nrow, 1.0);
     return stored;
 }
 

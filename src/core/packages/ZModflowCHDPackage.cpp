@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -85,22 +85,14 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
         return sources;
     bool found = false;
     for (const ZModflowCHDCell& record : LoadCells(GetEffectivePeriod(period), found)) {
-        ss source;
-        source.Layer = record.Layer;
-        source.Row = record.Row;
-        source.Column = record.Column;
-        source.ITYPE = 1;
-        source.cellindex2D = model->GetCellIndex2D(record.Column, record.Row);
-        source.cellindex3D = model->GetCellIndex3D(record.Column, record.Row, record.Layer);
-        source.conc.clear();
-        sources.append(source);
+        sources.append(sinkSourceAt(record.Layer, record.Row, record.Column));
     }
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
     const int nlay = model->GetNumberOfLayers();
     for (const species& active : model->GetMt3dData()->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, active.index, values);
+            ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, active.index, values);
             for (ss& source : sources)
                 if (source.Layer == layer)
                     source.conc.append(source.cellindex2D >= 0 && source.cellindex2D < values.size()

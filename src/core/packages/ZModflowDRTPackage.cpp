@@ -190,7 +190,7 @@ bool ZModflowDRTPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 
 QList<ss> ZModflowDRTPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    return concentrationSources(period, kSourceType);
+    return concentrationSources(period, {});
 }
 
 QList<ZModflowListPackageBase::PropertyRow> ZModflowDRTPackage::CellInfoRows(int index3D)

@@ -20,7 +20,6 @@ public:
     static void registerFactory();
 
     static constexpr int kBudgetUnit = 308;  // IDRTCB
-    static constexpr int kSourceType = 28;   // ITYPE of a drain-return cell in the sink/source list
 
     QString getClassName() const override { return QStringLiteral("ZModflowDRTPackage"); }
 

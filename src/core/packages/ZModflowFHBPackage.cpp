@@ -5,6 +5,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ss.h"
 #include "packages/CellConcentrations.h"
@@ -116,7 +117,7 @@ QVector<double> ZModflowFHBPackage::iboundOf(const QList<ZModflowFHBCell>& cells
         const ZModflowFHBCell& cell = cells.at(i);
         if (!layers.contains(cell.Layer)) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(modelId(), kFhbTable, QStringLiteral("MDT_IBOUND"), cell.Layer, -1, -1,
+            ModelDataStore::readDoubleList(modelId(), kFhbTable, QStringLiteral("MDT_IBOUND"), cell.Layer, -1, -1,
                                             values);
             layers.insert(cell.Layer, values);
         }
@@ -164,7 +165,7 @@ ZFHBPeriodData ZModflowFHBPackage::ReadPeriodData(int period, bool& found)
     QByteArray bytes;
     const int effective = GetEffectivePeriod(period);
     found = effective >= 0
-            && ZModflowUtility::readByteArray(modelId(), kFhbTable, periodDataName(), -1, effective, -1, bytes);
+            && ModelDataStore::readByteArray(modelId(), kFhbTable, periodDataName(), -1, effective, -1, bytes);
     if (!found)
         return data;
     QXmlStreamReader reader(bytes);
@@ -189,7 +190,7 @@ bool ZModflowFHBPackage::SavePeriodData(int period, const ZFHBPeriodData& data)
     data.writeXML(writer);
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArray(modelId(), kFhbTable, periodDataName(), -1, period, -1, bytes);
+    return ModelDataStore::writeByteArray(modelId(), kFhbTable, periodDataName(), -1, period, -1, bytes);
 }
 
 // ---- Settings ----
@@ -366,13 +367,7 @@ QList<ss> ZModflowFHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
     if (!found)
         return sources;
     for (const ZModflowFHBCell& cell : cells) {
-        ss source;
-        source.Layer = cell.Layer;
-        source.Row = cell.Row;
-        source.Column = cell.Column;
-        source.ITYPE = kSinkSourceType;
-        source.cellindex2D = cell.cellindex2D;
-        source.cellindex3D = cell.cellindex3D;
+        ss source = sinkSourceAt(cell.Layer, cell.Row, cell.Column);
         source.conc = data.cell_conc.value(cell.FHBCellID);
         while (source.conc.size() < ModflowCell::MaximumSpecies)
             source.conc.append(ModflowCell::NoValue);

@@ -25,7 +25,6 @@ class ZModflowFHBPackage : public ZModflowFlowPackage
 
 public:
     static constexpr int kBudgetUnit = 308;
-    static constexpr int kSinkSourceType = 23;
 
     static void registerFactory();
 

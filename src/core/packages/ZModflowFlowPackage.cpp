@@ -11,7 +11,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -203,7 +203,7 @@ bool ZModflowFlowPackage::applySourceToArray(QList<double>& array, const QString
                                            destinationPeriod);
         const int n = model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
         const int layer = model ? model->currentLayer : 0;
-        if (!ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1, array)
+        if (!ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), name, layer, -1, -1, array)
             || array.size() != n)
             ZModflowUtility::fillDoubleList(array, n, 0.0);
     }
@@ -286,19 +286,19 @@ bool ZModflowFlowPackage::writeCellsHeader(int period, int count)
 
 bool ZModflowFlowPackage::writeCellsRow(int period, const QString& name, const QByteArray& bytes)
 {
-    return ZModflowUtility::writeByteArray(modelId(), kCellListTable, name, -1, period, -1, bytes);
+    return ModelDataStore::writeByteArray(modelId(), kCellListTable, name, -1, period, -1, bytes);
 }
 
 bool ZModflowFlowPackage::readCellsRow(int period, const QString& name, QByteArray& bytes) const
 {
-    return ZModflowUtility::readByteArray(modelId(), kCellListTable, name, -1, period, -1, bytes);
+    return ModelDataStore::readByteArray(modelId(), kCellListTable, name, -1, period, -1, bytes);
 }
 
 bool ZModflowFlowPackage::decodeCellsRow(int period, const QString& name,
                                          const std::function<bool(XDataStream&)>& decode) const
 {
     bool decoded = false;
-    const bool found = ZModflowUtility::visitStoredBytes(
+    const bool found = ModelDataStore::visitStoredBytes(
         modelId(), kCellListTable, name, -1, period, -1, [&](const unsigned char* bytes, int length) {
             StoredBlobReader device(bytes, length);
             if (!device.open(QIODevice::ReadOnly))
@@ -326,7 +326,7 @@ QVariantList chunkValues(const QString& modelId, const QString& prefix, int peri
 
 int ZModflowFlowPackage::countCellChunks(int period) const
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return 0;
     ZDatabase db(path);
@@ -338,7 +338,7 @@ int ZModflowFlowPackage::countCellChunks(int period) const
 
 bool ZModflowFlowPackage::deleteCellChunks(int period)
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -350,7 +350,7 @@ bool ZModflowFlowPackage::deleteCellRows(int period)
 {
     if (!deleteCellChunks(period))
         return false;
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return false;
     ZDatabase db(path);
@@ -361,7 +361,7 @@ bool ZModflowFlowPackage::deleteCellRows(int period)
 
 ZModflowFlowPackage::CellRowsTransaction::CellRowsTransaction()
 {
-    const QString path = ZModflowUtility::workingDatabasePath();
+    const QString path = ModelDataStore::workingDatabasePath();
     if (path.isEmpty())
         return;
     m_batch = std::make_unique<ZDatabase::Batch>(path);
@@ -376,7 +376,7 @@ ZModflowFlowPackage::CellRowsTransaction::~CellRowsTransaction()
 {
     if (m_done || !m_savepoint)
         return;
-    ZDatabase db(ZModflowUtility::workingDatabasePath());
+    ZDatabase db(ModelDataStore::workingDatabasePath());
     db.execute(QStringLiteral("ROLLBACK TO SAVEPOINT gv_cell_rows;"));
     db.execute(QStringLiteral("RELEASE SAVEPOINT gv_cell_rows;"));
 }
@@ -387,7 +387,7 @@ bool ZModflowFlowPackage::CellRowsTransaction::commit()
     if (m_batch)
         return m_batch->commit();
     if (m_savepoint)
-        return ZDatabase(ZModflowUtility::workingDatabasePath()).execute(QStringLiteral("RELEASE SAVEPOINT gv_cell_rows;"));
+        return ZDatabase(ModelDataStore::workingDatabasePath()).execute(QStringLiteral("RELEASE SAVEPOINT gv_cell_rows;"));
     return true;
 }
 
@@ -398,7 +398,7 @@ bool ZModflowFlowPackage::StartEdit()
     {
         WaitScope wait;
         modified = false;
-        if (ZModflowUtility::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)) {
+        if (ModelDataStore::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)) {
             BackupData();
         } else {
             InitializeData();

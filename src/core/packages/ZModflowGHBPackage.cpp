@@ -127,7 +127,7 @@ QStringList ZModflowGHBPackage::SearchPestParameters(bool definedOnly)
 
 QList<ss> ZModflowGHBPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    return concentrationSources(period, kSourceType);
+    return concentrationSources(period, {});
 }
 
 // ---- Cells ----

@@ -28,7 +28,6 @@ public:
 
     static constexpr int kBudgetUnit = 308;  // IGHBCB
     static constexpr int kParameterLimit = 10000;
-    static constexpr int kSourceType = 5;    // ITYPE of a GHB cell in the sink/source list
 
     QString getClassName() const override { return QStringLiteral("ZModflowGHBPackage"); }
 

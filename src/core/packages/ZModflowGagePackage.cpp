@@ -44,12 +44,12 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
 {
-    return model ? sitesOf(model->GetLAKPackage()) : nullptr;
+    return model ? sitesOf(model->typedPackage(ZModflowData::PackageKind::LAK)) : nullptr;
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 {
-    return model ? sitesOf(model->GetSFR2Package()) : nullptr;
+    return model ? sitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2)) : nullptr;
 }
 
 QString ZModflowGagePackage::GetNameFileEntry()
@@ -91,7 +91,7 @@ QStringList ZModflowGagePackage::Records() const
 
 int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    for (ZModflowPackage* neighbour : {model ? model->GetSFR2Package() : nullptr, model ? model->GetLAKPackage() : nullptr})
+    for (ZModflowPackage* neighbour : {model ? model->typedPackage(ZModflowData::PackageKind::SFR2) : nullptr, model ? model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr})
         if (neighbour && neighbour->Active)
             rebuildInputFile = rebuildInputFile || neighbour->rebuildInputFile;
     if (!rebuildInputFile)
@@ -124,8 +124,8 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         ModflowInputReader reader(in, path);
         const QString line = reader.requiredData(QStringLiteral("NUMGAGE"));
         const int count = reader.integer(ModflowInputReader::freeFields(line).value(0), QStringLiteral("NUMGAGE"));
-        auto* lakes = dynamic_cast<ZModflowGageSites*>(model->GetLAKPackage());
-        auto* streams = dynamic_cast<ZModflowGageSites*>(model->GetSFR2Package());
+        auto* lakes = dynamic_cast<ZModflowGageSites*>(model->typedPackage(ZModflowData::PackageKind::LAK));
+        auto* streams = dynamic_cast<ZModflowGageSites*>(model->typedPackage(ZModflowData::PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
             const QString record = reader.required(what);

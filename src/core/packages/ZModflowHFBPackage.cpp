@@ -5,7 +5,7 @@
 #include "common/ShapefileExport.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ListDataTools.h"
 
 #include <QCoreApplication>
@@ -96,7 +96,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::cellsOfDocument(const QByteAr
 ZModflowHFBPackage::RecordList ZModflowHFBPackage::ReadStoredCells(bool& found) const
 {
     QByteArray document;
-    found = ZModflowUtility::readByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, document);
+    found = ModelDataStore::readByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, document);
     if (!found)
         return {};
     RecordList cells = cellsOfDocument(document);
@@ -108,7 +108,7 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::ReadStoredCells(bool& found) 
 bool ZModflowHFBPackage::WriteCellsXML(const RecordList& cells)
 {
     SetPeriodStatus(-1, 1, 1);
-    return ZModflowUtility::writeByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, cellsDocument(cells));
+    return ModelDataStore::writeByteArray(modelId(), kHfbTable, cellsRowName(), -1, -1, -1, cellsDocument(cells));
 }
 
 bool ZModflowHFBPackage::LoadData(int period, int layer, int species, bool force, bool)

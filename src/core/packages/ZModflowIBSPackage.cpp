@@ -7,6 +7,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 
 #include <QXmlStreamReader>
@@ -102,7 +103,7 @@ void visitSettings(Self& self, Visit&& visit)
 bool ZModflowIBSPackage::ReadSettings()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     if (reader.readNextStartElement())
@@ -119,7 +120,7 @@ bool ZModflowIBSPackage::WriteSettings()
     visitSettings(*this, RecordXml::Writer{writer});
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), rowsTable(), key + QStringLiteral("_SettingsXML"), bytes);
 }
 
 // ---- The loaded layer ----
@@ -172,7 +173,7 @@ bool ZModflowIBSPackage::LoadData(int, int layer, int, bool force, bool withShap
         const int count = cellCount();
         for (int field = 0; field < kFieldCount; ++field) {
             QList<double>& values = *fieldArray(field);
-            if (!ZModflowUtility::readDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, values)
+            if (!ModelDataStore::readDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, values)
                 || values.size() != count)
                 ZModflowUtility::fillDoubleList(values, count, 0.0);
         }
@@ -202,7 +203,7 @@ bool ZModflowIBSPackage::SaveData(int, int layer, int)
         written = ZModflowUtility::savePolylinesToDBXML(id, rowsTable(), key + QStringLiteral("_polylinesXML"), layer, -1,
                                                         -1, polylines);
     for (int field = 0; written && field < kFieldCount; ++field)
-        written = ZModflowUtility::writeDoubleList(id, rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
+        written = ModelDataStore::writeDoubleList(id, rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
     if (modified) {
         announceCellDataChanged();
         m_bChanged = true;
@@ -229,7 +230,7 @@ void ZModflowIBSPackage::UnloadData()
 
 void ZModflowIBSPackage::InitializeData()
 {
-    if (!model || ZModflowUtility::modelDataExists(model, fieldName(HC), -1, -1, -1))
+    if (!model || ModelDataStore::modelDataExists(model, fieldName(HC), -1, -1, -1))
         return;
     UnloadData();
     const int count = cellCount();
@@ -422,7 +423,7 @@ void ZModflowIBSPackage::storeReset(bool wholeModel)
         return;
     for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
         for (int field = 0; field < kFieldCount; ++field)
-            ZModflowUtility::writeDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
+            ModelDataStore::writeDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
 }
 
 // ---- Shapes ----
@@ -514,8 +515,8 @@ bool ZModflowIBSPackage::CopyLayerData(int, int, int fromLayer, int toLayer)
         names << fieldName(field);
     for (const QString& name : names) {
         QByteArray bytes;
-        if (ZModflowUtility::readByteArray(modelId(), rowsTable(), name, fromLayer, -1, -1, bytes))
-            ZModflowUtility::writeByteArray(modelId(), rowsTable(), name, toLayer, -1, -1, bytes);
+        if (ModelDataStore::readByteArray(modelId(), rowsTable(), name, fromLayer, -1, -1, bytes))
+            ModelDataStore::writeByteArray(modelId(), rowsTable(), name, toLayer, -1, -1, bytes);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 
@@ -252,7 +253,7 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
     for (auto it = arrays.cbegin(); stored && it != arrays.cend(); ++it)
         for (const FieldInfo& info : fields())
             if (stored && info.importName)
-                stored = ZModflowUtility::writeDoubleList(modelId(), rowsTable(), fieldName(info.field), it.key(), -1, -1,
+                stored = ModelDataStore::writeDoubleList(modelId(), rowsTable(), fieldName(info.field), it.key(), -1, -1,
                                                           it.value()[info.field]);
     return stored && WriteSettings();
 }

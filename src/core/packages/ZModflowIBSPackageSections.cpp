@@ -5,7 +5,7 @@
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ void ZModflowIBSPackage::loadSection(bool row, int index)
     const int nrow = model->GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
         if (row)
-            ZModflowUtility::readRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
+            ModelDataStore::readRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
                                             rowSections[field], 0.0);
         else
-            ZModflowUtility::readColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
+            ModelDataStore::readColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
                                                columnSections[field], 0.0);
     }
     (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
@@ -67,10 +67,10 @@ void ZModflowIBSPackage::saveSection(bool row, int index, bool allLayers)
     WaitScope wait;
     for (int field = 0; field < kFieldCount; ++field) {
         if (row)
-            ZModflowUtility::writeRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
+            ModelDataStore::writeRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
                                              sections[field], sectionEditedLayers);
         else
-            ZModflowUtility::writeColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
+            ModelDataStore::writeColumnSection(modelId(), rowsTable(), fieldName(field), nlay, nrow, ncol, index, -1, -1,
                                                 sections[field], sectionEditedLayers);
     }
     sectionEditedLayers.clear();
@@ -156,7 +156,7 @@ void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& 
         if (layer == loadedLayer)
             setWhereInside(*fieldArray(field), index2D, buffer.at(field));
         else
-            ZModflowUtility::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1,
+            ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1,
                                                buffer.at(field));
         const int position = row ? layer * model->GetNumberOfColumns() + column
                                  : layer * model->GetNumberOfRows() + rowIndex;
@@ -193,7 +193,7 @@ bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int
     const int index2D = rowIndex * model->GetNumberOfColumns() + column;
     const int position = row ? layer * model->GetNumberOfColumns() + column : layer * model->GetNumberOfRows() + rowIndex;
     for (int field = 0; field < kFieldCount; ++field) {
-        ZModflowUtility::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1, buffer.at(field));
+        ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1, buffer.at(field));
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
         if (layer == loadedLayer)
             setWhereInside(*fieldArray(field), index2D, buffer.at(field));

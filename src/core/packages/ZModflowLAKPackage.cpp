@@ -6,7 +6,7 @@
 #include "common/ProgressSteps.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -20,7 +20,7 @@ const QString kPeriodSuffix = QStringLiteral("_LakeSettingsXML");
 QByteArray readLakeRow(const QString& modelId, const QString& name, int period)
 {
     QByteArray bytes;
-    ZModflowUtility::readByteArray(modelId, kLakeTable, name, -1, period, -1, bytes);
+    ModelDataStore::readByteArray(modelId, kLakeTable, name, -1, period, -1, bytes);
     return bytes;
 }
 
@@ -117,7 +117,7 @@ QString ZModflowLAKPackage::arrayName(int dataType)
 QList<double> ZModflowLAKPackage::storedArray(int dataType, int layer, int period) const
 {
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(modelId(), kLakeTable, arrayName(dataType), layer, period, -1, values) ||
+    if (!ModelDataStore::readDoubleList(modelId(), kLakeTable, arrayName(dataType), layer, period, -1, values) ||
         values.size() != cellCount())
         return {};
     return values;
@@ -125,7 +125,7 @@ QList<double> ZModflowLAKPackage::storedArray(int dataType, int layer, int perio
 
 bool ZModflowLAKPackage::storeArray(int dataType, int layer, int period, const QList<double>& values) const
 {
-    return ZModflowUtility::writeDoubleList(modelId(), kLakeTable, arrayName(dataType), layer, period, -1, values);
+    return ModelDataStore::writeDoubleList(modelId(), kLakeTable, arrayName(dataType), layer, period, -1, values);
 }
 
 // ---- Settings and lakes ----
@@ -174,7 +174,7 @@ bool ZModflowLAKPackage::SavePackageSettings()
     writer.writeEndDocument();
     m_NumberOfLakes = m_Lakes.size();
     m_SettingsLoaded = true;  // what is stored is what is held
-    return ZModflowUtility::writeByteArray(modelId(), kLakeTable, key + kSettingsSuffix, -1, -1, -1, document);
+    return ModelDataStore::writeByteArray(modelId(), kLakeTable, key + kSettingsSuffix, -1, -1, -1, document);
 }
 
 // Each system's size is kept in "SystemSizes"; "nSublakes" (the first system's size) stays for
@@ -257,7 +257,7 @@ void ZModflowLAKPackage::LoadLakesFromDatabaseXML(int period)
 
 bool ZModflowLAKPackage::SaveLakesToDatabaseXML(int period)
 {
-    return ZModflowUtility::writeByteArray(modelId(), kLakeTable, key + kPeriodSuffix, -1, period, -1,
+    return ModelDataStore::writeByteArray(modelId(), kLakeTable, key + kPeriodSuffix, -1, period, -1,
                                            periodDocument(m_Lakes, m_SublakeSystems));
 }
 

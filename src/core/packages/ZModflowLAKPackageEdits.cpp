@@ -7,6 +7,7 @@
 #include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 
 #include <QVector>
@@ -223,9 +224,9 @@ void ZModflowLAKPackage::loadSection(const Section& section, int period, int lin
     for (int i = 0; i < 3; ++i) {
         const QString name = arrayName(kLakeArrayTypes[i]);
         if (section.alongRow)
-            ZModflowUtility::readRowSection(modelId(), kLakeArrayTable, name, nlay, ncol, line, p, -1, *section.copies[i], 0.0);
+            ModelDataStore::readRowSection(modelId(), kLakeArrayTable, name, nlay, ncol, line, p, -1, *section.copies[i], 0.0);
         else
-            ZModflowUtility::readColumnSection(modelId(), kLakeArrayTable, name, nlay, nrow, ncol, line, p, -1,
+            ModelDataStore::readColumnSection(modelId(), kLakeArrayTable, name, nlay, nrow, ncol, line, p, -1,
                                                *section.copies[i], 0.0);
     }
     sectionEditedLayers.clear();
@@ -379,7 +380,7 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
         old = loadedCellValues(c2);
     } else {
         for (int type : kLakeArrayTypes)
-            old.append(ZModflowUtility::readDoubleValue(modelId(), kLakeArrayTable, arrayName(type), c2, layer, period, -1,
+            old.append(ModelDataStore::readDoubleValue(modelId(), kLakeArrayTable, arrayName(type), c2, layer, period, -1,
                                                         0.0));
     }
     QList<double> values = old;

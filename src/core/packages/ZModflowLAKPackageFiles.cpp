@@ -9,6 +9,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
@@ -271,7 +272,7 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
             if (numbers.isEmpty() || leakances.isEmpty() || parameters.isEmpty())
                 continue;
             QList<double> ibound;
-            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(XEnum::MDT_IBOUND),
+            ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(XEnum::MDT_IBOUND),
                                             layer, -1, -1, ibound);
             for (int j = 0; j < count; ++j) {
                 if (int(numbers.at(j)) <= 0)
@@ -374,7 +375,7 @@ QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     auto concentrations = [&](const species& s, int layer) {
         QList<double> values;
-        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, s.index, values);
+        ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, s.index, values);
         return count > 0 && values.size() == count ? values : QList<double>();
     };
     QSet<int> listed;
@@ -386,15 +387,7 @@ QList<ss> ZModflowLAKPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
                 if (values.at(k) == 0.0 || listed.contains(index3D))  // NaN counts as not 0
                     continue;
                 listed.insert(index3D);
-                ss source;
-                source.Layer = layer;
-                source.Row = k / ncol;
-                source.Column = k % ncol;
-                source.ITYPE = 26;
-                source.cellindex2D = k;
-                source.cellindex3D = index3D;
-                source.conc.clear();
-                sources.append(source);
+                sources.append(sinkSourceAt(layer, k / ncol, k % ncol));
             }
         }
     for (const species& s : active)

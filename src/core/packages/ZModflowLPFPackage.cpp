@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -126,7 +126,7 @@ bool ZModflowLPFPackage::writeXML()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document);
 }
 
 bool ZModflowLPFPackage::readXML()
@@ -134,7 +134,7 @@ bool ZModflowLPFPackage::readXML()
     if (!GetBasicSettingsXML())
         return false;
     QByteArray document;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), QStringLiteral("ModelData"), kLpfSettingsName, document))
         return false;
     QXmlStreamReader reader(document);
     while (reader.readNextStartElement()) {

@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ModflowReadError.h"
 #include "packages/ZModflowListPackageBase.h"
@@ -250,18 +251,6 @@ public:
     virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
 
     // ---- Polygons and polylines ----
-    // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes
-    // to the base class.
-    struct ShapeRules
-    {
-        int valueCount = 0;           // values a shape carries; a polyline piece appends its length in metres
-        int measuredIndex = -1;       // value given per unit area (polygon) or length (polyline); -1: none
-        int concentrationIndex = -1;  // selector that applies the concentration list; -1: none
-        int elevationIndex = -1;      // value that picks the layer of a shape with AutoLayerNumber; -1: never
-        bool polygonIdKept = true;    // whether records made from polygons take the polygon's id
-    };
-    virtual ShapeRules shapeRules() const { return {}; }
-    bool editsShapeValues() const override { return shapeRules().valueCount > 0; }
     // The record field a shape value fills (by default the record's value of the same index).
     virtual void setShapeValue(Record& record, int index, double value) const { record.setValue(index, value); }
     // Whether a record made or changed by a shape stays (by default as after a cell edit).
@@ -507,10 +496,10 @@ protected:
     {
         return QString();
     }
-    // The records of the period's effective period that `isSource` takes (every one without it),
-    // as transport sources of type `itype` with their concentrations; none while
-    // includeConcInTransportModel is off or the package is inactive.
-    QList<ss> concentrationSources(int period, int itype, const std::function<bool(const Record&)>& isSource = {})
+    // The records of the period's effective period that `isSource` takes, as transport sources
+    // of the kind's source type with their concentrations; none while includeConcInTransportModel is off
+    // or the package is inactive.
+    QList<ss> concentrationSources(int period, const std::function<bool(const Record&)>& isSource)
     {
         QList<ss> sources;
         if (!includeConcInTransportModel || !Active || !model)
@@ -519,13 +508,7 @@ protected:
         for (const Record& record : LoadCells(GetEffectivePeriod(period), found)) {
             if (isSource && !isSource(record))
                 continue;
-            ss source;
-            source.Layer = record.Layer;
-            source.Row = record.Row;
-            source.Column = record.Column;
-            source.ITYPE = itype;
-            source.cellindex2D = model->GetCellIndex2D(record.Column, record.Row);
-            source.cellindex3D = model->GetCellIndex3D(record.Column, record.Row, record.Layer);
+            ss source = sinkSourceAt(record.Layer, record.Row, record.Column);
             source.conc = record.conc;
             sources.append(source);
         }
@@ -647,31 +630,19 @@ protected:
         return passed;
     }
     // IBOUND of each record's cell (1 where the layer's array is missing or short).
-    QList<double> iboundOfCells(const RecordList& cells) const;
+    QList<double> iboundOfCells(const RecordList& cells) const
+    {
+        return layerArrayOfCells(cells, modelDataTypeName(XEnum::MDT_IBOUND), 1.0);
+    }
     // Values of a stored layer array at each record's cell (`initial` where it is missing or short).
     QList<double> layerArrayOfCells(const RecordList& cells, const QString& arrayName, double initial) const;
 
-    // One kind of finding of a data check: its heading is written when some record is noted, then
-    // every record it lists, as "  [layer, row, column]" (1-based); listed records of an error
-    // fail the check.
-    struct CellFinding
-    {
-        using Test = std::function<bool(int index)>;
-        using Place = std::function<std::array<int, 3>(int index)>;
-        CellFinding(QString heading, bool error, Test noted, Test listed = {}, Place place = {})
-            : heading(std::move(heading)), error(error), noted(std::move(noted)), listed(std::move(listed)),
-              place(std::move(place))
-        {
-        }
-        QString heading;
-        bool error = false;
-        std::function<bool(int index)> noted;
-        std::function<bool(int index)> listed;  // the noted ones when empty
-        // The cell a listed record names, 0-based layer, row and column; the record's own when empty.
-        std::function<std::array<int, 3>(int index)> place;
-    };
     // Writes the findings in order, or "  [Pass]" when none is noted; false when an error lists a record.
-    bool reportFindings(const RecordList& cells, QTextStream& log, const QList<CellFinding>& findings) const;
+    bool reportFindings(const RecordList& cells, QTextStream& log, const QList<CellFinding>& findings) const
+    {
+        return reportCellFindings(cells.size(), [&cells](int i) -> const ModflowCell& { return cells.at(i); }, log,
+                                  findings);
+    }
 
     RecordList m_OutputCells;  // a period held while a writer or the check runs
 
@@ -679,8 +650,6 @@ private:
     void applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline);
     void applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules);
     void applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline, const ShapeRules& rules);
-    double shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
-    int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
     void finishShapeApply();
     bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
     void setIndices(Record& record) const;
@@ -691,10 +660,8 @@ private:
         if (period >= 0)
             SaveCells(period, m_Cells, true);
     }
-    void afterCellEdit(int layer, int row, int column);
     QList<double> highlightValues(const std::function<int(const Record&)>& slot, int size) const;
     int refine(const QList<int>& counts, int presentSize, int Record::*coordinate);
-    int gridSize(int which) const;
     // Whether a cell (2-D index) lies in the area a data tool names; no area: everywhere.
     std::function<bool(int index2D)> dataToolArea(const QString& area) const;
     void afterDataToolChange();
@@ -862,8 +829,8 @@ bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fro
         const QString id = modelId();
         for (const QString& suffix : {QStringLiteral("_polygonsXML"), QStringLiteral("_polylinesXML")}) {
             QByteArray rows;
-            if (ZModflowUtility::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
-                ZModflowUtility::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
+            if (ModelDataStore::readByteArray(id, QStringLiteral("ModelData"), key + suffix, fromLayer, period, -1, rows))
+                ModelDataStore::writeByteArray(id, QStringLiteral("ModelData"), key + suffix, toLayer, period, -1, rows);
         }
     }
     RecordList copies;
@@ -897,15 +864,6 @@ void ZModflowListPackage<Record>::place(Record& record, int layer, int row, int 
     record.Row = row;
     record.Column = column;
     setIndices(record);
-}
-
-template <class Record>
-int ZModflowListPackage<Record>::gridSize(int which) const
-{
-    int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
-        return 0;
-    return which == 0 ? ncol : which == 1 ? nrow : nlay;
 }
 
 template <class Record>
@@ -1217,18 +1175,6 @@ bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, Recor
 }
 
 template <class Record>
-void ZModflowListPackage<Record>::afterCellEdit(int layer, int row, int column)
-{
-    if (!model)
-        return;
-    RefreshDisplayCells(model->currentStressPeriod);
-    if (layer == model->currentLayer && item)
-        item->updateObject(false);
-    if (model->modelItem && layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
-        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
-}
-
-template <class Record>
 void ZModflowListPackage<Record>::Reset()
 {
     if (!model)
@@ -1439,50 +1385,6 @@ QList<double> ZModflowListPackage<Record>::layerArrayOfCells(const RecordList& c
     return layerArrayValues(arrayName, layers, indices, initial);
 }
 
-template <class Record>
-bool ZModflowListPackage<Record>::reportFindings(const RecordList& cells, QTextStream& log,
-                                                 const QList<CellFinding>& findings) const
-{
-    bool passed = true;
-    bool anyNoted = false;
-    for (const CellFinding& finding : findings) {
-        bool noted = false;
-        for (int i = 0; i < cells.size() && !noted; ++i)
-            noted = finding.noted(i);
-        if (!noted)
-            continue;
-        anyNoted = true;
-        log << finding.heading << "\r\n";
-        const auto& listed = finding.listed ? finding.listed : finding.noted;
-        for (int i = 0; i < cells.size(); ++i) {
-            if (!listed(i))
-                continue;
-            const Record& record = cells.at(i);
-            const std::array<int, 3> at =
-                finding.place ? finding.place(i) : std::array<int, 3>{record.Layer, record.Row, record.Column};
-            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(at[0] + 1).arg(at[1] + 1).arg(at[2] + 1);
-            if (finding.error)
-                passed = false;
-        }
-    }
-    if (!anyNoted)
-        log << "  [Pass]\r\n";
-    return passed;
-}
-
-template <class Record>
-QList<double> ZModflowListPackage<Record>::iboundOfCells(const RecordList& cells) const
-{
-    QList<int> layers, indices;
-    layers.reserve(cells.size());
-    indices.reserve(cells.size());
-    for (const Record& record : cells) {
-        layers.append(record.Layer);
-        indices.append(record.cellindex2D);
-    }
-    return layerArrayValues(modelDataTypeName(XEnum::MDT_IBOUND), layers, indices, 1.0);
-}
-
 // ---- Polygons and polylines ----
 
 template <class Record>
@@ -1512,36 +1414,6 @@ void ZModflowListPackage<Record>::applyShapeRecords(const QList<cell>& records, 
     else if (valueIndex < rules.valueCount)
         applyOneShapeValue(records, valueIndex, polyline, rules);
     finishShapeApply();
-}
-
-// Cell area of a polygon record, or the piece length of a polyline record in the model's unit
-// (Cartesian projects measure in model units already); NoValue where there is none.
-template <class Record>
-double ZModflowListPackage<Record>::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules,
-                                                 int column, int row) const
-{
-    if (!polyline)
-        return model->discretization->GetCellArea(column, row);
-    const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
-    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
-        return metres;
-    return metres * lengthUnitFactor(1, model->lengthUnit);
-}
-
-template <class Record>
-int ZModflowListPackage<Record>::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
-                                            int row) const
-{
-    const int current = model->currentLayer;
-    if (rules.elevationIndex < 0)
-        return current;
-    const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
-    if (elevation == ModflowCell::NoValue)
-        return current;
-    auto* self = const_cast<ZModflowListPackage*>(this);
-    const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
-                                    : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
-    return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
 }
 
 template <class Record>

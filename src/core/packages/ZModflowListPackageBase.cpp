@@ -1,7 +1,15 @@
 #include "packages/ZModflowListPackageBase.h"
 
 #include "app/ApplicationInfo.h"
+#include "app/UnitConversions.h"
+#include "app/ZItemLink.h"
+#include "common/ModflowCell.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/cell.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -161,7 +169,7 @@ void ZModflowListPackageBase::loadOtherAuxiliaryNames()
     otherAuxiliaryNames.clear();
     QByteArray names;
     if (model && keepsOtherAuxiliary() &&
-        ZModflowUtility::readByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1, names))
+        ModelDataStore::readByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1, names))
         otherAuxiliaryNames = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
@@ -183,7 +191,7 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
         log << QStringLiteral("....The auxiliary variable %1 is kept with the records.\r\n").arg(name);
     }
     if (model && keepsOtherAuxiliary())
-        ZModflowUtility::writeByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
+        ModelDataStore::writeByteArray(model->m_id, QStringLiteral("ModelData"), otherAuxiliaryRow(key), -1, -1, -1,
                                         otherAuxiliaryNames.join(QLatin1Char(' ')).toLatin1());
     return columns;
 }
@@ -323,7 +331,7 @@ QList<double> ZModflowListPackageBase::layerArrayValues(const QString& arrayName
         auto array = arrays.find(layer);
         if (array == arrays.end()) {
             QList<double> stored;
-            ZModflowUtility::readDoubleList(modelId(), kListRowsTable, arrayName, layer, -1, -1, stored);
+            ModelDataStore::readDoubleList(modelId(), kListRowsTable, arrayName, layer, -1, -1, stored);
             array = arrays.insert(layer, stored);
         }
         const int index = indices2D.at(i);
@@ -520,4 +528,79 @@ QString ZModflowListPackageBase::conductanceProblem(double conductance, const ch
         return {};
     return QStringLiteral("the %1 conductance %2 is negative; a conductance must not be less than 0")
         .arg(QLatin1String(boundary)).arg(conductance);
+}
+
+int ZModflowListPackageBase::gridSize(int which) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return 0;
+    return which == 0 ? ncol : which == 1 ? nrow : nlay;
+}
+
+void ZModflowListPackageBase::afterCellEdit(int layer, int row, int column)
+{
+    if (!model)
+        return;
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (layer == model->currentLayer && item)
+        item->updateObject(false);
+    if (model->modelItem && layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
+        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
+}
+
+double ZModflowListPackageBase::shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column,
+                                             int row) const
+{
+    if (!polyline)
+        return model->discretization->GetCellArea(column, row);
+    const double metres = record.values.value(rules.valueCount, ModflowCell::NoValue);
+    if (metres == ModflowCell::NoValue || !ZBaseline2D::isGeographicMap())
+        return metres;
+    return metres * lengthUnitFactor(1, model->lengthUnit);
+}
+
+int ZModflowListPackageBase::shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column,
+                                        int row) const
+{
+    const int current = model->currentLayer;
+    if (rules.elevationIndex < 0)
+        return current;
+    const double elevation = record.values.value(rules.elevationIndex, ModflowCell::NoValue);
+    if (elevation == ModflowCell::NoValue)
+        return current;
+    auto* self = const_cast<ZModflowListPackageBase*>(this);
+    const bool autoLayer = polyline ? (self->GetPolyline(record.id) && self->GetPolyline(record.id)->AutoLayerNumber)
+                                    : (self->GetPolygon(record.id) && self->GetPolygon(record.id)->AutoLayerNumber);
+    return autoLayer ? model->discretization->GetLayerAtElevation(column, row, elevation) : current;
+}
+
+bool ZModflowListPackageBase::reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt,
+                                                 QTextStream& log, const QList<CellFinding>& findings) const
+{
+    bool passed = true;
+    bool anyNoted = false;
+    for (const CellFinding& finding : findings) {
+        bool noted = false;
+        for (int i = 0; i < count && !noted; ++i)
+            noted = finding.noted(i);
+        if (!noted)
+            continue;
+        anyNoted = true;
+        log << finding.heading << "\r\n";
+        const auto& listed = finding.listed ? finding.listed : finding.noted;
+        for (int i = 0; i < count; ++i) {
+            if (!listed(i))
+                continue;
+            const ModflowCell& record = cellAt(i);
+            const std::array<int, 3> at =
+                finding.place ? finding.place(i) : std::array<int, 3>{record.Layer, record.Row, record.Column};
+            log << QStringLiteral("  [%1, %2, %3]\r\n").arg(at[0] + 1).arg(at[1] + 1).arg(at[2] + 1);
+            if (finding.error)
+                passed = false;
+        }
+    }
+    if (!anyNoted)
+        log << "  [Pass]\r\n";
+    return passed;
 }

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 class QTextStream;
+class cell;
+class ModflowCell;
 
 // What every list package (WEL, CHD, RIV, DRN, GHB, ...) shares that does not depend on its
 // record type: the period loop of the input file, the PEST template and the data check, the
@@ -21,9 +24,20 @@ class ZModflowListPackageBase : public ZModflowFlowPackage
 public:
     ZModflowListPackageBase(ZModflowData* model, ZItemLink* item);
 
+    // What a package's shape values mean. A package without rules (valueCount 0) leaves shapes
+    // to the base class.
+    struct ShapeRules
+    {
+        int valueCount = 0;           // values a shape carries; a polyline piece appends its length in metres
+        int measuredIndex = -1;       // value given per unit area (polygon) or length (polyline); -1: none
+        int concentrationIndex = -1;  // selector that applies the concentration list; -1: none
+        int elevationIndex = -1;      // value that picks the layer of a shape with AutoLayerNumber; -1: never
+        bool polygonIdKept = true;    // whether records made from polygons take the polygon's id
+    };
+    virtual ShapeRules shapeRules() const { return {}; }
     // Whether the package's shapes carry values a shape editor edits (the map's "Edit Polygon
     // Data" and "Edit Vertex Data").
-    virtual bool editsShapeValues() const { return false; }
+    bool editsShapeValues() const { return shapeRules().valueCount > 0; }
 
     // How a record's value follows a refined grid: Split divides it among the new cells (a
     // rate, a conductance), Copy gives every new cell the old value (a head, a density).
@@ -228,4 +242,40 @@ protected:
     // layer, `indices2D` its 2-D index); entries whose array is missing or short keep `initial`.
     QList<double> layerArrayValues(const QString& arrayName, const QList<int>& layers, const QList<int>& indices2D,
                                    double initial) const;
+
+    // One kind of finding of a data check: its heading is written when some record is noted, then
+    // every record it lists, as "  [layer, row, column]" (1-based); listed records of an error
+    // fail the check.
+    struct CellFinding
+    {
+        using Test = std::function<bool(int index)>;
+        using Place = std::function<std::array<int, 3>(int index)>;
+        CellFinding(QString heading, bool error, Test noted, Test listed = {}, Place place = {})
+            : heading(std::move(heading)), error(error), noted(std::move(noted)), listed(std::move(listed)),
+              place(std::move(place))
+        {
+        }
+        QString heading;
+        bool error = false;
+        Test noted;
+        Test listed;  // the noted ones when empty
+        // The cell a listed record names, 0-based layer, row and column; the record's own when empty.
+        Place place;
+    };
+    // The findings over `count` records, record i's cell given by `cellAt`, in order, or "  [Pass]"
+    // when none is noted; false when an error lists a record.
+    bool reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt, QTextStream& log,
+                            const QList<CellFinding>& findings) const;
+
+    // NCOL (0), NROW (1) or NLAY (2); 0 without a discretization.
+    int gridSize(int which) const;
+    // After an edit of a cell's records: the drawing, the item and, for the current cell, the
+    // property table follow.
+    void afterCellEdit(int layer, int row, int column);
+    // Cell area of a polygon record, or the piece length of a polyline record in the model's unit
+    // (Cartesian projects measure in model units already); NoValue where there is none.
+    double shapeMeasure(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+    // The layer a shape's record goes to: by its elevation value where the shape picks the layer
+    // itself (AutoLayerNumber), else the current layer.
+    int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
 };

@@ -3,6 +3,7 @@
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
 #include "common/ShapefileExport.h"
+#include "model/ModelDataStore.h"
 #include "common/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
@@ -524,7 +525,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
     const RecordList before = m_Cells;
     auto readSource = [&](int layer, QList<double>& source) {
         source.clear();
-        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer, sourcePeriod,
+        ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer, sourcePeriod,
                                         sourceSpecies, source);
         if (source.size() == ncol * nrow)
             return true;

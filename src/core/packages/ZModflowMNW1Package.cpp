@@ -252,5 +252,5 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
 
 QList<ss> ZModflowMNW1Package::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    return concentrationSources(period, kSinkSourceType, [](const ZModflowMNW1Cell& node) { return node.Q != 0.0; });
+    return concentrationSources(period, [](const ZModflowMNW1Cell& node) { return node.Q != 0.0; });
 }

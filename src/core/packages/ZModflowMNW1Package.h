@@ -27,7 +27,6 @@ public:
     static constexpr int kBudgetUnit = 308;  // IWL2CB, the unit of the cell-by-cell budget file
     static constexpr int kByNodeUnit = 318;
     static constexpr int kQSumUnit = 319;
-    static constexpr int kSinkSourceType = 27;
     enum LossType { Skin = 0, Linear = 1, Nonlinear = 2 };
 
     // ---- Settings, stored with the wells ----

@@ -15,6 +15,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -28,7 +29,6 @@
 namespace {
 
 const QString kReservoirSourceTable = QStringLiteral("ModelData");
-constexpr int kReservoirSourceType = 22;
 constexpr int kCreateCellsOperation = 9;
 constexpr int kConcentrationValue = 6;
 
@@ -392,7 +392,7 @@ bool ZModflowRESPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         const int layer = allLayers && sourceLayer == -1 ? targetLayer : sourceLayer;
         if (!sources.contains(layer)) {
             QList<double> read;
-            if (!ZModflowUtility::readDoubleList(modelId(), kReservoirSourceTable, sourceKey, layer, sourcePeriod,
+            if (!ModelDataStore::readDoubleList(modelId(), kReservoirSourceTable, sourceKey, layer, sourcePeriod,
                                                  sourceSpecies, read) ||
                 read.size() != ncol * nrow) {
                 UserInteraction::warning(tr("Failed to read the source data of layer %1 from the database").arg(layer));
@@ -467,16 +467,8 @@ QList<ss> ZModflowRESPackage::GetSinkSourceCells(ZModflowPackage*, int)
     QList<ss> sources;
     if (!includeConcInTransportModel || !Active || !model)
         return sources;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
     for (const ZModflowRESCell& c : readStoredData().cells) {
-        ss source;
-        source.Layer = c.Layer;
-        source.Row = c.Row;
-        source.Column = c.Column;
-        source.ITYPE = kReservoirSourceType;
-        source.cellindex2D = c.Column + c.Row * ncol;
-        source.cellindex3D = c.Column + (c.Row + c.Layer * nrow) * ncol;
+        ss source = sinkSourceAt(c.Layer, c.Row, c.Column);
         source.conc = c.conc;
         sources.append(source);
     }

@@ -142,7 +142,7 @@ QStringList ZModflowRIVPackage::SearchPestParameters(bool activeOnly)
 
 QList<ss> ZModflowRIVPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    return concentrationSources(period, kSourceType);
+    return concentrationSources(period, {});
 }
 
 void ZModflowRIVPackage::AutoLayer(bool allPeriods)

@@ -18,7 +18,6 @@ public:
     static void registerFactory();
 
     static constexpr int kBudgetUnit = 308;  // IRIVCB, the unit of the cell-by-cell budget file
-    static constexpr int kSourceType = 4;     // ITYPE of a river in the sink/source mixing list
     static constexpr int kPolylineValues = 7;
 
     QString headerLine(int maxCount) override;

@@ -464,13 +464,7 @@ QList<ss> ZModflowSFR2Package::GetSinkSourceCells(ZModflowPackage*, int period)
         for (const ZModflowSFR2Cell* reach : ordered) {
             if (reach->iseg != segment.nseg)
                 continue;
-            ss source;
-            source.Layer = reach->Layer;
-            source.Row = reach->Row;
-            source.Column = reach->Column;
-            source.ITYPE = 30;
-            source.cellindex2D = model->GetCellIndex2D(reach->Column, reach->Row);
-            source.cellindex3D = model->GetCellIndex3D(reach->Column, reach->Row, reach->Layer);
+            ss source = sinkSourceAt(reach->Layer, reach->Row, reach->Column);
             source.conc = record.reach_conc.contains(reach->reach_id)
                               ? record.reach_conc.value(reach->reach_id)
                               : QVector<double>(ModflowCell::MaximumSpecies, ModflowCell::NoValue).toList();

@@ -7,7 +7,7 @@
 #include "app/ZItemLink.h"
 #include "common/GuidKey.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "common/InstalledEditor.h"
 
 #include <algorithm>
@@ -239,8 +239,8 @@ bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLa
     modified = true;
     const QString polylineRow = key + QStringLiteral("_polylinesXML");
     QByteArray shapes;
-    if (ZModflowUtility::readByteArray(modelId(), kReachTable, polylineRow, fromLayer, period, -1, shapes))
-        ZModflowUtility::writeByteArray(modelId(), kReachTable, polylineRow, toLayer, period, -1, shapes);
+    if (ModelDataStore::readByteArray(modelId(), kReachTable, polylineRow, fromLayer, period, -1, shapes))
+        ModelDataStore::writeByteArray(modelId(), kReachTable, polylineRow, toLayer, period, -1, shapes);
     bool found = false;
     ZSFR2PeriodData record = ReadPeriodData(GetEffectivePeriod(period), found);
     removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == toLayer; }, record);

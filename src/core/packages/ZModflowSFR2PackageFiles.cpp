@@ -5,6 +5,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 
@@ -127,7 +128,7 @@ QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, co
 
 void ZModflowSFR2Package::writePeriod(QTextStream& out, int period, bool templateFile)
 {
-    auto* oc = dynamic_cast<ZModflowPackageOutputs*>(model->GetOCPackage());
+    auto* oc = dynamic_cast<ZModflowPackageOutputs*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
     const int irdflg = oc && oc->printInputArrays() ? 0 : 1;
     const auto itemFive = [&](int itmp) {
         out << QStringLiteral("%1%2%3 -- 5. ITMP IRDFLG IPTFLG {NP} for Period %4\r\n")
@@ -196,7 +197,7 @@ bool ZModflowSFR2Package::writeFile(QTextStream& out, const QStringList* pestNam
         out << QStringLiteral("TABFILES %1 %2\r\n").arg(m_Numtab).arg(m_Maxval);
     out << "END\r\n";
 
-    auto* oc = dynamic_cast<ZModflowPackageOutputs*>(model->GetOCPackage());
+    auto* oc = dynamic_cast<ZModflowPackageOutputs*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
     int istcb2 = 0;
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 0)
         istcb2 = -kBudgetUnit;
@@ -266,7 +267,7 @@ int ZModflowSFR2Package::iboundAt(const ZModflowSFR2Cell& reach, QMap<int, QList
     auto layer = cache.find(reach.Layer);
     if (layer == cache.end()) {
         QList<double> values;
-        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(XEnum::MDT_IBOUND),
+        ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(XEnum::MDT_IBOUND),
                                         reach.Layer, -1, -1, values);
         layer = cache.insert(reach.Layer, values);
     }

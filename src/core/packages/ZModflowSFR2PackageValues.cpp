@@ -10,6 +10,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/RecordFieldTable.h"
 
@@ -189,7 +190,7 @@ bool ZModflowSFR2Package::ApplySourceData(const QString& sourceKey, int sourceLa
     QList<double> source;
     const auto readSource = [&](int layer) {
         source.clear();
-        const bool read = ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer,
+        const bool read = ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer,
                                                           sourcePeriod, sourceSpecies, source);
         if (read && source.size() == cellCount)
             return true;

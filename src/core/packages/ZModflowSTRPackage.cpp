@@ -271,13 +271,7 @@ QList<ss> ZModflowSTRPackage::GetSinkSourceCells(ZModflowPackage*, int period)
     const ZSTRPeriodData data = LoadPeriodDataXML(GetEffectivePeriod(period), &found);
     for (const ZModflowStreamSegment& segment : data.Segments) {
         for (const ZModflowSTRCell* reach : data.segmentReaches(segment.SegmentNumber)) {
-            ss source;
-            source.Layer = reach->Layer;
-            source.Row = reach->Row;
-            source.Column = reach->Column;
-            source.ITYPE = kSinkSourceType;
-            source.cellindex2D = model->GetCellIndex2D(reach->Column, reach->Row);
-            source.cellindex3D = model->GetCellIndex3D(reach->Column, reach->Row, reach->Layer);
+            ss source = sinkSourceAt(reach->Layer, reach->Row, reach->Column);
             source.conc = reach->conc;
             sources.append(source);
         }

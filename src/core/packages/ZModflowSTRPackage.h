@@ -26,8 +26,6 @@ public:
     static constexpr int kTributaryCount = ZModflowStreamSegment::kTributaries;
     // Parameter numbers 1 to 9999 name the PEST parameters "STR_<n>".
     static constexpr int kParameterNumberLimit = 10000;
-    // Source type of stream reaches in the sink/source mixing file.
-    static constexpr int kSinkSourceType = 21;
     // Format ids of the data tools.
     static constexpr int kReachFileFormat = 100;
     static constexpr int kMatrixFormat = 0;

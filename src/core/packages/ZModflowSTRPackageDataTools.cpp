@@ -10,6 +10,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 
 #include <QCoreApplication>
@@ -116,7 +117,7 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
 
     auto readSource = [&](int layer, QList<double>& source) {
         source.clear();
-        ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer, sourcePeriod,
+        ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), sourceKey, layer, sourcePeriod,
                                         sourceSpecies, source);
         if (source.size() == columns * rows)
             return true;
@@ -224,8 +225,8 @@ bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLay
     modified = true;
     const QString polylineRow = key + QStringLiteral("_polylinesXML");
     QByteArray shapes;
-    if (ZModflowUtility::readByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, fromLayer, period, -1, shapes))
-        ZModflowUtility::writeByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, toLayer, period, -1, shapes);
+    if (ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, fromLayer, period, -1, shapes))
+        ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), polylineRow, toLayer, period, -1, shapes);
     bool found = false;
     ZSTRPeriodData data = LoadPeriodDataXML(GetEffectivePeriod(period), &found);
     QList<ZModflowSTRCell> reaches;

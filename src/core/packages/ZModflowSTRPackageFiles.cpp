@@ -6,6 +6,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
@@ -42,7 +43,7 @@ int ZModflowSTRPackage::budgetOutputUnit() const
 
 int ZModflowSTRPackage::readFlag() const
 {
-    const auto* oc = model ? dynamic_cast<const ZModflowPackageOutputs*>(model->GetOCPackage()) : nullptr;
+    const auto* oc = model ? dynamic_cast<const ZModflowPackageOutputs*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC)) : nullptr;
     return oc && oc->printInputArrays() ? 0 : 1;
 }
 
@@ -223,7 +224,7 @@ void ZModflowSTRPackage::checkPeriod(QTextStream& log, const ZSTRPeriodData& dat
         auto layer = ibound.find(r.Layer);
         if (layer == ibound.end()) {
             QList<double> values;
-            ZModflowUtility::readDoubleList(modelId(), QStringLiteral("ModelData"),
+            ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"),
                                             modelDataTypeName(XEnum::MDT_IBOUND), r.Layer, -1, -1, values);
             layer = ibound.insert(r.Layer, values);
         }

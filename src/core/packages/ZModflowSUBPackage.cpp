@@ -4,7 +4,7 @@
 #include "app/ZItemLink.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 
 
@@ -216,7 +216,7 @@ bool ZModflowSUBPackage::LoadData(int, int, int, bool force, bool)
         for (int system = 0; system < systems; ++system) {
             for (const ArrayKind kind : kindsOf(delay)) {
                 QList<double> values;
-                if (!ZModflowUtility::readDoubleList(modelId(), kSubTable, arrayName(kind, system), -1, -1, -1, values)
+                if (!ModelDataStore::readDoubleList(modelId(), kSubTable, arrayName(kind, system), -1, -1, -1, values)
                     || values.size() != n)
                     values = QVector<double>(n, 0.0).toList();
                 m_arrays[kind].insert(system, values);
@@ -234,7 +234,7 @@ bool ZModflowSUBPackage::SaveData(int, int, int)
     for (const ArrayKindInfo& info : arrayKinds()) {
         const QMap<int, QList<double>>& byKind = m_arrays[info.kind];
         for (auto it = byKind.cbegin(); written && it != byKind.cend(); ++it)
-            written = ZModflowUtility::writeDoubleList(modelId(), kSubTable, arrayName(info.kind, it.key()), -1, -1,
+            written = ModelDataStore::writeDoubleList(modelId(), kSubTable, arrayName(info.kind, it.key()), -1, -1,
                                                        -1, it.value());
     }
     if (modified) {
@@ -262,7 +262,7 @@ ZObjectData::KeyLabelList ZModflowSUBPackage::getVariables(int, int, int)
         for (int system = 0; system < systems; ++system) {
             for (const ArrayKind kind : kindsOf(delay)) {
                 const QString name = arrayName(kind, system);
-                if (ZModflowUtility::modelDataExists(model, name, -1, -1, -1))
+                if (ModelDataStore::modelDataExists(model, name, -1, -1, -1))
                     variables << qMakePair(tr(arrayKind(kind).variableLabel).arg(system + 1), name);
             }
         }

@@ -7,6 +7,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/PackageFileSteps.h"
@@ -139,7 +140,7 @@ QList<double> ZModflowSWI2Package::storedLayerArray(const QString& name, int lay
 {
     const int n = cellsPerLayer();
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(modelId(), kSwiRowsTable, name, layer, -1, -1, values) || values.size() != n)
+    if (!ModelDataStore::readDoubleList(modelId(), kSwiRowsTable, name, layer, -1, -1, values) || values.size() != n)
         values = zeroLayer(n);
     return values;
 }
@@ -188,10 +189,10 @@ bool ZModflowSWI2Package::SaveData(int, int layer, int)
                                                         layer, -1, -1, polygons)
                    && ZModflowUtility::savePolylinesToDBXML(id, kSwiRowsTable, key + QStringLiteral("_polylinesXML"),
                                                             layer, -1, -1, polylines)
-                   && ZModflowUtility::writeDoubleList(id, kSwiRowsTable, isourceName(), layer, -1, -1, CurrentISOURCE);
+                   && ModelDataStore::writeDoubleList(id, kSwiRowsTable, isourceName(), layer, -1, -1, CurrentISOURCE);
     for (int surface = 0; written && surface < NSRF; ++surface)
         if (CurrentZeta.contains(surface))
-            written = ZModflowUtility::writeDoubleList(id, kSwiRowsTable, zetaName(surface), layer, -1, -1,
+            written = ModelDataStore::writeDoubleList(id, kSwiRowsTable, zetaName(surface), layer, -1, -1,
                                                        CurrentZeta.value(surface));
     if (modified) {
         announceCellDataChanged();
@@ -215,7 +216,7 @@ void ZModflowSWI2Package::InitializeData()
     if (!model)
         return;
     const int layer = model->currentLayer;
-    if (ZModflowUtility::modelDataExists(model, isourceName(), layer, -1, -1))
+    if (ModelDataStore::modelDataExists(model, isourceName(), layer, -1, -1))
         return;
     UnloadData();
     const int n = cellsPerLayer();
@@ -235,8 +236,8 @@ bool ZModflowSWI2Package::CopyLayerData(int, int, int fromLayer, int toLayer)
     const QString id = modelId();
     for (const QString& name : names) {
         QByteArray bytes;
-        if (ZModflowUtility::readByteArray(id, kSwiRowsTable, name, fromLayer, -1, -1, bytes))
-            ZModflowUtility::writeByteArray(id, kSwiRowsTable, name, toLayer, -1, -1, bytes);
+        if (ModelDataStore::readByteArray(id, kSwiRowsTable, name, fromLayer, -1, -1, bytes))
+            ModelDataStore::writeByteArray(id, kSwiRowsTable, name, toLayer, -1, -1, bytes);
     }
     loadedLayer = -1;
     return true;

@@ -8,6 +8,7 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 
@@ -116,11 +117,11 @@ void ZModflowSWI2Package::writeZeta(QTextStream& out, int surface, int layer, in
     const int n = ncol * nrow;
     QList<double> zeta, top, bottom;
     const QString id = modelId();
-    if (!ZModflowUtility::readDoubleList(id, kSwiTable, zetaName(surface), layer, -1, -1, zeta) || zeta.size() != n)
+    if (!ModelDataStore::readDoubleList(id, kSwiTable, zetaName(surface), layer, -1, -1, zeta) || zeta.size() != n)
         zeta = QVector<double>(n, 0.0).toList();
     // The engine wants each surface within its cell; the stored elevations stay as they are.
-    if (ZModflowUtility::readDoubleList(id, kSwiTable, modelDataTypeName(XEnum::MDT_CellTop), layer, -1, -1, top)
-        && ZModflowUtility::readDoubleList(id, kSwiTable, modelDataTypeName(XEnum::MDT_CellBottom), layer, -1, -1, bottom)
+    if (ModelDataStore::readDoubleList(id, kSwiTable, modelDataTypeName(XEnum::MDT_CellTop), layer, -1, -1, top)
+        && ModelDataStore::readDoubleList(id, kSwiTable, modelDataTypeName(XEnum::MDT_CellBottom), layer, -1, -1, bottom)
         && top.size() == n && bottom.size() == n) {
         for (int cell = 0; cell < n; ++cell) {
             if (zeta[cell] > top[cell])
@@ -289,12 +290,12 @@ bool ZModflowSWI2Package::storeImported(const ImportedArrays& arrays)
     bool stored = true;
     for (auto surface = arrays.zeta.cbegin(); stored && surface != arrays.zeta.cend(); ++surface)
         for (auto layer = surface->cbegin(); stored && layer != surface->cend(); ++layer)
-            stored = ZModflowUtility::writeDoubleList(id, kSwiTable, zetaName(surface.key()), layer.key(), -1, -1,
+            stored = ModelDataStore::writeDoubleList(id, kSwiTable, zetaName(surface.key()), layer.key(), -1, -1,
                                                       layer.value());
     for (int layer = 0; stored && layer < arrays.ssz.size(); ++layer)
-        stored = ZModflowUtility::writeDoubleList(id, kSwiTable, kSwiPorosity, layer, -1, -1, arrays.ssz.at(layer));
+        stored = ModelDataStore::writeDoubleList(id, kSwiTable, kSwiPorosity, layer, -1, -1, arrays.ssz.at(layer));
     for (int layer = 0; stored && layer < arrays.isource.size(); ++layer)
-        stored = ZModflowUtility::writeDoubleList(id, kSwiTable, isourceName(), layer, -1, -1, arrays.isource.at(layer));
+        stored = ModelDataStore::writeDoubleList(id, kSwiTable, isourceName(), layer, -1, -1, arrays.isource.at(layer));
     if (!stored || !SaveSettingsXML())
         return false;
     SetPeriodStatus(-1, 1, 1);

@@ -7,6 +7,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 
 namespace {
@@ -59,9 +60,9 @@ void ZModflowSWI2Package::loadSection(bool row, int index)
     auto read = [&](const QString& name) {
         QList<double> values;
         if (row)
-            ZModflowUtility::readRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values, 0.0);
+            ModelDataStore::readRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values, 0.0);
         else
-            ZModflowUtility::readColumnSection(modelId(), kSectionRows, name, nlay, nrow, ncol, index, -1, -1, values,
+            ModelDataStore::readColumnSection(modelId(), kSectionRows, name, nlay, nrow, ncol, index, -1, -1, values,
                                                0.0);
         if (values.size() != nlay * s.along)
             ZModflowUtility::fillDoubleList(values, nlay * s.along, 0.0);
@@ -93,8 +94,8 @@ void ZModflowSWI2Package::createMissingLayerArrays(int layer)
     QList<double> zeros;
     ZModflowUtility::fillDoubleList(zeros, cellsPerLayer(), 0.0);
     for (const QString& name : names)
-        if (!ZModflowUtility::modelDataExistsById(modelId(), name, layer, -1, -1))
-            ZModflowUtility::writeDoubleList(modelId(), kSectionRows, name, layer, -1, -1, zeros);
+        if (!ModelDataStore::modelDataExistsById(modelId(), name, layer, -1, -1))
+            ModelDataStore::writeDoubleList(modelId(), kSectionRows, name, layer, -1, -1, zeros);
 }
 
 void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
@@ -121,10 +122,10 @@ void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
     const int nrow = model->GetNumberOfRows();
     auto write = [&](const QString& name, const QList<double>& values) {
         if (row)
-            ZModflowUtility::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
+            ModelDataStore::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
                                              sectionEditedLayers);
         else
-            ZModflowUtility::writeColumnSection(modelId(), kSectionRows, name, nlay, nrow, ncol, index, -1, -1, values,
+            ModelDataStore::writeColumnSection(modelId(), kSectionRows, name, nlay, nrow, ncol, index, -1, -1, values,
                                                 sectionEditedLayers);
     };
     write(isourceName(), s.isource);
@@ -218,7 +219,7 @@ void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
     model->GetColumnRowLayer(column, rowIndex, layer, index3D);
     const int cell = rowIndex * model->GetNumberOfColumns() + column;
     auto stored = [&](const QString& name) {
-        return ZModflowUtility::readDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, 0.0);
+        return ModelDataStore::readDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, 0.0);
     };
     const bool held = layer == model->currentLayer;
     s.cellValues << (held ? CurrentISOURCE.value(cell, 0.0) : stored(isourceName()));
@@ -249,7 +250,7 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
     createMissingLayerArrays(layer);
     const bool held = layer == model->currentLayer;
     auto paste = [&](const QString& name, QList<double>& cache, QList<double>* current, double value) {
-        ZModflowUtility::updateDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, value);
+        ModelDataStore::updateDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, value);
         setInside(cache, i, value);
         if (held && current)
             setInside(*current, cell, value);

@@ -7,7 +7,7 @@
 #include "formats/ModflowInputFile.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
@@ -142,13 +142,13 @@ bool ZModflowSolverPackage::readSettingsDocument(const QByteArray& bytes, QStrin
 
 bool ZModflowSolverPackage::SetBasicSettingsXML()
 {
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, settingsDocument());
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, settingsDocument());
 }
 
 bool ZModflowSolverPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTable, key + kSettingsSuffix, bytes))
         return false;
     QString error;
     if (readSettingsDocument(bytes, &error))

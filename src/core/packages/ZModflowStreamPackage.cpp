@@ -4,7 +4,7 @@
 #include "app/ZItemLink.h"
 #include "common/RecordXml.h"
 #include "common/ShapefileExport.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 namespace {
 
@@ -61,13 +61,13 @@ void ZModflowStreamPackage::showCurrentCell()
 
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)
 {
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
                                                  bytes);
 }
 
 bool ZModflowStreamPackage::readSettingsDocument(QByteArray& bytes) const
 {
-    return ZModflowUtility::readByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
+    return ModelDataStore::readByteArrayGlobal(modelId(), kStreamDocuments, key + QStringLiteral("_SettingsXML"),
                                                 bytes);
 }
 
@@ -84,14 +84,14 @@ bool ZModflowStreamPackage::writePeriodDocument(int period, const char* versionN
     writeContent(w);
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
+    return ModelDataStore::writeByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
                                            -1, bytes);
 }
 
 bool ZModflowStreamPackage::readPeriodDocument(int period, QByteArray& bytes) const
 {
     return period >= 0
-           && ZModflowUtility::readByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
+           && ModelDataStore::readByteArray(modelId(), kStreamDocuments, key + QStringLiteral("_cellsXML"), -1, period,
                                              -1, bytes);
 }
 

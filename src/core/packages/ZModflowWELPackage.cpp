@@ -204,5 +204,5 @@ QStringList ZModflowWELPackage::SearchPestParameters(bool definedOnly)
 
 QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
-    return concentrationSources(period, 2, [](const ZModflowWell& well) { return well.Q > 0.0; });
+    return concentrationSources(period, [](const ZModflowWell& well) { return well.Q > 0.0; });
 }

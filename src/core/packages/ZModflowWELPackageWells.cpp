@@ -7,7 +7,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/WellFile.h"
 
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ bool cartesianProject()
 QList<double> wellLayerArray(const QString& modelId, XEnum::ModelDataType type, int layer, int size, double missing)
 {
     QList<double> values;
-    ZModflowUtility::readDoubleList(modelId, QStringLiteral("ModelData"), modelDataTypeName(type), layer, -1, -1, values);
+    ModelDataStore::readDoubleList(modelId, QStringLiteral("ModelData"), modelDataTypeName(type), layer, -1, -1, values);
     if (values.size() != size)
         values = QVector<double>(size, missing).toList();
     return values;

@@ -6,7 +6,7 @@
 #include "common/InstalledEditor.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ShapeValueApplication.h"
 #include "shapes/ShapeValues.h"
 
@@ -105,7 +105,7 @@ void ZModflowWetting::Reset()
         for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
             layers.append(layer);
     for (int layer : layers)
-        ZModflowUtility::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
+        ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
     showModelData(model, model->GetCurrentCellIndex3D());
 }
 
@@ -138,7 +138,7 @@ bool ZModflowWetting::editSectionCell(bool rowSection, int layer, int row, int c
     const int index2D = column + row * ncol;
     if (layer == model->currentLayer && index2D < currentValues.size())
         currentValues[index2D] = threshold;
-    ZModflowUtility::updateDoubleValue(modelId(), kWettingTable, key, index2D, layer, -1, -1, threshold);
+    ModelDataStore::updateDoubleValue(modelId(), kWettingTable, key, index2D, layer, -1, -1, threshold);
     section[sectionIndex] = threshold;
     if (layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
         showModelData(model, model->GetCellIndex3D(column, row, layer));

@@ -5,6 +5,7 @@
 #include "common/UserInteraction.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -31,7 +32,7 @@ ZModflowZoneBudget::ZModflowZoneBudget(int dataType, ZModflowData* owner, ZItemL
     m_qsOutputFileName = QStringLiteral("zonebudget.zones");
     // The base read its own part of the stored settings; the composite zones are this class's.
     QByteArray document;
-    if (ZModflowUtility::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
+    if (ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
                                        document))
         compositeZones = readCompositeZones(document);
 }
@@ -44,7 +45,7 @@ QList<double> ZModflowZoneBudget::layerZones(int layer, int count) const
     if (m_useZoneArrays)
         values = m_zoneArrays.value(layer);
     else if (model)
-        ZModflowUtility::readDoubleList(model->m_id, QStringLiteral("ModelData"), kZoneRows, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), kZoneRows, layer, -1, -1, values);
     if (values.size() != count)
         ZModflowUtility::fillDoubleList(values, count, 1.0);
     return values;
@@ -102,14 +103,14 @@ bool ZModflowZoneBudget::SetBasicSettingsXML()
         for (const CompositeZone& zone : qAsConst(compositeZones))
             zone.writeXML(w);
     });
-    return ZModflowUtility::writeByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1,
+    return ModelDataStore::writeByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1,
                                            -1, bytes);
 }
 
 bool ZModflowZoneBudget::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
+    if (!ModelDataStore::readByteArray(modelId(), QStringLiteral("ModelData"), key + kZoneSettingsSuffix, -1, -1, -1,
                                         bytes))
         return false;
     QString error;

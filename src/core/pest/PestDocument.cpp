@@ -3,7 +3,7 @@
 #include "common/ObjectDataDocument.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -26,13 +26,13 @@ bool store(const ZModflowData* model, const QString& typeKey, const ElementWrite
     if (!model)
         return false;
     const QByteArray bytes = ObjectDataDocument::write(details, entries);
-    return ZModflowUtility::writeByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes);
+    return ModelDataStore::writeByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes);
 }
 
 ReadResult read(const ZModflowData* model, const QString& typeKey, const Reading& reading)
 {
     QByteArray bytes;
-    if (!model || !ZModflowUtility::readByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes))
+    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes))
         return ReadResult::Missing;
     if (reading.rowFound)
         reading.rowFound();

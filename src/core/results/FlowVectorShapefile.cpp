@@ -3,7 +3,7 @@
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/FlowVectorGlyphs.h"
 #include "results/ZModflowFlowVector.h"
 
@@ -71,8 +71,8 @@ bool writeFlowVectorShapefile(const ZModflowFlowVector& v, const QString& fileNa
     }
 
     QList<double> tops, bottoms;
-    ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", v.layer, -1, -1, tops);
-    ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_CellBottom", v.layer, -1, -1, bottoms);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", v.layer, -1, -1, tops);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_CellBottom", v.layer, -1, -1, bottoms);
     const FlowGlyphScale scale = flowGlyphScale(
         v.FlowVectors, [](const FlowVector& f) { return std::hypot(f.vx, f.vy); }, true, v.vLowerThreshold,
         v.vUpperThreshold);

@@ -12,7 +12,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 
@@ -322,8 +322,8 @@ bool ZModflowFlowVector::readSectionInputs(const QDateTime& time, bool columnSec
         const QString key = QLatin1String(name);
         const bool complete =
             columnSection
-                ? ZModflowUtility::readColumnSection(m_model->m_id, kTable, key, nlay, nrow, ncol, index, -1, -1, list, fill)
-                : ZModflowUtility::readRowSection(m_model->m_id, kTable, key, nlay, ncol, index, -1, -1, list, fill);
+                ? ModelDataStore::readColumnSection(m_model->m_id, kTable, key, nlay, nrow, ncol, index, -1, -1, list, fill)
+                : ModelDataStore::readRowSection(m_model->m_id, kTable, key, nlay, ncol, index, -1, -1, list, fill);
         if (list.size() == in.count)
             out.assign(Values(list.begin(), list.end()));
         return complete;
@@ -903,7 +903,7 @@ bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, do
     const double az = dis->DELR.value(j) * dis->DELC.value(i);
 
     const bool porosityArray = quantity() == PoreVelocity &&
-                               ZModflowUtility::modelDataExists(m_model, QStringLiteral("MDT_Porosity"), k, -1, -1);
+                               ModelDataStore::modelDataExists(m_model, QStringLiteral("MDT_Porosity"), k, -1, -1);
     auto porosityOf = [&](int index3D) {
         if (quantity() != PoreVelocity)
             return 1.0;
@@ -1004,7 +1004,7 @@ bool ZModflowFlowVector::writeXML()
         return false;
     const QByteArray document = composeXML();
     m_bChanged = false;
-    return ZModflowUtility::writeByteArrayGlobal(m_model->m_id, kTable, rowName(), document);
+    return ModelDataStore::writeByteArrayGlobal(m_model->m_id, kTable, rowName(), document);
 }
 
 bool ZModflowFlowVector::readDocument(const QByteArray& document, QString* error)
@@ -1036,7 +1036,7 @@ bool ZModflowFlowVector::readDocument(const QByteArray& document, QString* error
 bool ZModflowFlowVector::readXML()
 {
     QByteArray document;
-    if (!m_model || !ZModflowUtility::readByteArrayGlobal(m_model->m_id, kTable, rowName(), document))
+    if (!m_model || !ModelDataStore::readByteArrayGlobal(m_model->m_id, kTable, rowName(), document))
         return false;
     QString error;
     if (!readDocument(document, &error)) {
@@ -1049,5 +1049,5 @@ bool ZModflowFlowVector::readXML()
 bool ZModflowFlowVector::deleteXML()
 {
     m_bChanged = true;
-    return m_model && ZModflowUtility::deleteModelData(m_model->m_id, kTable, rowName(), -1, -1, -1);
+    return m_model && ModelDataStore::deleteModelData(m_model->m_id, kTable, rowName(), -1, -1, -1);
 }

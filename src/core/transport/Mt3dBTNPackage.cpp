@@ -9,6 +9,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dADVPackage.h"
@@ -295,7 +296,7 @@ bool Mt3dBTNPackage::CheckModelData(QTextStream* log)
                 .arg(active.size())
          << "\r\n";
     const auto check = [&](const QString& text, const QString& name, int species) {
-        const bool found = ZModflowUtility::modelDataExists(model, name, -1, -1, species);
+        const bool found = ModelDataStore::modelDataExists(model, name, -1, -1, species);
         *log << text << (found ? btnText("[Passed]") : btnText("[Failed]")) << "\r\n";
         passed = passed && found;
     };

@@ -7,6 +7,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
@@ -126,7 +127,7 @@ bool Mt3dDSPPackage::CheckModelData(QTextStream* log)
         return false;
     *log << m_qsDescription << "\r\n";
     const auto check = [&](const QString& text, const QString& name) {
-        const bool found = ZModflowUtility::modelDataExists(model, name, -1, -1, -1);
+        const bool found = ModelDataStore::modelDataExists(model, name, -1, -1, -1);
         *log << text << (found ? dspText("[Passed]") : dspText("[Failed]")) << "\r\n";
         return found;
     };

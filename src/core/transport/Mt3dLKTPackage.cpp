@@ -191,7 +191,7 @@ bool Mt3dLKTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the LAK Package: ");
     if (!Active)
         return true;
-    const ZModflowPackage* lak = model ? model->GetLAKPackage() : nullptr;
+    const ZModflowPackage* lak = model ? model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr;
     if (lak && lak->Active) {
         *log << tr("[Passed]") << "\r\n" << tr("  - LAK package is required and is activated.\r\n");
         return true;

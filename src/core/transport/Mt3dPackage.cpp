@@ -6,6 +6,7 @@
 #include "common/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "packages/PackageFileSteps.h"
@@ -109,13 +110,13 @@ bool Mt3dPackage::SetBasicSettingsXML()
     }
     w.writeEndElement();
     w.writeEndDocument();
-    return ZModflowUtility::writeByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes);
 }
 
 bool Mt3dPackage::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes) || bytes.isEmpty())
+    if (!ModelDataStore::readByteArrayGlobal(modelId(), kTransportSettingsTable, key + kTransportSettingsSuffix, bytes) || bytes.isEmpty())
         return false;
     resetSettingsBeforeLoad();
     QXmlStreamReader r(bytes);
@@ -165,7 +166,7 @@ void Mt3dPackage::readTemplateHeader(const QXmlStreamAttributes& attributes)
 
 bool Mt3dPackage::hasBasicSettings(const ZModflowData* forModel) const
 {
-    return forModel && ZModflowUtility::modelDataExists(forModel, key + kTransportSettingsSuffix, -1, -1, -1);
+    return forModel && ModelDataStore::modelDataExists(forModel, key + kTransportSettingsSuffix, -1, -1, -1);
 }
 
 int Mt3dPackage::buildInputFile(QTextStream* log, const QString& folder,

@@ -6,6 +6,7 @@
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
@@ -298,13 +299,13 @@ bool Mt3dRCTPackage::CheckModelData(QTextStream* log)
     };
     const auto layerTest = [&](const QString& heading, const QString& row) {
         *log << heading;
-        result(ZModflowUtility::modelDataExists(model, row, -1, -1, -1));
+        result(ModelDataStore::modelDataExists(model, row, -1, -1, -1));
     };
     const auto speciesTest = [&](const char* what, const QString& row) {
         *log << reactionText("- Check for the presence of the array for %1:").arg(reactionText(what)) << "\r\n";
         for (int position = 0; position < active.size(); ++position) {
             *log << QStringLiteral("  - Species %1 (%2): ").arg(position + 1).arg(active.at(position).displayName);
-            result(ZModflowUtility::modelDataExists(model, row, -1, -1, active.at(position).index));
+            result(ModelDataStore::modelDataExists(model, row, -1, -1, active.at(position).index));
         }
     };
     if (needsBulkDensity(Isothm, Ireaction))

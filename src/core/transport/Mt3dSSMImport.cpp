@@ -40,10 +40,14 @@ using FlowKind = ZModflowData::PackageKind;
 // The source types whose concentrations belong to a boundary package's cells.
 bool isBoundaryCellType(int itype)
 {
-    switch (itype) {
-    case 2: case 4: case 5: case 21: case 22: case 23: case 27: case 28: case 30: return true;
-    default: return false;
-    }
+    return !ZModflowData::packageKindsWhere([itype](const ZModflowData::PackageKindInfo& info) {
+                return info.concentrationPerCell && info.sinkSourceType == itype;
+            }).isEmpty();
+}
+
+int sourceTypeOf(FlowKind kind)
+{
+    return ZModflowData::packageKindInfo(kind).sinkSourceType;
 }
 
 // The cells of one boundary package that the point sources of one period fill. Each source goes
@@ -245,30 +249,29 @@ private:
 };
 
 template <class Package>
-void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, int itype, ZModflowData& model, FlowKind kind,
-                  int period)
+void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, ZModflowData& model, FlowKind kind, int period)
 {
     if (auto* package = model.packageAs<Package>(kind))
-        targets[itype] = std::make_unique<ListSourceCells<Package>>(*package, model, period);
+        targets[sourceTypeOf(kind)] = std::make_unique<ListSourceCells<Package>>(*package, model, period);
 }
 
 // The boundary cells of the period by source type, for the packages the model has.
 std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, int period)
 {
     std::map<int, std::unique_ptr<SourceCells>> targets;
-    addListCells<ZModflowWELPackage>(targets, 2, model, FlowKind::WEL, period);
-    addListCells<ZModflowRIVPackage>(targets, 4, model, FlowKind::RIV, period);
-    addListCells<ZModflowGHBPackage>(targets, 5, model, FlowKind::GHB, period);
+    addListCells<ZModflowWELPackage>(targets, model, FlowKind::WEL, period);
+    addListCells<ZModflowRIVPackage>(targets, model, FlowKind::RIV, period);
+    addListCells<ZModflowGHBPackage>(targets, model, FlowKind::GHB, period);
     if (auto* flowHead = model.packageAs<ZModflowFHBPackage>(FlowKind::FHB))
-        targets[ZModflowFHBPackage::kSinkSourceType] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
-    addListCells<ZModflowMNW1Package>(targets, ZModflowMNW1Package::kSinkSourceType, model, FlowKind::MNW1, period);
-    addListCells<ZModflowDRTPackage>(targets, ZModflowDRTPackage::kSourceType, model, FlowKind::DRT, period);
+        targets[sourceTypeOf(FlowKind::FHB)] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
+    addListCells<ZModflowMNW1Package>(targets, model, FlowKind::MNW1, period);
+    addListCells<ZModflowDRTPackage>(targets, model, FlowKind::DRT, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
-        targets[22] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
+        targets[sourceTypeOf(FlowKind::RES)] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
     if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))
-        targets[ZModflowSTRPackage::kSinkSourceType] = std::make_unique<StreamSourceCells>(*stream, model, period);
+        targets[sourceTypeOf(FlowKind::STR)] = std::make_unique<StreamSourceCells>(*stream, model, period);
     if (auto* routed = model.packageAs<ZModflowSFR2Package>(FlowKind::SFR2))
-        targets[30] = std::make_unique<RoutedStreamSourceCells>(*routed, model, period);
+        targets[sourceTypeOf(FlowKind::SFR2)] = std::make_unique<RoutedStreamSourceCells>(*routed, model, period);
     return targets;
 }
 

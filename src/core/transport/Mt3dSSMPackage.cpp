@@ -163,11 +163,11 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 
 void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<species>& active)
 {
-    if (packageActive(model->GetRCHPackage()))
+    if (packageActive(model->typedPackage(ZModflowData::PackageKind::RCH)))
         writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
-    if (packageActive(model->GetEVTPackage()) || packageActive(model->GetETSPackage()))
+    if (packageActive(model->typedPackage(ZModflowData::PackageKind::EVT)) || packageActive(model->typedPackage(ZModflowData::PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
-    if (packageActive(model->GetUZFPackage())) {
+    if (packageActive(model->typedPackage(ZModflowData::PackageKind::UZF))) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
         writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
     }

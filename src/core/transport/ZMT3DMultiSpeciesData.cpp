@@ -8,7 +8,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageDisplay.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "transport/Mt3dSSMPackage.h"
@@ -102,7 +102,7 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    if (!ZModflowUtility::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
+    if (!ModelDataStore::writeByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
     if (modified && model && model->modelItem) {
         model->modelItem->EmitCellDataChanged(key);
@@ -116,7 +116,7 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
 bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
 {
     QByteArray bytes;
-    if (!ZModflowUtility::readByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
+    if (!ModelDataStore::readByteArray(modelId(), kSpeciesArrayTable, key + kSpeciesArraySettings, -1, -1, -1, bytes))
         return false;
     QXmlStreamReader r(bytes);
     while (r.readNextStartElement()) {
@@ -146,7 +146,7 @@ bool ZMT3DMultiSpeciesData::StartEdit()
     {
         WaitScope wait;
         modified = false;
-        if (ZModflowUtility::modelDataExists(model, key + kSpeciesArraySettings, -1, -1, -1)) {
+        if (ModelDataStore::modelDataExists(model, key + kSpeciesArraySettings, -1, -1, -1)) {
             key = modelDataTypeName(m_Type);
             BackupData();
         }

@@ -6,7 +6,7 @@
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZMt3dConcResult.h"
@@ -24,7 +24,7 @@ namespace {
 QList<double> exportLayerArray(const ZModflowData& model, const char* name, int layer, int cells)
 {
     QList<double> values;
-    if (!ZModflowUtility::readDoubleList(model.m_id, QStringLiteral("ModelData"), name, layer, -1, -1, values)
+    if (!ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), name, layer, -1, -1, values)
         || values.size() != cells)
         values.clear();
     return values;

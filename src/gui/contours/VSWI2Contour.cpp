@@ -6,7 +6,7 @@
 #include "contours/ZModflowContour.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/SectionView.h"
 
 #include <vtkCellArray.h>
@@ -52,13 +52,13 @@ bool VSWI2Contour::drawMarkers(bool rowSection, int index, SectionView& view)
     const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottomKey = modelDataTypeName(XEnum::MDT_CellBottom);
     if (rowSection) {
-        ZModflowUtility::readRowSection(model->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1, -1, tops, 0.0);
-        ZModflowUtility::readRowSection(model->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1, -1, bottoms,
+        ModelDataStore::readRowSection(model->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1, -1, tops, 0.0);
+        ModelDataStore::readRowSection(model->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1, -1, bottoms,
                                         0.0);
     } else {
-        ZModflowUtility::readColumnSection(model->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL, index, -1, -1,
+        ModelDataStore::readColumnSection(model->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL, index, -1, -1,
                                            tops, 0.0);
-        ZModflowUtility::readColumnSection(model->m_id, "ModelData", bottomKey, layers, dis->NROW, dis->NCOL, index, -1,
+        ModelDataStore::readColumnSection(model->m_id, "ModelData", bottomKey, layers, dis->NROW, dis->NCOL, index, -1,
                                            -1, bottoms, 0.0);
     }
     const QList<double>& xs = rowSection ? contour->rowSectionX : contour->columnSectionX;

@@ -20,6 +20,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -238,8 +239,8 @@ void XModflowContourItem::SetMatrixAsStartingHead()
         QList<double> ibound, bottom;
         const bool complete =
             heads
-            && ZModflowUtility::readDoubleList(m->m_id, kModelData, modelDataTypeName(XEnum::MDT_IBOUND), L, -1, -1, ibound)
-            && ZModflowUtility::readDoubleList(m->m_id, kModelData, modelDataTypeName(XEnum::MDT_CellBottom), L, -1, -1,
+            && ModelDataStore::readDoubleList(m->m_id, kModelData, modelDataTypeName(XEnum::MDT_IBOUND), L, -1, -1, ibound)
+            && ModelDataStore::readDoubleList(m->m_id, kModelData, modelDataTypeName(XEnum::MDT_CellBottom), L, -1, -1,
                                                bottom)
             && ibound.size() >= n && bottom.size() >= n;
         if (!complete)
@@ -252,7 +253,7 @@ void XModflowContourItem::SetMatrixAsStartingHead()
                                 || isAlmostEqual(h, m->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(h, m->HDRY, 1e-5, 0.0, 2);
             values.append(ibound[i] > 0 && noHead ? bottom[i] : h);
         }
-        ZModflowUtility::writeDoubleList(m->m_id, kModelData, key, L, -1, -1, values);
+        ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, -1, -1, values);
         ZModflowUtility::writeLayerBinaryFile(*m, L, key, values);
     }
     emitCellDataChanged(key);
@@ -308,7 +309,7 @@ void XModflowContourItem::CopyCurrentLayerTo(int destinationType)
     const QString key = modelDataTypeName(destinationType);
     QList<double> values;
     c->GetLayerValues(values);
-    ZModflowUtility::writeDoubleList(m->m_id, kModelData, key, c->layer, -1, -1, values);
+    ModelDataStore::writeDoubleList(m->m_id, kModelData, key, c->layer, -1, -1, values);
     ZModflowUtility::writeLayerBinaryFile(*m, c->layer, key, values);
     if (m->editingData && m->editingData->getType() == destinationType) {
         m->m_bChanged = true;
@@ -331,7 +332,7 @@ void XModflowContourItem::CopyAllLayersTo(int destinationType)
     if (isStaticSandboxType(destinationType) || transient) {
         const int period = transient ? m->currentStressPeriod : -1;
         for (int L = 0; L < m->discretization->NLAY; ++L)
-            ZModflowUtility::writeDoubleList(m->m_id, kModelData, key, L, period, -1, layerValuesOf(L));
+            ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, period, -1, layerValuesOf(L));
         auto* edited = dynamic_cast<ZModflowAquiferProperty*>(m->editingData);
         if (edited && edited->getType() == destinationType) {
             edited->LoadData(period, m->currentLayer, -1, true, true);

@@ -4,7 +4,7 @@
 #include "dialogs/PeriodChoiceForm.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -50,7 +50,7 @@ void CopyPeriodDataDialog::accept()
         UserInteraction::warning(QStringLiteral("The values for From Period and To Period should not be the same."));
         return;
     }
-    if (ZModflowUtility::modelDataExists(m_model, current->m_qsObjectType + QLatin1Char('%'), -1, to - 1, -1)
+    if (ModelDataStore::modelDataExists(m_model, current->m_qsObjectType + QLatin1Char('%'), -1, to - 1, -1)
         && UserInteraction::current().question(QStringLiteral("Overwrite the existing data of the period %1?").arg(to),
                                                UserInteraction::Yes | UserInteraction::No, UserInteraction::No)
                != UserInteraction::Yes)

@@ -16,7 +16,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowIBOUND.h"
 #include "packages/ZModflowICBOUND.h"
@@ -50,7 +50,7 @@ ZModflowPackage* discretizationEditedPackage(ZModflowData* model)
 
 bool stored(const ZModflowData* model, int type)
 {
-    return ZModflowUtility::modelDataExists(model, modelDataTypeName(type), -1, -1, -1);
+    return ModelDataStore::modelDataExists(model, modelDataTypeName(type), -1, -1, -1);
 }
 
 void uncheck(QAction* action)

@@ -10,6 +10,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -17,36 +18,11 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QHash>
 #include <QIcon>
 
 #include <algorithm>
 
-// How the command of a "Packages" entry sets up the tools; the entry's text, tip and place are
-// the package-kind table's.
-struct ModflowMenu::PackageCommand {
-    enum Tools { Polygon = 1, Polyline = 2, CopyLayer = 4, Sections = 8 };
-    enum Status { PackageStatus, CellLocations, AlwaysPeriod };
-
-    int dataType;
-    void (ModflowMenu::*slot)();
-    PackageMenuState packageMenu;
-    bool edit, matrix, copy;  // the Data menu's flags
-    int disabledTools;
-    Status status;
-};
-
 namespace {
-
-using Menu = ModflowMenu::PackageMenuState;
-constexpr Menu kImport{true, false, false, true, false, -1};
-constexpr Menu kImportLayer{true, false, false, true, true, -1};
-constexpr Menu kWells{true, true, false, true, false, -1};
-constexpr Menu kLayer{true, false, false, false, true, -1};
-constexpr Menu kNothing{true, false, false, false, false, -1};
-constexpr Menu kDisabled{false, false, false, false, false, -1};
-constexpr Menu kMnw1{true, false, false, false, false, 0};
-constexpr Menu kMnw2{true, true, false, true, false, 1};
 
 const QIcon& storedActiveIcon()
 {
@@ -118,7 +94,7 @@ bool modflowPackageBuilt(int dataType)
 
 bool modflowSettingsStored(const ZModflowData* model, int dataType)
 {
-    return ZModflowUtility::modelDataExists(model, modelDataTypeName(dataType) + QStringLiteral("_BasicSettingsXML"),
+    return ModelDataStore::modelDataExists(model, modelDataTypeName(dataType) + QStringLiteral("_BasicSettingsXML"),
                                             -1, -1, -1);
 }
 
@@ -134,49 +110,6 @@ bool modflowFileExists(const ZModflowData* model, const QString& name)
 }
 
 }  // namespace
-
-const QList<ModflowMenu::PackageCommand>& ModflowMenu::packageCommands()
-{
-    using C = PackageCommand;
-    // clang-format off
-    static const QList<PackageCommand> commands = {
-        {XEnum::MDT_DRN, &ModflowMenu::DRN_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_DRT, &ModflowMenu::DRT_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_EVT, &ModflowMenu::EVT_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_ETS, &ModflowMenu::ETS_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_FHB, &ModflowMenu::FHB_slot, kNothing, false, false, false, 0, C::PackageStatus},
-        {XEnum::MDT_GHB, &ModflowMenu::GHB_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_HFB, &ModflowMenu::HFB_slot, kImport, true, false, true, C::Polygon | C::Polyline, C::PackageStatus},
-        {XEnum::MDT_MNW1, &ModflowMenu::MNW1_slot, kMnw1, false, false, false, C::Polygon | C::Polyline, C::PackageStatus},
-        {XEnum::MDT_MNW2, &ModflowMenu::MNW2_slot, kMnw2, false, false, false, C::Polygon | C::Polyline | C::CopyLayer,
-         C::AlwaysPeriod},
-        {XEnum::MDT_RCH, &ModflowMenu::RCH_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_RIV, &ModflowMenu::RIV_slot, kImportLayer, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_CHD, &ModflowMenu::CHD_slot, kImport, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_WEL, &ModflowMenu::WEL_slot, kWells, true, false, true, 0, C::PackageStatus},
-        {XEnum::MDT_WETDRY, &ModflowMenu::Wetting_slot, kDisabled, true, true, true, 0, C::PackageStatus},
-        {XEnum::MDT_RES, &ModflowMenu::RES_slot, kLayer, true, false, true, C::Polyline | C::CopyLayer | C::Sections,
-         C::CellLocations},
-        {XEnum::MDT_SFR2, &ModflowMenu::SFR2_slot, kLayer, true, false, true, C::Polygon, C::PackageStatus},
-        {XEnum::MDT_STR, &ModflowMenu::STR1_slot, kLayer, true, false, true, C::Polygon, C::PackageStatus},
-        {XEnum::MDT_UZF, &ModflowMenu::UZF_slot, kNothing, true, true, true, C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_LAK, &ModflowMenu::LAK_slot, kNothing, true, false, true, C::Polygon | C::Polyline, C::PackageStatus},
-        {XEnum::MDT_IBS, &ModflowMenu::IBS_slot, kNothing, true, true, true, 0, C::PackageStatus},
-        {XEnum::MDT_SUB, &ModflowMenu::SUB_slot, kNothing, true, true, true,
-         C::Polygon | C::Polyline | C::CopyLayer | C::Sections, C::PackageStatus},
-        {XEnum::MDT_SWI2, &ModflowMenu::SWI2_slot, kNothing, true, true, true, 0, C::PackageStatus},
-    };
-    // clang-format on
-    return commands;
-}
-
-const ModflowMenu::PackageCommand* ModflowMenu::packageCommand(int dataType)
-{
-    for (const PackageCommand& command : packageCommands())
-        if (command.dataType == dataType)
-            return &command;
-    return nullptr;
-}
 
 void ModflowMenu::setServices(const Services& services) { serviceTable() = services; }
 const ModflowMenu::Services& ModflowMenu::services() { return serviceTable(); }
@@ -219,12 +152,10 @@ void ModflowMenu::buildPackagesMenu(QMenu* menu)
 {
     for (ZModflowData::PackageKind kind : kindsInMenu(false)) {
         const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
-        const PackageCommand* command = packageCommand(info.dataType);
-        if (!command)
-            continue;
         if (info.menuSeparatorBefore)
             menu->addSeparator();
-        QAction* action = menu->addAction(info.menuText, this, command->slot);
+        const int type = info.dataType;
+        QAction* action = menu->addAction(info.menuText, this, [this, type] { editPackage(type); });
         action->setToolTip(info.menuTip);
         action->setStatusTip(action->toolTip());
         action->setData(info.dataType);
@@ -236,18 +167,12 @@ void ModflowMenu::buildPackagesMenu(QMenu* menu)
 
 void ModflowMenu::buildSolversMenu()
 {
-    const QHash<int, void (ModflowMenu::*)()> solverSlots = {
-        {XEnum::MDT_DE4, &ModflowMenu::DE4_slot}, {XEnum::MDT_SIP, &ModflowMenu::SIP_slot},
-        {XEnum::MDT_GMG, &ModflowMenu::GMG_slot}, {XEnum::MDT_PCG, &ModflowMenu::PCG_slot},
-        {XEnum::MDT_PCGN, &ModflowMenu::PCGN_slot}, {XEnum::MDT_NWT, &ModflowMenu::NWT_slot},
-    };
     for (ZModflowData::PackageKind kind : kindsInMenu(true)) {
         const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
-        if (!solverSlots.contains(info.dataType))
-            continue;
         if (info.menuSeparatorBefore)
             solversMenu->addSeparator();
-        QAction* action = solversMenu->addAction(info.menuText, this, solverSlots.value(info.dataType));
+        const int type = info.dataType;
+        QAction* action = solversMenu->addAction(info.menuText, this, [this, type] { editSolver(type); });
         action->setData(info.dataType);
         m_solverActions << action;
     }
@@ -391,19 +316,18 @@ void ModflowMenu::updateViewers(XModflowItem* item)
 void ModflowMenu::editPackage(int dataType)
 {
     XModflowItem* item = modflowActiveItem();
-    const PackageCommand* command = packageCommand(dataType);
-    if (!item || !command || !modflowPackageBuilt(dataType))
+    ZModflowData::PackageKind kind;
+    if (!item || !modflowPackageBuilt(dataType) || !ZModflowData::packageKindOfType(dataType, kind))
         return;
+    const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
     ZModflowData* model = item->model();
-    ZModflowPackage* package = modflowPackageOfType(model, dataType);
+    ZModflowPackage* package = model->typedPackage(kind);
     if (package) {
         const UserInteraction::Answer answer =
             ZModflowUtility::askToActivatePackage(package, [this, item] { updateMenu(item); });
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     } else {
-        ZModflowData::PackageKind kind;
-        ZModflowData::packageKindOfType(dataType, kind);
         package = model->packageCreatedOnUse(kind);
         if (!package)
             return;
@@ -411,66 +335,46 @@ void ModflowMenu::editPackage(int dataType)
         if (XItem* packageItem = PackageInterfaces::of(kind).treeItem.create(item, packageFolder))
             item->SetPackageItem(dataType, packageItem);
     }
-    if (dataType == XEnum::MDT_WETDRY) {
+    if (kind == ZModflowData::PackageKind::Wetting) {
         package->periodDependent = false;
         package->isTimeDependent = false;
     }
-    item->StartPackageEditing(package, false, [this, command, package] { applyTools(*command, package); });
+    const PackageEditTools& tools = info.editTools;
+    item->StartPackageEditing(package, false, [this, &tools, package] { applyTools(tools, package); });
     if (!gAppData || !gAppData->statusLabels)
         return;
-    if (command->status == PackageCommand::CellLocations)
+    if (tools.status == PackageEditTools::Status::CellLocations)
         gAppData->statusLabels->SetDataType(QStringLiteral("[2D, Time-independent cell locations]"));
-    else if (command->status == PackageCommand::AlwaysPeriod)
+    else if (tools.status == PackageEditTools::Status::AlwaysPeriod)
         gAppData->statusLabels->SetDataType(
             QStringLiteral("[3D, Stress Period %1]").arg(model->currentStressPeriod + 1));
 }
 
-void ModflowMenu::applyTools(const PackageCommand& command, ZModflowPackage* package)
+void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* package)
 {
     if (packageMenuHandler())
-        packageMenuHandler()(command.packageMenu);
+        packageMenuHandler()(edit.packageMenu);
     ToolMenu* tools = ToolMenu::instance();
     if (!tools)
         return;
     if (DataMenu* data = tools->getDataMenu()) {
-        data->setActionsEnabled(command.edit, command.matrix, command.copy);
+        data->setActionsEnabled(edit.dataEntries & PackageEditTools::DataEdit,
+                                edit.dataEntries & PackageEditTools::DataMatrix,
+                                edit.dataEntries & PackageEditTools::DataCopy);
         data->calculateMenu()->setEnabled(allowsColumnCalculation(package));
     }
-    using C = PackageCommand;
-    if (command.disabledTools & C::Polygon)
+    using T = PackageEditTools;
+    if (edit.toolsOff & T::Polygon)
         tools->polygonAction->setEnabled(false);
-    if (command.disabledTools & C::Polyline)
+    if (edit.toolsOff & T::Polyline)
         tools->polylineAction->setEnabled(false);
-    if (command.disabledTools & C::CopyLayer)
+    if (edit.toolsOff & T::CopyLayer)
         tools->layerCopyAction->setEnabled(false);
-    if (command.disabledTools & C::Sections) {
+    if (edit.toolsOff & T::Sections) {
         tools->rowSliceAction->setEnabled(false);
         tools->columnSliceAction->setEnabled(false);
     }
 }
-
-void ModflowMenu::CHD_slot() { editPackage(XEnum::MDT_CHD); }
-void ModflowMenu::DRN_slot() { editPackage(XEnum::MDT_DRN); }
-void ModflowMenu::DRT_slot() { editPackage(XEnum::MDT_DRT); }
-void ModflowMenu::ETS_slot() { editPackage(XEnum::MDT_ETS); }
-void ModflowMenu::EVT_slot() { editPackage(XEnum::MDT_EVT); }
-void ModflowMenu::FHB_slot() { editPackage(XEnum::MDT_FHB); }
-void ModflowMenu::GHB_slot() { editPackage(XEnum::MDT_GHB); }
-void ModflowMenu::HFB_slot() { editPackage(XEnum::MDT_HFB); }
-void ModflowMenu::IBS_slot() { editPackage(XEnum::MDT_IBS); }
-void ModflowMenu::LAK_slot() { editPackage(XEnum::MDT_LAK); }
-void ModflowMenu::MNW1_slot() { editPackage(XEnum::MDT_MNW1); }
-void ModflowMenu::MNW2_slot() { editPackage(XEnum::MDT_MNW2); }
-void ModflowMenu::RCH_slot() { editPackage(XEnum::MDT_RCH); }
-void ModflowMenu::RES_slot() { editPackage(XEnum::MDT_RES); }
-void ModflowMenu::RIV_slot() { editPackage(XEnum::MDT_RIV); }
-void ModflowMenu::SFR2_slot() { editPackage(XEnum::MDT_SFR2); }
-void ModflowMenu::STR1_slot() { editPackage(XEnum::MDT_STR); }
-void ModflowMenu::SUB_slot() { editPackage(XEnum::MDT_SUB); }
-void ModflowMenu::SWI2_slot() { editPackage(XEnum::MDT_SWI2); }
-void ModflowMenu::UZF_slot() { editPackage(XEnum::MDT_UZF); }
-void ModflowMenu::WEL_slot() { editPackage(XEnum::MDT_WEL); }
-void ModflowMenu::Wetting_slot() { editPackage(XEnum::MDT_WETDRY); }
 
 // ---------------------------------------------------------------------------------------------
 // Output control, run and viewers
@@ -480,7 +384,7 @@ void ModflowMenu::oc_slot()
     XModflowItem* item = modflowActiveItem();
     if (!item)
         return;
-    if (auto* oc = dynamic_cast<ZModflowOCPackage*>(item->model()->GetOCPackage()))
+    if (auto* oc = dynamic_cast<ZModflowOCPackage*>(item->model()->packageCreatedOnUse(ZModflowData::PackageKind::OC)))
         oc->EditCurrentCellValue();
 }
 

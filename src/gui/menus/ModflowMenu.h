@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XMenu.h"
+#include "model/PackageEditTools.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,9 +16,10 @@ class ZModflowPackage;
 // The "MODFLOW" sub-menu of the Models menu: the boundary and special packages of the active
 // model, its solvers, output control, the MODFLOW run and the viewers of the run's outputs.
 // Check marks tell which packages have stored settings (active or not) and which solver is
-// selected. A package entry whose package or tree item is not built is disabled; the run, the
-// charts and the volume summary are reached through services that their subsystems register,
-// and stay disabled until they do.
+// selected. Each package and solver entry is one row of the package-kind table. A package entry
+// whose package or tree item is not built is disabled; the run, the charts and the volume
+// summary are reached through services that their subsystems register, and stay disabled until
+// they do.
 class ModflowMenu : public XMenu
 {
     Q_OBJECT
@@ -37,17 +39,8 @@ public:
     static void setServices(const Services& services);
     static const Services& services();
 
-    // The Package sub-menu of the Tools menu: enabled, and which of "&Append Wells...",
-    // "&Remove Wells...", "Import && &Append Package..." and "&Auto Layer Number..." show;
-    // replacePackage is -1 (leave), 0 (disable) or 1 (enable "Import && &Replace Package...").
-    struct PackageMenuState {
-        bool enabled = true;
-        bool appendWells = false;
-        bool removeWells = false;
-        bool appendPackage = false;
-        bool autoLayer = false;
-        int replacePackage = -1;
-    };
+    // The Package sub-menu of the Tools menu: enabled, and which of its entries show.
+    using PackageMenuState = PackageEditTools::PackageMenu;
     // The handler that applies a package command's Package-menu state (set by the Tools menu's
     // owner of that sub-menu); none leaves the sub-menu as it is.
     static void setPackageMenuHandler(const std::function<void(const PackageMenuState&)>& handler);
@@ -77,36 +70,6 @@ public:
     QMenu* lineChartMenu = nullptr;
 
 public slots:
-    void CHD_slot();
-    void DRN_slot();
-    void DRT_slot();
-    void ETS_slot();
-    void EVT_slot();
-    void FHB_slot();
-    void GHB_slot();
-    void HFB_slot();
-    void IBS_slot();
-    void LAK_slot();
-    void MNW1_slot();
-    void MNW2_slot();
-    void RCH_slot();
-    void RES_slot();
-    void RIV_slot();
-    void SFR2_slot();
-    void STR1_slot();
-    void SUB_slot();
-    void SWI2_slot();
-    void UZF_slot();
-    void WEL_slot();
-    void Wetting_slot();
-
-    void DE4_slot();
-    void GMG_slot();
-    void PCG_slot();
-    void PCGN_slot();
-    void SIP_slot();
-    void NWT_slot();
-
     void oc_slot();
     void run_slot();
     void RunListing_slot();
@@ -124,16 +87,13 @@ public slots:
     void PoolprobeSlot();
 
 private:
-    struct PackageCommand;
-    struct SolverCommand;
-    static const QList<PackageCommand>& packageCommands();
-    static const PackageCommand* packageCommand(int dataType);
     void buildPackagesMenu(QMenu* menu);
     void buildSolversMenu();
     void buildViewMenu();
-    // The family of package commands: creates, asks, enters the edit and sets up the tools.
+    // A "Packages" entry: creates or asks, enters the edit and sets up the tools of the kind's row.
     void editPackage(int dataType);
-    void applyTools(const PackageCommand& command, ZModflowPackage* package);
+    void applyTools(const PackageEditTools& edit, ZModflowPackage* package);
+    // A "Solvers" entry: the kind's dialog over its stored settings.
     void editSolver(int dataType);
     static ZModflowPackage* solverPackage(ZModflowData* model, int dataType);
     void updatePackageMarks(XModflowItem* item);

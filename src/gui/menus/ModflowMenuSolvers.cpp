@@ -45,10 +45,3 @@ void ModflowMenu::editSolver(int dataType)
     if (model->editingData == package)
         model->editingData = nullptr;
 }
-
-void ModflowMenu::DE4_slot() { editSolver(XEnum::MDT_DE4); }
-void ModflowMenu::GMG_slot() { editSolver(XEnum::MDT_GMG); }
-void ModflowMenu::PCG_slot() { editSolver(XEnum::MDT_PCG); }
-void ModflowMenu::PCGN_slot() { editSolver(XEnum::MDT_PCGN); }
-void ModflowMenu::SIP_slot() { editSolver(XEnum::MDT_SIP); }
-void ModflowMenu::NWT_slot() { editSolver(XEnum::MDT_NWT); }

@@ -10,6 +10,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowWELPackage.h"
@@ -51,12 +52,12 @@ QWidget* transportDialogParent()
 
 bool arrayStored(const ZModflowData& model, int dataType)
 {
-    return ZModflowUtility::modelDataExists(&model, modelDataTypeName(dataType), -1, -1, -1);
+    return ModelDataStore::modelDataExists(&model, modelDataTypeName(dataType), -1, -1, -1);
 }
 
 bool settingsStored(const ZModflowData& model, const QString& key)
 {
-    return ZModflowUtility::modelDataExists(&model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
+    return ModelDataStore::modelDataExists(&model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1);
 }
 
 bool activeWithSettings(const ZModflowData& model, const ZModflowPackage* package)
@@ -330,7 +331,7 @@ void Mt3dmsMenu::updateMenu(XModflowItem* item)
     const bool seawat = transport.TransportModel == ZMt3dData::SEAWAT;
     vdfMenu->setEnabled(seawat && transport.vdf && transport.vdf->Active);
     vscMenu->setEnabled(seawat && transport.vsc && transport.vsc->Active);
-    productionReportAction->setEnabled(model->GetWELPackage() != nullptr);
+    productionReportAction->setEnabled(model->typedPackage(ZModflowData::PackageKind::WEL) != nullptr);
     // The concentration charts compare with the observation points' measurements.
     scatterChartAction->setEnabled(model->observationSet != nullptr);
     lineChartAction->setEnabled(model->observationSet != nullptr);
@@ -383,9 +384,9 @@ void Mt3dmsMenu::updateReactionEntries(ZModflowData& model)
 void Mt3dmsMenu::updateSourceEntries(ZModflowData& model)
 {
     arrayAction(XEnum::MDT_MT3DSSM_EVT)
-        ->setEnabled(activeWithSettings(model, model.GetEVTPackage()) || activeWithSettings(model, model.GetETSPackage()));
-    arrayAction(XEnum::MDT_MT3DSSM_RCH)->setEnabled(activeWithSettings(model, model.GetRCHPackage()));
-    const bool uzf = activeWithSettings(model, model.GetUZFPackage());
+        ->setEnabled(activeWithSettings(model, model.typedPackage(ZModflowData::PackageKind::EVT)) || activeWithSettings(model, model.typedPackage(ZModflowData::PackageKind::ETS)));
+    arrayAction(XEnum::MDT_MT3DSSM_RCH)->setEnabled(activeWithSettings(model, model.typedPackage(ZModflowData::PackageKind::RCH)));
+    const bool uzf = activeWithSettings(model, model.typedPackage(ZModflowData::PackageKind::UZF));
     arrayAction(XEnum::MDT_MT3DSSM_CUZRCH)->setEnabled(uzf);
     arrayAction(XEnum::MDT_MT3DSSM_CGWET)->setEnabled(uzf);
     for (int type : {int(XEnum::MDT_MT3DSSM_CONSTANT_HEAD), int(XEnum::MDT_MT3DSSM_SPECIFIED_CONC),

@@ -13,6 +13,7 @@
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -176,7 +177,7 @@ void Mt3dmsMenu::editTransportArray(int dataType)
         return;
     ZMt3dData& transport = *model->GetMt3dData();
     if (bool* option = ZMT3DMultiSpeciesData::sinkSourceFlag(transport, dataType)) {
-        if (ZModflowUtility::modelDataExists(model, modelDataTypeName(dataType), -1, -1, -1)) {
+        if (ModelDataStore::modelDataExists(model, modelDataTypeName(dataType), -1, -1, -1)) {
             const UserInteraction::Answer answer = ZModflowUtility::askToActivateTransportPackage(*option);
             if (answer == UserInteraction::Discard) {
                 *option = false;

@@ -8,7 +8,7 @@
 #include "model/FlowPropertyUse.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "app/ZAppContext.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
@@ -275,7 +275,7 @@ void ParameterMenu::updateActions(XModflowItem* item)
     const ZModflowData* model = item ? item->model() : nullptr;
     for (QAction* action : arrayActions()) {
         const bool stored =
-            model && ZModflowUtility::modelDataExists(model, modelDataTypeName(action->data().toInt()), -1, -1, -1);
+            model && ModelDataStore::modelDataExists(model, modelDataTypeName(action->data().toInt()), -1, -1, -1);
         action->setIcon(!stored ? QIcon() : action->isEnabled() ? storedAndUsed : storedNotUsed);
     }
 }

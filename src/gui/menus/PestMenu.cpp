@@ -5,7 +5,7 @@
 #include "menus/ModelMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "pest/PestData.h"
 #include "pest/PestDialog.h"
 #include "runs/PestRunSteps.h"
@@ -83,7 +83,7 @@ void PestMenu::updateActions(XModflowItem* item)
     if (!model)
         return;
     const PestData* pest = model->GetPestData();
-    const bool stored = ZModflowUtility::modelDataExists(model->m_id, QStringLiteral("ModelData"),
+    const bool stored = ModelDataStore::modelDataExists(model->m_id, QStringLiteral("ModelData"),
                                                          pest->typeKey + QStringLiteral("_BasicSettingsXML"));
     settingsAction->setIcon(stored ? QIcon(QStringLiteral(":/images/check2.png")) : QIcon());
     const bool running = item->IsRunning();

@@ -11,7 +11,7 @@
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowZoneBudget.h"
 
 #include <QAction>
@@ -60,7 +60,7 @@ void ZoneBudgetMenu::registerInModelMenu()
 void ZoneBudgetMenu::updateActions(XModflowItem* item)
 {
     ZModflowData* model = item ? item->model() : nullptr;
-    const bool hasZones = model && ZModflowUtility::modelDataExists(model, QStringLiteral("MDT_NumericZone"), 0, -1, -1);
+    const bool hasZones = model && ModelDataStore::modelDataExists(model, QStringLiteral("MDT_NumericZone"), 0, -1, -1);
     zonesAction->setIcon(hasZones ? QIcon(":/images/check2.png") : QIcon());
     // A run started while another runs (a batch waits between its runs) would share its files.
     const bool running = (gAppData && gAppData->modelRunning) || (item && (item->IsRunning() || item->isZoneBudgetBatchRunning()));

@@ -6,7 +6,7 @@
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -208,7 +208,7 @@ void StressPeriodDataDialog::deletePeriod()
     const int period = table->currentRow();
     if (period < 0 || !m_package)
         return;
-    if (ZModflowUtility::modelDataExistsForPeriod(m_package->modelId(), "ModelData", m_package->key, period)
+    if (ModelDataStore::modelDataExistsForPeriod(m_package->modelId(), "ModelData", m_package->key, period)
         && !confirmDelete(period + 1))
         return;
     m_package->RemovePeriodData(period);

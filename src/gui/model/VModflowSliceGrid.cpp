@@ -4,7 +4,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 #include "view/XSDialog.h"
 
@@ -68,10 +68,10 @@ void VModflowSliceGrid::readSection(const QString& key, QList<double>& out) cons
 {
     const ZModflowDiscretization* dis = m_model->discretization;
     if (isColumnSection)
-        ZModflowUtility::readColumnSection(m_model->m_id, "ModelData", key, dis->NLAY, dis->NROW, dis->NCOL,
+        ModelDataStore::readColumnSection(m_model->m_id, "ModelData", key, dis->NLAY, dis->NROW, dis->NCOL,
                                            sectionIndex, -1, -1, out, 0.0);
     else
-        ZModflowUtility::readRowSection(m_model->m_id, "ModelData", key, dis->NLAY, dis->NCOL, sectionIndex, -1, -1,
+        ModelDataStore::readRowSection(m_model->m_id, "ModelData", key, dis->NLAY, dis->NCOL, sectionIndex, -1, -1,
                                         out, 0.0);
 }
 

@@ -19,7 +19,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "observations/XObservationItem.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -503,7 +503,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
         RefreshGridView();
     } else {
         const bool stored = m_model
-            && ZModflowUtility::modelDataExists(m_model->m_id, QStringLiteral("ModelData"),
+            && ModelDataStore::modelDataExists(m_model->m_id, QStringLiteral("ModelData"),
                                                 object->m_qsObjectType + QStringLiteral("_BasicSettingsXML"));
         if (!stored && object->m_pItem && object->m_pItem != this) {
             delete object->m_pItem;  // a package made for this edit and never saved

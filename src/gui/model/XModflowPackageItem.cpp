@@ -93,11 +93,11 @@ bool XModflowPackageItem::isRemovable() const
 
 void XModflowPackageItem::updateGageActivity()
 {
-    ZModflowPackage* gage = m_model ? m_model->GetGagePackage() : nullptr;
+    ZModflowPackage* gage = m_model ? m_model->typedPackage(ZModflowData::PackageKind::GAGE) : nullptr;
     if (!gage)
         return;
-    const ZModflowPackage* sfr = m_model->GetSFR2Package();
-    const ZModflowPackage* lak = m_model->GetLAKPackage();
+    const ZModflowPackage* sfr = m_model->typedPackage(ZModflowData::PackageKind::SFR2);
+    const ZModflowPackage* lak = m_model->typedPackage(ZModflowData::PackageKind::LAK);
     gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
 }
 

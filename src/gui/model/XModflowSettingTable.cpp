@@ -19,7 +19,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -253,7 +253,7 @@ bool XModflowSettingTable::isGeoreferenceWidgetChecked() const
 
 bool XModflowSettingTable::wettingSettingsExist() const
 {
-    return ZModflowUtility::modelDataExists(m_model, modelDataTypeName(XEnum::MDT_WETDRY) + QStringLiteral("_BasicSettingsXML"),
+    return ModelDataStore::modelDataExists(m_model, modelDataTypeName(XEnum::MDT_WETDRY) + QStringLiteral("_BasicSettingsXML"),
                                             -1, -1, -1);
 }
 
@@ -329,7 +329,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
     case Wetting:
         if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->discretization) {
             m_model->discretization->IWDFLG = wetting->value();
-            for (ZModflowPackage* package : {m_model->GetBCFPackage(), m_model->GetLPFPackage()})
+            for (ZModflowPackage* package : {m_model->typedPackage(ZModflowData::PackageKind::BCF), m_model->typedPackage(ZModflowData::PackageKind::LPF)})
                 if (package)
                     package->Status = ZModflowPackage::DataChanged;
         }
@@ -338,7 +338,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         if (auto* stop = dynamic_cast<XCheckDoubleSpinBox*>(cellWidget(StopError, 1))) {
             m_model->STOPERROR = stop->m_pCheckBox->isChecked();
             m_model->STOPER = stop->m_pSpinBox->value();
-            if (ZModflowPackage* basic = m_model->GetBasicPackage())
+            if (ZModflowPackage* basic = m_model->typedPackage(ZModflowData::PackageKind::Basic))
                 basic->Status = ZModflowPackage::DataChanged;
         }
         return;

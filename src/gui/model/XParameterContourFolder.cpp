@@ -5,7 +5,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/_itemData.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
@@ -54,7 +54,7 @@ bool XParameterContourFolder::arrayExists(int type) const
     const QString key = modelDataTypeName(type);
     if (!model() || !key.endsWith(QLatin1String("Contour")))
         return false;
-    return ZModflowUtility::modelDataExists(model(), key.chopped(kContourSuffixLength), -1, -1, -1);
+    return ModelDataStore::modelDataExists(model(), key.chopped(kContourSuffixLength), -1, -1, -1);
 }
 
 void XParameterContourFolder::appendIfStored(const char* label, int contourType, bool areal, bool perSpecies,

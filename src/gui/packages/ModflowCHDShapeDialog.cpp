@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 ModflowCHDShapeDialog::ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->GetCHDPackage() : nullptr, shape, {}, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::CHD) : nullptr, shape, {}, parent)
 {
     const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::CHD);
     if (!startForm(QStringLiteral("Time-Variant Specified Head Package")))

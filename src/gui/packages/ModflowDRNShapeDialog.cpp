@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->GetDRNPackage() : nullptr, shape, {}, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::DRN) : nullptr, shape, {}, parent)
 {
     const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::DRN);
     if (!startForm(QStringLiteral("Drain Package"), QSize(texts.width, texts.height)))

@@ -74,7 +74,7 @@ bool differs(double a, double b)
 ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowOCDialog");
-    m_oc = model ? dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage()) : nullptr;
+    m_oc = model ? dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC)) : nullptr;
     buildForm();
     restoreState();
     fillFromPackage();
@@ -233,12 +233,12 @@ void ModflowOCDialog::accept()
         m_oc->Status = ZModflowPackage::DataChanged;
         const int str = getCellComboBoxIndex(table, STROutput, 1);
         const int sfr = getCellComboBoxIndex(table, SFR2Output, 1);
-        if (str != m_oc->STROutputOption && m_model->GetSTRPackage() &&
-            m_model->GetSTRPackage()->Status == ZModflowPackage::FileBuilt)
-            markModified(m_model->GetSTRPackage());
-        if (sfr != m_oc->SFR2OutputOption && m_model->GetSFR2Package() &&
-            m_model->GetSFR2Package()->Status == ZModflowPackage::FileBuilt)
-            markModified(m_model->GetSFR2Package());
+        if (str != m_oc->STROutputOption && m_model->typedPackage(ZModflowData::PackageKind::STR) &&
+            m_model->typedPackage(ZModflowData::PackageKind::STR)->Status == ZModflowPackage::FileBuilt)
+            markModified(m_model->typedPackage(ZModflowData::PackageKind::STR));
+        if (sfr != m_oc->SFR2OutputOption && m_model->typedPackage(ZModflowData::PackageKind::SFR2) &&
+            m_model->typedPackage(ZModflowData::PackageKind::SFR2)->Status == ZModflowPackage::FileBuilt)
+            markModified(m_model->typedPackage(ZModflowData::PackageKind::SFR2));
         storeToPackage();
     }
     saveState();
@@ -252,15 +252,15 @@ void ModflowOCDialog::storeToPackage()
     const double hnoflow = toDoubleOrZero(getCellText(table, HNOFLOW, 1));
     const double hdry = toDoubleOrZero(getCellText(table, HDRY, 1));
     if (differs(hnoflow, m_model->HNOFLOW))
-        markModified(m_model->GetBasicPackage());
+        markModified(m_model->typedPackage(ZModflowData::PackageKind::Basic));
     if (differs(hdry, m_model->HDRY))
-        for (ZModflowPackage* flow : {m_model->GetBCFPackage(), m_model->GetLPFPackage(), m_model->GetUPWPackage()})
+        for (ZModflowPackage* flow : {m_model->typedPackage(ZModflowData::PackageKind::BCF), m_model->typedPackage(ZModflowData::PackageKind::LPF), m_model->typedPackage(ZModflowData::PackageKind::UPW)})
             markModified(flow);
     // IPHDRY is written into the UPW file, the unsaturated-zone flag read by the UZF package.
     if (checked(IPHDRY) != m_model->IPHDRY)
-        markModified(m_model->GetUPWPackage());
+        markModified(m_model->typedPackage(ZModflowData::PackageKind::UPW));
     if (checked(SaveUnsatZoneET) != m_oc->SaveUnsatZoneETAndInfiltration)
-        markModified(m_model->GetUZFPackage());
+        markModified(m_model->typedPackage(ZModflowData::PackageKind::UZF));
     if (checked(PrintInput) != m_oc->PrintInputValues)
         for (ZModflowPackage* package : m_model->packages)
             if (package->printFlagDependent)

@@ -222,7 +222,7 @@ void ModflowPCGDialog::accept()
 
 bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
 {
-    ZModflowPackage* package = model.GetPCGPackage();
+    ZModflowPackage* package = model.packageCreatedOnUse(ZModflowData::PackageKind::PCG);
     if (!package)
         return false;
     package->GetBasicSettingsXML();

@@ -9,7 +9,7 @@
 
 ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->GetRIVPackage() : nullptr, shape, conc, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::RIV) : nullptr, shape, conc, parent)
 {
     const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::RIV);
     if (!startForm(QStringLiteral("River Package"), QSize(texts.width, texts.height)))

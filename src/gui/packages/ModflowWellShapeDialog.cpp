@@ -9,7 +9,7 @@
 
 ModflowWellShapeDialog::ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                                double rate, double density, int parameterNumber, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->GetWELPackage() : nullptr, shape, conc, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::WEL) : nullptr, shape, conc, parent)
 {
     const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::WEL);
     if (!startForm(QStringLiteral("Well Package")))

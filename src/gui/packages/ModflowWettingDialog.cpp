@@ -21,7 +21,7 @@
 ModflowWettingDialog::ModflowWettingDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model), m_values(values)
 {
-    if (!model || !model->GetWetting())
+    if (!model || !model->typedPackage(ZModflowData::PackageKind::Wetting))
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWettingDialog");
     buildForm();

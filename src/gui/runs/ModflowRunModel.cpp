@@ -86,9 +86,9 @@ void ModflowRunModel::resetColumns()
 void ModflowRunModel::appendFlowPackageRows()
 {
     m_model->CreateRequiredPackages();
-    if (ZModflowPackage* gage = m_model->GetGagePackage()) {
-        const ZModflowPackage* sfr = m_model->GetSFR2Package();
-        const ZModflowPackage* lak = m_model->GetLAKPackage();
+    if (ZModflowPackage* gage = m_model->typedPackage(ZModflowData::PackageKind::GAGE)) {
+        const ZModflowPackage* sfr = m_model->typedPackage(ZModflowData::PackageKind::SFR2);
+        const ZModflowPackage* lak = m_model->typedPackage(ZModflowData::PackageKind::LAK);
         gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
     }
     for (ZModflowPackage* package : qAsConst(m_model->packages)) {

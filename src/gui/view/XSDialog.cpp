@@ -22,7 +22,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/VModflowPackage.h"
 #include "tree/XItem.h"
 #include "view/CXSDialog.h"
@@ -520,12 +520,12 @@ void XSDialog::ZoomOutSlot()
     const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottomKey = modelDataTypeName(XEnum::MDT_CellBottom);
     if (mode == 1) {
-        ZModflowUtility::readColumnSection(id, "ModelData", topKey, NLAY, NROW, NCOL, GetCurrentColumn(), -1, -1, tops, 0.0);
-        ZModflowUtility::readColumnSection(id, "ModelData", bottomKey, NLAY, NROW, NCOL, GetCurrentColumn(), -1, -1,
+        ModelDataStore::readColumnSection(id, "ModelData", topKey, NLAY, NROW, NCOL, GetCurrentColumn(), -1, -1, tops, 0.0);
+        ModelDataStore::readColumnSection(id, "ModelData", bottomKey, NLAY, NROW, NCOL, GetCurrentColumn(), -1, -1,
                                            bottoms, 0.0);
     } else {
-        ZModflowUtility::readRowSection(id, "ModelData", topKey, NLAY, NCOL, GetCurrentRow(), -1, -1, tops, 0.0);
-        ZModflowUtility::readRowSection(id, "ModelData", bottomKey, NLAY, NCOL, GetCurrentRow(), -1, -1, bottoms, 0.0);
+        ModelDataStore::readRowSection(id, "ModelData", topKey, NLAY, NCOL, GetCurrentRow(), -1, -1, tops, 0.0);
+        ModelDataStore::readRowSection(id, "ModelData", bottomKey, NLAY, NCOL, GetCurrentRow(), -1, -1, bottoms, 0.0);
     }
     const double top = tops.isEmpty() ? 0.0 : *std::max_element(tops.begin(), tops.end());
     const double bottom = bottoms.isEmpty() ? 0.0 : *std::min_element(bottoms.begin(), bottoms.end());

@@ -4,7 +4,7 @@
 #include "contours/ZMt3dConc.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "results/ZMt3dConcResult.h"
@@ -79,7 +79,7 @@ TEST_F(ConcentrationContourTest, InactiveCellsShowNoValueAndStayOutOfTheRange)
 
 TEST_F(ConcentrationContourTest, InvertedTopOfLayerReference)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1,
                                                  {5, 5, 5, 5, 5, 5}));
     std::unique_ptr<ZMt3dConc> map = newMap();
     map->m_Reference = XEnum::MDT_CellTop;

@@ -1,7 +1,7 @@
 #include "ContourGridModel.h"
 
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QRegularExpression>
 
@@ -19,7 +19,7 @@ protected:
     QByteArray storedDocument() const
     {
         QByteArray bytes;
-        ZModflowUtility::readByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", bytes);
+        ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", bytes);
         return bytes;
     }
 
@@ -102,7 +102,7 @@ TEST_F(ContourDocumentTest, DocumentWithoutVersionHoldsPlainLists)
     QString document = QString::fromUtf8(storedDocument());
     document.remove(QRegularExpression("\\sserialdataversion=\"[^\"]*\""));
     document.replace(attribute(storedDocument(), "m_x"), toBase64Value(QList<double>({9.25, -1})));
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", document.toUtf8()));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", document.toUtf8()));
     auto copy = reread();
     EXPECT_EQ(copy->serialDataVersion, 1);
     EXPECT_EQ(copy->m_x, QList<double>({9.25, -1}));
@@ -121,7 +121,7 @@ TEST_F(ContourDocumentTest, SettingsRoundTripAndOtherElementsAreSkipped)
     ASSERT_TRUE(contour->writeXML());
     QByteArray document = storedDocument();
     document.replace("<Details", "<Unknown a=\"1\"><Inner/></Unknown><Details");
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", document));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", document));
     auto copy = reread();
     EXPECT_EQ(copy->Sync, 1);
     EXPECT_EQ(copy->m_contourLineColor, QColor(10, 20, 30));
@@ -149,7 +149,7 @@ TEST_F(ContourDocumentTest, MissingOrDamagedDocumentIsNotRead)
 {
     auto copy = std::make_unique<ListContour>(model.get());
     EXPECT_FALSE(copy->readXML());
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", "<ObjectData><Details"));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_HeadContourc1_XML", "<ObjectData><Details"));
     EXPECT_FALSE(copy->readXML());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith("ZModflowContour::readXML: ")) << messages.first().toStdString();

@@ -2,6 +2,7 @@
 #include "ListContour.h"
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -75,9 +76,9 @@ protected:
     {
         const double tops[] = {top0, top1}, bottoms[] = {bottom0, bottom1};
         for (int l = 0; l < 2; ++l) {
-            ASSERT_TRUE(ZModflowUtility::writeConstantList(model->m_id, "ModelData", "MDT_CELLTOP", l, -1, -1, 150, tops[l]));
+            ASSERT_TRUE(ModelDataStore::writeConstantList(model->m_id, "ModelData", "MDT_CELLTOP", l, -1, -1, 150, tops[l]));
             ASSERT_TRUE(
-                ZModflowUtility::writeConstantList(model->m_id, "ModelData", "MDT_CELLBOTTOM", l, -1, -1, 150, bottoms[l]));
+                ModelDataStore::writeConstantList(model->m_id, "ModelData", "MDT_CELLBOTTOM", l, -1, -1, 150, bottoms[l]));
         }
     }
 

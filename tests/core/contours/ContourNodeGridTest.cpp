@@ -1,7 +1,7 @@
 #include "ContourGridModel.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <cmath>
 
@@ -186,9 +186,9 @@ TEST_F(NodeGridTest, ReferenceArrayIsLoadedOnlyForAReferenceTypeOfTheLayerSize)
     EXPECT_TRUE(list.isEmpty());
 
     const QList<double> tops = countingValues(9);
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", 1, -1, -1, tops));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, tops));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellBottom", 1, -1, -1, countingValues(8)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellTop", 1, -1, -1, tops));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, tops));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellBottom", 1, -1, -1, countingValues(8)));
     struct Case { int reference; bool loaded; };
     const Case cases[] = {{XEnum::MDT_CellTop, true}, {XEnum::MDT_IBOUND, false}, {XEnum::MDT_CellBottom, false},
                           {XEnum::MDT_StartingHead, false}};

@@ -3,7 +3,7 @@
 
 #include "app/XEnum.h"
 #include "contours/ZModflowDrawdown.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowHeadResult.h"
 
@@ -25,7 +25,7 @@ protected:
 
     bool storeLayer(const QString& type, int layer, const QList<double>& values)
     {
-        return ZModflowUtility::writeDoubleList(model->m_id, "ModelData", type, layer, -1, -1, values);
+        return ModelDataStore::writeDoubleList(model->m_id, "ModelData", type, layer, -1, -1, values);
     }
     QDateTime endOf(int period, int step) { return dis().GetTimeStepEndDateTime(period, step); }
 

@@ -2,7 +2,7 @@
 #include "core/results/ResultFixtureModel.h"
 
 #include "contours/ZModflowFlowContour.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowFlowResult.h"
 
 #include <numeric>
@@ -99,7 +99,7 @@ TEST_F(FlowContourTest, InactiveCellsAndMissingFaces)
     writeFaces(false);
     QList<double> ibound = QVector<double>(kLayerCells, 1.0).toList();
     ibound[at(3, 2)] = 0.0;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
 
     auto horizontal = map("HORIZONTAL FLUX ");
     QList<double> values;
@@ -142,7 +142,7 @@ TEST_F(FlowContourTest, TermMapsPerUnitAreaSumBackToTheListingAndCellValuesAgree
     const int ncol = dis().NCOL, nrow = dis().NROW;
     const QList<double> active = QVector<double>(ncol * nrow, 1.0).toList();
     for (int k = 0; k < dis().NLAY; ++k)
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, active));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, active));
     for (const auto& t : terms) {
         SCOPED_TRACE(t.term);
         auto contour = map(t.term, t.type);

@@ -4,7 +4,7 @@
 #include "contours/ZModflowParameterContour.h"
 #include "contours/ZModflowTransientParameterContour.h"
 #include "model/StressPeriod.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ protected:
     }
     void store(const QString& name, int layer, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kModelData, name, layer, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kModelData, name, layer, period, -1, values));
     }
     QList<double> shown(ZModflowParameterContour& contour)
     {

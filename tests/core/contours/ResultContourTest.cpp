@@ -2,7 +2,7 @@
 #include "app/XEnum.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowIBSContour.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 
@@ -42,9 +42,9 @@ TEST_F(ResultContourTest, HeadsLessTheTopAndInactiveCells)
 TEST_F(ResultContourTest, IgnoredInactiveCellsAreBlankOnlyInTheDisplay)
 {
     QList<double> ibound;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ibound[cell(15, 5)] = 0;  // an active cell with a head made inactive
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ZModflowHead head(model.get(), nullptr);
     head.IgnoreInactiveCells = true;
     QList<double> shown;

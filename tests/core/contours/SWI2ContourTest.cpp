@@ -2,6 +2,7 @@
 // the surface's own records at the map's layer and date, sections at cell centres, the cell value
 // and a stored map read back.
 #include "SwtexResultModel.h"
+#include "model/ModelDataStore.h"
 #include "app/XEnum.h"
 #include "contours/ZModflowSWI2Contour.h"
 #include "core/results/BudgetFileWriter.h"
@@ -95,8 +96,8 @@ TEST_F(SWI2ContourTest, SectionsHaveOneNodePerCellAtItsCentre)
     dis->UpdateEdgeCoordinates();
     EXPECT_DOUBLE_EQ(zeta->columnSectionX[20 + 3], (dis->rowEdges[3] + dis->rowEdges[4]) / 2);
     QList<double> tops, bottoms;
-    ZModflowUtility::readColumnSection(model->m_id, "ModelData", "MDT_CellTop", 4, 20, 15, 4, -1, -1, tops, 0.0);
-    ZModflowUtility::readColumnSection(model->m_id, "ModelData", "MDT_CellBottom", 4, 20, 15, 4, -1, -1, bottoms, 0.0);
+    ModelDataStore::readColumnSection(model->m_id, "ModelData", "MDT_CellTop", 4, 20, 15, 4, -1, -1, tops, 0.0);
+    ModelDataStore::readColumnSection(model->m_id, "ModelData", "MDT_CellBottom", 4, 20, 15, 4, -1, -1, bottoms, 0.0);
     EXPECT_DOUBLE_EQ(zeta->columnSectionZ[20 + 3], (tops[23] + bottoms[23]) / 2 * 2.0);
     EXPECT_EQ(zeta->columnSectionValues[20 + 3], elevation(1, 300 + cell(4, 5)));
     zeta->m_ResolutionLevel = ZModflowContour::Highest;

@@ -6,7 +6,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -90,13 +90,13 @@ public:
     QList<double> stored(const QString& name, int layer, int period = -1, int species = -1) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, "ModelData", name, layer, period, species, values);
+        ModelDataStore::readDoubleList(model->m_id, "ModelData", name, layer, period, species, values);
         return values;
     }
 
     bool store(const QString& name, int layer, const QList<double>& values)
     {
-        return ZModflowUtility::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values);
+        return ModelDataStore::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values);
     }
 
     QString writeText(const QString& name, const QByteArray& text)

@@ -1,6 +1,7 @@
 // The model's GSFLOW data object: made on first use, stored with the project, deleted with the
 // model's data, and the migration of older projects' station names.
 #include "core/gsflow/GsflowTestModel.h"
+#include "model/ModelDataStore.h"
 
 #include "common/Base64ValueCodec.h"
 #include "gsflow/GsflowOCSettings.h"
@@ -18,7 +19,7 @@ protected:
     double storedVersion()
     {
         QByteArray bytes;
-        EXPECT_TRUE(ZModflowUtility::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_BasicSettingsXML", bytes));
+        EXPECT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_BasicSettingsXML", bytes));
         QXmlStreamReader r(bytes);
         while (r.readNextStartElement())
             if (r.name() == QLatin1String("Details"))
@@ -47,7 +48,7 @@ TEST_F(GsflowDataObject, MadeOnFirstUseStoredAndDeletedWithTheModelsData)
         ASSERT_TRUE(database.createObjectTable("tempObjects"));
     }
     model->m_qsStorageKey = "1_" + model->m_id + "_XML";
-    ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_GSFLOW_BasicSettingsXML", -1, -1, -1);
+    ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_GSFLOW_BasicSettingsXML", -1, -1, -1);
     ASSERT_TRUE(model->writeXML());
     EXPECT_EQ(storedVersion(), 1.1);
 
@@ -86,7 +87,7 @@ TEST_F(GsflowDataObject, OlderProjectsStationNamesBecomePointIds)
 
 TEST_F(GsflowDataObject, ADamagedDocumentIsReportedAndWrittenAgain)
 {
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_BasicSettingsXML", "<ObjectData><Det"));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_BasicSettingsXML", "<ObjectData><Det"));
     ASSERT_NE(model->GetGsflowData(), nullptr);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages.first().startsWith("GsflowData::readXML: "));

@@ -1,6 +1,7 @@
 // The GSFLOW simulation settings and output control: their stored documents, the station-name
 // migration of old documents, the module names and the output-variable catalogue.
 #include "core/gsflow/GsflowTestModel.h"
+#include "model/ModelDataStore.h"
 
 #include "common/Base64ValueCodec.h"
 #include "gsflow/GsflowOCSettings.h"
@@ -55,7 +56,7 @@ protected:
 
     void storeSettings(const QByteArray& document)
     {
-        ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_Settings_BasicSettingsXML", document));
+        ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_Settings_BasicSettingsXML", document));
     }
 };
 
@@ -70,7 +71,7 @@ TEST_F(GsflowSettingsTest, WrittenDocumentHoldsEveryFieldAtVersionOnePointOne)
     ASSERT_TRUE(s.writeXML());
     EXPECT_TRUE(storedRowNames("MDT_GSFLOW_SETTINGS").contains("MDT_GSFLOW_SETTINGS_BASICSETTINGSXML"));
     QByteArray bytes;
-    ASSERT_TRUE(ZModflowUtility::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_Settings_BasicSettingsXML", bytes));
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_Settings_BasicSettingsXML", bytes));
     const QXmlStreamAttributes details = storedDetails(bytes);
     ASSERT_EQ(details.size(), 59);
     EXPECT_EQ(details.first().name(), QLatin1String("dataVersion"));
@@ -180,7 +181,7 @@ TEST_F(GsflowOutputControl, StoredChoiceIsMergedWithTheCatalogue)
     oc.prms_warmup = 2;
     ASSERT_TRUE(oc.writeXML());
     QByteArray bytes;
-    ASSERT_TRUE(ZModflowUtility::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_OC_Settings_BasicSettingsXML", bytes));
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, "ModelData", "MDT_GSFLOW_OC_Settings_BasicSettingsXML", bytes));
     EXPECT_EQ(fromBase64Value(storedDetails(bytes).value("dataVersion").toString(), 0.0), 1.0);
 
     GsflowOCSettings back(model.get());

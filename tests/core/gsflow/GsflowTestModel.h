@@ -6,7 +6,7 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QFile>
 #include <QString>
@@ -35,7 +35,7 @@ protected:
 
     void storeGrid(int type, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", modelDataTypeName(type), -1, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", modelDataTypeName(type), -1, -1, -1, values));
     }
     void storeHruGrid(const QList<double>& values) { storeGrid(XEnum::MDT_GSFLOW_HRUIDXGRID, values); }
     void storeSurface(const QList<double>& values) { storeGrid(XEnum::MDT_GSFLOW_SurfaceElevation, values); }

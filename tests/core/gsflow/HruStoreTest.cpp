@@ -1,6 +1,7 @@
 // The HRU value lists and tables of the project store: blocks of 200,000 entries found by their
 // literal names, replaced in one transaction.
 #include "core/gsflow/GsflowTestModel.h"
+#include "model/ModelDataStore.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST_F(HruStore, OnlyTheListsOwnBlocksMatch)
 {
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), numberedValues(2), "T_1"));
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), numberedValues(3, 10), "TX1"));
-    ASSERT_TRUE(ZModflowUtility::writeByteArray(model->m_id, "ModelData", "T_1_BIN_0_OLD", -1, -1, -1, "x"));
-    ASSERT_TRUE(ZModflowUtility::writeByteArray("other model", "ModelData", "T_1_BIN_1", -1, -1, -1, "x"));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model->m_id, "ModelData", "T_1_BIN_0_OLD", -1, -1, -1, "x"));
+    ASSERT_TRUE(ModelDataStore::writeByteArray("other model", "ModelData", "T_1_BIN_1", -1, -1, -1, "x"));
 
     GsflowData::ValueList back;
     ASSERT_TRUE(GsflowData::getHRUValuesFromDB(model.get(), back, "T_1"));
@@ -75,7 +76,7 @@ TEST_F(HruStore, OnlyTheListsOwnBlocksMatch)
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {}, "T_1"));
     EXPECT_EQ(storedRowNames("T"), (QStringList{"TX1_BIN_0", "T_1_BIN_0_OLD"}));
     QByteArray otherModels;
-    EXPECT_TRUE(ZModflowUtility::readByteArray("other model", "ModelData", "T_1_BIN_1", -1, -1, -1, otherModels));
+    EXPECT_TRUE(ModelDataStore::readByteArray("other model", "ModelData", "T_1_BIN_1", -1, -1, -1, otherModels));
 }
 
 // A store that refuses a block leaves the list as it was and says so.

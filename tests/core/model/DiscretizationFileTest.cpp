@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowOCPackage.h"
@@ -59,13 +60,13 @@ protected:
 
     void store(const char* name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
     }
 
     QList<double> stored(const char* name, int layer)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values);
         return values;
     }
 

@@ -3,7 +3,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/PlaneGeometry.h"
 #include "model/ZModflowGridData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <QXmlStreamReader>
@@ -168,7 +168,7 @@ TEST(GridDisplaySettingsTest, MissingAttributesKeepValuesAndBadDocumentsSayWhy)
 
     const QByteArray broken = "<?xml version=\"1.0\"?><ObjectData><Details GridLineWidth=\"" +
                               toBase64Value(6).toLatin1() + "\"/><Details></ObjectData>";
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_Grid_XML", broken));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_Grid_XML", broken));
     EXPECT_FALSE(grid.readXML());
     EXPECT_EQ(grid.GridLineWidth, 6);
     ASSERT_EQ(recorder.messages.size(), 1);

@@ -1,7 +1,7 @@
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
 #include "model/ZModflowGridData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ protected:
     QList<double> storedRow(const QString& name)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleListGlobal("m1", "ModelData", name, values);
+        ModelDataStore::readDoubleListGlobal("m1", "ModelData", name, values);
         return values;
     }
-    bool rowExists(const QString& name) { return ZModflowUtility::modelDataExists("m1", "ModelData", name); }
+    bool rowExists(const QString& name) { return ModelDataStore::modelDataExists("m1", "ModelData", name); }
 
     // The entry as the dialog shows it for the current cell, with changes applied by the caller.
     ZModflowGridData::CellSizeEntry shown() const { return grid.currentCellSize(); }
@@ -41,7 +41,7 @@ TEST_F(GridEdit, StartKeepsTheWidthsAsBackupsAndAnUnchangedFinishAsksNothing)
 {
     EXPECT_EQ(storedRow("ColumnWidth_backup"), (QList<double>{10, 10, 10}));
     EXPECT_EQ(storedRow("RowWidth_backup"), (QList<double>{10, 10}));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleListGlobal("m1", "ModelData", "ColumnWidth", {1, 2, 3}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleListGlobal("m1", "ModelData", "ColumnWidth", {1, 2, 3}));
 
     EXPECT_TRUE(grid.FinishEdit(true));
     EXPECT_TRUE(interaction.questions.isEmpty());
@@ -105,8 +105,8 @@ TEST_F(GridEdit, NoWithAMissingBackupKeepsTheCurrentWidths)
     entry.columnWidth = "25";
     entry.rowWidth = "7";
     ASSERT_TRUE(grid.applyCellSize(entry, false, false));
-    ASSERT_TRUE(ZModflowUtility::deleteModelData("m1", "ModelData", "ColumnWidth_backup", -1, -1, -1));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleListGlobal("m1", "ModelData", "RowWidth_backup", {1, 2, 3}));
+    ASSERT_TRUE(ModelDataStore::deleteModelData("m1", "ModelData", "ColumnWidth_backup", -1, -1, -1));
+    ASSERT_TRUE(ModelDataStore::writeDoubleListGlobal("m1", "ModelData", "RowWidth_backup", {1, 2, 3}));
 
     interaction.answers = {UserInteraction::No};
     EXPECT_TRUE(grid.FinishEdit(true));

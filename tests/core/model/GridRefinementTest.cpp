@@ -3,7 +3,7 @@
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowGridData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -46,13 +46,13 @@ protected:
     }
     void store(const QString& name, int layer, int period, int size, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", name, layer, period, -1,
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", name, layer, period, -1,
                                                      QVector<double>(size, value).toList()));
     }
     int storedSize(const QString& name, int layer, int period)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
         return values.size();
     }
 
@@ -137,7 +137,7 @@ TEST_F(GridRefinement, LayersAloneSplitTheElevationsAndTheArraysLayers)
     EXPECT_EQ(model.GetNumberOfLayers(), 3);
     EXPECT_EQ(storedSize("MDT_HK", 2, -1), 6);
     QList<double> bottom;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_CELLBOTTOM", 0, -1, -1, bottom));
+    ASSERT_TRUE(ModelDataStore::readDoubleList("m1", "ModelData", "MDT_CELLBOTTOM", 0, -1, -1, bottom));
     EXPECT_DOUBLE_EQ(bottom.value(0), 5.0) << "the first layer split in two halves";
 }
 

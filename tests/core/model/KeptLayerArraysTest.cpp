@@ -2,7 +2,7 @@
 // it has; every write, and a transaction rolled back, is seen by the next refresh.
 #include "core/model/ModelTestProject.h"
 #include "model/KeptLayerArrays.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ protected:
 
     void store(int layer, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeConstantList("kept", "ModelData", "MDT_IBOUND", layer, -1, -1, kCount, value));
+        ASSERT_TRUE(ModelDataStore::writeConstantList("kept", "ModelData", "MDT_IBOUND", layer, -1, -1, kCount, value));
     }
     double first(int layer)
     {
@@ -43,7 +43,7 @@ TEST_F(KeptLayerArraysTest, RefreshesSeeEveryWriteAndRollback)
         EXPECT_EQ(first(0), 5.0);  // the batch's own connection sees its write
     }
     EXPECT_EQ(first(0), 1.0);  // rolled back
-    ASSERT_TRUE(ZModflowUtility::deleteModelData("kept", "ModelData", "MDT_IBOUND", 1, -1, -1));
+    ASSERT_TRUE(ModelDataStore::deleteModelData("kept", "ModelData", "MDT_IBOUND", 1, -1, -1));
     EXPECT_EQ(first(1), -1.0);
 }
 

@@ -3,7 +3,7 @@
 #include "common/Base64ValueCodec.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ const QString kTable = QStringLiteral("ModelData");
 
 void storeLayer(const ZModflowData& model, const char* name, int layer, const QList<double>& values)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, kTable, name, layer, -1, -1, values));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, kTable, name, layer, -1, -1, values));
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ protected:
         project.dis->layers[3].LAYTYP = 3;
         for (int layer = 0; layer < 4; ++layer)
             storeLayer(model, "MDT_WETDRY", layer, {0, 1, -2, 1, 1, 1});
-        EXPECT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, kTable, "MDT_WETDRY_BasicSettingsXML", "<x/>"));
+        EXPECT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, kTable, "MDT_WETDRY_BasicSettingsXML", "<x/>"));
         wetting = new LeastPackage(&model, Kind::Wetting, "Wetting Capability");
     }
 
@@ -134,10 +134,10 @@ TEST_F(WettableCells, LpfThicknessFromStartingHeadsKeepsNegativeLayersDry)
 {
     const QString details = QStringLiteral("<?xml version=\"1.0\"?><ObjectData><Details THICKSTRT=\"%1\"/></ObjectData>");
     model.PrimaryFlowPackage = 0;
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, kTable, "ZModflowLPFPackage_SettingsXML",
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, kTable, "ZModflowLPFPackage_SettingsXML",
                                                       details.arg(toBase64Value(1)).toUtf8()));
     EXPECT_EQ(wettableLayers(), (QList<bool>{false, true, false, true}));
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, kTable, "ZModflowLPFPackage_SettingsXML",
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, kTable, "ZModflowLPFPackage_SettingsXML",
                                                       details.arg(toBase64Value(0)).toUtf8()));
     EXPECT_EQ(wettableLayers(), (QList<bool>{false, true, true, true}));
 }
@@ -159,6 +159,6 @@ TEST_F(WettableCells, RewettingMustBeInUseAndTheCellMustHaveWetdry)
     delete wetting;
     EXPECT_FALSE(model.IsWettableCell(layer1)) << "no wetting package";
     wetting = new LeastPackage(&model, Kind::Wetting, "Wetting Capability");
-    ASSERT_TRUE(ZModflowUtility::deleteModelDataByPrefix(model.m_id, kTable, "MDT_WETDRY_BasicSettingsXML"));
+    ASSERT_TRUE(ModelDataStore::deleteModelDataByPrefix(model.m_id, kTable, "MDT_WETDRY_BasicSettingsXML"));
     EXPECT_FALSE(model.IsWettableCell(layer1)) << "wetting settings not stored";
 }

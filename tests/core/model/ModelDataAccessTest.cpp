@@ -1,4 +1,5 @@
 #include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
@@ -30,12 +31,12 @@ protected:
 
     void store(const QString& name, int layer, int period, int species, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", kTable, name, layer, period, species, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", kTable, name, layer, period, species, values));
     }
     QList<double> stored(const QString& name, int layer, int period = -1)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", kTable, name, layer, period, -1, values);
+        ModelDataStore::readDoubleList("m1", kTable, name, layer, period, -1, values);
         return values;
     }
     int rows() { return ZDatabase(path).selectString("SELECT COUNT(*) FROM ModelData").toInt(); }
@@ -52,22 +53,22 @@ TEST_F(ModelDataAccess, CountingTreatsNegativeIndexesAsAnyAndTheNameAsAPattern)
     store("MDT_HK", 0, -1, -1, {1});
     store("MDT_HK", 2, -1, -1, {1});
     store("MDT_HK_polygonsXML", 2, 3, -1, {1});
-    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK", -1, -1, -1), 2);
-    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK", 2, -1, -1), 1);
-    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK", -1, 0, -1), 0);
-    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_HK%", 2, 3, -1), 1);
-    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDTXHK", -1, -1, -1), 0);
-    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT?HK", -1, -1, -1), 0);
-    EXPECT_EQ(ZModflowUtility::countModelData("m1", "MDT_H_", -1, -1, -1), 2);  // "_" stands for any letter
-    EXPECT_TRUE(ZModflowUtility::modelDataExistsById("m1", "mdt_hk", -1, -1, -1));
-    EXPECT_FALSE(ZModflowUtility::modelDataExistsById("m2", "MDT_HK", -1, -1, -1));
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK", -1, -1, -1), 2);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK", 2, -1, -1), 1);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK", -1, 0, -1), 0);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK%", 2, 3, -1), 1);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDTXHK", -1, -1, -1), 0);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT?HK", -1, -1, -1), 0);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_H_", -1, -1, -1), 2);  // "_" stands for any letter
+    EXPECT_TRUE(ModelDataStore::modelDataExistsById("m1", "mdt_hk", -1, -1, -1));
+    EXPECT_FALSE(ModelDataStore::modelDataExistsById("m2", "MDT_HK", -1, -1, -1));
 
     ZModflowData model;
     model.m_id = "m1";
-    EXPECT_TRUE(ZModflowUtility::modelDataExists(&model, "MDT_HK", -1, -1, -1));
+    EXPECT_TRUE(ModelDataStore::modelDataExists(&model, "MDT_HK", -1, -1, -1));
     QByteArray global;
-    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal("m1", kTable, "MDT_HK", global));
-    EXPECT_FALSE(ZModflowUtility::modelDataExists(nullptr, "MDT_HK", -1, -1, -1));
+    EXPECT_FALSE(ModelDataStore::readByteArrayGlobal("m1", kTable, "MDT_HK", global));
+    EXPECT_FALSE(ModelDataStore::modelDataExists(nullptr, "MDT_HK", -1, -1, -1));
 }
 
 TEST_F(ModelDataAccess, SingleValuesAndTheLastPeriodWithData)
@@ -75,37 +76,37 @@ TEST_F(ModelDataAccess, SingleValuesAndTheLastPeriodWithData)
     store("MDT_RCH", -1, 0, -1, {1, 2, 3});
     store("MDT_RCH", -1, 3, -1, {4});
     store("MDT_RCH", -1, 7, -1, {5});
-    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_RCH", -1, 5, -1), 3);
-    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_RCH", -1, 9, -1), 7);
-    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_RCH", 0, 5, -1), -1);
-    EXPECT_EQ(ZModflowUtility::getLastPeriodWithData("m1", kTable, "MDT_EVT", -1, 5, -1), -1);
+    EXPECT_EQ(ModelDataStore::getLastPeriodWithData("m1", kTable, "MDT_RCH", -1, 5, -1), 3);
+    EXPECT_EQ(ModelDataStore::getLastPeriodWithData("m1", kTable, "MDT_RCH", -1, 9, -1), 7);
+    EXPECT_EQ(ModelDataStore::getLastPeriodWithData("m1", kTable, "MDT_RCH", 0, 5, -1), -1);
+    EXPECT_EQ(ModelDataStore::getLastPeriodWithData("m1", kTable, "MDT_EVT", -1, 5, -1), -1);
 
-    EXPECT_EQ(ZModflowUtility::readDoubleValue("m1", kTable, "MDT_RCH", 2, -1, 0, -1, -7.0), 3.0);
-    EXPECT_EQ(ZModflowUtility::readDoubleValue("m1", kTable, "MDT_RCH", 3, -1, 0, -1, -7.0), -7.0);
-    EXPECT_EQ(ZModflowUtility::readDoubleValue("m1", kTable, "MDT_RCH", 0, -1, 1, -1, -7.0), -7.0);
+    EXPECT_EQ(ModelDataStore::readDoubleValue("m1", kTable, "MDT_RCH", 2, -1, 0, -1, -7.0), 3.0);
+    EXPECT_EQ(ModelDataStore::readDoubleValue("m1", kTable, "MDT_RCH", 3, -1, 0, -1, -7.0), -7.0);
+    EXPECT_EQ(ModelDataStore::readDoubleValue("m1", kTable, "MDT_RCH", 0, -1, 1, -1, -7.0), -7.0);
 
-    EXPECT_TRUE(ZModflowUtility::updateDoubleValue("m1", kTable, "MDT_RCH", 1, -1, 0, -1, 20.0));
+    EXPECT_TRUE(ModelDataStore::updateDoubleValue("m1", kTable, "MDT_RCH", 1, -1, 0, -1, 20.0));
     EXPECT_EQ(stored("MDT_RCH", -1, 0), (QList<double>{1, 20, 3}));
-    EXPECT_FALSE(ZModflowUtility::updateDoubleValue("m1", kTable, "MDT_RCH", 3, -1, 0, -1, 20.0));
-    EXPECT_FALSE(ZModflowUtility::updateDoubleValue("m1", kTable, "MDT_RCH", 0, -1, 1, -1, 20.0));
+    EXPECT_FALSE(ModelDataStore::updateDoubleValue("m1", kTable, "MDT_RCH", 3, -1, 0, -1, 20.0));
+    EXPECT_FALSE(ModelDataStore::updateDoubleValue("m1", kTable, "MDT_RCH", 0, -1, 1, -1, 20.0));
     EXPECT_EQ(rows(), 3);
 }
 
 TEST_F(ModelDataAccess, ListsOfEveryKindRoundTrip)
 {
-    ASSERT_TRUE(ZModflowUtility::writeIntegerList("m1", kTable, "Zones", -1, -1, -1, {3, -1, 7}));
+    ASSERT_TRUE(ModelDataStore::writeIntegerList("m1", kTable, "Zones", -1, -1, -1, {3, -1, 7}));
     QList<int> zones;
-    ASSERT_TRUE(ZModflowUtility::readIntegerListGlobal("m1", kTable, "zones", zones));
+    ASSERT_TRUE(ModelDataStore::readIntegerListGlobal("m1", kTable, "zones", zones));
     EXPECT_EQ(zones, (QList<int>{3, -1, 7}));
 
-    ASSERT_TRUE(ZModflowUtility::writeConstantList("m1", kTable, "Flat", 1, -1, -1, 3, 2.5));
+    ASSERT_TRUE(ModelDataStore::writeConstantList("m1", kTable, "Flat", 1, -1, -1, 3, 2.5));
     EXPECT_EQ(stored("Flat", 1), (QList<double>{2.5, 2.5, 2.5}));
     const double raw[] = {1, 2, 3, 4};
-    ASSERT_TRUE(ZModflowUtility::writeDoubleArray("m1", kTable, "Raw", 0, -1, -1, 2, raw));
+    ASSERT_TRUE(ModelDataStore::writeDoubleArray("m1", kTable, "Raw", 0, -1, -1, 2, raw));
     EXPECT_EQ(stored("Raw", 0), (QList<double>{1, 2}));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleListGlobal("m1", kTable, "Global", {9}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleListGlobal("m1", kTable, "Global", {9}));
     QList<double> global;
-    ASSERT_TRUE(ZModflowUtility::readDoubleListGlobal("m1", kTable, "Global", global));
+    ASSERT_TRUE(ModelDataStore::readDoubleListGlobal("m1", kTable, "Global", global));
     EXPECT_EQ(global, QList<double>{9});
 }
 
@@ -115,25 +116,25 @@ TEST_F(ModelDataAccess, SectionsReadDefaultsForMissingLayersAndWriteListedLayers
     store("MDT_HK", 0, -1, -1, {1, 2, 3, 4});
     store("MDT_HK", 2, -1, -1, {21, 22, 23, 24});
     QList<double> section;
-    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", 3, 2, 1, -1, -1, section, -5));
+    EXPECT_FALSE(ModelDataStore::readRowSection("m1", kTable, "MDT_HK", 3, 2, 1, -1, -1, section, -5));
     EXPECT_EQ(section, (QList<double>{3, 4, -5, -5, 23, 24}));
-    EXPECT_FALSE(ZModflowUtility::readColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 0, -1, -1, section, -5));
+    EXPECT_FALSE(ModelDataStore::readColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 0, -1, -1, section, -5));
     EXPECT_EQ(section, (QList<double>{1, 3, -5, -5, 21, 23}));
-    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", 3, 2, 0, 4, -1, section, 0));
+    EXPECT_FALSE(ModelDataStore::readRowSection("m1", kTable, "MDT_HK", 3, 2, 0, 4, -1, section, 0));
     EXPECT_EQ(section, QVector<double>(6, 0.0).toList());
 
-    EXPECT_TRUE(ZModflowUtility::writeRowSection("m1", kTable, "MDT_HK", 3, 2, 0, -1, -1, {10, 11, 0, 0, 30, 31},
+    EXPECT_TRUE(ModelDataStore::writeRowSection("m1", kTable, "MDT_HK", 3, 2, 0, -1, -1, {10, 11, 0, 0, 30, 31},
                                                  {2, 2, 0}));
     EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{10, 11, 3, 4}));
     EXPECT_EQ(stored("MDT_HK", 2), (QList<double>{30, 31, 23, 24}));
     // A listed layer without an array fails the write.
-    EXPECT_FALSE(ZModflowUtility::writeRowSection("m1", kTable, "MDT_HK", 3, 2, 0, -1, -1, {0, 0, 0, 0, 0, 0}, {1}));
+    EXPECT_FALSE(ModelDataStore::writeRowSection("m1", kTable, "MDT_HK", 3, 2, 0, -1, -1, {0, 0, 0, 0, 0, 0}, {1}));
 
-    EXPECT_TRUE(ZModflowUtility::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1,
+    EXPECT_TRUE(ModelDataStore::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1,
                                                     {50, 51, 0, 0, 70, 71}, {0}));
     EXPECT_EQ(stored("MDT_HK", 0), (QList<double>{10, 50, 3, 51}));
-    EXPECT_FALSE(ZModflowUtility::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1, {1, 2}, {0}));
-    EXPECT_FALSE(ZModflowUtility::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1,
+    EXPECT_FALSE(ModelDataStore::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1, {1, 2}, {0}));
+    EXPECT_FALSE(ModelDataStore::writeColumnSection("m1", kTable, "MDT_HK", 3, 2, 2, 1, -1, -1,
                                                      {0, 0, 0, 0, 0, 0}, {3}));
 }
 
@@ -155,7 +156,7 @@ TEST_F(ModelDataAccess, RowSectionsGiveWhatAWholeDecodeOfEachLayerGives)
         QList<double> section;
         for (int layer = 0; layer < layers; ++layer) {
             QList<double> values;
-            const bool read = ZModflowUtility::readDoubleList("m1", kTable, "MDT_HK", layer, period, species, values)
+            const bool read = ModelDataStore::readDoubleList("m1", kTable, "MDT_HK", layer, period, species, values)
                               && values.size() >= (row + 1) * columns;
             for (int c = 0; c < columns; ++c)
                 section << (read ? values.at(row * columns + c) : -5.0);
@@ -164,7 +165,7 @@ TEST_F(ModelDataAccess, RowSectionsGiveWhatAWholeDecodeOfEachLayerGives)
     };
     for (int row : {0, 37, rows - 1}) {
         QList<double> section;
-        EXPECT_TRUE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", layers, columns, row, 2, 1, section, -5));
+        EXPECT_TRUE(ModelDataStore::readRowSection("m1", kTable, "MDT_HK", layers, columns, row, 2, 1, section, -5));
         EXPECT_EQ(section, wholeDecode(row, 2, 1)) << "row " << row;
         EXPECT_EQ(section.at(columns + 3), 1e6 + row * columns + 3 + 0.25);
     }
@@ -179,21 +180,21 @@ TEST_F(ModelDataAccess, RowSectionsGiveWhatAWholeDecodeOfEachLayerGives)
                                {}));
     }
     QList<double> values;
-    EXPECT_FALSE(ZModflowUtility::readDoubleList("m1", kTable, "MDT_HK", 1, 2, 1, values) && !values.isEmpty());
+    EXPECT_FALSE(ModelDataStore::readDoubleList("m1", kTable, "MDT_HK", 1, 2, 1, values) && !values.isEmpty());
     QList<double> section;
-    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_HK", layers, columns, 0, 2, 1, section, -5));
+    EXPECT_FALSE(ModelDataStore::readRowSection("m1", kTable, "MDT_HK", layers, columns, 0, 2, 1, section, -5));
     EXPECT_EQ(section, wholeDecode(0, 2, 1));
     EXPECT_EQ(section.at(columns), -5.0);
     EXPECT_EQ(section.at(2 * columns), 2e6 + 0.25);
 
     // A list shorter than the row, and a list whose count claims more values than its bytes hold.
     store("MDT_VK", 0, -1, -1, QVector<double>(150, 7.0).toList());
-    QByteArray overclaimed = ZModflowUtility::encodeDoubleList(QVector<double>(120, 8.0).toList());
+    QByteArray overclaimed = ModelDataStore::encodeDoubleList(QVector<double>(120, 8.0).toList());
     overclaimed[0] = 0x7f;  // the big-endian count now says billions
-    ASSERT_TRUE(ZModflowUtility::writeByteArray("m1", kTable, "MDT_VK", 1, -1, -1, overclaimed));
-    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_VK", 2, columns, 0, -1, -1, section, -5));
+    ASSERT_TRUE(ModelDataStore::writeByteArray("m1", kTable, "MDT_VK", 1, -1, -1, overclaimed));
+    EXPECT_FALSE(ModelDataStore::readRowSection("m1", kTable, "MDT_VK", 2, columns, 0, -1, -1, section, -5));
     EXPECT_EQ(section, QVector<double>(columns, 7.0).toList() + QVector<double>(columns, -5.0).toList());
-    EXPECT_FALSE(ZModflowUtility::readRowSection("m1", kTable, "MDT_VK", 1, columns, 1, -1, -1, section, -5));
+    EXPECT_FALSE(ModelDataStore::readRowSection("m1", kTable, "MDT_VK", 1, columns, 1, -1, -1, section, -5));
     EXPECT_EQ(section, QVector<double>(columns, -5.0).toList());
 }
 
@@ -203,25 +204,25 @@ TEST_F(ModelDataAccess, DeletingRowsByNameByPrefixAndByModel)
     store("MDT_HK", 1, -1, -1, {1});
     store("MDT_HK_polygonsXML", 0, -1, -1, {1});
     store("MDTXHK", 0, -1, -1, {1});
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m2", kTable, "MDT_HK", 0, -1, -1, {1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m2", kTable, "MDT_HK", 0, -1, -1, {1}));
 
-    EXPECT_TRUE(ZModflowUtility::deleteModelData("m1", kTable, "mdt_hk", 1, -1, -1));
+    EXPECT_TRUE(ModelDataStore::deleteModelData("m1", kTable, "mdt_hk", 1, -1, -1));
     EXPECT_EQ(rows(), 4);
     // The prefix is compared letter by letter: "_" is no wildcard.
-    EXPECT_TRUE(ZModflowUtility::deleteModelDataByPrefix("m1", kTable, "mdt_hk"));
+    EXPECT_TRUE(ModelDataStore::deleteModelDataByPrefix("m1", kTable, "mdt_hk"));
     EXPECT_EQ(rows(), 2);
     EXPECT_EQ(stored("MDTXHK", 0), QList<double>{1});
-    EXPECT_FALSE(ZModflowUtility::deleteModelDataByPrefix("m1", "ModelDataBackup", "MDT"));  // no such table yet
+    EXPECT_FALSE(ModelDataStore::deleteModelDataByPrefix("m1", "ModelDataBackup", "MDT"));  // no such table yet
 
     {
         // While a project is closed or replaced its objects go without their rows.
         ZAppContext appData;
         appData.purgeDataOnRemove = false;
-        EXPECT_TRUE(ZModflowUtility::deleteModelData("m2", kTable, "MDT_HK", 0, -1, -1));
-        EXPECT_TRUE(ZModflowUtility::deleteAllModelData("m1"));
+        EXPECT_TRUE(ModelDataStore::deleteModelData("m2", kTable, "MDT_HK", 0, -1, -1));
+        EXPECT_TRUE(ModelDataStore::deleteAllModelData("m1"));
         EXPECT_EQ(rows(), 2);
         appData.purgeDataOnRemove = true;
-        EXPECT_TRUE(ZModflowUtility::deleteAllModelData("m1"));
+        EXPECT_TRUE(ModelDataStore::deleteAllModelData("m1"));
         EXPECT_EQ(rows(), 1);
     }
 }

@@ -6,7 +6,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ protected:
 
     void storeLayer(const char* name, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", name, 0, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", name, 0, -1, -1, values));
     }
     ScriptedCheckPackage* add(Kind kind, const QString& name, bool passes = true)
     {

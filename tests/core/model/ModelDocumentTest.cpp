@@ -262,9 +262,9 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     EXPECT_EQ(copy.discretization->NPER, 2);
     EXPECT_EQ(copy.currentLayerIBOUND.size(), 12);
     EXPECT_EQ(created, 1) << "the owned kind recorded as present is made again";
-    EXPECT_NE(copy.GetLPFPackage(), nullptr);
-    EXPECT_EQ(copy.GetBCFPackage(), nullptr);
-    EXPECT_EQ(copy.GetWELPackage(), nullptr);
+    EXPECT_NE(copy.typedPackage(ZModflowData::PackageKind::LPF), nullptr);
+    EXPECT_EQ(copy.typedPackage(ZModflowData::PackageKind::BCF), nullptr);
+    EXPECT_EQ(copy.typedPackage(ZModflowData::PackageKind::WEL), nullptr);
 
     ZModflowData notStored(nullptr, "no key of a stored model");
     EXPECT_FALSE(notStored.readXML());

@@ -1,7 +1,7 @@
 #include "core/model/ModelTestProject.h"
 #include "app/ZDatabase.h"
 #include "model/ModelIdRename.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@ class ModelIdRenameTest : public ::testing::Test, protected ModelTestProject
 protected:
     void SetUp() override
     {
-        ZModflowUtility::writeDoubleList("old", "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 1});
-        ZModflowUtility::writeDoubleList("other", "ModelData", "MDT_IBOUND", 0, -1, -1, {1});
+        ModelDataStore::writeDoubleList("old", "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 1});
+        ModelDataStore::writeDoubleList("other", "ModelData", "MDT_IBOUND", 0, -1, -1, {1});
         QDir(folder.path()).mkpath("old");
     }
 };

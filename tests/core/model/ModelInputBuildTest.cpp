@@ -125,7 +125,7 @@ protected:
         ZModflowData::registerPackageFactory(Kind::OC, {});
     }
 
-    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.GetOCPackage()); }
+    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC)); }
     NamedPackage& named(Kind kind) { return *dynamic_cast<NamedPackage*>(model.packageCreatedOnUse(kind)); }
     QString folder() const { return project.folder.filePath("m1") + "/"; }
     QByteArray fileText(const QString& name) const

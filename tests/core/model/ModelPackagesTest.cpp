@@ -50,9 +50,9 @@ TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
     ZModflowPackage* nwt = model.typedPackage(Kind::NWT);
     ASSERT_NE(nwt, nullptr);
-    ASSERT_NE(model.GetUPWPackage(), nullptr);
-    EXPECT_FALSE(model.GetUPWPackage()->excludedFromBuild);
-    EXPECT_EQ(model.GetLPFPackage(), nullptr) << "only the used flow package is made";
+    ASSERT_NE(model.typedPackage(ZModflowData::PackageKind::UPW), nullptr);
+    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::UPW)->excludedFromBuild);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::LPF), nullptr) << "only the used flow package is made";
     EXPECT_EQ(model.typedPackage(Kind::PCG), nullptr);
 
     model.PrimaryFlowPackage = 0;
@@ -61,26 +61,26 @@ TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
     EXPECT_EQ(model.typedPackage(Kind::NWT), nwt) << "the NWT package stays";
     EXPECT_TRUE(model.packages.contains(nwt));
     ASSERT_NE(model.typedPackage(Kind::PCG), nullptr);
-    ASSERT_NE(model.GetLPFPackage(), nullptr);
-    EXPECT_FALSE(model.GetLPFPackage()->excludedFromBuild);
-    EXPECT_TRUE(model.GetUPWPackage()->excludedFromBuild);
+    ASSERT_NE(model.typedPackage(ZModflowData::PackageKind::LPF), nullptr);
+    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::LPF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::UPW)->excludedFromBuild);
 
     model.PrimaryFlowPackage = 1;
     model.SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_PCG);
-    ASSERT_NE(model.GetBCFPackage(), nullptr);
-    EXPECT_FALSE(model.GetBCFPackage()->excludedFromBuild);
-    EXPECT_TRUE(model.GetLPFPackage()->excludedFromBuild);
-    EXPECT_TRUE(model.GetUPWPackage()->excludedFromBuild);
+    ASSERT_NE(model.typedPackage(ZModflowData::PackageKind::BCF), nullptr);
+    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::BCF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::LPF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::UPW)->excludedFromBuild);
 
     // Another value touches no flow package and leaves the solver alone.
     model.PrimaryFlowPackage = 3;
     model.SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_FALSE(model.GetBCFPackage()->excludedFromBuild);
-    EXPECT_TRUE(model.GetLPFPackage()->excludedFromBuild);
+    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::BCF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::LPF)->excludedFromBuild);
 }
 
 // The menu's refresh fits the solver to the flow package through the model's own step: any flow
@@ -148,8 +148,8 @@ TEST_F(ModelPackagesTest, PackagesAreSortedByDisplayName)
               (QStringList{"Discretization (DIS)", "Gage (GAGE)", "Layer-Property Flow (LPF)", "Output Control (OC)",
                            "Preconditioned Conjugate-Gradient (PCG)", "Time-Variant Specified-Head (CHD)",
                            "aquifer wells"}));
-    EXPECT_EQ(model.GetWELPackage(), well);
-    EXPECT_EQ(model.GetCHDPackage(), chd);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), well);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::CHD), chd);
 }
 
 TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesComeBack)
@@ -158,7 +158,7 @@ TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesCome
     for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
         new LeastPackage(&model, Kind(i), QStringLiteral("kind %1").arg(i));
     new ZModflowDiscretization(&model);
-    model.editingData = model.GetWELPackage();
+    model.editingData = model.typedPackage(ZModflowData::PackageKind::WEL);
     for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
         ASSERT_NE(model.typedPackage(Kind(i)), nullptr) << i;
 
@@ -170,7 +170,7 @@ TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesCome
     EXPECT_TRUE(model.packages.isEmpty());
 
     model.CreateRequiredPackages();
-    ZModflowPackage* gage = model.GetGagePackage();
+    ZModflowPackage* gage = model.typedPackage(ZModflowData::PackageKind::GAGE);
     ASSERT_NE(gage, nullptr);
     EXPECT_EQ(gage->m_qsDisplayName, "Gage (GAGE)") << "a new GAGE package from the factory";
     EXPECT_TRUE(model.packages.contains(gage));
@@ -184,7 +184,7 @@ TEST_F(ModelPackagesTest, ADeletedPackageLeavesTheModel)
     auto* other = new LeastPackage(&model, Kind::RIV, "RIV");
     model.editingData = lpf;
     delete lpf;
-    EXPECT_EQ(model.GetLPFPackage(), nullptr);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::LPF), nullptr);
     EXPECT_EQ(model.editingData, nullptr);
     EXPECT_EQ(model.packages, QList<ZModflowPackage*>{other});
 }
@@ -194,8 +194,8 @@ TEST_F(ModelPackagesTest, TypedGettersTestTheClassOfThePackage)
     ZModflowData model;
     auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
     model.registerPackage(Kind::WEL, lpf);  // a pointer of the wrong kind
-    EXPECT_EQ(model.GetWELPackage(), nullptr);
-    EXPECT_EQ(model.GetLPFPackage(), lpf);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), nullptr);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::LPF), lpf);
     EXPECT_EQ(model.packageAs<LeastPackage>(Kind::LPF), lpf);
     EXPECT_EQ(model.packages.count(lpf), 1) << "registered once";
 }
@@ -203,17 +203,17 @@ TEST_F(ModelPackagesTest, TypedGettersTestTheClassOfThePackage)
 TEST_F(ModelPackagesTest, SolversAndOutputControlAreMadeOnFirstUseOnly)
 {
     ZModflowData model;
-    ZModflowPackage* oc = model.GetOCPackage();
+    ZModflowPackage* oc = model.packageCreatedOnUse(ZModflowData::PackageKind::OC);
     ASSERT_NE(oc, nullptr);
-    EXPECT_EQ(model.GetOCPackage(), oc);
-    EXPECT_EQ(model.GetPCGPackage(), model.GetPCGPackage());
+    EXPECT_EQ(model.packageCreatedOnUse(ZModflowData::PackageKind::OC), oc);
+    EXPECT_EQ(model.packageCreatedOnUse(ZModflowData::PackageKind::PCG), model.packageCreatedOnUse(ZModflowData::PackageKind::PCG));
     EXPECT_EQ(model.packages.size(), 2);
-    EXPECT_EQ(model.GetBasicPackage(), nullptr) << "typed getters never create";
-    EXPECT_EQ(model.GetWetting(), nullptr);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::Basic), nullptr) << "typed getters never create";
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::Wetting), nullptr);
 
     ZModflowData::registerPackageFactory(Kind::OC, {});
     ZModflowData bare;
-    EXPECT_EQ(bare.GetOCPackage(), nullptr) << "a kind without a class";
+    EXPECT_EQ(bare.packageCreatedOnUse(ZModflowData::PackageKind::OC), nullptr) << "a kind without a class";
     EXPECT_TRUE(bare.packages.isEmpty());
 }
 

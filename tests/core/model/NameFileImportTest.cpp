@@ -3,7 +3,7 @@
 #include "model/ZModflowData.h"
 #include "app/XEnum.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -373,7 +373,7 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
 
     EXPECT_FALSE(imported);
     EXPECT_EQ(welMade, 2);  // the second "wel" entry replaces the first package
-    EXPECT_NE(model->GetWELPackage(), nullptr);
+    EXPECT_NE(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
     EXPECT_EQ(model->SelectedModflowSolver, 4002);
     EXPECT_TRUE(logText.contains("read m.wel unit 12\r\n"));
     EXPECT_TRUE(logText.contains("read m.pcg unit 19\r\n"));
@@ -391,13 +391,13 @@ TEST_F(NameFileImportTest, WholeImportRunsTheSetUpThenThePackagesAndDropsTheImpo
         if (!m.ImportBasicFiles(copy + "/twrip.nam", m.importLog.get()))
             return false;
         nameFileSeen = m.importNameFile;
-        return ZModflowUtility::modelDataExistsById(m.m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1);
+        return ModelDataStore::modelDataExistsById(m.m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1);
     });
     EXPECT_TRUE(imported) << messages.join('\n').toStdString();
     EXPECT_EQ(nameFileSeen, copy + "/twrip.nam");
     EXPECT_EQ(model->importLog, nullptr);
-    EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));
-    EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_MULTIPLIERARRAY_MULT1", -1, -1, -1));
+    EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_ZONEARRAY_RCHZONES", -1, -1, -1));
+    EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_MULTIPLIERARRAY_MULT1", -1, -1, -1));
     const QString log = QString::fromLatin1(
         testsupport::readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
     EXPECT_TRUE(log.contains("Import Zone File "));

@@ -1,7 +1,7 @@
 #include "common/ProgressSteps.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/StressPeriod.h"
 #include "model/TimeStep.h"
 
@@ -74,12 +74,12 @@ protected:
     }
     void store(const QString& name, int layer, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", name, layer, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", name, layer, period, -1, values));
     }
     QList<double> stored(const QString& name, int layer, int period)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
         return values;
     }
     static QList<double> between(const QList<double>& a, const QList<double>& b, double w)
@@ -194,7 +194,7 @@ TEST_F(PeriodData, RefiningAPeriodStoresAndReloadsOnlyPeriodsWithData)
     EXPECT_EQ(package.startColumn, 1);
     EXPECT_EQ(package.endColumn, 3) << "the base keeps its data: the present grid";
     EXPECT_EQ(package.endRow, 2);
-    EXPECT_TRUE(ZModflowUtility::modelDataExists(project.model.get(), "MDT_TRANSIENTSANDBOX1_BASICSETTINGSXML", -1, -1, -1));
+    EXPECT_TRUE(ModelDataStore::modelDataExists(project.model.get(), "MDT_TRANSIENTSANDBOX1_BASICSETTINGSXML", -1, -1, -1));
 }
 
 }  // namespace

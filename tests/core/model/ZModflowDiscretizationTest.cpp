@@ -4,7 +4,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
 #include "common/MapCoordinates.h"
@@ -49,7 +49,7 @@ protected:
 
     void storeLayerArray(const ZModflowData& model, const char* name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values));
     }
 
 };
@@ -151,7 +151,7 @@ TEST_F(DiscretizationTest, StoredWidthsOfTheWrongLengthAreRepairedAndReported)
         shapeGrid(dis, {10.0, 10.0, 10.0}, {5.0, 5.0}, 1);
         ASSERT_TRUE(dis.writeXML());
     }
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "ColumnWidth", -1, -1, -1, {10.0, 10.0}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "ColumnWidth", -1, -1, -1, {10.0, 10.0}));
 
     ZModflowData reopened;
     reopened.m_id = model.m_id;
@@ -195,7 +195,7 @@ TEST_F(DiscretizationTest, DamagedDocumentIsReportedAndStopsTheLoad)
         shapeGrid(dis, {1.0, 2.0}, {1.0}, 1);
         ASSERT_TRUE(dis.writeXML());
     }
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, "ModelData", "Discretization_ModelSizeXML",
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, "ModelData", "Discretization_ModelSizeXML",
         "<?xml version=\"1.0\"?><ObjectData><Details NCOL=\"AAAAAw==\"></ObjectData>"));
     ZModflowData reopened;
     reopened.m_id = model.m_id;
@@ -377,7 +377,7 @@ TEST_F(DiscretizationTest, ElevationsLayersAndCellCounts)
     // a layer without a row then reads as the default of its working file.
     storeLayerArray(model, "MDT_CellBottom", 1, {-10.0, -40.0});
     EXPECT_EQ(dis.GetCellBottom(1, 0, 1), -40.0);
-    ASSERT_TRUE(ZModflowUtility::deleteModelData(model.m_id, "ModelData", "MDT_CellBottom", 1, -1, -1));
+    ASSERT_TRUE(ModelDataStore::deleteModelData(model.m_id, "ModelData", "MDT_CellBottom", 1, -1, -1));
     EXPECT_EQ(dis.GetCellBottom(1, 0, 1), 0.0);
     EXPECT_EQ(dis.GetCellBottom(1, 0, 0), 2.0);
     storeLayerArray(model, "MDT_CellBottom", 1, {-10.0, -30.0});

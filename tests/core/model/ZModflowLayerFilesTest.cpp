@@ -1,7 +1,7 @@
 #include "support/RecordingInteraction.h"
 #include "app/ZAppContext.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "core/model/SmallGridProject.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +24,12 @@ protected:
 
     void store(const QString& name, int layer, const QList<double>& values, int period = -1)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", name, layer, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", name, layer, period, -1, values));
     }
     QList<double> stored(const QString& name, int layer)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
         return values;
     }
     QString filePath(const QString& name) const { return model->GetBinaryFolderPath(false) + name; }
@@ -89,7 +89,7 @@ TEST_F(LayerFiles, AStoredRowOfAnyLengthGivesAFullLayer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", "MDT_HK");
+        ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_HK");
         store("MDT_HK", 0, filled(10));
         if (!c.row.isEmpty())
             store("MDT_HK", 1, c.row);
@@ -195,7 +195,7 @@ TEST_F(LayerFiles, TopsWithAMissingLayerKeepTheirPlaces)
         SCOPED_TRACE(limit);
         app.cellCacheThreshold = limit;
         model->DeleteAllLayerBinaryFiles();
-        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", "MDT_CellTop");
+        ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_CellTop");
         store("MDT_CellTop", 0, {1, 2, 3, 4, 5, 6});
         store("MDT_CellTop", 2, {21, 22, 23, 24, 25, 26});
         EXPECT_EQ(model->GetCellValue(5, "MDT_CellTop"), 6.0);

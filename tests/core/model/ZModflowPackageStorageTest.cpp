@@ -2,7 +2,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "app/ZDatabase.h"
@@ -81,12 +81,12 @@ protected:
 
     void store(const QString& name, int layer, int period, const QList<double>& values, const QString& modelId = "m1")
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(modelId, "ModelData", name, layer, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(modelId, "ModelData", name, layer, period, -1, values));
     }
     QList<double> stored(const QString& name, int layer, int period, const QString& table = "ModelData")
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", table, name, layer, period, -1, values);
+        ModelDataStore::readDoubleList("m1", table, name, layer, period, -1, values);
         return values;
     }
     int rows(const QString& table = "ModelData")
@@ -138,7 +138,7 @@ TEST_F(PackageStorage, CopyingAPeriodReplacesTheTargetAndKeepsItsUseFlag)
         EXPECT_TRUE(stored("MDT_WELX", -1, 2).isEmpty());
         EXPECT_EQ(stored("MDT_WEL", -1, 0), (QList<double>{1, 2}));
         EXPECT_EQ(status(wel, 2), c.expected);
-        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", "MDT_WEL");
+        ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", "MDT_WEL");
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(PackageStorage, RestoringTheBackupBringsBackRowsAndStatus)
     store("MDT_S", 0, -1, {10});
     store("MDT_S", 1, -1, {11});
     store("MDT_SS", 0, -1, {30});
-    ZModflowUtility::deleteModelData("m1", "ModelData", "MDT_S_polygonsXML", 0, -1, -1);
+    ModelDataStore::deleteModelData("m1", "ModelData", "MDT_S_polygonsXML", 0, -1, -1);
     s.SetPeriodStatus(0, 0, 0);
 
     ASSERT_TRUE(s.RestoreBackup());
@@ -324,7 +324,7 @@ TEST_F(PackageStorage, ImportPicksTheReaderAndUnloadsAlways)
     EXPECT_EQ(stored("MDT_RCH", -1, 0), QList<double>{1});  // kept
     EXPECT_FALSE(rch.dataLoaded);
     QByteArray settings;
-    EXPECT_TRUE(ZModflowUtility::readByteArrayGlobal("m1", "ModelData", "MDT_RCH_BasicSettingsXML", settings));
+    EXPECT_TRUE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_RCH_BasicSettingsXML", settings));
 
     rch.reader = -1;
     rch.LoadData(0, 0, -1, true, false);
@@ -433,7 +433,7 @@ TEST_F(PackageStorage, RowOperationsLeaveTheParameterNumbersOfAnotherArray)
         array.clearData();
         EXPECT_EQ(rows(), 3);
         EXPECT_EQ(stored(separate, 0, 1), QList<double>{2});
-        ZModflowUtility::deleteModelDataByPrefix("m1", "ModelData", separate);
+        ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", separate);
         ZDatabase(path).execute("DELETE FROM ModelDataBackup");
     }
 
@@ -477,7 +477,7 @@ TEST_F(PackageStorage, UpdatingTheBinaryFileWritesTheLoadedLayerAndShowsTheCell)
         SCOPED_TRACE(c.key);
         RowPackage array(&grid, c.key);
         array.m_Type = c.type;
-        ZModflowUtility::writeDoubleList("m1", "ModelData", c.key, 1, -1, -1, {1, 1, 1, 1, 1, 1});
+        ModelDataStore::writeDoubleList("m1", "ModelData", c.key, 1, -1, -1, {1, 1, 1, 1, 1, 1});
         EXPECT_EQ(grid.GetCellValue(6 + 4, c.key), 1.0);  // the file is made from the row
         project.dis->activeCellCount = 5;
         item.shown.clear();
@@ -502,7 +502,7 @@ TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
     RowPackage sandbox(&grid, "MDT_TransientSandBox2");
     sandbox.m_Type = 1025;
     auto storePeriod = [](int period, double value) {
-        ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_TransientSandBox2", 0, period, -1,
+        ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_TransientSandBox2", 0, period, -1,
                                          QVector<double>(6, value).toList());
     };
     struct Step {
@@ -539,7 +539,7 @@ TEST_F(PackageStorage, RestoringOrClearingDropsTheWorkingFiles)
     ZModflowData& grid = *project.model;
     const QString file = grid.GetBinaryFolderPath(false) + "MDT_HK_Layer1.bin";
     RowPackage hk(&grid, "MDT_HK");
-    ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3, 4, 5, 6});
+    ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3, 4, 5, 6});
     ASSERT_TRUE(hk.BackupData());
     for (const char* step : {"restore", "clear"}) {
         SCOPED_TRACE(step);

@@ -3,6 +3,7 @@
 #include "core/results/ResultFixtureModel.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "results/ZModflowHeadResult.h"
@@ -101,7 +102,7 @@ TEST_F(StorageReportTest, WithoutHeadsTheStepsAreNotAvailable)
 TEST_F(StorageReportTest, ShortBoundaryArrayGivesANotAvailableLine)
 {
     writeHeads(5);
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1, 1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1, 1}));
     const QStringList lines = reportLines(*model);
     ASSERT_EQ(lines.size(), 5);
     EXPECT_NE(fields(lines[3])[5], "NA");
@@ -157,14 +158,14 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
     for (int layer = 0; layer < 3; ++layer) {
         QList<double> ibound;
         ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, ibound, 100, true));
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound));
     }
     model->HNOFLOW = in.readLine().trimmed().section(' ', 0, 0).toDouble();
     ASSERT_EQ(model->HNOFLOW, 999.0);
     for (int layer = 0; layer < 3; ++layer) {
         QList<double> start;
         ASSERT_TRUE(ZModflowUtility::readRealArray(*model, 0, in, start, 100, true));
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, start));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, start));
     }
     model->HDRY = 0.0;
     const int layerTypes[] = {1, 0, 0};
@@ -184,9 +185,9 @@ TEST_F(StorageReportFixtureTest, EveryStepOfTheSubsidenceSample)
     double total = 0;
     for (int layer = 0; layer < 3; ++layer) {
         QList<double> ibound, tops, bottoms;
-        ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound));
-        ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", layer, -1, -1, tops));
-        ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_CellBottom", layer, -1, -1, bottoms));
+        ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound));
+        ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", layer, -1, -1, tops));
+        ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_CellBottom", layer, -1, -1, bottoms));
         const std::unique_ptr<float[]> heads = reader.GetRecord(layer, period, step);
         ASSERT_NE(heads, nullptr);
         for (int i = 0; i < 100; ++i) {

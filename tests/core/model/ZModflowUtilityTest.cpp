@@ -1,3 +1,4 @@
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZModflowShapeRows.h"
 #include "app/ZDatabase.h"
@@ -33,39 +34,39 @@ protected:
 
 TEST_F(ModelDataRows, NamesMatchInAnyCaseAndOneRowPerKey)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", 2, -1, -1, {1.0, 2.0}));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "mdt_celltop", 2, -1, -1, {3.0}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellTop", 2, -1, -1, {1.0, 2.0}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "mdt_celltop", 2, -1, -1, {3.0}));
     QList<double> values;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_CELLTOP", 2, -1, -1, values));
+    ASSERT_TRUE(ModelDataStore::readDoubleList("m1", "ModelData", "MDT_CELLTOP", 2, -1, -1, values));
     EXPECT_EQ(values, QList<double>{3.0});
     EXPECT_EQ(rowCount(), 1);
-    EXPECT_FALSE(ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_CellTop", 1, -1, -1, values));
+    EXPECT_FALSE(ModelDataStore::readDoubleList("m1", "ModelData", "MDT_CellTop", 1, -1, -1, values));
     EXPECT_TRUE(values.isEmpty());
-    EXPECT_FALSE(ZModflowUtility::readDoubleList("m2", "ModelData", "MDT_CellTop", 2, -1, -1, values));
+    EXPECT_FALSE(ModelDataStore::readDoubleList("m2", "ModelData", "MDT_CellTop", 2, -1, -1, values));
 }
 
 TEST_F(ModelDataRows, ListThatEndsEarlyReadsEmptyButPresent)
 {
-    QByteArray bytes = ZModflowUtility::encodeDoubleList({1.0, 2.0, 3.0});
+    QByteArray bytes = ModelDataStore::encodeDoubleList({1.0, 2.0, 3.0});
     bytes.chop(4);
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "ColumnWidth", bytes));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "ColumnWidth", bytes));
     QList<double> values{9.0};
-    EXPECT_TRUE(ZModflowUtility::readDoubleList("m1", "ModelData", "ColumnWidth", -1, -1, -1, values));
+    EXPECT_TRUE(ModelDataStore::readDoubleList("m1", "ModelData", "ColumnWidth", -1, -1, -1, values));
     EXPECT_TRUE(values.isEmpty());
 }
 
 TEST_F(ModelDataRows, OnlyTheArrayTablesAreAddressed)
 {
     const QString hostile = "ModelData; DROP TABLE Objects; --";
-    EXPECT_FALSE(ZModflowUtility::writeByteArrayGlobal("m1", hostile, "X", "data"));
+    EXPECT_FALSE(ModelDataStore::writeByteArrayGlobal("m1", hostile, "X", "data"));
     QByteArray out;
-    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal("m1", hostile, "X", out));
+    EXPECT_FALSE(ModelDataStore::readByteArrayGlobal("m1", hostile, "X", out));
     EXPECT_TRUE(ZDatabase(path).tableExists("Objects"));
     EXPECT_EQ(rowCount(), 0);
     // Quotes in names and ids are values, not SQL.
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m'1", "ModelData", "a' OR '1'='1", "data"));
-    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal("m'1", "ModelData", "b' OR '1'='1", out));
-    EXPECT_TRUE(ZModflowUtility::readByteArrayGlobal("m'1", "ModelData", "A' OR '1'='1", out));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m'1", "ModelData", "a' OR '1'='1", "data"));
+    EXPECT_FALSE(ModelDataStore::readByteArrayGlobal("m'1", "ModelData", "b' OR '1'='1", out));
+    EXPECT_TRUE(ModelDataStore::readByteArrayGlobal("m'1", "ModelData", "A' OR '1'='1", out));
     EXPECT_EQ(out, QByteArray("data"));
 }
 

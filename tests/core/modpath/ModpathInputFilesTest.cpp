@@ -1,7 +1,7 @@
 #include "PathlineTestModel.h"
 
 #include "core/model/LeastPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QDir>
 
@@ -176,8 +176,8 @@ TEST_F(ModpathInputFilesTest, BasicDataArraysFromTheModel)
         ibound << (i == 5 ? 0.0 : 1.0);
     for (int i = 0; i < 5; ++i)
         porosity << 0.3;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, ibound));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_Porosity", 0, -1, -1, porosity));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_Porosity", 0, -1, -1, porosity));
     const QStringList lines = basicDataLines();
     ASSERT_EQ(lines.size(), 3 + 1 + 1 + 4 + 2) << lines.join("\n").toStdString();
     EXPECT_EQ(lines[3], "0 1 ");

@@ -4,7 +4,7 @@
 #include "core/modpath/OlderFormText.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -20,12 +20,12 @@ protected:
     void storeDocument(const QString& elements)
     {
         const QString document = QStringLiteral("<?xml version=\"1.0\"?><ObjectData>%1</ObjectData>").arg(elements);
-        ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), document.toUtf8()));
+        ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), document.toUtf8()));
     }
 
     int storedRows(const QString& prefix) const
     {
-        return ZModflowUtility::countModelDataByPrefix(model->m_id, kTable, prefix);
+        return ModelDataStore::countModelDataByPrefix(model->m_id, kTable, prefix);
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(PathlineInstanceTest, UnchangedObjectStoresNothing)
 {
     EXPECT_TRUE(instance->writeXML());
     QByteArray row;
-    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), row));
+    EXPECT_FALSE(ModelDataStore::readByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), row));
 }
 
 TEST_F(PathlineInstanceTest, SettingsAndSetsSurviveSaveAndLoad)
@@ -159,7 +159,7 @@ TEST_F(PathlineInstanceTest, NoRowLoadsNothing)
 
 TEST_F(PathlineInstanceTest, MalformedDocumentWarnsAndFails)
 {
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(),
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(),
                                                       "<ObjectData><Details stopZone=\"AAAAAw==\"></ObjectData>"));
     EXPECT_FALSE(instance->readXML());
     EXPECT_EQ(instance->stopZone, 3);
@@ -191,9 +191,9 @@ TEST_F(PathlineInstanceTest, OlderInlineRecordsLoadAndAreSavedInTheCurrentForm)
     const QString prefix = "Particles_bin_" + instance->m_id + "_";
     EXPECT_EQ(storedRows(prefix), 1);
     QByteArray chunk;
-    EXPECT_TRUE(ZModflowUtility::readByteArrayGlobal(model->m_id, kTable, prefix + "0", chunk));
+    EXPECT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, kTable, prefix + "0", chunk));
     QByteArray document;
-    ASSERT_TRUE(ZModflowUtility::readByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), document));
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), document));
     EXPECT_FALSE(document.contains("<Particle"));
     EXPECT_TRUE(document.contains("<AddParticleSetting"));
 }
@@ -214,7 +214,7 @@ TEST_F(PathlineInstanceTest, RemovalDeletesTheXmlRowOnly)
     ASSERT_TRUE(instance->writeXML());
     EXPECT_TRUE(instance->removeFromDatabase());
     QByteArray row;
-    EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), row));
+    EXPECT_FALSE(ModelDataStore::readByteArrayGlobal(model->m_id, kTable, instance->xmlRowName(), row));
     EXPECT_EQ(storedRows("Particles_bin_" + instance->m_id + "_"), 1);
 }
 

@@ -1,7 +1,7 @@
 #include "PathlineTestModel.h"
 
 #include "common/ValueTypeStreams.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ protected:
 
     int rows(const QString& set, const QString& id) const
     {
-        return ZModflowUtility::countModelDataByPrefix(model->m_id, kTable, prefix(set, id));
+        return ModelDataStore::countModelDataByPrefix(model->m_id, kTable, prefix(set, id));
     }
 
     // The number of records in a stored chunk; -1 without the row.
     int chunkSize(const QString& set, int chunk) const
     {
         QByteArray bytes;
-        if (!ZModflowUtility::readByteArrayGlobal(model->m_id, kTable, prefix(set, instance->m_id) + QString::number(chunk), bytes))
+        if (!ModelDataStore::readByteArrayGlobal(model->m_id, kTable, prefix(set, instance->m_id) + QString::number(chunk), bytes))
             return -1;
         XDataStream stream(bytes);
         quint32 count = 0;
@@ -101,8 +101,8 @@ TEST_F(PathlineStorageTest, MissingChunkIsSkipped)
         XDataStream stream(&third, QIODevice::WriteOnly);
         stream << particles(5).values();
     }
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, kTable, prefix("Particles", instance->m_id) + "0", bytes));
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, kTable, prefix("Particles", instance->m_id) + "2", third));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kTable, prefix("Particles", instance->m_id) + "0", bytes));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kTable, prefix("Particles", instance->m_id) + "2", third));
     QMap<QString, Particle> loaded;
     ASSERT_TRUE(instance->LoadParticleMap("Particles", loaded));
     EXPECT_EQ(loaded, first);

@@ -1,7 +1,7 @@
 #include "ObservationTestModel.h"
 
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "observations/ChartSettings.h"
 #include "observations/ZObservation.h"
 
@@ -25,13 +25,13 @@ protected:
     QByteArray storedSettings()
     {
         QByteArray bytes;
-        ZModflowUtility::readByteArrayGlobal(model->m_id, "ModelData", "MDT_ObservationPoint_BasicSettingsXML", bytes);
+        ModelDataStore::readByteArrayGlobal(model->m_id, "ModelData", "MDT_ObservationPoint_BasicSettingsXML", bytes);
         return bytes;
     }
 
     void storeSettings(const QByteArray& bytes)
     {
-        ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, "ModelData",
+        ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, "ModelData",
                                                           "MDT_ObservationPoint_BasicSettingsXML", bytes));
     }
 };

@@ -4,7 +4,7 @@
 #include "app/StoredBlob.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/StoredArrayValues.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -116,7 +116,7 @@ QByteArray storedRow(const QByteArray& plain)
 
 QByteArray listBytes(const QList<double>& values)
 {
-    return ZModflowUtility::encodeDoubleList(values);
+    return ModelDataStore::encodeDoubleList(values);
 }
 
 TEST(StoredArrayValues, ReadsExactlyTheRowsAWholeDecodeReadsWhole)
@@ -147,7 +147,7 @@ TEST(StoredArrayValues, ReadsExactlyTheRowsAWholeDecodeReadsWhole)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto* bytes = reinterpret_cast<const unsigned char*>(c.stored.constData());
-        const QList<double> whole = ZModflowUtility::decodeDoubleList(StoredBlob::uncompress(bytes, c.stored.size()));
+        const QList<double> whole = ModelDataStore::decodeDoubleList(StoredBlob::uncompress(bytes, c.stored.size()));
         const bool wholeReads = whole.size() == c.count;
         StoredArrayValues stored;
         ASSERT_EQ(stored.readBytes(bytes, c.stored.size(), c.count), wholeReads);

@@ -2,7 +2,7 @@
 #include "core/packages/FixtureImport.h"
 #include "app/XEnum.h"
 #include "formats/ModflowInputFile.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowBasicPackage.h"
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowOCPackage.h"
@@ -37,8 +37,8 @@ BasicFilesContent contentOf(ZModflowData& model)
     BasicFilesContent c;
     for (int layer = 0; layer < model.GetNumberOfLayers(); ++layer) {
         QList<double> ibound, heads;
-        ZModflowUtility::readDoubleList(model.m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
-        ZModflowUtility::readDoubleList(model.m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, heads);
+        ModelDataStore::readDoubleList(model.m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
+        ModelDataStore::readDoubleList(model.m_id, "ModelData", "MDT_StartingHead", layer, -1, -1, heads);
         c.ibound.append(ibound);
         c.heads.append(heads);
     }
@@ -52,9 +52,9 @@ BasicFilesContent contentOf(ZModflowData& model)
         c.hclose = pcg->HCLOSE, c.rclose = pcg->RCLOSE, c.relax = pcg->RELAX, c.damp = pcg->DAMPPCG;
         c.eigenvalue = pcg->CalculateMaximumEigenvalue;
     }
-    if (auto* lakes = dynamic_cast<ZModflowGageSites*>(model.GetLAKPackage()))
+    if (auto* lakes = dynamic_cast<ZModflowGageSites*>(model.typedPackage(ZModflowData::PackageKind::LAK)))
         c.lakeStations = lakes->lakeGageFlags();
-    if (auto* streams = dynamic_cast<ZModflowGageSites*>(model.GetSFR2Package()))
+    if (auto* streams = dynamic_cast<ZModflowGageSites*>(model.typedPackage(ZModflowData::PackageKind::SFR2)))
         for (const auto& reach : streams->gageReaches())
             if (reach.gage)
                 c.reachStations.append({reach.segment, reach.reach});

@@ -1,5 +1,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ApplicationInfo.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowBasicPackage.h"
@@ -25,13 +26,13 @@ protected:
 
     bool storeLayer(const QString& name, int layer, const QList<double>& values)
     {
-        return ZModflowUtility::writeDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+        return ModelDataStore::writeDoubleList("m1", "ModelData", name, layer, -1, -1, values);
     }
 
     QList<double> storedLayer(const QString& name, int layer)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
         return values;
     }
 

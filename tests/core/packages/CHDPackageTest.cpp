@@ -4,7 +4,7 @@
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/RecordingInteraction.h"
 #include "support/TransportSpecies.h"
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
 {
-    EXPECT_EQ(model.GetCHDPackage(), chd);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::CHD), chd);
     EXPECT_EQ(chd->key, QStringLiteral("MDT_CHD"));
     EXPECT_EQ(chd->color0, QColor(192, 253, 112));
 
@@ -122,7 +122,7 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
 
     QList<double> ibound(QVector<double>(20, 1.0).toList());
     ibound[4] = 0;  // layer 1, row 1, column 5
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ZModflowCHDCell a = chdCell(0, 1, 1, 10, 20);
     a.density = 1000;
     ZModflowCHDCell b = chdCell(0, 1, 1, 12, 22);
@@ -233,7 +233,7 @@ TEST_F(CHDPackage, TransportSourcesNeedTheOptionAnActivePackageAndAConcentration
     testsupport::setActiveSpecies(*model.GetMt3dData(), {"Cl", "Na"});
     QList<double> sodium(QVector<double>(20, 0.0).toList());
     sodium[3 + 2 * 5] = 35.5;  // layer 2, row 3, column 4
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_MT3DSSM_CONSTANT_HEAD", 1, 1, 1, sodium));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_MT3DSSM_CONSTANT_HEAD", 1, 1, 1, sodium));
     EXPECT_TRUE(chd->GetSinkSourceCells(nullptr, 1).isEmpty()) << "the option is off";
 
     ASSERT_TRUE(model.GetMt3dData()->ssmPackage());

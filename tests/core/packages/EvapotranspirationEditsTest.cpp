@@ -4,7 +4,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowShapeCells.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"
 #include "shapes/ZPolygon2D.h"
@@ -74,12 +74,12 @@ protected:
     }
     void store(const QString& key, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kEtRows, key, -1, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kEtRows, key, -1, period, -1, values));
     }
     QList<double> stored(const QString& key, int period) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kEtRows, key, -1, period, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kEtRows, key, -1, period, -1, values);
         return values;
     }
     void setEndTimes(const QList<double>& ends)

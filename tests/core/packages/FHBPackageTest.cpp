@@ -4,7 +4,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ZDatabase.h"
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ss.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "support/TestSupport.h"
@@ -40,7 +40,7 @@ protected:
 
     void storeIbound(const QList<double>& layer0)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, layer0));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, layer0));
     }
     QStringList cellRowNames() const
     {
@@ -151,7 +151,7 @@ TEST_F(FHBPackageTest, AListOfTheFirstLayoutLoadsAndIsSavedInTheCurrentOne)
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    ASSERT_TRUE(ZModflowUtility::writeByteArray(model->m_id, "ModelData", "MDT_FHB_cellsXML", -1, -1, -1, document));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model->m_id, "ModelData", "MDT_FHB_cellsXML", -1, -1, -1, document));
 
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     ASSERT_EQ(fhb->m_cells.size(), 1);

@@ -6,7 +6,7 @@
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "support/EngineRun.h"
@@ -96,7 +96,7 @@ FlowData flowDataOf(const ZModflowData& model)
     for (const QString& key : kArrayKeys)
         for (int k = 0; k < dis->NLAY; ++k) {
             QList<double> values;
-            if (ZModflowUtility::readDoubleList(model.m_id, "ModelData", key, k, -1, -1, values))
+            if (ModelDataStore::readDoubleList(model.m_id, "ModelData", key, k, -1, -1, values))
                 data.arrays.insert(key + QString::number(k), values);
         }
     data.layers = dis->layers.mid(0, dis->NLAY);
@@ -107,7 +107,7 @@ FlowData flowDataOf(const ZModflowData& model)
     data.ihdwet = dis->IHDWET;
     for (const ZModflowPackage* package : model.packages)
         data.wettingObjects += package->m_Type == XEnum::MDT_WETDRY ? 1 : 0;
-    data.wettingActive = model.GetWetting() && model.GetWetting()->Active;
+    data.wettingActive = model.typedPackage(ZModflowData::PackageKind::Wetting) && model.typedPackage(ZModflowData::PackageKind::Wetting)->Active;
     return data;
 }
 
@@ -325,7 +325,7 @@ TEST_F(FlowPackageFixturesTest, TwripParametersGiveTheListedConductivities)
             const double value = match.captured(1).toDouble();
             const int layer = match.captured(2).toInt() - 1;
             QList<double> stored;
-            ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", item.key, layer, -1, -1, stored));
+            ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", item.key, layer, -1, -1, stored));
             ASSERT_EQ(stored.size(), 15 * 15);
             for (double cell : stored)
                 ASSERT_FLOAT_EQ(float(cell), float(value)) << item.key << " layer " << layer + 1;
@@ -352,12 +352,12 @@ TEST_F(FlowPackageFixturesTest, WettingModelsKeepTheirRewettingSettings)
         EXPECT_EQ(dis->IWDFLG, 1);
         for (int k = 0; k < dis->NLAY; ++k) {
             const int type = dis->layers[k].LAYTYP;
-            EXPECT_EQ(ZModflowUtility::modelDataExistsForLayer(model->m_id, "ModelData", "MDT_WETDRY", k),
+            EXPECT_EQ(ModelDataStore::modelDataExistsForLayer(model->m_id, "ModelData", "MDT_WETDRY", k),
                       type == 1 || type == 3)
                 << "layer " << k + 1;
         }
-        ASSERT_NE(model->GetWetting(), nullptr);
-        EXPECT_TRUE(model->GetWetting()->Active);
+        ASSERT_NE(model->typedPackage(ZModflowData::PackageKind::Wetting), nullptr);
+        EXPECT_TRUE(model->typedPackage(ZModflowData::PackageKind::Wetting)->Active);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "model/StressPeriod.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "formats/ZModflowParameterFiles.h"
@@ -53,16 +53,16 @@ public:
 
     void store(const QString& key, int layer, double value)
     {
-        ZModflowUtility::writeConstantList(model->m_id, "ModelData", key, layer, -1, -1, cells(), value);
+        ModelDataStore::writeConstantList(model->m_id, "ModelData", key, layer, -1, -1, cells(), value);
     }
     void store(const QString& key, int layer, const QList<double>& values)
     {
-        ZModflowUtility::writeDoubleList(model->m_id, "ModelData", key, layer, -1, -1, values);
+        ModelDataStore::writeDoubleList(model->m_id, "ModelData", key, layer, -1, -1, values);
     }
     QList<double> stored(const QString& key, int layer) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, "ModelData", key, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, "ModelData", key, layer, -1, -1, values);
         return values;
     }
     // Top and bottom of every layer: layer k spans tops[k] .. tops[k + 1].

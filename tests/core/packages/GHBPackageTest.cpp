@@ -4,7 +4,7 @@
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/PestParameters.h"
@@ -38,7 +38,7 @@ protected:
         QList<double> array(QVector<double>(project.dis->NCOL * project.dis->NROW, fill).toList());
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             array[it.key()] = it.value();
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, array));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, array));
     }
     void setIbound(int layer, const QMap<int, double>& values = {}) { setLayerArray("MDT_IBOUND", layer, 1.0, values); }
     int chunkRows(int period)
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(GHBPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.GetGHBPackage(), ghb);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::GHB), ghb);
     EXPECT_EQ(ghb->key, QStringLiteral("MDT_GHB"));
     EXPECT_EQ(ghb->color0, QColor(64, 64, 0));
     EXPECT_EQ(ghb->m_fOpacity, 90);
@@ -408,8 +408,8 @@ TEST_F(GHBPackage, SourceArraysChangeOrCreateEntries)
     source[0] = 3;
     source[1] = ModflowCell::NoValue;
     source[55] = 8;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "SOURCE", 0, -1, -1, source));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "SHORT", 0, -1, -1, {1, 2}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SOURCE", 0, -1, -1, source));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SHORT", 0, -1, -1, {1, 2}));
     ghb->m_Cells = {entry(0, 0, 0, 10, 2), entry(0, 0, 1, 10, 2), entry(1, 0, 0, 10, 2)};
 
     EXPECT_FALSE(ghb->ApplySourceData("SHORT", 0, -1, -1, 3, false, ZModflowGHBPackage::Head, "ALL", 0));

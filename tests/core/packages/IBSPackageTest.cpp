@@ -3,6 +3,7 @@
 // the refinement, the data tools' formats and the shapes' values.
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "shapes/ZBaseline2D.h"
@@ -31,12 +32,12 @@ protected:
 
     void store(const QString& name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kIbsTable, name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kIbsTable, name, layer, -1, -1, values));
     }
     QList<double> stored(const QString& name, int layer) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kIbsTable, name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kIbsTable, name, layer, -1, -1, values);
         return values;
     }
     QStringList written(const QString& file = "modflow.ibs")

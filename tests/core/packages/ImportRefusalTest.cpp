@@ -6,7 +6,7 @@
 #include "core/packages/FixtureImport.h"
 #include "core/packages/ImportRefusalCases.h"
 #include "app/ZDatabase.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
 
 #include <gtest/gtest.h>
@@ -126,8 +126,8 @@ TEST_F(ValidAfterAll, BlankOptionsLineAndFreeArraysReadAsTheEngineReadsThem)
     EXPECT_FALSE(model.freeFormatInput);
     EXPECT_EQ(model.HNOFLOW, -888);
     QList<double> ibound, heads;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList("cts1", "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
-    ASSERT_TRUE(ZModflowUtility::readDoubleList("cts1", "ModelData", "MDT_StartingHead", 0, -1, -1, heads));
+    ASSERT_TRUE(ModelDataStore::readDoubleList("cts1", "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::readDoubleList("cts1", "ModelData", "MDT_StartingHead", 0, -1, -1, heads));
     ASSERT_EQ(ibound.size(), 31 * 31);
     ASSERT_EQ(heads.size(), 31 * 31);
     // The border is constant head, the inside variable head.

@@ -3,7 +3,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
@@ -158,7 +158,7 @@ TEST_F(LAKPackageTest, LakesAndSystemsOfDifferentSizesRoundTripAndTheOldRecordRe
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    ASSERT_TRUE(ZModflowUtility::writeByteArray("m1", "ModelData", "MDT_LAK_LakeSettingsXML", -1, 1, -1, old));
+    ASSERT_TRUE(ModelDataStore::writeByteArray("m1", "ModelData", "MDT_LAK_LakeSettingsXML", -1, 1, -1, old));
     ZModflowLAKPackage::Lakes lakes;
     ZModflowLAKPackage::SublakeSystems systems;
     ASSERT_TRUE(again->readPeriodRecord(1, lakes, systems));
@@ -238,8 +238,8 @@ TEST_F(LAKPackageTest, AFirstPeriodWithoutDataFailsTheBuild)
 
 TEST_F(LAKPackageTest, TheCheckReportsEachRuleWithItsCells)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 0, 0, 0, 0, 1}));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, filled(6, 0)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 0, 0, 0, 0, 1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, filled(6, 0)));
     lak->m_Lakes = {{0, lakeAt(1)}, {1, lakeAt(2)}};
     // Layer 1: lake 3 of two at [1, 2, 2] and an active lake cell at [1, 2, 3] with leakance -0.001.
     storeLayer(0, 0, {0, 0, 0, 0, 3, 1}, {0, 0, 0, 0, 0, -0.001});
@@ -385,11 +385,11 @@ TEST_F(LAKPackageTest, RefinementRepeatsColumnsAndRowsAndClearsLayersWithoutArra
 {
     lak->m_Lakes = {{0, lakeAt(1)}};
     storeLayer(0, 0, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, filled(6, 7));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_LKARR", 2, 0, -1, filled(30, 9)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_LAK_LKARR", 2, 0, -1, filled(30, 9)));
     lak->RefineGridPeriod({2, 1, 3}, {1, 2}, {1, 2}, 0, nullptr);
     auto stored = [](int layer) {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_LAK_LKARR", layer, 0, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", "MDT_LAK_LKARR", layer, 0, -1, values);
         return values;
     };
     EXPECT_EQ(stored(0), QList<double>({1, 1, 2, 3, 3, 3, 4, 4, 5, 6, 6, 6, 4, 4, 5, 6, 6, 6}));
@@ -427,7 +427,7 @@ protected:
     QList<double> stored(const char* name, int layer, int period = 0)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
         return values;
     }
     bool hasDisplayCell(int index3D) const
@@ -486,7 +486,7 @@ TEST_F(LAKEditTest, TheCellDialogStartsFromTheCellAndResetFillsTheLayer)
 
 TEST_F(LAKEditTest, CellValuesComeFromTheLayerTheIndexNames)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
     EXPECT_EQ(lak->GetCellValue(5, 0), 1);
     EXPECT_EQ(lak->GetCellValue(5, 1), 0.1);
     EXPECT_EQ(lak->GetCellValue(6 + 5, 1), 0.7) << "layer 2's stored leakance, not the loaded layer's";
@@ -502,7 +502,7 @@ TEST_F(LAKEditTest, EqualValueHighlightComparesTheSelectedVariable)
         EXPECT_EQ(lak->LayerHighlightValues(0), expected) << variable;
     }
     lak->FloodFillParameter = 1;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_LAK_BDLKNC", 1, 0, -1, filled(6, 0.7)));
     EXPECT_EQ(lak->LayerHighlightValues(1), filled(6, 0.7)) << "another layer from the store";
 }
 

@@ -1,4 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
+#include "model/ModelDataStore.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
 
@@ -169,8 +170,8 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
     EXPECT_EQ(project->dis->WETFCT, 1.5);
     EXPECT_EQ(project->stored("MDT_WETDRY", 1), uniform(-0.5));
     EXPECT_EQ(project->stored("MDT_Sy", 1), uniform(0.2));
-    ASSERT_NE(project->model->GetWetting(), nullptr);
-    EXPECT_TRUE(project->model->GetWetting()->Active);
+    ASSERT_NE(project->model->typedPackage(ZModflowData::PackageKind::Wetting), nullptr);
+    EXPECT_TRUE(project->model->typedPackage(ZModflowData::PackageKind::Wetting)->Active);
 
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QStringList file = lines(project->read("modflow.lpf"));
@@ -208,9 +209,9 @@ TEST_F(LPFPackageTest, StorageCoefficientArraysGoToTheSsPlaces)
 TEST_F(LPFPackageTest, ParameterClustersAddUpInTheirZones)
 {
     ZModflowLPFPackage* lpf = makePackage(2);
-    ZModflowUtility::writeIntegerList(project->model->m_id, "ModelData", ZModflowUtility::zoneArrayName("ZN"), -1, -1, -1,
+    ModelDataStore::writeIntegerList(project->model->m_id, "ModelData", ZModflowUtility::zoneArrayName("ZN"), -1, -1, -1,
                                       {1, 1, 2, 2, 3, 3});
-    ZModflowUtility::writeDoubleList(project->model->m_id, "ModelData", ZModflowUtility::multiplierArrayName("M1"), -1,
+    ModelDataStore::writeDoubleList(project->model->m_id, "ModelData", ZModflowUtility::multiplierArrayName("M1"), -1,
                                      -1, -1, {1, 2, 3, 4, 5, 6});
     project->model->pvalValues.insert("hk_b", 10.0);
     const QString text = "0 -1 2\n0 0\n0 0\n1 1\n0 0\n0 0\n"

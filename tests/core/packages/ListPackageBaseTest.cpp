@@ -3,7 +3,7 @@
 #include "app/ZDatabase.h"
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -203,7 +203,7 @@ TEST_F(ListPackageBase, ASecondSaveOfAnOlderLayoutDropsItsSingleRow)
 
     ASSERT_TRUE(package->SaveCells(0, read, false));
     QByteArray bytes;
-    EXPECT_FALSE(ZModflowUtility::modelDataExists(&model, package->cellsSingleRowName(), -1, 0, -1));
+    EXPECT_FALSE(ModelDataStore::modelDataExists(&model, package->cellsSingleRowName(), -1, 0, -1));
     read = package->LoadCells(0, found);
     EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.1);
     ASSERT_EQ(read.size(), 1);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/SmallGridProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
     QString folder() const { return project.folder.path() + QLatin1Char('/'); }
     void storeLayer(const char* array, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", array, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", array, layer, -1, -1, values));
     }
 
     SmallGridProject project;

@@ -1,7 +1,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ApplicationInfo.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <gtest/gtest.h>
@@ -149,8 +149,8 @@ TEST_F(OCPackageTest, OlderDocumentsGiveTheStreamOptionsFromTheirFlags)
             RecordXml::write(w, c.attribute, true);
         w.writeEndElement();
         w.writeEndElement();
-        ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", bytes));
-        delete project.model->GetOCPackage();
+        ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", bytes));
+        delete project.model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
         auto* loaded = new ZModflowOCPackage(project.model.get());
         EXPECT_EQ(loaded->STROutputOption, c.stream) << (c.attribute ? c.attribute : "none");
         EXPECT_EQ(loaded->SFR2OutputOption, c.routing) << (c.attribute ? c.attribute : "none");

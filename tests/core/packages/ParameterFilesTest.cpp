@@ -1,6 +1,7 @@
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+using namespace ModelDataStore;
 using namespace ZModflowUtility;
 
 TEST(MF2KParameterTest, ParameterLinesFreeAndFixed)

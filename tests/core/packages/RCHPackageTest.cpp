@@ -2,6 +2,7 @@
 // parameters, grid refinement, shapes, data tools and the import of recharge files.
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "packages/ZModflowRCHPackage.h"
@@ -37,12 +38,12 @@ protected:
     }
     void store(const QString& key, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kRchTable, key, -1, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kRchTable, key, -1, period, -1, values));
     }
     QList<double> stored(const QString& key, int period) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kRchTable, key, -1, period, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kRchTable, key, -1, period, -1, values);
         return values;
     }
     QString written(const QString& name) const
@@ -361,14 +362,14 @@ TEST_F(RCHPackageTest, ArraysThatFailToReadFailTheImport)
         EXPECT_FALSE(log.contains("imported successfully"));
         EXPECT_TRUE(stored("MDT_RCH_IRCH", 0).isEmpty());
         QByteArray settings;
-        EXPECT_FALSE(ZModflowUtility::readByteArrayGlobal(model->m_id, kRchTable, "MDT_RCH_SettingsXML", settings));
+        EXPECT_FALSE(ModelDataStore::readByteArrayGlobal(model->m_id, kRchTable, "MDT_RCH_SettingsXML", settings));
     }
 }
 
 // Each instance of a time-varying parameter has its own clusters.
 TEST_F(RCHPackageTest, TimeVaryingParameterInstancesKeepTheirOwnClusters)
 {
-    ASSERT_TRUE(ZModflowUtility::writeIntegerList(model->m_id, kRchTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeIntegerList(model->m_id, kRchTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
                                                   -1, {1, 1, 1, 2, 2, 2}));
     QString log;
     ASSERT_TRUE(import("PARAMETER 1\n1 0\nR RCH 0.5 1 INSTANCES 2\nwet\nNONE Z 1\ndry\nNONE Z 2\n"

@@ -2,7 +2,7 @@
 // data tools' operations, sources, property rows, cell files, array files and the shapefile.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ReservoirTestRecords.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/cell.h"
 #include "packages/ZModflowRESPackage.h"
 #include "support/RecordingInteraction.h"
@@ -38,7 +38,7 @@ protected:
     }
     void store(const char* name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
     }
     static cell record(int index, const QList<double>& values)
     {

@@ -2,7 +2,7 @@
 // files, on the 3 x 2 grid of two layers.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ReservoirTestRecords.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRESPackage.h"
 #include "support/PestParameters.h"
@@ -337,8 +337,8 @@ TEST_F(RESFilesTest, ImportTurnsStageLinesIntoSeries)
 TEST_F(RESFilesTest, ImportConnectsCellsByTheFilesOption)
 {
     // The top layer is inactive at column 0, row 0.
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 1, 1, 1, 1, 1}));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1, 1, 1, 1, 1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 1, 1, 1, 1, 1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1, 1, 1, 1, 1}));
     const QString ires = "INTERNAL 1 (FREE) -1\n1 1 0\n0 0 1\n";
     const QString rest = "CONSTANT 1\nCONSTANT 1\nCONSTANT 1\n        1         2\n        2         3\n";
     QString log;

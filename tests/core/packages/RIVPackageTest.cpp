@@ -4,7 +4,7 @@
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZRiverParameter.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(RIVPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.GetRIVPackage(), riv);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::RIV), riv);
     EXPECT_EQ(riv->m_Type, XEnum::MDT_RIV);
     EXPECT_EQ(riv->key, QStringLiteral("MDT_RIV"));
     EXPECT_EQ(riv->m_qsDisplayName, QStringLiteral("River (RIV)"));
@@ -350,7 +350,7 @@ TEST_F(RIVPackage, OlderStoredFormsLoadAndAreRewrittenCurrent)
         EXPECT_FALSE(header.contains(QStringLiteral("River"))) << period;
         EXPECT_EQ(riv->countCellChunks(period), 1);
     }
-    EXPECT_FALSE(ZModflowUtility::modelDataExists(&model, riv->cellsSingleRowName(), -1, 1, -1));
+    EXPECT_FALSE(ModelDataStore::modelDataExists(&model, riv->cellsSingleRowName(), -1, 1, -1));
     EXPECT_EQ(riv->LoadCells(0, found).at(0).Stage, 8.0);
     EXPECT_EQ(riv->LoadCells(1, found).at(0).Rbot, 4.0);
 }

@@ -5,7 +5,7 @@
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/RecordingInteraction.h"
 
@@ -34,7 +34,7 @@ protected:
         QList<double> array = QVector<double>(100, fill).toList();
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             array[it.key()] = it.value();
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, array));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, array));
     }
     template <class Package>
     auto storedCells(Package* package, int period, bool& found)

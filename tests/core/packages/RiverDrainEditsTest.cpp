@@ -4,7 +4,7 @@
 #include "app/ZAppContext.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -170,14 +170,14 @@ TEST_F(RiverDrainEdits, LayerCopyTakesTheLayersShapeRowsAlong)
 {
     const QString polygons = riv->key + QStringLiteral("_polygonsXML");
     const QString polylines = riv->key + QStringLiteral("_polylinesXML");
-    ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", polygons, 0, 1, -1, "from layer 1"));
-    ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", polylines, 1, 1, -1, "kept"));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", polygons, 0, 1, -1, "from layer 1"));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", polylines, 1, 1, -1, "kept"));
     riv->m_Cells = {reach(0, 2, 2, 1, 1), reach(1, 2, 2, 2, 2), reach(1, 3, 3, 3, 3)};
     EXPECT_TRUE(riv->CopyLayerData(1, -1, 0, 1));
     QByteArray row;
-    ASSERT_TRUE(ZModflowUtility::readByteArray(model.m_id, "ModelData", polygons, 1, 1, -1, row));
+    ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", polygons, 1, 1, -1, row));
     EXPECT_EQ(row, QByteArray("from layer 1"));
-    ASSERT_TRUE(ZModflowUtility::readByteArray(model.m_id, "ModelData", polylines, 1, 1, -1, row));
+    ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", polylines, 1, 1, -1, row));
     EXPECT_EQ(row, QByteArray("kept")) << "a missing source row leaves the target's";
     bool found = false;
     const auto cells = stored(riv, 1, found);

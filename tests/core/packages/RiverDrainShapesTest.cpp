@@ -7,7 +7,7 @@
 #include "core/packages/RiverDrainProject.h"
 #include "core/packages/ShapeRecord.h"
 #include "model/ZModflowShapeCells.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 #include "support/RecordingInteraction.h"
@@ -41,7 +41,7 @@ protected:
     }
     void storeLayer(const char* name, int layer, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeConstantList(model.m_id, "ModelData", name, layer, -1, -1, 100, value));
+        ASSERT_TRUE(ModelDataStore::writeConstantList(model.m_id, "ModelData", name, layer, -1, -1, 100, value));
     }
 
 };

@@ -5,7 +5,7 @@
 
 #include "core/model/SmallGridProject.h"
 #include "core/packages/SFR2TestReaches.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/RecordFieldTable.h"
 #include "support/RecordingInteraction.h"
 
@@ -618,8 +618,8 @@ protected:
         const QList<double> bottoms{10, 0, -10};
         for (int layer = 0; layer < 3; ++layer) {
             QList<double> ibound{1, layer == 1 ? 1.0 : 0.0, 0, 1, layer == 1 ? 1.0 : 0.0, 0};
-            ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
-            ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
                                              sameValues(bottoms.at(layer), 6));
         }
     }
@@ -711,9 +711,9 @@ TEST_F(SFR2Editing, SourceDataSetsAnAttributeFromAStoredArray)
     first.strthick = 4;
     place({first, reachAt(0, 1, 2), reachAt(1, 0, 0)});
     model.currentLayer = 0;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "SOURCE", 0, -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SOURCE", 0, -1, -1,
                                                  {0.5, 0, 0, 0, 0, ModflowCell::NoValue}));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "SOURCE", 1, -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SOURCE", 1, -1, -1,
                                                  {2.7, 0, 0, 0, 0, -2.7}));
     ASSERT_TRUE(sfr->ApplySourceData("SOURCE", 0, -1, -1, 8, 0, 3, "ALL", 0));
     EXPECT_EQ(sfr->Reaches.at(0).strthick, 2);  // 4 to the power 0.5
@@ -729,7 +729,7 @@ TEST_F(SFR2Editing, SourceDataSetsAnAttributeFromAStoredArray)
     EXPECT_TRUE(interaction.messages.isEmpty());
 
     // A layer that cannot be read restores every reach.
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "PARTIAL", 0, -1, -1, sameValues(3, 6)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "PARTIAL", 0, -1, -1, sameValues(3, 6)));
     const QList<ZModflowSFR2Cell> before = sfr->Reaches;
     EXPECT_FALSE(sfr->ApplySourceData("PARTIAL", -1, -1, -1, 0, 1, 0, "ALL", 0));
     EXPECT_EQ(interaction.messages, QStringList{"Failed to read the source data of layer 1 from the database"});

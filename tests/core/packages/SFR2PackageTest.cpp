@@ -9,7 +9,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include "model/StressPeriod.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
@@ -117,7 +117,7 @@ TEST(SFR2PeriodData, ReachSegmentsAreAddedInOrderOfFirstAppearance)
 
 TEST_F(SFR2Package, SettingsReachesAndPeriodsComeBackInAFreshPackage)
 {
-    EXPECT_EQ(model.GetSFR2Package(), sfr);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::SFR2), sfr);
     EXPECT_EQ(sfr->GetNameFileEntry(), "SFR" + QString(14, ' ') + "122 modflow.sfr2\r\n");
     sfr->isfropt = 3;
     sfr->transientRoute = true;
@@ -163,7 +163,7 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
         w.writeEndElement();
         w.writeEndElement();
     }
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, "ModelData", "MDT_SFR2_SettingsXML", bytes));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, "ModelData", "MDT_SFR2_SettingsXML", bytes));
     reopened();
     ASSERT_EQ(sfr->Reaches.size(), 3);
     EXPECT_EQ(sfr->Reaches.at(2).ireach, 3);
@@ -210,7 +210,7 @@ TEST_F(SFR2Package, FiguresForTheOtherBuilders)
 
 TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
 {
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.GetOCPackage());
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveFlow = true;
     oc->SFR2OutputOption = 0;

@@ -3,7 +3,7 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "core/model/SmallGridProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ protected:
 
     static void store(const QString& name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", name, layer, -1, -1, values));
     }
     // A polyline of the package standing for the segment, with the layer method.
     void addPolyline(const QString& id, int segment, int method = 3)

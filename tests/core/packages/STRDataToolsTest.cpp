@@ -6,7 +6,7 @@
 #include "common/NestedProgress.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ protected:
     }
     void storeLayer(const char* name, int layer, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeConstantList(model.m_id, "ModelData", name, layer, -1, -1, 6, value));
+        ASSERT_TRUE(ModelDataStore::writeConstantList(model.m_id, "ModelData", name, layer, -1, -1, 6, value));
     }
     double slopeOf(int i) const { return str->m_PeriodData.Reaches.at(i).slope; }
 
@@ -76,8 +76,8 @@ TEST_F(STRDataTools, ModifyDataChangesValuesInRangeLayerAndAreaAndMarksThePackag
 
 TEST_F(STRDataTools, SourceDataCombinesTheCurrentOrEveryLayerAndAMissingSourceChangesNothing)
 {
-    ASSERT_TRUE(ZModflowUtility::writeConstantList(model.m_id, "ModelData", "MDT_Source", 1, -1, -1, 6, 3));
-    ASSERT_TRUE(ZModflowUtility::writeConstantList(model.m_id, "ModelData", "MDT_Source", 0, -1, -1, 6, 7));
+    ASSERT_TRUE(ModelDataStore::writeConstantList(model.m_id, "ModelData", "MDT_Source", 1, -1, -1, 6, 3));
+    ASSERT_TRUE(ModelDataStore::writeConstantList(model.m_id, "ModelData", "MDT_Source", 0, -1, -1, 6, 7));
     model.currentLayer = 0;
     ASSERT_TRUE(str->ApplySourceData("MDT_Source", 1, -1, -1, 1, 0, ZModflowSTRCell::Slope, "ALL", 0));
     EXPECT_EQ(slopeOf(0), 3.5);
@@ -149,7 +149,7 @@ TEST_F(STRDataTools, CopyLayerDataReplacesTheTargetLayersReachesInThePeriod)
     first.addSegment(1);
     ASSERT_TRUE(str->SavePeriodDataXML(0, first, true));
     const QByteArray shapes("<polylines/>");
-    ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", "MDT_STR_polylinesXML", 0, 1, -1, shapes));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", "MDT_STR_polylinesXML", 0, 1, -1, shapes));
 
     EXPECT_FALSE(str->CopyLayerData(1, -1, 0, 0)) << "a layer onto itself";
     ASSERT_TRUE(str->CopyLayerData(1, -1, 0, 1));
@@ -163,7 +163,7 @@ TEST_F(STRDataTools, CopyLayerDataReplacesTheTargetLayersReachesInThePeriod)
     EXPECT_EQ(copied.Reaches.at(3).cellindex3D, 7);
     EXPECT_EQ(str->LoadPeriodDataXML(0, &found).Reaches.size(), 3) << "the period copied from keeps its reaches";
     QByteArray copiedShapes;
-    ASSERT_TRUE(ZModflowUtility::readByteArray(model.m_id, "ModelData", "MDT_STR_polylinesXML", 1, 1, -1, copiedShapes));
+    ASSERT_TRUE(ModelDataStore::readByteArray(model.m_id, "ModelData", "MDT_STR_polylinesXML", 1, 1, -1, copiedShapes));
     EXPECT_EQ(copiedShapes, shapes);
     EXPECT_TRUE(str->modified);
 }

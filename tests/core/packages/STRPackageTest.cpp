@@ -5,7 +5,7 @@
 #include "common/Base64ValueCodec.h"
 #include "core/packages/StreamPackageProject.h"
 #include "model/StressPeriod.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ss.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowOCPackage.h"
@@ -59,7 +59,7 @@ protected:
 
     void setIbound(const QList<double>& values)
     {
-        ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, values);
+        ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, values);
     }
     void storePeriod(int period, const QList<ZModflowSTRCell>& reaches, const QList<ZModflowStreamSegment>& segments)
     {
@@ -68,7 +68,7 @@ protected:
         data.Segments = segments;
         ASSERT_TRUE(str->SavePeriodDataXML(period, data, true));
     }
-    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.GetOCPackage()); }
+    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC)); }
     QString checked(bool* result = nullptr)
     {
         QString text;
@@ -108,7 +108,7 @@ TEST(STRPeriodData, SegmentHelpersFollowTheReaches)
 
 TEST_F(STRPackage, PeriodsAndSettingsComeBackInAFreshPackage)
 {
-    EXPECT_EQ(model.GetSTRPackage(), str);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::STR), str);
     ZModflowSTRCell reach = strReach(0, 1, 2, 1, 1);
     reach.conc = {1.5, 2.5, 3.5};  // padded to every species slot when read
     reach.parameterNumber = 12;
@@ -171,7 +171,7 @@ TEST_F(STRPackage, StoredDocumentsWithoutReachesOrTributariesRead)
         w.writeEndElement();
         w.writeEndElement();
     }
-    ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", "MDT_STR_cellsXML", -1, 1, -1, bytes));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", "MDT_STR_cellsXML", -1, 1, -1, bytes));
     bool found = false;
     const ZSTRPeriodData data = str->LoadPeriodDataXML(1, &found);
     EXPECT_TRUE(found);

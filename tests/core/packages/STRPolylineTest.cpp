@@ -6,7 +6,7 @@
 #include "common/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
     }
     void storeLayer(const char* name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values));
     }
 
     SmallGridProject project{2};

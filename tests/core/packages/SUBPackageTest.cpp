@@ -3,7 +3,7 @@
 // input file and its import.
 #include "core/packages/BasicPackagesProject.h"
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowSUBPackage.h"
 #include "support/TestSupport.h"
 
@@ -28,12 +28,12 @@ protected:
 
     void store(const QString& name, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kTable, name, -1, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kTable, name, -1, -1, -1, values));
     }
     QList<double> stored(const QString& name) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kTable, name, -1, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kTable, name, -1, -1, -1, values);
         return values;
     }
     // One no-delay and one delay system with the values of their kind's position + 1 (HC 1,
@@ -100,7 +100,7 @@ TEST_F(SUBPackageTest, SettingsAndOutputControlAreStoredAndMissingOnesKeepTheirD
 
     // A document of an older project: no output control and no AC1.
     const QByteArray old = "<?xml version=\"1.0\"?><Package NNDB=\"" + toBase64Value(4).toLatin1() + "\"/>";
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model->m_id, kTable, "MDT_SUB_SettingsXML", old));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kTable, "MDT_SUB_SettingsXML", old));
     sub = std::make_unique<Sub>(model.get(), nullptr);
     sub->LoadSettingsXML();
     EXPECT_EQ(sub->NNDB, 4);

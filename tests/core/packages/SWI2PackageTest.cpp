@@ -2,7 +2,7 @@
 // memory with its ISOURCE and zeta rows, the current cell and the editor, refinement, the input
 // file and its import.
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 #include "packages/ZModflowSWI2Package.h"
 #include "support/TestSupport.h"
@@ -43,17 +43,17 @@ protected:
 
     void store(const QString& name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kSwiTestTable, name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kSwiTestTable, name, layer, -1, -1, values));
     }
     QList<double> stored(const QString& name, int layer) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kSwiTestTable, name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kSwiTestTable, name, layer, -1, -1, values);
         return values;
     }
     bool exists(const QString& name, int layer) const
     {
-        return ZModflowUtility::modelDataExists(model.get(), name, layer, -1, -1);
+        return ModelDataStore::modelDataExists(model.get(), name, layer, -1, -1);
     }
     QStringList written()
     {

@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowDE4Package.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowNWTPackage.h"
@@ -93,7 +93,7 @@ protected:
     static QByteArray storedDocument(ZModflowSolverPackage& package)
     {
         QByteArray bytes;
-        ZModflowUtility::readByteArrayGlobal(package.modelId(), "ModelData", package.key + "_BasicSettingsXML", bytes);
+        ModelDataStore::readByteArrayGlobal(package.modelId(), "ModelData", package.key + "_BasicSettingsXML", bytes);
         return bytes;
     }
 
@@ -225,7 +225,7 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
     ZModflowData upwModel;
     upwModel.UseNWTSolver();
     EXPECT_EQ(upwModel.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(upwModel.GetNWTPackage(), nullptr);
+    EXPECT_NE(upwModel.packageCreatedOnUse(ZModflowData::PackageKind::NWT), nullptr);
 }
 
 TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)

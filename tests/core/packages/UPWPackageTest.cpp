@@ -1,4 +1,5 @@
 #include "core/packages/FlowPackageTestModel.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     ZModflowUPWPackage* upw = makePackage(2, true);
     project->dis->layers[0].LAYCBD = 1;
     project->model->IPHDRY = false;
-    ZModflowUtility::writeIntegerList(project->model->m_id, "ModelData", ZModflowUtility::zoneArrayName("ZN"), -1, -1, -1,
+    ModelDataStore::writeIntegerList(project->model->m_id, "ModelData", ZModflowUtility::zoneArrayName("ZN"), -1, -1, -1,
                                       {1, 2, 3, 1, 2, 3});
     const QString path = project->writeFile("hand.upw", kUpwFile);
     QString log;
@@ -111,7 +112,7 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     ASSERT_EQ(upw->WriteInputFile(nullptr, project->outputFolder()), 1);
     for (const QString& key : keys)
         for (int k = 0; k < 2; ++k)
-            ZModflowUtility::deleteModelData(project->model->m_id, "ModelData", key, k, -1, -1);
+            ModelDataStore::deleteModelData(project->model->m_id, "ModelData", key, k, -1, -1);
     project->model->HDRY = 0;
     project->model->IPHDRY = false;
     ASSERT_TRUE(upw->ImportModflow2000File(out, project->folder.filePath("modflow.upw"))) << log.toStdString();

@@ -6,7 +6,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/ShapeRecord.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "shapes/ZBaseline2D.h"
@@ -42,12 +42,12 @@ protected:
     }
     void store(const QString& key, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values));
     }
     QList<double> stored(const QString& key, int period) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values);
         return values;
     }
     QStringList writtenLines(const QString& name) const
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, UZFFileTest, ::testing::ValuesIn(kFileCases),
 TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
 {
     BasicPackageClasses classes;
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     EXPECT_EQ(uzf->budgetUnits(), qMakePair(308, 0));
     oc->SaveUnsatZoneETAndInfiltration = true;
@@ -407,7 +407,7 @@ TEST_F(UZFPackageTest, RefinementRepeatsCellsAndMovesIuzfbndToTheTopOfItsLayer)
     EXPECT_TRUE(stored("MDT_UZF_FINF", 1).isEmpty()) << "a period without data is not touched";
     EXPECT_TRUE(stored("MDT_UZF_VKS", 0).isEmpty()) << "whole-run arrays are not stored under a period";
     QByteArray shapes;
-    EXPECT_FALSE(ZModflowUtility::readByteArray(model->m_id, kUzfTable, "MDT_UZF_polygonsXML", -1, 1, -1, shapes))
+    EXPECT_FALSE(ModelDataStore::readByteArray(model->m_id, kUzfTable, "MDT_UZF_polygonsXML", -1, 1, -1, shapes))
         << "the shapes in memory are not written by the refinement";
 }
 

@@ -5,6 +5,7 @@
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
@@ -34,7 +35,7 @@ protected:
 
 TEST_F(WELPackage, IdentityAndNameFileLine)
 {
-    EXPECT_EQ(model.GetWELPackage(), wel);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), wel);
     EXPECT_EQ(wel->key, QStringLiteral("MDT_WEL"));
     EXPECT_EQ(wel->color0, QColor(255, 0, 0));
     EXPECT_EQ(wel->color1, QColor(125, 125, 125));
@@ -125,7 +126,7 @@ TEST_F(WELPackage, CheckJudgesPumpingWellsByIbound)
     ibound[0] = -1;  // layer 1, row 1, column 1
     ibound[1] = 0;   // column 2
     ibound[2] = 0;   // column 3: its well pumps nothing
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ASSERT_TRUE(wel->SaveCells(0, {well(0, 0, 0, -5), well(0, 0, 1, 3), well(0, 0, 2, 0), well(1, 0, 0, -5)}, true));
     ASSERT_TRUE(wel->SaveCells(2, {well(0, 0, 3, -5)}, true));
 

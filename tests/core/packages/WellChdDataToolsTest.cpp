@@ -3,7 +3,7 @@
 
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -293,7 +293,7 @@ TEST_F(WellChdDataTools, SourceArraysRestoreOnAnUnreadableLayer)
     model.currentStressPeriod = 0;
     QList<double> layer0(QVector<double>(100, 0.0).toList());
     layer0[5] = 2;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "SRC", 0, -1, -1, layer0));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "SRC", 0, -1, -1, layer0));
     wel->m_Cells = {dataWell(0, 0, 5, -10), dataWell(1, 0, 5, -10)};
     // Layer 1 has no source array: the wells created for layer 0 disappear again.
     EXPECT_FALSE(wel->ApplySourceData("SRC", -1, -1, -1, 9, true, ZModflowWELPackage::Rate, "ALL", 0));

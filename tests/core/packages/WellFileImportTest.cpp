@@ -3,7 +3,7 @@
 #include "app/ZObjectData.h"
 #include "common/MapCoordinates.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
     ~WellFileImport() override { ZObjectData::setEnvironment(environment); }
     void setArray(const QString& name, int layer, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1,
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", name, layer, -1, -1,
                                                      QVector<double>(16, value).toList()));
     }
     // "Y, X" of a cell's centre.

@@ -1,5 +1,5 @@
 #include "core/packages/BasicPackagesProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowWetting.h"
 #include "shapes/ShapeValues.h"
 
@@ -37,7 +37,7 @@ protected:
     QList<double> storedLayer(int layer)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_WETDRY", layer, -1, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", "MDT_WETDRY", layer, -1, -1, values);
         return values;
     }
 
@@ -61,7 +61,7 @@ TEST_F(WettingTest, ResetGivesTheCurrentLayerOrEveryLayerOneThreshold)
     wetting->Reset();
     EXPECT_EQ(storedLayer(0), filled(6, 2));
     EXPECT_EQ(storedLayer(1), filled(6, 2));
-    EXPECT_EQ(project.model->GetWetting(), wetting);
+    EXPECT_EQ(project.model->typedPackage(ZModflowData::PackageKind::Wetting), wetting);
 }
 
 TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)

@@ -3,6 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "formats/ZModflowParameterFiles.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowETSPackage.h"
 #include "support/TestSupport.h"
@@ -31,7 +32,7 @@ protected:
     QList<double> stored(const QString& key, int period) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kEtsTable, key, -1, period, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kEtsTable, key, -1, period, -1, values);
         return values;
     }
     QStringList writeInputFile()
@@ -102,7 +103,7 @@ TEST_F(ETSPackageTest, InputFileWritesTheSegmentsNetsegUses)
         {3, "1 308 0 3", "1 1 1 1 1  -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 1",
          "-1 -1 -1 -1 -1  -- 4. INETSS INETSR INETSX [INIETS [INSGDF]]. Stress Period 2", 4},
     };
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kEtsTable, "MDT_ETS_PETM0", -1, 0, -1, etsAll(0.5)));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kEtsTable, "MDT_ETS_PETM0", -1, 0, -1, etsAll(0.5)));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.netseg);
         ets->NETSEG = c.netseg;
@@ -128,7 +129,7 @@ TEST_F(ETSPackageTest, InputFileWritesTheSegmentsNetsegUses)
 
 TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheFlagsTheLineLeavesOut)
 {
-    ASSERT_TRUE(ZModflowUtility::writeIntegerList(model->m_id, kEtsTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeIntegerList(model->m_id, kEtsTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
                                                   -1, {1, 1, 1, 2, 2, 2}));
     model->pvalValues.insert("etr", 3.0);
     QString log;

@@ -4,6 +4,7 @@
 #include "formats/ZModflowParameterFiles.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowEVTPackage.h"
 #include "support/PestParameters.h"
@@ -38,12 +39,12 @@ protected:
     }
     void store(const QString& key, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, kEvtTable, key, -1, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kEvtTable, key, -1, period, -1, values));
     }
     QList<double> stored(const QString& key, int period) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, kEvtTable, key, -1, period, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, kEvtTable, key, -1, period, -1, values);
         return values;
     }
     QStringList writtenLines(const QString& name) const
@@ -219,7 +220,7 @@ TEST_F(EVTPackageTest, ImportReadsTheFlagsTheLineGives)
 
 TEST_F(EVTPackageTest, ParametersAndRefusals)
 {
-    ASSERT_TRUE(ZModflowUtility::writeIntegerList(model->m_id, kEvtTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeIntegerList(model->m_id, kEvtTable, ZModflowUtility::zoneArrayName("Z"), -1, -1,
                                                   -1, {1, 1, 1, 2, 2, 2}));
     QString log;
     ASSERT_TRUE(import("PARAMETER 1\n1 0\nET EVT 4.0e-4 1\nNONE Z 2\n1 1 1\nCONSTANT 7\nET\nCONSTANT 9\n"

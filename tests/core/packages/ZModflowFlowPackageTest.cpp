@@ -6,7 +6,7 @@
 #include "common/Base64ValueCodec.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 
 #include <gtest/gtest.h>
@@ -297,7 +297,7 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
         EXPECT_EQ(package->Status, c.status);
         EXPECT_EQ(dependent->modified, c.answer == UserInteraction::Yes) << "dependent packages are marked";
         dependent->modified = false;
-        const bool backedUp = ZModflowUtility::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML");
+        const bool backedUp = ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML");
         EXPECT_EQ(backedUp, c.answer == UserInteraction::Cancel) << "Cancel keeps the backup";
         if (c.answer == UserInteraction::Cancel) {
             EXPECT_TRUE(package->modified) << "still editing";
@@ -317,10 +317,10 @@ TEST_F(FlowPackage, UnchangedOrUnaskedEditsAskNothing)
     ASSERT_TRUE(package->SaveData(0, 0, -1));
     ASSERT_TRUE(package->SetBasicSettingsXML());
     ASSERT_TRUE(package->StartEdit());
-    ASSERT_TRUE(ZModflowUtility::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
+    ASSERT_TRUE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
     EXPECT_TRUE(package->FinishEdit(true));
     EXPECT_TRUE(recorder.questions.isEmpty());
-    EXPECT_FALSE(ZModflowUtility::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
+    EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
     EXPECT_NE(package->Status, ZModflowPackage::DataChanged);
 
     ASSERT_TRUE(package->StartEdit());
@@ -342,12 +342,12 @@ TEST_F(FlowPackage, ANeverStoredPackageStartsChangedWithoutBackup)
     ASSERT_TRUE(package->StartEdit());
     EXPECT_TRUE(package->modified);
     EXPECT_TRUE(package->polygons.isEmpty()) << "initialised";
-    EXPECT_FALSE(ZModflowUtility::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
+    EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML"));
 
     ASSERT_TRUE(package->SetBasicSettingsXML());
     package->modified = false;
     ASSERT_TRUE(package->StartEdit());
-    EXPECT_TRUE(ZModflowUtility::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML")) << "now backed up";
+    EXPECT_TRUE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML")) << "now backed up";
 }
 
 TEST_F(FlowPackage, ChangingThePeriodStoresTheEditedOne)
@@ -373,14 +373,14 @@ TEST_F(FlowPackage, ADummyStandsOutsideThePackageList)
         EXPECT_EQ(dummy.key, modelDataTypeName(XEnum::MDT_RIV));
         EXPECT_EQ(dummy.getType(), int(XEnum::MDT_RIV));
         EXPECT_EQ(model.packages.size(), before);
-        EXPECT_EQ(model.GetRIVPackage(), nullptr);
+        EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::RIV), nullptr);
         EXPECT_TRUE(dummy.periodDependent);
         EXPECT_FALSE(dummy.LoadData(0, 0, 0, true, true));
         QTextStream none;
         EXPECT_TRUE(dummy.ImportModflow2000File(none, QString()));
     }
     EXPECT_EQ(model.packages.size(), before);
-    EXPECT_EQ(model.GetWELPackage(), package);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), package);
 }
 
 }  // namespace

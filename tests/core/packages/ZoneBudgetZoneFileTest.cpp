@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "formats/ZModflowParameterFiles.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using namespace ModelDataStore;
 using namespace ZModflowUtility;
 
 std::unique_ptr<ZModflowZoneBudget> zoneObject(ZModflowData* model, int type = XEnum::MDT_NumericZone)

@@ -4,7 +4,7 @@
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
 #include "common/ZModflowSFR2Cell.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "pest/PestHeadObservationData.h"
 #include "support/RecordingInteraction.h"
 
@@ -62,7 +62,7 @@ void writeScript(const QString& path, const QByteArray& text)
 class PestBuild : public ::testing::Test, public PestTestProject
 {
 protected:
-    PestBuild() { ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 0, 1, 1, 1, 1}); }
+    PestBuild() { ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 0, 1, 1, 1, 1}); }
 
     // Point a1 "P1" in layer 1 with one head and one drawdown; point a2 "W12" spread over layers
     // 2 and 3 (0.4 and 0.6) with heads out of time order, one missing, one before the first and

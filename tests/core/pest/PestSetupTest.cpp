@@ -2,6 +2,7 @@
 // eight stored documents.
 #include "core/pest/PestTestProject.h"
 #include "common/Base64ValueCodec.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "pest/PestLQSRData.h"
 #include "pest/PestParameterGroupData.h"
@@ -21,13 +22,13 @@ const QStringList kRowNames = {"MDT_PEST", "MDT_PestControlData", "MDT_PestParam
 QByteArray storedRow(const ZModflowData& model, const QString& typeKey)
 {
     QByteArray bytes;
-    ZModflowUtility::readByteArrayGlobal(model.m_id, "ModelData", typeKey + "_BasicSettingsXML", bytes);
+    ModelDataStore::readByteArrayGlobal(model.m_id, "ModelData", typeKey + "_BasicSettingsXML", bytes);
     return bytes;
 }
 
 void storeRow(const ZModflowData& model, const QString& typeKey, const QByteArray& bytes)
 {
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, "ModelData", typeKey + "_BasicSettingsXML", bytes));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, "ModelData", typeKey + "_BasicSettingsXML", bytes));
 }
 
 PestParameter parameter(const QString& name, int group)
@@ -245,7 +246,7 @@ TEST_F(PestSetup, AFailedPartStopsTheReadingOfTheRest)
     }
     {
         storeRow(*model, "MDT_PEST", "<ObjectData/>");
-        ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_PestControlData_BasicSettingsXML", -1, -1, -1));
+        ASSERT_TRUE(ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_PestControlData_BasicSettingsXML", -1, -1, -1));
         PestData copy(model.get());
         EXPECT_FALSE(copy.readXML()) << "a missing part fails the read";
         EXPECT_EQ(copy.svd->MAXSING, 100.0);

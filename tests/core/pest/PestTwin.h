@@ -7,7 +7,7 @@
 #include "model/ModelTime.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowPCGPackage.h"
@@ -80,7 +80,7 @@ inline int freeLoopbackPort()
 
 inline void store(ZModflowData& model, const QString& key, int layer, int period, const QList<double>& values)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", key, layer, period, -1, values)) << key.toStdString();
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", key, layer, period, -1, values)) << key.toStdString();
 }
 
 // Makes a new model of one layer of 20 x 15 cells (uniformGrid) the twin: confined, 10 m thick,
@@ -110,7 +110,7 @@ inline void shapeModel(ZModflowData& model)
     store(model, "MDT_HK", 0, -1, conductivity);
     store(model, "MDT_HK_PN", 0, -1, zones);
     store(model, "MDT_VK", 0, -1, filled(cells, 1.0));
-    if (!model.GetRCHPackage())
+    if (!model.typedPackage(ZModflowData::PackageKind::RCH))
         new ZModflowRCHPackage(&model, nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));

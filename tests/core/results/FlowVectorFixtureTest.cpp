@@ -1,7 +1,7 @@
 #include "FlowVectorReference.h"
 #include "ResultFixtureModel.h"
 
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowFlowVector.h"
 
@@ -21,7 +21,7 @@ protected:
         model->HNOFLOW = hnoflo;
         const QList<double> ones = QVector<double>(dis().NCOL * dis().NROW, 1.0).toList();
         for (int k = 0; k < dis().NLAY; ++k)
-            ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ones));
+            ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ones));
     }
 };
 

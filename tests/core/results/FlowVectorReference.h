@@ -3,7 +3,7 @@
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowFlowVector.h"
 #include "results/ZModflowHeadResult.h"
@@ -66,7 +66,7 @@ inline bool nearlyEqual(double a, double b)
 inline std::vector<double> stored(const ZModflowData& model, const char* name, int layer)
 {
     QList<double> values;
-    ZModflowUtility::readDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values);
+    ModelDataStore::readDoubleList(model.m_id, "ModelData", name, layer, -1, -1, values);
     return std::vector<double>(values.begin(), values.end());
 }
 

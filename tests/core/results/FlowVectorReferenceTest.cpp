@@ -1,4 +1,5 @@
 #include "BudgetFileWriter.h"
+#include "model/ModelDataStore.h"
 #include "FlowVectorReference.h"
 
 #include "core/model/SmallGridProject.h"
@@ -104,7 +105,7 @@ protected:
 
     void store(const char* name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
     }
 
     std::uint64_t m_state = 83;

@@ -5,7 +5,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/RecordXml.h"
 #include "model/StressPeriod.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/FlowVectorShapefile.h"
 #include "results/ZModflowFlowVector.h"
 #include "support/TestSupport.h"
@@ -47,7 +47,7 @@ protected:
 
     void store(const char* name, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", name, layer, -1, -1, values));
     }
 
     void writeResults()
@@ -253,7 +253,7 @@ TEST_F(FlowVectorTest, ALoadEqualsTheRangeAndBuildApartAndKeptGridArraysFollowTh
     EXPECT_FALSE(loaded.FlowVectors.contains(0));
     EXPECT_FALSE(loaded.FlowVectors.contains(1));
     // A row that is gone leaves the layer without vectors.
-    ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1));
+    ASSERT_TRUE(ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1));
     loaded.BuildLayerVectors(endOfRun(), 1, false);
     EXPECT_TRUE(loaded.FlowVectors.isEmpty());
 }

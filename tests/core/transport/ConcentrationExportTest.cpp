@@ -2,7 +2,7 @@
 #include "core/results/BudgetFileWriter.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "support/TestSupport.h"
 #include "transport/ZMt3dConcentrationExport.h"
@@ -40,9 +40,9 @@ protected:
         heads.layerRecord(1, 11, time, "HEAD", 3, 2, 2, {-999, 5, 15, -999, 5, 15});
         ASSERT_TRUE(testsupport::writeWholeFile(model->GetModelFolderPath(false) + model->headFileName, heads.bytes()));
         for (int layer = 0; layer < 2; ++layer) {
-            ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_ICBOUND", layer, -1, -1,
+            ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_ICBOUND", layer, -1, -1,
                                                          QVector<double>(6, 1).toList()));
-            ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_Porosity", layer, -1, -1,
+            ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_Porosity", layer, -1, -1,
                                                          QVector<double>(6, 0.25).toList()));
         }
         base = folder.filePath("export/conc");

@@ -2,7 +2,7 @@
 #include "core/results/BudgetFileWriter.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "support/TestSupport.h"
 #include "transport/ZMt3dConcentrationReport.h"
@@ -97,8 +97,8 @@ TEST_F(ConcentrationReportTest, MissingValuesAndArraysGiveNotAvailableLines)
 
     // A layer without active cells holds no water; a short IBOUND is no array at all.
     writeConcentrations({2.0f, 4.0f}, end);
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 0, 0, 0, 0, 0}));
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1}));
     report = lines();
     ASSERT_EQ(report.size(), 3);
     EXPECT_EQ(report[1].split(',').mid(4), QStringList({"1", "0", "0", "NA"}));

@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -40,7 +40,7 @@ protected:
         }
         w.writeEndElement();
         w.writeEndDocument();
-        ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_MT3DControlData_BasicSettingsXML", bytes));
+        ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MT3DControlData_BasicSettingsXML", bytes));
     }
 };
 

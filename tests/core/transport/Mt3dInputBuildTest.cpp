@@ -128,7 +128,7 @@ TEST_F(Mt3dInputBuildTest, PackageWithoutBuildFlagIsListedButNotRewritten)
 TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
 {
     transport.TransportModel = ZMt3dData::SEAWAT;
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->GetOCPackage());
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveHead = true;
     oc->SaveFlow = true;

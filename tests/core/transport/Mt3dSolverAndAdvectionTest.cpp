@@ -3,7 +3,7 @@
 
 #include "common/RecordXml.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <QXmlStreamWriter>
 
@@ -147,7 +147,7 @@ TEST_F(AdvectionAndSolverTest, AdvectionSettingsSurviveStoring)
     RecordXml::write(w, "PERCEL", 0.5);
     w.writeEndElement();
     w.writeEndDocument();
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_MT3DADV_BasicSettingsXML", bytes));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MT3DADV_BasicSettingsXML", bytes));
     ASSERT_TRUE(loaded.GetBasicSettingsXML());
     EXPECT_EQ(loaded.MXPART, 100) << "no MXPART attribute";
     EXPECT_EQ(loaded.Status, ZModflowPackage::FileOutOfDate) << "no Status attribute";

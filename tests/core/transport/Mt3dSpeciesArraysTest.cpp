@@ -2,7 +2,7 @@
 // every species touched, the layout of the sink/source arrays and their mixing-package flags.
 #include "app/XEnum.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
 #include "transport/Mt3dSSMPackage.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
@@ -167,12 +167,12 @@ TEST_F(Mt3dSpeciesArraysTest, SettingsDocumentOfEitherFormReads)
 {
     auto sconc = array(XEnum::MDT_MT3DDSP_DMCOEF);
     QByteArray bytes;
-    ASSERT_TRUE(ZModflowUtility::readByteArray("s1", "ModelData", "MDT_MT3DDSP_DMCOEF_BasicSettingsXML", -1, -1, -1, bytes));
+    ASSERT_TRUE(ModelDataStore::readByteArray("s1", "ModelData", "MDT_MT3DDSP_DMCOEF_BasicSettingsXML", -1, -1, -1, bytes));
     EXPECT_TRUE(bytes.contains("ClassificationParameters")) << bytes.toStdString();
     EXPECT_TRUE(sconc->GetBasicSettingsXML());
     sconc->PeriodDataStatus.insert(2, StatusNote());
     ASSERT_TRUE(sconc->SetBasicSettingsXML());
-    ASSERT_TRUE(ZModflowUtility::readByteArray("s1", "ModelData", "MDT_MT3DDSP_DMCOEF_BasicSettingsXML", -1, -1, -1, bytes));
+    ASSERT_TRUE(ModelDataStore::readByteArray("s1", "ModelData", "MDT_MT3DDSP_DMCOEF_BasicSettingsXML", -1, -1, -1, bytes));
     EXPECT_FALSE(bytes.contains("ClassificationParameters"));
     EXPECT_TRUE(bytes.contains("Details"));
     sconc->PeriodDataStatus.clear();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QTextStream>
 
 namespace {
@@ -24,6 +25,16 @@ const QList<Kind> kSoluteCarriers = {Kind::GHB, Kind::RIV, Kind::DRN, Kind::DRT,
 const QList<Kind> kMixingOutdaters = {Kind::WEL, Kind::RIV, Kind::DRN, Kind::GHB, Kind::CHD, Kind::FHB,
                                       Kind::RES, Kind::STR, Kind::RCH, Kind::EVT, Kind::ETS, Kind::DRT,
                                       Kind::MNW1, Kind::MNW2, Kind::SFR2, Kind::LAK};
+
+// The source type (ITYPE) of each kind's point sources in the mixing file; the kinds not listed
+// have none of their own (drains and barriers add to MXSS only; areal kinds give arrays).
+const QMap<Kind, int> kSourceTypes = {{Kind::CHD, 1},  {Kind::WEL, 2},   {Kind::RIV, 4},   {Kind::GHB, 5},
+                                      {Kind::STR, 21}, {Kind::RES, 22},  {Kind::FHB, 23},  {Kind::LAK, 26},
+                                      {Kind::MNW1, 27}, {Kind::MNW2, 27}, {Kind::DRT, 28}, {Kind::SFR2, 30}};
+// The source types whose concentrations the import gives to the package's own cells; constant
+// heads and lakes are read into arrays instead.
+const QList<Kind> kCellConcentrationKinds = {Kind::WEL,  Kind::RIV,  Kind::GHB, Kind::STR, Kind::RES, Kind::FHB,
+                                             Kind::MNW1, Kind::MNW2, Kind::DRT, Kind::SFR2};
 
 QList<Kind> allKinds()
 {
@@ -76,6 +87,11 @@ TEST_F(SinkSourceKindsTest, EveryKindAnswersFromItsRow)
         EXPECT_EQ(info.sinkSource, kSoluteCarriers.contains(kind)) << name;
         EXPECT_EQ(info.outdatesTransportMixing, kMixingOutdaters.contains(kind)) << name;
         EXPECT_EQ(info.outdatesStreamTransport, kind == Kind::SFR2) << name;
+        EXPECT_EQ(info.sinkSourceType, kSourceTypes.value(kind, 0)) << name;
+        EXPECT_EQ(info.concentrationPerCell, kCellConcentrationKinds.contains(kind)) << name;
+        if (info.sinkSourceType != 0) {
+            EXPECT_TRUE(info.sinkSource) << name;
+        }
 
         auto model = modelWith(kind);
         EXPECT_EQ(mixingRequired(*model), info.sinkSource) << name;

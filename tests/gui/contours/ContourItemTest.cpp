@@ -20,7 +20,7 @@
 #include "dialogs/ExportDataDialog.h"
 #include "results/ZModflowIBSResult.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <QComboBox>
@@ -489,9 +489,9 @@ TEST_F(HeadMapTest, IgnoreInactiveCellsIsWrittenAndRedrawn)
     XModflowHeadItem* item = newMap();
     XModflowContourSettingTable* table = tableOf(item);
     QList<double> ibound;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     ibound[cell(15, 5)] = 0;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, ibound));
     table->item(4, 1)->setCheckState(Qt::Checked);
     EXPECT_TRUE(item->head()->IgnoreInactiveCells);
     QList<double> shown;
@@ -547,23 +547,23 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
     item->head()->m_Reference = XEnum::MDT_CellTop;  // not in what is stored
     item->head()->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(2, 59);
     QList<double> before;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, before));
-    ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_CELLBOTTOM", 3, -1, -1));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, before));
+    ASSERT_TRUE(ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_CELLBOTTOM", 3, -1, -1));
     item->SetMatrixAsStartingHead();
     for (int layer = 1; layer <= 3; ++layer) {
         QList<double> stored;
-        ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer - 1, -1, -1, stored));
+        ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer - 1, -1, -1, stored));
         const QList<double> listed = listedHeads(layer, 60, 3);
         ASSERT_EQ(stored.size(), listed.size());
         for (int i = 0; i < stored.size(); ++i)
             EXPECT_NEAR(stored[i], listed[i], 5e-4) << "layer " << layer << " cell " << i;
     }
     QList<double> fourth;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, fourth));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 3, -1, -1, fourth));
     EXPECT_EQ(fourth, before) << "a layer without its bottoms keeps its starting heads";
 
     // The basic package is to be written again, and its file carries the new heads.
-    ZModflowPackage* basic = model->GetBasicPackage();
+    ZModflowPackage* basic = model->typedPackage(ZModflowData::PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
     QString log;
     QTextStream logStream(&log);
@@ -593,13 +593,13 @@ TEST_F(HeadMapTest, AllLayersToATransientSandboxForTheCurrentPeriod)
     const QString key = modelDataTypeName(XEnum::MDT_TransientSandBox1);
     for (int layer = 0; layer < 4; ++layer) {
         QList<double> values;
-        EXPECT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", key, layer, 1, -1, values)) << layer;
+        EXPECT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", key, layer, 1, -1, values)) << layer;
         EXPECT_EQ(values.size(), 300);
-        EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, key, layer, 0, -1));
-        EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, key, layer, 2, -1));
+        EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, key, layer, 0, -1));
+        EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, key, layer, 2, -1));
     }
     QList<double> third;
-    ZModflowUtility::readDoubleList(model->m_id, "ModelData", key, 2, 1, -1, third);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", key, 2, 1, -1, third);
     EXPECT_NEAR(third[cell(10, 8)], listedHeads(3, 1, 1)[cell(10, 8)], 1e-3) << "layer 3's own heads";
     EXPECT_EQ(item->head()->layer, 0);
 }
@@ -796,16 +796,16 @@ TEST_F(HeadMapTest, CurrentLayerGoesToTheChosenSandbox)
         EXPECT_EQ(choice.offered, (QStringList{"Static Sandbox 1", "Static Sandbox 2", "Static Sandbox 3"}));
     }
     QList<double> copied;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_SandBox2", 2, -1, -1, copied));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_SandBox2", 2, -1, -1, copied));
     EXPECT_NEAR(copied[cell(10, 8)], listedHeads(3, 1, 1)[cell(10, 8)], 1e-3);
-    EXPECT_FALSE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_SandBox2", 0, -1, -1)) << "that layer only";
+    EXPECT_FALSE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_SandBox2", 0, -1, -1)) << "that layer only";
     {
         DestinationChoice choice("Transient Sandbox 3");
         item->CopyAllLayers();
         EXPECT_EQ(choice.offered.size(), 6);
         EXPECT_EQ(choice.offered.last(), "Transient Sandbox 3");
     }
-    EXPECT_TRUE(ZModflowUtility::modelDataExistsById(model->m_id, "MDT_TransientSandBox3", 0, 0, -1));
+    EXPECT_TRUE(ModelDataStore::modelDataExistsById(model->m_id, "MDT_TransientSandBox3", 0, 0, -1));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/results/BudgetFileWriter.h"
 #include "model/StressPeriod.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/SectionView.h"
 #include "results/ZModflowFlowVector.h"
 #include "support/TestSupport.h"
@@ -118,7 +118,7 @@ protected:
     }
     void store(const char* name, int layer, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(project.model->m_id, "ModelData", name, layer, -1, -1,
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(project.model->m_id, "ModelData", name, layer, -1, -1,
                                                      QVector<double>(kCells, value).toList()));
     }
     static int planLines(VModflowFlowVector& visual)

@@ -6,7 +6,7 @@
 #include "contours/XModflowTransientParameterContourItem.h"
 #include "contours/ZModflowTransientParameterContour.h"
 #include "model/ModelChildItemKinds.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/_itemData.h"
 
 #include <QTreeWidget>
@@ -27,8 +27,8 @@ protected:
         QList<double> ramp;
         for (int i = 0; i < 300; ++i)
             ramp << 0.001 * (i % 15);
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, ramp));
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_TRANSIENTSANDBOX1", 0, 0, -1, ramp));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_RCH_RECH", -1, 0, -1, ramp));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_TRANSIENTSANDBOX1", 0, 0, -1, ramp));
     }
     void TearDown() override
     {
@@ -107,7 +107,7 @@ namespace {
 TEST_F(ParameterMapTest, MapRedrawsWhenItsArrayOrReferenceChanged)
 {
     QList<double> hk = QVector<double>(300, 2.0).toList();
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, hk));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, hk));
     const _itemData entryOfHk =
         entry("Horizontal Hydraulic Conductivity [L/T]", "MDT_HKContour", XEnum::MDT_HK, false, false);
     auto* item = new XModflowParameterContourItem(nullptr, mapsFolder, entryOfHk, model.get());
@@ -115,7 +115,7 @@ TEST_F(ParameterMapTest, MapRedrawsWhenItsArrayOrReferenceChanged)
     EXPECT_EQ(item->parameter()->Result2D.value(7), 2.0);
 
     hk[7] = 5;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, hk));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, hk));
     item->DataChangedSlot("MDT_VK");
     EXPECT_EQ(item->parameter()->Result2D.value(7), 2.0) << "another array: no new read";
     item->DataChangedSlot("MDT_HK");
@@ -126,9 +126,9 @@ TEST_F(ParameterMapTest, MapRedrawsWhenItsArrayOrReferenceChanged)
     item->updateObject(false);
     const double beforeTopChanged = item->parameter()->Result2D.value(7);
     QList<double> top;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1, top));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1, top));
     top[7] -= 10;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1, top));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_CellTop", 0, -1, -1, top));
     item->ModelDataEditFinishedSlot(XEnum::MDT_CellBottom);
     EXPECT_EQ(item->parameter()->Result2D.value(7), beforeTopChanged) << "not the reference";
     item->ModelDataEditFinishedSlot(XEnum::MDT_CellTop);

@@ -7,7 +7,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 #include "packages/ZModflowRCHPackage.h"
@@ -84,12 +84,12 @@ protected:
 
     void store(const QString& key, int layer, int period, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", key, layer, period, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", key, layer, period, -1, values));
     }
     QList<double> stored(const QString& key, int layer, int period = -1) const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model.m_id, "ModelData", key, layer, period, -1, values);
+        ModelDataStore::readDoubleList(model.m_id, "ModelData", key, layer, period, -1, values);
         return values;
     }
     QString path(const QString& name) const { return project.folder.filePath(name); }

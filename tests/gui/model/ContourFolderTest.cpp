@@ -8,7 +8,7 @@
 #include "dialogs/SelectResultContourItemDialog.h"
 #include "model/XContourFolder.h"
 #include "model/XParameterContourFolder.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/_itemData.h"
 #include "app/XEnum.h"
 #include "model/XModflowItem.h"
@@ -213,10 +213,10 @@ TEST_F(ContourFolderTest, ParameterChoiceListsStoredArraysOnly)
     auto* parameters = dynamic_cast<XParameterContourFolder*>(modelItem->childFolder("ParameterContourFolder"));
     ASSERT_NE(parameters, nullptr);
     const QString id = model->m_id;
-    ASSERT_TRUE(ZModflowUtility::deleteAllModelData(id));
+    ASSERT_TRUE(ModelDataStore::deleteAllModelData(id));
     const QList<double> values{1, 2, 3};
     for (const char* name : {"MDT_MT3DSCONC", "MDT_T", "MDT_TransientSandBox2", "MDT_RetardationFactor", "MDT_EVT_DEPTH"})
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(id, "ModelData", name, 0, 2, 0, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(id, "ModelData", name, 0, 2, 0, values));
     auto* sub = new LeastPackage(model, ContourPackageKind::SUB, "Subsidence");
     XParameterContourFolder::setSubArraySource([](const ZModflowData&) {
         return QList<QPair<QString, QString>>{{"Preconsolidation head 1", "MDT_SUB_HC_1"}, {"Elastic storage 1", "MDT_SUB_SFE_1"}};

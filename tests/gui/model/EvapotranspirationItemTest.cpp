@@ -85,10 +85,10 @@ TEST_F(EvapotranspirationItemTest, StoredPackagesComeBackInactiveOrWithTheirSegm
     evt->Active = false;
     ASSERT_TRUE(evt->writeXML());
     delete evtItem;
-    EXPECT_EQ(model->GetEVTPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::EVT), nullptr);
     auto* restored = new XModflowModelEVTItem(modelItem, folder, "stored");
-    ASSERT_NE(model->GetEVTPackage(), nullptr);
-    EXPECT_FALSE(model->GetEVTPackage()->Active);
+    ASSERT_NE(model->typedPackage(ZModflowData::PackageKind::EVT), nullptr);
+    EXPECT_FALSE(model->typedPackage(ZModflowData::PackageKind::EVT)->Active);
     EXPECT_TRUE(restored->isDisabled());
 
     auto* etsItem = new XModflowModelETSItem(modelItem, folder);

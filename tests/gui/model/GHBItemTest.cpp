@@ -32,7 +32,7 @@ TEST_F(GHBItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     ghb->Active = false;
     ASSERT_TRUE(ghb->writeXML());
     delete item;
-    EXPECT_EQ(model->GetGHBPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::GHB), nullptr);
     auto* stored = new XModflowModelGHBItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
     auto* reread = model->packageAs<ZModflowGHBPackage>(ZModflowData::PackageKind::GHB);
     ASSERT_NE(reread, nullptr);

@@ -53,7 +53,7 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
     lakes->Active = false;
     ASSERT_TRUE(lakes->writeXML());
     delete item;
-    EXPECT_EQ(model->GetLAKPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::LAK), nullptr);
     auto* stored = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
     auto* reread = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
     ASSERT_NE(reread, nullptr);

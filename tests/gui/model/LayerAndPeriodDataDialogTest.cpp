@@ -9,7 +9,7 @@
 #include "model/StressPeriodDataDialog.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/ModalWatcher.h"
 
 #include <QLabel>
@@ -189,7 +189,7 @@ TEST_F(ModelDialogTest, DeleteAsksOnlyWhenThePeriodHasStoredRows)
     model.editingData = dis;
     StatusNote with;
     dis->PeriodDataStatus = {{1, with}, {2, with}};
-    ASSERT_TRUE(ZModflowUtility::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));
+    ASSERT_TRUE(ModelDataStore::writeByteArray(model.m_id, "ModelData", dis->key, 0, 1, -1, QByteArray("x")));
     TestPeriodDataDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.actionsMenu->actions().last()->text(), "Delete");
 

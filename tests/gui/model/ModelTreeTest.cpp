@@ -15,7 +15,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "app/XEnum.h"
 #include "shapes/VPolygon2D.h"
@@ -219,7 +219,7 @@ TEST_F(ModelTreeTest, EditedCellValuesAndMovedVerticesAreAnnouncedAndKept)
     ZModflowAquiferProperty* array = conductivity(item->model());
     ASSERT_TRUE(item->StartPackageEditing(array, true));
     ASSERT_EQ(array->currentValues.size(), 12);
-    EXPECT_EQ(ZModflowUtility::countModelData(item->model()->m_id, "MDT_HK", -1, -1, -1), 2) << "every layer";
+    EXPECT_EQ(ModelDataStore::countModelData(item->model()->m_id, "MDT_HK", -1, -1, -1), 2) << "every layer";
 
     QSignalSpy changes(item, &XModflowItem::CellDataChangedSignal);
     array->currentValues[5] = 3.5;
@@ -253,13 +253,13 @@ TEST_F(ModelTreeTest, ACellArrayEditIsForgottenByAnUnsavedClose)
     array->modified = true;
     ASSERT_TRUE(item->EndPackageEditing(array, false));
     const QString id = item->model()->m_id;
-    EXPECT_EQ(ZModflowUtility::countModelData(id, "MDT_HK", -1, -1, -1), 2);
+    EXPECT_EQ(ModelDataStore::countModelData(id, "MDT_HK", -1, -1, -1), 2);
 
     window->fileMenu()->discardOrKeep(QMessageBox::No);  // the file as it was last saved
     ASSERT_TRUE(window->fileMenu()->checkProjectFile(path, true));
     window->fileMenu()->openProject(path);
     ASSERT_EQ(models()->GetModelItems().size(), 1);
-    EXPECT_EQ(ZModflowUtility::countModelData(id, "MDT_HK", -1, -1, -1), 0);
+    EXPECT_EQ(ModelDataStore::countModelData(id, "MDT_HK", -1, -1, -1), 0);
 }
 
 namespace {
@@ -307,7 +307,7 @@ TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
     EXPECT_TRUE(appData.activeModelId.isEmpty());
     EXPECT_TRUE(appData.deleteModelFiles);
     EXPECT_EQ(appData.pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
-    EXPECT_FALSE(ZModflowUtility::modelDataExists(id, "ModelData", "MDT_IBOUND")) << "the stored rows went along";
+    EXPECT_FALSE(ModelDataStore::modelDataExists(id, "ModelData", "MDT_IBOUND")) << "the stored rows went along";
 }
 
 TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)

@@ -15,6 +15,7 @@
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/PackageEditTools.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ModflowPCGDialog.h"
 
@@ -111,7 +112,7 @@ TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
     menu->solverAction(XEnum::MDT_DE4)->trigger();
     menu->updateMenu(nullptr);
     gAppData->activeModel = item;
-    EXPECT_EQ(model->GetWELPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_EQ(gAppData->interactionMode, 0);
 }
@@ -188,6 +189,67 @@ TEST_F(ModflowMenuTest, EveryKindHasTheEntryItsRowGives)
     }
 }
 
+bool sameMenu(const ModflowMenu::PackageMenuState& a, const ModflowMenu::PackageMenuState& b)
+{
+    return a.enabled == b.enabled && a.appendWells == b.appendWells && a.removeWells == b.removeWells
+           && a.appendPackage == b.appendPackage && a.autoLayer == b.autoLayer && a.replacePackage == b.replacePackage;
+}
+
+// Each built entry of "Packages" makes its kind's package and tree item and sets up the tools its
+// row names: the Tools menu's Package sub-menu, the Data menu's entries and the drawing tools.
+TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
+{
+    ZModflowData* model = item->model();
+    const auto installedHandler = ModflowMenu::packageMenuHandler();
+    QList<ModflowMenu::PackageMenuState> applied;
+    ModflowMenu::setPackageMenuHandler([&applied, installedHandler](const ModflowMenu::PackageMenuState& state) {
+        applied << state;
+        if (installedHandler)
+            installedHandler(state);
+    });
+    ToolMenu* tools = ToolMenu::instance();
+    DataMenu* data = tools->getDataMenu();
+    int edited = 0;
+    for (ZModflowData::PackageKind kind : ZModflowData::packageKindsByPlace(&ZModflowData::PackageKindInfo::menuPlace)) {
+        const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+        QAction* entry = package(info.dataType);
+        if (info.solver || !entry->isEnabled())
+            continue;
+        const std::string name = info.menuText.toStdString();
+        const PackageEditTools& row = info.editTools;
+        applied.clear();
+        entry->trigger();
+        ++edited;
+        ASSERT_NE(model->typedPackage(kind), nullptr) << name;
+        EXPECT_EQ(model->editingData, model->typedPackage(kind)) << name;
+        EXPECT_NE(item->GetPackageItem(info.dataType), nullptr) << name;
+        ASSERT_EQ(applied.size(), 1) << name;
+        EXPECT_TRUE(sameMenu(applied.first(), row.packageMenu)) << name;
+        EXPECT_EQ(data->resetAction->isEnabled(), bool(row.dataEntries & PackageEditTools::DataEdit)) << name;
+        if (!(row.dataEntries & PackageEditTools::DataMatrix)) {
+            EXPECT_FALSE(data->matrixAction->isEnabled()) << name;
+        }
+        if (!(row.dataEntries & PackageEditTools::DataCopy)) {
+            EXPECT_FALSE(data->copyAction->isEnabled()) << name;
+        }
+        for (auto [tool, action] : {std::pair{PackageEditTools::Polygon, tools->polygonAction},
+                                    std::pair{PackageEditTools::Polyline, tools->polylineAction},
+                                    std::pair{PackageEditTools::CopyLayer, tools->layerCopyAction},
+                                    std::pair{PackageEditTools::Sections, tools->rowSliceAction}}) {
+            if (row.toolsOff & tool) {
+                EXPECT_FALSE(action->isEnabled()) << name << " tool " << tool;
+            }
+        }
+        if (row.status == PackageEditTools::Status::CellLocations) {
+            EXPECT_EQ(statusType(), "[2D, Time-independent cell locations]") << name;
+        }
+        finishEdit();
+        ASSERT_EQ(model->editingData, nullptr) << name;
+    }
+    ModflowMenu::setPackageMenuHandler(installedHandler);
+    EXPECT_GE(edited, 10) << "the built packages were edited";
+}
+
 TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuestion)
 {
     ZModflowData* model = item->model();
@@ -195,12 +257,12 @@ TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuest
     gAppData->startInFirstPeriod = false;
     window->discretizationMenu()->periodComboBox->setCurrentIndex(3);
     ASSERT_EQ(model->currentStressPeriod, 3);
-    ASSERT_EQ(model->GetWELPackage(), nullptr);
+    ASSERT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
 
     package(XEnum::MDT_WEL)->trigger();
 
     EXPECT_TRUE(answers.questions.isEmpty());
-    ZModflowPackage* wells = model->GetWELPackage();
+    ZModflowPackage* wells = model->typedPackage(ZModflowData::PackageKind::WEL);
     ASSERT_NE(wells, nullptr);
     EXPECT_TRUE(wells->Active);
     EXPECT_EQ(model->editingData, wells);
@@ -218,11 +280,11 @@ TEST_F(ModflowMenuTest, PackageMarksTellStoredActiveFromStoredInactive)
 {
     ZModflowData* model = item->model();
     package(XEnum::MDT_RCH)->trigger();
-    ZModflowPackage* recharge = model->GetRCHPackage();
+    ZModflowPackage* recharge = model->typedPackage(ZModflowData::PackageKind::RCH);
     ASSERT_NE(recharge, nullptr);
     ASSERT_TRUE(recharge->SetBasicSettingsXML());
     finishEdit();
-    ASSERT_EQ(model->GetRCHPackage(), recharge) << "a package with stored settings stays";
+    ASSERT_EQ(model->typedPackage(ZModflowData::PackageKind::RCH), recharge) << "a package with stored settings stays";
     EXPECT_TRUE(modelMenu->isEnabled());
     EXPECT_TRUE(shows(package(XEnum::MDT_RCH), ":/images/check2.png")) << "finishing the edit refreshed the menu";
     recharge->Active = false;
@@ -246,7 +308,7 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     model->PrimaryFlowPackage = 2;  // UPW
     menu->updateMenu(item);
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(model->GetNWTPackage(), nullptr);
+    EXPECT_NE(model->packageCreatedOnUse(ZModflowData::PackageKind::NWT), nullptr);
     for (QAction* action : menu->solverActions()) {
         EXPECT_EQ(action->isEnabled(), action == nwt) << action->text().toStdString();
         if (action != nwt) {
@@ -259,7 +321,7 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     model->PrimaryFlowPackage = 0;  // LPF
     menu->updateMenu(item);
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
-    EXPECT_NE(model->GetPCGPackage(), nullptr);
+    EXPECT_NE(model->packageCreatedOnUse(ZModflowData::PackageKind::PCG), nullptr);
     EXPECT_FALSE(nwt->isEnabled());
     EXPECT_TRUE(menu->solverAction(XEnum::MDT_PCG)->isEnabled());
     EXPECT_TRUE(wetting->isEnabled());
@@ -337,7 +399,7 @@ TEST_F(ModflowMenuTest, OutputControlOpensItsDialogAndIsMarkedOnceStored)
     });
     menu->ocAction->trigger();
     EXPECT_EQ(opened, "ModflowOCDialog");
-    ZModflowPackage* oc = model->GetOCPackage();
+    ZModflowPackage* oc = model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
     ASSERT_NE(oc, nullptr);
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     menu->updateMenu(item);

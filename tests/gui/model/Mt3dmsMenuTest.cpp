@@ -17,7 +17,7 @@
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -164,7 +164,7 @@ TEST_F(Mt3dmsMenuTest, SourceArraysAskOnlyOnceStoredAndShowTheirPeriod)
     EXPECT_EQ(statusType(), "[2D, Stress Period 3]");
     finishEdit();
 
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_MT3DSSM_RCH", -1, 0, 0,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_MT3DSSM_RCH", -1, 0, 0,
                                                  QVector<double>(30, 1.0).toList()));
     transport->ssm->RCH = true;
     menu->updateMenu(item);
@@ -188,7 +188,7 @@ TEST_F(Mt3dmsMenuTest, APeriodArrayShowsTheChosenPeriodWhileEdited)
     addModel();
     transport->ssm->Active = true;
     for (int period = 0; period < 2; ++period)
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_MT3DSSM_RCH", -1, period, 0,
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_MT3DSSM_RCH", -1, period, 0,
                                                      QVector<double>(30, period + 1.0).toList()));
     {
         ZMT3DMultiSpeciesData stored(model, nullptr, XEnum::MDT_MT3DSSM_RCH, "dummy", "dummy", -1e30, 1e30, QString(),

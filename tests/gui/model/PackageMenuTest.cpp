@@ -6,7 +6,7 @@
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QAction>
@@ -46,12 +46,12 @@ public:
     }
     void store(const QList<double>& values)
     {
-        ZModflowUtility::writeDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::writeDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
     }
     QList<double> stored() const
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
+        ModelDataStore::readDoubleList(model->m_id, "ModelData", key + "_Values", -1, 0, -1, values);
         return values;
     }
 

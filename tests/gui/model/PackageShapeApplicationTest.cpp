@@ -14,7 +14,7 @@
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -65,7 +65,7 @@ protected:
     QList<double> stored(const QString& name, int layer)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", name, layer, -1, -1, values);
         return values;
     }
     static ZBaseline2D line(double y, const QList<double>& xs, double value)
@@ -226,7 +226,7 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
     auto hk = array(XEnum::MDT_HK);
     const QList<QList<double>> layers{{1, 1, 1, 1, 1, 1}, {2, 2, 2, 2, 2, 4}, {6, 6, 6, 6, 6, 7}};
     for (int layer = 0; layer < 3; ++layer)
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, layers[layer]));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, layers[layer]));
     model.currentLayer = 0;
     hk->currentValues = layers[0];
     hk->AverageOverLayers();

@@ -15,7 +15,7 @@
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 #include "shapes/ZPolygon2D.h"
@@ -221,7 +221,7 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(shows(menu->hkAction, ":/images/check2.png")) << "the saved array is marked";
     QList<double> stored;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_HK_PN", 0, -1, -1, stored));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_HK_PN", 0, -1, -1, stored));
     EXPECT_EQ(stored.mid(0, 3), (QList<double>{3, 3, 0}));
 }
 

@@ -18,7 +18,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "shapes/DrawnShapes.h"
 #include "tree/XObjectDockWindow.h"
@@ -308,7 +308,7 @@ TEST_F(PolygonDrawingTest, PolygonAppliedToAJustCreatedModelReachesItsCells)
     ToolMenu::instance()->finishEditAction->trigger();
     ASSERT_EQ(item->model()->editingData, nullptr);
     QList<double> stored;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(item->model()->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, stored));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(item->model()->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, stored));
     expectFiveInside(stored, "after Finish Edit");
 
     reopen();

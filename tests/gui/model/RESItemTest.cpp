@@ -45,7 +45,7 @@ TEST_F(RESItemTest, NewAndStoredPackagesAreBoundAndAnInactiveOneIsGreyed)
     res->m_cells = {cell};
     ASSERT_TRUE(res->SaveData(-1, -1, -1));
     delete item;
-    EXPECT_EQ(model->GetRESPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::RES), nullptr);
     auto* stored = new XModflowModelRESItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
     auto* reread = model->packageAs<ZModflowRESPackage>(ZModflowData::PackageKind::RES);
     ASSERT_NE(reread, nullptr);

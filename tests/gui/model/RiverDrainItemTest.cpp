@@ -58,7 +58,7 @@ TEST_F(RiverDrainItemTest, TheTablesStoreOpacityAndHighlightAndAStoredInactivePa
     riv->Active = false;
     ASSERT_TRUE(riv->writeXML());
     delete item;
-    EXPECT_EQ(model->GetRIVPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::RIV), nullptr);
     auto* stored = new XModflowModelRIVItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
     auto* reread = model->packageAs<ZModflowRIVPackage>(ZModflowData::PackageKind::RIV);
     ASSERT_NE(reread, nullptr);

@@ -46,7 +46,7 @@ TEST_F(SFR2ItemTest, TheMenuEntryMakesThePackageItemAndAStoredOneComesBack)
     sfr->SetBasicSettingsXML();
     model->editingData = nullptr;
     delete item;
-    EXPECT_EQ(model->GetSFR2Package(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::SFR2), nullptr);
     auto* stored = new XModflowModelSFR2Item(modelItem, modelItem->childFolder("PackageFolder"), "stored");
     auto* reread = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
     ASSERT_NE(reread, nullptr);

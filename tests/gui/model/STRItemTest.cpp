@@ -61,7 +61,7 @@ TEST_F(STRItemTest, TheTableStoresColourAndHighlightAndAStoredInactivePackageIsG
     streams->Active = false;
     ASSERT_TRUE(streams->writeXML());
     delete item;
-    EXPECT_EQ(model->GetSTRPackage(), nullptr);
+    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::STR), nullptr);
     auto* stored = new XModflowModelSTRItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
     auto* reread = model->packageAs<ZModflowSTRPackage>(ZModflowData::PackageKind::STR);
     ASSERT_NE(reread, nullptr);

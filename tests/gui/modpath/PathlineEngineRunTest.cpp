@@ -12,7 +12,7 @@
 #include "common/XPushButton.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ModflowModelSetup.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XInteractorStyle_Modpath.h"
@@ -250,9 +250,9 @@ TEST_F(PathlineEngineRunTest, AClickedParticleMovesAtThePoreVelocityWithMODPATH7
         }
     }
     const QString rows = QStringLiteral("ModelData");
-    ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
-    ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
-    ZModflowUtility::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1, conductivity);
+    ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);
+    ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_StartingHead), 0, -1, -1, heads);
+    ModelDataStore::writeDoubleList(model->m_id, rows, modelDataTypeName(XEnum::MDT_HK), 0, -1, -1, conductivity);
     model->CreateRequiredPackages();
     for (ZModflowPackage* package : model->packages)
         package->rebuildInputFile = true;

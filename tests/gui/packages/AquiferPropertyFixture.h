@@ -6,7 +6,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "app/XEnum.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
@@ -66,7 +66,7 @@ protected:
     QList<double> stored(const QString& name, int layer, int period = -1)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", name, layer, period, -1, values);
         return values;
     }
     int rows(const QString& table, const QString& name)
@@ -79,8 +79,8 @@ protected:
     void storeTenMetreLayers()
     {
         for (int layer = 0; layer < 3; ++layer) {
-            ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellTop", layer, -1, -1, filled(6, 100.0 - 10 * layer));
-            ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_CellBottom", layer, -1, -1, filled(6, 90.0 - 10 * layer));
+            ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellTop", layer, -1, -1, filled(6, 100.0 - 10 * layer));
+            ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_CellBottom", layer, -1, -1, filled(6, 90.0 - 10 * layer));
         }
     }
     static ZPolygon2D square(double value)

@@ -1,4 +1,5 @@
 #include "gui/packages/AquiferPropertyFixture.h"
+#include "model/ModelDataStore.h"
 
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowDiscretization.h"
@@ -95,7 +96,7 @@ TEST_F(AquiferProperty, RestoringIboundMakesTheModelBufferTheEditedLayer)
 TEST_F(AquiferProperty, ModifyingIboundInAPolygonUpdatesRowBufferWorkingFileAndActiveCount)
 {
     for (int layer = 0; layer < 3; ++layer)
-        ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", layer, -1, -1, filled(6, 1.0));
+        ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", layer, -1, -1, filled(6, 1.0));
     ASSERT_EQ(project.dis->GetNumberOfActiveCells(), 18);
     model.currentLayer = 1;
     ZModflowIBOUND ibound(&model, nullptr, "IBOUND", "IBOUND [-]", -1e9, 1e9);

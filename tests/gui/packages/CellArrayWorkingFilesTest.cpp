@@ -1,4 +1,5 @@
 #include "gui/packages/AquiferPropertyFixture.h"
+#include "model/ModelDataStore.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QDataStream>
@@ -44,7 +45,7 @@ protected:
     void storeEveryLayer(const QString& key, const QList<double>& values)
     {
         for (int layer = 0; layer < 3; ++layer)
-            ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", key, layer, -1, -1, affine(values, 1, layer)));
+            ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", key, layer, -1, -1, affine(values, 1, layer)));
     }
 };
 
@@ -55,9 +56,9 @@ TEST_F(CellArray, AStoredLayerIsACountAndDoublesBigEndianAndEveryLayerGetsItsSha
     hk->InitializeData();
     for (int layer = 0; layer < 3; ++layer) {
         for (const QString& name : {QString("MDT_HK"), QString("MDT_HK_polygonsXML"), QString("MDT_HK_polylinesXML")})
-            EXPECT_TRUE(ZModflowUtility::modelDataExistsById("m'1", name, layer, -1, -1)) << name.toStdString() << layer;
+            EXPECT_TRUE(ModelDataStore::modelDataExistsById("m'1", name, layer, -1, -1)) << name.toStdString() << layer;
         QByteArray bytes;
-        ASSERT_TRUE(ZModflowUtility::readByteArray("m'1", "ModelData", "MDT_HK", layer, -1, -1, bytes));
+        ASSERT_TRUE(ModelDataStore::readByteArray("m'1", "ModelData", "MDT_HK", layer, -1, -1, bytes));
         ASSERT_EQ(bytes.size(), 4 + 6 * 8);
         QDataStream in(bytes);
         in.setByteOrder(QDataStream::BigEndian);
@@ -70,7 +71,7 @@ TEST_F(CellArray, AStoredLayerIsACountAndDoublesBigEndianAndEveryLayerGetsItsSha
             EXPECT_EQ(value, 2.5);
         }
     }
-    EXPECT_FALSE(ZModflowUtility::modelDataExistsById("m1", "MDT_HK", -1, -1, -1));
+    EXPECT_FALSE(ModelDataStore::modelDataExistsById("m1", "MDT_HK", -1, -1, -1));
 }
 
 TEST_F(CellArray, TheClassificationSurvivesAReopen)
@@ -104,7 +105,7 @@ TEST_F(CellArray, AnotherSpeciesIsLoadedEvenWithoutForce)
     conc->SaveData(-1, 0, 1);
     EXPECT_EQ(stored("MDT_SandBox1", 0), QList<double>());
     QList<double> species0;
-    ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_SandBox1", 0, -1, 0, species0);
+    ModelDataStore::readDoubleList("m1", "ModelData", "MDT_SandBox1", 0, -1, 0, species0);
     EXPECT_EQ(species0, kValues);
 }
 
@@ -233,12 +234,12 @@ protected:
 
     void store(const QString& key, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", key, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", key, layer, -1, -1, values));
     }
     QList<double> stored(const QString& key, int layer)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", key, layer, -1, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", key, layer, -1, -1, values);
         return values;
     }
     std::unique_ptr<ZModflowAquiferProperty> array(int type)
@@ -295,7 +296,7 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
     for (const bool rowSection : {true, false}) {
         for (int species = 0; species < 2; ++species)
             for (int layer = 0; layer < 5; ++layer)
-                ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_MT3DSCONC", layer, -1, species,
+                ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_MT3DSCONC", layer, -1, species,
                                                              speciesRow(species, layer)));
         ZMT3DMultiSpeciesData sconc(&model, nullptr, XEnum::MDT_MT3DSCONC, "Concentration", "Concentration [M/L^3]",
                                     -1e30, 1e30, QString(), true);
@@ -314,8 +315,8 @@ TEST_F(FiveLayers, ASpeciesArrayEditedInASectionChangesThatSpeciesOnly)
             EXPECT_EQ(typed.seen.join("|").toStdString(), "Concentration: 13.13") << rowSection;
         }
         QList<double> species0, species1;
-        ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 0, species0);
-        ZModflowUtility::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 1, species1);
+        ModelDataStore::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 0, species0);
+        ModelDataStore::readDoubleList("m1", "ModelData", "MDT_MT3DSCONC", 3, -1, 1, species1);
         EXPECT_EQ(species1.value(at(1, 4)), 65.0) << rowSection;
         EXPECT_EQ(species0, speciesRow(0, 3)) << "the other species stays";
         EXPECT_EQ((rowSection ? sconc.rowSectionValues.value(1 + 3 * 3) : sconc.columnSectionValues.value(4 + 3 * 10)),

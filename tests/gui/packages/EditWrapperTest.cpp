@@ -8,6 +8,7 @@
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
@@ -95,7 +96,7 @@ protected:
     }
     void store(const QString& key, int layer, const QList<double>& values)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", key, layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", key, layer, -1, -1, values));
     }
     void storeBoth(double value, double number)
     {
@@ -107,7 +108,7 @@ protected:
     QList<double> stored(const QString& key, int layer)
     {
         QList<double> values;
-        ZModflowUtility::readDoubleList("m1", "ModelData", key, layer, -1, -1, values);
+        ModelDataStore::readDoubleList("m1", "ModelData", key, layer, -1, -1, values);
         return values;
     }
     int backupRows()

@@ -12,7 +12,7 @@
 #include "common/XComboBox.h"
 #include "common/XSliderControl.h"
 #include "model/XModflowPackageItem.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/packages/PackageRowProject.h"
@@ -95,9 +95,9 @@ protected:
     {
         registerListCellEditors();
         for (int layer = 0; layer < 2; ++layer) {
-            ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", layer, -1, -1,
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", layer, -1, -1,
                                              QVector<double>(6, -10.0 * layer).toList());
-            ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
                                              QVector<double>(6, -10.0 * (layer + 1)).toList());
         }
     }

@@ -3,7 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/ModflowIBSDialog.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "shapes/ZPolygon2D.h"
@@ -123,7 +123,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
     EXPECT_EQ(title, "Reset - Interbed Storage Package");
     EXPECT_TRUE(scopeVisible);
     QList<double> stored;
-    ZModflowUtility::readDoubleList(project.model->m_id, "ModelData", "MDT_IBS_COM", 2, -1, -1, stored);
+    ModelDataStore::readDoubleList(project.model->m_id, "ModelData", "MDT_IBS_COM", 2, -1, -1, stored);
     EXPECT_EQ(stored, QVector<double>(6, 3.0).toList()) << "Apply to Entire Model";
 
     // A polygon's Sfv apply changes Sfv alone; a polygon without HC changes nothing.

@@ -8,7 +8,7 @@
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "common/XPropertyTableWidget.h"
@@ -54,7 +54,7 @@ TEST_F(IBSInterface, AStoredPackageComesBackAndItsSwitchesChooseTheOfferedResult
     ibs->setModifiedFlags();
     EXPECT_TRUE(modelItem->EndPackageEditing(ibs, false));
     QList<double> stored;
-    ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_IBS_HC", 0, -1, -1, stored);
+    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBS_HC", 0, -1, -1, stored);
     EXPECT_EQ(stored.value(4), 12.5);
 
     PackageInterfaces::install();

@@ -22,7 +22,7 @@
 #include "packages/ListPackagePropertyRows.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowPackageItem.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 
@@ -296,9 +296,9 @@ protected:
     ReservoirDialogs()
     {
         for (int layer = 0; layer < 3; ++layer)
-            ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
+            ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellBottom", layer, -1, -1,
                                              QVector<double>(6, 80 - 20 * layer).toList());
-        ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", 0, -1, -1,
+        ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", 0, -1, -1,
                                          QVector<double>(6, 100).toList());
         model.currentLayer = 0;
         model.currentRow = 1;

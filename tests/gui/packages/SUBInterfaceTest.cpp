@@ -6,7 +6,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/XParameterContourFolder.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/_itemData.h"
 #include "common/XComboBox.h"
 #include "packages/PackageInterfaces.h"
@@ -103,7 +103,7 @@ TEST_F(SUBInterface, TheHighlightChoiceFollowsItsArrayWhenTheArraysChange)
     EXPECT_EQ(sub->FloodFillParameter, 2);
 
     sub->arrays(Sub::Com).clear();
-    ASSERT_TRUE(ZModflowUtility::deleteModelData(model->m_id, "ModelData", "MDT_SUB_COM.0", -1, -1, -1));
+    ASSERT_TRUE(ModelDataStore::deleteModelData(model->m_id, "ModelData", "MDT_SUB_COM.0", -1, -1, -1));
     emit sub->VariablesChanged();
     EXPECT_EQ(highlight->count(), 2);
     EXPECT_EQ(highlight->currentIndex(), 0) << "the chosen array is gone: the first";

@@ -17,7 +17,7 @@
 namespace {
 
 using Swi = ZModflowSWI2Package;
-using SWI2Table = XModflowModelSWI2SettingTable;
+using SwiTable = XModflowModelSWI2SettingTable;
 
 class SWI2Interface : public MainWindowProject
 {
@@ -29,8 +29,8 @@ protected:
     }
     XComboBox* highlightOf(XItem* item) const
     {
-        auto* table = item ? dynamic_cast<SWI2Table*>(item->settingTable()) : nullptr;
-        return table ? dynamic_cast<XComboBox*>(table->cellWidget(SWI2Table::HighlightParameter, 1)) : nullptr;
+        auto* table = item ? dynamic_cast<SwiTable*>(item->settingTable()) : nullptr;
+        return table ? dynamic_cast<XComboBox*>(table->cellWidget(SwiTable::HighlightParameter, 1)) : nullptr;
     }
     QStringList entries(XComboBox* box) const
     {
@@ -89,8 +89,8 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
 
     // A stored choice beyond the list (after NSRF was lowered) shows none.
     swi->FloodFillParameter = 7;
-    SWI2Table beyond(nullptr, item);
-    auto* none = dynamic_cast<XComboBox*>(beyond.cellWidget(SWI2Table::HighlightParameter, 1));
+    SwiTable beyond(nullptr, item);
+    auto* none = dynamic_cast<XComboBox*>(beyond.cellWidget(SwiTable::HighlightParameter, 1));
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->count(), 5);
     EXPECT_EQ(none->currentIndex(), -1);

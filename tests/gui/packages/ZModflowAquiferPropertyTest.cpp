@@ -1,4 +1,5 @@
 #include "gui/packages/AquiferPropertyFixture.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(AquiferProperty, APeriodWithoutItsOwnArrayTakesTheLastEarlierOneAndKeepsI
 
 TEST_F(AquiferProperty, AWronglySizedLayerLoadsAsDefaults)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, {1, 2, 3}));
     auto hk = array();
     hk->modified = false;
     hk->LoadData(0, 0, -1, true, false);
@@ -69,7 +70,7 @@ TEST_F(AquiferProperty, StartingTheFirstEditCreatesEveryLayer)
     for (int layer = 0; layer < 3; ++layer) {
         EXPECT_EQ(stored("MDT_HK", layer), filled(6, 0.0001)) << layer;
         QByteArray shapes;
-        EXPECT_TRUE(ZModflowUtility::readByteArray("m1", "ModelData", "MDT_HK_polygonsXML", layer, -1, -1, shapes));
+        EXPECT_TRUE(ModelDataStore::readByteArray("m1", "ModelData", "MDT_HK_polygonsXML", layer, -1, -1, shapes));
     }
     EXPECT_TRUE(hk->modified);
     EXPECT_EQ(hk->loadedLayer, 1);
@@ -87,7 +88,7 @@ TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
 {
     model.currentLayer = 2;
     for (int layer = 0; layer < 3; ++layer)
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, kValues));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, kValues));
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     EXPECT_EQ(rows("ModelDataBackup", "MDT_HK"), 3);
@@ -119,7 +120,7 @@ TEST_F(AquiferProperty, ADiscardedEditBringsThePreviousRowsBack)
 
 TEST_F(AquiferProperty, AnEditWithoutChangesStoresNothing)
 {
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, kValues));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", 0, -1, -1, kValues));
     auto hk = array();
     ASSERT_TRUE(hk->StartEdit());
     hk->currentValues[0] = 7;  // changed in memory, but nobody said so
@@ -191,7 +192,7 @@ TEST_F(AquiferProperty, SectionsReadAndWriteTheStoredLayers)
         QList<double> values;
         for (int i = 0; i < 6; ++i)
             values << layer * 10 + i;
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, values));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, values));
     }
     auto hk = array();
     model.editingData = hk.get();
@@ -231,7 +232,7 @@ TEST_F(AquiferProperty, SettingsKeepThePeriodStatusAndReportABrokenDocument)
     EXPECT_EQ(again->PeriodDataStatus.value(1).UseFlag, 0);
     EXPECT_TRUE(messages.isEmpty());
 
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal("m1", "ModelData", "MDT_HK_BasicSettingsXML",
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_HK_BasicSettingsXML",
                                                       "<ObjectData><Header></ObjectData>"));
     EXPECT_FALSE(again->GetBasicSettingsXML());
     ASSERT_EQ(messages.size(), 1);
@@ -270,7 +271,7 @@ TEST_F(AquiferProperty, APolygonWithoutValueShowsZeroAndKeepsNoValueWhenCancelle
 TEST_F(AquiferProperty, PolygonStatisticsCountActiveCellsOnly)
 {
     model.currentLayer = 1;
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 0, 1, 0, 1, -1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 0, 1, 0, 1, -1}));
     auto hk = array();
     hk->currentValues = kValues;
     hk->polygons = {ZPolygon2D(QRectF(0, 20, 30, 20), 1.0, 1)};
@@ -280,7 +281,7 @@ TEST_F(AquiferProperty, PolygonStatisticsCountActiveCellsOnly)
     EXPECT_EQ(messages[0], "Number of cells = 6\nNumber of active cells = 4\nSum of active cell values = 15\n"
                                   "Averge active cell value = 3.75");
 
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_IBOUND", 1, -1, -1, {0, 0, 0, 0, 0, 0}));
     messages.clear();
     hk->DisplayPolygonStatistics();
     ASSERT_EQ(messages.size(), 1);
@@ -346,7 +347,7 @@ TEST_F(AquiferProperty, RefiningTheGridResamplesEveryStoredLayer)
 {
     // Layer n holds [a b c / d e f] = 10n + [1 2 3 / 4 5 6].
     for (int layer = 0; layer < 3; ++layer)
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_T", layer, -1, -1,
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_T", layer, -1, -1,
                                                      affine(kValues, 1, 10 * layer)));
     auto t = array(XEnum::MDT_T, 0.0);
     t->RefineGridData({1, 2, 1}, {2, 1}, {2, 1, 1}, nullptr, -1, -1);
@@ -454,7 +455,7 @@ TEST_F(AquiferProperty, APastedTopInARowSectionMovesTheBottomOfTheLayerAbove)
 TEST_F(AquiferProperty, MovingToAnotherLayerStoresTheLeftLayerOnlyWhileEdited)
 {
     for (int layer = 0; layer < 2; ++layer)
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, affine(kValues, 1, layer)));
+        ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_HK", layer, -1, -1, affine(kValues, 1, layer)));
     auto hk = array();
     hk->LoadData(-1, 0, -1, true, true);
     hk->currentValues[0] = 50;

@@ -11,7 +11,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
@@ -191,8 +191,8 @@ TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
     model->discretization->layers[0].LAYTYP = 0;
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 1, -1});
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, {8, 5, 5, 5, 4});
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {-1, 1, 1, 1, -1});
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, {8, 5, 5, 5, 4});
     appData.modflow2005Path = engine;
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();

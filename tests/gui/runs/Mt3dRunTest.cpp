@@ -9,7 +9,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "runs/ModflowRunSteps.h"
 #include "runs/ModflowOutputDialog.h"
@@ -103,9 +103,9 @@ TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
         Mt3dRunDialog dialog(window.get(), model());
         EXPECT_EQ(dialog.windowTitle(), "Run SEAWAT");
         const QStringList types = listedTypes(dialog.transportRunModel());
-        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->GetBasicPackage()->m_qsObjectType))
+        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsObjectType))
             << "flow packages come first under SEAWAT";
-        EXPECT_LT(types.indexOf(model()->GetBasicPackage()->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
+        EXPECT_LT(types.indexOf(model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
     }
 }
 
@@ -242,8 +242,8 @@ TEST_F(Mt3dRunTest, AStripRunsOnTheRealEngines)
     m->discretization->layers[0].LAYTYP = 0;
     m->discretization->periods[0].isSteady = false;
     m->discretization->periods[0].nTimeSteps = 4;
-    ZModflowUtility::writeDoubleList(m->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, QVector<double>(10, 1.0).toList());
-    ZModflowUtility::writeDoubleList(m->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(10, 5.0).toList());
+    ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, QVector<double>(10, 1.0).toList());
+    ModelDataStore::writeDoubleList(m->m_id, "ModelData", "MDT_StartingHead", 0, -1, -1, QVector<double>(10, 5.0).toList());
     appData.modflow2005Path = enginePath("mf2005");
     appData.mt3dUsgsPath = enginePath("mt3dusgs");
     RunDialogClicker clicker;

@@ -15,7 +15,7 @@
 #include <QLabel>
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 #include "runs/ModflowOutputDialog.h"
 
 #include <QAction>
@@ -76,7 +76,7 @@ TEST_F(ZoneBudgetRunsTest, ASingleRunAnswersTheEngineAndWritesTheZoneFile)
     XModflowItem* item = newModel();
     ASSERT_NE(item, nullptr);
     ZModflowData* model = item->model();
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
                                                  {1, 1, 2, 1, 2, 2}));
     appData.zoneBudgetPath = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
     item->RunZoneBudget();
@@ -143,7 +143,7 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
     XModflowItem* item = newModel();
     ZModflowData* model = item->model();
     const QList<double> ownZones{1, 1, 1, 2, 2, 2};
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, ownZones));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, ownZones));
     QDir().mkpath(dir.filePath("one"));
     QDir().mkpath(dir.filePath("two"));
     const QString first = dir.filePath("one/zones.3darray");
@@ -189,7 +189,7 @@ TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATermina
         << "a second file of the same base name runs in a folder of its own";
     EXPECT_FALSE(QFileInfo::exists(folder + "last")) << "the batch ended with the terminated run";
     QList<double> stored;
-    ASSERT_TRUE(ZModflowUtility::readDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, stored));
+    ASSERT_TRUE(ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1, stored));
     EXPECT_EQ(stored, ownZones) << "the model's own zones stay";
 
     // A single run afterwards answers the model folder's budget file again.
@@ -206,7 +206,7 @@ TEST_F(ZoneBudgetRunsTest, ZonesEntryIsMarkedOnceZonesExist)
     menu.updateActions(item);
     EXPECT_TRUE(menu.zonesAction->icon().isNull());
     EXPECT_TRUE(menu.runAction->isEnabled());
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(item->model()->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(item->model()->m_id, "ModelData", "MDT_NumericZone", 0, -1, -1,
                                                  {1, 1, 1, 1, 1, 1}));
     menu.updateActions(item);
     EXPECT_FALSE(menu.zonesAction->icon().isNull());

@@ -16,6 +16,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowZoneBudget.h"
@@ -61,6 +62,7 @@
 
 namespace {
 
+using namespace ModelDataStore;
 using namespace ZModflowUtility;
 
 class SectionWindowTest : public MainWindowProject

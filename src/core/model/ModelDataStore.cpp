@@ -1,0 +1,558 @@
+#include "model/ModelDataStore.h"
+
+#include "app/AppGlobals.h"
+#include "app/ZAppContext.h"
+#include "app/StoredBlob.h"
+#include "app/StoredBlobReader.h"
+#include "app/ZDatabase.h"
+#include "app/ZObjectData.h"
+#include "common/GuidKey.h"
+#include "common/XDataStream.h"
+#include "model/ZModflowData.h"
+
+#include <QSet>
+
+#include <QVariantList>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const QString kByteArray = QStringLiteral("ByteArray");
+
+// Table names enter the SQL text, so only the program's own array tables are accepted.
+bool isArrayTable(const QString& table)
+{
+    return table == QLatin1String("ModelData") || table == QLatin1String("ModelDataBackup");
+}
+
+const QString kModelData = QStringLiteral("ModelData");
+
+// The model's working files and caches made from these rows are stale now.
+void announceRowsChanged(const QString& table, const QString& modelId, const QString& upperName, int layer,
+                         bool prefix)
+{
+    if (table == kModelData)
+        ZModflowData::ArrayRowsChanged(modelId, upperName, layer, prefix);
+}
+
+}  // namespace
+
+QString ModelDataStore::workingDatabasePath()
+{
+    const ZObjectData::Environment& env = ZObjectData::environment();
+    if (env.projectPath)
+        return env.projectPath();
+    return appContext() ? appContext()->projectPath : QString();
+}
+
+namespace {
+
+QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, const QString& name,
+    int layer, int period, int species)
+{
+    return db.selectString(QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND DataType = ? "
+                                          "AND Name = ? AND Layer = ? AND Period = ? AND Species = ?")
+                               .arg(table),
+        QVariantList{modelId, kByteArray, name, layer, period, species});
+}
+
+}  // namespace
+
+namespace ModelDataStore {
+
+bool readByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QByteArray& out)
+{
+    out.clear();
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    const QString key = rowKey(db, modelId, table, name.toUpper(), layer, period, species);
+    if (key.isEmpty())
+        return false;
+    return db.readModelData(table, key, out);
+}
+
+bool visitStoredBytes(const QString& modelId, const QString& table, const QString& name, int layer, int period,
+    int species, const StoredBytesUse& use)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    bool found = false;
+    const bool read = ZDatabase(path).visitStoredRows(
+        QStringLiteral("SELECT Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? AND Layer = ? "
+                       "AND Period = ? AND Species = ? LIMIT 1")
+            .arg(table),
+        QVariantList{modelId, kByteArray, name.toUpper(), layer, period, species}, 0,
+        [&](const QStringList&, const unsigned char* bytes, int length) {
+            found = true;
+            use(bytes, length);
+        });
+    return read && found;
+}
+
+bool visitStoredLayerRows(const QString& modelId, const QString& table, const QStringList& names, int firstLayer,
+    int lastLayer, const StoredLayerRowUse& use, int period, int species)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty() || names.isEmpty())
+        return false;
+    QVariantList values{modelId, kByteArray, firstLayer, lastLayer, period, species};
+    QStringList marks;
+    for (const QString& name : names) {
+        values << name.toUpper();
+        marks << QStringLiteral("?");
+    }
+    return ZDatabase(path).visitStoredRows(
+        QStringLiteral("SELECT Name, Layer, Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Layer BETWEEN ? AND ? "
+                       "AND Period = ? AND Species = ? AND Name IN (%2)")
+            .arg(table, marks.join(QStringLiteral(", "))),
+        values, 2, [&](const QStringList& texts, const unsigned char* bytes, int length) {
+            use(texts.value(0), texts.value(1).toInt(), bytes, length);
+        });
+}
+
+bool modelDataExists(const QString& modelId, const QString& table, const QString& name)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? LIMIT 1").arg(table),
+                            QVariantList{modelId, name.toUpper()})
+                .isEmpty();
+}
+
+bool modelDataExistsForLayer(const QString& modelId, const QString& table, const QString& name, int layer)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(
+                  QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? AND Layer = ? LIMIT 1").arg(table),
+                  QVariantList{modelId, name.toUpper(), layer})
+                .isEmpty();
+}
+
+bool modelDataExistsForPeriod(const QString& modelId, const QString& table, const QString& name, int period)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    return !db.selectString(
+                  QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND Name = ? AND Period = ? LIMIT 1").arg(table),
+                  QVariantList{modelId, name.toUpper(), period})
+                .isEmpty();
+}
+
+bool readByteArrayGlobal(const QString& modelId, const QString& table, const QString& name, QByteArray& out)
+{
+    return readByteArray(modelId, table, name, -1, -1, -1, out);
+}
+
+bool writeByteArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QByteArray& data)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    const QString upperName = name.toUpper();
+    QString key = rowKey(db, modelId, table, upperName, layer, period, species);
+    if (key.isEmpty())
+        key = createGuidKey();
+    const bool written = db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
+    announceRowsChanged(table, modelId, upperName, layer, false);
+    return written;
+}
+
+bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QString& name,
+    const QByteArray& data)
+{
+    return writeByteArray(modelId, table, name, -1, -1, -1, data);
+}
+
+// A list in stream form (the count, then the values) and back; the stored row of one.
+template <class T>
+QByteArray encodeList(const QList<T>& values)
+{
+    QByteArray bytes;
+    XDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << values;
+    return bytes;
+}
+
+template <class T>
+QList<T> decodeList(const QByteArray& bytes)
+{
+    XDataStream stream(bytes);
+    QList<T> values;
+    stream >> values;
+    return values;
+}
+
+template <class T>
+bool readList(const QString& modelId, const QString& table, const QString& name, int layer, int period, int species,
+              QList<T>& out)
+{
+    out.clear();
+    QByteArray bytes;
+    if (!readByteArray(modelId, table, name, layer, period, species, bytes))
+        return false;
+    out = decodeList<T>(bytes);
+    return true;
+}
+
+QByteArray encodeDoubleList(const QList<double>& values) { return encodeList(values); }
+QList<double> decodeDoubleList(const QByteArray& bytes) { return decodeList<double>(bytes); }
+QByteArray encodeIntegerList(const QList<int>& values) { return encodeList(values); }
+QList<int> decodeIntegerList(const QByteArray& bytes) { return decodeList<int>(bytes); }
+
+bool readDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QList<double>& out)
+{
+    return readList(modelId, table, name, layer, period, species, out);
+}
+
+bool writeDoubleList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QList<double>& values)
+{
+    return writeByteArray(modelId, table, name, layer, period, species, encodeDoubleList(values));
+}
+
+bool readIntegerList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, QList<int>& out)
+{
+    return readList(modelId, table, name, layer, period, species, out);
+}
+
+bool writeIntegerList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, const QList<int>& values)
+{
+    return writeByteArray(modelId, table, name, layer, period, species, encodeIntegerList(values));
+}
+
+bool readDoubleListGlobal(const QString& modelId, const QString& table, const QString& name, QList<double>& out)
+{
+    return readDoubleList(modelId, table, name, -1, -1, -1, out);
+}
+
+bool readIntegerListGlobal(const QString& modelId, const QString& table, const QString& name, QList<int>& out)
+{
+    return readIntegerList(modelId, table, name, -1, -1, -1, out);
+}
+
+bool writeDoubleListGlobal(const QString& modelId, const QString& table, const QString& name,
+    const QList<double>& values)
+{
+    return writeDoubleList(modelId, table, name, -1, -1, -1, values);
+}
+
+bool writeConstantList(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, int count, double value)
+{
+    QList<double> values;
+    values.reserve(qMax(count, 0));
+    for (int i = 0; i < count; ++i)
+        values.append(value);
+    return writeDoubleList(modelId, table, name, layer, period, species, values);
+}
+
+bool writeDoubleArray(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species, int count, const double* values)
+{
+    QList<double> list;
+    list.reserve(qMax(count, 0));
+    for (int i = 0; i < count; ++i)
+        list.append(values[i]);
+    return writeDoubleList(modelId, table, name, layer, period, species, list);
+}
+
+double readDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,
+    int layer, int period, int species, double defaultValue)
+{
+    QList<double> values;
+    if (index < 0 || !readDoubleList(modelId, table, name, layer, period, species, values) || index >= values.size())
+        return defaultValue;
+    return values.at(index);
+}
+
+bool updateDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,
+    int layer, int period, int species, double value)
+{
+    QList<double> values;
+    if (index < 0 || !readDoubleList(modelId, table, name, layer, period, species, values) || index >= values.size())
+        return false;
+    values[index] = value;
+    return writeDoubleList(modelId, table, name, layer, period, species, values);
+}
+
+int getLastPeriodWithData(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return -1;
+    ZDatabase db(path);
+    const QString last = db.selectString(
+        QStringLiteral("SELECT MAX(Period) FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? "
+                       "AND Layer = ? AND Species = ? AND Period <= ?")
+            .arg(table),
+        QVariantList{modelId, kByteArray, name.toUpper(), layer, species, period});
+    bool ok = false;
+    const int value = last.toInt(&ok);
+    return ok ? value : -1;
+}
+
+int countModelData(const QString& modelId, const QString& name, int layer, int period, int species)
+{
+    const QString path = workingDatabasePath();
+    if (path.isEmpty())
+        return 0;
+    QString sql = QStringLiteral("SELECT COUNT(*) FROM ModelData WHERE ModelID = ? AND DataType = ? AND Name LIKE ?");
+    QVariantList values{modelId, kByteArray, name};
+    if (layer >= 0) {
+        sql += QLatin1String(" AND Layer = ?");
+        values << layer;
+    }
+    if (period >= 0) {
+        sql += QLatin1String(" AND Period = ?");
+        values << period;
+    }
+    if (species >= 0) {
+        sql += QLatin1String(" AND Species = ?");
+        values << species;
+    }
+    ZDatabase db(path);
+    return db.selectString(sql, values).toInt();
+}
+
+bool modelDataExistsById(const QString& modelId, const QString& name, int layer, int period, int species)
+{
+    return countModelData(modelId, name.toUpper(), layer, period, species) > 0;
+}
+
+bool modelDataExists(const ZModflowData* model, const QString& name, int layer, int period, int species)
+{
+    return model && modelDataExistsById(model->m_id, name, layer, period, species);
+}
+
+}  // namespace ModelDataStore
+
+namespace {
+
+bool readExactly(QIODevice& device, char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 read = device.read(data, size);
+        if (read <= 0)
+            return false;
+        data += read;
+        size -= read;
+    }
+    return true;
+}
+
+enum class ListPart { Read, TooShort, Undecided };
+
+// Values first ... first + count - 1 of a stored list of doubles (a big-endian count, then
+// big-endian doubles) into out, decoding only those. The blob is inflated to its end all the same,
+// so that damage anywhere in it is found as a whole decode finds it. TooShort: the list holds fewer
+// values; Undecided: the blob is not a sound list, for the whole decode to judge.
+ListPart readListPart(const unsigned char* bytes, int length, qint64 first, int count, double* out)
+{
+    StoredBlobReader reader(bytes, length);
+    uchar head[4];
+    if (!reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+        || !readExactly(reader, reinterpret_cast<char*>(head), sizeof head))
+        return ListPart::Undecided;
+    const quint64 stored = qFromBigEndian<quint32>(head);
+    if (stored < quint64(first + count))
+        return ListPart::TooShort;
+    if (StoredBlob::claimedSize(bytes) < 4 + 8 * stored)
+        return ListPart::Undecided;
+    std::vector<char> skipped(16384);
+    for (qint64 left = 8 * first; left > 0; left -= qint64(skipped.size())) {
+        if (!readExactly(reader, skipped.data(), std::min<qint64>(left, qint64(skipped.size()))))
+            return ListPart::Undecided;
+    }
+    std::vector<uchar> wanted(size_t(count) * 8);
+    if (!readExactly(reader, reinterpret_cast<char*>(wanted.data()), qint64(wanted.size())) || !reader.finish())
+        return ListPart::Undecided;
+    for (int i = 0; i < count; ++i) {
+        const quint64 bits = qFromBigEndian<quint64>(wanted.data() + 8 * size_t(i));
+        std::memcpy(out + i, &bits, sizeof(double));
+    }
+    return ListPart::Read;
+}
+
+// The same values through a whole decode of the list; false when it holds fewer.
+bool decodeListPart(const unsigned char* bytes, int length, qint64 first, int count, double* out)
+{
+    const QList<double> values = ModelDataStore::decodeDoubleList(StoredBlob::uncompress(bytes, length));
+    if (values.size() < first + count)
+        return false;
+    std::copy(values.begin() + first, values.begin() + first + count, out);
+    return true;
+}
+
+}  // namespace
+
+namespace ModelDataStore {
+
+bool readRowSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
+    int columnCount, int row, int period, int species, QList<double>& out, double defaultValue)
+{
+    QVector<double> section(std::max(layerCount * columnCount, 0), defaultValue);
+    // One query for every layer; of several rows of a layer the first is the one readers take.
+    std::vector<char> seen(size_t(std::max(layerCount, 0)), 0), read(seen.size(), 0);
+    if (row >= 0 && layerCount > 0 && columnCount >= 0)
+        visitStoredLayerRows(modelId, table, {name}, 0, layerCount - 1,
+            [&](const QString&, int layer, const unsigned char* bytes, int length) {
+                if (layer < 0 || layer >= layerCount || seen[size_t(layer)])
+                    return;
+                seen[size_t(layer)] = 1;
+                const qint64 first = qint64(row) * columnCount;
+                double* target = section.data() + qint64(layer) * columnCount;
+                const ListPart part = readListPart(bytes, length, first, columnCount, target);
+                read[size_t(layer)] = part == ListPart::Read
+                                      || (part == ListPart::Undecided && decodeListPart(bytes, length, first, columnCount, target));
+            },
+            period, species);
+    out = section.toList();
+    return std::all_of(read.begin(), read.end(), [](char r) { return r != 0; });
+}
+
+bool readColumnSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
+    int rowCount, int columnCount, int column, int period, int species, QList<double>& out,
+    double defaultValue)
+{
+    out.clear();
+    for (int i = 0; i < layerCount * rowCount; ++i)
+        out.append(defaultValue);
+    bool complete = true;
+    for (int layer = 0; layer < layerCount; ++layer) {
+        QList<double> values;
+        if (column < 0 || column >= columnCount
+            || !readDoubleList(modelId, table, name, layer, period, species, values)
+            || values.size() < rowCount * columnCount) {
+            complete = false;
+            continue;
+        }
+        for (int r = 0; r < rowCount; ++r)
+            out[layer * rowCount + r] = values.at(column + r * columnCount);
+    }
+    return complete;
+}
+
+bool writeRowSection(const QString& modelId, const QString& table, const QString& name, int /*layerCount*/,
+    int columnCount, int row, int period, int species, const QList<double>& section, const QList<int>& layers)
+{
+    for (int layer : QSet<int>(layers.begin(), layers.end())) {
+        QList<double> values;
+        if (layer < 0 || row < 0 || !readDoubleList(modelId, table, name, layer, period, species, values)
+            || values.size() < (row + 1) * columnCount || section.size() < (layer + 1) * columnCount)
+            return false;
+        for (int c = 0; c < columnCount; ++c)
+            values[row * columnCount + c] = section.at(layer * columnCount + c);
+        if (!writeDoubleList(modelId, table, name, layer, period, species, values))
+            return false;
+    }
+    return true;
+}
+
+bool writeColumnSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
+    int rowCount, int columnCount, int column, int period, int species, const QList<double>& section,
+    const QList<int>& layers)
+{
+    if (section.size() < layerCount * rowCount)
+        return false;
+    for (int layer : QSet<int>(layers.begin(), layers.end())) {
+        QList<double> values;
+        if (layer < 0 || layer >= layerCount || column < 0 || column >= columnCount
+            || !readDoubleList(modelId, table, name, layer, period, species, values)
+            || values.size() < rowCount * columnCount)
+            return false;
+        for (int r = 0; r < rowCount; ++r)
+            values[column + r * columnCount] = section.at(layer * rowCount + r);
+        if (!writeDoubleList(modelId, table, name, layer, period, species, values))
+            return false;
+    }
+    return true;
+}
+
+bool storedDataRemovedWithObjects()
+{
+    return !appContext() || appContext()->purgeDataOnRemove;
+}
+
+bool deleteModelData(const QString& modelId, const QString& table, const QString& name, int layer,
+    int period, int species)
+{
+    if (!storedDataRemovedWithObjects())
+        return true;
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    const bool deleted = db.execute(QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? "
+                                                   "AND Layer = ? AND Period = ? AND Species = ?")
+                                        .arg(table),
+        QVariantList{modelId, kByteArray, name.toUpper(), layer, period, species});
+    announceRowsChanged(table, modelId, name.toUpper(), layer, false);
+    return deleted;
+}
+
+bool deleteModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    if (!db.tableExists(table))
+        return false;
+    const QString upper = prefix.toUpper();
+    const bool deleted = db.execute(
+        QStringLiteral("DELETE FROM %1 WHERE ModelID = ? AND DataType = ? AND substr(Name, 1, ?) = ?").arg(table),
+        QVariantList{modelId, kByteArray, upper.size(), upper});
+    announceRowsChanged(table, modelId, upper, -1, true);
+    return deleted;
+}
+
+int countModelDataByPrefix(const QString& modelId, const QString& table, const QString& prefix)
+{
+    const QString path = workingDatabasePath();
+    if (!isArrayTable(table) || path.isEmpty())
+        return 0;
+    const QString upper = prefix.toUpper();
+    ZDatabase db(path);
+    return db.selectString(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ModelID = ? AND DataType = ? AND Layer = -1 "
+                                          "AND Period = -1 AND Species = -1 AND length(Name) > ? "
+                                          "AND substr(Name, 1, ?) = ?")
+                               .arg(table),
+                           QVariantList{modelId, kByteArray, upper.size(), upper.size(), upper})
+        .toInt();
+}
+
+bool deleteAllModelData(const QString& modelId)
+{
+    if (!storedDataRemovedWithObjects())
+        return true;
+    const QString path = workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    ZDatabase db(path);
+    const bool deleted = db.execute(QStringLiteral("DELETE FROM ModelData WHERE ModelID = ?"), QVariantList{modelId});
+    announceRowsChanged(kModelData, modelId, QString(), -1, true);
+    return deleted;
+}
+
+}  // namespace ModelDataStore
