@@ -15,6 +15,7 @@
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST_F(RiverDrainEngineTest, AReturningDrainGivesTheHandSolution)
     constexpr int kColumns = 4;
     auto model = makeStripModel("drain_return", folder.path(), kColumns);
     ASSERT_TRUE(model);
-    ZModflowUtility::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
+    ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
     auto* drt = new ZModflowDRTPackage(model.get());  // owned by the model
     drt->Active = true;
     const double elevation = 2.0, cd = 50.0, proportion = 0.4;

@@ -11,6 +11,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/VersionOneCells.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(DRTPackage, IdentityNameFileLineAndStoredOption)
 {
-    EXPECT_EQ(model.GetDRTPackage(), drt);
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::DRT), drt);
     EXPECT_EQ(drt->key, QStringLiteral("MDT_DRT"));
     EXPECT_EQ(drt->m_qsDisplayName, QStringLiteral("Drain Return (DRT1)"));
     EXPECT_EQ(drt->m_qsDescription, QStringLiteral("Modflow Drain Return Package"));
@@ -106,10 +107,10 @@ TEST_F(DRTPackage, IdentityNameFileLineAndStoredOption)
     ASSERT_TRUE(drt->GetBasicSettingsXML());
     EXPECT_FALSE(drt->m_ReturnFlow);
     QByteArray settings;
-    ASSERT_TRUE(ZModflowUtility::readByteArrayGlobal(model.m_id, "ModelData", "MDT_DRT_BasicSettingsXML", settings));
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model.m_id, "ModelData", "MDT_DRT_BasicSettingsXML", settings));
     ASSERT_TRUE(settings.contains("ReturnFlow=\""));
     settings.replace(settings.indexOf("ReturnFlow=\""), 12, "Unrelated=\"");
-    ASSERT_TRUE(ZModflowUtility::writeByteArrayGlobal(model.m_id, "ModelData", "MDT_DRT_BasicSettingsXML", settings));
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model.m_id, "ModelData", "MDT_DRT_BasicSettingsXML", settings));
     ASSERT_TRUE(drt->GetBasicSettingsXML());
     EXPECT_TRUE(drt->m_ReturnFlow);
 }
