@@ -1,0 +1,259 @@
+#include "gsflow/GsflowParameterDefaults.h"
+#include "gsflow/GsflowSettings.h"
+#include "gsflow/HRUDataDialog.h"
+#include "gsflow/HRUMonthlyDataDialog.h"
+#include "gsflow/PotentialETDialog.h"
+#include "gsflow/SoilZoneDialog.h"
+#include "gui/gsflow/GsflowEditorTestModel.h"
+#include "common/ComboBoxDelegate.h"
+#include "common/DoubleSpinBoxDelegate.h"
+#include "common/XTableView.h"
+#include "gsflow/HruRowsModel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::onModal;
+
+class PrmsModuleDialogsTest : public GsflowEditorTestModel
+{
+protected:
+    static void release(QTableWidget* table, int row)
+    {
+        auto* button = qobject_cast<QPushButton*>(table->cellWidget(row, 1));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    GsflowSettings& settings() { return *model->GetGsflowData()->GetSettings(); }
+    int storedPotetModule()
+    {
+        GsflowSettings stored(model.get());
+        EXPECT_TRUE(stored.readXML());
+        return stored.PotetModule;
+    }
+};
+
+// What an open editor shows: its label, value column label, range and the default of an HRU
+// without a stored value.
+struct EditorView
+{
+    QString label;
+    QString columnLabel;
+    double minimum = 0;
+    double maximum = 0;
+    double firstValue = 0;
+};
+
+EditorView perHruView(HRUDataDialog& editor)
+{
+    EditorView view;
+    view.label = editor.label->text();
+    view.columnLabel = editor.tableModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
+    if (auto* spin = qobject_cast<DoubleSpinBoxDelegate*>(editor.table->itemDelegateForColumn(1))) {
+        view.minimum = spin->m_Minimum;
+        view.maximum = spin->m_Maximum;
+    }
+    view.firstValue = editor.values().value(0).second.toDouble();
+    return view;
+}
+
+EditorView monthlyView(HRUMonthlyDataDialog& editor)
+{
+    EditorView view;
+    view.label = editor.label->text();
+    if (auto* spin = qobject_cast<DoubleSpinBoxDelegate*>(editor.table->itemDelegateForColumn(12))) {
+        view.minimum = spin->m_Minimum;
+        view.maximum = spin->m_Maximum;
+    }
+    view.firstValue = editor.rows().value(0).second.value(11).toDouble();
+    return view;
+}
+
+struct EditorCase
+{
+    const char* dialog;
+    int tab;
+    int row;
+    int dataType;
+    bool monthly;
+    const char* labelStart;
+    const char* columnLabel;  // per-HRU editors only
+    double minimum;
+    double maximum;
+};
+
+const EditorCase kEditorCases[] = {
+    {"potet", 0, 0, XEnum::MDT_GSFLOW_lake_evap_adj, false, "lake_evap_adj [decimal fraction]: Monthly",
+     "lake_evap_adj", 0.5, 1.0},
+    {"potet", 1, 0, XEnum::MDT_GSFLOW_hamon_coef, true, "hamon_coef [-]: Monthly", "", 0.004, 0.008},
+    {"potet", 2, 0, XEnum::MDT_GSFLOW_hs_krs, true, "hs_krs [decimal fraction]: Monthly", "", 0.01, 0.24},
+    {"potet", 3, 0, XEnum::MDT_GSFLOW_jh_coef, true, "jh_coef [per degrees Fahrenheit]: Monthly", "", 0.0, 0.1},
+    {"potet", 3, 1, XEnum::MDT_GSFLOW_jh_coef_hru, false, "jh_coef_hru [per degrees Fahrenheit]: Air", "jh_coef_hru",
+     -99, 150},
+    {"potet", 4, 0, XEnum::MDT_GSFLOW_epan_coef, true, "epan_coef [decimal fraction]: Monthly", "", 0.01, 3},
+    {"potet", 5, 0, XEnum::MDT_GSFLOW_crop_coef, true, "crop_coef [decimal fraction]: Monthly", "", 0.0, 2},
+    {"potet", 5, 3, XEnum::MDT_GSFLOW_pm_d_coef, true, "pm_d_coef [seconds/meter]: Monthly", "", 0.25, 0.45},
+    {"potet", 5, 4, XEnum::MDT_GSFLOW_pm_n_coef, true, "pm_n_coef [degrees Celsius per day]: Monthly", "", 850, 900},
+    {"potet", 6, 0, XEnum::MDT_GSFLOW_pt_alpha, true, "pt_alpha [decimal fraction]: Monthly", "", 1.0, 2.0},
+    {"potet", 6, 1, XEnum::MDT_GSFLOW_humidity_percent, true, "humidity_percent [percent]: Monthy", "", 0, 100},
+    {"potet", 7, 1, XEnum::MDT_GSFLOW_potet_cbh_adj, true, "potet_cbh_adj [-]: Monthly", "", 0.5, 1.5},
+    {"soil", 0, 0, XEnum::MDT_GSFLOW_fastcoef_lin, false, "fastcoef_lin [fraction/day]: Linear", "fastcoef_lin", 0, 1},
+    {"soil", 0, 1, XEnum::MDT_GSFLOW_fastcoef_sq, false, "fastcoef_sq [-]: Non-linear", "fastcoef_sq", 0, 1},
+    {"soil", 0, 2, XEnum::MDT_GSFLOW_pref_flow_den, false, "pref_flow_den [decimal fraction]: Fraction",
+     "pref_flow_den", 0, 0.5},
+    {"soil", 0, 3, XEnum::MDT_GSFLOW_sat_threshold, false, "sat_threshold [inches]: Water", "sat_threshold", 0.00001,
+     999.0},
+    {"soil", 0, 4, XEnum::MDT_GSFLOW_slowcoef_lin, false, "slowcoef_lin [fraction/day]: Linear", "slowcoef_lin", 0, 1},
+    {"soil", 0, 5, XEnum::MDT_GSFLOW_slowcoef_sq, false, "slowcoef_sq [1/inches/day]: Non-linear", "slowcoef_sq", 0, 1},
+    {"soil", 0, 6, XEnum::MDT_GSFLOW_soil_moist_init, false, "soil_moist_init [inches]: Initial", "soil_moist_init", 0,
+     10},
+    {"soil", 0, 7, XEnum::MDT_GSFLOW_soil_moist_max, false, "soil_moist_max [inches]: Maximum", "soil_moist_max",
+     0.00001, 20},
+    {"soil", 0, 8, XEnum::MDT_GSFLOW_soil_rechr_init, false, "soil_rechr_init [inches]: Initial", "soil_rechr_init", 0,
+     10},
+    {"soil", 0, 9, XEnum::MDT_GSFLOW_soil_rechr_max, false, "soil_rechr_max [inches]: Maximum", "soil_rechr_max",
+     0.00001, 20},
+    {"soil", 0, 10, XEnum::MDT_GSFLOW_soil2gw_max, false, "soil2gw_max [inches]: Maximum", "soil2gw_max", 0, 5},
+    {"soil", 0, 11, XEnum::MDT_GSFLOW_ssr2gw_exp, false, "ssr2gw_exp [-]: Non-linear", "ssr2gw_exp", 0, 3},
+    {"soil", 0, 12, XEnum::MDT_GSFLOW_ssr2gw_rate, false, "ssr2gw_rate [fraction/day]: Linear", "ssr2gw_rate", 0.0001,
+     1},
+    {"soil", 0, 13, XEnum::MDT_GSFLOW_ssstor_init, false, "ssstor_init [inches]: Initial", "ssstor_init", 0, 5},
+};
+
+QTableWidget* tableOf(QDialog& dialog, int tab)
+{
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    return tabs->widget(tab)->findChild<QTableWidget*>();
+}
+
+TEST_F(PrmsModuleDialogsTest, EveryEditorRowShowsItsLabelRangeAndTheWritersDefault)
+{
+    PotentialETDialog potet(nullptr, model.get());
+    SoilZoneDialog soil(nullptr, model.get());
+    for (const EditorCase& c : kEditorCases) {
+        const bool isPotet = QString(c.dialog) == "potet";
+        QDialog& dialog = isPotet ? static_cast<QDialog&>(potet) : soil;
+        if (isPotet && c.tab > 0)
+            potet.cbModule->setCurrentIndex(c.tab - 1);  // only the chosen module's tab takes clicks
+        EditorView view;
+        if (c.monthly)
+            onModal<HRUMonthlyDataDialog>([&view](HRUMonthlyDataDialog& editor) {
+                view = monthlyView(editor);
+                editor.reject();
+            });
+        else
+            onModal<HRUDataDialog>([&view](HRUDataDialog& editor) {
+                view = perHruView(editor);
+                editor.reject();
+            });
+        release(tableOf(dialog, c.tab), c.row);
+        const QString name = modelDataTypeName(c.dataType);
+        EXPECT_TRUE(view.label.startsWith(c.labelStart)) << qPrintable(name) << ": " << qPrintable(view.label);
+        if (!c.monthly) {
+            EXPECT_EQ(view.columnLabel, c.columnLabel) << qPrintable(name);
+        }
+        EXPECT_DOUBLE_EQ(view.minimum, c.minimum) << qPrintable(name);
+        EXPECT_DOUBLE_EQ(view.maximum, c.maximum) << qPrintable(name);
+        EXPECT_DOUBLE_EQ(view.firstValue, GsflowParameterDefaults::of(c.dataType, &settings())) << qPrintable(name);
+        EXPECT_TRUE(GsflowParameterDefaults::holds(c.dataType)) << qPrintable(name);
+    }
+}
+
+TEST_F(PrmsModuleDialogsTest, StationRowsWithoutObservationPointsOfferOnlyNone)
+{
+    PotentialETDialog dialog(nullptr, model.get());
+    struct StationRow
+    {
+        int module;
+        QTableWidget* table;
+        int row;
+    };
+    const StationRow stationRows[] = {{3, dialog.table_pan, 1},
+                                      {4, dialog.table_pm_sta, 1},
+                                      {4, dialog.table_pm_sta, 2},
+                                      {6, dialog.table_climate_hru, 0}};
+    QStringList columnLabels;
+    for (const StationRow& stationRow : stationRows) {
+        dialog.cbModule->setCurrentIndex(stationRow.module);
+        onModal<HRUDataDialog>([&columnLabels](HRUDataDialog& editor) {
+            auto* choices = qobject_cast<ComboBoxDelegate*>(editor.table->itemDelegateForColumn(1));
+            ASSERT_NE(choices, nullptr);
+            ASSERT_EQ(choices->m_Items.size(), 1);
+            EXPECT_EQ(choices->m_Items.first().first.toString(), "None");
+            EXPECT_EQ(editor.values().value(0).second.toString(), "-999999999");
+            columnLabels << editor.tableModel()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
+            editor.reject();
+        });
+        release(stationRow.table, stationRow.row);
+    }
+    EXPECT_EQ(columnLabels, (QStringList{"hru_pansta", "hru_humidity_sta", "hru_windspeed_sta", "hru_potetsta"}));
+    EXPECT_EQ(dialog.table_climate_hru->verticalHeaderItem(0)->text(), "hru_petsta");
+}
+
+TEST_F(PrmsModuleDialogsTest, TheModuleChoiceOpensOneTabAndReachesTheSettingsOnlyWithOK)
+{
+    ASSERT_EQ(settings().PotetModule, 3);
+    {
+        PotentialETDialog dialog(nullptr, model.get());
+        EXPECT_EQ(dialog.tabWidget->currentIndex(), 0);
+        EXPECT_EQ(dialog.cbModule->currentText(), "potet_pan (Evaporation Pan)");
+        for (int tab = 0; tab < dialog.tabWidget->count(); ++tab)
+            EXPECT_EQ(dialog.tabWidget->isTabEnabled(tab), tab == 0 || tab == 4) << tab;
+        dialog.cbModule->setCurrentIndex(1);
+        dialog.pbCancel->click();
+    }
+    EXPECT_EQ(settings().PotetModule, 3);
+    PotentialETDialog dialog(nullptr, model.get());
+    dialog.cbModule->setCurrentText("climate_hru");
+    EXPECT_EQ(dialog.tabWidget->currentIndex(), 7);
+    for (int tab = 1; tab < dialog.tabWidget->count(); ++tab)
+        EXPECT_EQ(dialog.tabWidget->isTabEnabled(tab), tab == 7) << tab;
+    appData.modified = false;
+    dialog.pbOK->click();
+    EXPECT_EQ(storedPotetModule(), 6);
+    EXPECT_TRUE(appData.modified);
+}
+
+TEST_F(PrmsModuleDialogsTest, OnlyARowsOwnStoredDataMarksIt)
+{
+    ASSERT_TRUE(
+        GsflowData::saveHRUValuesToDB(model.get(), {{"1", 5.0}}, modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru)));
+    PotentialETDialog potet(nullptr, model.get());
+    EXPECT_FALSE(potet.table_jh->item(0, 0)->font().bold());
+    EXPECT_TRUE(potet.table_jh->item(1, 0)->font().bold());
+
+    SoilZoneDialog soil(nullptr, model.get());
+    EXPECT_FALSE(soil.table->item(7, 0)->font().bold());
+    onModal<HRUDataDialog>([](HRUDataDialog& editor) { editor.accept(); });
+    release(soil.table, 7);
+    EXPECT_TRUE(soil.table->item(7, 0)->font().bold());
+    EXPECT_FALSE(soil.table->item(6, 0)->font().bold());
+}
+
+TEST_F(PrmsModuleDialogsTest, TheClimateHruTableLayoutIsNotKept)
+{
+    {
+        PotentialETDialog dialog(nullptr, model.get());
+        dialog.reject();
+    }
+    QSettings stored(GAppData::settingsFile(), QSettings::IniFormat);
+    stored.beginGroup(QStringLiteral("Dialogs/PotentialETDialog"));
+    for (const char* key : {"common", "hamon", "hs", "jh", "pan", "pm_sta", "pt"})
+        EXPECT_TRUE(stored.contains(QStringLiteral("TableState_") + key)) << key;
+    EXPECT_FALSE(stored.contains(QStringLiteral("TableState_climate_hru")));
+    EXPECT_FALSE(stored.contains(QStringLiteral("TableState")));
+}
+
+}  // namespace
