@@ -4,11 +4,13 @@
 #include "gsflow/HRUMonthlyDataDialog.h"
 #include "gsflow/PotentialETDialog.h"
 #include "gsflow/SoilZoneDialog.h"
+#include "gsflow/SolarRadiationDialog.h"
 #include "gui/gsflow/GsflowEditorTestModel.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/DoubleSpinBoxDelegate.h"
 #include "common/XTableView.h"
 #include "gsflow/HruRowsModel.h"
+#include "observations/ZObservation.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -130,6 +132,19 @@ const EditorCase kEditorCases[] = {
     {"soil", 0, 12, XEnum::MDT_GSFLOW_ssr2gw_rate, false, "ssr2gw_rate [fraction/day]: Linear", "ssr2gw_rate", 0.0001,
      1},
     {"soil", 0, 13, XEnum::MDT_GSFLOW_ssstor_init, false, "ssstor_init [inches]: Initial", "ssstor_init", 0, 5},
+    {"solar", 0, 2, XEnum::MDT_GSFLOW_ppt_rad_adj, true, "ppt_rad_adj [inches]: Monthly minimum", "", 0, 0.5},
+    {"solar", 0, 3, XEnum::MDT_GSFLOW_radj_sppt, false, "radj_sppt [decimal fraction]: Adjustment", "radj_sppt", 0, 1},
+    {"solar", 0, 4, XEnum::MDT_GSFLOW_radj_wppt, false, "radj_wppt [decimal fraction]: Adjustment", "radj_wppt", 0, 1},
+    {"solar", 0, 5, XEnum::MDT_GSFLOW_radmax, true, "radmax [decimal fraction]: Monthly maximum", "", 0.1, 1.0},
+    {"solar", 1, 0, XEnum::MDT_GSFLOW_dday_intcp, true, "dday_intcp [dday]: Monthly", "", -60, 10},
+    {"solar", 1, 1, XEnum::MDT_GSFLOW_dday_slope, true, "dday_slope [dday/temp_units]: Monthly", "", 0.2, 0.9},
+    {"solar", 1, 2, XEnum::MDT_GSFLOW_radadj_intcp, true, "radadj_intcp [dday]: Monthly", "", 0.0, 1.0},
+    {"solar", 1, 3, XEnum::MDT_GSFLOW_radadj_slope, true, "radadj_slope [dday/temp_units]: Monthly", "", 0.0, 1.0},
+    {"solar", 1, 4, XEnum::MDT_GSFLOW_tmax_index, true, "tmax_index [temp_units]: Monthly", "", -10, 110},
+    {"solar", 2, 0, XEnum::MDT_GSFLOW_ccov_intcp, true, "ccov_intcp [-]: Monthly", "", 0.0, 5},
+    {"solar", 2, 1, XEnum::MDT_GSFLOW_ccov_slope, true, "ccov_slope [-]: Monthly", "", -0.5, -0.01},
+    {"solar", 2, 2, XEnum::MDT_GSFLOW_crad_coef, true, "crad_coef [-]: Coefficient(B)", "", 0.1, 0.7},
+    {"solar", 2, 3, XEnum::MDT_GSFLOW_crad_exp, true, "crad_exp [-]: Exponent(P)", "", 0.2, 0.8},
 };
 
 QTableWidget* tableOf(QDialog& dialog, int tab)
@@ -142,11 +157,13 @@ TEST_F(PrmsModuleDialogsTest, EveryEditorRowShowsItsLabelRangeAndTheWritersDefau
 {
     PotentialETDialog potet(nullptr, model.get());
     SoilZoneDialog soil(nullptr, model.get());
+    SolarRadiationDialog solar(nullptr, model.get());
     for (const EditorCase& c : kEditorCases) {
-        const bool isPotet = QString(c.dialog) == "potet";
-        QDialog& dialog = isPotet ? static_cast<QDialog&>(potet) : soil;
-        if (isPotet && c.tab > 0)
-            potet.cbModule->setCurrentIndex(c.tab - 1);  // only the chosen module's tab takes clicks
+        QDialog& dialog = QString(c.dialog) == "potet" ? static_cast<QDialog&>(potet)
+                          : QString(c.dialog) == "solar" ? static_cast<QDialog&>(solar)
+                                                         : soil;
+        if (c.tab > 0)  // only the chosen module's tab takes clicks
+            dialog.findChild<QComboBox*>(QStringLiteral("cbModule"))->setCurrentIndex(c.tab - 1);
         EditorView view;
         if (c.monthly)
             onModal<HRUMonthlyDataDialog>([&view](HRUMonthlyDataDialog& editor) {
@@ -254,6 +271,76 @@ TEST_F(PrmsModuleDialogsTest, TheClimateHruTableLayoutIsNotKept)
         EXPECT_TRUE(stored.contains(QStringLiteral("TableState_") + key)) << key;
     EXPECT_FALSE(stored.contains(QStringLiteral("TableState_climate_hru")));
     EXPECT_FALSE(stored.contains(QStringLiteral("TableState")));
+}
+
+// ---- Solar radiation ----
+
+TEST_F(PrmsModuleDialogsTest, TheTmaxIndexDefaultFollowsTheTemperatureUnitAtTheClick)
+{
+    SolarRadiationDialog dialog(nullptr, model.get());
+    dialog.cbModule->setCurrentIndex(0);
+    for (const auto& unitAndDefault : {qMakePair(1, 10.0), qMakePair(0, 50.0)}) {
+        settings().temp_units = unitAndDefault.first;
+        double first = 0;
+        onModal<HRUMonthlyDataDialog>([&first](HRUMonthlyDataDialog& editor) {
+            first = editor.rows().value(0).second.value(0).toDouble();
+            editor.reject();
+        });
+        release(dialog.table_ddsolrad, 4);
+        EXPECT_DOUBLE_EQ(first, unitAndDefault.second) << unitAndDefault.first;
+    }
+}
+
+TEST_F(PrmsModuleDialogsTest, SolarModuleTabsFollowTheChoiceAndAnUnknownModuleShowsTheDefault)
+{
+    settings().SolradModule = 7;
+    SolarRadiationDialog dialog(nullptr, model.get());
+    EXPECT_EQ(dialog.cbModule->currentText(), "ccsolrad");
+    EXPECT_EQ(dialog.tabWidget->currentIndex(), 0);
+    dialog.cbModule->setCurrentText("climate_hru");
+    EXPECT_FALSE(dialog.tabWidget->isTabEnabled(1));
+    EXPECT_FALSE(dialog.tabWidget->isTabEnabled(2));
+    EXPECT_EQ(dialog.tabWidget->currentIndex(), 0);
+    dialog.cbModule->setCurrentText("ccsolrad");
+    EXPECT_FALSE(dialog.tabWidget->isTabEnabled(1));
+    EXPECT_TRUE(dialog.tabWidget->isTabEnabled(2));
+    EXPECT_EQ(dialog.tabWidget->currentIndex(), 2);
+    dialog.pbOK->click();
+    GsflowSettings stored(model.get());
+    ASSERT_TRUE(stored.readXML());
+    EXPECT_EQ(stored.SolradModule, 1);
+}
+
+TEST_F(PrmsModuleDialogsTest, TheBasinStationReachesTheSettingsOnlyWithOK)
+{
+    settings().basin_solsta = QStringLiteral("gone");
+    {
+        SolarRadiationDialog dialog(nullptr, model.get());
+        auto* stations = qobject_cast<QComboBox*>(dialog.table->cellWidget(0, 1));
+        ASSERT_NE(stations, nullptr);
+        ASSERT_EQ(stations->count(), 1);
+        EXPECT_EQ(stations->currentText(), "None");
+        EXPECT_TRUE(dialog.table->item(0, 0)->font().bold());
+        // The shown first item is not a choice: the stored station stays until another is chosen.
+        dialog.pbOK->click();
+    }
+    EXPECT_EQ(settings().basin_solsta, "gone");
+
+    ZObservation* points = new ZObservation(model.get());
+    model->observationSet = points;  // the model deletes it
+    ObservationPoint point;
+    point.id = point.name = QStringLiteral("s1");
+    TimeValue observed;
+    observed.observedValue = 250.0;
+    point.solradObserved = {observed};
+    points->points.insert(point.id, point);
+    for (bool accepted : {false, true}) {
+        SolarRadiationDialog dialog(nullptr, model.get());
+        auto* stations = qobject_cast<QComboBox*>(dialog.table->cellWidget(0, 1));
+        stations->setCurrentText("s1");
+        accepted ? dialog.pbOK->click() : dialog.pbCancel->click();
+        EXPECT_EQ(settings().basin_solsta, accepted ? "s1" : "gone") << accepted;
+    }
 }
 
 }  // namespace
