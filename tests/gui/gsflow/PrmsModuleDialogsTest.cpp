@@ -3,11 +3,14 @@
 #include "gsflow/HRUDataDialog.h"
 #include "gsflow/HRUMonthlyDataDialog.h"
 #include "gsflow/PotentialETDialog.h"
+#include "gsflow/MxNDataDialog.h"
+#include "gsflow/SnowComputationDialog.h"
 #include "gsflow/SoilZoneDialog.h"
 #include "gsflow/SolarRadiationDialog.h"
 #include "gui/gsflow/GsflowEditorTestModel.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/DoubleSpinBoxDelegate.h"
+#include "common/SpinBoxDelegate.h"
 #include "common/XTableView.h"
 #include "gsflow/HruRowsModel.h"
 #include "observations/ZObservation.h"
@@ -16,6 +19,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
+#include <QDoubleSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -145,6 +150,17 @@ const EditorCase kEditorCases[] = {
     {"solar", 2, 1, XEnum::MDT_GSFLOW_ccov_slope, true, "ccov_slope [-]: Monthly", "", -0.5, -0.01},
     {"solar", 2, 2, XEnum::MDT_GSFLOW_crad_coef, true, "crad_coef [-]: Coefficient(B)", "", 0.1, 0.7},
     {"solar", 2, 3, XEnum::MDT_GSFLOW_crad_exp, true, "crad_exp [-]: Exponent(P)", "", 0.2, 0.8},
+    {"snow", 0, 10, XEnum::MDT_GSFLOW_cecn_coef, true, "cecn_coef [calories per degree Celsius]: Monthly", "", 0.02,
+     20},
+    {"snow", 0, 11, XEnum::MDT_GSFLOW_emis_noppt, false, "emis_noppt [decimal fraction]: Average", "emis_noppt", 0.757,
+     1},
+    {"snow", 0, 12, XEnum::MDT_GSFLOW_freeh2o_cap, false, "freeh2o_cap [decimal fraction]: Free-water", "freeh2o_cap",
+     0.01, 0.2},
+    {"snow", 0, 13, XEnum::MDT_GSFLOW_melt_force, false, "melt_force [day of year]: This", "melt_force", 1, 366},
+    {"snow", 0, 14, XEnum::MDT_GSFLOW_melt_look, false, "melt_look [day of year]: This", "melt_look", 1, 366},
+    {"snow", 0, 15, XEnum::MDT_GSFLOW_snarea_thresh, false, "snarea_thresh [inches]: Maximum", "snarea_thresh", 0, 200},
+    {"snow", 0, 16, XEnum::MDT_GSFLOW_snowpack_init, false, "snowpack_init [inches]: Storage", "snowpack_init", 0,
+     5000},
 };
 
 QTableWidget* tableOf(QDialog& dialog, int tab)
@@ -158,10 +174,10 @@ TEST_F(PrmsModuleDialogsTest, EveryEditorRowShowsItsLabelRangeAndTheWritersDefau
     PotentialETDialog potet(nullptr, model.get());
     SoilZoneDialog soil(nullptr, model.get());
     SolarRadiationDialog solar(nullptr, model.get());
+    SnowComputationDialog snow(nullptr, model.get());
     for (const EditorCase& c : kEditorCases) {
-        QDialog& dialog = QString(c.dialog) == "potet" ? static_cast<QDialog&>(potet)
-                          : QString(c.dialog) == "solar" ? static_cast<QDialog&>(solar)
-                                                         : soil;
+        const QMap<QString, QDialog*> dialogs{{"potet", &potet}, {"solar", &solar}, {"soil", &soil}, {"snow", &snow}};
+        QDialog& dialog = *dialogs.value(c.dialog);
         if (c.tab > 0)  // only the chosen module's tab takes clicks
             dialog.findChild<QComboBox*>(QStringLiteral("cbModule"))->setCurrentIndex(c.tab - 1);
         EditorView view;
@@ -271,6 +287,73 @@ TEST_F(PrmsModuleDialogsTest, TheClimateHruTableLayoutIsNotKept)
         EXPECT_TRUE(stored.contains(QStringLiteral("TableState_") + key)) << key;
     EXPECT_FALSE(stored.contains(QStringLiteral("TableState_climate_hru")));
     EXPECT_FALSE(stored.contains(QStringLiteral("TableState")));
+}
+
+// ---- Snow ----
+
+TEST_F(PrmsModuleDialogsTest, TheShownCurveCountSizesTheDepletionEditorsAtOnce)
+{
+    settings().ndepl = 3.0;
+    SnowComputationDialog dialog(nullptr, model.get());
+    for (int row = 0; row <= 7; ++row)
+        EXPECT_TRUE(dialog.table->item(row, 0)->font().bold()) << row;
+    auto* count = qobject_cast<QSpinBox*>(dialog.table->cellWidget(7, 1));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->singleStep(), 100);
+    QStringList keys;
+    QStringList labels;
+    onModal<MxNDataDialog>([&](MxNDataDialog& editor) {
+        for (const auto& curve : editor.rows())
+            keys << curve.first;
+        for (int column = 0; column < editor.tableModel()->columnCount(); ++column)
+            labels << editor.tableModel()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        editor.reject();
+    });
+    release(dialog.table, 9);
+    EXPECT_EQ(keys, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(labels, (QStringList{"key", "Curve #", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
+
+    for (int shown : {3, 2}) {
+        count->setValue(shown);
+        int maximum = 0;
+        onModal<HRUDataDialog>([&maximum](HRUDataDialog& editor) {
+            auto* spin = qobject_cast<SpinBoxDelegate*>(editor.table->itemDelegateForColumn(1));
+            maximum = spin ? spin->m_Maximum : -1;
+            EXPECT_EQ(editor.values().value(0).second.toInt(), 1);
+            editor.reject();
+        });
+        release(dialog.table, 8);
+        EXPECT_EQ(maximum, shown);
+    }
+}
+
+TEST_F(PrmsModuleDialogsTest, StormTypesAreOfferedByName)
+{
+    SnowComputationDialog dialog(nullptr, model.get());
+    QStringList texts;
+    onModal<HRUMonthlyDataDialog>([&texts](HRUMonthlyDataDialog& editor) {
+        if (auto* choices = qobject_cast<ComboBoxDelegate*>(editor.table->itemDelegateForColumn(1)))
+            for (const auto& item : choices->m_Items)
+                texts << item.first.toString();
+        editor.reject();
+    });
+    release(dialog.table, 17);
+    EXPECT_EQ(texts, (QStringList{"frontal storms", "convective storms"}));
+}
+
+TEST_F(PrmsModuleDialogsTest, BasinSnowValuesReachTheSettingsOnlyWithOK)
+{
+    for (bool accepted : {false, true}) {
+        SnowComputationDialog dialog(nullptr, model.get());
+        qobject_cast<QDoubleSpinBox*>(dialog.table->cellWidget(0, 1))->setValue(0.9);
+        qobject_cast<QSpinBox*>(dialog.table->cellWidget(7, 1))->setValue(4);
+        accepted ? dialog.pbOK->click() : dialog.pbCancel->click();
+        EXPECT_DOUBLE_EQ(settings().albset_rna, accepted ? 0.9 : 0.8) << accepted;
+        EXPECT_DOUBLE_EQ(settings().ndepl, accepted ? 4.0 : 1.0) << accepted;
+    }
+    GsflowSettings stored(model.get());
+    ASSERT_TRUE(stored.readXML());
+    EXPECT_DOUBLE_EQ(stored.albset_rna, 0.9);
 }
 
 // ---- Solar radiation ----
