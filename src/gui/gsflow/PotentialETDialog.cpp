@@ -14,17 +14,9 @@
 
 namespace {
 
-struct PotetTab
+const QList<PrmsParameterTab>& potetTabs()
 {
-    QString text;
-    QString stateKey;  // empty: the layout is not kept
-    QList<PrmsModuleDialog::ParameterRow> rows;
-    QList<PrmsParameterEditor> editors;
-};
-
-const QList<PotetTab>& potetTabs()
-{
-    static const QList<PotetTab> tabs = {
+    static const QList<PrmsParameterTab> tabs = {
         {QStringLiteral("Common Parameters"),
          QStringLiteral("common"),
          {
@@ -231,7 +223,7 @@ PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model)
 
 void PotentialETDialog::buildTables()
 {
-    for (const PotetTab& tab : potetTabs()) {
+    for (const PrmsParameterTab& tab : potetTabs()) {
         QTableWidget* table = addParameterTab(tab.text, tab.rows);
         table->setAlternatingRowColors(false);
         placeEditButtons(table, tab.rows);
@@ -270,10 +262,7 @@ void PotentialETDialog::editRow(int tab, int row, int column)
     if (column != 1)
         return;
     markProjectModified();
-    const PotetTab& parameters = potetTabs().at(tab);
-    if (row >= 0 && row < parameters.editors.size())
-        parameters.editors.at(row).open(this, m_model, parameters.rows.at(row).name,
-                                        editorLabel(m_tables.at(tab), row));
+    potetTabs().at(tab).openRow(row, this, m_model, editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 

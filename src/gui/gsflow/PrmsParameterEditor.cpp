@@ -72,3 +72,9 @@ void PrmsParameterEditor::open(QWidget* parent, ZModflowData* model, const QStri
     }
     }
 }
+
+void PrmsParameterTab::openRow(int row, QWidget* parent, ZModflowData* model, const QString& labelText) const
+{
+    if (row >= 0 && row < editors.size() && row < rows.size() && editors.at(row).dataType >= 0)
+        editors.at(row).open(parent, model, rows.at(row).name, labelText);
+}

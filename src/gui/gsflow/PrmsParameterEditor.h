@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gsflow/PrmsModuleDialog.h"
+
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -41,4 +44,17 @@ struct PrmsParameterEditor
     // entry.
     static QMap<QString, QString> stationChoices(ZModflowData* model, int stationType);
     static QString defaultStation(const QMap<QString, QString>& stations);
+};
+
+// A module tab: its rows with one editor each (a data type of -1 opens nothing) and the key its
+// header layout is kept under (empty: not kept, or the dialog's main table).
+struct PrmsParameterTab
+{
+    QString text;
+    QString stateKey;
+    QList<PrmsModuleDialog::ParameterRow> rows;
+    QList<PrmsParameterEditor> editors;
+
+    // Opens the row's editor, when the row has one.
+    void openRow(int row, QWidget* parent, ZModflowData* model, const QString& labelText) const;
 };

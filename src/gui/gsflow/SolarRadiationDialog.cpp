@@ -15,27 +15,18 @@
 
 namespace {
 
-using SolradRow = PrmsModuleDialog::ParameterRow;
 using Editor = PrmsParameterEditor;
 
 constexpr int kBasinStationRow = 0;
-
-struct SolradTab
-{
-    QString text;
-    QString stateKey;  // empty: the main "TableState"
-    QList<SolradRow> rows;
-    QList<PrmsParameterEditor> editors;  // one a row; a data type of -1 opens nothing
-};
 
 QString citation()
 {
     return QStringLiteral("Thompson (1976)");
 }
 
-const QList<SolradTab>& solradTabs()
+const QList<PrmsParameterTab>& solradTabs()
 {
-    static const QList<SolradTab> tabs = {
+    static const QList<PrmsParameterTab> tabs = {
         {QStringLiteral("Common Parameters"),
          QString(),
          {
@@ -190,7 +181,7 @@ SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
 
 void SolarRadiationDialog::buildTables()
 {
-    for (const SolradTab& tab : solradTabs()) {
+    for (const PrmsParameterTab& tab : solradTabs()) {
         QTableWidget* tabTable = addParameterTab(tab.text, tab.rows);
         tabTable->setAlternatingRowColors(false);
         placeEditButtons(tabTable, tab.rows);
@@ -219,10 +210,7 @@ void SolarRadiationDialog::editRow(int tab, int row, int column)
         m_basinSolsta = getCellComboBoxData(table, row, column).toString();
         return;
     }
-    const SolradTab& parameters = solradTabs().at(tab);
-    if (row >= 0 && row < parameters.editors.size() && parameters.editors.at(row).dataType >= 0)
-        parameters.editors.at(row).open(this, m_model, parameters.rows.at(row).name,
-                                        editorLabel(m_tables.at(tab), row));
+    solradTabs().at(tab).openRow(row, this, m_model, editorLabel(m_tables.at(tab), row));
     updateRowMarks(tab);
 }
 
