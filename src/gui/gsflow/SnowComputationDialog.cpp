@@ -17,7 +17,7 @@
 namespace {
 
 using SnowRow = PrmsModuleDialog::ParameterRow;
-using Editor = PrmsParameterEditor;
+using SnowEditor = PrmsParameterEditor;
 
 enum SnowRows { NdeplRow = 7, HruDeplcrvRow = 8, SnareaCurveRow = 9, TstormMoRow = 17 };
 
@@ -147,13 +147,13 @@ constexpr int kBasinValueCount = int(sizeof(kBasinValues) / sizeof(kBasinValues[
 const QMap<int, PrmsParameterEditor>& plainEditors()
 {
     static const QMap<int, PrmsParameterEditor> editors = {
-        {10, Editor::monthly(XEnum::MDT_GSFLOW_cecn_coef, 0.02, 20)},
-        {11, Editor::perHru(XEnum::MDT_GSFLOW_emis_noppt, 0.757, 1)},
-        {12, Editor::perHru(XEnum::MDT_GSFLOW_freeh2o_cap, 0.01, 0.2)},
-        {13, Editor::perHru(XEnum::MDT_GSFLOW_melt_force, 1, 366)},
-        {14, Editor::perHru(XEnum::MDT_GSFLOW_melt_look, 1, 366)},
-        {15, Editor::perHru(XEnum::MDT_GSFLOW_snarea_thresh, 0.0, 200.0)},
-        {16, Editor::perHru(XEnum::MDT_GSFLOW_snowpack_init, 0.0, 5000.0)},
+        {10, SnowEditor::monthly(XEnum::MDT_GSFLOW_cecn_coef, 0.02, 20)},
+        {11, SnowEditor::perHru(XEnum::MDT_GSFLOW_emis_noppt, 0.757, 1)},
+        {12, SnowEditor::perHru(XEnum::MDT_GSFLOW_freeh2o_cap, 0.01, 0.2)},
+        {13, SnowEditor::perHru(XEnum::MDT_GSFLOW_melt_force, 1, 366)},
+        {14, SnowEditor::perHru(XEnum::MDT_GSFLOW_melt_look, 1, 366)},
+        {15, SnowEditor::perHru(XEnum::MDT_GSFLOW_snarea_thresh, 0.0, 200.0)},
+        {16, SnowEditor::perHru(XEnum::MDT_GSFLOW_snowpack_init, 0.0, 5000.0)},
     };
     return editors;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Editor = PrmsParameterEditor;
+using SolradEditor = PrmsParameterEditor;
 
 constexpr int kBasinStationRow = 0;
 
@@ -65,12 +65,12 @@ const QList<PrmsParameterTab>& solradTabs()
               QString()},
          },
          {
-             Editor(),
-             Editor::station(XEnum::MDT_GSFLOW_hru_solsta, ZObservation::Solrad),
-             Editor::monthly(XEnum::MDT_GSFLOW_ppt_rad_adj, 0, 0.5),
-             Editor::perHru(XEnum::MDT_GSFLOW_radj_sppt, 0, 1),
-             Editor::perHru(XEnum::MDT_GSFLOW_radj_wppt, 0, 1),
-             Editor::monthly(XEnum::MDT_GSFLOW_radmax, 0.1, 1.0),
+             SolradEditor(),
+             SolradEditor::station(XEnum::MDT_GSFLOW_hru_solsta, ZObservation::Solrad),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_ppt_rad_adj, 0, 0.5),
+             SolradEditor::perHru(XEnum::MDT_GSFLOW_radj_sppt, 0, 1),
+             SolradEditor::perHru(XEnum::MDT_GSFLOW_radj_wppt, 0, 1),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_radmax, 0.1, 1.0),
          }},
         {QStringLiteral("ddsolrad"),
          QStringLiteral("ddsolrad"),
@@ -110,11 +110,11 @@ const QList<PrmsParameterTab>& solradTabs()
               QString()},
          },
          {
-             Editor::monthly(XEnum::MDT_GSFLOW_dday_intcp, -60, 10),
-             Editor::monthly(XEnum::MDT_GSFLOW_dday_slope, 0.2, 0.9),
-             Editor::monthly(XEnum::MDT_GSFLOW_radadj_intcp, 0.0, 1.0),
-             Editor::monthly(XEnum::MDT_GSFLOW_radadj_slope, 0.0, 1.0),
-             Editor::monthly(XEnum::MDT_GSFLOW_tmax_index, -10, 110),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_dday_intcp, -60, 10),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_dday_slope, 0.2, 0.9),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_radadj_intcp, 0.0, 1.0),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_radadj_slope, 0.0, 1.0),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_tmax_index, -10, 110),
          }},
         {QStringLiteral("ccsolrad"),
          QStringLiteral("ccsolrad"),
@@ -137,10 +137,10 @@ const QList<PrmsParameterTab>& solradTabs()
               QString()},
          },
          {
-             Editor::monthly(XEnum::MDT_GSFLOW_ccov_intcp, 0.0, 5),
-             Editor::monthly(XEnum::MDT_GSFLOW_ccov_slope, -0.5, -0.01),
-             Editor::monthly(XEnum::MDT_GSFLOW_crad_coef, 0.1, 0.7),
-             Editor::monthly(XEnum::MDT_GSFLOW_crad_exp, 0.2, 0.8),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_ccov_intcp, 0.0, 5),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_ccov_slope, -0.5, -0.01),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_crad_coef, 0.1, 0.7),
+             SolradEditor::monthly(XEnum::MDT_GSFLOW_crad_exp, 0.2, 0.8),
          }},
     };
     return tabs;
