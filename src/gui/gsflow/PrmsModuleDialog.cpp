@@ -6,7 +6,9 @@
 #include "common/XPushButton.h"
 #include "gsflow/GsflowData.h"
 
+#include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -141,4 +143,31 @@ void PrmsModuleDialog::reject()
 {
     saveState();
     QDialog::reject();
+}
+
+QComboBox* PrmsModuleDialog::addModuleChoice(const QString& labelText, const QStringList& modules)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    QLayoutItem* buttons = grid->takeAt(grid->indexOf(tabWidget) + 1);
+    grid->removeWidget(tabWidget);
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(labelText, this);
+    label->setObjectName(QStringLiteral("label"));
+    auto* combo = new QComboBox(this);
+    combo->setObjectName(QStringLiteral("cbModule"));
+    combo->addItems(modules);
+    row->addWidget(label);
+    row->addWidget(combo);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    grid->addLayout(row, 0, 0);
+    grid->addWidget(tabWidget, 1, 0);
+    grid->addItem(buttons, 2, 0);
+    return combo;
+}
+
+void PrmsModuleDialog::showModuleTab(int moduleIndex)
+{
+    for (int tab = 1; tab < tabWidget->count(); ++tab)
+        tabWidget->setTabEnabled(tab, tab == moduleIndex + 1);
+    tabWidget->setCurrentIndex(moduleIndex + 1);
 }

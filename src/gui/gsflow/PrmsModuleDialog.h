@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -64,6 +65,11 @@ protected:
     static void markProjectModified();
     // The label an editor shows: the row's text, ": " and its description.
     static QString editorLabel(QTableWidget* table, int row);
+
+    // A row above the tabs with the label and a combo box of the modules.
+    QComboBox* addModuleChoice(const QString& labelText, const QStringList& modules);
+    // Tab 0 stays open; of the module tabs only the chosen module's (index + 1) opens, and is shown.
+    void showModuleTab(int moduleIndex);
 
     ZModflowData* m_model;
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gsflow/PrmsModuleDialog.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QWidget;
+class ZModflowData;
+
+// How a module dialog's "Edit..." row opens its table editor: one real value
+// per HRU, twelve monthly values per HRU, or one station per HRU. The default
+// an HRU without a stored value gets is the one the input-file writer writes
+// for it (GsflowParameterDefaults), in the settings' temperature unit; a
+// station row defaults to its first station, else to "None".
+struct PrmsParameterEditor
+{
+    enum Kind { PerHru, Monthly, Station };
+
+    int dataType = -1;
+    Kind kind = PerHru;
+    // A bound given as an int is passed as a whole number, as a double as a real
+    // number.
+    QVariant minimum;
+    QVariant maximum;
+    // The value column's label of the per-HRU and station editors (empty: the
+    // bare name).
+    QString columnLabel;
+    // The observation type whose points a station row offers.
+    int stationType = -1;
+
+    static PrmsParameterEditor perHru(int dataType, QVariant minimum, QVariant maximum);
+    static PrmsParameterEditor monthly(int dataType, QVariant minimum, QVariant maximum);
+    static PrmsParameterEditor station(int dataType, int stationType, const QString& columnLabel = QString());
+
+    double defaultValue(ZModflowData* model) const;
+    // Runs the editor modally; it stores what its own OK accepts.
+    void open(QWidget* parent, ZModflowData* model, const QString& bareName, const QString& labelText) const;
+
+    // The model's points with observed values of the type, after the "None"
+    // entry.
+    static QMap<QString, QString> stationChoices(ZModflowData* model, int stationType);
+    static QString defaultStation(const QMap<QString, QString>& stations);
+};
+
+// A module tab: its rows with one editor each (a data type of -1 opens nothing) and the key its
+// header layout is kept under (empty: not kept, or the dialog's main table).
+struct PrmsParameterTab
+{
+    QString text;
+    QString stateKey;
+    QList<PrmsModuleDialog::ParameterRow> rows;
+    QList<PrmsParameterEditor> editors;
+
+    // Opens the row's editor, when the row has one.
+    void openRow(int row, QWidget* parent, ZModflowData* model, const QString& labelText) const;
+};
