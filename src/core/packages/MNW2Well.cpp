@@ -197,6 +197,11 @@ int MNW2Well::LossTypeFromText(const QString& text)
     return LossNone;
 }
 
+QString MNW2Well::WrittenWellID(const QString& wellID)
+{
+    return wellID.toUpper().left(20);
+}
+
 XDataStream& operator<<(XDataStream& s, const MNW2Well& well)
 {
     s << well.DataVersion << well.WellID << well.GUID;

@@ -64,6 +64,9 @@ public:
     QString NodeTypeText() const;
     QString PumplocText() const;
     static int LossTypeFromText(const QString& text);
+    // The name as the engine file carries it: upper-cased, at most 20 characters. Wells are told
+    // apart by this form, so two names that write alike cannot both be used.
+    static QString WrittenWellID(const QString& wellID);
 
 private:
     bool screenOverlaps(const ZModflowData* model, const MNW2Node& node, int layer) const;
