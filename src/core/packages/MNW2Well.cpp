@@ -33,7 +33,7 @@ ModflowCell cellAt(const ZModflowData* model, int layer, int row, int column)
 
 // The stored ints and doubles of a well between its key and its reserved text, in order.
 template <class Visit, class Well>
-void visitSettings(Visit&& visit, Well& w)
+void visitWellSettings(Visit&& visit, Well& w)
 {
     visit.whole(w.NodeType);
     visit.whole(w.LossType);
@@ -205,7 +205,7 @@ QString MNW2Well::WrittenWellID(const QString& wellID)
 XDataStream& operator<<(XDataStream& s, const MNW2Well& well)
 {
     s << well.DataVersion << well.WellID << well.GUID;
-    visitSettings(SettingsWriter{s}, well);
+    visitWellSettings(SettingsWriter{s}, well);
     s << well.ReservedText << well.Nodes << well.Pumping << well.PumpCurve << qint32(well.Active);
     return s;
 }
@@ -213,7 +213,7 @@ XDataStream& operator<<(XDataStream& s, const MNW2Well& well)
 XDataStream& operator>>(XDataStream& s, MNW2Well& well)
 {
     s >> well.DataVersion >> well.WellID >> well.GUID;
-    visitSettings(SettingsReader{s}, well);
+    visitWellSettings(SettingsReader{s}, well);
     s >> well.ReservedText >> well.Nodes >> well.Pumping >> well.PumpCurve;
     if (well.DataVersion > 1.0) {
         qint32 active = 1;

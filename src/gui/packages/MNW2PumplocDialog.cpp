@@ -16,12 +16,12 @@
 
 namespace {
 
-const char* const kCellTip = QT_TRANSLATE_NOOP("MNW2PumplocDialog",
+const char* const kPumpCellTip = QT_TRANSLATE_NOOP("MNW2PumplocDialog",
     "The layer number of the cell (node) in this multi-node well where the pump intake (or outflow) is located.");
-const char* const kZpumpTip = QT_TRANSLATE_NOOP("MNW2PumplocDialog",
+const char* const kPumpElevationTip = QT_TRANSLATE_NOOP("MNW2PumplocDialog",
     "The elevation of the pump intake (or discharge pipe location for an injection well).");
 
-QString locationHelp(const QString& heading)
+QString pumpLocationHelp(const QString& heading)
 {
     return QStringLiteral("<p><b>%1</b>: defines the location along the borehole of the pump intake (if any).</p>"
                           "<p><b>Default</b>: either there is no pump or the intake location (or discharge point for an "
@@ -32,7 +32,7 @@ QString locationHelp(const QString& heading)
         .arg(heading);
 }
 
-void setHelp(QWidget* widget, const QString& text)
+void setPumplocHelp(QWidget* widget, const QString& text)
 {
     widget->setToolTip(text);
     widget->setWhatsThis(text);
@@ -78,9 +78,9 @@ void MNW2PumplocDialog::buildWindow()
         auto* label = new QLabel(rows[row].first, this);
         grid->addWidget(label, row, 0);
         grid->addWidget(rows[row].second, row, 1);
-        const QString help = row == 0 ? QString() : row == 4 ? tr(kZpumpTip) : tr(kCellTip);
-        setHelp(label, row == 0 ? locationHelp(tr("Location Type")) : help);
-        setHelp(rows[row].second, row == 0 ? locationHelp(tr("Pump Location")) : help);
+        const QString help = row == 0 ? QString() : row == 4 ? tr(kPumpElevationTip) : tr(kPumpCellTip);
+        setPumplocHelp(label, row == 0 ? pumpLocationHelp(tr("Location Type")) : help);
+        setPumplocHelp(rows[row].second, row == 0 ? pumpLocationHelp(tr("Pump Location")) : help);
     }
 
     pbOK = new QPushButton(tr("&OK"), this);

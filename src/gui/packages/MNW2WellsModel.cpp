@@ -2,6 +2,7 @@
 
 #include "common/MessageFunctions.h"
 #include "model/ZModflowData.h"
+#include "packages/MNW2PumpcapDialog.h"
 #include "packages/MNW2PumplocDialog.h"
 
 #include <QHash>
@@ -9,19 +10,19 @@
 
 namespace {
 
-constexpr int kCheckColumnType = 0;
-constexpr int kEditableColumnType = 2;
-constexpr int kGreyColumnType = 5;
-constexpr int kDoubleClickColumnType = 10;
-constexpr int kPlainSort = 9;
+constexpr int kWellCheckColumn = 0;
+constexpr int kWellEditColumn = 2;
+constexpr int kWellGreyColumn = 5;
+constexpr int kWellDoubleClickColumn = 10;
+constexpr int kWellSort = 9;
 
-struct ColumnHelp
+struct WellColumnHelp
 {
     const char* toolTip;
     const char* whatsThis;
 };
 
-const ColumnHelp kHelp[] = {
+const WellColumnHelp kWellColumnHelp[] = {
     {QT_TRANSLATE_NOOP("MNW2WellsModel",
          "Check the box include the well in the simulation.\nUncheck to exculde the well from the simulation."),
         QT_TRANSLATE_NOOP("MNW2WellsModel",
@@ -51,7 +52,7 @@ const ColumnHelp kHelp[] = {
 }  // namespace
 
 MNW2WellsModel::MNW2WellsModel(QWidget* dialog, ZModflowData* model, const QList<MNW2Well>& wells)
-    : XBaseTableModel(nullptr), m_model(model), m_wells(wells), m_dialog(dialog)
+    : MNW2TableModel(nullptr), m_model(model), m_wells(wells), m_dialog(dialog)
 {
     SetupModelData();
 }
@@ -83,10 +84,10 @@ bool MNW2WellsModel::SetupModelData()
     bool waiting = setWaitCursor();
     m_HeaderLabels = QStringList{tr("Active"), tr("WellID"), tr("PPFLAG"), tr("Pumping"), tr("Nodes"), tr("Pumploc"),
         tr("Pumpcap"), tr("GUID")};
-    m_ColumnTypes = {kCheckColumnType, kEditableColumnType, kCheckColumnType, kDoubleClickColumnType,
-        kDoubleClickColumnType, kDoubleClickColumnType, kDoubleClickColumnType, kGreyColumnType};
+    m_ColumnTypes = {kWellCheckColumn, kWellEditColumn, kWellCheckColumn, kWellDoubleClickColumn,
+        kWellDoubleClickColumn, kWellDoubleClickColumn, kWellDoubleClickColumn, kWellGreyColumn};
     m_ColumnWidths = {80, 150, 80, 80, 200, 80, 80, 80};
-    m_SortTypes = QVector<int>(m_HeaderLabels.size(), kPlainSort).toList();
+    m_SortTypes = QVector<int>(m_HeaderLabels.size(), kWellSort).toList();
     beginResetModel();
     m_Cells.clear();
     for (const MNW2Well& well : m_wells)
@@ -102,7 +103,7 @@ QVariant MNW2WellsModel::headerData(int section, Qt::Orientation orientation, in
     const bool help = role == Qt::ToolTipRole || role == Qt::WhatsThisRole;
     if (orientation != Qt::Horizontal || !help || section < 0 || section > PumpcapColumn)
         return XBaseTableModel::headerData(section, orientation, role);
-    const ColumnHelp& texts = kHelp[section];
+    const WellColumnHelp& texts = kWellColumnHelp[section];
     const QString text = tr(role == Qt::ToolTipRole ? texts.toolTip : texts.whatsThis);
     return section == PumpingColumn ? text.arg((m_model ? m_model->currentStressPeriod : 0) + 1) : text;
 }
@@ -161,36 +162,6 @@ bool MNW2WellsModel::CommitRows()
     return true;
 }
 
-void MNW2WellsModel::removeCells(int row)
-{
-    const int first = statusPosition(row);
-    m_Cells.erase(m_Cells.begin() + first, m_Cells.begin() + first + columnCount() + 1);
-}
-
-bool MNW2WellsModel::RemoveRow(int row, const QModelIndex& parent)
-{
-    if (row < 0)
-        return true;
-    if (row >= rowCount())
-        return false;
-    beginRemoveRows(parent, row, row);
-    removeCells(row);
-    endRemoveRows();
-    return true;
-}
-
-bool MNW2WellsModel::RemoveRows(const QList<int>& rows)
-{
-    if (rows.isEmpty())
-        return false;
-    beginResetModel();
-    for (int i = rows.size() - 1; i >= 0; --i)
-        if (rows[i] >= 0 && rows[i] < rowCount())
-            removeCells(rows[i]);
-    endResetModel();
-    return true;
-}
-
 int MNW2WellsModel::wellOfRow(int row) const
 {
     const QString key = cell(row, GUIDColumn).toString();
@@ -209,11 +180,8 @@ void MNW2WellsModel::EditWell(int row, int column)
     well.WellID = cell(row, WellIDColumn).toString();
     well.PPFLAG = cell(row, PPFLAGColumn).toInt();
     well.Active = cell(row, ActiveColumn).toInt();
-    if (column == PumplocColumn) {
-        MNW2PumplocDialog dialog(m_dialog, m_model, well);
-        if (dialog.exec() == QDialog::Accepted) {
-            well = dialog.getWell();
-            setCell(row, PumplocColumn, well.PumplocText());
-        }
-    }
+    if (column == PumplocColumn && editIn<MNW2PumplocDialog>(well))
+        setCell(row, PumplocColumn, well.PumplocText());
+    else if (column == PumpcapColumn && editIn<MNW2PumpcapDialog>(well))
+        setCell(row, PumpcapColumn, pumpcapText(well));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "common/XBaseTableModel.h"
+#include "packages/MNW2TableModel.h"
 #include "packages/MNW2Well.h"
 
+#include <QDialog>
 #include <QList>
 
 class QWidget;
@@ -12,7 +13,7 @@ class ZModflowData;
 // Name, switch and partial-penetration flag are edited in place; a double-click on the pumping,
 // nodes, pump-location or pump-capacity cell opens that well's dialog. CommitRows rebuilds the
 // list from the rows, which the dialog then takes with getData.
-class MNW2WellsModel : public XBaseTableModel
+class MNW2WellsModel : public MNW2TableModel
 {
     Q_OBJECT
 
@@ -23,13 +24,11 @@ public:
     MNW2WellsModel(QWidget* dialog, ZModflowData* model, const QList<MNW2Well>& wells);
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    bool RemoveRow(int row, const QModelIndex& parent = QModelIndex()) override;
     bool SetupModelData() override;
     bool IsValidValue(const QModelIndex& index, const QVariant& value) override;
 
-    virtual bool CommitRows();
-    virtual void AppendRow();
-    virtual bool RemoveRows(const QList<int>& rows);
+    bool CommitRows() override;
+    void AppendRow() override;
 
     void EditWell(int row, int column);
     QList<MNW2Well> getData() const { return m_wells; }
@@ -41,8 +40,17 @@ private:
     static QString pumpcapText(const MNW2Well& well);
     QVariant cell(int row, Column column) const { return getValue(index(row, column)); }
     void setCell(int row, Column column, const QVariant& value) { m_Cells[cellPosition(row, column)] = value; }
-    void removeCells(int row);
     int wellOfRow(int row) const;
+    // Runs the well's dialog modally; an accepted one gives back the edited well.
+    template <class Dialog>
+    bool editIn(MNW2Well& well)
+    {
+        Dialog dialog(m_dialog, m_model, well);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        well = dialog.getWell();
+        return true;
+    }
 
     ZModflowData* m_model = nullptr;
     QList<MNW2Well> m_wells;
