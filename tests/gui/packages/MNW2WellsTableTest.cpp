@@ -320,3 +320,27 @@ TEST_F(MNW2PumpCapacity, RefusedFilesLeaveTheTable)
         EXPECT_FALSE(dialog.cbUsePumpCap->isChecked());
     }
 }
+
+TEST_F(MNW2WellsTable, PumpCapacityCellFollowsTheAcceptedDialogOnly)
+{
+    MNW2WellsModel table(&host, &model, {mnw2Well("W")});
+    ASSERT_TRUE(rename(table, 0, "Renamed"));
+    onModal<MNW2PumpcapDialog>([](MNW2PumpcapDialog& dialog) {
+        dialog.cbUsePumpCap->setChecked(true);
+        dialog.CancelClicked();
+    });
+    table.EditWell(0, MNW2WellsModel::PumpcapColumn);
+    EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpcapColumn).toString(), "Off");
+
+    QString label;
+    onModal<MNW2PumpcapDialog>([&label](MNW2PumpcapDialog& dialog) {
+        label = dialog.labelWellID->text();
+        dialog.cbUsePumpCap->setChecked(true);
+        dialog.OKClicked();
+    });
+    table.EditWell(0, MNW2WellsModel::PumpcapColumn);
+    EXPECT_EQ(label, "WellID = Renamed");
+    EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpcapColumn).toString(), "On");
+    table.CommitRows();
+    EXPECT_EQ(table.getData()[0].Pumpcap, 1);
+}
