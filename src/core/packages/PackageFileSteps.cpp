@@ -4,6 +4,7 @@
 #include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
+#include "formats/ZModflowArrayRecords.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"

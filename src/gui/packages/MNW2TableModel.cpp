@@ -1,0 +1,31 @@
+#include "packages/MNW2TableModel.h"
+
+void MNW2TableModel::removeCells(int row)
+{
+    const int first = statusPosition(row);
+    m_Cells.erase(m_Cells.begin() + first, m_Cells.begin() + first + columnCount() + 1);
+}
+
+bool MNW2TableModel::RemoveRow(int row, const QModelIndex& parent)
+{
+    if (row < 0)
+        return true;
+    if (row >= rowCount())
+        return false;
+    beginRemoveRows(parent, row, row);
+    removeCells(row);
+    endRemoveRows();
+    return true;
+}
+
+bool MNW2TableModel::RemoveRows(const QList<int>& rows)
+{
+    if (rows.isEmpty())
+        return false;
+    beginResetModel();
+    for (int i = rows.size() - 1; i >= 0; --i)
+        if (rows[i] >= 0 && rows[i] < rowCount())
+            removeCells(rows[i]);
+    endResetModel();
+    return true;
+}
