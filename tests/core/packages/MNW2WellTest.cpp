@@ -3,6 +3,7 @@
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowUtility.h"
+#include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
     }
     void store(const char* array, int layer, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(project.model->m_id, "ModelData", array, layer, -1, -1,
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(project.model->m_id, "ModelData", array, layer, -1, -1,
             QVector<double>(6, value).toList()));
     }
     MNW2Well screenWell(double ztop, double zbotm)
