@@ -42,7 +42,7 @@ QString missingEngineMessage(const QString& program)
 {
     static const QMap<QString, QString> titles = {
         {"mf2005", "MODFLOW-2005"}, {"mfnwt", "MODFLOW-NWT"}, {"mt3dusgs", "MT3D-USGS"},
-        {"mp7", "MODPATH 7"},       {"zonbud", "ZONEBUDGET"},
+        {"mp7", "MODPATH 7"},       {"zonbud", "ZONEBUDGET"},     {"gsflow", "GSFLOW"},
     };
     return titles.value(program, program) + " not found: set GV_ENGINE_DIR";
 }

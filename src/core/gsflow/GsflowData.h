@@ -194,6 +194,7 @@ private:
     // The dates of the day lines of the data and day files: one per day from the model's start
     // while the day's start lies before the end of the GSFLOW run.
     QList<QDate> runDays() const;
+    QDateTime lastSimulatedDay() const;
     static QString parameterFileLine(const QString& fileName);
     // The records of a module file, in order, for the current HRUs.
     void writeRecords(QTextStream& out, QTextStream* log, const QList<PrmsModuleRecord>& records);

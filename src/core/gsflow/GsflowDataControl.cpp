@@ -30,6 +30,14 @@ QStringList parameterFiles(const GsflowSettings& settings)
 
 }  // namespace
 
+// The engine runs through the day of end_time and stops early, without its run totals, when the
+// data file ends before it: end_time names the last day the data and day files hold.
+QDateTime GsflowData::lastSimulatedDay() const
+{
+    const QList<QDate> days = runDays();
+    return days.isEmpty() ? settings->end_time : QDateTime(days.last(), QTime(0, 0), settings->end_time.timeSpec());
+}
+
 bool GsflowData::WriteControlFile(QTextStream* log, const QString& folder)
 {
     return writeInputFile(
@@ -42,7 +50,7 @@ bool GsflowData::WriteControlFile(QTextStream* log, const QString& folder)
                 << "\r\n";
             WriteControlTyped(out, "model_mode", PrmsRecordCodes::Text, s.GetModelMode());
             WriteControlDate(out, "start_time", s.start_time);
-            WriteControlDate(out, "end_time", s.end_time);
+            WriteControlDate(out, "end_time", lastSimulatedDay());
             WriteControlTyped(out, "gsflow_output_file", PrmsRecordCodes::Text, "gsflow.out");
             WriteControlTyped(out, "csv_output_file", PrmsRecordCodes::Text, "gsflow.out.csv");
             WriteControlTyped(out, "model_output_file", PrmsRecordCodes::Text, "gsflow.prms.out");

@@ -150,7 +150,8 @@ const ParameterDefault kDefaults[] = {
     plain(XEnum::MDT_GSFLOW_sat_threshold, 999.0),
     plain(XEnum::MDT_GSFLOW_slowcoef_lin, 0.015),
     plain(XEnum::MDT_GSFLOW_slowcoef_sq, 0.1),
-    plain(XEnum::MDT_GSFLOW_soil_moist_init, 3.0),
+    // The engine refuses an initial soil moisture above its maximum: a new model starts full.
+    plain(XEnum::MDT_GSFLOW_soil_moist_init, 2.0),
     plain(XEnum::MDT_GSFLOW_soil_moist_max, 2.0),
     plain(XEnum::MDT_GSFLOW_soil_rechr_init, 1.0),
     plain(XEnum::MDT_GSFLOW_soil_rechr_max, 1.5),

@@ -42,7 +42,9 @@ TEST_F(ControlFile, DefaultSettings)
                            "srunoff_module", "solrad_module", "param_file"}));
     const auto value = [&](const char* name) { return file.block(name)->values; };
     const QDate start = model->discretization->GetStartDateTime().date();
-    const QDate end = model->discretization->GetEndDateTime().date();
+    const QDateTime endTime = model->discretization->GetEndDateTime();
+    // The engine's end_time is the last simulated day: the day whose start comes before the end.
+    const QDate end = endTime.time() == QTime(0, 0) ? endTime.date().addDays(-1) : endTime.date();
     EXPECT_EQ(value("model_mode"), QStringList{"GSFLOW"});
     EXPECT_EQ(value("start_time"), (QStringList{QString::number(start.year()), QString::number(start.month()),
                                                 QString::number(start.day()), "0", "0", "0"}));
@@ -64,6 +66,26 @@ TEST_F(ControlFile, DefaultSettings)
     EXPECT_EQ(files.first(), "gsflow.dimensions");
     EXPECT_EQ(files.mid(10), (QStringList{"gsflow.solarradiation", "gsflow.cascade"}));
     EXPECT_EQ(file.block("param_file")->type, 4);
+}
+
+TEST_F(ControlFile, EndTimeIsTheLastDayTheDataFileHolds)
+{
+    model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    const struct {
+        QDateTime end;
+        QStringList written;
+    } cases[] = {
+        {QDateTime(QDate(2000, 1, 3), QTime(0, 0), Qt::UTC), {"2000", "1", "2"}},
+        {QDateTime(QDate(2000, 1, 3), QTime(12, 0), Qt::UTC), {"2000", "1", "3"}},
+        {QDateTime(QDate(2000, 3, 1), QTime(0, 0), Qt::UTC), {"2000", "2", "29"}},
+        {QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC), {"2000", "1", "1"}},  // no day: as set
+    };
+    for (const auto& c : cases) {
+        settings().end_time = c.end;
+        const QStringList expected = c.written + QStringList{"0", "0", "0"};
+        EXPECT_EQ(written().block("end_time")->values, expected)
+            << c.end.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST_F(ControlFile, ClimateByHruModulesNameTheirDayFilesRightAfterThem)

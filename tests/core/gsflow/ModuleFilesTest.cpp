@@ -136,6 +136,10 @@ TEST_F(ModuleFiles, EachModuleWritesItsRecordsWithTheEnginesDefaults)
     EXPECT_EQ(valuesOf(depression, "sro_to_dprst"), repeated("0.2", 3));
     const PrmsFile soil = written(&GsflowData::WriteSoilZoneFile, "gsflow.soilzone");
     EXPECT_EQ(valuesOf(soil, "soil_moist_max"), repeated("2", 3));
+    // The engine refuses a soil that starts above its maximum, or a recharge zone above the soil.
+    EXPECT_EQ(valuesOf(soil, "soil_moist_init"), repeated("2", 3));
+    EXPECT_EQ(valuesOf(soil, "soil_rechr_init"), repeated("1", 3));
+    EXPECT_EQ(valuesOf(soil, "soil_rechr_max"), repeated("1.5", 3));
     ASSERT_NE(soil.block("ssr2gw_rate"), nullptr);
     EXPECT_EQ(soil.block("ssr2gw_rate")->dimensions, QStringList{"nssr"});
     const PrmsFile interception = written(&GsflowData::WriteInterceptionFile, "gsflow.interception");
