@@ -120,18 +120,8 @@ std::vector<BarePolygon> barePolygons(const QList<ZPolygon2D>& polygons)
     return bare;
 }
 
-void putBigEndian(std::vector<unsigned char>& out, quint64 bits, int bytes)
-{
-    for (int b = bytes - 1; b >= 0; --b)
-        out.push_back(static_cast<unsigned char>(bits >> (8 * b)));
-}
-
-void putDouble(std::vector<unsigned char>& out, double v)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    putBigEndian(out, bits, 8);
-}
+using bare_bytes::putBigEndian;
+using bare_bytes::putDouble;
 
 void putText(std::vector<unsigned char>& out, const char* text)
 {
