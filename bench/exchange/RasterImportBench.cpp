@@ -1,6 +1,7 @@
 // Import of a 2000 x 2000 ASCII raster onto a 1000 x 1000 grid through the package base, against
-// a bare baseline over the same file: strtod over its values, then the same inverseDistance call.
-#include "common/inverseDistance.h"
+// a bare baseline over the same file with nothing of the program: GDAL reads the raster, an ANN
+// kd-tree gives each cell centre its nearest values and Shepard's weights are summed by hand; both
+// sides' cell values must agree at the end.
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/Layer.h"
 #include "model/ZModflowData.h"
@@ -10,10 +11,12 @@
 
 #include <QFile>
 
+#include <ANN/ANN.h>
 #include <benchmark/benchmark.h>
+#include <gdal.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -114,42 +117,120 @@ void BM_RasterImportThroughPackage(benchmark::State& state)
 }
 BENCHMARK(BM_RasterImportThroughPackage)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The raster's values at its cell centres (no-data cells left out), read with GDAL; false when it
+// cannot be read.
+bool readBareRaster(const QString& path, std::vector<double>& x, std::vector<double>& y, std::vector<double>& v)
+{
+    GDALAllRegister();
+    // The values read as doubles, not as the single precision GDAL would pick for their text.
+    const char* const options[] = {"DATATYPE=Float64", nullptr};
+    GDALDatasetH dataset = GDALOpenEx(QFile::encodeName(path).constData(), GDAL_OF_RASTER | GDAL_OF_READONLY, nullptr,
+                                      options, nullptr);
+    if (!dataset)
+        return false;
+    const int columns = GDALGetRasterXSize(dataset), rows = GDALGetRasterYSize(dataset);
+    double transform[6] = {};
+    GDALGetGeoTransform(dataset, transform);
+    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+    int hasNoData = 0;
+    const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
+    std::vector<double> values(size_t(columns) * rows);
+    const bool read = GDALRasterIO(band, GF_Read, 0, 0, columns, rows, values.data(), columns, rows, GDT_Float64, 0, 0)
+                      == CE_None;
+    GDALClose(dataset);
+    x.clear();
+    y.clear();
+    v.clear();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const double value = values[size_t(c) + size_t(r) * columns];
+            if (hasNoData && value == noData)
+                continue;
+            x.push_back(transform[0] + (c + 0.5) * transform[1]);
+            y.push_back(transform[3] + (r + 0.5) * transform[5]);
+            v.push_back(value);
+        }
+    return read;
+}
+
+// Shepard's weight of a neighbour at distance d within the search distance.
+double bareShepardWeight(double d, float farDistance)
+{
+    const float nearDistance = farDistance / 3.0f;
+    double s = 0.0;
+    if (d <= nearDistance) {
+        s = 1.0 / d;
+    } else if (d < farDistance) {
+        const double t = d / farDistance - 1.0;
+        s = 27.0f / (4.0f * farDistance) * t * t;
+    }
+    return s * s;
+}
+
+// The grid's cell values at its cell centres from the n + n/3 nearest raster values, all within
+// the radius here.
+std::vector<double> bareInverseDistance(const std::vector<double>& x, const std::vector<double>& y,
+                                        const std::vector<double>& v, const std::vector<ZPoint2D>& centres,
+                                        double radius)
+{
+    const int count = int(v.size());
+    ANNpointArray points = annAllocPts(count, 2);
+    for (int i = 0; i < count; ++i) {
+        points[i][0] = x[size_t(i)];
+        points[i][1] = y[size_t(i)];
+    }
+    std::vector<double> cells;
+    {
+        ANNkd_tree tree(points, count, 2, 1, ANN_KD_SL_MIDPT);
+        const int fetched = std::min(count, neighbours + neighbours / 3);
+        std::vector<ANNidx> index(static_cast<size_t>(fetched));
+        std::vector<ANNdist> squared(static_cast<size_t>(fetched));
+        for (const ZPoint2D& centre : centres) {
+            double query[2] = {centre.x, centre.y};
+            tree.annkSearch(query, fetched, index.data(), squared.data(), 0.001);
+            double weighted = 0.0, weights = 0.0;
+            for (int u = 0; u < fetched; ++u) {
+                const double w = bareShepardWeight(std::sqrt(squared[size_t(u)]), float(radius));
+                weighted += w * v[size_t(index[size_t(u)])];
+                weights += w;
+            }
+            cells.push_back(weights > 0.0 ? weighted / weights : v[size_t(index[0])]);
+        }
+    }
+    annDeallocPts(points);
+    return cells;
+}
+
+bool sameCells(const QList<double>& program, const std::vector<double>& bare)
+{
+    if (size_t(program.size()) != bare.size())
+        return false;
+    for (size_t i = 0; i < bare.size(); ++i)
+        if (std::fabs(program[int(i)] - bare[i]) > 1e-9 * std::max(1.0, std::fabs(bare[i])))
+            return false;
+    return true;
+}
+
 void BM_RasterImportBareBaseline(benchmark::State& state)
 {
     RasterSetup& s = setup();
+    // The grid's own cell centres: a rounding apart in a query point can change which of several
+    // equally distant raster values the search takes.
+    const std::vector<ZPoint2D> centres(s.dis->cellCenters.begin(), s.dis->cellCenters.end());
+    std::vector<double> x, y, v, cells;
     for (auto _ : state) {
-        QFile file(s.rasterFile);
-        file.open(QIODevice::ReadOnly);
-        const QByteArray bytes = file.readAll();
-        const char* p = bytes.constData();
-        for (int line = 0; line < 6; ++line)
-            while (*p++ != '\n') {
-            }
-        const double rasterCell = gridSide * cellSize / rasterSide;
-        std::vector<double> x, y, v;
-        x.reserve(rasterSide * rasterSide);
-        y.reserve(rasterSide * rasterSide);
-        v.reserve(rasterSide * rasterSide);
-        for (int r = 0; r < rasterSide; ++r)
-            for (int c = 0; c < rasterSide; ++c) {
-                char* end = nullptr;
-                const double value = std::strtod(p, &end);
-                p = end;
-                x.push_back(rasterCell / 2 + c * rasterCell);
-                y.push_back(rasterCell / 2 + (rasterSide - 1 - r) * rasterCell);
-                v.push_back(value);
-            }
-        std::vector<double> qx, qy;
-        for (int r = 0; r < gridSide; ++r)
-            for (int c = 0; c < gridSide; ++c) {
-                qx.push_back(cellSize / 2 + c * cellSize);
-                qy.push_back(gridSide * cellSize - cellSize / 2 - r * cellSize);
-            }
-        std::vector<double> out(qx.size(), 0.0);
-        inverseDistance interpolator(int(v.size()), x.data(), y.data(), v.data());
-        interpolator.interpolate(int(qx.size()), qx.data(), qy.data(), out.data(), s.radius, neighbours);
-        benchmark::DoNotOptimize(out.data());
+        if (!readBareRaster(s.rasterFile, x, y, v)) {
+            state.SkipWithError("GDAL could not read the raster");
+            return;
+        }
+        cells = bareInverseDistance(x, y, v, centres, s.radius);
+        benchmark::DoNotOptimize(cells.data());
     }
+    s.array->currentValues = QVector<double>(gridSide * gridSide, 0.0).toList();
+    s.array->ImportEsriAsciiGrid(s.rasterFile, ArrayExchange::AsciiRaster, s.array->key, 0, 1, 1, gridSide, gridSide,
+                                 neighbours, s.radius, false, 0.01, "all");
+    if (!sameCells(s.array->currentValues, cells))
+        state.SkipWithError("the program's cell values differ from the bare loop's");
 }
 BENCHMARK(BM_RasterImportBareBaseline)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -75,34 +75,10 @@ struct BareGhbEntry
     std::vector<double> conc;  // when they are not the default list
 };
 
-void putBigEndian(std::vector<unsigned char>& out, quint64 bits, int bytes)
-{
-    for (int b = bytes - 1; b >= 0; --b)
-        out.push_back(static_cast<unsigned char>(bits >> (8 * b)));
-}
-
-void putDouble(std::vector<unsigned char>& out, double v)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    putBigEndian(out, bits, 8);
-}
-
-quint64 takeBigEndian(const unsigned char*& p, int bytes)
-{
-    quint64 v = 0;
-    for (int b = 0; b < bytes; ++b)
-        v = v << 8 | *p++;
-    return v;
-}
-
-double takeDouble(const unsigned char*& p)
-{
-    const quint64 bits = takeBigEndian(p, 8);
-    double v = 0.0;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
+using bare_bytes::putBigEndian;
+using bare_bytes::putDouble;
+using bare_bytes::takeBigEndian;
+using bare_bytes::takeDouble;
 
 void GhbBlobBaseline(benchmark::State& state)
 {

@@ -11,6 +11,40 @@
 #include <cstring>
 #include <vector>
 
+// Big-endian numbers appended to or taken from a byte buffer, as the data stream lays them out.
+namespace bare_bytes {
+
+inline void putBigEndian(std::vector<unsigned char>& out, quint64 bits, int bytes)
+{
+    for (int b = bytes - 1; b >= 0; --b)
+        out.push_back(static_cast<unsigned char>(bits >> (8 * b)));
+}
+
+inline void putDouble(std::vector<unsigned char>& out, double v)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    putBigEndian(out, bits, 8);
+}
+
+inline quint64 takeBigEndian(const unsigned char*& p, int bytes)
+{
+    quint64 v = 0;
+    for (int b = 0; b < bytes; ++b)
+        v = v << 8 | *p++;
+    return v;
+}
+
+inline double takeDouble(const unsigned char*& p)
+{
+    const quint64 bits = takeBigEndian(p, 8);
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+}  // namespace bare_bytes
+
 // The project file's ModelData rows read and written with nothing of the program: sqlite3
 // statements, zlib (the rows hold a four-byte big-endian length and then the zlib stream) and
 // byte decoding by hand. The baseline of what the program's storage adds.

@@ -161,6 +161,7 @@ void ZObservation::computeCalculated(const ResultKind& kind)
 
     ZModflowLayerResult* reader = kind.reader;
     reader->ScanFile();
+    const ZModflowLayerResult::ReadScope recordReads(reader);
     const QList<ModflowResultTime> index = reader->index();
     QList<double> times;
     QHash<double, int> timeIndex;

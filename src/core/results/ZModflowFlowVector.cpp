@@ -681,6 +681,7 @@ FlowVector makeVector(double vx, double vy, double vz)
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
 {
     const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->GetHeadResult() : nullptr);
     FlowVectors.clear();
     refreshGridArrays(k, k);
     PlaneInputs in;
@@ -771,6 +772,7 @@ void ZModflowFlowVector::finishBuild(int stride)
 bool ZModflowFlowVector::GetLayerMagnitudeRange(const QDateTime& time, int k, double& min, double& max)
 {
     const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->GetHeadResult() : nullptr);
     refreshGridArrays(k, k);
     PlaneInputs in;
     return layerMagnitudeRange(time, k, in, min, max);
@@ -809,6 +811,7 @@ bool ZModflowFlowVector::magnitudeRangeWanted(const QDateTime& time) const
 bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates)
 {
     const ZModflowFlowResult::ReadScope budgetReads(m_model ? m_model->GetFlowResult() : nullptr);
+    const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->GetHeadResult() : nullptr);
     if (buildLayer >= 0)
         FlowVectors.clear();
     bool found = false, built = false;

@@ -28,6 +28,7 @@ void ZModflowLayerResult::clearIndex()
 {
     m_index.clear();
     m_lastScan = QDateTime();
+    m_sharedFile.reset();  // the file may be another one now
 }
 
 void ZModflowLayerResult::clearData()
@@ -49,6 +50,7 @@ bool ZModflowLayerResult::ScanFile()
     if (m_lastScan.isValid() && info.lastModified() <= m_lastScan && !m_index.isEmpty())
         return true;
     m_index.clear();
+    m_sharedFile.reset();  // opened on the old file
     ModflowLayerRecordFile file(m_path, columns(), rows(), recordLayout());
     const bool opened = file.scan([this](qint64 offset, const ModflowLayerRecordFile::Header& header) {
         if (indexesRecord(header))
@@ -68,11 +70,32 @@ bool ZModflowLayerResult::recordStillIndexed(ModflowLayerRecordFile& file, const
            && header.layer == entry.layer && header.ncol == columns() && header.nrow == rows();
 }
 
+ZModflowLayerResult::ReadScope::ReadScope(ZModflowLayerResult* result) : m_result(result)
+{
+    if (m_result)
+        ++m_result->m_readScopes;
+}
+
+ZModflowLayerResult::ReadScope::~ReadScope()
+{
+    if (m_result && --m_result->m_readScopes == 0)
+        m_result->m_sharedFile.reset();
+}
+
+ModflowLayerRecordFile& ZModflowLayerResult::readingFile(std::unique_ptr<ModflowLayerRecordFile>& own)
+{
+    std::unique_ptr<ModflowLayerRecordFile>& kept = m_readScopes == 0 ? own : m_sharedFile;
+    if (!kept)
+        kept = std::make_unique<ModflowLayerRecordFile>(m_path, columns(), rows(), recordLayout());
+    return *kept;
+}
+
 std::unique_ptr<float[]> ZModflowLayerResult::ReadRecord(int position)
 {
     if (position < 0 || position >= m_index.size())
         return nullptr;
-    ModflowLayerRecordFile file(m_path, columns(), rows(), recordLayout());
+    std::unique_ptr<ModflowLayerRecordFile> own;
+    ModflowLayerRecordFile& file = readingFile(own);
     if (!recordStillIndexed(file, m_index.at(position)))
         return nullptr;
     std::unique_ptr<float[]> values(new float[static_cast<size_t>(file.cellsPerLayer())]);  // filled by the read
@@ -85,7 +108,8 @@ double ZModflowLayerResult::ReadCellValue(int position, int cell)
 {
     if (position < 0 || position >= m_index.size())
         return kNoValue;
-    ModflowLayerRecordFile file(m_path, columns(), rows(), recordLayout());
+    std::unique_ptr<ModflowLayerRecordFile> own;
+    ModflowLayerRecordFile& file = readingFile(own);
     float value = 0.0f;
     if (!recordStillIndexed(file, m_index.at(position)) || !file.readValue(m_index.at(position).offset, cell, value))
         return kNoValue;

@@ -78,6 +78,21 @@ public:
     double minimum = 0.0;
     double maximum = 0.0;
 
+    // While a scope lives, the record reads share one open file (a redraw or a pass over every
+    // record reads many) instead of opening it for each; a new scan or path, or the end of the
+    // last scope, closes it. A null result is allowed.
+    class ReadScope
+    {
+    public:
+        explicit ReadScope(ZModflowLayerResult* result);
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        ZModflowLayerResult* m_result;
+    };
+
 protected:
     // Whether a value marks a cell without value, within the relative tolerance.
     virtual bool isNoData(double value, double tolerance) const = 0;
@@ -110,10 +125,14 @@ private:
     bool recordStillIndexed(ModflowLayerRecordFile& file, const ModflowResultTime& entry);
     void keepMessages(const QStringList& messages);
     void widenRange(double value, bool& first);
+    // The scope's shared file, or a file of the read's own kept in `own`.
+    ModflowLayerRecordFile& readingFile(std::unique_ptr<ModflowLayerRecordFile>& own);
 
     QString m_path;
     QList<ModflowResultTime> m_index;
     std::vector<float> m_allLayers;
     QDateTime m_lastScan;
     QStringList m_messages;
+    std::unique_ptr<ModflowLayerRecordFile> m_sharedFile;
+    int m_readScopes = 0;
 };

@@ -179,6 +179,47 @@ TEST_F(HeadResultTest, RewrittenFileIsScannedAgainAndAMissingFileEmptiesTheIndex
     EXPECT_EQ(reader->GetRecord(0, 0, 0), nullptr);
 }
 
+// Reads within a scope share one open file and give what reads alone give; a rescan of a
+// rewritten file within the scope reads the new file.
+TEST_F(HeadResultTest, ReadsInAScopeMatchReadsAloneAndFollowARewrittenFile)
+{
+    ASSERT_TRUE(importFixture("tr2k_s3"));  // 10 x 10 cells
+    const float endOfStep1 = static_cast<float>(dis().GetElapsedTime(0, 0, 1.0));
+    auto headFile = [&](float value) {
+        BudgetFileWriter writer;
+        for (int layer = 1; layer <= 3; ++layer)
+            writer.layerRecord(1, 1, endOfStep1, "HEAD", 10, 10, layer, QVector<float>(100, value + layer));
+        return writer.bytes();
+    };
+    ASSERT_TRUE(placeBytes(headFile(10.0f), model->headFileName));
+    ZModflowHeadResult* reader = model->GetHeadResult();
+    ASSERT_TRUE(reader->ScanFile());
+    ASSERT_EQ(reader->index().size(), 3);
+    std::vector<float> alone;
+    for (int i = 0; i < 3; ++i)
+        alone.push_back(reader->ReadRecord(i)[99]);
+
+    const ZModflowLayerResult::ReadScope scope(reader);
+    for (int i = 0; i < 3; ++i) {
+        const std::unique_ptr<float[]> values = reader->ReadRecord(i);
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(values[99], alone[size_t(i)]);
+        EXPECT_EQ(reader->ReadCellValue(i, 42), double(alone[size_t(i)]));
+    }
+
+    const QString path = reader->filePath();
+    QFile::remove(path);
+    ASSERT_TRUE(placeBytes(headFile(20.0f), model->headFileName));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(reader->ScanFile());
+    const std::unique_ptr<float[]> rewritten = reader->ReadRecord(0);
+    ASSERT_NE(rewritten, nullptr);
+    EXPECT_EQ(rewritten[0], 21.0f);
+}
+
 // Layers without records hold HNOFLO in sections; cells without data at one time take the other
 // time's value, and HDRY where neither has one.
 TEST_F(HeadResultTest, LayersWithoutRecordsAndCellsWithoutData)
