@@ -79,12 +79,12 @@ public:
     double value(const Record& record, int index) const
     {
         const Field* field = valueField(index);
-        return field ? field->get(record) : 0.0;
+        return field ? field->shownValue(record) : 0.0;
     }
     void setValue(Record& record, int index, double v) const
     {
         if (const Field* field = valueField(index))
-            field->set(record, v);
+            field->setShownValue(record, v);
     }
     ZModflowListPackageBase::ValueRefinement refinement(int index) const
     {
@@ -284,7 +284,7 @@ public:
         QStringList values;
         for (int i : m_byCellFileColumn) {
             const Field& field = m_fields[i];
-            const double value = field.get(record);
+            const double value = field.shownValue(record);
             values << (!field.realMember() ? QString::number(int(value))
                        : realText          ? realText(value)
                                            : ZModflowUtility::formatReal(value));
@@ -297,7 +297,7 @@ public:
             const Field& field = m_fields[m_byCellFileColumn[column]];
             const QString text = values.value(column);
             if (!field.realMember())
-                field.set(record, text.toInt());
+                field.setShownValue(record, text.toInt());
             else
                 record.*field.realMember() = realRead ? realRead(text) : text.toDouble();
         }
