@@ -210,12 +210,14 @@ public:
     }
 
     // ---- The interface's texts ----
-    // The setting table's highlight parameters: each value's setting label, in value order.
+    // The setting table's highlight parameters: the setting label of each value that has one,
+    // in value order (the drain return's recipient values are no highlight choice).
     QStringList settingLabels() const
     {
         QStringList labels;
         for (int i : m_byValue)
-            labels << text(m_fields[i].settingLabel());
+            if (m_fields[i].settingLabel())
+                labels << text(m_fields[i].settingLabel());
         return labels;
     }
     // The highlight parameters of a package that highlights by property row: each row's setting
