@@ -61,6 +61,13 @@ public:
         m_refinement = refinement;
         return *this;
     }
+    // A 0-based grid index (a recipient cell's layer, row or column) that the data tools, cell
+    // files and shapefiles see 1-based, as the user counts.
+    RecordField& counted()
+    {
+        m_counted = true;
+        return *this;
+    }
     // The data tools' key and, where they name the field otherwise, their label.
     RecordField& variable(const char* key, const char* label = nullptr)
     {
@@ -194,6 +201,9 @@ public:
         else if (m_flag)
             record.*m_flag = v != 0.0;
     }
+    // The value as the data tools, cell files and shapefiles see it (counted fields 1-based).
+    double shownValue(const Record& record) const { return get(record) + (m_counted ? 1.0 : 0.0); }
+    void setShownValue(Record& record, double v) const { set(record, m_counted ? v - 1.0 : v); }
     const char* label() const { return m_label; }
     int valueIndex() const { return m_valueIndex; }
     Refinement refinement() const { return m_refinement; }
@@ -264,4 +274,5 @@ private:
     RecordFormPlace m_polylineForm;
     int m_shapeSlot = -1;
     Widget m_widget = Widget::Member;
+    bool m_counted = false;
 };

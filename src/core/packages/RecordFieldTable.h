@@ -79,12 +79,12 @@ public:
     double value(const Record& record, int index) const
     {
         const Field* field = valueField(index);
-        return field ? field->get(record) : 0.0;
+        return field ? field->shownValue(record) : 0.0;
     }
     void setValue(Record& record, int index, double v) const
     {
         if (const Field* field = valueField(index))
-            field->set(record, v);
+            field->setShownValue(record, v);
     }
     ZModflowListPackageBase::ValueRefinement refinement(int index) const
     {
@@ -210,12 +210,14 @@ public:
     }
 
     // ---- The interface's texts ----
-    // The setting table's highlight parameters: each value's setting label, in value order.
+    // The setting table's highlight parameters: the setting label of each value that has one,
+    // in value order (the drain return's recipient values are no highlight choice).
     QStringList settingLabels() const
     {
         QStringList labels;
         for (int i : m_byValue)
-            labels << text(m_fields[i].settingLabel());
+            if (m_fields[i].settingLabel())
+                labels << text(m_fields[i].settingLabel());
         return labels;
     }
     // The highlight parameters of a package that highlights by property row: each row's setting
@@ -284,7 +286,7 @@ public:
         QStringList values;
         for (int i : m_byCellFileColumn) {
             const Field& field = m_fields[i];
-            const double value = field.get(record);
+            const double value = field.shownValue(record);
             values << (!field.realMember() ? QString::number(int(value))
                        : realText          ? realText(value)
                                            : ZModflowUtility::formatReal(value));
@@ -297,7 +299,7 @@ public:
             const Field& field = m_fields[m_byCellFileColumn[column]];
             const QString text = values.value(column);
             if (!field.realMember())
-                field.set(record, text.toInt());
+                field.setShownValue(record, text.toInt());
             else
                 record.*field.realMember() = realRead ? realRead(text) : text.toDouble();
         }

@@ -49,28 +49,41 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
              .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance")
              .variable("cond").range(1e-20).imported(Import::PositiveOrLowest)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0)
+             .cellFileColumn(1, "Conductance").shapefile("Cond", 2)
              .cellForm(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
                            .tip("Hydraulic conductance of the drain at the current cell ")),
          Field("Elevation", &ZModflowDRTCell::Elevation)
              .label("Elevation [L]").value(Values::Elevation).setting("Drain Elevation").variable("elevation")
              .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
+             .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0)
              .cellForm(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain at the current cell ")),
-         Field("Condfact", &ZModflowDRTCell::Condfact),
+         Field("Condfact", &ZModflowDRTCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRTCell::DrainBottomElevation)
              .label("Bottom Elevation (SEAWAT) [L]").value(Values::BottomElevation).setting("Drain Bottom Elevation")
              .entry(-largest, "Bottom elevation must be a numeric value.")
-             .auxiliary(0, "DRTBELEV", &ZMt3dData::DRTBELEV).row(2)
+             .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
+             .auxiliary(0, "DRTBELEV", &ZMt3dData::DRTBELEV).row(2).cellFileColumn(6, "DrainBottomElevation")
+             .shapefile("DbElev", 3)
              .cellForm(Form(2, "leBottomElevation", "Elevation of Drain Bottom [L] (SEAWAT):")
                            .tip("Elevation of the drain bottom at the current cell. Used by SEAWAT")),
          Field("parameterNumber", &ZModflowDRTCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn")
              .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
+             .cellFileColumn(7, "ParameterNumber").shapefile("pn", 4)
              .cellForm(Form(3, "sbParameterNumber", "Parameter Number [-] (PEST):")
                            .tip("Used by PEST for estimating the drain Hydraulic Conductance. ")),
-         Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn),
-         Field("RowReturn", &ZModflowDRTCell::RowReturn),
-         Field("LayerReturn", &ZModflowDRTCell::LayerReturn),
-         Field("ReturnFlowProportion", &ZModflowDRTCell::ReturnFlowProportion),
+         Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn)
+             .counted().value(Values::ColumnReturn).variable("Column Return", "Column Return [-]")
+             .cellFileColumn(4, "ColumnReturn").shapefile("ColumnRtn", 7),
+         Field("RowReturn", &ZModflowDRTCell::RowReturn)
+             .counted().value(Values::RowReturn).variable("Row Return", "Row Return [-]")
+             .cellFileColumn(3, "RowReturn").shapefile("RowRtn", 6),
+         Field("LayerReturn", &ZModflowDRTCell::LayerReturn)
+             .counted().value(Values::LayerReturn).variable("Layer Return", "Layer Return [-]")
+             .cellFileColumn(2, "LayerReturn").shapefile("LayerRtn", 5),
+         Field("ReturnFlowProportion", &ZModflowDRTCell::ReturnFlowProportion)
+             .value(Values::ReturnFlowProportion).variable("returnflowproportion", "Return Flow Proportion [-]")
+             .range(0.0, 1.0).cellFileColumn(5, "ReturnFlowProportion").shapefile("RtnProp", 8),
          Field::shown("Return Flow to [layer, row, column]", 4,
                       [](const ZModflowDRTCell& c, int) {
                           return c.IsReturnFlowOn ? QStringLiteral("[%1, %2, %3]")

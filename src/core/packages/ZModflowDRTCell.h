@@ -38,7 +38,16 @@ public:
     // The values by index (value(), setValue(), the data tools' fields, the highlight choice).
     struct Values
     {
-        enum Value { Conductance, Elevation, BottomElevation, ParameterNumber };
+        enum Value {
+            Conductance,
+            Elevation,
+            BottomElevation,
+            ParameterNumber,
+            ColumnReturn,  // the recipient's column, row and layer counted from 1
+            RowReturn,
+            LayerReturn,
+            ReturnFlowProportion
+        };
     };
     static const RecordFieldTable<ZModflowDRTCell>& fields();
     // The version 1.0 stored form: the table's fields and the return-flow switch.

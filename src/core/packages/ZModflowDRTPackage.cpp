@@ -4,11 +4,13 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
+#include "packages/ListDataTools.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,7 +26,8 @@ ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : Z
 {
     createOperation = true;
     setIdentity({XEnum::MDT_DRT, ZModflowData::PackageKind::DRT, drtText("Drain Return (DRT1)"),
-                 drtText("Modflow Drain Return Package"), QStringLiteral("pest.drt"), QColor::fromRgba(0xffffff5a), 0,
+                 drtText("Modflow Drain Return Package"), QStringLiteral("pest.drt"), QColor::fromRgba(0xffffff5a),
+                 kShapeValues,
                  QString(), QString()});
 }
 
@@ -150,11 +153,7 @@ bool ZModflowDRTPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
     auto active = [&](int i) { return known(i) && ibound.at(i) > 0; };
     auto belowBottom = [&](int i) { return known(i) && bottom.at(i) > cells.at(i).Elevation; };
     auto returning = [&](int i) { return m_ReturnFlow && cells.at(i).IsReturnFlowOn; };
-    auto recipientInside = [&](int i) {
-        const ZModflowDRTCell& c = cells.at(i);
-        return c.LayerReturn >= 0 && c.LayerReturn < nlay && c.RowReturn >= 0 && c.RowReturn < nrow
-               && c.ColumnReturn >= 0 && c.ColumnReturn < ncol && !std::isnan(recipientIbound.at(i));
-    };
+    auto recipientInside = [&](int i) { return recipientInsideGrid(cells.at(i)) && !std::isnan(recipientIbound.at(i)); };
     auto recipientIs = [&](int i, auto test) { return returning(i) && recipientInside(i) && test(recipientIbound.at(i)); };
     auto recipient = [&](int i) {
         const ZModflowDRTCell& c = cells.at(i);
@@ -197,6 +196,134 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRTPackage::CellInfoRows(int
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRT at [%1, %2, %3]"),
                         QCoreApplication::translate("ZModflowPackage", "Instance %1"));
+}
+
+// ---- Polygons and polylines ----
+
+void ZModflowDRTPackage::setShapeValue(ZModflowDRTCell& cell, int index, double value) const
+{
+    switch (index) {
+    case ShapeValue::Conductance: cell.Cond = value; break;
+    case ShapeValue::Elevation: cell.Elevation = value; break;
+    case ShapeValue::ColumnReturn: cell.ColumnReturn = int(value); break;
+    case ShapeValue::RowReturn: cell.RowReturn = int(value); break;
+    case ShapeValue::LayerReturn: cell.LayerReturn = int(value); break;
+    case ShapeValue::Proportion: cell.ReturnFlowProportion = value; break;
+    case ShapeValue::ParameterNumber: cell.parameterNumber = int(value); break;
+    case ShapeValue::BottomElevation: cell.DrainBottomElevation = value; break;
+    default: break;  // the return-flow switch is read when a drain is built only
+    }
+}
+
+void ZModflowDRTPackage::builtFromShape(ZModflowDRTCell& created, const cell& record, bool polyline)
+{
+    if (!polyline) {
+        created.IsReturnFlowOn = record.values.value(ShapeValue::ReturnFlow) != 0.0;
+        return;
+    }
+    auto rounded = [&record](int index) { return int(std::floor(record.values.value(index) + 0.5)); };
+    created.ColumnReturn = rounded(ShapeValue::ColumnReturn);
+    created.RowReturn = rounded(ShapeValue::RowReturn);
+    created.LayerReturn = rounded(ShapeValue::LayerReturn);
+    const ZBaseline2D* line = GetPolyline(record.id);
+    created.IsReturnFlowOn = line && !line->properties.isEmpty() && line->properties.first() != 0.0;
+}
+
+void ZModflowDRTPackage::refinedOtherCells(ZModflowDRTCell& cell, int ZModflowDRTCell::*coordinate,
+                                           const QList<int>& first) const
+{
+    int ZModflowDRTCell::*recipient = coordinate == &ZModflowDRTCell::Column ? &ZModflowDRTCell::ColumnReturn
+                                      : coordinate == &ZModflowDRTCell::Row  ? &ZModflowDRTCell::RowReturn
+                                                                             : &ZModflowDRTCell::LayerReturn;
+    const int old = cell.*recipient;
+    if (old >= 0 && old < first.size())
+        cell.*recipient = first.at(old);
+}
+
+// ---- Data tools ----
+
+ZModflowDRTPackage::CellFileLayout ZModflowDRTPackage::cellFileLayout() const
+{
+    CellFileLayout layout = ZModflowListPackage::cellFileLayout();
+    layout.firstLine = QStringLiteral("#DRTCELLS -- Exported from Gravale");
+    layout.marker = QStringLiteral("#DRTCELLS");
+    layout.optionLine = QStringLiteral("%1 -- IsReturnFlowActivated").arg(m_ReturnFlow ? 1 : 0);
+    layout.countComment = QStringLiteral(" -- number of drain cell instances");
+    layout.refusal = drtText("The file does not contain drain data.");
+    return layout;
+}
+
+ZObjectData::FilterFormatList ZModflowDRTPackage::getExportFormats()
+{
+    return {{QStringLiteral("All Drain Cells (*.DRTCells)"), kAllCellsFormat},
+            {QStringLiteral("Drain Cells in the current layer (*.DRTCells)"), kLayerCellsFormat}};
+}
+
+ZObjectData::KeyLabelList ZModflowDRTPackage::getImportVariables()
+{
+    return ZModflowListPackage::getImportVariables().mid(0, 1 + ZModflowDRTCell::Values::ParameterNumber + 1);
+}
+
+ZModflowDRTCell ZModflowDRTPackage::createdRecord(int layer, int row, int column) const
+{
+    ZModflowDRTCell cell = newRecord(layer, row, column);
+    cell.Cond = 1e-20;
+    return cell;
+}
+
+QStringList ZModflowDRTPackage::cellFileValues(const ZModflowDRTCell& cell) const
+{
+    ZModflowDRTCell written = cell;
+    if (!cell.IsReturnFlowOn)
+        written.ReturnFlowProportion = 0.0;
+    return ZModflowListPackage::cellFileValues(written);
+}
+
+bool ZModflowDRTPackage::recipientInsideGrid(const ZModflowDRTCell& cell) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (model)
+        model->GetModelSize(ncol, nrow, nlay);
+    return cell.LayerReturn >= 0 && cell.LayerReturn < nlay && cell.RowReturn >= 0 && cell.RowReturn < nrow
+           && cell.ColumnReturn >= 0 && cell.ColumnReturn < ncol;
+}
+
+void ZModflowDRTPackage::cellFileRead(const QString& optionLine, RecordList& records)
+{
+    const QStringList words = ListDataTools::cellFileFields(optionLine);
+    if (!words.isEmpty())
+        m_ReturnFlow = words.first().toInt() != 0;
+    for (ZModflowDRTCell& cell : records)
+        cell.IsReturnFlowOn = m_ReturnFlow && cell.ReturnFlowProportion > 0.0;
+}
+
+void ZModflowDRTPackage::fieldBounds(int field, double& lower, double& upper) const
+{
+    ZModflowListPackage::fieldBounds(field, lower, upper);
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (model)
+        model->GetModelSize(ncol, nrow, nlay);
+    using Values = ZModflowDRTCell::Values;
+    const int counts[] = {ncol, nrow, nlay};
+    if (field >= Values::ColumnReturn && field <= Values::LayerReturn) {
+        lower = 1.0;
+        upper = std::max(1, counts[field - Values::ColumnReturn]);
+    }
+}
+
+double ZModflowDRTPackage::importedFieldValue(int field, double value) const
+{
+    if (field < ZModflowDRTCell::Values::ColumnReturn)
+        return ZModflowListPackage::importedFieldValue(field, value);
+    double lower = 0.0, upper = 0.0;
+    fieldBounds(field, lower, upper);
+    const double kept = std::clamp(value, lower, upper);
+    return wholeNumberField(field) ? std::trunc(kept) : kept;
+}
+
+double ZModflowDRTPackage::copiedFieldValue(int field, double value) const
+{
+    return field < ZModflowDRTCell::Values::ColumnReturn ? value : importedFieldValue(field, value);
 }
 
 // ---- Import ----

@@ -51,6 +51,52 @@ public:
     std::optional<bool> cellEditOption() const override { return m_ReturnFlow; }
     void setCellEditOption(bool on) override { m_ReturnFlow = on; }
 
+    // ---- Polygons and polylines ----
+    // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),
+    // 2 ... 4 the recipient's column, row and layer (0-based), 5 its proportion, 6 parameter
+    // number, 7 bottom elevation, 8 a polygon's return-flow switch (a polyline keeps it as its
+    // first property), 9 the concentrations.
+    static constexpr int kShapeValues = 10;
+    struct ShapeValue
+    {
+        enum Index { Conductance, Elevation, ColumnReturn, RowReturn, LayerReturn, Proportion, ParameterNumber,
+                     BottomElevation, ReturnFlow, Concentrations };
+    };
+    ShapeRules shapeRules() const override
+    {
+        return {kShapeValues, ShapeValue::Conductance, ShapeValue::Concentrations, ShapeValue::Elevation, true};
+    }
+    // The recipient of an applied value is truncated toward zero.
+    void setShapeValue(ZModflowDRTCell& cell, int index, double value) const override;
+    // A drain built from a polyline rounds its interpolated recipient; its return flow follows
+    // the polygon's switch or the polyline's first property.
+    void builtFromShape(ZModflowDRTCell& created, const cell& record, bool polyline) override;
+    bool copiesShapesWithLayer() const override { return true; }
+    // A refined grid moves the recipient to the first new column (row, layer) of its old one; a
+    // recipient outside the old grid stays where it is.
+    void refinedOtherCells(ZModflowDRTCell& cell, int ZModflowDRTCell::*coordinate,
+                           const QList<int>& first) const override;
+
+    // ---- Data tools: "#DRTCELLS" files with the RETURNFLOW option's line, the recipients
+    // counted from 1 and kept in the grid, the proportion in 0 ... 1 ----
+    CellFileLayout cellFileLayout() const override;
+    FilterFormatList getExportFormats() override;
+    // The array imports reach the drain's own values only: conductance, elevation, bottom
+    // elevation and parameter number.
+    KeyLabelList getImportVariables() override;
+    // "Create" makes drains of conductance 1e-20 before it sets the field.
+    ZModflowDRTCell createdRecord(int layer, int row, int column) const override;
+    // A drain without return flow writes its proportion as 0, so that the file read back knows it.
+    QStringList cellFileValues(const ZModflowDRTCell& cell) const override;
+    // Drains whose recipient lies outside the grid are passed over.
+    bool cellFileRecordFits(const ZModflowDRTCell& cell) const override { return recipientInsideGrid(cell); }
+    // The option line sets RETURNFLOW; under it a drain returns flow where its proportion is above 0.
+    void cellFileRead(const QString& optionLine, RecordList& records) override;
+    void fieldBounds(int field, double& lower, double& upper) const override;
+    double importedFieldValue(int field, double value) const override;
+    // A copy keeps the recipient in the grid and the proportion in 0 ... 1, as ModifyData does.
+    double copiedFieldValue(int field, double value) const override;
+
     void writeOwnSettings(QXmlStreamWriter& w) const override;
     void readOwnSettings(const QXmlStreamAttributes& attributes) override;
 
@@ -81,6 +127,7 @@ protected:
     QString importedValuesProblem(const ListLine& line) const override;
 
 private:
+    bool recipientInsideGrid(const ZModflowDRTCell& cell) const;
     bool m_importReturnFlow = false;  // the running import's file declares RETURNFLOW
     bool m_writingTemplate = false;
     void storeEditedPeriod();

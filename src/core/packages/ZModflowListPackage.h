@@ -253,6 +253,10 @@ public:
     // ---- Polygons and polylines ----
     // The record field a shape value fills (by default the record's value of the same index).
     virtual void setShapeValue(Record& record, int index, double value) const { record.setValue(index, value); }
+    // A record just built from a shape's values, before its layer is chosen: where a package
+    // reads more of the shape than its values (a polyline's properties), or reads a value
+    // otherwise when the record is built than when one value is applied.
+    virtual void builtFromShape(Record& /*created*/, const cell& /*record*/, bool /*polyline*/) {}
     // Whether a record made or changed by a shape stays (by default as after a cell edit).
     virtual bool keptAfterShape(const Record& record) const { return keptAfterEdit(record); }
     // Selector below 0: every covered cell loses its records (in its layer) and gets one made of
@@ -272,6 +276,8 @@ public:
         QList<double> conc;
         bool autoLayer = false;
         bool includeConc = true;
+        // The package-wide option the editor shows beside the values (cellEditOption()).
+        std::optional<bool> packageOption;
     };
     using ShapeEditor = std::function<bool(ZModflowListPackage& package, ShapeEditRequest& request)>;
     static ShapeEditor& shapeEditor() { return InstalledEditor<ShapeEditor>::get(); }
@@ -281,6 +287,9 @@ public:
     // ---- Grid refinement: every record of an old column (row, layer) becomes one per new one;
     // Split values are divided among them, Copy values copied. Nothing changes when the counts
     // add up to the present size. ----
+    // The cells a record names beyond its own (the drain return's recipient) follow a refined
+    // grid: `first` holds each old column's (row's, layer's) first new index.
+    virtual void refinedOtherCells(Record&, int Record::* /*coordinate*/, const QList<int>& /*first*/) const {}
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;
     int RefineLayers(const QList<int>& counts) override;
@@ -362,6 +371,7 @@ public:
         QString columnsComment;  // after the first data line: "-- Layer Row Column Q Density ParameterNumber"
         QString refusal;         // the message for a file without the marker
         int fieldCount = 0;      // fields a data line needs, layer, row and column included
+        QString optionLine;      // a package option's line after the version line; none when empty
     };
     virtual CellFileLayout cellFileLayout() const;
     // The data-tool name of whole records ("Wells"): import field 0 and the file filters.
@@ -377,6 +387,8 @@ public:
     {
         return fieldTable() ? fieldTable()->importedValue(field, value) : value;
     }
+    // The value a copy from a stored array leaves in a field (as combined by default).
+    virtual double copiedFieldValue(int, double value) const { return value; }
     // The range ModifyData keeps a field in (unbounded without a table), and whether the field
     // holds whole numbers.
     virtual void fieldBounds(int field, double& lower, double& upper) const;
@@ -566,6 +578,12 @@ protected:
     // Why a cell file's record is left out of its import (empty: it is taken); the import then
     // names the records left out.
     virtual QString cellFileRecordProblem(const Record&) const { return {}; }
+    // Whether a cell file's record stays in its import at all; one that does not is passed over
+    // silently, as records outside the grid are.
+    virtual bool cellFileRecordFits(const Record&) const { return true; }
+    // A cell file read whole and accepted: its option line (empty without one) and its records,
+    // before they replace the package's.
+    virtual void cellFileRead(const QString& /*optionLine*/, RecordList& /*records*/) {}
     // Whether an array file's values reach the records of every layer, not only the current one's.
     virtual bool fieldImportAllLayers() const { return false; }
 
@@ -1106,12 +1124,14 @@ int ZModflowListPackage<Record>::refine(const QList<int>& counts, int presentSiz
         const int k = record.*coordinate;
         if (k < 0 || k >= counts.size()) {
             refined.append(record);
+            refinedOtherCells(refined.last(), coordinate, first);
             continue;
         }
         const int parts = counts.at(k);
         for (int j = 0; j < parts; ++j) {
             Record part = record;
             part.*coordinate = first.at(k) + j;
+            refinedOtherCells(part, coordinate, first);
             for (int v = 0; v < Record::valueCount(); ++v)
                 if (Record::refinement(v) == ValueRefinement::Split)
                     part.setValue(v, record.value(v) / parts);
@@ -1452,6 +1472,7 @@ void ZModflowListPackage<Record>::applyAllShapeValues(const QList<cell>& records
             created.conc = record.conc;
         if (polyline || rules.polygonIdKept)
             created.m_id = record.id;
+        builtFromShape(created, record, polyline);
         if (!keptAfterShape(created))
             continue;
         place(created, shapeLayer(record, polyline, rules, column, row), row, column);
@@ -1534,10 +1555,13 @@ bool ZModflowListPackage<Record>::editShapeValues(QList<double>& values, QList<d
     request.conc = conc;
     request.autoLayer = autoLayer;
     request.includeConc = includeConcInTransportModel;
+    request.packageOption = cellEditOption();
     if (!shapeEditor() || !shapeEditor()(*this, request))
         return false;
     const int edited = rules.concentrationIndex >= 0 ? rules.concentrationIndex : rules.valueCount;
-    bool changed = request.autoLayer != autoLayer || request.conc != conc;
+    bool changed = request.autoLayer != autoLayer || request.conc != conc || request.packageOption != cellEditOption();
+    if (request.packageOption)
+        setCellEditOption(*request.packageOption);
     for (int i = 0; i < edited && i < request.values.size(); ++i) {
         const double shown = values.at(i) == ModflowCell::NoValue ? 0.0 : values.at(i);
         changed = changed || !(shown == request.values.at(i));

@@ -105,7 +105,7 @@ QMap<int, QList<int>> ZModflowListPackage<Record>::GetImportFields()
 {
     QMap<int, QList<int>> fields;
     fields.insert(0, {kAllCellsFormat, kLayerCellsFormat});
-    const int count = getVariables(0, 0, 0).size();
+    const int count = getImportVariables().size() - 1;
     for (int variable = 1; variable <= count; ++variable)
         fields.insert(variable, {0, 1});
     return fields;
@@ -128,8 +128,10 @@ bool ZModflowListPackage<Record>::exportToFile(const QString& fileName, int form
         for (const Record& record : qAsConst(m_Cells))
             if (format != kLayerCellsFormat || record.Layer == layer)
                 written.append(&record);
-        QString text = layout.firstLine + QStringLiteral("\r\n1.0 -- file version\r\n")
-                       + QString::number(written.size()) + layout.countComment + QStringLiteral("\r\n");
+        QString text = layout.firstLine + QStringLiteral("\r\n1.0 -- file version\r\n");
+        if (!layout.optionLine.isEmpty())
+            text += layout.optionLine + QStringLiteral("\r\n");
+        text += QString::number(written.size()) + layout.countComment + QStringLiteral("\r\n");
         bool ok = true;
         for (int i = 0; i < written.size() && ok; ++i) {
             const Record& record = *written.at(i);
@@ -169,6 +171,7 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
     const int current = model->currentLayer;
     RecordList read;
     QStringList leftOut;
+    QString optionLine;
     try {
         QTextStream in(&file);
         bool marked = false, ended = true;
@@ -185,6 +188,8 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
             UserInteraction::error(layout.refusal);
             return false;
         }
+        if (!layout.optionLine.isEmpty())
+            optionLine = in.readLine();
         const int count = ListDataTools::cellFileFields(in.readLine()).value(0).toInt();
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             const QString line = in.readLine();
@@ -197,6 +202,8 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
                 continue;
             Record record = cellFileRecord(fields.mid(3, layout.fieldCount - 3));
             place(record, layer, row, column);
+            if (!cellFileRecordFits(record))
+                continue;
             const QString problem = cellFileRecordProblem(record);
             if (problem.isEmpty())
                 read.append(record);
@@ -212,6 +219,7 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
                                                              "%1 records of the file are not imported:\n%2")
                                      .arg(leftOut.size())
                                      .arg(leftOut.mid(0, 10).join(QLatin1Char('\n'))));
+    cellFileRead(optionLine, read);
     if (format == kLayerCellsFormat)
         m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), [current](const Record& r) { return r.Layer == current; }),
                       m_Cells.end());
@@ -334,7 +342,7 @@ QList<typename ZModflowListPackage<Record>::ShapefileField> ZModflowListPackage<
         return fields;
     for (const RecordField<Record>* field : fieldTable()->shapefileFields())
         fields.append({QByteArray(field->shapefileName()), !field->isWhole(),
-                       [field](const Record& record) { return field->get(record); }});
+                       [field](const Record& record) { return field->shownValue(record); }});
     return fields;
 }
 
@@ -555,7 +563,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
                     if (v == 0.0 || v == ModflowCell::NoValue || !inArea(row * ncol + column))
                         continue;
                     Record created = createdRecord(target, row, column);
-                    created.setValue(field, v);
+                    created.setValue(field, copiedFieldValue(field, v));
                     m_Cells.append(created);
                 }
         }
@@ -580,7 +588,7 @@ bool ZModflowListPackage<Record>::ApplySourceData(const QString& sourceKey, int 
                 const double v = source.at(index2D);
                 if (v == ModflowCell::NoValue || !inArea(index2D))
                     continue;
-                record.setValue(field, ShapeValueApplication::combine(code, record.value(field), v));
+                record.setValue(field, copiedFieldValue(field, ShapeValueApplication::combine(code, record.value(field), v)));
             }
         }
         storeRecords(destinationPeriod, m_Cells, false);
