@@ -9,6 +9,7 @@
 #include "packages/ModflowDE4Dialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowETSDialog.h"
@@ -263,6 +264,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
+    fhb.cellEditor = [] { ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit); };
     fhb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowListPackage>(package);
     };
