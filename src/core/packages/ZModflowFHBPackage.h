@@ -221,6 +221,9 @@ private:
     void copySlice(bool columns, int from, int to);
     int refine(const QList<int>& counts, int ZModflowFHBCell::*place);
     void refinePeriodConcentrations(int period);
+    // A cell of the current layer from a shape's record: nothing for a type that is neither a
+    // head nor a flow; a flow's series times flowFactor (the cell's area or the piece's length).
+    void addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor);
     void editShape(EditRequest& request, QList<double>& values);
     void padPolylineSeries(ZBaseline2D& polyline) const;
     double polylineLength(const cell& record) const;

@@ -59,6 +59,15 @@ void takeTypeAndFace(Cell& made, const QList<double>& values)
     made.direction = face == kNoValue ? 0 : int(face);
 }
 
+// Each sum over its count; 0 where nothing was counted.
+QList<double> meansOf(const QVector<double>& sums, const QVector<int>& counts)
+{
+    QList<double> means;
+    for (int i = 0; i < sums.size(); ++i)
+        means << (counts.at(i) > 0 ? sums.at(i) / counts.at(i) : 0.0);
+    return means;
+}
+
 }  // namespace
 
 void ZModflowFHBPackage::setEditor(const Editor& editor)
@@ -247,10 +256,7 @@ QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
         sums[index] += highlightQuantity(c);
         ++counts[index];
     }
-    QList<double> means;
-    for (int i = 0; i < sums.size(); ++i)
-        means << (counts.at(i) > 0 ? sums.at(i) / counts.at(i) : 0.0);
-    return means;
+    return meansOf(sums, counts);
 }
 
 QList<double> ZModflowFHBPackage::sectionHighlightValues(bool row, int index) const
@@ -268,10 +274,7 @@ QList<double> ZModflowFHBPackage::sectionHighlightValues(bool row, int index) co
         sums[c.Layer * width + along] += highlightQuantity(c);
         ++counts[c.Layer * width + along];
     }
-    QList<double> means;
-    for (int i = 0; i < sums.size(); ++i)
-        means << (counts.at(i) > 0 ? sums.at(i) / counts.at(i) : 0.0);
-    return means;
+    return meansOf(sums, counts);
 }
 
 void ZModflowFHBPackage::ShowRowSection(int row, const SectionHighlight& highlight)
@@ -592,17 +595,9 @@ void ZModflowFHBPackage::EditPolygonData()
 
 void ZModflowFHBPackage::EditPolylineVertexData()
 {
-    int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    EditRequest request;
-    request.role = EditRequest::Vertex;
-    request.polyline = polyline;
-    request.vertex = local;
     // The type and face are the polyline's, for all its vertices.
-    editShape(request, polyline->properties);
-    emit PolylineChanged();
+    editPickedPolylineVertex<EditRequest>(
+        [this](EditRequest& request, QList<double>&) { editShape(request, request.polyline->properties); });
 }
 
 void ZModflowFHBPackage::padPolylineSeries(ZBaseline2D& polyline) const
@@ -628,6 +623,21 @@ void ZModflowFHBPackage::ReplaceWithAllPolylineData()
     ApplyAllPolylineData(true);
 }
 
+void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor)
+{
+    const int ncol = model->GetNumberOfColumns();
+    Cell made(model->currentLayer, record.index % ncol, record.index / ncol, 0);
+    takeTypeAndFace(made, typeAndFace);
+    if (made.mBDType <= 0)
+        return;
+    made.m_id = record.id;
+    made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
+    made.conc = record.conc;
+    made.placeInGrid(ncol, model->GetNumberOfRows());
+    m_cells << made;
+    periodData.cell_conc.insert(made.FHBCellID, made.conc);
+}
+
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
 {
     if (!model || !model->discretization)
@@ -637,20 +647,9 @@ void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
     const auto area = [&](const cell& r) { return model->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
     if (selector < 0) {
         removeCellsOfLayerAt(layer, recordIndices(records));
-        for (const cell& r : records) {
-            if (r.values.size() < 2 || r.values.at(0) == kNoValue)
-                continue;
-            Cell made(layer, r.index % ncol, r.index / ncol, 0);
-            takeTypeAndFace(made, r.values);
-            made.m_id = r.id;
-            made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(r.var, area(r)) : r.var;
-            made.conc = r.conc;
-            if (made.mBDType <= 0)
-                continue;
-            made.placeInGrid(ncol, model->GetNumberOfRows());
-            m_cells << made;
-            periodData.cell_conc.insert(made.FHBCellID, made.conc);
-        }
+        for (const cell& r : records)
+            if (r.values.size() >= 2 && r.values.at(0) != kNoValue)
+                addShapeCell(r, r.values, area(r));
     } else if (selector <= 3) {
         QSet<int> removed;
         const QHash<int, QList<int>> positions = positionsOfLayer(layer);
@@ -695,25 +694,14 @@ void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 {
     if (!model)
         return;
-    const int ncol = model->GetNumberOfColumns();
     const int layer = model->currentLayer;
     if (selector < 0) {
         removeCellsOfLayerAt(layer, recordIndices(records));
         for (const cell& r : records) {
             const double length = polylineLength(r);
             const ZBaseline2D* polyline = GetPolyline(r.id);
-            if (length == kNoValue || !polyline)
-                continue;
-            Cell made(layer, r.index % ncol, r.index / ncol, 0);
-            takeTypeAndFace(made, polyline->properties);
-            made.m_id = r.id;
-            made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(r.var, length) : r.var;
-            made.conc = r.conc;
-            if (made.mBDType <= 0)
-                continue;
-            made.placeInGrid(ncol, model->GetNumberOfRows());
-            m_cells << made;
-            periodData.cell_conc.insert(made.FHBCellID, made.conc);
+            if (length != kNoValue && polyline)
+                addShapeCell(r, polyline->properties, length);
         }
     } else if (selector == 2 || selector == 3) {
         const QHash<int, QList<int>> positions = positionsOfLayer(layer);
