@@ -4,6 +4,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "model/cell.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
@@ -140,6 +141,43 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
     ASSERT_GE(flows.size(), 2);
     EXPECT_TRUE(flows.at(flows.size() - 2).contains("SPECIFIED FLOWS =     5353000.0000")) << flows.join('\n').toStdString();
     EXPECT_TRUE(flows.at(flows.size() - 2).contains("SPECIFIED FLOWS =        8201.0176"));
+}
+
+// fhb's specified flow drawn again from a polygon over its grid cell, as a rate per area: the
+// same file line, and the engine's heads unchanged.
+TEST_F(FlowHeadBoundaryFixturesTest, AFlowDrawnFromAPolygonGivesTheSameFileAndHeads)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString original = folder.filePath("fhb/original");
+    const QString ours = folder.filePath("fhb/ours");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", original));
+    ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", ours));
+    auto model = importFixtureModel(nameFileIn(original), "m_fhb", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+    ASSERT_NE(fhb, nullptr);
+    ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
+    const Cell flow = fhb->m_cells.at(0);
+    fhb->m_cells.removeFirst();
+    model->currentLayer = flow.Layer;
+    const double area = model->discretization->GetCellArea(flow.Column, flow.Row);
+    cell polygonCell;
+    polygonCell.index = flow.cellindex2D;
+    polygonCell.values = {double(Cell::SpecifiedFlow), 0};
+    for (double rate : flow.var)
+        polygonCell.var << rate / area;
+    fhb->ApplyPolygonIntersections(0, {polygonCell}, -1);
+    ASSERT_EQ(fhb->m_cells.size(), 4);
+
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *fhb, "fhb", ours));
+    listOnProgramUnit(nameFileIn(ours));
+    const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/fhb.fhb")).split("\r\n");
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines.at(4), "1 2 1 0 2000 6000 5000 9000  -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) ");
+    SubstitutionRuns runs;
+    ASSERT_TRUE(runs.add("fhb", original, ours, "DATA(BINARY)  308 gv_fhb.cbc", 308));
+    ASSERT_TRUE(runs.runAndCompare());
+    EXPECT_GE(runs.comparedHeadFiles(), 1);
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
     unloadAfterDrawing = true;
     ownModify = true;
     createOperation = true;
+    // The shapes' values appear when their dialogs first open.
+    shapeValueCount = 0;
     if (model)
         model->registerPackage(ZModflowData::PackageKind::FHB, this);
     GetBasicSettingsXML();
@@ -341,7 +343,7 @@ void ZModflowFHBPackage::RefreshDisplayCells(int)
         shown.Column = cell.Column;
         shown.Row = cell.Row;
         shown.Layer = cell.Layer;
-        shown.values[0] = cell.mBDType == ZModflowFHBCell::SpecifiedHead ? -1.0 : 2.0;
+        shown.values[0] = cell.mBDType == ZModflowFHBCell::SpecifiedFlow ? -1.0 : 2.0;
         displayCells.append(shown);
     }
 }

@@ -7,11 +7,17 @@
 
 #include "model/CellPropertyRow.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class ModflowInputReader;
+class ZBaseline2D;
+class ZPolygon2D;
 
 // The flow-and-head boundary package (FHB1): one list of specified-flow and specified-head cells
 // for the whole simulation, each with a value per time of the package's own time list BDTIM,
@@ -27,6 +33,29 @@ public:
     static constexpr int kBudgetUnit = 308;
 
     static void registerFactory();
+
+    // What the package's editors are asked. The cell editor (roles CurrentCell, Section, Reset)
+    // gets the instances of one grid cell and gives back those to keep; a reset also answers
+    // whether it applies to the whole model. The shape editors (Polygon, Vertex) get the shape's
+    // values [boundary type, face], its time series and concentrations, and give them back.
+    struct EditRequest {
+        enum Role { CurrentCell, Section, Reset, Polygon, Vertex };
+        Role role = CurrentCell;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        QList<ZModflowFHBCell> cells;
+        bool includeConcentrations = true;
+        bool wholeModel = false;
+        QList<double> values;
+        QList<double> timeSeries;
+        QList<double> conc;
+        ZPolygon2D* polygon = nullptr;
+        ZBaseline2D* polyline = nullptr;
+        int vertex = 0;
+    };
+    using Editor = std::function<bool(ZModflowFHBPackage&, EditRequest&)>;
+    static void setEditor(const Editor& editor);
 
     ZModflowFHBPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowFHBPackage() override;
@@ -59,15 +88,63 @@ public:
     bool SaveData(int period, int layer, int species) override;
     bool LoadPeriodData(int period) override;
     void ClearCurrentData() override;
-    bool CopyLayerData(int, int, int, int) override { return false; }
 
     // The cells at the model's current cell into the buffer, and the buffer back onto it (each
     // copy with a key of its own and its concentrations in the period data).
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
 
-    // Specified heads drawn below zero, specified flows above.
+    // Specified flows drawn below zero (the first colour), specified heads above (the third).
     void RefreshDisplayCells(int period) override;
+
+    // ---- Editing, sections, shapes, copies and refinement (ZModflowFHBPackageEditing.cpp) ----
+    // The cells at one grid cell, in list order.
+    QList<ZModflowFHBCell> cellsAt(int layer, int row, int column) const;
+    // The cell editor on the model's current cell (the cells with the current period's
+    // concentrations); accepted, the cells there become the editor's.
+    void EditCurrentCell() override;
+    // The editor's cells, over the current layer or the whole model.
+    void Reset() override;
+    // The mean boundary type (FloodFillParameter 0) or face (1) of each grid cell's cells.
+    QList<double> LayerHighlightValues(int layer) const override;
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
+    void SaveRowSection(int period, int species, int row, bool allLayers) override;
+    void SaveColumnSection(int period, int species, int column, bool allLayers) override;
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    // "Copy Slice Data": the cells of one row (column) of every layer replace those of another;
+    // the copies share their sources' keys.
+    bool CopySectionData(bool columns, int period, int species, int from, int to) override;
+    // The stored cells of one layer copied, with keys of their own, onto another, with its shapes.
+    bool CopyLayerData(int period, int species, int fromLayer, int toLayer) override;
+    bool DeletePeriodData(int period) override;
+    // Every cell becomes one per new column (row, layer); specified flows are shared among them.
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+    // The current layer's cells as the shapefile "cells"; ID counts the whole list.
+    void ExportToShapefile() override;
+    bool ExportCellsToShapefile(const QString& fileName);
+    // The shapes' values make new cells of the current layer (whatever the operation: every one
+    // replaces), or one value (selector 0 type, 1 face, 2 series, 3 concentrations) changes the
+    // cells already there. Flows are given per area (polygons) or per length (polylines).
+    void ApplyPolygonIntersections(int code, const QList<cell>& records, int selector) override;
+    void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int selector) override;
+
+public slots:
+    void EditPolygonData() override;
+    void EditPolylineVertexData() override;
+    void ReplaceWithPolylineData();
+    void ReplaceWithAllPolylineData();
+
+public:
 
     // Every stored cell, whatever its type or grid cell.
     int GetSinkSourceCount() override;
@@ -107,6 +184,11 @@ public:
     QList<ZModflowFHBCell> m_cells;
     QList<ZModflowFHBCell> m_currentCells;
     ZFHBPeriodData periodData;
+    // "Copy Cell Data" buffers of the sections (also the cells last edited there).
+    QList<ZModflowFHBCell> rowSectionCells;
+    QList<ZModflowFHBCell> columnSectionCells;
+    // Each cell's key before the last refinement, in list order.
+    QStringList refinedOldKeys;
 
 private:
     struct ImportedFile;
@@ -120,6 +202,32 @@ private:
     void importFile(ModflowInputReader& reader, int unit, ImportedFile& imported, QTextStream& log);
     // The file of another unit of the imported name file; null when none is listed.
     QString fileOfUnit(int unit) const;
+
+    // Editing (ZModflowFHBPackageEditing.cpp)
+    bool runEditor(EditRequest& request);
+    EditRequest cellRequest(EditRequest::Role role, int layer, int row, int column) const;
+    void storeEditedCells(const EditRequest& request, QList<ZModflowFHBCell>& buffer);
+    void removeCellsAt(int layer, int row, int column);
+    void removeCellsOfLayerAt(int layer, const QSet<int>& indices2D);
+    static QSet<int> recordIndices(const QList<cell>& records);
+    // The list positions of the layer's cells by 2-D index.
+    QHash<int, QList<int>> positionsOfLayer(int layer) const;
+    void pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column);
+    void editSectionCell(QList<ZModflowFHBCell>& buffer, const std::function<void()>& redrawView, int layer, int row,
+                         int column);
+    QList<double> sectionHighlightValues(bool row, int index) const;
+    double highlightQuantity(const ZModflowFHBCell& cell) const;
+    void copySlice(bool columns, int from, int to);
+    int refine(const QList<int>& counts, int ZModflowFHBCell::*place);
+    void refinePeriodConcentrations(int period);
+    // A cell of the current layer from a shape's record: nothing for a type that is neither a
+    // head nor a flow; a flow's series times flowFactor (the cell's area or the piece's length).
+    void addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor);
+    void editShape(EditRequest& request, QList<double>& values);
+    void padPolylineSeries(ZBaseline2D& polyline) const;
+    double polylineLength(const cell& record) const;
+    void finishShapeApply();
+    void showCurrentCell();
 
     bool m_settingsLoaded = false;
 };

@@ -9,6 +9,7 @@
 #include "packages/ModflowDE4Dialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
+#include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowETSDialog.h"
@@ -56,6 +57,9 @@
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
 #include "packages/XModflowModelGHBSettingTable.h"
+#include "packages/VModflowListPackage.h"
+#include "packages/XModflowModelFHBItem.h"
+#include "packages/XModflowModelFHBProperty.h"
 #include "packages/XModflowModelIBSItem.h"
 #include "packages/XModflowModelIBSSettingTable.h"
 #include "packages/XModflowModelSWI2Item.h"
@@ -257,6 +261,13 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     swi2.treeItem = packageItemFactoryOf<XModflowModelSWI2Item>();
     swi2.settingTable = settingTableOf<XModflowModelSWI2SettingTable>();
     swi2.cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
+    Row& fhb = rows[int(Kind::FHB)];
+    fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
+    fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
+    fhb.cellEditor = [] { ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit); };
+    fhb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowListPackage>(package);
+    };
     Row& ibs = rows[int(Kind::IBS)];
     ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
     ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();

@@ -31,9 +31,7 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
     for (Kind kind : treeKinds) {
         const Info& info = ZModflowData::packageKindInfo(kind);
         const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
-        // The flow-and-head boundary package is imported, edited and written before its tree item
-        // exists; its menu entry stays disabled until then.
-        if (!info.create || kind == Kind::FHB)
+        if (!info.create)
             continue;
         ++built;
         EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";

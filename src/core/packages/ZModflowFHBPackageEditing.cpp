@@ -1,0 +1,728 @@
+#include "packages/ZModflowFHBPackage.h"
+
+#include "app/UnitConversions.h"
+#include "common/ProgressSteps.h"
+#include "app/ZItemLink.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ZModflowUtility.h"
+#include "model/cell.h"
+#include "packages/ListDataTools.h"
+#include "packages/ZModflowListPackageBase.h"
+#include "shapes/ZBaseline2D.h"
+#include "shapes/ZPolygon2D.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+using Cell = ZModflowFHBCell;
+constexpr double kNoValue = ModflowCell::NoValue;
+const QString kRowsTable = QStringLiteral("ModelData");
+
+ZModflowFHBPackage::Editor& editorHook()
+{
+    static ZModflowFHBPackage::Editor editor;
+    return editor;
+}
+
+bool isBoundary(const Cell& cell)
+{
+    return cell.mBDType == Cell::SpecifiedHead || cell.mBDType == Cell::SpecifiedFlow;
+}
+
+// Every value but the no-value marker times the factor: a flow per area or length as a flow.
+QList<double> scaledSeries(QList<double> series, double factor)
+{
+    for (double& value : series)
+        if (value != kNoValue)
+            value *= factor;
+    return series;
+}
+
+QList<double> paddedTo(QList<double> values, int count)
+{
+    while (values.size() < count)
+        values << kNoValue;
+    return values;
+}
+
+// The boundary type and face of the first two values, truncated; type 0 where they are missing.
+void takeTypeAndFace(Cell& made, const QList<double>& values)
+{
+    const double type = values.value(0, kNoValue);
+    const double face = values.value(1, kNoValue);
+    made.mBDType = type == kNoValue ? 0 : int(type);
+    made.direction = face == kNoValue ? 0 : int(face);
+}
+
+// Each sum over its count; 0 where nothing was counted.
+QList<double> meansOf(const QVector<double>& sums, const QVector<int>& counts)
+{
+    QList<double> means;
+    for (int i = 0; i < sums.size(); ++i)
+        means << (counts.at(i) > 0 ? sums.at(i) / counts.at(i) : 0.0);
+    return means;
+}
+
+}  // namespace
+
+void ZModflowFHBPackage::setEditor(const Editor& editor)
+{
+    editorHook() = editor;
+}
+
+bool ZModflowFHBPackage::runEditor(EditRequest& request)
+{
+    request.includeConcentrations = includeConcInTransportModel;
+    return editorHook() && editorHook()(*this, request);
+}
+
+// ---- Grid cells ----
+
+QList<ZModflowFHBCell> ZModflowFHBPackage::cellsAt(int layer, int row, int column) const
+{
+    QList<Cell> found;
+    for (const Cell& c : m_cells)
+        if (c.Layer == layer && c.Row == row && c.Column == column)
+            found << c;
+    return found;
+}
+
+void ZModflowFHBPackage::removeCellsAt(int layer, int row, int column)
+{
+    removeCellsOfLayerAt(layer, {row * model->GetNumberOfColumns() + column});
+}
+
+void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indices2D)
+{
+    const int ncol = model->GetNumberOfColumns();
+    m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
+                                 [&](const Cell& c) {
+                                     return c.Layer == layer && c.Column >= 0 && c.Column < ncol
+                                            && indices2D.contains(c.Row * ncol + c.Column);
+                                 }),
+                  m_cells.end());
+    // A key that other cells still carry (copies of a reset or of a slice) keeps its entry.
+    PruneCellConcentrations();
+}
+
+QSet<int> ZModflowFHBPackage::recordIndices(const QList<cell>& records)
+{
+    QSet<int> indices;
+    for (const cell& r : records)
+        indices.insert(r.index);
+    return indices;
+}
+
+QHash<int, QList<int>> ZModflowFHBPackage::positionsOfLayer(int layer) const
+{
+    const int ncol = model->GetNumberOfColumns();
+    QHash<int, QList<int>> positions;
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const Cell& c = m_cells.at(i);
+        if (c.Layer == layer && c.Column >= 0 && c.Column < ncol)
+            positions[c.Row * ncol + c.Column] << i;
+    }
+    return positions;
+}
+
+void ZModflowFHBPackage::showCurrentCell()
+{
+    if (item)
+        item->updateObject(false);
+    if (model && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+// ---- The cell editor ----
+
+ZModflowFHBPackage::EditRequest ZModflowFHBPackage::cellRequest(EditRequest::Role role, int layer, int row,
+                                                                int column) const
+{
+    EditRequest request;
+    request.role = role;
+    request.layer = layer;
+    request.row = row;
+    request.column = column;
+    request.cells = cellsAt(layer, row, column);
+    if (request.cells.isEmpty())
+        request.cells << Cell(layer, column, row, 0);
+    return request;
+}
+
+void ZModflowFHBPackage::storeEditedCells(const EditRequest& request, QList<ZModflowFHBCell>& buffer)
+{
+    setModifiedFlags();
+    includeConcInTransportModel = request.includeConcentrations;
+    removeCellsAt(request.layer, request.row, request.column);
+    buffer.clear();
+    QSet<QString> keysInUse;
+    for (const Cell& c : qAsConst(m_cells))
+        keysInUse.insert(c.FHBCellID);
+    for (Cell edited : request.cells) {
+        if (!isBoundary(edited))
+            continue;
+        edited.Layer = request.layer;
+        edited.Row = request.row;
+        edited.Column = request.column;
+        edited.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        // A key shared with cells elsewhere would hand them this cell's concentrations.
+        if (keysInUse.contains(edited.FHBCellID))
+            edited.FHBCellID = Cell().FHBCellID;
+        buffer << edited;
+        m_cells << edited;
+        periodData.cell_conc.insert(edited.FHBCellID, edited.conc);
+    }
+}
+
+void ZModflowFHBPackage::EditCurrentCell()
+{
+    if (!model)
+        return;
+    EditRequest request = cellRequest(EditRequest::CurrentCell, model->currentLayer, model->currentRow,
+                                      model->currentColumn);
+    for (Cell& c : request.cells)
+        c.conc = paddedTo(periodData.cell_conc.value(c.FHBCellID), 100);
+    if (!runEditor(request))
+        return;
+    storeEditedCells(request, m_currentCells);
+    WriteSettingsXML();
+    RefreshDisplayCells(model->currentStressPeriod);
+    showCurrentCell();
+}
+
+void ZModflowFHBPackage::Reset()
+{
+    if (!model)
+        return;
+    EditRequest request = cellRequest(EditRequest::Reset, model->currentLayer, model->currentRow,
+                                      model->currentColumn);
+    if (!runEditor(request))
+        return;
+    setModifiedFlags();
+    includeConcInTransportModel = request.includeConcentrations;
+    m_currentCells = request.cells;
+    int ncol = 0, nrow = 0, nlay = 0;
+    model->GetModelSize(ncol, nrow, nlay);
+    const int firstLayer = request.wholeModel ? 0 : model->currentLayer;
+    const int lastLayer = request.wholeModel ? nlay - 1 : model->currentLayer;
+    m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
+                                 [&](const Cell& c) { return c.Layer >= firstLayer && c.Layer <= lastLayer; }),
+                  m_cells.end());
+    // Every copy of one edited cell shares its key, and so its one entry of concentrations.
+    for (int layer = firstLayer; layer <= lastLayer; ++layer)
+        for (int row = 0; row < nrow; ++row)
+            for (int column = 0; column < ncol; ++column)
+                for (Cell placed : qAsConst(m_currentCells)) {
+                    if (placed.mBDType <= 0)
+                        continue;
+                    placed.Layer = layer;
+                    placed.Row = row;
+                    placed.Column = column;
+                    placed.placeInGrid(ncol, nrow);
+                    m_cells << placed;
+                }
+    PruneCellConcentrations();
+    for (const Cell& c : qAsConst(m_currentCells))
+        periodData.cell_conc.insert(c.FHBCellID, c.conc);
+    SaveData(model->currentStressPeriod, model->currentLayer, -1);
+    RefreshDisplayCells(model->currentStressPeriod);
+    showCurrentCell();
+}
+
+// ---- Highlights ----
+
+double ZModflowFHBPackage::highlightQuantity(const ZModflowFHBCell& c) const
+{
+    return FloodFillParameter == 1 ? c.direction : c.mBDType;
+}
+
+QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
+{
+    if (!model)
+        return {};
+    const int ncol = model->GetNumberOfColumns();
+    const int nrow = model->GetNumberOfRows();
+    QVector<double> sums(ncol * nrow, 0.0);
+    QVector<int> counts(ncol * nrow, 0);
+    for (const Cell& c : m_cells) {
+        const int index = c.Row * ncol + c.Column;
+        if (c.Layer != layer || c.Column < 0 || c.Column >= ncol || index < 0 || index >= sums.size())
+            continue;
+        sums[index] += highlightQuantity(c);
+        ++counts[index];
+    }
+    return meansOf(sums, counts);
+}
+
+QList<double> ZModflowFHBPackage::sectionHighlightValues(bool row, int index) const
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return {};
+    const int width = row ? ncol : nrow;
+    QVector<double> sums(nlay * width, 0.0);
+    QVector<int> counts(nlay * width, 0);
+    for (const Cell& c : m_cells) {
+        const int along = row ? c.Column : c.Row;
+        if ((row ? c.Row : c.Column) != index || c.Layer < 0 || c.Layer >= nlay || along < 0 || along >= width)
+            continue;
+        sums[c.Layer * width + along] += highlightQuantity(c);
+        ++counts[c.Layer * width + along];
+    }
+    return meansOf(sums, counts);
+}
+
+void ZModflowFHBPackage::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    if (highlight)
+        highlight(sectionHighlightValues(true, row));
+}
+
+void ZModflowFHBPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    if (highlight)
+        highlight(sectionHighlightValues(false, column));
+}
+
+// ---- Sections ----
+
+void ZModflowFHBPackage::SaveRowSection(int period, int, int, bool)
+{
+    if (period < 0)
+        return;
+    SaveCells(period, m_cells);
+    SavePeriodData(period);
+}
+
+void ZModflowFHBPackage::SaveColumnSection(int period, int species, int column, bool allLayers)
+{
+    SaveRowSection(period, species, column, allLayers);
+}
+
+void ZModflowFHBPackage::GetRowSectionCellValue(int index3D)
+{
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    rowSectionCells = cellsAt(layer, row, column);
+}
+
+void ZModflowFHBPackage::GetColumnSectionCellValue(int index3D)
+{
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    columnSectionCells = cellsAt(layer, row, column);
+}
+
+void ZModflowFHBPackage::pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column)
+{
+    removeCellsAt(layer, row, column);
+    for (Cell& pasted : buffer) {
+        pasted.Layer = layer;
+        pasted.Row = row;
+        pasted.Column = column;
+        pasted.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        pasted.FHBCellID = Cell().FHBCellID;
+        periodData.cell_conc.insert(pasted.FHBCellID, pasted.conc);
+        m_cells << pasted;
+    }
+    RefreshDisplayCells(model->currentStressPeriod);
+    setModifiedFlags();
+}
+
+bool ZModflowFHBPackage::SetRowSectionCellValue(int layer, int row, int column)
+{
+    pasteCells(rowSectionCells, layer, row, column);
+    return true;
+}
+
+bool ZModflowFHBPackage::SetColumnSectionCellValue(int layer, int row, int column)
+{
+    pasteCells(columnSectionCells, layer, row, column);
+    return true;
+}
+
+void ZModflowFHBPackage::editSectionCell(QList<ZModflowFHBCell>& buffer, const std::function<void()>& redrawView,
+                                         int layer, int row, int column)
+{
+    if (!model)
+        return;
+    EditRequest request = cellRequest(EditRequest::Section, layer, row, column);
+    if (!runEditor(request))
+        return;
+    storeEditedCells(request, buffer);
+    RefreshDisplayCells(model->currentStressPeriod);
+    WriteSettingsXML();
+    if (redrawView)
+        redrawView();
+    if (layer == model->currentLayer && item)
+        item->updateObject(false);
+    if (layer == model->currentLayer && row == model->currentRow && column == model->currentColumn
+        && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowFHBPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    editSectionCell(rowSectionCells, redrawView, layer, row, column);
+}
+
+void ZModflowFHBPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                               int column)
+{
+    editSectionCell(columnSectionCells, redrawView, layer, row, column);
+}
+
+// ---- Slices, layers and periods ----
+
+void ZModflowFHBPackage::copySlice(bool columns, int from, int to)
+{
+    const auto sliceOf = [columns](const Cell& c) { return columns ? c.Column : c.Row; };
+    QList<Cell> copies;
+    for (const Cell& c : qAsConst(m_cells))
+        if (sliceOf(c) == from)
+            copies << c;
+    m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(), [&](const Cell& c) { return sliceOf(c) == to; }),
+                  m_cells.end());
+    for (Cell& copy : copies) {
+        (columns ? copy.Column : copy.Row) = to;
+        copy.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        periodData.cell_conc.insert(copy.FHBCellID, copy.conc);
+        m_cells << copy;
+    }
+    PruneCellConcentrations();
+}
+
+bool ZModflowFHBPackage::CopySectionData(bool columns, int period, int species, int from, int to)
+{
+    if (!model)
+        return false;
+    copySlice(columns, from, to);
+    SaveRowSection(period, species, to, true);
+    RefreshDisplayCells(period);
+    return true;
+}
+
+bool ZModflowFHBPackage::CopyLayerData(int period, int, int fromLayer, int toLayer)
+{
+    setModifiedFlags();
+    for (const QString& name : {key + QStringLiteral("_polygonsXML"), key + QStringLiteral("_polylinesXML")}) {
+        QByteArray bytes;
+        if (ZModflowUtility::readByteArray(modelId(), kRowsTable, name, fromLayer, -1, -1, bytes))
+            ZModflowUtility::writeByteArray(modelId(), kRowsTable, name, toLayer, -1, -1, bytes);
+    }
+    bool found = false;
+    QList<Cell> cells = GetCells(period, found);
+    cells.erase(std::remove_if(cells.begin(), cells.end(), [&](const Cell& c) { return c.Layer == toLayer; }),
+                cells.end());
+    QList<Cell> copies;
+    for (const Cell& c : qAsConst(cells)) {
+        if (c.Layer != fromLayer)
+            continue;
+        Cell copy = c;
+        copy.Layer = toLayer;
+        copy.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        copy.FHBCellID = Cell().FHBCellID;
+        periodData.cell_conc.insert(copy.FHBCellID, copy.conc);
+        copies << copy;
+    }
+    SaveCells(period, cells + copies);
+    // The stored list is now the newer one: the next load must read it, not keep the old one.
+    loadedPeriod = -2;
+    dataLoaded = false;
+    return true;
+}
+
+bool ZModflowFHBPackage::DeletePeriodData(int period)
+{
+    if (period == loadedPeriod)
+        periodData.cell_conc.clear();
+    return ZModflowFlowPackage::DeletePeriodData(period);
+}
+
+// ---- Refinement ----
+
+int ZModflowFHBPackage::refine(const QList<int>& counts, int ZModflowFHBCell::*place)
+{
+    const QList<int> offsets = ZModflowListPackageBase::refinedFirstIndices(counts);
+    const QList<Cell> old = m_cells;
+    m_cells.clear();
+    for (const Cell& c : old) {
+        const int at = c.*place;
+        // Cells beyond the grid keep their place; they are reported when the file is written.
+        const int n = at >= 0 && at < counts.size() ? std::max(counts.at(at), 1) : 1;
+        const int first = at >= 0 && at < counts.size() ? offsets.at(at) : at;
+        Cell part = c;
+        if (part.mBDType == Cell::SpecifiedFlow)
+            part.var = scaledSeries(part.var, 1.0 / n);
+        for (int k = 0; k < n; ++k) {
+            part.*place = first + k;
+            m_cells << part;
+        }
+    }
+    return ZModflowListPackageBase::refinedTotal(counts);
+}
+
+int ZModflowFHBPackage::RefineColumns(const QList<int>& counts)
+{
+    const int total = ZModflowListPackageBase::refinedTotal(counts);
+    return model && total == model->GetNumberOfColumns() ? total : refine(counts, &Cell::Column);
+}
+
+int ZModflowFHBPackage::RefineRows(const QList<int>& counts)
+{
+    const int total = ZModflowListPackageBase::refinedTotal(counts);
+    return model && total == model->GetNumberOfRows() ? total : refine(counts, &Cell::Row);
+}
+
+int ZModflowFHBPackage::RefineLayers(const QList<int>& counts)
+{
+    const int total = ZModflowListPackageBase::refinedTotal(counts);
+    return model && total == model->GetNumberOfLayers() ? total : refine(counts, &Cell::Layer);
+}
+
+void ZModflowFHBPackage::refinePeriodConcentrations(int period)
+{
+    if (!HasPeriodData(period))
+        return;
+    bool found = false;
+    const ZFHBPeriodData old = ReadPeriodData(period, found);
+    if (!found)
+        return;
+    ZFHBPeriodData refined;
+    refined.dataversion = old.dataversion;
+    for (int i = 0; i < m_cells.size(); ++i)
+        refined.cell_conc.insert(m_cells.at(i).FHBCellID, old.cell_conc.value(refinedOldKeys.value(i)));
+    SavePeriodData(period, refined);
+}
+
+void ZModflowFHBPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                          const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    if (model && period == -1) {
+        LoadData(-1, -1, -1, false, true);
+        const int ncol = RefineColumns(columnCounts);
+        const int nrow = RefineRows(rowCounts);
+        RefineLayers(layerCounts);
+        refinedOldKeys.clear();
+        for (Cell& c : m_cells) {
+            refinedOldKeys << c.FHBCellID;
+            c.FHBCellID = Cell().FHBCellID;
+            c.placeInGrid(ncol, nrow);
+        }
+        RefreshDisplayCells(-1);
+        setModifiedFlags();
+        SaveData(-1, -1, -1);
+    } else if (model) {
+        refinePeriodConcentrations(period);
+    }
+    if (progress)
+        progress->advance();
+}
+
+// ---- Shapefile ----
+
+void ZModflowFHBPackage::ExportToShapefile()
+{
+    const QString fileName = getSaveShapefileName();
+    if (!fileName.isEmpty())
+        ExportCellsToShapefile(fileName);
+}
+
+bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    const bool loadedHere = model->editingData != this;
+    if (loadedHere)
+        LoadData(-1, model->currentLayer, -1, false, true);
+    QList<ListDataTools::ShapefileCell> features;
+    for (int i = 0; i < m_cells.size(); ++i) {
+        const Cell& c = m_cells.at(i);
+        if (c.Layer != model->currentLayer)
+            continue;
+        const QString type = c.mBDType == Cell::SpecifiedHead   ? QStringLiteral("Specified Head")
+                             : c.mBDType == Cell::SpecifiedFlow ? QStringLiteral("Specified Flow")
+                                                                : QString();
+        features.append({i + 1, c.Layer, c.Row, c.Column, {0.0}, {type}});
+    }
+    const bool written = ListDataTools::writeCellsShapefile(fileName, *grid, {{"BDType", false, 20}}, features);
+    if (loadedHere)
+        UnloadData();
+    return written;
+}
+
+// ---- Shapes ----
+
+void ZModflowFHBPackage::editShape(EditRequest& request, QList<double>& values)
+{
+    const bool polygon = request.role == EditRequest::Polygon;
+    values = paddedTo(values, polygon ? 4 : 2);
+    if (values.at(0) == kNoValue)
+        values[0] = Cell::SpecifiedHead;
+    if (values.at(1) == kNoValue)
+        values[1] = 0.0;
+    ZVertex2D* vertex = polygon ? nullptr : &request.polyline->vertices[request.vertex];
+    if (vertex)
+        padPolylineSeries(*request.polyline);
+    request.values = values;
+    request.timeSeries = polygon ? request.polygon->var : vertex->var;
+    request.conc = polygon ? request.polygon->conc : vertex->conc;
+    const QList<double> shownValues = values;
+    const QList<double> shownSeries = request.timeSeries;
+    const QList<double> shownConc = request.conc;
+    if (!runEditor(request))
+        return;
+    // An accepted polygon always counts as a change: its two values never equal the padded four.
+    if (polygon || request.values != shownValues || request.timeSeries != shownSeries || request.conc != shownConc)
+        setModifiedFlags();
+    values = request.values;
+    (polygon ? request.polygon->var : vertex->var) = request.timeSeries;
+    (polygon ? request.polygon->conc : vertex->conc) = request.conc;
+    includeConcInTransportModel = request.includeConcentrations;
+    WriteSettingsXML();
+}
+
+void ZModflowFHBPackage::EditPolygonData()
+{
+    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
+}
+
+void ZModflowFHBPackage::EditPolylineVertexData()
+{
+    // The type and face are the polyline's, for all its vertices.
+    editPickedPolylineVertex<EditRequest>(
+        [this](EditRequest& request, QList<double>&) { editShape(request, request.polyline->properties); });
+}
+
+void ZModflowFHBPackage::padPolylineSeries(ZBaseline2D& polyline) const
+{
+    for (ZVertex2D& vertex : polyline.vertices)
+        vertex.var = paddedTo(vertex.var, BDTIM.size());
+}
+
+void ZModflowFHBPackage::ReplaceWithPolylineData()
+{
+    int local = -1;
+    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return;
+    padPolylineSeries(*polyline);
+    ApplyPolylineData(true);
+}
+
+void ZModflowFHBPackage::ReplaceWithAllPolylineData()
+{
+    for (ZBaseline2D& polyline : polylines)
+        padPolylineSeries(polyline);
+    ApplyAllPolylineData(true);
+}
+
+void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor)
+{
+    const int ncol = model->GetNumberOfColumns();
+    Cell made(model->currentLayer, record.index % ncol, record.index / ncol, 0);
+    takeTypeAndFace(made, typeAndFace);
+    if (made.mBDType <= 0)
+        return;
+    made.m_id = record.id;
+    made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
+    made.conc = record.conc;
+    made.placeInGrid(ncol, model->GetNumberOfRows());
+    m_cells << made;
+    periodData.cell_conc.insert(made.FHBCellID, made.conc);
+}
+
+void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
+{
+    if (!model || !model->discretization)
+        return;
+    const int ncol = model->GetNumberOfColumns();
+    const int layer = model->currentLayer;
+    const auto area = [&](const cell& r) { return model->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
+    if (selector < 0) {
+        removeCellsOfLayerAt(layer, recordIndices(records));
+        for (const cell& r : records)
+            if (r.values.size() >= 2 && r.values.at(0) != kNoValue)
+                addShapeCell(r, r.values, area(r));
+    } else if (selector <= 3) {
+        QSet<int> removed;
+        const QHash<int, QList<int>> positions = positionsOfLayer(layer);
+        for (const cell& r : records) {
+            if (selector <= 1 && r.values.value(selector, kNoValue) == kNoValue)
+                continue;
+            for (int position : positions.value(r.index)) {
+                Cell& c = m_cells[position];
+                if (selector == 0) {
+                    c.mBDType = int(r.values.at(0));
+                    if (c.mBDType == 0 || area(r) == 0.0)
+                        removed << position;
+                } else if (selector == 1) {
+                    c.direction = int(r.values.at(1));
+                } else if (selector == 2) {
+                    c.var = c.mBDType == Cell::SpecifiedFlow ? scaledSeries(r.var, area(r)) : r.var;
+                } else {
+                    c.conc = r.conc;
+                    periodData.cell_conc.insert(c.FHBCellID, c.conc);
+                }
+            }
+        }
+        QList<Cell> kept;
+        for (int i = 0; i < m_cells.size(); ++i)
+            if (!removed.contains(i))
+                kept << m_cells.at(i);
+        m_cells = kept;
+        PruneCellConcentrations();
+    }
+    finishShapeApply();
+}
+
+double ZModflowFHBPackage::polylineLength(const cell& record) const
+{
+    const double metres = record.values.value(shapeValueCount, kNoValue);
+    if (metres == kNoValue || !ZBaseline2D::isGeographicMap())
+        return metres;
+    return metres * lengthUnitFactor(1, model->lengthUnit);
+}
+
+void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int selector)
+{
+    if (!model)
+        return;
+    const int layer = model->currentLayer;
+    if (selector < 0) {
+        removeCellsOfLayerAt(layer, recordIndices(records));
+        for (const cell& r : records) {
+            const double length = polylineLength(r);
+            const ZBaseline2D* polyline = GetPolyline(r.id);
+            if (length != kNoValue && polyline)
+                addShapeCell(r, polyline->properties, length);
+        }
+    } else if (selector == 2 || selector == 3) {
+        const QHash<int, QList<int>> positions = positionsOfLayer(layer);
+        for (const cell& r : records)
+            for (int position : positions.value(r.index)) {
+                Cell& c = m_cells[position];
+                if (selector == 2) {
+                    c.var = c.mBDType == Cell::SpecifiedFlow ? scaledSeries(r.var, polylineLength(r)) : r.var;
+                } else {
+                    c.conc = r.conc;
+                    periodData.cell_conc.insert(c.FHBCellID, c.conc);
+                }
+            }
+    }
+    finishShapeApply();
+}
+
+void ZModflowFHBPackage::finishShapeApply()
+{
+    setModifiedFlags();
+    SaveCells(model->currentStressPeriod, m_cells);
+    RefreshDisplayCells(model->currentStressPeriod);
+    showCurrentCell();
+}

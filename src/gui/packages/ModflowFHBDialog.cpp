@@ -1,0 +1,172 @@
+#include "packages/ModflowFHBDialog.h"
+
+#include "app/GAppData.h"
+#include "dialogs/ConcentrationDialog.h"
+#include "model/ZModflowData.h"
+#include "packages/BDTimeDialog.h"
+#include "packages/BDTimeSeriesDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* editButton(const char* name, const QString& tip)
+{
+    auto* button = new QPushButton(QObject::tr("Edit..."));
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    button->setMinimumWidth(100);
+    return button;
+}
+
+}  // namespace
+
+ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBCell>& instances, int layer, int row,
+                                   int column, QWidget* parent)
+    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowFHBDialog");
+    m_closesQuietly = true;
+    label->setText(tr("FHB Cell 1/1"));
+    label->setToolTip(tr("The location is given in [layer, row, column]."));
+
+    cbBoundary = new QComboBox;
+    cbBoundary->setObjectName(QStringLiteral("cbBoundary"));
+    cbBoundary->addItems({tr("None"), tr("Specified-Head"), tr("Specified-Flow")});
+    cbFace = new QComboBox;
+    cbFace->setObjectName(QStringLiteral("cbFace"));
+    cbFace->addItems({tr("0: Internal Distributed Sink/Source"), tr("1: Left"), tr("2: Right"), tr("3: Front"),
+                      tr("4: Rear"), tr("5: Bottom"), tr("6: Top"), tr("-1: Lateral Faces")});
+    const QString faceTip = tr("IAUX is not used by MODFLOW, but can be used by MODPATH\nas the cell face associated "
+                               "with the specified-flow or specified-\nhead boundary.");
+    cbFace->setToolTip(faceTip);
+    pbTimeSeries = editButton("pbTimeSeries", tr("Click this button to edit an array of specified flow or head "
+                                                 "values\nfor each of the simulation times defined by BDTIM."));
+    pbConc = editButton("pbConc", tr("Click to edit the concentration values for the SSM Package."));
+    addFieldRow("label_3", tr("Boundary Type:"), cbBoundary);
+    addFieldRow("label_4", tr("Cell Face (IAUX):"), cbFace, faceTip);
+    label_TimeSeries = addFieldRow("label_TimeSeries", tr("Time Series (of flow or head):"), pbTimeSeries);
+    addFieldRow("Plabel_2", tr("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"), pbConc,
+                tr("Concentration values of injected fluid. These values are used by \nthe SSM package of MT3D "
+                   "and SEAWAT."));
+
+    pbBDTIM = editButton("pbBDTIM", tr("Click this button to edit an array of simulation times at which \nflow or "
+                                       "head values are specified for each of the specified-flow\nor specified-head "
+                                       "cells. "));
+    auto* times = new QWidget;
+    auto* timesLayout = new QGridLayout(times);
+    timesLayout->setContentsMargins(0, 0, 0, 0);
+    timesLayout->addWidget(new QLabel(tr("Times of Specified Values (BDTIM):")), 0, 0);
+    timesLayout->addWidget(pbBDTIM, 0, 1);
+
+    connect(pbBDTIM, &QPushButton::clicked, this, &ModflowFHBDialog::BDTIMClicked);
+    connect(pbTimeSeries, &QPushButton::clicked, this, &ModflowFHBDialog::TimeSeriesClicked);
+    connect(pbConc, &QPushButton::clicked, this, &ModflowFHBDialog::ConcClicked);
+    connect(cbBoundary, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ModflowFHBDialog::BoundaryTypeChanged);
+    finishForm(tr("Flow and Head Boundary Package"), 594, 420, times);
+    BoundaryTypeChanged();
+}
+
+bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request)
+{
+    QWidget* parent = gAppData ? gAppData->mainWindowWidget : nullptr;
+    ModflowFHBDialog dialog(package.model, request.cells, request.layer, request.row, request.column, parent);
+    dialog.cbConc->setChecked(request.includeConcentrations);
+    if (request.role == ZModflowFHBPackage::EditRequest::Reset) {
+        dialog.setWindowTitle(tr("Reset - ") + dialog.windowTitle());
+        dialog.SetResetMode(true);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    request.cells = dialog.getInstances();
+    request.includeConcentrations = dialog.cbConc->isChecked();
+    request.wholeModel = dialog.comboBox->currentIndex() != 0;
+    return true;
+}
+
+ZModflowFHBPackage* ModflowFHBDialog::package() const
+{
+    return m_model ? dynamic_cast<ZModflowFHBPackage*>(m_model->GetFHBPackage()) : nullptr;
+}
+
+QList<ZModflowFHBCell> ModflowFHBDialog::getInstances() const
+{
+    return placedRecords(m_instances, [](const ZModflowFHBCell& c) {
+        return c.mBDType == ZModflowFHBCell::SpecifiedHead || c.mBDType == ZModflowFHBCell::SpecifiedFlow;
+    });
+}
+
+void ModflowFHBDialog::showFields(int index)
+{
+    const ZModflowFHBCell& c = m_instances.at(index);
+    cbBoundary->setCurrentIndex(c.mBDType);
+    cbFace->setCurrentIndex(c.direction);
+}
+
+void ModflowFHBDialog::saveFields(int index)
+{
+    ZModflowFHBCell& c = m_instances[index];
+    c.mBDType = cbBoundary->currentIndex();
+    c.direction = cbFace->currentIndex();
+}
+
+void ModflowFHBDialog::SaveInputData()
+{
+    ModflowListCellDialog::SaveInputData();
+    const int times = package() ? package()->BDTIM.size() : 0;
+    for (ZModflowFHBCell& c : m_instances) {
+        while (c.var.size() < times)
+            c.var << ModflowCell::NoValue;
+        while (c.conc.size() < ModflowCell::MaximumSpecies)
+            c.conc << ModflowCell::NoValue;
+    }
+}
+
+void ModflowFHBDialog::appendNewInstance()
+{
+    m_instances << ZModflowFHBCell(m_layer, m_column, m_row, cbBoundary->currentIndex());
+}
+
+void ModflowFHBDialog::BDTIMClicked()
+{
+    BDTimeDialog dialog(this, package());
+    dialog.exec();
+}
+
+void ModflowFHBDialog::TimeSeriesClicked()
+{
+    const int type = cbBoundary->currentIndex();
+    if (type == 0 || !hasCurrentInstance() || !package())
+        return;
+    const QList<double> times = package()->BDTIM;
+    ZModflowFHBCell& shown = m_instances[m_index];
+    QList<double> values;
+    for (int i = 0; i < times.size(); ++i)
+        values << shown.var.value(i, 0.0);
+    BDTimeSeriesDialog dialog(this, type, times, values, type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"));
+    if (dialog.exec() == QDialog::Accepted)
+        shown.var = dialog.getData();
+}
+
+void ModflowFHBDialog::BoundaryTypeChanged()
+{
+    const int type = cbBoundary->currentIndex();
+    pbTimeSeries->setEnabled(type > 0);
+    pbConc->setEnabled(type > 0);
+    const char* labels[] = {"Time Series", "Time Series of Specified-Head", "Time Series of Specified-Flow"};
+    if (type >= 0 && type <= 2)
+        label_TimeSeries->setText(QLatin1String(labels[type]));
+}
+
+void ModflowFHBDialog::ConcClicked()
+{
+    if (!hasCurrentInstance())
+        return;
+    ConcentrationDialog dialog(this, m_model, m_instances.at(m_index).conc, tr("Concentration"));
+    if (dialog.exec() == QDialog::Accepted)
+        m_instances[m_index].conc = dialog.getConcentrations();
+}

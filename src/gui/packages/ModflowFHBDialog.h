@@ -1,0 +1,51 @@
+#pragma once
+
+#include "packages/ModflowListCellDialog.h"
+#include "packages/ZModflowFHBPackage.h"
+
+// The flow-and-head boundary cells of one grid cell, one instance at a time: boundary type, cell
+// face, the time series of heads or flows and the concentrations; the package's time list BDTIM
+// through its own dialog. On OK every instance's series is padded to the package's times.
+class ModflowFHBDialog : public ModflowListCellDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBCell>& instances, int layer, int row, int column,
+                     QWidget* parent = nullptr);
+
+    // The package's cell editor: the request's cells in and out, its scope for a reset.
+    static bool edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request);
+
+    void SetResetMode(bool on) { SetApplyScopeVisible(on); }
+    // Copies of the specified-head and specified-flow instances, with cell indices from their place.
+    QList<ZModflowFHBCell> getInstances() const;
+    bool ValidateInput() override { return true; }
+
+    QPushButton* pbBDTIM = nullptr;
+    QComboBox* cbBoundary = nullptr;
+    QComboBox* cbFace = nullptr;
+    QLabel* label_TimeSeries = nullptr;
+    QPushButton* pbTimeSeries = nullptr;
+    QPushButton* pbConc = nullptr;
+
+public slots:
+    void SaveInputData() override;
+    virtual void BDTIMClicked();
+    virtual void TimeSeriesClicked();
+    virtual void BoundaryTypeChanged();
+    virtual void ConcClicked();
+
+protected:
+    int instanceCount() const override { return m_instances.size(); }
+    void showFields(int index) override;
+    void saveFields(int index) override;
+    void appendNewInstance() override;
+    void removeInstance(int index) override { m_instances.removeAt(index); }
+    void clearInstances() override { m_instances.clear(); }
+    QWidget* firstField() override { return cbBoundary; }
+
+private:
+    ZModflowFHBPackage* package() const;
+    QList<ZModflowFHBCell> m_instances;
+};
