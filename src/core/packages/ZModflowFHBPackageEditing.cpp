@@ -2,6 +2,7 @@
 
 #include "app/UnitConversions.h"
 #include "common/ProgressSteps.h"
+#include "common/ShapefileExport.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -11,6 +12,7 @@
 #include "packages/ZModflowListPackageBase.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
+#include "model/ModelDataStore.h"
 
 #include <QHash>
 #include <QSet>
@@ -412,8 +414,8 @@ bool ZModflowFHBPackage::CopyLayerData(int period, int, int fromLayer, int toLay
     setModifiedFlags();
     for (const QString& name : {key + QStringLiteral("_polygonsXML"), key + QStringLiteral("_polylinesXML")}) {
         QByteArray bytes;
-        if (ZModflowUtility::readByteArray(modelId(), kRowsTable, name, fromLayer, -1, -1, bytes))
-            ZModflowUtility::writeByteArray(modelId(), kRowsTable, name, toLayer, -1, -1, bytes);
+        if (ModelDataStore::readByteArray(modelId(), kRowsTable, name, fromLayer, -1, -1, bytes))
+            ModelDataStore::writeByteArray(modelId(), kRowsTable, name, toLayer, -1, -1, bytes);
     }
     bool found = false;
     QList<Cell> cells = GetCells(period, found);

@@ -90,7 +90,7 @@ bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::Edi
 
 ZModflowFHBPackage* ModflowFHBDialog::package() const
 {
-    return m_model ? dynamic_cast<ZModflowFHBPackage*>(m_model->GetFHBPackage()) : nullptr;
+    return m_model ? dynamic_cast<ZModflowFHBPackage*>(m_model->typedPackage(ZModflowData::PackageKind::FHB)) : nullptr;
 }
 
 QList<ZModflowFHBCell> ModflowFHBDialog::getInstances() const

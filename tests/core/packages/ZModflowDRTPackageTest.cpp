@@ -624,7 +624,7 @@ TEST_F(DRTDataTools, ModifyAndCopyKeepTheRecipientInTheGrid)
     }
 
     // A copy of a stored array keeps the same bounds; a wrong-size source keeps the drains.
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_Top", 0, -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_Top", 0, -1, -1,
                                                  QVector<double>(100, 25.0).toList()));
     drt->m_Cells = {returning(drain(0, 1, 1, 4.0, 6.0), 0, 0, 0, 0.5)};
     ASSERT_TRUE(drt->ApplySourceData("MDT_Top", 0, -1, -1, 0, false, Values::RowReturn, "ALL", 0));
@@ -632,7 +632,7 @@ TEST_F(DRTDataTools, ModifyAndCopyKeepTheRecipientInTheGrid)
     ASSERT_TRUE(drt->ApplySourceData("MDT_Top", 0, -1, -1, 0, false, Values::ReturnFlowProportion, "ALL", 0));
     EXPECT_EQ(drt->m_Cells.at(0).ReturnFlowProportion, 1.0);
 
-    ASSERT_TRUE(ZModflowUtility::writeDoubleList(model.m_id, "ModelData", "MDT_Bottom", 0, -1, -1,
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_Bottom", 0, -1, -1,
                                                  QVector<double>(50, 1.0).toList()));
     recorder.messages.clear();
     EXPECT_FALSE(drt->ApplySourceData("MDT_Bottom", 0, -1, -1, 0, false, Values::Conductance, "ALL", 0));
@@ -676,7 +676,7 @@ protected:
     }
     void storeConstant(const char* name, int layer, double value)
     {
-        ASSERT_TRUE(ZModflowUtility::writeConstantList(model.m_id, "ModelData", name, layer, -1, -1, 100, value));
+        ASSERT_TRUE(ModelDataStore::writeConstantList(model.m_id, "ModelData", name, layer, -1, -1, 100, value));
     }
     // Shape values in the package's order: conductance, elevation, recipient column, row and
     // layer (0-based), proportion, parameter number, bottom elevation, return-flow switch.
