@@ -98,15 +98,15 @@ GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent
     addSeparator();
     ocAction = addAction(tr("Output Control..."), this, &GsflowMenu::oc_slot);
     addSeparator();
-    runAction = addAction(tr("Run..."));
+    runAction = addAction(tr("Run..."), this, &GsflowMenu::Run_slot);
     addSeparator();
     viewMenu = addMenu(tr("View"));
     viewMenu->addAction(tr("MODFLOW Run Listing File..."), this, &GsflowMenu::RunListing_slot);
     viewMenu->addSeparator();
     viewMenu->addAction(tr("GSFLOW Water Budget File..."), this, &GsflowMenu::GsflowLogFile_slot);
     viewMenu->addAction(tr("PRMS Water Budget File..."), this, &GsflowMenu::PRMS_WaterBudget_slot);
-    // The grid editors and the run have no implementation yet: their entries stand disabled.
-    for (QAction* pending : {hruIndexAction, surfaceElevationAction, runAction})
+    // The grid editors have no implementation yet: their entries stand disabled.
+    for (QAction* pending : {hruIndexAction, surfaceElevationAction})
         pending->setEnabled(false);
 }
 
@@ -158,6 +158,7 @@ void GsflowMenu::updateActionsFor(ZModflowData* model, bool engineRunning)
     updateDataMarks(model);
     for (Process process : GsflowModuleMarks::processes())
         process == Process::SurfaceRunoff ? UpdateSurfaceRunoffMark(model) : UpdateModuleMark(model, process);
+    runAction->setEnabled(!engineRunning);
     viewMenu->setEnabled(!engineRunning);
 }
 
@@ -294,6 +295,12 @@ void GsflowMenu::oc_slot()
     dialog.LoadSettings();
     if (dialog.exec() == QDialog::Accepted && gsflow->GetOCSettings())
         gsflow->GetOCSettings()->writeXML();
+}
+
+void GsflowMenu::Run_slot()
+{
+    if (XModflowItem* item = activeGsflowItem())
+        item->RunGsflow();
 }
 
 void GsflowMenu::RunListing_slot()

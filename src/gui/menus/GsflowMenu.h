@@ -51,6 +51,7 @@ public slots:
     void SurfaceRunoff_slot();
     void Transpiration_slot();
     void oc_slot();
+    void Run_slot();
     void RunListing_slot();
     void GsflowLogFile_slot();
     void PRMS_WaterBudget_slot();

@@ -19,6 +19,7 @@
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/GsflowRunDialog.h"
 #include "runs/Mt3dRunDialog.h"
 #include "runs/Mt3dRunSteps.h"
 
@@ -120,6 +121,46 @@ void XModflowItem::RunMt3d()
     connectStartHandler(&XModflowItem::runMt3dStarted);
     const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, timeout));
+}
+
+void XModflowItem::RunGsflow()
+{
+    if (!m_model || IsRunning())
+        return;
+    const QString program = gAppData ? gAppData->gsflowPath : QString();
+    const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("GSFLOW"), program);
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return;
+    }
+    const QStringList results = ModflowRunSteps::resultFiles(*m_model);
+    const QStringList locked = ModflowRunSteps::unwritableFiles(results);
+    if (!locked.isEmpty()) {
+        UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
+        return;
+    }
+    {
+        GsflowRunDialog dialog(mainWindowWidget(), m_model);
+        if (!preRunDialogAccepted(dialog))
+            return;
+    }
+    ModflowRunSteps::removeFiles(results);
+    m_model->GetHeadResult()->clearData();
+    m_model->GetDrawdownResult()->clearData();
+    m_model->GetFlowResult()->clearData();
+    prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
+    connectStartHandler(&XModflowItem::runGsflowStarted);
+    EngineProcess::Request request;
+    request.program = ModflowRunSteps::resolvedExecutable(program);
+    request.arguments = QStringList{QStringLiteral("gsflow.control")};
+    request.workingFolder = m_model->GetModelFolder(true);
+    request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    m_engine.start(request);
+}
+
+void XModflowItem::runGsflowStarted()
+{
+    engineStarted();
 }
 
 // The model's transport engine, or the other MT3D engine when only that one is installed and

@@ -70,6 +70,7 @@ TEST_F(GsflowMenuTest, AnEmptyProjectShowsNoMarks)
     EXPECT_TRUE(menu.viewMenu->isEnabled());
     menu.updateActionsFor(model.get(), true);
     EXPECT_FALSE(menu.viewMenu->isEnabled());
+    EXPECT_FALSE(menu.runAction->isEnabled());
     settings().cascade_flag = false;
     menu.updateActionsFor(model.get(), false);
     EXPECT_FALSE(menu.cascadeAction->isEnabled());
