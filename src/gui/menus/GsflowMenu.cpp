@@ -204,8 +204,12 @@ void GsflowMenu::SimulationSettings_slot()
     if (!item)
         return;
     GSFLOWSettingsDialog dialog(gAppData->mainWidget(), item->model());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() == QDialog::Accepted)
+        settingsAccepted(item);
+}
+
+void GsflowMenu::settingsAccepted(XModflowItem* item)
+{
     UpdateActions(item);
     if (GsflowSettings* settings = gsflowSettings(item->model()))
         settings->writeXML();
@@ -247,12 +251,8 @@ void GsflowMenu::CascadeFlow_slot()
     if (!item)
         return;
     CascadingFlowLinksDialog dialog(this, item->model());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    UpdateActions(item);
-    if (GsflowSettings* settings = gsflowSettings(item->model()))
-        settings->writeXML();
-    markModified();
+    if (dialog.exec() == QDialog::Accepted)
+        settingsAccepted(item);
 }
 
 template <typename Dialog>

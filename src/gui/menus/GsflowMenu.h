@@ -62,6 +62,8 @@ private:
     template <typename Dialog>
     void runModuleDialog(GsflowModuleMarks::Process process);
     void updateDataMarks(ZModflowData* model);
+    // After the settings or the cascading links: every mark again, the settings written.
+    void settingsAccepted(XModflowItem* item);
     static bool lakeAvailable(ZModflowData* model);
     static void markModified();
 };
