@@ -34,6 +34,7 @@
 #include "model/species.h"
 #include "model/ZMt3dData.h"
 #include "menus/Mt3dmsMenu.h"
+#include "menus/GsflowMenu.h"
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
 #include "observations/ZObservation.h"
@@ -118,7 +119,8 @@ void install()
     });
     ZModflowParameterContour::setPeriodStatusSource(ZMT3DMultiSpeciesData::storedPeriodStatus);
     ZoneBudgetMenu::registerCellRows();
-    // The Models menu's PEST entry.
+    // The Models menu's GSFLOW and PEST entries.
+    GsflowMenu::registerInModelMenu();
     PestMenu::registerInModelMenu();
     // The Discretization menu's "MT3D Settings": the transport settings of the active model.
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);

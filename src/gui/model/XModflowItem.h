@@ -171,6 +171,10 @@ public:
     // engine and the concentration files are checked, the transport pre-run dialog builds the
     // input files, and the engine starts with the console showing its output.
     virtual void RunMt3d();
+    // GSFLOW on "gsflow.control" in the model folder: the engine and the result files are
+    // checked, the GSFLOW pre-run dialog builds the GSFLOW and MODFLOW input files, and the
+    // engine starts with the console showing its output.
+    virtual void RunGsflow();
     // True while the model's engine is starting or running; the run commands are enabled only
     // while it is false.
     bool IsRunning() const;
@@ -209,6 +213,7 @@ public slots:
     // disconnects itself when it runs.
     void runModflowStarted();
     void runMt3dStarted();
+    void runGsflowStarted();
     void runZoneBudgetStarted();
     void runPestStarted();
     void runPestchekStarted();

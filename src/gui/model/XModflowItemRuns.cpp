@@ -19,6 +19,7 @@
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/GsflowRunDialog.h"
 #include "runs/Mt3dRunDialog.h"
 #include "runs/Mt3dRunSteps.h"
 
@@ -53,6 +54,32 @@ bool preRunDialogAccepted(ModflowRunDialog& dialog)
 // Terminate puts up the wait cursor; the end of the run takes it down.
 bool g_terminateCursor = false;
 
+// A run that writes MODFLOW's results needs its program and result files it can overwrite; a
+// refusal is told to the person.
+bool flowRunAllowed(const ZModflowData& model, const QString& engineName, const QString& program)
+{
+    const QString problem = ModflowRunSteps::executableProblem(engineName, program);
+    if (!problem.isEmpty()) {
+        UserInteraction::warning(problem);
+        return false;
+    }
+    const QStringList locked = ModflowRunSteps::unwritableFiles(ModflowRunSteps::resultFiles(model));
+    if (!locked.isEmpty()) {
+        UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
+        return false;
+    }
+    return true;
+}
+
+// The old result files go; the readers index the new ones when the run has ended.
+void clearFlowResults(ZModflowData& model)
+{
+    ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(model));
+    model.GetHeadResult()->clearData();
+    model.GetDrawdownResult()->clearData();
+    model.GetFlowResult()->clearData();
+}
+
 }  // namespace
 
 bool XModflowItem::IsRunning() const
@@ -67,27 +94,14 @@ void XModflowItem::RunModflow()
     const bool nwt = m_model->PrimaryFlowPackage == 2;
     const QString engineName = nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
     const QString program = gAppData ? (nwt ? gAppData->modflowNwtPath : gAppData->modflow2005Path) : QString();
-    const QString problem = ModflowRunSteps::executableProblem(engineName, program);
-    if (!problem.isEmpty()) {
-        UserInteraction::warning(problem);
+    if (!flowRunAllowed(*m_model, engineName, program))
         return;
-    }
-    const QStringList results = ModflowRunSteps::resultFiles(*m_model);
-    const QStringList locked = ModflowRunSteps::unwritableFiles(results);
-    if (!locked.isEmpty()) {
-        UserInteraction::warning(ModflowRunSteps::unwritableFilesMessage(locked));
-        return;
-    }
     {
         ModflowRunDialog dialog(mainWindowWidget(), m_model);
         if (!preRunDialogAccepted(dialog))
             return;
     }
-    ModflowRunSteps::removeFiles(results);
-    // The readers index the new files when the run has ended.
-    m_model->GetHeadResult()->clearData();
-    m_model->GetDrawdownResult()->clearData();
-    m_model->GetFlowResult()->clearData();
+    clearFlowResults(*m_model);
 
     prepareConsole(QStringLiteral("MODFLOW Output"), 0, QStringLiteral(" Starting MODFLOW..."));
     connectStartHandler(&XModflowItem::runModflowStarted);
@@ -120,6 +134,34 @@ void XModflowItem::RunMt3d()
     connectStartHandler(&XModflowItem::runMt3dStarted);
     const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(Mt3dRunSteps::transportRequest(*m_model, program, timeout));
+}
+
+void XModflowItem::RunGsflow()
+{
+    if (!m_model || IsRunning())
+        return;
+    const QString program = gAppData ? gAppData->gsflowPath : QString();
+    if (!flowRunAllowed(*m_model, QStringLiteral("GSFLOW"), program))
+        return;
+    {
+        GsflowRunDialog dialog(mainWindowWidget(), m_model);
+        if (!preRunDialogAccepted(dialog))
+            return;
+    }
+    clearFlowResults(*m_model);
+    prepareConsole(QStringLiteral("GSFLOW Output"), 0, QStringLiteral(" Starting GSFLOW..."));
+    connectStartHandler(&XModflowItem::runGsflowStarted);
+    EngineProcess::Request request;
+    request.program = ModflowRunSteps::resolvedExecutable(program);
+    request.arguments = QStringList{QStringLiteral("gsflow.control")};
+    request.workingFolder = m_model->GetModelFolder(true);
+    request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    m_engine.start(request);
+}
+
+void XModflowItem::runGsflowStarted()
+{
+    engineStarted();
 }
 
 // The model's transport engine, or the other MT3D engine when only that one is installed and

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+
+class ZModflowData;
+
+// How much of a PRMS module's per-HRU data the project holds, from the stored block names alone:
+// complete when every parameter of the module's list (its common ones and those of the module
+// chosen in the settings) has values, partial when some have. Only a parameter's own blocks
+// count, so a longer name that begins with its name never stands in for it.
+class GsflowModuleMarks
+{
+public:
+    enum class Level { Empty, Partial, Complete };
+    enum class Process {
+        Interception,
+        SoilZone,
+        Snow,
+        SolarRadiation,
+        Transpiration,
+        PotentialET,
+        Precipitation,
+        Temperature,
+        SurfaceRunoff
+    };
+
+    static Level level(ZModflowData* model, Process process);
+    // Whether the depression-storage file can be written: depression storage simulated and every
+    // one of its parameters (the area one chosen by the area option among them) stored.
+    static bool depressionDataComplete(ZModflowData* model);
+    static QList<Process> processes();
+
+private:
+    static QList<int> baseTypes(Process process);
+    static QList<int> moduleTypes(ZModflowData* model, Process process);
+    static bool stored(ZModflowData* model, int dataType);
+    static bool allStored(ZModflowData* model, const QList<int>& dataTypes);
+};

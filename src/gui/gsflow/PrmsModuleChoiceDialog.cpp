@@ -1,0 +1,136 @@
+#include "gsflow/PrmsModuleChoiceDialog.h"
+
+#include "app/XEnum.h"
+#include "gsflow/GsflowData.h"
+#include "gsflow/GsflowParameterDefaults.h"
+#include "gsflow/GsflowSettings.h"
+#include "gsflow/HRUDataSimple.h"
+#include "common/MessageFunctions.h"
+#include "model/ZModflowData.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+QList<PrmsModuleDialog::ParameterRow> parameterRowsOf(const PrmsModuleChoiceDialog::EditedRows& rows)
+{
+    QList<PrmsModuleDialog::ParameterRow> parameters;
+    for (const PrmsModuleChoiceDialog::EditedRow& row : rows)
+        parameters << row.parameter;
+    return parameters;
+}
+
+}  // namespace
+
+PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* model, const QString& className,
+                                               const QString& process, const QSize& size, const QStringList& modules)
+    : PrmsModuleDialog(parent, model, className, process, size)
+{
+    if (GsflowData* gsflow = model ? model->GetGsflowData() : nullptr)
+        m_settings = gsflow->GetSettings();
+    addTopRow(process, modules);
+}
+
+void PrmsModuleChoiceDialog::addTopRow(const QString& process, const QStringList& modules)
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    QList<QLayoutItem*> frameRows;
+    while (grid->count() > 0)
+        frameRows << grid->takeAt(0);
+    topRow = new QHBoxLayout;
+    label = new QLabel(process + tr(" Module:"), this);
+    label->setObjectName(QStringLiteral("label"));
+    cbModule = new QComboBox(this);
+    cbModule->setObjectName(QStringLiteral("cbModule"));
+    cbModule->addItems(modules);
+    topRow->addWidget(label);
+    topRow->addWidget(cbModule);
+    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    grid->addLayout(topRow, 0, 0);
+    for (int row = 0; row < frameRows.size(); ++row)
+        grid->addItem(frameRows.at(row), row + 1, 0);
+}
+
+QTableWidget* PrmsModuleChoiceDialog::addRowsTab(const QString& tabText, const EditedRows& rows, int module)
+{
+    QTableWidget* table = addParameterTab(tabText, parameterRowsOf(rows));
+    if (module >= 0)
+        m_moduleTabs.insert(module, tabWidget->count() - 1);
+    return table;
+}
+
+void PrmsModuleChoiceDialog::showModule(int module)
+{
+    cbModule->setCurrentIndex(module >= 0 && module < cbModule->count() ? module : 0);
+}
+
+void PrmsModuleChoiceDialog::ModuleChanged()
+{
+    const int chosen = cbModule->currentIndex();
+    if (!m_moduleTabs.contains(chosen))
+        return;
+    for (auto tab = m_moduleTabs.cbegin(); tab != m_moduleTabs.cend(); ++tab)
+        tabWidget->setTabEnabled(tab.value(), tab.key() == chosen);
+    tabWidget->setCurrentIndex(m_moduleTabs.value(chosen));
+}
+
+void PrmsModuleChoiceDialog::editRow(QTableWidget* table, const EditedRows& rows, int row, int column)
+{
+    if (column != 1)
+        return;
+    markProjectModified();
+    if (row >= 0 && row < rows.size() && rows.at(row).parameter.dataType >= 0)
+        openEditor(rows.at(row), editorLabelText(table, row));
+    updateMarks(table, rows);
+}
+
+void PrmsModuleChoiceDialog::openEditor(const EditedRow& row, const QString& labelText)
+{
+    const int dataType = row.parameter.dataType;
+    const QString dataName = modelDataTypeName(dataType);
+    const QStringList labels{tr("HRU Index"), row.parameter.name};
+    const double fallback = GsflowParameterDefaults::of(dataType, m_settings);
+    HRUDataSimple editor(m_model);
+    switch (row.editor) {
+    case Editor::Real:
+        editor.EditRealData(this, dataName, fallback, {row.minimum, row.maximum}, labels, labelText);
+        break;
+    case Editor::Integer:
+        editor.EditIntegerData(this, dataName, int(fallback), {int(row.minimum), int(row.maximum)}, labels,
+                               labelText);
+        break;
+    case Editor::Choice:
+        editor.EditStationData(this, dataName, int(fallback), row.choices, labels, labelText);
+        break;
+    }
+}
+
+void PrmsModuleChoiceDialog::placeRowButtons(QTableWidget* table, const EditedRows& rows)
+{
+    placeEditButtons(table, parameterRowsOf(rows));
+}
+
+void PrmsModuleChoiceDialog::updateMarks(QTableWidget* table, const EditedRows& rows)
+{
+    updateRowMarks(table, parameterRowsOf(rows));
+}
+
+QString PrmsModuleChoiceDialog::editorLabelText(QTableWidget* table, int row) const
+{
+    return editorLabel(table, row);
+}
+
+void PrmsModuleChoiceDialog::acceptModule(int& moduleSetting)
+{
+    moduleSetting = cbModule->currentIndex() >= 0 ? cbModule->currentIndex() : 0;
+    if (m_settings && !m_settings->writeXML())
+        showMessageBox(tr("The GSFLOW settings could not be stored in the project."), this);
+    markProjectModified();
+    PrmsModuleDialog::accept();
+}

@@ -1,0 +1,322 @@
+#include "menus/GsflowMenu.h"
+
+#include "app/GAppData.h"
+#include "app/XEnum.h"
+#include "gsflow/CascadingFlowLinksDialog.h"
+#include "gsflow/GSFLOWOCDialog.h"
+#include "gsflow/GSFLOWSettingsDialog.h"
+#include "gsflow/GsflowData.h"
+#include "gsflow/GsflowOCSettings.h"
+#include "gsflow/GsflowSettings.h"
+#include "gsflow/HRUDataSimple.h"
+#include "gsflow/InterceptionDialog.h"
+#include "gsflow/SurfaceRunoffDialog.h"
+#include "gsflow/TranspirationDialog.h"
+#include "menus/ModelMenu.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "model/ZModflowPackage.h"
+
+#include <QAction>
+#include <QIcon>
+
+#include <algorithm>
+
+namespace {
+
+using Process = GsflowModuleMarks::Process;
+
+XModflowItem* activeGsflowItem()
+{
+    return gAppData && gAppData->activeModel && gAppData->activeModel->model() ? gAppData->activeModel : nullptr;
+}
+
+ZModflowData* activeGsflowModel()
+{
+    XModflowItem* item = activeGsflowItem();
+    return item ? item->model() : nullptr;
+}
+
+GsflowSettings* gsflowSettings(ZModflowData* model)
+{
+    GsflowData* gsflow = model ? model->GetGsflowData() : nullptr;
+    return gsflow ? gsflow->GetSettings() : nullptr;
+}
+
+QIcon markIcon(GsflowModuleMarks::Level level)
+{
+    switch (level) {
+    case GsflowModuleMarks::Level::Complete:
+        return QIcon(QStringLiteral(":/images/check2.png"));
+    case GsflowModuleMarks::Level::Partial:
+        return QIcon(QStringLiteral(":/images/check2b.png"));
+    case GsflowModuleMarks::Level::Empty:
+        break;
+    }
+    return QIcon();
+}
+
+QIcon completeIf(bool complete)
+{
+    return markIcon(complete ? GsflowModuleMarks::Level::Complete : GsflowModuleMarks::Level::Empty);
+}
+
+bool blocksStored(ZModflowData* model, int dataType)
+{
+    return GsflowData::hasHRUData(model, modelDataTypeName(dataType));
+}
+
+QMap<QString, QString> hruTypeChoices(bool withLakes)
+{
+    QMap<QString, QString> choices{{QStringLiteral("0"), GsflowMenu::tr("inactive")},
+                                   {QStringLiteral("1"), GsflowMenu::tr("land")},
+                                   {QStringLiteral("3"), GsflowMenu::tr("swale")}};
+    if (withLakes)
+        choices.insert(QStringLiteral("2"), GsflowMenu::tr("lake"));
+    return choices;
+}
+
+}  // namespace
+
+GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent)
+{
+    settingsAction = addAction(tr("Settings..."), this, &GsflowMenu::SimulationSettings_slot);
+    addSeparator();
+    hruIndexAction = addAction(tr("HRU Index"));
+    hruIndexAction->setToolTip(tr("Edit the indices of Hydrologic Response Units (HRUs) \nwith the Data Editor."));
+    hruTypeAction = addAction(tr("HRU Type"), this, &GsflowMenu::HRUType_slot);
+    hruTypeAction->setToolTip(tr("Edit the types of Hydrologic Response Units (HRUs) \nwith a table."));
+    hruLakeAction = addAction(tr("HRU Lake ID"), this, &GsflowMenu::HRULake_slot);
+    hruLakeAction->setToolTip(tr("Edit the lake id associated with each \nHydrologic Response Unit (HRU)"));
+    cascadeAction = addAction(tr("Cascading Flow Links"), this, &GsflowMenu::CascadeFlow_slot);
+    cascadeAction->setToolTip(tr("Edit the cascading flow links \nwith a table."));
+    addSeparator();
+    surfaceElevationAction = addAction(tr("Ground Surface Elevation"));
+    addSeparator();
+    addModuleActions();
+    addSeparator();
+    ocAction = addAction(tr("Output Control..."), this, &GsflowMenu::oc_slot);
+    addSeparator();
+    runAction = addAction(tr("Run..."), this, &GsflowMenu::Run_slot);
+    addSeparator();
+    viewMenu = addMenu(tr("View"));
+    viewMenu->addAction(tr("MODFLOW Run Listing File..."), this, &GsflowMenu::RunListing_slot);
+    viewMenu->addSeparator();
+    viewMenu->addAction(tr("GSFLOW Water Budget File..."), this, &GsflowMenu::GsflowLogFile_slot);
+    viewMenu->addAction(tr("PRMS Water Budget File..."), this, &GsflowMenu::PRMS_WaterBudget_slot);
+    // The grid editors have no implementation yet: their entries stand disabled.
+    for (QAction* pending : {hruIndexAction, surfaceElevationAction})
+        pending->setEnabled(false);
+}
+
+void GsflowMenu::addModuleActions()
+{
+    modulesMenu = addMenu(tr("Modules"));
+    const auto add = [this](Process process, const QString& text, void (GsflowMenu::*slot)()) {
+        QAction* action = slot ? modulesMenu->addAction(text, this, slot) : modulesMenu->addAction(text);
+        // A module whose dialog is not part of the program yet stays disabled.
+        action->setEnabled(slot != nullptr);
+        moduleActions.insert(process, action);
+    };
+    add(Process::Interception, tr("Interception..."), &GsflowMenu::Interception_slot);
+    add(Process::PotentialET, tr("Potential Evapotranspiration..."), nullptr);
+    add(Process::Precipitation, tr("Precipitation Distribution..."), nullptr);
+    add(Process::Snow, tr("Snow Computation..."), nullptr);
+    add(Process::SoilZone, tr("Soil Zone..."), nullptr);
+    add(Process::SolarRadiation, tr("Solar Radiation..."), nullptr);
+    add(Process::SurfaceRunoff, tr("Surface Runoff..."), &GsflowMenu::SurfaceRunoff_slot);
+    add(Process::Temperature, tr("Temperature Distribution..."), nullptr);
+    add(Process::Transpiration, tr("Transpiration Period..."), &GsflowMenu::Transpiration_slot);
+}
+
+void GsflowMenu::registerInModelMenu()
+{
+    ModelMenu::EngineMenu menu;
+    menu.create = [](QWidget* parent) -> QMenu* { return new GsflowMenu(parent); };
+    menu.update = [](QMenu* menu, XModflowItem* item) {
+        if (auto* gsflow = qobject_cast<GsflowMenu*>(menu))
+            gsflow->UpdateActions(item);
+    };
+    ModelMenu::registerEngineMenu(ModelMenu::Engine::Gsflow, menu);
+}
+
+bool GsflowMenu::lakeAvailable(ZModflowData* model)
+{
+    const ZModflowPackage* lake = model ? model->GetLAKPackage() : nullptr;
+    return lake && lake->Active;
+}
+
+void GsflowMenu::UpdateActions(XModflowItem* item)
+{
+    if (item && item->model())
+        updateActionsFor(item->model(), item->IsRunning());
+}
+
+void GsflowMenu::updateActionsFor(ZModflowData* model, bool engineRunning)
+{
+    updateDataMarks(model);
+    for (Process process : GsflowModuleMarks::processes())
+        process == Process::SurfaceRunoff ? UpdateSurfaceRunoffMark(model) : UpdateModuleMark(model, process);
+    runAction->setEnabled(!engineRunning);
+    viewMenu->setEnabled(!engineRunning);
+}
+
+void GsflowMenu::updateDataMarks(ZModflowData* model)
+{
+    settingsAction->setIcon(completeIf(ZModflowUtility::modelDataExists(
+        model, modelDataTypeName(XEnum::MDT_GSFLOW_Settings) + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)));
+    hruTypeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_HRUTYPETABLE)));
+    const QMap<int, int> types = GsflowData::getHRUTypes(model);
+    hruLakeAction->setEnabled(lakeAvailable(model) && std::find(types.begin(), types.end(), 2) != types.end());
+    hruLakeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_HRULAKETABLE)));
+    hruIndexAction->setIcon(
+        completeIf(ZModflowUtility::modelDataExists(model, modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID), -1, -1, -1)));
+    surfaceElevationAction->setIcon(completeIf(
+        ZModflowUtility::modelDataExists(model, modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1, -1)));
+    const GsflowSettings* settings = gsflowSettings(model);
+    cascadeAction->setEnabled(settings && settings->cascade_flag);
+    cascadeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_CascadeFlowLink)));
+}
+
+void GsflowMenu::UpdateModuleMark(ZModflowData* model, Process process)
+{
+    if (QAction* action = moduleActions.value(process))
+        action->setIcon(markIcon(GsflowModuleMarks::level(model, process)));
+}
+
+void GsflowMenu::UpdateSurfaceRunoffMark(ZModflowData* model)
+{
+    UpdateModuleMark(model, Process::SurfaceRunoff);
+    if (GsflowSettings* settings = gsflowSettings(model))
+        settings->dprstDataComplete = GsflowModuleMarks::depressionDataComplete(model);
+}
+
+void GsflowMenu::markModified()
+{
+    if (gAppData)
+        gAppData->modified = true;
+}
+
+void GsflowMenu::SimulationSettings_slot()
+{
+    XModflowItem* item = activeGsflowItem();
+    if (!item)
+        return;
+    GSFLOWSettingsDialog dialog(gAppData->mainWidget(), item->model());
+    if (dialog.exec() == QDialog::Accepted)
+        settingsAccepted(item);
+}
+
+void GsflowMenu::settingsAccepted(XModflowItem* item)
+{
+    UpdateActions(item);
+    if (GsflowSettings* settings = gsflowSettings(item->model()))
+        settings->writeXML();
+    markModified();
+}
+
+void GsflowMenu::HRUType_slot()
+{
+    ZModflowData* model = activeGsflowModel();
+    if (!model)
+        return;
+    const bool lakes = lakeAvailable(model);
+    HRUDataSimple editor(model);
+    if (!editor.EditStationData(nullptr, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE), 1, hruTypeChoices(lakes),
+                                {tr("HRU Index"), tr("HRU Type")}, tr("HRU Types")))
+        return;
+    updateDataMarks(model);
+    markModified();
+}
+
+void GsflowMenu::HRULake_slot()
+{
+    ZModflowData* model = activeGsflowModel();
+    if (!model)
+        return;
+    HRUDataSimple editor(model);
+    if (!editor.EditIntegerData(nullptr, modelDataTypeName(XEnum::MDT_GSFLOW_HRULAKETABLE), 0, {0, 1000},
+                                {tr("HRU Index"), tr("Lake ID")},
+                                tr("Identification numbers of the lakes associated with HRUs; A lake can be "
+                                   "associated with more than one HRU.")))
+        return;
+    hruLakeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_HRULAKETABLE)));
+    markModified();
+}
+
+void GsflowMenu::CascadeFlow_slot()
+{
+    XModflowItem* item = activeGsflowItem();
+    if (!item)
+        return;
+    CascadingFlowLinksDialog dialog(this, item->model());
+    if (dialog.exec() == QDialog::Accepted)
+        settingsAccepted(item);
+}
+
+template <typename Dialog>
+void GsflowMenu::runModuleDialog(Process process)
+{
+    ZModflowData* model = activeGsflowModel();
+    if (!model)
+        return;
+    Dialog dialog(this, model);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    process == Process::SurfaceRunoff ? UpdateSurfaceRunoffMark(model) : UpdateModuleMark(model, process);
+    if (GsflowSettings* settings = gsflowSettings(model))
+        settings->writeXML();
+}
+
+void GsflowMenu::Interception_slot()
+{
+    runModuleDialog<InterceptionDialog>(Process::Interception);
+}
+
+void GsflowMenu::SurfaceRunoff_slot()
+{
+    runModuleDialog<SurfaceRunoffDialog>(Process::SurfaceRunoff);
+}
+
+void GsflowMenu::Transpiration_slot()
+{
+    runModuleDialog<TranspirationDialog>(Process::Transpiration);
+}
+
+void GsflowMenu::oc_slot()
+{
+    ZModflowData* model = activeGsflowModel();
+    GsflowData* gsflow = model ? model->GetGsflowData() : nullptr;
+    if (!gsflow)
+        return;
+    GSFLOWOCDialog dialog(this);
+    dialog.ocSettings = gsflow->GetOCSettings();
+    dialog.LoadSettings();
+    if (dialog.exec() == QDialog::Accepted && gsflow->GetOCSettings())
+        gsflow->GetOCSettings()->writeXML();
+}
+
+void GsflowMenu::Run_slot()
+{
+    if (XModflowItem* item = activeGsflowItem())
+        item->RunGsflow();
+}
+
+void GsflowMenu::RunListing_slot()
+{
+    if (XModflowItem* item = activeGsflowItem())
+        item->ShowRunListingFile();
+}
+
+void GsflowMenu::GsflowLogFile_slot()
+{
+    if (XModflowItem* item = activeGsflowItem())
+        item->ShowModelFile(QStringLiteral("gsflow.out"));
+}
+
+void GsflowMenu::PRMS_WaterBudget_slot()
+{
+    if (XModflowItem* item = activeGsflowItem())
+        item->ShowModelFile(QStringLiteral("gsflow.out.csv"));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "common/XMenu.h"
+
+#include "gsflow/GsflowModuleMarks.h"
+
+#include <QMap>
+
+class QAction;
+class XModflowItem;
+class ZModflowData;
+
+// The Models menu's "GSFLOW" sub-menu: the simulation settings, the HRU tables, the PRMS module
+// dialogs, the output control and the files of the last run. The data entries carry a mark of
+// how much of their data the project holds, recomputed on every refresh of the Models menu and
+// after the dialogs that change it; runs and "View" are disabled while an engine runs.
+class GsflowMenu : public XMenu
+{
+    Q_OBJECT
+
+public:
+    explicit GsflowMenu(QWidget* parent);
+
+    void UpdateActions(XModflowItem* item);
+    // Every mark and data-dependent state for a model, and the entries a running engine disables.
+    void updateActionsFor(ZModflowData* model, bool engineRunning);
+    void UpdateModuleMark(ZModflowData* model, GsflowModuleMarks::Process process);
+    // The runoff mark also decides whether the depression-storage file is written.
+    void UpdateSurfaceRunoffMark(ZModflowData* model);
+    // Makes the menu the Models menu's GSFLOW entry (before the main window is built).
+    static void registerInModelMenu();
+
+    QAction* settingsAction = nullptr;
+    QAction* hruIndexAction = nullptr;
+    QAction* hruTypeAction = nullptr;
+    QAction* hruLakeAction = nullptr;
+    QAction* cascadeAction = nullptr;
+    QAction* surfaceElevationAction = nullptr;
+    QMenu* modulesMenu = nullptr;
+    QMap<GsflowModuleMarks::Process, QAction*> moduleActions;
+    QAction* ocAction = nullptr;
+    QAction* runAction = nullptr;
+    QMenu* viewMenu = nullptr;
+
+public slots:
+    void SimulationSettings_slot();
+    void HRUType_slot();
+    void HRULake_slot();
+    void CascadeFlow_slot();
+    void Interception_slot();
+    void SurfaceRunoff_slot();
+    void Transpiration_slot();
+    void oc_slot();
+    void Run_slot();
+    void RunListing_slot();
+    void GsflowLogFile_slot();
+    void PRMS_WaterBudget_slot();
+
+private:
+    void addModuleActions();
+    // Runs a module dialog; on OK its mark is recomputed and the settings written.
+    template <typename Dialog>
+    void runModuleDialog(GsflowModuleMarks::Process process);
+    void updateDataMarks(ZModflowData* model);
+    // After the settings or the cascading links: every mark again, the settings written.
+    void settingsAccepted(XModflowItem* item);
+    static bool lakeAvailable(ZModflowData* model);
+    static void markModified();
+};

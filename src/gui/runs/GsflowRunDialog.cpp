@@ -1,0 +1,42 @@
+#include "runs/GsflowRunDialog.h"
+
+#include "gsflow/GsflowData.h"
+#include "model/ZModflowData.h"
+#include "runs/GsflowRunModel.h"
+
+GsflowRunDialog::GsflowRunDialog(QWidget* parent, ZModflowData* model)
+    : ModflowRunDialog(parent, model, DeferredSetup())
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/GsflowRunDialog");
+    setObjectName(QStringLiteral("GsflowRunDialog"));
+    setWindowTitle(tr("Run Gsflow"));
+    resize(686, 415);
+    completeSetup();
+}
+
+ModflowRunModel* GsflowRunDialog::makeRunModel()
+{
+    return new GsflowRunModel(m_model);
+}
+
+bool GsflowRunDialog::buildInputFiles()
+{
+    setButtonsEnabled(false);
+    GsflowData* gsflow = m_model->GetGsflowData();
+    bool built = false;
+    if (m_rebuilding) {
+        const bool modflowBuilt = m_model->BuildInputFiles();
+        built = gsflow && gsflow->BuildInputFiles() && modflowBuilt;
+    } else {
+
+        built = gsflow && gsflow->BuildInputFiles() && m_model->BuildInputFiles();
+    }
+    return finishBuild(built, QStringLiteral("gsflow_build_log.txt"));
+}
+
+void GsflowRunDialog::RebuildInputFilesSlot()
+{
+    m_rebuilding = true;
+    ModflowRunDialog::RebuildInputFilesSlot();
+    m_rebuilding = false;
+}

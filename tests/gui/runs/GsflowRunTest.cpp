@@ -1,0 +1,126 @@
+// GSFLOW runs: the checks before the pre-run dialog, the order of its builds, and the engine
+// started on the control file with the console.
+#include "gui/model/MainWindowProject.h"
+#include "gui/runs/RunSupport.h"
+#include "core/model/ModelTestProject.h"
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+#include "app/XEnum.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowUtility.h"
+#include "runs/GsflowRunDialog.h"
+#include "runs/GsflowRunModel.h"
+#include "runs/ModflowOutputDialog.h"
+#include "runs/ModflowRunSteps.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+class GsflowRunTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        item = models()->AddNewModel(uniformGrid(3, 2, 1, 1));
+        ASSERT_NE(item, nullptr);
+        appData.saveProjectFileOption = 1;
+        // Every cell its own HRU, the ground sloping along the rows.
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model()->m_id, "ModelData",
+                                                     modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID), -1, -1, -1,
+                                                     {1, 2, 3, 4, 5, 6}));
+        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model()->m_id, "ModelData",
+                                                     modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1,
+                                                     -1, {10, 9, 8, 10, 9, 8}));
+    }
+    ZModflowData* model() const { return item->model(); }
+    QString folder() const { return model()->GetModelFolderPath(true); }
+    bool runToEnd(int limitMs = 30000)
+    {
+        QSignalSpy states(item, &XModflowItem::RunStateChanged);
+        item->RunGsflow();
+        if (!item->IsRunning())
+            return false;
+        QDeadlineTimer deadline(limitMs);
+        while (item->IsRunning() && !deadline.hasExpired())
+            states.wait(200);
+        return !item->IsRunning();
+    }
+
+    XModflowItem* item = nullptr;
+    RecordingInteraction interaction;
+};
+
+TEST_F(GsflowRunTest, AnOutdatedFileReadsUnknownHere)
+{
+    EXPECT_EQ(GsflowRunModel::gsflowStatusText(ZModflowPackage::FileOutOfDate), "Unknown");
+    EXPECT_EQ(ModflowRunModel::statusText(ZModflowPackage::FileOutOfDate), "File Modified since Last Build");
+    for (int status : {int(ZModflowPackage::FileMissing), int(ZModflowPackage::FileBuilt),
+                       int(ZModflowPackage::DataChanged)})
+        EXPECT_EQ(GsflowRunModel::gsflowStatusText(status), ModflowRunModel::statusText(status)) << status;
+}
+
+TEST_F(GsflowRunTest, ChecksBeforeTheDialogRefuseTheRun)
+{
+    appData.gsflowPath = dir.filePath("no-such-gsflow");
+    item->RunGsflow();
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The executable file for GSFLOW does not exist.\nPlease check File > Preferences"});
+
+    interaction.messages.clear();
+    appData.gsflowPath = writeScript(dir.filePath("gsflow.sh"), "exit 0\n");
+    const QString heads = folder() + model()->headFileName;
+    writeWholeFile(heads, "old");
+    QFile::setPermissions(heads, QFile::ReadOwner | QFile::ReadUser);
+    RunDialogClicker clicker;
+    item->RunGsflow();
+    EXPECT_EQ(interaction.messages, QStringList{ModflowRunSteps::unwritableFilesMessage({heads})});
+    EXPECT_EQ(clicker.opened, 0);
+    EXPECT_FALSE(item->IsRunning());
+}
+
+TEST_F(GsflowRunTest, AFailedGsflowBuildKeepsTheDialogOpenAndSkipsModflow)
+{
+    // A folder where the build log belongs: the log cannot be opened.
+    ASSERT_TRUE(QDir().mkpath(folder() + "gsflow_build_log.txt"));
+    GsflowRunDialog dialog(nullptr, model());
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.pbRun->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(folder() + "modflow.nam"));
+    ASSERT_FALSE(interaction.messages.isEmpty());
+    EXPECT_TRUE(interaction.messages[0].startsWith("Could not open the following log file for writing."));
+}
+
+TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
+{
+    {
+        GsflowRunDialog built(nullptr, model());
+        built.accept();
+        ASSERT_EQ(built.result(), QDialog::Accepted)
+            << readWholeFile(folder() + "gsflow_build_log.txt").toStdString() << interaction.messages.join('|').toStdString();
+    }
+    appData.gsflowPath = writeScript(dir.filePath("gsflow.sh"), "echo \"$#:$1\" > received.txt\npwd >> received.txt\n");
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd()) << (interaction.messages + clicker.others).join('|').toStdString();
+    EXPECT_EQ(clicker.opened, 1);
+    EXPECT_TRUE(QFileInfo::exists(folder() + "gsflow.control")) << "the dialog built the GSFLOW files";
+    EXPECT_TRUE(QFileInfo::exists(folder() + "modflow.nam")) << "and then the MODFLOW files";
+    const QStringList received = QString::fromUtf8(readWholeFile(folder() + "received.txt")).split('\n');
+    EXPECT_EQ(received.value(0), "1:gsflow.control");
+    EXPECT_EQ(QDir(received.value(1)).canonicalPath(), QDir(folder()).canonicalPath());
+    ASSERT_NE(item->console(), nullptr);
+    EXPECT_EQ(item->console()->windowTitle(), "GSFLOW Output");
+}
+
+}  // namespace
