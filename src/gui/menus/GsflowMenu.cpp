@@ -17,6 +17,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZModflowPackage.h"
+#include "model/ModelDataStore.h"
 
 #include <QAction>
 #include <QIcon>
@@ -143,7 +144,7 @@ void GsflowMenu::registerInModelMenu()
 
 bool GsflowMenu::lakeAvailable(ZModflowData* model)
 {
-    const ZModflowPackage* lake = model ? model->GetLAKPackage() : nullptr;
+    const ZModflowPackage* lake = model ? model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr;
     return lake && lake->Active;
 }
 
@@ -164,16 +165,16 @@ void GsflowMenu::updateActionsFor(ZModflowData* model, bool engineRunning)
 
 void GsflowMenu::updateDataMarks(ZModflowData* model)
 {
-    settingsAction->setIcon(completeIf(ZModflowUtility::modelDataExists(
+    settingsAction->setIcon(completeIf(ModelDataStore::modelDataExists(
         model, modelDataTypeName(XEnum::MDT_GSFLOW_Settings) + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)));
     hruTypeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_HRUTYPETABLE)));
     const QMap<int, int> types = GsflowData::getHRUTypes(model);
     hruLakeAction->setEnabled(lakeAvailable(model) && std::find(types.begin(), types.end(), 2) != types.end());
     hruLakeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_HRULAKETABLE)));
     hruIndexAction->setIcon(
-        completeIf(ZModflowUtility::modelDataExists(model, modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID), -1, -1, -1)));
+        completeIf(ModelDataStore::modelDataExists(model, modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID), -1, -1, -1)));
     surfaceElevationAction->setIcon(completeIf(
-        ZModflowUtility::modelDataExists(model, modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1, -1)));
+        ModelDataStore::modelDataExists(model, modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1, -1)));
     const GsflowSettings* settings = gsflowSettings(model);
     cascadeAction->setEnabled(settings && settings->cascade_flag);
     cascadeAction->setIcon(completeIf(blocksStored(model, XEnum::MDT_GSFLOW_CascadeFlowLink)));

@@ -13,6 +13,7 @@
 #include "runs/GsflowRunModel.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "model/ModelDataStore.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -36,10 +37,10 @@ protected:
         ASSERT_NE(item, nullptr);
         appData.saveProjectFileOption = 1;
         // Every cell its own HRU, the ground sloping along the rows.
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model()->m_id, "ModelData",
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
                                                      modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID), -1, -1, -1,
                                                      {1, 2, 3, 4, 5, 6}));
-        ASSERT_TRUE(ZModflowUtility::writeDoubleList(model()->m_id, "ModelData",
+        ASSERT_TRUE(ModelDataStore::writeDoubleList(model()->m_id, "ModelData",
                                                      modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation), -1, -1,
                                                      -1, {10, 9, 8, 10, 9, 8}));
     }
