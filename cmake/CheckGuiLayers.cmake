@@ -46,6 +46,7 @@ set(waiting_includes
   "app/InterfaceServices.cpp|contours/XModflowParameterContourSettingTable.h"
   "app/InterfaceServices.cpp|dialogs/DataToolDialogs.h"
   "app/InterfaceServices.cpp|menus/DiscretizationMenu.h"
+  "app/InterfaceServices.cpp|menus/GsflowMenu.h"
   "app/InterfaceServices.cpp|menus/Mt3dmsMenu.h"
   "app/InterfaceServices.cpp|menus/PestMenu.h"
   "app/InterfaceServices.cpp|menus/ZoneBudgetMenu.h"

@@ -10,6 +10,10 @@
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/InterceptionDialog.h"
+#include "gsflow/PotentialETDialog.h"
+#include "gsflow/SnowComputationDialog.h"
+#include "gsflow/SoilZoneDialog.h"
+#include "gsflow/SolarRadiationDialog.h"
 #include "gsflow/SurfaceRunoffDialog.h"
 #include "gsflow/TranspirationDialog.h"
 #include "menus/ModelMenu.h"
@@ -121,11 +125,11 @@ void GsflowMenu::addModuleActions()
         moduleActions.insert(process, action);
     };
     add(Process::Interception, tr("Interception..."), &GsflowMenu::Interception_slot);
-    add(Process::PotentialET, tr("Potential Evapotranspiration..."), nullptr);
+    add(Process::PotentialET, tr("Potential Evapotranspiration..."), &GsflowMenu::PotentialET_slot);
     add(Process::Precipitation, tr("Precipitation Distribution..."), nullptr);
-    add(Process::Snow, tr("Snow Computation..."), nullptr);
-    add(Process::SoilZone, tr("Soil Zone..."), nullptr);
-    add(Process::SolarRadiation, tr("Solar Radiation..."), nullptr);
+    add(Process::Snow, tr("Snow Computation..."), &GsflowMenu::Snow_slot);
+    add(Process::SoilZone, tr("Soil Zone..."), &GsflowMenu::SoilZone_slot);
+    add(Process::SolarRadiation, tr("Solar Radiation..."), &GsflowMenu::SolarRadiation_slot);
     add(Process::SurfaceRunoff, tr("Surface Runoff..."), &GsflowMenu::SurfaceRunoff_slot);
     add(Process::Temperature, tr("Temperature Distribution..."), nullptr);
     add(Process::Transpiration, tr("Transpiration Period..."), &GsflowMenu::Transpiration_slot);
@@ -273,6 +277,26 @@ void GsflowMenu::runModuleDialog(Process process)
 void GsflowMenu::Interception_slot()
 {
     runModuleDialog<InterceptionDialog>(Process::Interception);
+}
+
+void GsflowMenu::PotentialET_slot()
+{
+    runModuleDialog<PotentialETDialog>(Process::PotentialET);
+}
+
+void GsflowMenu::Snow_slot()
+{
+    runModuleDialog<SnowComputationDialog>(Process::Snow);
+}
+
+void GsflowMenu::SoilZone_slot()
+{
+    runModuleDialog<SoilZoneDialog>(Process::SoilZone);
+}
+
+void GsflowMenu::SolarRadiation_slot()
+{
+    runModuleDialog<SolarRadiationDialog>(Process::SolarRadiation);
 }
 
 void GsflowMenu::SurfaceRunoff_slot()

@@ -48,6 +48,10 @@ public slots:
     void HRULake_slot();
     void CascadeFlow_slot();
     void Interception_slot();
+    void PotentialET_slot();
+    void Snow_slot();
+    void SoilZone_slot();
+    void SolarRadiation_slot();
     void SurfaceRunoff_slot();
     void Transpiration_slot();
     void oc_slot();
