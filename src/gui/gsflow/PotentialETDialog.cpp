@@ -207,7 +207,8 @@ PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model)
         addModuleChoice(tr("Potential Evapotranspiration Module:"),
                         {tr("potet_hamon (Hamon)"), tr("potet_hs (Hargreaves-Samani)"), tr("potet_jh (Jensen-Haise)"),
                          tr("potet_pan (Evaporation Pan)"), tr("potet_pm_sta (Penman-Monteith)"),
-                         tr("potet_pt (Priestly-Taylor)"), tr("climate_hru")});
+                         tr("potet_pt (Priestly-Taylor)"), tr("climate_hru")})
+            .combo;
     buildTables();
     restoreState();
     cbModule->setCurrentIndex(m_settings->PotetModule);

@@ -39,22 +39,10 @@ PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* mo
 
 void PrmsModuleChoiceDialog::addTopRow(const QString& process, const QStringList& modules)
 {
-    auto* grid = qobject_cast<QGridLayout*>(layout());
-    QList<QLayoutItem*> frameRows;
-    while (grid->count() > 0)
-        frameRows << grid->takeAt(0);
-    topRow = new QHBoxLayout;
-    label = new QLabel(process + tr(" Module:"), this);
-    label->setObjectName(QStringLiteral("label"));
-    cbModule = new QComboBox(this);
-    cbModule->setObjectName(QStringLiteral("cbModule"));
-    cbModule->addItems(modules);
-    topRow->addWidget(label);
-    topRow->addWidget(cbModule);
-    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    grid->addLayout(topRow, 0, 0);
-    for (int row = 0; row < frameRows.size(); ++row)
-        grid->addItem(frameRows.at(row), row + 1, 0);
+    const ModuleChoice choice = addModuleChoice(process + tr(" Module:"), modules);
+    topRow = choice.row;
+    label = choice.label;
+    cbModule = choice.combo;
 }
 
 QTableWidget* PrmsModuleChoiceDialog::addRowsTab(const QString& tabText, const EditedRows& rows, int module)

@@ -145,7 +145,7 @@ void PrmsModuleDialog::reject()
     QDialog::reject();
 }
 
-QComboBox* PrmsModuleDialog::addModuleChoice(const QString& labelText, const QStringList& modules)
+PrmsModuleDialog::ModuleChoice PrmsModuleDialog::addModuleChoice(const QString& labelText, const QStringList& modules)
 {
     auto* grid = static_cast<QGridLayout*>(layout());
     QLayoutItem* buttons = grid->takeAt(grid->indexOf(tabWidget) + 1);
@@ -162,7 +162,7 @@ QComboBox* PrmsModuleDialog::addModuleChoice(const QString& labelText, const QSt
     grid->addLayout(row, 0, 0);
     grid->addWidget(tabWidget, 1, 0);
     grid->addItem(buttons, 2, 0);
-    return combo;
+    return {row, label, combo};
 }
 
 void PrmsModuleDialog::showModuleTab(int moduleIndex)

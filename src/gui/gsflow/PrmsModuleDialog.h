@@ -8,6 +8,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -67,7 +69,13 @@ protected:
     static QString editorLabel(QTableWidget* table, int row);
 
     // A row above the tabs with the label and a combo box of the modules.
-    QComboBox* addModuleChoice(const QString& labelText, const QStringList& modules);
+    struct ModuleChoice
+    {
+        QHBoxLayout* row = nullptr;
+        QLabel* label = nullptr;
+        QComboBox* combo = nullptr;
+    };
+    ModuleChoice addModuleChoice(const QString& labelText, const QStringList& modules);
     // Tab 0 stays open; of the module tabs only the chosen module's (index + 1) opens, and is shown.
     void showModuleTab(int moduleIndex);
 

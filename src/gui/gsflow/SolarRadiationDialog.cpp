@@ -158,7 +158,7 @@ SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
     : PrmsModuleDialog(parent, model, QStringLiteral("SolarRadiationDialog"), tr("Solar Radiation"), QSize(788, 523)),
       m_settings(model->GetGsflowData()->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
 {
-    cbModule = addModuleChoice(tr("Solar Radiation Module:"), {tr("ddsolrad"), tr("ccsolrad"), tr("climate_hru")});
+    cbModule = addModuleChoice(tr("Solar Radiation Module:"), {tr("ddsolrad"), tr("ccsolrad"), tr("climate_hru")}).combo;
     buildTables();
     restoreState();
     cbModule->setCurrentIndex(moduleOrDefault(m_settings->SolradModule, cbModule->count()));
