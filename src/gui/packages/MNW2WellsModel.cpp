@@ -2,7 +2,9 @@
 
 #include "common/MessageFunctions.h"
 #include "model/ZModflowData.h"
+#include "packages/MNW2NodesDialog.h"
 #include "packages/MNW2PumpcapDialog.h"
+#include "packages/MNW2PumpingDialog.h"
 #include "packages/MNW2PumplocDialog.h"
 
 #include <QHash>
@@ -180,7 +182,11 @@ void MNW2WellsModel::EditWell(int row, int column)
     well.WellID = cell(row, WellIDColumn).toString();
     well.PPFLAG = cell(row, PPFLAGColumn).toInt();
     well.Active = cell(row, ActiveColumn).toInt();
-    if (column == PumplocColumn && editIn<MNW2PumplocDialog>(well))
+    if (column == PumpingColumn && editIn<MNW2PumpingDialog>(well))
+        setCell(row, PumpingColumn, currentRate(well));
+    else if (column == NodesColumn && editIn<MNW2NodesDialog>(well))
+        setCell(row, NodesColumn, nodesText(well));
+    else if (column == PumplocColumn && editIn<MNW2PumplocDialog>(well))
         setCell(row, PumplocColumn, well.PumplocText());
     else if (column == PumpcapColumn && editIn<MNW2PumpcapDialog>(well))
         setCell(row, PumpcapColumn, pumpcapText(well));

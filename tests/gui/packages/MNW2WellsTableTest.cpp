@@ -1,13 +1,22 @@
+#include "packages/MNW2NodesDialog.h"
+#include "packages/MNW2NodesModel.h"
 #include "packages/MNW2PumpcapDialog.h"
 #include "packages/MNW2PumpcapModel.h"
+#include "packages/MNW2PumpingDialog.h"
+#include "packages/MNW2PumpingModel.h"
 #include "packages/MNW2PumplocDialog.h"
 #include "packages/MNW2WellsModel.h"
+
+#include "common/XTableView.h"
+#include "common/XTableWidget.h"
+#include "dialogs/ConcentrationDialog.h"
 
 #include "common/XBaseTableProxyModel.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 #include "support/OnModal.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -343,4 +353,414 @@ TEST_F(MNW2WellsTable, PumpCapacityCellFollowsTheAcceptedDialogOnly)
     EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpcapColumn).toString(), "On");
     table.CommitRows();
     EXPECT_EQ(table.getData()[0].Pumpcap, 1);
+}
+
+// The nodes and pumping dialogs over the row of five cells; files go to the project folder.
+class MNW2WellDialogs : public MNW2WellsTable
+{
+protected:
+    QString write(const QString& text)
+    {
+        const QString path = project.folder.filePath(QStringLiteral("well%1.txt").arg(++m_files));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toLatin1());
+        return path;
+    }
+    static QList<QVariantList> rows(const XBaseTableModel& table, int columns)
+    {
+        QList<QVariantList> values;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            QVariantList cells;
+            for (int column = 0; column < columns; ++column)
+                cells << table.getValue(table.index(row, column));
+            values << cells;
+        }
+        return values;
+    }
+    static QList<int> openColumns(const XBaseTableModel& table)
+    {
+        QList<int> open;
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (table.flags(table.index(0, column)) & Qt::ItemIsEditable)
+                open << column;
+        return open;
+    }
+
+    int m_files = 0;
+};
+
+namespace {
+
+MNW2Node nodeAt(int layer, int row, int column)
+{
+    MNW2Node node;
+    node.Layer = layer;
+    node.Row = row;
+    node.Column = column;
+    node.Ztop = 10.0;
+    node.Zbotm = 2.0;
+    return node;
+}
+
+}  // namespace
+
+TEST_F(MNW2WellDialogs, NodeColumnsOpenByPpflagNodeTypeAndLossType)
+{
+    struct Case { int ppflag, nodeType, lossType; QList<int> open; };
+    const Case cases[] = {
+        {0, MNW2Well::ByNode, MNW2Well::LossNone, {0, 1, 2, 3}},
+        {1, MNW2Well::ByNode, MNW2Well::Thiem, {0, 1, 2, 3, 6, 7}},
+        {1, MNW2Well::ScreenInterval, MNW2Well::Skin, {2, 3, 4, 5, 7, 8, 9}},
+        {0, MNW2Well::ScreenInterval, MNW2Well::General, {2, 3, 4, 5, 7, 10, 11, 12}},
+        {0, MNW2Well::ByNode, MNW2Well::SpecifyCwc, {0, 1, 2, 3, 13}},
+    };
+    for (const Case& c : cases) {
+        MNW2Well well = mnw2Well("N");
+        well.PPFLAG = c.ppflag;
+        well.Nodes = {nodeAt(0, 0, 0)};
+        MNW2NodesDialog dialog(&host, &model, well);
+        dialog.cbNodeType->setCurrentIndex(c.nodeType);
+        dialog.NodeTypeChanged(c.nodeType);
+        dialog.cbLosstype->setCurrentIndex(c.lossType);
+        dialog.LossTypeChanged(c.lossType);
+        EXPECT_EQ(openColumns(*dialog.model()), c.open) << c.ppflag << c.nodeType << c.lossType;
+    }
+}
+
+TEST_F(MNW2WellDialogs, NodeEditsAreCheckedWhileTheirColumnsAreOpen)
+{
+    MNW2Well well = mnw2Well("N");
+    well.Nodes = {nodeAt(0, 0, 0)};
+    well.LossType = MNW2Well::General;
+    MNW2NodesDialog dialog(&host, &model, well);
+    MNW2NodesModel& table = *dialog.model();
+    struct Case { int column; QString value; QString message; };
+    const QList<Case> cases = {
+        {MNW2NodesModel::PColumn, "3.51", "P must be 1 <= P <=3.5."},
+        {MNW2NodesModel::PColumn, "0.99", "P must be 1 <= P <=3.5."},
+        {MNW2NodesModel::PColumn, "1", ""},
+        {MNW2NodesModel::PColumn, "3.5", ""},
+        {MNW2NodesModel::ZtopColumn, "2", "Ztop must be greater than Zbotm."},
+        {MNW2NodesModel::ZbotmColumn, "10", "Ztop must be greater than Zbotm."},
+        {MNW2NodesModel::ZbotmColumn, "9.5", ""},
+        {MNW2NodesModel::RwColumn, "0", "Rw may not be zero."},
+        {MNW2NodesModel::BColumn, "x1", "The entry must be a numeric value."},
+        {MNW2NodesModel::CWCColumn, "0", ""},  // closed under GENERAL: not checked
+    };
+    for (const Case& c : cases) {
+        ModalWatcher watcher;
+        const QVariant before = table.getValue(table.index(0, c.column));
+        EXPECT_EQ(table.setData(table.index(0, c.column), c.value, Qt::EditRole), c.message.isEmpty()) << c.column;
+        EXPECT_EQ(watcher.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.column;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(table.getValue(table.index(0, c.column)), before);
+        }
+    }
+    dialog.cbLosstype->setCurrentIndex(MNW2Well::Thiem);
+    dialog.LossTypeChanged(MNW2Well::Thiem);
+    ModalWatcher watcher;
+    EXPECT_FALSE(table.setData(table.index(0, MNW2NodesModel::RwColumn), "0", Qt::EditRole));
+    EXPECT_EQ(watcher.texts(), QStringList{"Rw may not be zero."});
+}
+
+TEST_F(MNW2WellDialogs, AddNodeTakesTheCurrentCellThenTheNextOrder)
+{
+    model.currentColumn = 3;
+    MNW2NodesDialog dialog(&host, &model, mnw2Well("N"));
+    MNW2NodesModel& table = *dialog.model();
+    dialog.AddClicked();
+    ASSERT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.rowStatus(0), int(XBaseTableModel::RowNew));
+    EXPECT_EQ(rows(table, 8)[0], (QVariantList{1, 1, 1, 4, 0.0, 0.0, 1.0, 0.2}));
+    ASSERT_TRUE(table.setData(table.index(0, MNW2NodesModel::OrderColumn), 3, Qt::EditRole));
+    ASSERT_TRUE(table.setData(table.index(0, MNW2NodesModel::ZtopColumn), "7.25", Qt::EditRole));
+    dialog.AddClicked();
+    const QVariantList added = rows(table, 5)[1];
+    EXPECT_EQ(added[0].toInt(), 4);
+    EXPECT_EQ(added[3].toInt(), 4);
+    EXPECT_EQ(added[4].toDouble(), 7.25);
+
+    dialog.cbNodeType->setCurrentIndex(MNW2Well::ByNode);
+    dialog.OKClicked();
+    const MNW2Well back = dialog.getWell();
+    ASSERT_EQ(back.Nodes.size(), 2);
+    EXPECT_EQ(back.NodeType, MNW2Well::ByNode);
+    EXPECT_EQ(back.Nodes[0].Order, 2);
+    EXPECT_EQ(back.Nodes[1].Order, 3);
+    EXPECT_EQ(back.Nodes[1].Column, 3);
+}
+
+TEST_F(MNW2WellDialogs, NodeFilesCarryWhatTheBoxesAndTheTableShow)
+{
+    MNW2Well well = mnw2Well("N");
+    MNW2Node node = nodeAt(0, 0, 0);
+    node.PP = 0.5;
+    node.Rskin = 0.123456789012345;
+    node.CWC = 1.5e-7;
+    well.Nodes = {node};
+    MNW2NodesDialog dialog(&host, &model, well);
+    dialog.cbNodeType->setCurrentIndex(MNW2Well::ByNode);
+    dialog.cbLosstype->setCurrentIndex(MNW2Well::Skin);
+    const QStringList lines = QString::fromLatin1(dialog.composeFile()).split("\r\n");
+    EXPECT_EQ(lines, (QStringList{"#MN2NODE", "1.0", "0", "2",
+        "#Layer, Row, Column, Ztop, Zbottom, PP, Rw, Rskin, Kskin, B, C, P, cwc",
+        "0, 0, 0, 10, 2, 0.5, 0.2, 0.123456789012345, 0, 0, 0, 0, 1.5E-07", ""}));
+
+    MNW2NodesDialog other(&host, &model, mnw2Well("Other"));
+    ASSERT_EQ(other.cbNodeType->currentIndex(), MNW2Well::ScreenInterval);
+    ASSERT_TRUE(other.loadFile(write(lines.join("\r\n"))));
+    EXPECT_EQ(other.cbNodeType->currentIndex(), MNW2Well::ByNode);
+    EXPECT_EQ(other.cbLosstype->currentIndex(), MNW2Well::Skin);
+    const QVariantList shownNode = rows(*other.model(), 4)[0];
+    EXPECT_EQ(shownNode, (QVariantList{0, 1, 1, 1}));  // Order unset
+    other.OKClicked();
+    const MNW2Well back = other.getWell();
+    EXPECT_EQ(back.NodeType, MNW2Well::ByNode);
+    EXPECT_EQ(back.LossType, MNW2Well::Skin);
+    ASSERT_EQ(back.Nodes.size(), 1);
+    EXPECT_EQ(back.Nodes[0].PP, 0.5);
+    EXPECT_EQ(back.Nodes[0].Rskin, node.Rskin);
+    EXPECT_EQ(back.Nodes[0].CWC, 1.5e-7);
+    EXPECT_EQ(back.Nodes[0].Order, -1);
+
+    // A lower-case marker; comments and lines of 7 to 12 values load nothing.
+    MNW2NodesDialog short_(&host, &model, mnw2Well("S"));
+    ASSERT_TRUE(short_.loadFile(write("#mn2node\n1.0\n1\n0\n# 0 0 0 1 2 3 4 5 6 7 8 9 10\n0 0 1 1 0 1 1\n"
+                                      "0, 0, 1, 1, 0, 1, 1, 0, 0, 0, 0, 0\n0 0 4 9 1 1 0.2 0 0 0 0 0 0\n")));
+    const QList<QVariantList> loaded = rows(*short_.model(), 4);
+    ASSERT_EQ(loaded.size(), 1);
+    EXPECT_EQ(loaded[0], (QVariantList{0, 1, 1, 5}));
+}
+
+TEST_F(MNW2WellDialogs, RefusedNodeFilesLeaveTheTable)
+{
+    MNW2Well well = mnw2Well("N");
+    well.Nodes = {nodeAt(0, 0, 2)};
+    struct Case { QString text; QString message; };
+    const QList<Case> cases = {
+        {"#MN2PUMPING\r\n1.0\r\n", "The selected file does not contain valid data!"},
+        {"#MN2NODE\r\n1.0\r\n0\r\n0\r\n#\r\n0, 0, 4, 1, 0, 1, 0.2, 0, 0, 0, 0, 0, 0\r\n0, 1, 0, 1, 0, 1, 0.2, 0, 0, 0, 0, 0, 0\r\n",
+            "Line 7: the node lies outside the grid of 1 layers, 1 rows and 5 columns."},
+        {"#MN2NODE\r\n1.0\r\n0\r\n0\r\n-1, 0, 0, 1, 0, 1, 0.2, 0, 0, 0, 0, 0, 0\r\n",
+            "Line 5: the node lies outside the grid of 1 layers, 1 rows and 5 columns."},
+        {"#MN2NODE 1.0 2 0\r\n", "Line 1: the node type must be 0 (By Node) or 1 (Screen Interval)."},
+        {"#MN2NODE\r\n1.0\r\n1\r\n5\r\n", "Line 4: the loss type must be a number from 0 to 4."},
+    };
+    for (const Case& c : cases) {
+        MNW2NodesDialog dialog(&host, &model, well);
+        ModalWatcher watcher;
+        EXPECT_FALSE(dialog.loadFile(write(c.text)));
+        EXPECT_EQ(watcher.texts(), QStringList{c.message});
+        EXPECT_EQ(rows(*dialog.model(), 4), (QList<QVariantList>{{0, 1, 1, 3}}));
+        EXPECT_EQ(dialog.cbNodeType->currentIndex(), MNW2Well::ScreenInterval);
+    }
+}
+
+TEST_F(MNW2WellsTable, NodesAndPumpingCellsFollowTheAcceptedDialogs)
+{
+    project.dis->NPER = 3;
+    model.currentStressPeriod = 1;
+    MNW2WellsModel table(&host, &model, {mnw2Well("W")});
+    onModal<MNW2NodesDialog>([](MNW2NodesDialog& dialog) {
+        dialog.AddClicked();
+        dialog.cbNodeType->setCurrentIndex(MNW2Well::ByNode);
+        dialog.cbLosstype->setCurrentIndex(MNW2Well::Thiem);
+        dialog.OKClicked();
+    });
+    table.EditWell(0, MNW2WellsModel::NodesColumn);
+    EXPECT_EQ(shown(table, 0, MNW2WellsModel::NodesColumn).toString(), "1/Layer/THIEM");
+
+    onModal<MNW2PumpingDialog>([](MNW2PumpingDialog& dialog) {
+        dialog.AddClicked();
+        dialog.model()->setData(dialog.model()->index(0, MNW2PumpingModel::QDesColumn), "-250", Qt::EditRole);
+        dialog.CancelClicked();
+    });
+    table.EditWell(0, MNW2WellsModel::PumpingColumn);
+    EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpingColumn).toDouble(), 0.0);
+
+    onModal<MNW2PumpingDialog>([](MNW2PumpingDialog& dialog) {
+        dialog.AddClicked();
+        dialog.model()->setData(dialog.model()->index(0, MNW2PumpingModel::QDesColumn), "-250", Qt::EditRole);
+        dialog.OKClicked();
+    });
+    table.EditWell(0, MNW2WellsModel::PumpingColumn);
+    EXPECT_EQ(shown(table, 0, MNW2WellsModel::PumpingColumn).toDouble(), -250.0);
+    table.CommitRows();
+    const MNW2Well back = table.getData()[0];
+    EXPECT_EQ(back.Nodes.size(), 1);
+    EXPECT_EQ(back.LossType, MNW2Well::Thiem);
+    ASSERT_EQ(back.Pumping.size(), 1);
+    EXPECT_EQ(back.Pumping[0].QDes, -250.0);
+}
+
+namespace {
+
+MNW2Pumping pumpingWith(int period, double rate, double firstConcentration)
+{
+    MNW2Pumping p = pumpingFrom(period, rate);
+    p.Conc[0] = firstConcentration;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(MNW2WellDialogs, AddPeriodFillsTheFirstGapAndStopsAtThePeriodCount)
+{
+    struct Case { QList<int> periods; int next; };
+    const Case cases[] = {{{}, 1}, {{1, 2, 4}, 3}, {{4, 2, 1}, 3}, {{1, 2, 3}, 4}, {{2, 3}, 4}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MNW2PumpingModel::nextPeriod(c.periods), c.next);
+
+    project.dis->NPER = 3;
+    MNW2Well well = mnw2Well("P");
+    well.Pumping = {pumpingWith(0, -5.0, 3.0), pumpingWith(1, -7.0, 4.0)};
+    MNW2PumpingDialog dialog(&host, &model, well);
+    MNW2PumpingModel& table = *dialog.model();
+    dialog.AddClicked();
+    ASSERT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(table.rowStatus(2), int(XBaseTableModel::RowNew));
+    EXPECT_EQ(table.getValue(table.index(2, 0)).toInt(), 3);
+    EXPECT_EQ(table.getValue(table.index(2, 1)).toDouble(), -7.0);
+    EXPECT_EQ(table.concentrations(2), MNW2Pumping().Conc);  // a new row starts with zeros
+    EXPECT_EQ(table.data(table.index(2, 2), Qt::DisplayRole).toString(), "[...]");
+    ModalWatcher watcher;
+    dialog.AddClicked();
+    EXPECT_EQ(table.rowCount(), 3);
+    EXPECT_EQ(watcher.texts(), QStringList{"The number of rows may not exceed \nthe number of periods."});
+
+    MNW2PumpingDialog empty(&host, &model, mnw2Well("E"));
+    empty.AddClicked();
+    EXPECT_EQ(rows(*empty.model(), 8)[0].mid(3), (QVariantList{0.0, 0.0, 0, 0.01, 0.05}));
+}
+
+TEST_F(MNW2WellDialogs, PumpingEditsAndQlimitColumns)
+{
+    project.dis->NPER = 4;
+    MNW2Well well = mnw2Well("P");
+    MNW2Pumping limited = pumpingFrom(2, 1.0);
+    limited.QCut = 1;
+    limited.Hlim = 12.5;
+    well.Pumping = {pumpingFrom(0, 1.0), pumpingFrom(1, 1.0), limited};
+    MNW2PumpingDialog dialog(&host, &model, well);
+    MNW2PumpingModel& table = *dialog.model();
+    struct Case { int column; QString value; QString message; };
+    const QList<Case> cases = {
+        {MNW2PumpingModel::PeriodColumn, "2", "Period 2 is used. Unique period is required."},
+        {MNW2PumpingModel::PeriodColumn, "4", ""},
+        {MNW2PumpingModel::QDesColumn, "abc", "The entry must be a numeric value.\n"},
+        {MNW2PumpingModel::QDesColumn, "", ""},
+    };
+    for (const Case& c : cases) {
+        ModalWatcher watcher;
+        EXPECT_EQ(table.setData(table.index(0, c.column), c.value, Qt::EditRole), c.message.isEmpty()) << c.value.toStdString();
+        EXPECT_EQ(watcher.texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+
+    // Pumpcap off: CapMult closed; Qlimit off: the constraints closed but kept.
+    EXPECT_FALSE(dialog.cbQlimit->isChecked());
+    EXPECT_EQ(openColumns(table), (QList<int>{0, 1}));
+    dialog.cbQlimit->setChecked(true);
+    EXPECT_EQ(openColumns(table), (QList<int>{0, 1, 4, 5, 6, 7}));
+    EXPECT_EQ(table.data(table.index(0, 6), Qt::BackgroundRole).value<QBrush>().color(), QColor(200, 200, 200));
+    EXPECT_FALSE(table.data(table.index(2, 6), Qt::BackgroundRole).isValid());
+    dialog.cbQlimit->setChecked(false);
+    dialog.OKClicked();
+    const MNW2Well back = dialog.getWell();
+    EXPECT_EQ(back.Qlimit, 0);
+    ASSERT_EQ(back.Pumping.size(), 3);
+    EXPECT_EQ(back.Pumping[0].Period, 3);
+    EXPECT_EQ(back.Pumping[0].QDes, 0.0);
+    EXPECT_EQ(back.Pumping[2].Hlim, 12.5);
+    EXPECT_EQ(back.Pumping[2].QCut, 1);
+}
+
+TEST_F(MNW2WellDialogs, ConcentrationsAndUnshownFieldsStayWithTheirRow)
+{
+    project.dis->NPER = 6;
+    MNW2Well well = mnw2Well("P");
+    MNW2Pumping third = pumpingWith(2, 1.0, 7.0);
+    third.ReservedInt = 9;
+    third.ReservedValue = 0.25;
+    well.Pumping = {third, pumpingWith(4, 2.0, 9.0)};
+    MNW2PumpingDialog dialog(&host, &model, well);
+    MNW2PumpingModel& table = *dialog.model();
+    ASSERT_TRUE(table.setData(table.index(0, MNW2PumpingModel::PeriodColumn), 4, Qt::EditRole));  // 3 -> 4
+
+    onModal<ConcentrationDialog>([](ConcentrationDialog& editor) {
+        editor.table->item(1, 2)->setText("0.5");
+        editor.accept();
+    });
+    XBaseTableProxyModel& proxy = *static_cast<XBaseTableProxyModel*>(dialog.tableView->model());
+    proxy.sort(MNW2PumpingModel::QDesColumn, Qt::DescendingOrder);
+    dialog.TableDoubleClickedSlot(proxy.index(0, MNW2PumpingModel::ConcColumn));  // the second record
+    dialog.TableDoubleClickedSlot(proxy.index(0, MNW2PumpingModel::QDesColumn));  // opens nothing
+
+    dialog.OKClicked();
+    const QList<MNW2Pumping> back = dialog.getWell().Pumping;
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].Period, 3);
+    EXPECT_EQ(back[0].Conc[0], 7.0);
+    EXPECT_EQ(back[0].ReservedInt, 9);
+    EXPECT_EQ(back[0].ReservedValue, 0.25);
+    EXPECT_EQ(back[1].Conc[0], 9.0);
+    EXPECT_EQ(back[1].Conc[1], 0.5);
+    EXPECT_EQ(back[1].Conc.size(), MNW2Pumping().Conc.size());
+}
+
+TEST_F(MNW2WellDialogs, PumpingFilesCarryWhatTheBoxAndTheTableShow)
+{
+    project.dis->NPER = 3;
+    MNW2Well well = mnw2Well("P");
+    MNW2Pumping first = pumpingWith(0, -1234.56789012345, 5.0);
+    first.Hlim = 1e-20;
+    first.QCut = -1;
+    well.Pumping = {first, pumpingFrom(1, 0.1)};
+    MNW2PumpingDialog dialog(&host, &model, well);
+    dialog.cbQlimit->setChecked(true);
+    const QStringList lines = QString::fromLatin1(dialog.composeFile()).split("\r\n");
+    EXPECT_EQ(lines, (QStringList{"#MN2PUMPING", "1.0", "1", "#Period, QDes, CapMult, Hlim, QCut, Qfrcmn, Qfrcmx",
+        "0, -1234.56789012345, 0, 1E-20, -1, 0.01, 0.05", "1, 0.1, 0, 0, 0, 0.01, 0.05", ""}));
+
+    MNW2PumpingDialog other(&host, &model, mnw2Well("Other"));
+    ASSERT_TRUE(other.loadFile(write(lines.join("\r\n"))));
+    EXPECT_TRUE(other.cbQlimit->isChecked());
+    other.OKClicked();
+    const MNW2Well back = other.getWell();
+    EXPECT_EQ(back.Qlimit, 1);
+    ASSERT_EQ(back.Pumping.size(), 2);
+    EXPECT_EQ(back.Pumping[0].QDes, -1234.56789012345);
+    EXPECT_EQ(back.Pumping[0].Hlim, 1e-20);
+    EXPECT_EQ(back.Pumping[0].QCut, -1);
+    EXPECT_EQ(back.Pumping[0].Conc, MNW2Pumping().Conc);
+    EXPECT_EQ(back.Pumping[1].Period, 1);
+
+    // Lower-case marker, comments, eight pieces make one record, six are skipped.
+    MNW2PumpingDialog loose(&host, &model, mnw2Well("L"));
+    ASSERT_TRUE(loose.loadFile(write("#mn2pumping 1.0 0\n# 0 1 2 3 4 5 6\n2 3 0 0 0 0.01 0.05 99\n1 2 3 4 5 6\n")));
+    EXPECT_FALSE(loose.cbQlimit->isChecked());
+    EXPECT_EQ(rows(*loose.model(), 2), (QList<QVariantList>{{3, 3.0}}));
+}
+
+TEST_F(MNW2WellDialogs, RefusedPumpingFilesLeaveTheTable)
+{
+    project.dis->NPER = 3;
+    MNW2Well well = mnw2Well("P");
+    well.Pumping = {pumpingFrom(1, 4.0)};
+    struct Case { QString text; QString message; };
+    const QList<Case> cases = {
+        {"MN2PUMPING\r\n1.0\r\n1\r\n", "The file does not contain valid data!"},
+        {"#MN2PUMPING\r\n1.0\r\n1\r\n#\r\n0, 1, 0, 0, 0, 0, 0\r\n3, 1, 0, 0, 0, 0, 0\r\n",
+            "Line 6: period 4 lies outside the 3 stress periods of the model."},
+        {"#MN2PUMPING\r\n1.0\r\n1\r\n1, 1, 0, 0, 0, 0, 0\r\n\r\n1, 2, 0, 0, 0, 0, 0\r\n",
+            "Line 6: period 2 is used. Unique period is required."},
+    };
+    for (const Case& c : cases) {
+        MNW2PumpingDialog dialog(&host, &model, well);
+        ModalWatcher watcher;
+        EXPECT_FALSE(dialog.loadFile(write(c.text)));
+        EXPECT_EQ(watcher.texts(), QStringList{c.message});
+        EXPECT_EQ(rows(*dialog.model(), 2), (QList<QVariantList>{{2, 4.0}}));
+        EXPECT_FALSE(dialog.cbQlimit->isChecked());
+    }
 }

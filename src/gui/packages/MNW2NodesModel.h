@@ -1,0 +1,40 @@
+#pragma once
+
+#include "packages/MNW2TableModel.h"
+#include "packages/MNW2Node.h"
+
+#include <QList>
+
+class ZModflowData;
+
+// The nodes of one MNW2 well: one row per node, layer, row and column shown 1-based. Which
+// columns are open follows the node type, the loss type and the well's PPFLAG.
+class MNW2NodesModel : public MNW2TableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { OrderColumn, LayerColumn, RowColumn, ColumnColumn, ZtopColumn, ZbotmColumn, PPColumn, RwColumn,
+        RskinColumn, KskinColumn, BColumn, CColumn, PColumn, CWCColumn, ColumnCount };
+
+    MNW2NodesModel(ZModflowData* model, bool ppflag, const QList<MNW2Node>& nodes);
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool SetupModelData() override;
+    bool IsValidValue(const QModelIndex& index, const QVariant& value) override;
+
+    bool CommitRows() override;
+    void AppendRow() override;
+
+    void ApplyColumnStates(int nodeType, int lossType);
+    QList<MNW2Node> getData() const { return m_nodes; }
+
+private:
+    QVariantList rowValues(const MNW2Node& node) const;
+    bool isOpen(int column) const;
+    double cellNumber(int row, int column) const { return getValue(index(row, column)).toDouble(); }
+
+    ZModflowData* m_model = nullptr;
+    bool m_ppflag = false;
+    QList<MNW2Node> m_nodes;
+};
