@@ -18,6 +18,10 @@
 
 #include <QBrush>
 #include <QCheckBox>
+#include <QDir>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -762,5 +766,60 @@ TEST_F(MNW2WellDialogs, RefusedPumpingFilesLeaveTheTable)
         EXPECT_EQ(watcher.texts(), QStringList{c.message});
         EXPECT_EQ(rows(*dialog.model(), 2), (QList<QVariantList>{{2, 4.0}}));
         EXPECT_FALSE(dialog.cbQlimit->isChecked());
+    }
+}
+
+TEST_F(MNW2WellDialogs, DeleteUnderASortRemovesTheSelectedRowsAfterYes)
+{
+    MNW2Well well = mnw2Well("N");
+    well.Nodes = {nodeAt(0, 0, 0), nodeAt(0, 0, 1), nodeAt(0, 0, 2), nodeAt(0, 0, 3)};
+    MNW2NodesDialog dialog(&host, &model, well);
+    dialog.tableView->sortByColumn(MNW2NodesModel::ColumnColumn, Qt::DescendingOrder);
+    auto selectTop = [&dialog](int count) {
+        dialog.tableView->clearSelection();
+        for (int row = 0; row < count; ++row)
+            dialog.tableView->selectionModel()->select(dialog.tableView->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    auto answer = [](QMessageBox::StandardButton button, QString* question) {
+        onModal<QMessageBox>([button, question](QMessageBox& box) {
+            *question = box.text();
+            box.button(button)->click();
+        });
+    };
+    QString question;
+    selectTop(1);
+    answer(QMessageBox::No, &question);
+    dialog.DeleteClicked();
+    EXPECT_EQ(question, "Delete the selected row?\n");
+    EXPECT_EQ(dialog.model()->rowCount(), 4);
+
+    selectTop(3);
+    answer(QMessageBox::Yes, &question);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    dialog.keyPressed(&del);
+    EXPECT_EQ(question, "Delete the selected 3 rows?\n");
+    EXPECT_EQ(rows(*dialog.model(), 4), (QList<QVariantList>{{0, 1, 1, 1}}));
+}
+
+TEST_F(MNW2WellDialogs, SavingWritesTheComposedFileAndKeepsTheCurrentFolder)
+{
+    project.dis->NPER = 2;
+    MNW2Well well = mnw2Well("P");
+    well.Pumping = {pumpingFrom(1, 3.0)};
+    well.Nodes = {nodeAt(0, 0, 1)};
+    const QString before = QDir::currentPath();
+    QDir(project.folder.path()).mkdir("out");
+    MNW2PumpingDialog pumping(&host, &model, well);
+    MNW2NodesDialog nodes(&host, &model, well);
+    for (MNW2TableDialog* dialog : {static_cast<MNW2TableDialog*>(&pumping), static_cast<MNW2TableDialog*>(&nodes)}) {
+        const QString path = project.folder.filePath("out/saved.txt");
+        ModalWatcher watcher;
+        dialog->saveFile(path);
+        EXPECT_EQ(watcher.texts(), QStringList{"Data saved successfully."});
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), dialog->composeFile());
+        EXPECT_EQ(QDir::currentPath(), before);
     }
 }
