@@ -2,13 +2,11 @@
 
 #include "common/MessageFunctions.h"
 #include "common/SpinBoxDelegate.h"
-#include "common/TableDialogSteps.h"
 #include "common/XTableView.h"
 #include "model/ZModflowData.h"
 #include "packages/MNW2NodesModel.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,14 +159,9 @@ QString MNW2NodesDialog::refusalOf(const FileText& parts, const QList<MNW2Node>&
 
 bool MNW2NodesDialog::loadFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!TableDialogSteps::openChosenFile(this, file))
-        return false;
     FileText parts;
-    if (!splitFile(QString::fromLatin1(file.readAll()), kNodeMarker, 3, kNodeFileValues, parts)) {
-        showMessageBox(tr("The selected file does not contain valid data!"), this);
+    if (!readFile(fileName, {kNodeMarker, 3, kNodeFileValues, tr("The selected file does not contain valid data!")}, parts))
         return false;
-    }
     QList<MNW2Node> nodes;
     for (const QStringList& values : parts.records) {
         MNW2Node node;

@@ -1,13 +1,11 @@
 #include "packages/MNW2PumpcapDialog.h"
 
 #include "common/MessageFunctions.h"
-#include "common/TableDialogSteps.h"
 #include "common/XTableView.h"
 #include "packages/MNW2PumpcapModel.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -170,14 +168,9 @@ QByteArray MNW2PumpcapDialog::composeFile()
 
 bool MNW2PumpcapDialog::loadFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!TableDialogSteps::openChosenFile(this, file))
-        return false;
     FileText parts;
-    if (!splitFile(QString::fromLatin1(file.readAll()), kPumpcapMarker, 6, 2, parts)) {
-        showMessageBox(tr("The file does not contain valid data!"), this);
+    if (!readFile(fileName, {kPumpcapMarker, 6, 2, tr("The file does not contain valid data!")}, parts))
         return false;
-    }
     if (parts.records.size() > MNW2PumpcapModel::MaximumRows) {
         showMessageBox(tr("Line %1: the pump curve may not have more than 25 pairs.")
                            .arg(parts.recordLines[MNW2PumpcapModel::MaximumRows]),

@@ -1,9 +1,7 @@
 #include "packages/MNW2PumpcapModel.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
 
-#include <limits>
 
 namespace {
 
@@ -50,12 +48,7 @@ QVariant MNW2PumpcapModel::headerData(int section, Qt::Orientation orientation, 
 
 bool MNW2PumpcapModel::IsValidValue(const QModelIndex& index, const QVariant& value)
 {
-    const QString text = value.toString().trimmed();
-    const double largest = std::numeric_limits<double>::max();
-    if (text.isEmpty() || isValidDouble(text, -largest, largest))
-        return true;
-    showMessageBox(tr("The entry must be a numeric value.\n"));
-    return false;
+    return acceptsNumberOrBlank(value);
 }
 
 void MNW2PumpcapModel::AppendRow()

@@ -3,14 +3,12 @@
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"
 #include "common/SpinBoxDelegate.h"
-#include "common/TableDialogSteps.h"
 #include "common/XBaseTableProxyModel.h"
 #include "common/XTableView.h"
 #include "model/ZModflowData.h"
 #include "packages/MNW2PumpingModel.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -143,14 +141,9 @@ QString MNW2PumpingDialog::refusalOf(const FileText& parts, const QList<MNW2Pump
 
 bool MNW2PumpingDialog::loadFile(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!TableDialogSteps::openChosenFile(this, file))
-        return false;
     FileText parts;
-    if (!splitFile(QString::fromLatin1(file.readAll()), kPumpingMarker, 2, kPumpingFileValues, parts)) {
-        showMessageBox(tr("The file does not contain valid data!"), this);
+    if (!readFile(fileName, {kPumpingMarker, 2, kPumpingFileValues, tr("The file does not contain valid data!")}, parts))
         return false;
-    }
     QList<MNW2Pumping> records;
     for (const QStringList& values : parts.records) {
         MNW2Pumping record;

@@ -1,7 +1,6 @@
 #include "packages/MNW2PumpingModel.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 
@@ -9,7 +8,6 @@
 #include <QColor>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -149,12 +147,7 @@ bool MNW2PumpingModel::IsValidValue(const QModelIndex& index, const QVariant& va
     }
     if (index.column() == QCutColumn)
         return true;
-    const QString text = value.toString().trimmed();
-    const double largest = std::numeric_limits<double>::max();
-    if (text.isEmpty() || isValidDouble(text, -largest, largest))
-        return true;
-    showMessageBox(tr("The entry must be a numeric value.\n"));
-    return false;
+    return acceptsNumberOrBlank(value);
 }
 
 int MNW2PumpingModel::nextPeriod(QList<int> periods)

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -159,8 +160,18 @@ QString MNW2TableDialog::fileNumber(double value)
     return QString::number(value, 'G', 15);
 }
 
-bool MNW2TableDialog::splitFile(const QString& text, const QString& marker, int headerWords, int minimumValues,
-                                FileText& out)
+bool MNW2TableDialog::readFile(const QString& fileName, const FileLayout& layout, FileText& out)
+{
+    QFile file(fileName);
+    if (!TableDialogSteps::openChosenFile(this, file))
+        return false;
+    if (splitFile(QString::fromLatin1(file.readAll()), layout, out))
+        return true;
+    showMessageBox(layout.invalidMessage, this);
+    return false;
+}
+
+bool MNW2TableDialog::splitFile(const QString& text, const FileLayout& layout, FileText& out)
 {
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
     const QRegularExpression blanks(QStringLiteral("\\s+"));
@@ -168,19 +179,19 @@ bool MNW2TableDialog::splitFile(const QString& text, const QString& marker, int 
     for (int i = 0; i < lines.size(); ++i) {
         QString rest = lines[i].trimmed();
         if (i == 0) {
-            if (!rest.section(blanks, 0, 0).contains(marker, Qt::CaseInsensitive))
+            if (!rest.section(blanks, 0, 0).contains(layout.marker, Qt::CaseInsensitive))
                 return false;
             rest = rest.section(blanks, 1);
         }
-        while (out.header.size() < headerWords && !rest.isEmpty()) {
+        while (out.header.size() < layout.headerWords && !rest.isEmpty()) {
             out.header << rest.section(blanks, 0, 0);
             out.headerLines << i + 1;
             rest = rest.section(blanks, 1).trimmed();
         }
-        if (out.header.size() < headerWords || rest.isEmpty() || rest.startsWith(QLatin1Char('#')))
+        if (out.header.size() < layout.headerWords || rest.isEmpty() || rest.startsWith(QLatin1Char('#')))
             continue;
         const QStringList values = rest.split(separators, Qt::SkipEmptyParts);
-        if (values.size() >= minimumValues) {
+        if (values.size() >= layout.minimumValues) {
             out.records << values;
             out.recordLines << i + 1;
         }

@@ -75,9 +75,19 @@ protected:
         QList<QStringList> records;
         QList<int> recordLines;
     };
+    // What a dialog's file starts with and what makes a record line.
+    struct FileLayout
+    {
+        QString marker;
+        int headerWords;
+        int minimumValues;
+        QString invalidMessage;  // shown when the first word lacks the marker
+    };
     // False when the first word lacks the marker (in any letter case).
-    static bool splitFile(const QString& text, const QString& marker, int headerWords, int minimumValues,
-                          FileText& out);
+    static bool splitFile(const QString& text, const FileLayout& layout, FileText& out);
+    // The chosen file split; false after a message when it exists unreadable or lacks the
+    // marker, silently when it does not open.
+    bool readFile(const QString& fileName, const FileLayout& layout, FileText& out);
     // 15 significant digits, upper-case exponent.
     static QString fileNumber(double value);
 

@@ -1,5 +1,10 @@
 #include "packages/MNW2TableModel.h"
 
+#include "common/MessageFunctions.h"
+#include "common/ValueFunctions.h"
+
+#include <limits>
+
 void MNW2TableModel::removeCells(int row)
 {
     const int first = statusPosition(row);
@@ -28,4 +33,14 @@ bool MNW2TableModel::RemoveRows(const QList<int>& rows)
             removeCells(rows[i]);
     endResetModel();
     return true;
+}
+
+bool MNW2TableModel::acceptsNumberOrBlank(const QVariant& value) const
+{
+    const QString text = value.toString().trimmed();
+    const double largest = std::numeric_limits<double>::max();
+    if (text.isEmpty() || isValidDouble(text, -largest, largest))
+        return true;
+    showMessageBox(tr("The entry must be a numeric value.\n"));
+    return false;
 }

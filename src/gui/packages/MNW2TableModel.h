@@ -21,6 +21,10 @@ public:
     // The rows ascending, as the dialogs pass them; false for none.
     virtual bool RemoveRows(const QList<int>& rows);
 
+protected:
+    // A blank or a finite number; otherwise false after "The entry must be a numeric value.\n".
+    bool acceptsNumberOrBlank(const QVariant& value) const;
+
 private:
     void removeCells(int row);
 };
