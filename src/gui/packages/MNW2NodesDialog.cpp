@@ -123,9 +123,8 @@ QByteArray MNW2NodesDialog::composeFile()
         << "#Layer, Row, Column, Ztop, Zbottom, PP, Rw, Rskin, Kskin, B, C, P, cwc\r\n";
     for (const MNW2Node& node : m_model->getData()) {
         QStringList values = {QString::number(node.Layer), QString::number(node.Row), QString::number(node.Column)};
-        for (double value : {node.Ztop, node.Zbotm, node.PP, node.Rw, node.Rskin, node.Kskin, node.B, node.C, node.P,
-                 node.CWC})
-            values << fileNumber(value);
+        for (double MNW2Node::*field : MNW2NodesModel::valueFields())
+            values << fileNumber(node.*field);
         out << values.join(QStringLiteral(", ")) << "\r\n";
     }
     out.flush();
@@ -168,10 +167,9 @@ bool MNW2NodesDialog::loadFile(const QString& fileName)
         node.Layer = values[0].toInt();
         node.Row = values[1].toInt();
         node.Column = values[2].toInt();
-        double* fields[] = {&node.Ztop, &node.Zbotm, &node.PP, &node.Rw, &node.Rskin, &node.Kskin, &node.B, &node.C,
-            &node.P, &node.CWC};
-        for (int i = 0; i < 10; ++i)
-            *fields[i] = values[3 + i].toDouble();
+        int at = 3;
+        for (double MNW2Node::*field : MNW2NodesModel::valueFields())
+            node.*field = values[at++].toDouble();
         nodes.append(node);
     }
     const int nodeType = parts.header.value(1).toInt();

@@ -78,6 +78,12 @@ QList<int> openLossColumns(int lossType)
 
 }  // namespace
 
+QList<double MNW2Node::*> MNW2NodesModel::valueFields()
+{
+    return {&MNW2Node::Ztop, &MNW2Node::Zbotm, &MNW2Node::PP, &MNW2Node::Rw, &MNW2Node::Rskin, &MNW2Node::Kskin,
+        &MNW2Node::B, &MNW2Node::C, &MNW2Node::P, &MNW2Node::CWC};
+}
+
 MNW2NodesModel::MNW2NodesModel(ZModflowData* model, bool ppflag, const QList<MNW2Node>& nodes)
     : MNW2TableModel(nullptr), m_model(model), m_ppflag(ppflag), m_nodes(nodes)
 {
@@ -86,8 +92,9 @@ MNW2NodesModel::MNW2NodesModel(ZModflowData* model, bool ppflag, const QList<MNW
 
 QVariantList MNW2NodesModel::rowValues(const MNW2Node& node) const
 {
-    QVariantList values = {node.Order + 1, node.Layer + 1, node.Row + 1, node.Column + 1, node.Ztop, node.Zbotm,
-        node.PP, node.Rw, node.Rskin, node.Kskin, node.B, node.C, node.P, node.CWC};
+    QVariantList values = {node.Order + 1, node.Layer + 1, node.Row + 1, node.Column + 1};
+    for (double MNW2Node::*field : valueFields())
+        values << node.*field;
     return values;
 }
 
@@ -206,16 +213,9 @@ bool MNW2NodesModel::CommitRows()
         node.Layer = getValue(index(row, LayerColumn)).toInt() - 1;
         node.Row = getValue(index(row, RowColumn)).toInt() - 1;
         node.Column = getValue(index(row, ColumnColumn)).toInt() - 1;
-        node.Ztop = cellNumber(row, ZtopColumn);
-        node.Zbotm = cellNumber(row, ZbotmColumn);
-        node.PP = cellNumber(row, PPColumn);
-        node.Rw = cellNumber(row, RwColumn);
-        node.Rskin = cellNumber(row, RskinColumn);
-        node.Kskin = cellNumber(row, KskinColumn);
-        node.B = cellNumber(row, BColumn);
-        node.C = cellNumber(row, CColumn);
-        node.P = cellNumber(row, PColumn);
-        node.CWC = cellNumber(row, CWCColumn);
+        int column = ZtopColumn;
+        for (double MNW2Node::*field : valueFields())
+            node.*field = cellNumber(row, column++);
         m_nodes.append(node);
     }
     return true;

@@ -27,6 +27,9 @@ public:
     void AppendRow() override;
 
     void ApplyColumnStates(int nodeType, int lossType);
+    // The real values of a node in the order of the columns from Ztop on, which the nodes file
+    // keeps too.
+    static QList<double MNW2Node::*> valueFields();
     QList<MNW2Node> getData() const { return m_nodes; }
 
 private:

@@ -44,8 +44,8 @@ MNW2PumpingDialog::MNW2PumpingDialog(QWidget* parent, ZModflowData* model, MNW2W
     buildWindow();
     cbQlimit->setChecked(m_well.Qlimit != 0);
     const int periods = model ? model->GetNumberOfStressPeriods() : 1;
-    tableView->setItemDelegateForColumn(0, new SpinBoxDelegate(1, qMax(1, periods), 1, this));
-    tableView->setItemDelegateForColumn(5, qcutDelegate(this));
+    tableView->setItemDelegateForColumn(MNW2PumpingModel::PeriodColumn, new SpinBoxDelegate(1, qMax(1, periods), 1, this));
+    tableView->setItemDelegateForColumn(MNW2PumpingModel::QCutColumn, qcutDelegate(this));
     UpdateTableModel();
     finishSetUp();
     connect(cbQlimit, &QCheckBox::stateChanged, this, &MNW2PumpingDialog::QlimitChanged);
