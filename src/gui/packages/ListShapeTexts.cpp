@@ -88,6 +88,27 @@ ListShapeTexts drainTexts(bool polygon)
     return texts;
 }
 
+ListShapeTexts drainReturnTexts(bool polygon)
+{
+    ListShapeTexts texts = shapeTexts(polygon ? "ModflowDRTPolygonDialog" : "ModflowDRTPolylineDialog", polygon);
+    if (polygon) {
+        texts.autoLayerTip = QStringLiteral("When Auto Layer Number is checked, the layer numbers of the cells within "
+                                            "the \npolygon are determined by comparing the drain elevation with "
+                                            "top/bottom \nelevations of model layers. Clear this box to assign the "
+                                            "current layer \nnumber to all cells within the polygon.");
+        texts.width = 540;
+        texts.height = 442;
+    } else {
+        texts.autoLayerTip = QStringLiteral("When Auto Layer Number is checked, the layer numbers of the cells along "
+                                            "the \npolyline are determined by comparing the drain elevation with "
+                                            "top/bottom \nelevations of model layers. Clear this box to assign the "
+                                            "current layer \nnumber to cells along the polyline.");
+        texts.width = 546;
+        texts.height = 477;
+    }
+    return texts;
+}
+
 QHash<int, ListShapeTexts> builtRows()
 {
     const struct {
@@ -96,6 +117,7 @@ QHash<int, ListShapeTexts> builtRows()
     } packages[] = {
         {Kind::WEL, wellTexts}, {Kind::CHD, chdTexts}, {Kind::GHB, ghbTexts},
         {Kind::RIV, riverTexts}, {Kind::DRN, drainTexts},
+        {Kind::DRT, drainReturnTexts},
     };
     QHash<int, ListShapeTexts> rows;
     for (const auto& package : packages)
