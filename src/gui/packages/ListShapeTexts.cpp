@@ -88,24 +88,14 @@ ListShapeTexts drainTexts(bool polygon)
     return texts;
 }
 
+// The drain's auto-layer tips (its What's This the tip) in forms of their own size.
 ListShapeTexts drainReturnTexts(bool polygon)
 {
-    ListShapeTexts texts = shapeTexts(polygon ? "ModflowDRTPolygonDialog" : "ModflowDRTPolylineDialog", polygon);
-    if (polygon) {
-        texts.autoLayerTip = QStringLiteral("When Auto Layer Number is checked, the layer numbers of the cells within "
-                                            "the \npolygon are determined by comparing the drain elevation with "
-                                            "top/bottom \nelevations of model layers. Clear this box to assign the "
-                                            "current layer \nnumber to all cells within the polygon.");
-        texts.width = 540;
-        texts.height = 442;
-    } else {
-        texts.autoLayerTip = QStringLiteral("When Auto Layer Number is checked, the layer numbers of the cells along "
-                                            "the \npolyline are determined by comparing the drain elevation with "
-                                            "top/bottom \nelevations of model layers. Clear this box to assign the "
-                                            "current layer \nnumber to cells along the polyline.");
-        texts.width = 546;
-        texts.height = 477;
-    }
+    ListShapeTexts texts = drainTexts(polygon);
+    texts.settingsGroup = shapeTexts(polygon ? "ModflowDRTPolygonDialog" : "ModflowDRTPolylineDialog", polygon).settingsGroup;
+    texts.autoLayerWhatsThis.clear();
+    texts.width = polygon ? 540 : 546;
+    texts.height = polygon ? 442 : 477;
     return texts;
 }
 

@@ -202,6 +202,8 @@ TEST_F(DRTShapeEditing, PolygonValuesShowAsStoredAndComeBackAfterOk)
 
     ModflowDRTPolygonDialog dialog(&model, {});
     EXPECT_EQ(dialog.windowTitle(), "Drain Return Package");
+    EXPECT_TRUE(dialog.cbAutoLayerNumber->toolTip().startsWith(
+        "When Auto Layer Number is checked, the layer numbers of the cells within the \npolygon"));
     EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4, 5, 6, 7, 8})) << "a polygon has nine values";
     SmallGridProject bare{1};
     EXPECT_EQ(ModflowDRTPolygonDialog(bare.model.get(), {}).pbOK, nullptr) << "no drain-return package, no form";
@@ -270,6 +272,18 @@ TEST_F(DRTShapeEditing, ApplyChangesTheDrainsUnderThePolygonAndCancelKeepsTheSha
     drt->EditPolygonData();
     ASSERT_TRUE(applyZero.handled());
     EXPECT_EQ(drt->m_Cells.size(), 2) << "a conductance of 0 removes the drains of the current layer under it";
+
+    // A text that is no number would apply 0: it is refused, and the drains stay.
+    drt->m_Cells = {drtDrain(0, 4, 0, 1, 9)};
+    ModflowDRTPolygonDialog dialog(&model, {});
+    dialog.m_pPolygon = &drt->polygons[0];
+    dialog.show();
+    typeInto(dialog.leCd, "abc");
+    testsupport::ModalWatcher watcher;
+    QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{"Hydraulic Conductance must be >= 0."});
+    ASSERT_EQ(drt->m_Cells.size(), 1);
+    EXPECT_EQ(drt->m_Cells.at(0).Cond, 9);
 }
 
 TEST_F(DRTShapeEditing, ThePolylinesSwitchFollowsThePackageOptionAndStaysWithThePolyline)
