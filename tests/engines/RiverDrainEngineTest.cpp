@@ -11,6 +11,7 @@
 #include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowPCGPackage.h"
 #include "packages/ZModflowRIVPackage.h"
+#include "shapes/ZPolygon2D.h"
 #include "StripModel.h"
 #include "SubstitutionRuns.h"
 #include "support/EngineRun.h"
@@ -21,11 +22,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRectF>
+#include <QVector>
 
 #include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
+#include <memory>
+#include <tuple>
 #include <utility>
 
 using namespace testsupport;
@@ -96,39 +101,67 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
     }
 }
 
-// A drain that returns part of its water: a strip of four columns with heads 10 and 0 at its
-// ends, a drain in column 2 returning 0.4 of its outflow to column 3. The heads of the two middle
-// columns solve the balance of the two cells (transmissivity 10 x 10 between cells of 100 m).
-TEST_F(RiverDrainEngineTest, AReturningDrainGivesTheHandSolution)
+// A strip of four columns with heads 10 and 0 at its ends, hydraulic conductivity 10 and the
+// drain-return package; the solver closed tightly enough to compare with a hand solution at 1e-5.
+std::unique_ptr<ZModflowData> drainReturnStrip(const QString& id, const QString& folder, ZModflowDRTPackage*& drt)
 {
-    GV_SKIP_WITHOUT_ENGINE("mf2005");
     constexpr int kColumns = 4;
-    auto model = makeStripModel("drain_return", folder.path(), kColumns);
-    ASSERT_TRUE(model);
+    auto model = makeStripModel(id, folder, kColumns);
+    if (!model)
+        return nullptr;
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
-    auto* drt = new ZModflowDRTPackage(model.get());  // owned by the model
+    drt = new ZModflowDRTPackage(model.get());  // owned by the model
     drt->Active = true;
-    const double elevation = 2.0, cd = 50.0, proportion = 0.4;
+    auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->typedPackage(ZModflowData::PackageKind::PCG));
+    if (!pcg)
+        return nullptr;
+    pcg->HCLOSE = pcg->RCLOSE = 1e-9;
+    if (!pcg->SetBasicSettingsXML())  // the writer reads the stored settings
+        return nullptr;
+    return model;
+}
+
+// The drain of column 2 returning 0.4 of its outflow to column 3.
+ZModflowDRTCell returningDrain(double elevation, double cd, double proportion)
+{
     ZModflowDRTCell drain(0, 1, 0, elevation, cd);
     drain.IsReturnFlowOn = true;
     drain.ColumnReturn = 2;
     drain.ReturnFlowProportion = proportion;
-    ASSERT_TRUE(drt->SaveCells(0, {drain}, true));
-    // Closed tightly enough to compare with the hand solution at 1e-5.
-    auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->typedPackage(ZModflowData::PackageKind::PCG));
-    ASSERT_NE(pcg, nullptr);
-    pcg->HCLOSE = pcg->RCLOSE = 1e-9;
-    ASSERT_TRUE(pcg->SetBasicSettingsXML());  // the writer reads the stored settings
-    for (ZModflowPackage* package : model->packages)
+    return drain;
+}
+
+bool buildInputFiles(ZModflowData& model)
+{
+    for (ZModflowPackage* package : model.packages)
         package->rebuildInputFile = true;
-    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    return model.BuildInputFiles();
+}
+
+auto drainValues(const ZModflowDRTCell& d)
+{
+    return std::make_tuple(d.Layer, d.Row, d.Column, d.Elevation, d.Cond, d.IsReturnFlowOn, d.LayerReturn,
+                           d.RowReturn, d.ColumnReturn, d.ReturnFlowProportion, d.parameterNumber);
+}
+
+// A drain that returns part of its water. The heads of the two middle columns solve the balance
+// of the two cells (transmissivity 10 x 10 between cells of 100 m).
+TEST_F(RiverDrainEngineTest, AReturningDrainGivesTheHandSolution)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    ZModflowDRTPackage* drt = nullptr;
+    auto model = drainReturnStrip("drain_return", folder.path(), drt);
+    ASSERT_TRUE(model);
+    const double elevation = 2.0, cd = 50.0, proportion = 0.4;
+    ASSERT_TRUE(drt->SaveCells(0, {returningDrain(elevation, cd, proportion)}, true));
+    ASSERT_TRUE(buildInputFiles(*model)) << messages.join('\n').toStdString();
 
     const QString run = model->GetModelFolder(false);
     const QVector<EngineRun> results = runMf2005({{run, "modflow.nam"}});
     ASSERT_EQ(results.size(), 1);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
     const QVector<double> heads = headFileValues(run + "/" + QFileInfo(model->headFileName).fileName());
-    ASSERT_EQ(heads.size(), kColumns);
+    ASSERT_EQ(heads.size(), 4);
 
     // C (10 - h1) + C (h2 - h1) - Cd (h1 - d) = 0 and C (h1 - h2) - C h2 + p Cd (h1 - d) = 0.
     const double c = 10.0 * 10.0 * 100.0 / 100.0;
@@ -139,6 +172,68 @@ TEST_F(RiverDrainEngineTest, AReturningDrainGivesTheHandSolution)
     ASSERT_GT(h1, elevation) << "the drain runs";
     EXPECT_NEAR(heads.at(1), h1, 1e-5);
     EXPECT_NEAR(heads.at(2), h2, 1e-5);
+}
+
+// The same drain drawn from a polygon over column 2 (conductance per unit area), then written to
+// a cell file and read back into the emptied package: the same drain as placed by hand, and the
+// engine gives the hand-placed drain's heads.
+TEST_F(RiverDrainEngineTest, ADrainDrawnFromAPolygonAndReadBackFromACellFileGivesTheHandPlacedHeads)
+{
+    const ZModflowDRTCell placed = returningDrain(2.0, 50.0, 0.4);
+    ZModflowDRTPackage* handDrt = nullptr;
+    auto hand = drainReturnStrip("drt_hand", folder.path(), handDrt);
+    ASSERT_TRUE(hand);
+    ASSERT_TRUE(handDrt->SaveCells(0, {placed}, true));
+
+    ZModflowDRTPackage* drt = nullptr;
+    auto drawn = drainReturnStrip("drt_drawn", folder.path(), drt);
+    ASSERT_TRUE(drawn);
+    drawn->discretization->UpdateGridGeometry();
+    ASSERT_EQ(drawn->discretization->cellCenters.size(), 4);
+    const ZPoint2D centre = drawn->discretization->cellCenters.at(1);
+    ZPolygon2D polygon(QRectF(centre.x - 20, centre.y + 20, 40, 40), 0, 1);  // from its top edge down
+    polygon.m_id = QStringLiteral("drain");
+    using Value = ZModflowDRTPackage::ShapeValue;
+    polygon.values = QVector<double>(ZModflowDRTPackage::kShapeValues, 0.0).toList();
+    polygon.values[Value::Conductance] = 50.0 / (100.0 * 100.0);
+    polygon.values[Value::Elevation] = 2.0;
+    polygon.values[Value::ColumnReturn] = 2;
+    polygon.values[Value::Proportion] = 0.4;
+    polygon.values[Value::ReturnFlow] = 1;
+    drt->polygons = {polygon};
+    drt->pickedVertex = 0;
+    drt->ApplyPolygonData(0);
+    bool found = false;
+    QList<ZModflowDRTCell> cells = drt->LoadCells(0, found);
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(drainValues(cells.at(0)), drainValues(placed));
+
+    const QString cellFile = folder.filePath("drawn.DRTCells");
+    drt->m_Cells = cells;
+    ASSERT_TRUE(drt->exportToFile(cellFile, 100, 0, {}));
+    drt->m_Cells.clear();
+    ASSERT_TRUE(drt->SaveCells(0, {}, true));
+    ASSERT_TRUE(drt->ImportCellFile(cellFile, 100));
+    ASSERT_TRUE(drt->SaveCells(0, drt->m_Cells, true));
+    cells = drt->LoadCells(0, found);
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(drainValues(cells.at(0)), drainValues(placed)) << "the cell file gives the same drain back";
+
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    ASSERT_TRUE(buildInputFiles(*hand)) << messages.join('\n').toStdString();
+    ASSERT_TRUE(buildInputFiles(*drawn)) << messages.join('\n').toStdString();
+    const QString handRun = hand->GetModelFolder(false), drawnRun = drawn->GetModelFolder(false);
+    const QVector<EngineRun> results = runMf2005({{handRun, "modflow.nam"}, {drawnRun, "modflow.nam"}});
+    ASSERT_EQ(results.size(), 2);
+    for (const EngineRun& result : results)
+        ASSERT_TRUE(result.normalTermination()) << result.output.right(2000).toStdString();
+    const QVector<double> handHeads = headFileValues(handRun + "/" + QFileInfo(hand->headFileName).fileName());
+    const QVector<double> drawnHeads = headFileValues(drawnRun + "/" + QFileInfo(drawn->headFileName).fileName());
+    ASSERT_EQ(handHeads.size(), 4);
+    ASSERT_EQ(drawnHeads.size(), 4);
+    EXPECT_LT(handHeads.at(1), 6.0) << "the drain lowers the strip's line";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(drawnHeads.at(i), handHeads.at(i), 1e-6) << "column " << i + 1;
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ OGRPolygon listCellPolygon(ZModflowDiscretization& grid, int column, int row)
     return polygon;
 }
 
-bool createListCellFields(OGRLayer* layer, const QList<ListDataTools::ShapefileColumn>& columns)
+// The name of the first field that could not be created; empty when all were.
+QByteArray createListCellFields(OGRLayer* layer, const QList<ListDataTools::ShapefileColumn>& columns)
 {
     QList<ListDataTools::ShapefileColumn> all{{"ID", false}, {"Layer", false}, {"Row", false}, {"Column", false}};
     all += columns;
@@ -45,9 +46,18 @@ bool createListCellFields(OGRLayer* layer, const QList<ListDataTools::ShapefileC
         if (column.textWidth > 0)
             definition.SetWidth(column.textWidth);
         if (layer->CreateField(&definition, TRUE) != OGRERR_NONE)
-            return false;
+            return column.name.isEmpty() ? QByteArray("?") : column.name;
     }
-    return true;
+    return QByteArray();
+}
+
+// A shapefile left without its fields would read as a valid file of fewer columns.
+void removeShapefileFiles(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    const QString base = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+    for (const char* extension : {".shp", ".shx", ".dbf", ".cpg"})
+        QFile::remove(base + QLatin1String(extension));
 }
 
 }  // namespace
@@ -136,8 +146,16 @@ bool writeCellFeatures(const QString& fileName, const QString& layerName, OGRwkb
     if (!dataset)
         return false;
     OGRLayer* layer = dataset->GetLayerCount() > 0 ? dataset->GetLayer(dataset->GetLayerCount() - 1) : nullptr;
-    if (!layer || !createListCellFields(layer, columns)) {
+    if (!layer) {
         GDALClose(dataset);
+        return false;
+    }
+    const QByteArray refusedField = createListCellFields(layer, columns);
+    if (!refusedField.isEmpty()) {
+        GDALClose(dataset);
+        removeShapefileFiles(fileName);
+        UserInteraction::warning(QCoreApplication::translate("ListDataTools", "Failed to create the field \"%1\" in shapefile.\n")
+                                     .arg(QString::fromLatin1(refusedField)));
         return false;
     }
     bool written = true;

@@ -79,7 +79,8 @@ public:
     }
     // Writes the cells as closed cell polygons into a new shapefile of the layer "cells"; a
     // projection file of the map's World Mercator system beside it unless the project is
-    // Cartesian or one exists. False, after the message, when a feature cannot be written.
+    // Cartesian or one exists. False, after the message, when a feature cannot be written, and
+    // when a field cannot be created (the files made are removed).
     static bool writeCellsShapefile(const QString& fileName, ZModflowDiscretization& grid,
                                     const QList<ShapefileColumn>& columns, const QList<ShapefileCell>& cells);
     // The same with one line feature per cell (lines[i], two points or more, for cells[i]) in the

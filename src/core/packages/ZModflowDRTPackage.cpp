@@ -192,6 +192,16 @@ QList<ss> ZModflowDRTPackage::GetSinkSourceCells(ZModflowPackage*, int period)
     return concentrationSources(period, {});
 }
 
+double ZModflowDRTPackage::GetCellValue(int index3D, int variable)
+{
+    if (variable != kReturnFlowVariable)
+        return ZModflowListPackage::GetCellValue(index3D, variable);
+    for (const ZModflowDRTCell& cell : qAsConst(m_Cells))
+        if (cell.cellindex3D == index3D)
+            return cell.IsReturnFlowOn ? 1.0 : 0.0;
+    return 0.0;
+}
+
 QList<ZModflowListPackageBase::PropertyRow> ZModflowDRTPackage::CellInfoRows(int index3D)
 {
     return cellInfoRows(index3D, QCoreApplication::translate("ZModflowPackage", "DRT at [%1, %2, %3]"),

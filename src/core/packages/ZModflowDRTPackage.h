@@ -46,6 +46,12 @@ public:
     using ZModflowPackage::GetSinkSourceCells;
     // The property-table rows of the loaded period's drains at a cell; "None" without.
     QList<PropertyRow> CellInfoRows(int index3D) override;
+    // The value at a position of the data tools' variable list (the recipient counted from 1, as
+    // ModifyData compares it with its bounds), or with kReturnFlowVariable the first drain's
+    // return-flow switch as 0 or 1; 0 without a drain.
+    static constexpr int kReturnFlowVariable = 8;
+    double GetCellValue(int index3D, int variable);
+    double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
 
     // The current cell's editor shows and sets the RETURNFLOW option.
     std::optional<bool> cellEditOption() const override { return m_ReturnFlow; }

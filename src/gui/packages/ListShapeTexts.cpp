@@ -88,6 +88,17 @@ ListShapeTexts drainTexts(bool polygon)
     return texts;
 }
 
+// The drain's auto-layer tips (its What's This the tip) in forms of their own size.
+ListShapeTexts drainReturnTexts(bool polygon)
+{
+    ListShapeTexts texts = drainTexts(polygon);
+    texts.settingsGroup = shapeTexts(polygon ? "ModflowDRTPolygonDialog" : "ModflowDRTPolylineDialog", polygon).settingsGroup;
+    texts.autoLayerWhatsThis.clear();
+    texts.width = polygon ? 540 : 546;
+    texts.height = polygon ? 442 : 477;
+    return texts;
+}
+
 QHash<int, ListShapeTexts> builtRows()
 {
     const struct {
@@ -96,6 +107,7 @@ QHash<int, ListShapeTexts> builtRows()
     } packages[] = {
         {Kind::WEL, wellTexts}, {Kind::CHD, chdTexts}, {Kind::GHB, ghbTexts},
         {Kind::RIV, riverTexts}, {Kind::DRN, drainTexts},
+        {Kind::DRT, drainReturnTexts},
     };
     QHash<int, ListShapeTexts> rows;
     for (const auto& package : packages)

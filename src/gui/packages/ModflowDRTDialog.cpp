@@ -59,6 +59,17 @@ QSpinBox* ModflowDRTDialog::createRecipientBox(const char* name, const QString& 
     return box;
 }
 
+QDoubleSpinBox* ModflowDRTDialog::createProportionBox()
+{
+    auto* box = new QDoubleSpinBox;
+    box->setObjectName(QStringLiteral("sbFactor"));
+    box->setToolTip(tr("Return flow proportion. Valid values are in the range 0.0 to 1.0."));
+    box->setRange(0.0, 1.0);
+    box->setDecimals(3);
+    box->setSingleStep(0.1);
+    return box;
+}
+
 QGroupBox* ModflowDRTDialog::createReturnFlowGroup()
 {
     int ncol = 1, nrow = 1, nlay = 1;
@@ -73,12 +84,7 @@ QGroupBox* ModflowDRTDialog::createReturnFlowGroup()
     sbLayer = createRecipientBox("sbLayer", tr("Layer number of the return flow recipient cell "), nlay);
     sbRow = createRecipientBox("sbRow", tr("Row number of the return flow recipient cell "), nrow);
     sbColumn = createRecipientBox("sbColumn", tr("Column number of the return flow recipient cell "), ncol);
-    sbFactor = new QDoubleSpinBox;
-    sbFactor->setObjectName(QStringLiteral("sbFactor"));
-    sbFactor->setToolTip(tr("Return flow proportion. Valid values are in the range 0.0 to 1.0."));
-    sbFactor->setRange(0.0, 1.0);
-    sbFactor->setDecimals(3);
-    sbFactor->setSingleStep(0.1);
+    sbFactor = createProportionBox();
 
     auto* recipient = new QHBoxLayout;
     const std::pair<QString, QWidget*> parts[] = {{tr("Layer:"), sbLayer},

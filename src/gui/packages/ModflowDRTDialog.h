@@ -22,6 +22,11 @@ public:
     // Copies of the instances whose conductance is positive, with cell indices from their location.
     QList<ZModflowDRTCell> GetInstances() const { return keptRecords(); }
 
+    // The recipient's layer, row or column box (1 ... count) and the proportion box (0 ... 1 in
+    // steps of 0.1, three decimals), shared with the shape dialogs.
+    static QSpinBox* createRecipientBox(const char* name, const QString& tip, int count);
+    static QDoubleSpinBox* createProportionBox();
+
     bool ValidateInput() override { return CheckValues(); }
     virtual bool CheckValues() { return CheckCd() && CheckElevation() && CheckBottomElevation(); }
     virtual bool CheckCd() { return checkRecordField(leCd); }
@@ -52,5 +57,4 @@ protected:
 private:
     QList<QWidget*> returnFlowFields() const;
     QGroupBox* createReturnFlowGroup();
-    QSpinBox* createRecipientBox(const char* name, const QString& tip, int count);
 };

@@ -164,9 +164,11 @@ protected:
     ZModflowPackage* m_package = nullptr;
     QList<double> m_conc;
 
+    // An icon-only apply button outside the value rows; the caller connects it.
+    static QPushButton* applyButton(const char* name);
+
 private:
     static QWidget* editorParent();
-    static QPushButton* applyButton(const char* name);
     void placeRow(QWidget* label, QWidget* field, QPushButton* apply);
     void prepareForShape(ZPolygon2D* polygon, ZBaseline2D* polyline, int vertex);
     void showBoxes(bool autoLayer, bool includeConc);

@@ -12,6 +12,7 @@
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowDRTDialog.h"
+#include "packages/ModflowDRTShapeDialog.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowEVTDialog.h"
 #include "model/XContourFolder.h"
@@ -211,6 +212,7 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
 
     Row& drt = rows[int(Kind::DRT)];
     drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>();
+    drt.shapeEditor = listShapeEditor<ZModflowDRTCell>(ModflowDRTShapeDialog::edit);
     drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
     drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }

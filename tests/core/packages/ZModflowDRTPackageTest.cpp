@@ -17,8 +17,15 @@
 #include "support/PestParameters.h"
 #include "support/VersionOneCells.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ListDataTools.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
 #include <cmath>
 #include <tuple>
@@ -638,6 +645,70 @@ TEST_F(DRTDataTools, ModifyAndCopyKeepTheRecipientInTheGrid)
     EXPECT_FALSE(drt->ApplySourceData("MDT_Bottom", 0, -1, -1, 0, false, Values::Conductance, "ALL", 0));
     EXPECT_EQ(messages(), "Failed to read the source data of layer 0 from the database");
     EXPECT_EQ(drt->m_Cells.at(0).Cond, 6.0);
+}
+
+TEST_F(DRTDataTools, CellValuesCountTheRecipientAsModifyDataDoesAndGiveTheReturnFlowSwitch)
+{
+    drt->m_Cells = {returning(drain(0, 1, 1, 4.0, 6.0), 1, 2, 4, 0.5), drain(0, 2, 2, 4.0, 6.0)};
+    for (ZModflowDRTCell& cell : drt->m_Cells)
+        cell.cellindex3D = cell.Row * 10 + cell.Column;
+    using Values = ZModflowDRTCell::Values;
+    EXPECT_EQ(drt->GetCellValue(11, Values::ColumnReturn), 5.0);
+    EXPECT_EQ(drt->GetCellValue(11, Values::LayerReturn), 2.0);
+    EXPECT_EQ(drt->GetCellValue(11, ZModflowDRTPackage::kReturnFlowVariable), 1.0);
+    EXPECT_EQ(drt->GetCellValue(22, ZModflowDRTPackage::kReturnFlowVariable), 0.0);
+    EXPECT_EQ(drt->GetCellValue(33, ZModflowDRTPackage::kReturnFlowVariable), 0.0) << "no drain there";
+    EXPECT_EQ(drt->GetCellValue(11, 9), 0.0);
+
+    // The modify dialog offers the shown value as its bounds: the drain must fall inside them.
+    ASSERT_TRUE(drt->SaveCells(0, drt->m_Cells, true));
+    const double shown = drt->GetCellValue(11, Values::ColumnReturn);
+    drt->ModifyData(QString(), Values::ColumnReturn, 1, "ALL", 2.0, shown, shown, 0, 0, -1, false, false);
+    EXPECT_EQ(drt->m_Cells.at(0).ColumnReturn, 6) << "column 5 plus 2 is column 7";
+}
+
+TEST_F(DRTDataTools, ShapefileHoldsTheCurrentLayersDrainsAndARefusedFieldLeavesNoFiles)
+{
+    model.editingData = drt;
+    ZModflowDRTCell exported = returning(drain(1, 2, 3, 10, 6, 4), 2, 5, 7, 0.25);
+    exported.DrainBottomElevation = -2;
+    drt->m_Cells = {drain(0, 0, 0, 1, 1), exported};
+    model.currentLayer = 1;
+    recorder.fileNames << path("drains.shp");
+    drt->ExportToShapefile();
+    GDALAllRegister();
+    auto* dataset = static_cast<GDALDataset*>(
+        GDALOpenEx(path("drains.shp").toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
+    ASSERT_NE(dataset, nullptr);
+    OGRLayer* layer = dataset->GetLayer(0);
+    QStringList names;
+    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
+        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
+    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "Elevation", "Condfact", "Cond", "DbElev", "pn",
+                                  "LayerRtn", "RowRtn", "ColumnRtn", "RtnProp"}));
+    ASSERT_EQ(layer->GetFeatureCount(), 1);
+    OGRFeature* feature = layer->GetNextFeature();
+    EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);
+    EXPECT_EQ(feature->GetFieldAsDouble("DbElev"), -2);
+    EXPECT_EQ(feature->GetFieldAsInteger("pn"), 4);
+    EXPECT_EQ(std::make_tuple(feature->GetFieldAsInteger("LayerRtn"), feature->GetFieldAsInteger("RowRtn"),
+                              feature->GetFieldAsInteger("ColumnRtn")),
+              std::make_tuple(3, 6, 8));
+    EXPECT_EQ(feature->GetFieldAsDouble("RtnProp"), 0.25);
+    OGRFeature::DestroyFeature(feature);
+    GDALClose(dataset);
+
+    // A shapefile record holds at most 65535 bytes: the field that would pass it is refused.
+    QList<ListDataTools::ShapefileColumn> wide;
+    for (int i = 0; i < 300; ++i)
+        wide.append({QByteArray("T") + QByteArray::number(i), false, 254});
+    recorder.messages.clear();
+    EXPECT_FALSE(ListDataTools::writeCellsShapefile(path("wide.shp"), *model.discretization, wide,
+                                                    {{1, 0, 0, 0, {}}}));
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages.at(0).startsWith("Failed to create the field \"T")) << messages().toStdString();
+    for (const char* part : {"wide.shp", "wide.shx", "wide.dbf"})
+        EXPECT_FALSE(QFileInfo::exists(path(part))) << part;
 }
 
 TEST_F(DRTDataTools, RefinedColumnsSplitTheDrainAndMoveItsRecipient)

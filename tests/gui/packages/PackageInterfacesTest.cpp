@@ -39,8 +39,8 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
             continue;
         EXPECT_TRUE(row.cellEditor && row.settingTable) << qPrintable(info.fileType);
         // Barriers stand on cell faces, which shapes do not pick: the barrier package has no shape
-        // editor. The drain returns' polygon and polyline values are not built yet.
-        EXPECT_TRUE(row.shapeEditor || kind == Kind::HFB || kind == Kind::DRT) << qPrintable(info.fileType);
+        // editor.
+        EXPECT_TRUE(row.shapeEditor || kind == Kind::HFB) << qPrintable(info.fileType);
     }
     EXPECT_GE(built, 9) << "wells, rivers, drains, general and constant heads, recharge, evapotranspiration (EVT "
                            "and ETS) and wetting at least";

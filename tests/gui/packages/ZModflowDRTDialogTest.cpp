@@ -1,8 +1,11 @@
 // The drain-return cell dialog as a person uses it (offscreen): the checks of its fields, the
 // instances of a cell, each drain's return flow and the package-wide option that the current
-// cell's edit shows and sets.
+// cell's edit shows and sets; the polygon and polyline-vertex dialogs opened from the package's
+// shapes, their checks, apply buttons and return-flow switches.
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowDRTDialog.h"
+#include "packages/ModflowDRTPolygonDialog.h"
+#include "packages/ModflowDRTPolylineDialog.h"
 #include "packages/ZModflowDRTPackage.h"
 
 #include "app/GAppData.h"
@@ -11,10 +14,13 @@
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
+#include "common/ModflowCell.h"
+#include "shapes/ZBaseline2D.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +143,181 @@ TEST_F(DRTDialog, TheCurrentCellsEditShowsAndSetsTheReturnFlowOption)
     ASSERT_EQ(here.size(), 1);
     EXPECT_TRUE(here.at(0).IsReturnFlowOn);
     EXPECT_EQ(here.at(0).ReturnFlowProportion, 0.5);
+}
+
+// Ten columns and five rows of 10 m cells in two layers; the drain-return package's shapes open
+// its own dialogs. Polygon "p" covers the two left cells of the last row.
+class DRTShapeEditing : public ::testing::Test
+{
+protected:
+    DRTShapeEditing()
+    {
+        project.dis->NCOL = 10;
+        project.dis->NROW = 5;
+        project.dis->DELR = QVector<double>(10, 10.0).toList();
+        project.dis->DELC = QVector<double>(5, 10.0).toList();
+        project.dis->UpdateEdgeCoordinates();
+        project.dis->UpdateGridPoints();
+        ZModflowDRTPackage::shapeEditor() = ModflowDRTShapeDialog::edit;
+        ZPolygon2D polygon = rectangle(0, 0, 20, 10, 1, 0);
+        polygon.m_id = QStringLiteral("p");
+        polygon.values = {1.5e-7, 250, 9, 4, 0, 0.12345, 12000, -2, 0, ModflowCell::NoValue};
+        polygon.conc = {ModflowCell::NoValue};
+        drt->polygons = {polygon};
+        drt->pickedVertex = 0;
+        model.currentLayer = 0;
+    }
+    ~DRTShapeEditing() override { ZModflowDRTPackage::shapeEditor() = {}; }
+
+    GAppData appData;
+    SmallGridProject project{2};
+    ZModflowData& model = *project.model;
+    ZModflowDRTPackage* drt = new ZModflowDRTPackage(&model);  // owned by the model
+};
+
+TEST_F(DRTShapeEditing, PolygonValuesShowAsStoredAndComeBackAfterOk)
+{
+    QStringList shown;
+    bool groupEnabled = true;
+    ModalDriver<ModflowDRTPolygonDialog> accept([&](ModflowDRTPolygonDialog* dialog) {
+        shown << dialog->leCd->text() << dialog->leElevation->text() << dialog->sbLayer->cleanText()
+              << dialog->sbRow->cleanText() << dialog->sbColumn->cleanText() << dialog->sbFactor->cleanText()
+              << dialog->sbParameterNumber->cleanText();
+        groupEnabled = dialog->gbReturnFlow->isEnabled();
+        dialog->cbIsReturnFlowOn->setChecked(true);
+        EXPECT_TRUE(dialog->gbReturnFlow->isEnabled()) << "both return-flow boxes are checked";
+        dialog->cbActivateReturnFlow->setChecked(false);
+        EXPECT_FALSE(dialog->gbReturnFlow->isEnabled());
+        dialog->cbActivateReturnFlow->setChecked(true);
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    drt->EditPolygonData();
+    ASSERT_TRUE(accept.handled());
+    EXPECT_EQ(shown, QStringList({"1.5E-07", "250", "1", "5", "10", "0.123", "9999"}));
+    EXPECT_FALSE(groupEnabled) << "the polygon's own switch is off";
+    const ZPolygon2D& polygon = drt->polygons.at(0);
+    EXPECT_EQ(polygon.values.mid(0, 9), QList<double>({1.5e-7, 250, 9, 4, 0, 0.123, 9999, -2, 1}));
+    EXPECT_EQ(polygon.conc, QList<double>{0.0}) << "a concentration without a value is stored as 0";
+    EXPECT_TRUE(drt->m_ReturnFlow);
+
+    ModflowDRTPolygonDialog dialog(&model, {});
+    EXPECT_EQ(dialog.windowTitle(), "Drain Return Package");
+    EXPECT_TRUE(dialog.cbAutoLayerNumber->toolTip().startsWith(
+        "When Auto Layer Number is checked, the layer numbers of the cells within the \npolygon"));
+    EXPECT_FALSE(dialog.SetValues({1, 2, 3, 4, 5, 6, 7, 8})) << "a polygon has nine values";
+    SmallGridProject bare{1};
+    EXPECT_EQ(ModflowDRTPolygonDialog(bare.model.get(), {}).pbOK, nullptr) << "no drain-return package, no form";
+}
+
+TEST_F(DRTShapeEditing, OkChecksTheConductanceFirst)
+{
+    struct Case {
+        const char* cond;
+        const char* elevation;
+        const char* bottom;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"-1", "x", "0", "Hydraulic Conductance must be >= 0."},
+        {"", "1", "0", "Hydraulic Conductance must be >= 0."},
+        {"0", "", "0", "Elevation must be a numeric value."},
+        {"1", "2", "b", "Bottom elevation must be a numeric value."},
+        {" 1e-3 ", "-5", "-6", nullptr},
+    };
+    for (const Case& c : cases) {
+        ModflowDRTPolygonDialog dialog(&model, {});
+        dialog.show();
+        typeInto(dialog.leCd, c.cond);
+        typeInto(dialog.leElevation, c.elevation);
+        typeInto(dialog.leBottomElevation, c.bottom);
+        testsupport::ModalWatcher watcher;
+        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+        EXPECT_EQ(watcher.texts(), c.message ? QStringList{c.message} : QStringList()) << c.cond << "/" << c.elevation;
+        EXPECT_EQ(dialog.result(), c.message ? QDialog::Rejected : QDialog::Accepted);
+    }
+}
+
+TEST_F(DRTShapeEditing, ApplyChangesTheDrainsUnderThePolygonAndCancelKeepsTheShape)
+{
+    drt->m_Cells = {drtDrain(0, 4, 0, 1, 9), drtDrain(0, 4, 1, 1, 9), drtDrain(1, 4, 0, 1, 9), drtDrain(0, 0, 5, 1, 9)};
+    ModalDriver<ModflowDRTPolygonDialog> applyThenCancel([](ModflowDRTPolygonDialog* dialog) {
+        typeInto(dialog->leCd, "0.02");
+        QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
+        dialog->cbIsReturnFlowOn->setChecked(true);  // the return-flow line is closed without it
+        dialog->sbLayer->setValue(2);
+        dialog->sbRow->setValue(3);
+        dialog->sbColumn->setValue(7);
+        dialog->sbFactor->setValue(0.5);
+        QTest::mouseClick(dialog->pbApplyReturnFlow, Qt::LeftButton);
+        QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+    });
+    drt->EditPolygonData();
+    ASSERT_TRUE(applyThenCancel.handled());
+    ASSERT_EQ(drt->m_Cells.size(), 4);
+    for (int i : {0, 1}) {
+        const ZModflowDRTCell& under = drt->m_Cells.at(i);
+        EXPECT_DOUBLE_EQ(under.Cond, 2.0) << "0.02 per unit area over 100";
+        EXPECT_EQ(std::make_tuple(under.LayerReturn, under.RowReturn, under.ColumnReturn, under.ReturnFlowProportion),
+                  std::make_tuple(1, 2, 6, 0.5));
+    }
+    EXPECT_EQ(drt->m_Cells.at(2).Cond, 9) << "another layer";
+    EXPECT_EQ(drt->m_Cells.at(3).Cond, 9) << "outside the polygon";
+    EXPECT_EQ(drt->polygons.at(0).values.at(0), 1.5e-7) << "the shape keeps its value after Cancel";
+
+    ModalDriver<ModflowDRTPolygonDialog> applyZero([](ModflowDRTPolygonDialog* dialog) {
+        typeInto(dialog->leCd, "0");
+        QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
+        QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+    });
+    drt->EditPolygonData();
+    ASSERT_TRUE(applyZero.handled());
+    EXPECT_EQ(drt->m_Cells.size(), 2) << "a conductance of 0 removes the drains of the current layer under it";
+
+    // A text that is no number would apply 0: it is refused, and the drains stay.
+    drt->m_Cells = {drtDrain(0, 4, 0, 1, 9)};
+    ModflowDRTPolygonDialog dialog(&model, {});
+    dialog.m_pPolygon = &drt->polygons[0];
+    dialog.show();
+    typeInto(dialog.leCd, "abc");
+    testsupport::ModalWatcher watcher;
+    QTest::mouseClick(dialog.pbApplyCd, Qt::LeftButton);
+    EXPECT_EQ(watcher.texts(), QStringList{"Hydraulic Conductance must be >= 0."});
+    ASSERT_EQ(drt->m_Cells.size(), 1);
+    EXPECT_EQ(drt->m_Cells.at(0).Cond, 9);
+}
+
+TEST_F(DRTShapeEditing, ThePolylinesSwitchFollowsThePackageOptionAndStaysWithThePolyline)
+{
+    ZBaseline2D line(3);
+    line.m_id = QStringLiteral("l");
+    line.AppendVertex(2, 25);
+    line.AppendVertex(95, 25);
+    line.vertices[0].values = {0.5, 3, 3.0, 1, 0, 0.25, 2, -1};
+    drt->polylines = {line};
+    drt->m_ReturnFlow = false;
+    QList<bool> enabled;
+    bool switchShown = false;
+    ModalDriver<ModflowDRTPolylineDialog> accept([&](ModflowDRTPolylineDialog* dialog) {
+        switchShown = dialog->cbIsReturnFlowOn->isChecked();
+        for (QWidget* widget : QList<QWidget*>{dialog->cbIsReturnFlowOn, dialog->sbLayer, dialog->sbFactor,
+                                               dialog->pbConc, dialog->pbApplyReturnFlow})
+            enabled << widget->isEnabled();
+        dialog->cbActivateReturnFlow->setChecked(true);
+        EXPECT_TRUE(dialog->sbColumn->isEnabled());
+        dialog->cbIsReturnFlowOn->setChecked(false);
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    drt->EditPolylineVertexData();
+    ASSERT_TRUE(accept.handled());
+    EXPECT_TRUE(switchShown) << "a polyline without properties returns flow";
+    EXPECT_EQ(enabled, QList<bool>({false, false, false, true, true}));
+    EXPECT_EQ(drt->polylines.at(0).properties, QList<double>{0.0});
+    EXPECT_EQ(drt->polylines.at(0).vertices.at(0).values.mid(0, 8), QList<double>({0.5, 3, 3, 1, 0, 0.25, 2, -1}));
+    EXPECT_TRUE(drt->m_ReturnFlow);
+
+    ModflowDRTPolylineDialog dialog(&model, {}, {1.0});
+    EXPECT_TRUE(dialog.cbIsReturnFlowOn->isChecked());
+    EXPECT_TRUE(dialog.SetValues({1, 2, 3, 4, 5, 6, 7, 8})) << "a vertex has eight values";
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "packages/ModflowDRTShapeDialog.h"
+
+// The drain-return values of one polygon: a cell inside takes the conductance per unit area times
+// its area; the polygon's own return-flow switch is value 8.
+class ModflowDRTPolygonDialog : public ModflowDRTShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowDRTPolygonDialog(ZModflowData* model, const QList<double>& conc, QWidget* parent = nullptr)
+        : ModflowDRTShapeDialog(model, Shape::Polygon, conc, {}, parent)
+    {
+    }
+    // The shape editor builds either dialog from the same arguments; a polygon has no properties.
+    ModflowDRTPolygonDialog(ZModflowData* model, const QList<double>& conc, const QList<double>& /*properties*/,
+                            QWidget* parent)
+        : ModflowDRTPolygonDialog(model, conc, parent)
+    {
+    }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "packages/ModflowDRTShapeDialog.h"
+
+// The drain-return values of one polyline vertex: a cell along the polyline takes the
+// conductance per unit length times the length of the polyline inside it. The return-flow switch
+// belongs to the whole polyline (the first of `properties`).
+class ModflowDRTPolylineDialog : public ModflowDRTShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowDRTPolylineDialog(ZModflowData* model, const QList<double>& conc, const QList<double>& properties,
+                             QWidget* parent = nullptr)
+        : ModflowDRTShapeDialog(model, Shape::Polyline, conc, properties, parent)
+    {
+    }
+};

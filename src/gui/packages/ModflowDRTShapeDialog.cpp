@@ -1,0 +1,307 @@
+#include "packages/ModflowDRTShapeDialog.h"
+
+#include "common/ModflowCell.h"
+#include "packages/ModflowDRTDialog.h"
+#include "packages/ModflowDRTPolygonDialog.h"
+#include "packages/ModflowDRTPolylineDialog.h"
+#include "shapes/ZBaseline2D.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A stored index or number as a whole number, truncated toward zero and kept in int's range.
+int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+// A 0-based recipient index shown from 1 (the box keeps it in the grid).
+void showRecipient(QSpinBox* box, int index)
+{
+    box->setValue(index < box->maximum() ? index + 1 : box->maximum());
+}
+
+}  // namespace
+
+ModflowDRTShapeDialog::ModflowDRTShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
+                                             const QList<double>& polylineProperties, QWidget* parent)
+    : ModflowListShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::DRT) : nullptr, shape,
+                             {ShapeValue::ParameterNumber, ShapeValue::Concentrations}, conc, parent)
+{
+    const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::DRT);
+    if (!startForm(QStringLiteral("Drain Return Package"), QSize(texts.width, texts.height)))
+        return;
+    if (!polygonForm())
+        m_IsReturnFlowOn = !polylineProperties.isEmpty() && polylineProperties.first() != 0.0;
+    buildForm(texts);
+    if (!polygonForm())
+        ShowValues();
+}
+
+void ModflowDRTShapeDialog::buildForm(const ShapeTexts& texts)
+{
+    const bool polygon = polygonForm();
+    cbActivateReturnFlow = new QCheckBox(QStringLiteral("Activate the Return-flow Option of the Drain Return Package"));
+    cbActivateReturnFlow->setObjectName(QStringLiteral("cbActivateReturnFlow"));
+    setTip(cbActivateReturnFlow, QStringLiteral("This option applies to the entire pacakge."));
+    createConcBox();
+    QGroupBox* settings = settingsGroup(QStringLiteral("Simulation Settings"), QStringLiteral("groupBox_6"), QString(),
+                                        {cbActivateReturnFlow, cbConc}, Qt::Vertical);
+
+    cbIsReturnFlowOn = new QCheckBox(polygon ? QStringLiteral("Activate the Return-flow Option for the Current Polygon")
+                                             : QStringLiteral("Activate the Return-flow Option for the current Polyline"));
+    cbIsReturnFlowOn->setObjectName(QStringLiteral("cbIsReturnFlowOn"));
+    setTip(cbIsReturnFlowOn, polygon ? QStringLiteral("Check this box to activate the return-flow for the drain cells "
+                                                      "within the polygon.")
+                                     : QStringLiteral("Check this box to activate the return-flow for the drain cells "
+                                                      "along the polyline."));
+    createAutoLayerBox(texts);
+    startValues(texts.groupTitle, QStringLiteral("groupBox_5"));
+    QGroupBox* polylineGroup = nullptr;
+    if (polygon)
+        addGridHeader(cbIsReturnFlowOn);
+    else
+        polylineGroup = settingsGroup(QStringLiteral("Polyline Properties"), QStringLiteral("groupBox_4"), QString(),
+                                      {cbIsReturnFlowOn}, Qt::Horizontal);
+    addGridHeader(cbAutoLayerNumber);
+
+    const QString cdTip =
+        polygon ? QStringLiteral("Hydraulic conductance of a cell within the polygon is obtained by multiplying \n"
+                                 "this value with the area of the cell.")
+                : QStringLiteral("Hydraulic conductance of a cell along the polyline is obtained by multiplying \n"
+                                 "this value with the length of the polyline within the cell.");
+    leCd = lineEdit("leCd", cdTip);
+    QLabel* cdLabel = label(polygon ? superscript(QStringLiteral("Hydraulic Conductance per Unit Area [T"),
+                                                  QStringLiteral("-1"), QStringLiteral("]:"))
+                                    : superscript(QStringLiteral("Hydraulic Conductance per Unit Length [LT"),
+                                                  QStringLiteral("-1"), QStringLiteral("]:")),
+                            cdTip);
+    pbApplyCd = addRow(cdLabel, leCd, "pbApplyCd", &ModflowDRTShapeDialog::ApplyCdClicked);
+    leElevation = lineEdit("leElevation", QStringLiteral("Elevation of the drain"));
+    pbApplyElevation = addRow(label(QStringLiteral("Elevation [L]:")), leElevation, "pbApplyElevation",
+                              &ModflowDRTShapeDialog::ApplyElevationClicked);
+    leBottomElevation = lineEdit("leBottomElevation", QStringLiteral("Elevation of the drain bottom. Used by SEAWAT"));
+    pbApplyBottomElevation = addRow(label(QStringLiteral("Elevation of Drain Bottom (SEAWAT) [L]:")), leBottomElevation,
+                                    "pbApplyBottomElevation", &ModflowDRTShapeDialog::ApplyBottomElevationClicked);
+    createParameterBox(QStringLiteral("Used by PEST for estimating the drain Hydraulic Conductance. "));
+    addParameterRow(label(QStringLiteral("Parameter Number (PEST) [-]:"),
+                          QStringLiteral("Used by PEST for parameter estimation")));
+    addGridHeader(createReturnFlowGroup());
+
+    for (QPushButton* button : {pbApplyBottomElevation, pbApplyPN, pbApplyReturnFlow, pbApplyConc})
+        setTip(button, applyTip());
+    setTip(pbApplyCd, polygon ? QStringLiteral("Apply the hydraulic conductance value to the existing drain cells "
+                                               "within the polygon. ")
+                              : QStringLiteral("Apply the hydraulic conductance value to the existing drain cells \n"
+                                               "overlapped by the polyline. "));
+    setTip(pbApplyElevation,
+           polygon ? QStringLiteral("Apply the value to the existing drain cells within the polygon.\nNote that the "
+                                    "Layer number of the drain cells will not be affected\neven if Auto Layer Number "
+                                    "is checked.")
+                   : QStringLiteral("Apply the value to the existing drain cells overlapped by the polyline. \nNote "
+                                    "that the Layer number will not be affected even if \nAuto Layer Number is "
+                                    "checked."));
+
+    if (polylineGroup)
+        polylineGroup->setParent(this);  // in the window before the tab order joins it
+    finishForm(settings, {sbLayer, sbRow, sbColumn, sbFactor, pbApplyReturnFlow, pbConc, pbApplyConc,
+                          cbIsReturnFlowOn, cbAutoLayerNumber, cbActivateReturnFlow, cbConc});
+    if (polylineGroup)
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, polylineGroup);
+    connect(cbActivateReturnFlow, &QCheckBox::stateChanged, this, &ModflowDRTShapeDialog::ActivateReturnFlowStateChanged);
+    if (polygon)
+        connect(cbIsReturnFlowOn, &QCheckBox::stateChanged, this, &ModflowDRTShapeDialog::ActivateReturnFlowStateChanged);
+}
+
+QGroupBox* ModflowDRTShapeDialog::createReturnFlowGroup()
+{
+    int ncol = 1, nrow = 1, nlay = 1;
+    if (m_model)
+        m_model->GetModelSize(ncol, nrow, nlay);
+    gbReturnFlow = new QGroupBox(QStringLiteral("Return Flow"));
+    gbReturnFlow->setObjectName(QStringLiteral("gbReturnFlow"));
+    gbReturnFlow->setFlat(true);
+    sbLayer = ModflowDRTDialog::createRecipientBox("sbLayer", QStringLiteral("Layer number of the return flow recipient cell "), nlay);
+    sbRow = ModflowDRTDialog::createRecipientBox("sbRow", QStringLiteral("Row number of the return flow recipient cell "), nrow);
+    sbColumn = ModflowDRTDialog::createRecipientBox("sbColumn", QStringLiteral("Column number of the return flow recipient cell "), ncol);
+    sbFactor = ModflowDRTDialog::createProportionBox();
+    pbApplyReturnFlow = applyButton("pbApplyReturnFlow");
+    connect(pbApplyReturnFlow, &QPushButton::clicked, this, &ModflowDRTShapeDialog::ApplyReturnFlowClicked);
+
+    const QString wide = polygonForm() ? QStringLiteral("  ") : QStringLiteral("   ");
+    auto* recipient = new QHBoxLayout;
+    const std::pair<QString, QWidget*> parts[] = {{QStringLiteral("Layer:"), sbLayer},
+                                                  {QStringLiteral("  Row:"), sbRow},
+                                                  {wide + QStringLiteral("Column:"), sbColumn},
+                                                  {wide + QStringLiteral("Proportion:"), sbFactor}};
+    for (const auto& [text, widget] : parts) {
+        recipient->addWidget(new QLabel(text));
+        recipient->addWidget(widget);
+    }
+    recipient->addWidget(pbApplyReturnFlow);
+
+    pbConc = new QPushButton(QStringLiteral("Edit..."));
+    pbConc->setObjectName(QStringLiteral("pbConc"));
+    pbConc->setAutoDefault(false);
+    setTip(pbConc, QStringLiteral("Click to edit the concentration values for the SSM Package."));
+    connect(pbConc, &QPushButton::clicked, this, &ModflowDRTShapeDialog::ConcClicked);
+    pbApplyConc = applyButton("pbApplyConc");
+    connect(pbApplyConc, &QPushButton::clicked, this, &ModflowDRTShapeDialog::ApplyConcClicked);
+    auto* concentrations = new QHBoxLayout;
+    concentrations->addWidget(label(superscript(QStringLiteral("Concentration (MT3D/SEAWAT) [ML"), QStringLiteral("-3"),
+                                                QStringLiteral("]:")),
+                                    QStringLiteral("Concentration values of return flow. These values are used by \n"
+                                                   "the SSM package of MT3D and SEAWAT.\n(Read Only; Click [...] to "
+                                                   "Edit) ")));
+    concentrations->addStretch();
+    concentrations->addWidget(pbConc);
+    concentrations->addWidget(pbApplyConc);
+
+    auto* layout = new QVBoxLayout(gbReturnFlow);
+    layout->addLayout(recipient);
+    layout->addLayout(concentrations);
+    return gbReturnFlow;
+}
+
+QString ModflowDRTShapeDialog::applyTip() const
+{
+    return polygonForm() ? QStringLiteral("Apply the value to the existing drain cells within the polygon.")
+                         : QStringLiteral("Apply the value to the existing drain cells overlapped by the polyline.");
+}
+
+bool ModflowDRTShapeDialog::SetValues(const QList<double>& values)
+{
+    if (!leCd || values.size() < (polygonForm() ? ShapeValue::ReturnFlow + 1 : ShapeValue::ReturnFlow))
+        return false;
+    m_Cd = values.at(ShapeValue::Conductance);
+    m_Elevation = values.at(ShapeValue::Elevation);
+    m_ReturnColumn = truncated(values.at(ShapeValue::ColumnReturn));
+    m_ReturnRow = truncated(values.at(ShapeValue::RowReturn));
+    m_ReturnLayer = truncated(values.at(ShapeValue::LayerReturn));
+    m_ReturnProportion = values.at(ShapeValue::Proportion);
+    m_ParameterNumber = truncated(values.at(ShapeValue::ParameterNumber));
+    m_BottomElevation = values.at(ShapeValue::BottomElevation);
+    if (polygonForm())
+        m_IsReturnFlowOn = values.at(ShapeValue::ReturnFlow) != 0.0;
+    return ShowValues();
+}
+
+bool ModflowDRTShapeDialog::ShowValues()
+{
+    if (!leCd)
+        return true;
+    leCd->setText(shownText(m_Cd));
+    leElevation->setText(shownText(m_Elevation));
+    leBottomElevation->setText(shownText(m_BottomElevation));
+    showRecipient(sbColumn, m_ReturnColumn);
+    showRecipient(sbRow, m_ReturnRow);
+    showRecipient(sbLayer, m_ReturnLayer);
+    sbFactor->setValue(m_ReturnProportion);
+    sbParameterNumber->setValue(m_ParameterNumber);
+    cbIsReturnFlowOn->setChecked(m_IsReturnFlowOn);
+    zeroMissingConcentrations();
+    leCd->selectAll();
+    leCd->setFocus();
+    return true;
+}
+
+bool ModflowDRTShapeDialog::CheckCd()
+{
+    return checkField(leCd, 0.0, QStringLiteral("Hydraulic Conductance must be >= 0."));
+}
+
+bool ModflowDRTShapeDialog::CheckElevation()
+{
+    return checkField(leElevation, -kLargestValue, QStringLiteral("Elevation must be a numeric value."));
+}
+
+bool ModflowDRTShapeDialog::CheckBottomElevation()
+{
+    return checkField(leBottomElevation, -kLargestValue, QStringLiteral("Bottom elevation must be a numeric value."));
+}
+
+void ModflowDRTShapeDialog::ActivateReturnFlowStateChanged(int state)
+{
+    if (!gbReturnFlow)
+        return;
+    if (polygonForm()) {
+        gbReturnFlow->setEnabled(cbActivateReturnFlow->isChecked() && cbIsReturnFlowOn->isChecked());
+        return;
+    }
+    for (QWidget* widget : QList<QWidget*>{cbIsReturnFlowOn, sbLayer, sbRow, sbColumn, sbFactor})
+        widget->setEnabled(state == Qt::Checked);
+}
+
+void ModflowDRTShapeDialog::ApplyReturnFlowClicked()
+{
+    applyValue(ShapeValue::LayerReturn, sbLayer->value() - 1);
+    applyValue(ShapeValue::RowReturn, sbRow->value() - 1);
+    applyValue(ShapeValue::ColumnReturn, sbColumn->value() - 1);
+    applyValue(ShapeValue::Proportion, sbFactor->value());
+}
+
+void ModflowDRTShapeDialog::showEvent(QShowEvent* event)
+{
+    ModflowListShapeDialog::showEvent(event);
+    if (cbActivateReturnFlow)
+        ActivateReturnFlowStateChanged(cbActivateReturnFlow->checkState());
+}
+
+QList<double> ModflowDRTShapeDialog::shownValues(const QList<double>& stored) const
+{
+    auto kept = [&stored](int index) { return stored.value(index, ModflowCell::NoValue); };
+    QList<double> values;
+    values << editedValue(leCd->text(), kept(ShapeValue::Conductance))
+           << editedValue(leElevation->text(), kept(ShapeValue::Elevation)) << double(sbColumn->value() - 1)
+           << double(sbRow->value() - 1) << double(sbLayer->value() - 1) << sbFactor->value()
+           << double(sbParameterNumber->value()) << editedValue(leBottomElevation->text(), kept(ShapeValue::BottomElevation));
+    // A vertex keeps its entry 8 as the editor showed it: the switch is the polyline's.
+    values << (polygonForm() ? (cbIsReturnFlowOn->isChecked() ? 1.0 : 0.0) : shownValue(stored, ShapeValue::ReturnFlow));
+    return values;
+}
+
+bool ModflowDRTShapeDialog::edit(ZModflowListPackage<ZModflowDRTCell>& package, Request& request)
+{
+    if (request.polyline && request.polyline->properties.isEmpty())
+        request.polyline->properties.append(1.0);  // return flow on
+    const QList<double> properties = request.polyline ? request.polyline->properties : QList<double>();
+    auto dialog = dialogFor<ModflowDRTShapeDialog, ModflowDRTPolygonDialog, ModflowDRTPolylineDialog>(
+        request, package.model, request.conc, properties);
+    if (!dialog)
+        return false;
+    QList<double> shown;
+    for (int i = 0; i <= ShapeValue::ReturnFlow; ++i)
+        shown << shownValue(request.values, i);
+    if (request.values.value(ShapeValue::ReturnFlow, ModflowCell::NoValue) == ModflowCell::NoValue)
+        shown[ShapeValue::ReturnFlow] = 1.0;  // a new polygon returns flow
+    dialog->SetValues(shown);
+    dialog->cbActivateReturnFlow->setChecked(request.packageOption.value_or(true));
+    if (dialog->exec() != QDialog::Accepted)
+        return false;
+    storeValues(request.values, dialog->shownValues(request.values));
+    dialog->storeSettings(request);
+    request.conc = dialog->concentrations();
+    request.packageOption = dialog->cbActivateReturnFlow->isChecked();
+    if (request.polyline)
+        request.polyline->properties[0] = dialog->cbIsReturnFlowOn->isChecked() ? 1.0 : 0.0;
+    return true;
+}
