@@ -245,7 +245,6 @@ void SolarRadiationDialog::accept()
 {
     m_settings->SolradModule = cbModule->currentIndex();
     m_settings->basin_solsta = m_basinSolsta;
-    m_settings->writeXML();
-    markProjectModified();
+    storeSettings(*m_settings);
     PrmsModuleDialog::accept();
 }

@@ -11,10 +11,12 @@
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/InterceptionDialog.h"
 #include "gsflow/PotentialETDialog.h"
+#include "gsflow/PrecipitationDistributionDialog.h"
 #include "gsflow/SnowComputationDialog.h"
 #include "gsflow/SoilZoneDialog.h"
 #include "gsflow/SolarRadiationDialog.h"
 #include "gsflow/SurfaceRunoffDialog.h"
+#include "gsflow/TemperatureDistributionDialog.h"
 #include "gsflow/TranspirationDialog.h"
 #include "menus/ModelMenu.h"
 #include "model/XModflowItem.h"
@@ -126,12 +128,12 @@ void GsflowMenu::addModuleActions()
     };
     add(Process::Interception, tr("Interception..."), &GsflowMenu::Interception_slot);
     add(Process::PotentialET, tr("Potential Evapotranspiration..."), &GsflowMenu::PotentialET_slot);
-    add(Process::Precipitation, tr("Precipitation Distribution..."), nullptr);
+    add(Process::Precipitation, tr("Precipitation Distribution..."), &GsflowMenu::Precip_slot);
     add(Process::Snow, tr("Snow Computation..."), &GsflowMenu::Snow_slot);
     add(Process::SoilZone, tr("Soil Zone..."), &GsflowMenu::SoilZone_slot);
     add(Process::SolarRadiation, tr("Solar Radiation..."), &GsflowMenu::SolarRadiation_slot);
     add(Process::SurfaceRunoff, tr("Surface Runoff..."), &GsflowMenu::SurfaceRunoff_slot);
-    add(Process::Temperature, tr("Temperature Distribution..."), nullptr);
+    add(Process::Temperature, tr("Temperature Distribution..."), &GsflowMenu::Temp_slot);
     add(Process::Transpiration, tr("Transpiration Period..."), &GsflowMenu::Transpiration_slot);
 }
 
@@ -292,6 +294,16 @@ void GsflowMenu::Snow_slot()
 void GsflowMenu::SoilZone_slot()
 {
     runModuleDialog<SoilZoneDialog>(Process::SoilZone);
+}
+
+void GsflowMenu::Precip_slot()
+{
+    runModuleDialog<PrecipitationDistributionDialog>(Process::Precipitation);
+}
+
+void GsflowMenu::Temp_slot()
+{
+    runModuleDialog<TemperatureDistributionDialog>(Process::Temperature);
 }
 
 void GsflowMenu::SolarRadiation_slot()

@@ -49,10 +49,12 @@ public slots:
     void CascadeFlow_slot();
     void Interception_slot();
     void PotentialET_slot();
+    void Precip_slot();
     void Snow_slot();
     void SoilZone_slot();
     void SolarRadiation_slot();
     void SurfaceRunoff_slot();
+    void Temp_slot();
     void Transpiration_slot();
     void oc_slot();
     void Run_slot();
