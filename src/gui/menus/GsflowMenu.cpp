@@ -19,16 +19,19 @@
 #include "gsflow/TemperatureDistributionDialog.h"
 #include "gsflow/TranspirationDialog.h"
 #include "menus/ModelMenu.h"
+#include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
 #include <QIcon>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -90,7 +93,7 @@ GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent
 {
     settingsAction = addAction(tr("Settings..."), this, &GsflowMenu::SimulationSettings_slot);
     addSeparator();
-    hruIndexAction = addAction(tr("HRU Index"));
+    hruIndexAction = addAction(tr("HRU Index"), this, &GsflowMenu::HRUID_DataEditor_slot);
     hruIndexAction->setToolTip(tr("Edit the indices of Hydrologic Response Units (HRUs) \nwith the Data Editor."));
     hruTypeAction = addAction(tr("HRU Type"), this, &GsflowMenu::HRUType_slot);
     hruTypeAction->setToolTip(tr("Edit the types of Hydrologic Response Units (HRUs) \nwith a table."));
@@ -99,7 +102,7 @@ GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent
     cascadeAction = addAction(tr("Cascading Flow Links"), this, &GsflowMenu::CascadeFlow_slot);
     cascadeAction->setToolTip(tr("Edit the cascading flow links \nwith a table."));
     addSeparator();
-    surfaceElevationAction = addAction(tr("Ground Surface Elevation"));
+    surfaceElevationAction = addAction(tr("Ground Surface Elevation"), this, &GsflowMenu::SurfaceElevation_slot);
     addSeparator();
     addModuleActions();
     addSeparator();
@@ -112,9 +115,6 @@ GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent
     viewMenu->addSeparator();
     viewMenu->addAction(tr("GSFLOW Water Budget File..."), this, &GsflowMenu::GsflowLogFile_slot);
     viewMenu->addAction(tr("PRMS Water Budget File..."), this, &GsflowMenu::PRMS_WaterBudget_slot);
-    // The grid editors have no implementation yet: their entries stand disabled.
-    for (QAction* pending : {hruIndexAction, surfaceElevationAction})
-        pending->setEnabled(false);
 }
 
 void GsflowMenu::addModuleActions()
@@ -221,6 +221,31 @@ void GsflowMenu::settingsAccepted(XModflowItem* item)
     if (GsflowSettings* settings = gsflowSettings(item->model()))
         settings->writeXML();
     markModified();
+}
+
+void GsflowMenu::editGrid(int dataType, const QString& displayName, const QString& description, bool realValued,
+                          double minimum, double maximum)
+{
+    XModflowItem* item = activeGsflowItem();
+    if (!item)
+        return;
+    auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName, description, 0.0,
+                                             realValued ? 1 : 0, minimum, maximum, QString(), true);
+    grid->twoDimensional = true;
+    if (!item->StartPackageEditing(grid, true, [] { ToolMenu::setUpArrayEditing(true); }))
+        delete grid;
+}
+
+void GsflowMenu::HRUID_DataEditor_slot()
+{
+    editGrid(XEnum::MDT_GSFLOW_HRUIDXGRID, tr("HRU Index"), tr("HRU Index [-]"), false, 0,
+             std::numeric_limits<int>::max());
+}
+
+void GsflowMenu::SurfaceElevation_slot()
+{
+    editGrid(XEnum::MDT_GSFLOW_SurfaceElevation, tr("Ground Surface Elevation"), tr("Ground Surface Elevation [L]"),
+             true, -1.0e20, 1.0e20);
 }
 
 void GsflowMenu::HRUType_slot()
