@@ -37,18 +37,28 @@ QList<PrmsModuleDialog::ParameterRow> ClimateDistributionDialog::coordinateRows(
         return kind + QStringLiteral(" for the climate station transformation equation for the ") + axis +
                QStringLiteral(" coordinate") + note + ending;
     };
+    // Tool tips: a mean's broken before "for the", a deviation's before "equation".
+    auto tip = [&ending](const QString& kind, const QString& axis, const QString& note = QString()) {
+        const bool mean = kind.startsWith(QLatin1String("Mean"));
+        return kind + (mean ? QStringLiteral(" for the climate station transformation equation \nfor the ")
+                            : QStringLiteral(" for the climate station transformation \nequation for the ")) +
+               axis + QStringLiteral(" coordinate") + note + ending;
+    };
     const QString mean = QStringLiteral("Mean value");
     const QString deviation = QStringLiteral("Standard deviation");
     const QString notZero = QStringLiteral(" (not 0.0)");
     const QString x = QStringLiteral("longitude (X)");
     const QString z = QStringLiteral("elevation (Z)");
-    return {row(QStringLiteral("x_add"), QStringLiteral("x_add [meters]"), -1, text(mean, x)),
-            row(QStringLiteral("x_div"), QStringLiteral("x_div [meters]"), -1, text(deviation, x, notZero)),
-            row(QStringLiteral("y_add"), QStringLiteral("y_add [meters]"), -1, text(mean, meanYAxis)),
-            row(QStringLiteral("y_div"), QStringLiteral("y_div [meters]"), -1,
-                text(deviation, QStringLiteral("latitude (Y)"))),
-            row(QStringLiteral("z_add"), QStringLiteral("z_add [meters]"), -1, text(mean, z)),
-            row(QStringLiteral("z_div"), QStringLiteral("z_div [meters]"), -1, text(deviation, z, notZero))};
+    const QString y = QStringLiteral("latitude (Y)");
+    return {row(QStringLiteral("x_add"), QStringLiteral("x_add [meters]"), -1, text(mean, x), tip(mean, x)),
+            row(QStringLiteral("x_div"), QStringLiteral("x_div [meters]"), -1, text(deviation, x, notZero),
+                tip(deviation, x, notZero)),
+            row(QStringLiteral("y_add"), QStringLiteral("y_add [meters]"), -1, text(mean, meanYAxis),
+                tip(mean, meanYAxis)),
+            row(QStringLiteral("y_div"), QStringLiteral("y_div [meters]"), -1, text(deviation, y), tip(deviation, y)),
+            row(QStringLiteral("z_add"), QStringLiteral("z_add [meters]"), -1, text(mean, z), tip(mean, z)),
+            row(QStringLiteral("z_div"), QStringLiteral("z_div [meters]"), -1, text(deviation, z, notZero),
+                tip(deviation, z, notZero))};
 }
 
 QMap<int, ClimateDistributionDialog::SettingsCell> ClimateDistributionDialog::coordinateCells(int firstRow)

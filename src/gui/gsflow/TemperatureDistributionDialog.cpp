@@ -53,12 +53,30 @@ QString unitsEnding()
     return QStringLiteral(". Unit = [temp_units]");
 }
 
-Row adjustmentRow(const char* extreme, const QString& ending = unitsEnding())
+QString unitsTipEnding()
+{
+    return QStringLiteral(". \nUnit = [temp_units]");
+}
+
+// tmax_adj or tmin_adj: the description and its tool tip end so.
+Row adjustmentRow(const char* extreme, const QString& ending = unitsEnding(),
+                  const QString& tipEnding = unitsTipEnding())
 {
     const QString name = QStringLiteral("t%1_adj").arg(QLatin1String(extreme).left(3));
     return Dialog::row(name, name + QStringLiteral(" [temp_units]"),
                        qstrcmp(extreme, "maximum") == 0 ? XEnum::MDT_GSFLOW_tmax_adj : XEnum::MDT_GSFLOW_tmin_adj,
-                       adjustmentText(extreme, ending));
+                       adjustmentText(extreme, ending),
+                       QStringLiteral("Adjustment to %1 air temperature for each HRU, \nestimated on the basis of "
+                                      "slope and aspect")
+                               .arg(QLatin1String(extreme)) +
+                           tipEnding);
+}
+
+Row withTip(Row row, const QString& toolTip, const QString& whatsThis = QString())
+{
+    row.toolTip = toolTip;
+    row.whatsThis = whatsThis;
+    return row;
 }
 
 Editor maxAdjustment()
@@ -89,6 +107,12 @@ Dialog::Tab commonTab()
                               "[temp_units]")
             .arg(QLatin1String(kind), QLatin1String(comparison));
     };
+    auto thresholdTip = [](const char* kind, const char* comparison) {
+        return QStringLiteral("Monthly (January to December) maximum air temperature \nwhen precipitation is assumed "
+                              "to be %1; if HRU air \ntemperature is %2 this value, \nprecipitation is %1. \nUnit = "
+                              "[temp_units]")
+            .arg(QLatin1String(kind), QLatin1String(comparison));
+    };
     return {{QStringLiteral("Common Parameters"),
              QString(),
              {Dialog::row(QStringLiteral("adjmix_rain"), QStringLiteral("adjmix_rain [decimal fraction]"),
@@ -98,20 +122,29 @@ Dialog::Tab commonTab()
                           QStringLiteral("Monthly (January to December) factor to adjust \nrain proportion in a mixed "
                                          "rain/snow event. \nUnit = [decimal fraction]")),
               Dialog::row(QStringLiteral("tmax_allrain"), QStringLiteral("tmax_allrain [temp_units]"),
-                          XEnum::MDT_GSFLOW_tmax_allrain, threshold("rain", "greater than or equal to")),
+                          XEnum::MDT_GSFLOW_tmax_allrain, threshold("rain", "greater than or equal to"),
+                          thresholdTip("rain", "greater than or equal to")),
               Dialog::row(QStringLiteral("tmax_allsnow"), QStringLiteral("tmax_allsnow [temp_units]"),
-                          XEnum::MDT_GSFLOW_tmax_allsnow, threshold("snow", "less than or equal to"))},
+                          XEnum::MDT_GSFLOW_tmax_allsnow, threshold("snow", "less than or equal to"),
+                          thresholdTip("snow", "less than or equal to"))},
              {Editor::monthly(XEnum::MDT_GSFLOW_adjmix_rain, 0.0, 3.0),
               Editor::monthly(XEnum::MDT_GSFLOW_tmax_allrain, -8.0, 75.0),
               Editor::monthly(XEnum::MDT_GSFLOW_tmax_allsnow, -10.0, 40.0)}},
             {}};
 }
 
-QString lapseText(const char* extreme)
+Row lapseRow(const char* extreme)
 {
-    return QStringLiteral("Monthly (January to December) values representing the change in %1 air temperature per "
-                          "1,000 elev_units of elevation change for each HRU. Unit = [temp_units/elev_units]")
-        .arg(QLatin1String(extreme));
+    const QString name = QStringLiteral("t%1_lapse").arg(QLatin1String(extreme).left(3));
+    return Dialog::row(
+        name, name + QStringLiteral(" [temp_units/elev_units]"),
+        qstrcmp(extreme, "maximum") == 0 ? XEnum::MDT_GSFLOW_tmax_lapse : XEnum::MDT_GSFLOW_tmin_lapse,
+        QStringLiteral("Monthly (January to December) values representing the change in %1 air temperature per "
+                       "1,000 elev_units of elevation change for each HRU. Unit = [temp_units/elev_units]")
+            .arg(QLatin1String(extreme)),
+        QStringLiteral("Monthly (January to December) values representing the \nchange in %1 air temperature per "
+                       "1,000 elev_units \nof elevation change for each HRU. \nUnit = [temp_units/elev_units]")
+            .arg(QLatin1String(extreme)));
 }
 
 Dialog::Tab oneStationTab()
@@ -122,13 +155,13 @@ Dialog::Tab oneStationTab()
               maxMissingRow(),
               Dialog::row(QStringLiteral("hru_tsta"), QStringLiteral("hru_tsta [-]"), XEnum::MDT_GSFLOW_hru_tsta,
                           QStringLiteral("The base temperature station used for lapse rate calculations  for each "
+                                         "HRU"),
+                          QStringLiteral("The base temperature station used for lapse rate \ncalculations for each "
                                          "HRU")),
               adjustmentRow("maximum"),
-              Dialog::row(QStringLiteral("tmax_lapse"), QStringLiteral("tmax_lapse [temp_units/elev_units]"),
-                          XEnum::MDT_GSFLOW_tmax_lapse, lapseText("maximum")),
+              lapseRow("maximum"),
               adjustmentRow("minimum"),
-              Dialog::row(QStringLiteral("tmin_lapse"), QStringLiteral("tmin_lapse [temp_units/elev_units]"),
-                          XEnum::MDT_GSFLOW_tmin_lapse, lapseText("minimum"))},
+              lapseRow("minimum")},
              {Editor(), Editor(), Editor::station(XEnum::MDT_GSFLOW_hru_tsta, kTmax), maxAdjustment(),
               Editor::monthly(XEnum::MDT_GSFLOW_tmax_lapse, -20.0, 20.0), minAdjustment(),
               Editor::monthly(XEnum::MDT_GSFLOW_tmin_lapse, -20.0, 20.0)}},
@@ -143,6 +176,8 @@ Dialog::Tab lapseTab()
               maxMissingRow(),
               Dialog::row(QStringLiteral("hru_tlaps"), QStringLiteral("hru_tlaps [-]"), XEnum::MDT_GSFLOW_hru_tlaps,
                           QStringLiteral("The lapse temperature station used for lapse rate calculations for each "
+                                         "HRU"),
+                          QStringLiteral("The lapse temperature station used for lapse rate \ncalculations for each "
                                          "HRU")),
               Dialog::row(QStringLiteral("hru_tsta"), QStringLiteral("hru_tsta [-]"), XEnum::MDT_GSFLOW_hru_tsta,
                           QStringLiteral("The base temperature station used for lapse rate calculations [-]"),
@@ -170,10 +205,24 @@ QString lapseLimitText(const char* bound, const char* constrained, const char* e
         .arg(QLatin1String(bound), QLatin1String(constrained), QLatin1String(ending));
 }
 
+QString lapseLimitTip(const char* bound, const char* constrained, const char* ending)
+{
+    return QStringLiteral("Monthly (January to December) %1 lapse rate to constrain \n%2 lapse rate based on "
+                          "historical daily air \ntemperatures for all air temperature-measurement stations.%3")
+        .arg(QLatin1String(bound), QLatin1String(constrained), QLatin1String(ending));
+}
+
 QString monthlyLimitText(const char* bound)
 {
     return QStringLiteral("Monthly %1 air temperature to constrain lowest maximum air temperatures for bad values on "
                           "the basis of historical temperature for all measurement stations. Unit = [temp_units]")
+        .arg(QLatin1String(bound));
+}
+
+QString monthlyLimitTip(const char* bound)
+{
+    return QStringLiteral("Monthly %1 air temperature to constrain lowest maximum \nair temperatures for bad values on "
+                          "the basis of historical \ntemperature for all measurement stations. \nUnit = [temp_units]")
         .arg(QLatin1String(bound));
 }
 
@@ -186,20 +235,32 @@ Dialog::Tab twoStationsTab()
          {basinStationRow(QStringLiteral("The temperature station used to compute basin temperature values [-]")),
           Dialog::row(QStringLiteral("dist_max"), QStringLiteral("dist_max [feet]"), -1,
                       QStringLiteral("Maximum distance from an HRU to a measurement station for use in calculations. "
-                                     "Unit = [feet]")),
+                                     "Unit = [feet]"),
+                      QStringLiteral("Maximum distance from an HRU to a measurement \nstation for use in calculations. "
+                                     "\nUnit = [feet]")),
           Dialog::row(QStringLiteral("max_tsta"), QStringLiteral("max_tsta [-]"), -1,
                       QStringLiteral("Maximum number of air temperature measurement stations to use for distributing "
-                                     "temperature to any HRU. Unit = [-]")),
-          monthTableRow("lapsemax_max", lapseUnit, XEnum::MDT_GSFLOW_lapsemax_max,
-                        lapseLimitText("maximum", "lowest maximum", "Unit= [temp_units/feet]")),
-          monthTableRow("lapsemax_min", lapseUnit, XEnum::MDT_GSFLOW_lapsemax_min,
-                        lapseLimitText("maximum", "lowest minimum", "Unit = [temp_units/feet]")),
-          monthTableRow("lapsemin_max", lapseUnit, XEnum::MDT_GSFLOW_lapsemin_max,
-                        lapseLimitText("minimum", "lowest maximum", "Unit = [temp_units/feet]")),
-          monthTableRow("lapsemin_min", lapseUnit, XEnum::MDT_GSFLOW_lapsemin_min,
-                        lapseLimitText("minimum", "lowest minimum", "Unit = [temp_units/feet]")),
-          monthTableRow("monmax", "temp_units", XEnum::MDT_GSFLOW_monmax, monthlyLimitText("maximum")),
-          monthTableRow("monmin", "temp_units", XEnum::MDT_GSFLOW_monmin, monthlyLimitText("minimum")),
+                                     "temperature to any HRU. Unit = [-]"),
+                      QStringLiteral("Maximum number of air temperature measurement stations \nto use for "
+                                     "distributing temperature to any HRU.\nUnit = [-]")),
+          withTip(monthTableRow("lapsemax_max", lapseUnit, XEnum::MDT_GSFLOW_lapsemax_max,
+                                lapseLimitText("maximum", "lowest maximum", "Unit= [temp_units/feet]")),
+                  lapseLimitTip("maximum", "lowest maximum", " \nUnit= [temp_units/feet]")),
+          withTip(monthTableRow("lapsemax_min", lapseUnit, XEnum::MDT_GSFLOW_lapsemax_min,
+                                lapseLimitText("maximum", "lowest minimum", "Unit = [temp_units/feet]")),
+                  lapseLimitTip("maximum", "lowest minimum", " \nUnit =[temp_units/feet]"),
+                  lapseLimitText("maximum", "lowest minimum", "Unit =[temp_units/feet]")),
+          withTip(monthTableRow("lapsemin_max", lapseUnit, XEnum::MDT_GSFLOW_lapsemin_max,
+                                lapseLimitText("minimum", "lowest maximum", "Unit = [temp_units/feet]")),
+                  lapseLimitTip("minimum", "lowest maximum", "\nUnit = [temp_units/feet]"),
+                  lapseLimitText("minimum", "lowest maximum", " Unit = [temp_units/feet]")),
+          withTip(monthTableRow("lapsemin_min", lapseUnit, XEnum::MDT_GSFLOW_lapsemin_min,
+                                lapseLimitText("minimum", "lowest minimum", "Unit = [temp_units/feet]")),
+                  lapseLimitTip("minimum", "lowest minimum", " \nUnit = [temp_units/feet]")),
+          withTip(monthTableRow("monmax", "temp_units", XEnum::MDT_GSFLOW_monmax, monthlyLimitText("maximum")),
+                  monthlyLimitTip("maximum")),
+          withTip(monthTableRow("monmin", "temp_units", XEnum::MDT_GSFLOW_monmin, monthlyLimitText("minimum")),
+                  monthlyLimitTip("minimum")),
           adjustmentRow("maximum"), adjustmentRow("minimum")},
          {Editor(), Editor(), Editor(), Editor::monthValues(XEnum::MDT_GSFLOW_lapsemax_max, -3.0, 3.0),
           Editor::monthValues(XEnum::MDT_GSFLOW_lapsemax_min, -7.0, -3.0),
@@ -217,6 +278,33 @@ QString directionLapseText(const char* extreme)
     return QStringLiteral("Monthly (January to December ) %1 air temperature lapse rate for each direction (X, Y, and "
                           "Z)  [temp_units /\nelev_units]")
         .arg(QLatin1String(extreme));
+}
+
+QString directionLapseHelp(const char* extreme)
+{
+    return QStringLiteral("Monthly (January to December ) %1 air temperature lapse rate for each direction (X, Y, and "
+                          "Z)")
+        .arg(QLatin1String(extreme));
+}
+
+QString directionLapseTip(const char* extreme)
+{
+    return QStringLiteral("Monthly (January to December) %1 air temperature \nlapse rate for each direction (X, Y, and "
+                          "Z)")
+        .arg(QLatin1String(extreme));
+}
+
+QString deviationTip(const char* extreme)
+{
+    return QStringLiteral("Standard deviation for the air-temperature-measurement \nstation transformation equation "
+                          "for %1 air \ntemperature (not 0.0)")
+        .arg(QLatin1String(extreme));
+}
+
+QString stationUseTip()
+{
+    return QStringLiteral("The subset of temperature stations used in the distribution \nregression (0=station not "
+                          "used; 1=station used)");
 }
 
 QString stationUseText()
@@ -251,36 +339,56 @@ Dialog::Tab xyzTab()
          QList<Row>{
              Dialog::row(QStringLiteral("solrad_elev"), QStringLiteral("solrad_elev [meters]"), -1,
                          QStringLiteral("Elevation of the solar radiation station used for the degree-day curves to "
-                                        "distribute temerature [meters]")),
+                                        "distribute temerature [meters]"),
+                         QStringLiteral("Elevation of the solar radiation station used for the \ndegree-day curves to "
+                                        "distribute temperature"),
+                         QStringLiteral("Elevation of the solar radiation station used for the degree-day curves to "
+                                        "distribute temperature")),
              Dialog::row(QStringLiteral("max_lapse"), QStringLiteral("max_lapse [-]"), XEnum::MDT_GSFLOW_max_lapse,
-                         directionLapseText("maximum")),
+                         directionLapseText("maximum"), directionLapseTip("maximum"),
+                         directionLapseHelp("maximum") + QStringLiteral(" ")),
              Dialog::row(QStringLiteral("min_lapse"), QStringLiteral("min_lapse [-]"), XEnum::MDT_GSFLOW_min_lapse,
-                         directionLapseText("minimum").replace(QStringLiteral("Z)  ["), QStringLiteral("Z) ["))),
+                         directionLapseText("minimum").replace(QStringLiteral("Z)  ["), QStringLiteral("Z) [")),
+                         directionLapseTip("minimum"), directionLapseHelp("minimum")),
              Dialog::row(QStringLiteral("tmax_add"), QStringLiteral("tmax_add [temp_units]"), -1,
                          transform("Mean value", "maximum", "").replace(
-                             QStringLiteral("air-temperature-measurement"), QStringLiteral("air-temperature measurement"))),
+                             QStringLiteral("air-temperature-measurement"), QStringLiteral("air-temperature measurement")),
+                         QStringLiteral("Mean value for the air-temperature measurement station \ntransformation "
+                                        "equation for maximum air temperature")),
              Dialog::row(QStringLiteral("tmax_div"), QStringLiteral("tmax_div [temp_units]"), -1,
-                         transform("Standard deviation", "maximum", " (not 0.0)")),
-             adjustmentRow("maximum", noEnding),
+                         transform("Standard deviation", "maximum", " (not 0.0)"), deviationTip("maximum")),
+             adjustmentRow("maximum", noEnding, noEnding),
              Dialog::row(QStringLiteral("tmax_allrain_dist"), QStringLiteral("tmax_allrain_dist [temp_units]"),
                          XEnum::MDT_GSFLOW_tmax_allrain_dist,
                          QStringLiteral("Monthly (January to December) maximum air temperature when precipitation is "
                                         "assumed to be rain; if HRU air temperature is greater than or equal to this "
+                                        "value, precipitation is rain"),
+                         QStringLiteral("Monthly (January to December) maximum air temperature when \nprecipitation is "
+                                        "assumed to be rain; if HRU air temperature \nis greater than or equal to this "
                                         "value, precipitation is rain")),
              Dialog::row(QStringLiteral("tmax_allsnow_dist"), QStringLiteral("tmax_allsnow_dist [temp_units]"), -1,
                          QStringLiteral("Maximum air temperature when precipitation is assumed to be snow; if mean "
-                                        "air temperature is less than or equal to this value, precipitation is snow")),
+                                        "air temperature is less than or equal to this value, precipitation is snow"),
+                         QStringLiteral("Maximum air temperature when precipitation is assumed to \nbe snow; if mean "
+                                        "air temperature is less than or equal to \nthis value, precipitation is "
+                                        "snow")),
              Dialog::row(QStringLiteral("tmin_add"), QStringLiteral("tmin_add [temp_units]"), -1,
-                         transform("Mean value", "minimum", "")),
+                         transform("Mean value", "minimum", ""),
+                         QStringLiteral("Mean value for the air-temperature-measurement station transformation "
+                                        "\nequation for minimum air temperature")),
              Dialog::row(QStringLiteral("tmin_div"), QStringLiteral("tmin_div [temp_units]"), -1,
-                         transform("Standard deviation", "minimum", " (not 0.0)")),
-             adjustmentRow("minimum", noEnding),
+                         transform("Standard deviation", "minimum", " (not 0.0)"), deviationTip("minimum")),
+             adjustmentRow("minimum", noEnding, noEnding),
              Dialog::row(QStringLiteral("tsta_month_max"), QStringLiteral("tsta_month_max [temp_units]"),
-                         XEnum::MDT_GSFLOW_tsta_month_max, stationMonthly("maximum")),
+                         XEnum::MDT_GSFLOW_tsta_month_max, stationMonthly("maximum"),
+                         QStringLiteral("Average monthly (January to December) maximum air temperature\nat each "
+                                        "air-temperature-measurement station")),
              Dialog::row(QStringLiteral("tsta_month_min"), QStringLiteral("tsta_month_min [temp_units]"),
-                         XEnum::MDT_GSFLOW_tsta_month_min, stationMonthly("minimum")),
+                         XEnum::MDT_GSFLOW_tsta_month_min, stationMonthly("minimum"),
+                         QStringLiteral("Average monthly (January to December) minimum air temperature \nat each "
+                                        "air-temperature-measurement station")),
              Dialog::row(QStringLiteral("tsta_nuse"), QStringLiteral("tsta_nuse [-]"), XEnum::MDT_GSFLOW_tsta_nuse,
-                         stationUseText())} +
+                         stationUseText(), stationUseTip())} +
              Dialog::coordinateRows(QString(), QStringLiteral("latitude (Y)")),
          {Editor(), Editor::directionMonths(XEnum::MDT_GSFLOW_max_lapse, -100.0, 100.0),
           Editor::directionMonths(XEnum::MDT_GSFLOW_min_lapse, -100.0, 100.0), Editor(), Editor(), maxAdjustment(),
@@ -303,25 +411,39 @@ Dialog::Tab inverseDistanceTab()
         {QStringLiteral("ide_dist"),
          QStringLiteral("ide"),
          {Dialog::row(QStringLiteral("dist_exp"), QStringLiteral("dist_exp [-]"), -1,
-                      QStringLiteral("Exponent for inverse distance calculations. Unit = [-]")),
+                      QStringLiteral("Exponent for inverse distance calculations. Unit = [-]"),
+                      QStringLiteral("Exponent for inverse distance calculations.\n. Unit = [-]")),
           Dialog::row(QStringLiteral("ndist_tsta"), QStringLiteral("ndist_tsta [-]"), -1,
                       QStringLiteral("Number of air temperature measurement stations for inverse distance "
-                                     "calculations. Unit = [-]")),
+                                     "calculations. Unit = [-]"),
+                      QStringLiteral("Number of air temperature measurement stations for \ninverse distance "
+                                     "calculations. \nUnit = [-]")),
           Dialog::row(QStringLiteral("solrad_elev"), QStringLiteral("solrad_elev [meters]"), -1,
                       QStringLiteral("Elevation of the solar radiation station used for the degree-day curves to "
-                                     "distribute temperature. Unit = [meters]")),
+                                     "distribute temperature. Unit = [meters]"),
+                      QStringLiteral("Elevation of the solar radiation station used for the \ndegree-day curves to "
+                                     "distribute temperature.\nUnit = [meters]")),
           Dialog::row(QStringLiteral("temp_wght_dist"), QStringLiteral("temp_wght_dist [-]"),
                       XEnum::MDT_GSFLOW_temp_wght_dist,
                       QStringLiteral("Monthly (January to December) temperature weighting function for inverse "
-                                     "distance calculations. Unit = [-]")),
-          adjustmentRow("maximum"),
+                                     "distance calculations. Unit = [-]"),
+                      QStringLiteral("Monthly (January to December) temperature weighting \nfunction for inverse "
+                                     "distance calculations\nUnit = [-]")),
+          adjustmentRow("maximum", unitsEnding(), QStringLiteral(".\nUnit = [temp_units]")),
           Dialog::row(QStringLiteral("tmax_allrain_sta"), QStringLiteral("tmax_allrain_sta [temp_units]"),
-                      XEnum::MDT_GSFLOW_tmax_allrain_sta, threshold("rain", "greater than or equal to")),
+                      XEnum::MDT_GSFLOW_tmax_allrain_sta, threshold("rain", "greater than or equal to"),
+                      QStringLiteral("Monthly (January to December) maximum air temperature when \nprecipitation is "
+                                     "assumed to be rain; if precipitation \nmeasurement air temperature is greater "
+                                     "than or equal to \nthis value, precipitation is rain.\nUnit = [temp_units]")),
           Dialog::row(QStringLiteral("tmax_allsnow_sta"), QStringLiteral("tmax_allsnow_sta [temp_units]"),
-                      XEnum::MDT_GSFLOW_tmax_allsnow_sta, threshold("snow", "less than or equal to")),
+                      XEnum::MDT_GSFLOW_tmax_allsnow_sta, threshold("snow", "less than or equal to"),
+                      QStringLiteral("Monthly (January to December) maximum air temperature when \nprecipitation is "
+                                     "assumed to be snow; if precipitation \nmeasurement air temperature is less "
+                                     "than or equal to this \nvalue, precipitation is snow.\nUnit = [temp_units]")),
           adjustmentRow("minimum"),
           Dialog::row(QStringLiteral("tsta_nuse"), QStringLiteral("tsta_nuse [-]"), XEnum::MDT_GSFLOW_tsta_nuse,
-                      stationUseText() + QStringLiteral(". Unit = [-]"))},
+                      stationUseText() + QStringLiteral(". Unit = [-]"),
+                      stationUseTip() + QStringLiteral(". \nUnit = [-]"))},
          {Editor(), Editor(), Editor(), Editor::monthValues(XEnum::MDT_GSFLOW_temp_wght_dist, 0.0, 1.0),
           maxAdjustment(),
           Editor::stationMonths(XEnum::MDT_GSFLOW_tmax_allrain_sta, ZObservation::Precip, -8.0, 75.0),
@@ -339,15 +461,23 @@ Dialog::Tab climateHruTab()
                               "on the basis of slope and aspect. Unit = [temp_units]")
             .arg(QLatin1String(extreme));
     };
+    auto adjustmentTip = [](const char* extreme) {
+        return QStringLiteral("Monthly (January to December) adjustment to %1 air temperature \nfor each HRU, "
+                              "estimated on the basis of slope and aspect.\nUnit = [temp_units]")
+            .arg(QLatin1String(extreme));
+    };
     // The layout of this table is not kept: no state key.
     return {{QStringLiteral("climate_hru"),
              QString(),
              {Dialog::row(QStringLiteral("hru_tsta"), QStringLiteral("hru_tsta [-]"), XEnum::MDT_GSFLOW_hru_tsta,
                           QStringLiteral("The temperature measurement station associated with each HRU. Unit = [-]")),
               Dialog::row(QStringLiteral("tmax_cbh_adj"), QStringLiteral("tmax_cbh_adj [temp_units] "),
-                          XEnum::MDT_GSFLOW_tmax_cbh_adj, adjustment("maximum")),
+                          XEnum::MDT_GSFLOW_tmax_cbh_adj, adjustment("maximum"), adjustmentTip("maximum")),
               Dialog::row(QStringLiteral("tmin_cbh_adj"), QStringLiteral("tmin_cbh_adj [temp_units]"),
-                          XEnum::MDT_GSFLOW_tmin_cbh_adj, adjustment("minimum"))},
+                          XEnum::MDT_GSFLOW_tmin_cbh_adj, adjustment("minimum"), adjustmentTip("minimum"),
+                          QStringLiteral("Monthly (January to December) adjustment to minimum air temperature for "
+                                         "each HRU, estimated on the basis of slope and aspect . Unit = "
+                                         "[temp_units]"))},
              {Editor::station(XEnum::MDT_GSFLOW_hru_tsta, kTmax),
               Editor::monthly(XEnum::MDT_GSFLOW_tmax_cbh_adj, -10.0, 10.0),
               Editor::monthly(XEnum::MDT_GSFLOW_tmin_cbh_adj, -10.0, 10.0)}},
