@@ -15,12 +15,6 @@ namespace {
 const char* const kTableNames[] = {"table",          "table_1sta",     "table_laps",       "table_dist2",
                                    "table_xyz_dist", "table_ide_dist", "table_climate_hru"};
 
-// A stored module outside the list shows, and keeps at OK, the settings' default module.
-int moduleOrDefault(int module, int count, int GsflowSettings::*member)
-{
-    return module >= 0 && module < count ? module : GsflowSettings(nullptr).*member;
-}
-
 }  // namespace
 
 PrmsModuleDialog::ParameterRow ClimateDistributionDialog::row(const QString& name, const QString& text, int dataType,

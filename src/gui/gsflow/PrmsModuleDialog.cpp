@@ -137,6 +137,11 @@ void PrmsModuleDialog::storeSettings(GsflowSettings& settings)
     markProjectModified();
 }
 
+int PrmsModuleDialog::moduleOrDefault(int module, int count, int GsflowSettings::*member)
+{
+    return module >= 0 && module < count ? module : GsflowSettings(nullptr).*member;
+}
+
 QString PrmsModuleDialog::editorLabel(QTableWidget* table, int row)
 {
     const QTableWidgetItem* text = table->item(row, 0);

@@ -69,6 +69,9 @@ protected:
     // OK of a dialog that changed the settings: the settings document stored (a refusal is
     // reported), the model and the project marked changed.
     void storeSettings(GsflowSettings& settings);
+    // A stored module number outside the list of count modules shows, and keeps at OK, the
+    // default of the settings member.
+    static int moduleOrDefault(int module, int count, int GsflowSettings::*member);
     // The label an editor shows: the row's text, ": " and its description.
     static QString editorLabel(QTableWidget* table, int row);
 
