@@ -41,6 +41,7 @@ const ParameterDefault kDefaults[] = {
     plain(XEnum::MDT_GSFLOW_psta_freq_nuse, 1.0),
     plain(XEnum::MDT_GSFLOW_psta_month_ppt, 0.0),
     plain(XEnum::MDT_GSFLOW_psta_nuse, 1.0),
+    plain(XEnum::MDT_GSFLOW_rain_code, 2.0),
     plain(XEnum::MDT_GSFLOW_prcp_wght_dist, 0.5),
     plain(XEnum::MDT_GSFLOW_rain_cbh_adj, 1.0),
     plain(XEnum::MDT_GSFLOW_snow_cbh_adj, 1.0),

@@ -536,6 +536,8 @@ public:
     int currentStressPeriod = 0;
     QList<double> currentLayerIBOUND;  // IBOUND of the current layer while it is edited
     bool stopRequested = false;
+    // The model has been changed: the dialogs that change its settings set it, never clear it.
+    bool modified = false;
 
     QString projectFolder;     // the project folder, when it is not the open project file's
     int wrapOption = 2;

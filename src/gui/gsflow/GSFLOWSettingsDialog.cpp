@@ -136,8 +136,7 @@ void GSFLOWSettingsDialog::storeValues()
     s.rad_conv = getCellDoubleSpinBoxValue(table, RadConv, 1);
     s.rpt_days = getCellSpinBoxValue(table, RptDays, 1);
     rescaleElevations(formerElevationUnit, s.elev_units);
-    if (!s.writeXML())
-        showMessageBox(tr("The GSFLOW settings could not be stored in the project."), this);
+    storeSettings(s);
 }
 
 void GSFLOWSettingsDialog::rescaleElevations(int fromUnit, int toUnit)

@@ -315,7 +315,6 @@ void PotentialETDialog::ModuleChanged()
 void PotentialETDialog::accept()
 {
     m_settings->PotetModule = cbModule->currentIndex();
-    markProjectModified();
-    m_settings->writeXML();
+    storeSettings(*m_settings);
     PrmsModuleDialog::accept();
 }

@@ -117,8 +117,7 @@ QString PrmsModuleChoiceDialog::editorLabelText(QTableWidget* table, int row) co
 void PrmsModuleChoiceDialog::acceptModule(int& moduleSetting)
 {
     moduleSetting = cbModule->currentIndex() >= 0 ? cbModule->currentIndex() : 0;
-    if (m_settings && !m_settings->writeXML())
-        showMessageBox(tr("The GSFLOW settings could not be stored in the project."), this);
-    markProjectModified();
+    if (m_settings)
+        storeSettings(*m_settings);
     PrmsModuleDialog::accept();
 }

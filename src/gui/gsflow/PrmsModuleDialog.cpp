@@ -3,8 +3,11 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
+#include "common/MessageFunctions.h"
 #include "common/XPushButton.h"
 #include "gsflow/GsflowData.h"
+#include "gsflow/GsflowSettings.h"
+#include "model/ZModflowData.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -124,6 +127,19 @@ void PrmsModuleDialog::markProjectModified()
 {
     if (gAppData)
         gAppData->modified = true;
+}
+
+void PrmsModuleDialog::storeSettings(GsflowSettings& settings)
+{
+    if (!settings.writeXML())
+        showMessageBox(tr("The GSFLOW settings could not be stored in the project."), this);
+    m_model->modified = true;
+    markProjectModified();
+}
+
+int PrmsModuleDialog::moduleOrDefault(int module, int count, int GsflowSettings::*member)
+{
+    return module >= 0 && module < count ? module : GsflowSettings(nullptr).*member;
 }
 
 QString PrmsModuleDialog::editorLabel(QTableWidget* table, int row)

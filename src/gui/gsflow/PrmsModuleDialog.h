@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class GsflowSettings;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
@@ -65,6 +66,12 @@ protected:
     // The editing step of a value cell: the project is marked changed before the editor opens,
     // whatever the editor's outcome.
     static void markProjectModified();
+    // OK of a dialog that changed the settings: the settings document stored (a refusal is
+    // reported), the model and the project marked changed.
+    void storeSettings(GsflowSettings& settings);
+    // A stored module number outside the list of count modules shows, and keeps at OK, the
+    // default of the settings member.
+    static int moduleOrDefault(int module, int count, int GsflowSettings::*member);
     // The label an editor shows: the row's text, ": " and its description.
     static QString editorLabel(QTableWidget* table, int row);
 

@@ -6,6 +6,7 @@
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/HRUMonthlyData.h"
+#include "gsflow/MxNData.h"
 #include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
 
@@ -14,6 +15,15 @@
 namespace {
 
 const QString kNoStation = QStringLiteral("-999999999");
+
+const QStringList& monthNames()
+{
+    static const QStringList names{QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
+                                   QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"),
+                                   QStringLiteral("JUL"), QStringLiteral("AUG"), QStringLiteral("SEP"),
+                                   QStringLiteral("OCT"), QStringLiteral("NOV"), QStringLiteral("DEC")};
+    return names;
+}
 
 }  // namespace
 
@@ -30,6 +40,40 @@ PrmsParameterEditor PrmsParameterEditor::monthly(int dataType, QVariant minimum,
 PrmsParameterEditor PrmsParameterEditor::station(int dataType, int stationType, const QString& columnLabel)
 {
     return {dataType, Station, QVariant(), QVariant(), columnLabel, stationType};
+}
+
+PrmsParameterEditor PrmsParameterEditor::stationMonths(int dataType, int stationType, QVariant minimum,
+                                                       QVariant maximum)
+{
+    PrmsParameterEditor editor{dataType, Table, std::move(minimum), std::move(maximum), QString(), stationType};
+    editor.tableRows = StationRows;
+    return editor;
+}
+
+PrmsParameterEditor PrmsParameterEditor::directionMonths(int dataType, QVariant minimum, QVariant maximum)
+{
+    PrmsParameterEditor editor{dataType, Table, std::move(minimum), std::move(maximum), QString(), -1};
+    editor.tableRows = DirectionRows;
+    return editor;
+}
+
+PrmsParameterEditor PrmsParameterEditor::stationUse(int dataType, int stationType)
+{
+    PrmsParameterEditor editor{dataType, Table, 0, 1, QString(), stationType};
+    editor.tableRows = StationRows;
+    editor.monthColumns = false;
+    editor.integerValues = true;
+    return editor;
+}
+
+PrmsParameterEditor PrmsParameterEditor::monthValues(int dataType, QVariant minimum, QVariant maximum,
+                                                     bool integerValues)
+{
+    PrmsParameterEditor editor{dataType, Table, std::move(minimum), std::move(maximum), QString(), -1};
+    editor.tableRows = MonthRows;
+    editor.monthColumns = false;
+    editor.integerValues = integerValues;
+    return editor;
 }
 
 double PrmsParameterEditor::defaultValue(ZModflowData* model) const
@@ -70,7 +114,47 @@ void PrmsParameterEditor::open(QWidget* parent, ZModflowData* model, const QStri
                                              labelText);
         break;
     }
+    case Table:
+        openTable(parent, model, bareName, labelText);
+        break;
     }
+}
+
+void PrmsParameterEditor::openTable(QWidget* parent, ZModflowData* model, const QString& bareName,
+                                    const QString& labelText) const
+{
+    MxNData::CallerRows rows;
+    QString rowHeading;
+    switch (tableRows) {
+    case StationRows:
+        rows = GsflowSettings::SortByValue(stationChoices(model, stationType));
+        rowHeading = QObject::tr("Stations");
+        break;
+    case DirectionRows:
+        rows = {{QStringLiteral("1"), QStringLiteral("X")},
+                {QStringLiteral("2"), QStringLiteral("Y")},
+                {QStringLiteral("3"), QStringLiteral("Z")}};
+        rowHeading = QObject::tr("Directions");
+        break;
+    case MonthRows:
+        for (int month = 0; month < 12; ++month)
+            rows << qMakePair(QString::number(month + 1), monthNames().at(month));
+        rowHeading = QObject::tr("Month");
+        break;
+    }
+    QStringList columnLabels{QStringLiteral("key"), rowHeading};
+    if (monthColumns)
+        for (const QString& month : monthNames())
+            columnLabels << QObject::tr(qPrintable(month));
+    else
+        columnLabels << bareName;
+    const QString dataName = modelDataTypeName(dataType);
+    if (integerValues)
+        MxNData(model).EditIntegerData(parent, dataName, rows, int(defaultValue(model)), {minimum, maximum},
+                                       columnLabels, labelText);
+    else
+        MxNData(model).EditRealData(parent, dataName, rows, defaultValue(model), {minimum, maximum}, columnLabels,
+                                    labelText);
 }
 
 void PrmsParameterTab::openRow(int row, QWidget* parent, ZModflowData* model, const QString& labelText) const

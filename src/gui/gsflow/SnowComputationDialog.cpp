@@ -259,7 +259,6 @@ void SnowComputationDialog::accept()
     for (int row = 0; row < kBasinValueCount; ++row)
         m_settings->*kBasinValues[row].field = getCellDoubleSpinBoxValue(table, row, 1);
     m_settings->ndepl = curveCount();
-    m_settings->writeXML();
-    markProjectModified();
+    storeSettings(*m_settings);
     PrmsModuleDialog::accept();
 }

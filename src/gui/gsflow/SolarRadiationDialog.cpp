@@ -146,12 +146,6 @@ const QList<PrmsParameterTab>& solradTabs()
     return tabs;
 }
 
-// A stored module outside the list shows, and keeps at OK, the settings' default module.
-int moduleOrDefault(int module, int count)
-{
-    return module >= 0 && module < count ? module : GsflowSettings(nullptr).SolradModule;
-}
-
 }  // namespace
 
 SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
@@ -161,7 +155,7 @@ SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
     cbModule = addModuleChoice(tr("Solar Radiation Module:"), {tr("ddsolrad"), tr("ccsolrad"), tr("climate_hru")}).combo;
     buildTables();
     restoreState();
-    cbModule->setCurrentIndex(moduleOrDefault(m_settings->SolradModule, cbModule->count()));
+    cbModule->setCurrentIndex(moduleOrDefault(m_settings->SolradModule, cbModule->count(), &GsflowSettings::SolradModule));
     setCellComboBox(table, kBasinStationRow, 1, m_basinSolsta,
                     PrmsParameterEditor::stationChoices(model, ZObservation::Solrad));
     connect(table, &QTableWidget::cellChanged, this, &SolarRadiationDialog::ValueChanged);
@@ -245,7 +239,6 @@ void SolarRadiationDialog::accept()
 {
     m_settings->SolradModule = cbModule->currentIndex();
     m_settings->basin_solsta = m_basinSolsta;
-    m_settings->writeXML();
-    markProjectModified();
+    storeSettings(*m_settings);
     PrmsModuleDialog::accept();
 }

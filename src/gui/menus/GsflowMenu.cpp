@@ -11,22 +11,27 @@
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/InterceptionDialog.h"
 #include "gsflow/PotentialETDialog.h"
+#include "gsflow/PrecipitationDistributionDialog.h"
 #include "gsflow/SnowComputationDialog.h"
 #include "gsflow/SoilZoneDialog.h"
 #include "gsflow/SolarRadiationDialog.h"
 #include "gsflow/SurfaceRunoffDialog.h"
+#include "gsflow/TemperatureDistributionDialog.h"
 #include "gsflow/TranspirationDialog.h"
 #include "menus/ModelMenu.h"
+#include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "packages/ZModflowAquiferProperty.h"
 
 #include <QAction>
 #include <QIcon>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -88,7 +93,7 @@ GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent
 {
     settingsAction = addAction(tr("Settings..."), this, &GsflowMenu::SimulationSettings_slot);
     addSeparator();
-    hruIndexAction = addAction(tr("HRU Index"));
+    hruIndexAction = addAction(tr("HRU Index"), this, &GsflowMenu::HRUID_DataEditor_slot);
     hruIndexAction->setToolTip(tr("Edit the indices of Hydrologic Response Units (HRUs) \nwith the Data Editor."));
     hruTypeAction = addAction(tr("HRU Type"), this, &GsflowMenu::HRUType_slot);
     hruTypeAction->setToolTip(tr("Edit the types of Hydrologic Response Units (HRUs) \nwith a table."));
@@ -97,7 +102,7 @@ GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent
     cascadeAction = addAction(tr("Cascading Flow Links"), this, &GsflowMenu::CascadeFlow_slot);
     cascadeAction->setToolTip(tr("Edit the cascading flow links \nwith a table."));
     addSeparator();
-    surfaceElevationAction = addAction(tr("Ground Surface Elevation"));
+    surfaceElevationAction = addAction(tr("Ground Surface Elevation"), this, &GsflowMenu::SurfaceElevation_slot);
     addSeparator();
     addModuleActions();
     addSeparator();
@@ -110,9 +115,6 @@ GsflowMenu::GsflowMenu(QWidget* parent) : XMenu(QStringLiteral("GSFLOW"), parent
     viewMenu->addSeparator();
     viewMenu->addAction(tr("GSFLOW Water Budget File..."), this, &GsflowMenu::GsflowLogFile_slot);
     viewMenu->addAction(tr("PRMS Water Budget File..."), this, &GsflowMenu::PRMS_WaterBudget_slot);
-    // The grid editors have no implementation yet: their entries stand disabled.
-    for (QAction* pending : {hruIndexAction, surfaceElevationAction})
-        pending->setEnabled(false);
 }
 
 void GsflowMenu::addModuleActions()
@@ -126,12 +128,12 @@ void GsflowMenu::addModuleActions()
     };
     add(Process::Interception, tr("Interception..."), &GsflowMenu::Interception_slot);
     add(Process::PotentialET, tr("Potential Evapotranspiration..."), &GsflowMenu::PotentialET_slot);
-    add(Process::Precipitation, tr("Precipitation Distribution..."), nullptr);
+    add(Process::Precipitation, tr("Precipitation Distribution..."), &GsflowMenu::Precip_slot);
     add(Process::Snow, tr("Snow Computation..."), &GsflowMenu::Snow_slot);
     add(Process::SoilZone, tr("Soil Zone..."), &GsflowMenu::SoilZone_slot);
     add(Process::SolarRadiation, tr("Solar Radiation..."), &GsflowMenu::SolarRadiation_slot);
     add(Process::SurfaceRunoff, tr("Surface Runoff..."), &GsflowMenu::SurfaceRunoff_slot);
-    add(Process::Temperature, tr("Temperature Distribution..."), nullptr);
+    add(Process::Temperature, tr("Temperature Distribution..."), &GsflowMenu::Temp_slot);
     add(Process::Transpiration, tr("Transpiration Period..."), &GsflowMenu::Transpiration_slot);
 }
 
@@ -221,6 +223,31 @@ void GsflowMenu::settingsAccepted(XModflowItem* item)
     markModified();
 }
 
+void GsflowMenu::editGrid(int dataType, const QString& displayName, const QString& description, bool realValued,
+                          double minimum, double maximum)
+{
+    XModflowItem* item = activeGsflowItem();
+    if (!item)
+        return;
+    auto* grid = new ZModflowAquiferProperty(dataType, item->model(), nullptr, displayName, description, 0.0,
+                                             realValued ? 1 : 0, minimum, maximum, QString(), true);
+    grid->twoDimensional = true;
+    if (!item->StartPackageEditing(grid, true, [] { ToolMenu::setUpArrayEditing(true); }))
+        delete grid;
+}
+
+void GsflowMenu::HRUID_DataEditor_slot()
+{
+    editGrid(XEnum::MDT_GSFLOW_HRUIDXGRID, tr("HRU Index"), tr("HRU Index [-]"), false, 0,
+             std::numeric_limits<int>::max());
+}
+
+void GsflowMenu::SurfaceElevation_slot()
+{
+    editGrid(XEnum::MDT_GSFLOW_SurfaceElevation, tr("Ground Surface Elevation"), tr("Ground Surface Elevation [L]"),
+             true, -1.0e20, 1.0e20);
+}
+
 void GsflowMenu::HRUType_slot()
 {
     ZModflowData* model = activeGsflowModel();
@@ -292,6 +319,16 @@ void GsflowMenu::Snow_slot()
 void GsflowMenu::SoilZone_slot()
 {
     runModuleDialog<SoilZoneDialog>(Process::SoilZone);
+}
+
+void GsflowMenu::Precip_slot()
+{
+    runModuleDialog<PrecipitationDistributionDialog>(Process::Precipitation);
+}
+
+void GsflowMenu::Temp_slot()
+{
+    runModuleDialog<TemperatureDistributionDialog>(Process::Temperature);
 }
 
 void GsflowMenu::SolarRadiation_slot()

@@ -44,15 +44,19 @@ public:
 
 public slots:
     void SimulationSettings_slot();
+    void HRUID_DataEditor_slot();
+    void SurfaceElevation_slot();
     void HRUType_slot();
     void HRULake_slot();
     void CascadeFlow_slot();
     void Interception_slot();
     void PotentialET_slot();
+    void Precip_slot();
     void Snow_slot();
     void SoilZone_slot();
     void SolarRadiation_slot();
     void SurfaceRunoff_slot();
+    void Temp_slot();
     void Transpiration_slot();
     void oc_slot();
     void Run_slot();
@@ -62,6 +66,10 @@ public slots:
 
 private:
     void addModuleActions();
+    // Opens a two-dimensional, time-independent array of the active model in the map's data
+    // editor until "Finish Edit".
+    static void editGrid(int dataType, const QString& displayName, const QString& description, bool realValued,
+                         double minimum, double maximum);
     // Runs a module dialog; on OK its mark is recomputed and the settings written.
     template <typename Dialog>
     void runModuleDialog(GsflowModuleMarks::Process process);

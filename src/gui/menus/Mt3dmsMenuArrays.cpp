@@ -147,25 +147,6 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
     return object;
 }
 
-// The Tools and Data menus while a transport array is edited.
-void setUpEditTools(bool twoDimensional)
-{
-    ToolMenu* tools = ToolMenu::instance();
-    if (!tools)
-        return;
-    if (DataMenu* data = tools->getDataMenu()) {
-        data->setActionsEnabled(true, true, true);
-        data->calculateMenu()->setEnabled(true);
-    }
-    ModflowMenu::PackageMenuState packageMenu;
-    packageMenu.enabled = false;
-    if (ModflowMenu::packageMenuHandler())
-        ModflowMenu::packageMenuHandler()(packageMenu);
-    for (QAction* action : {tools->layerCopyAction, tools->rowSliceAction, tools->columnSliceAction})
-        if (action)
-            action->setEnabled(!twoDimensional);
-}
-
 }  // namespace
 
 void Mt3dmsMenu::editTransportArray(int dataType)
@@ -201,7 +182,7 @@ void Mt3dmsMenu::editTransportArray(int dataType)
         updateMenu(item);
     ZModflowPackage* object = newArrayObject(*model, *array);
     const bool twoDimensional = array->twoDimensional;
-    if (!item->StartPackageEditing(object, true, [twoDimensional] { setUpEditTools(twoDimensional); })) {
+    if (!item->StartPackageEditing(object, true, [twoDimensional] { ToolMenu::setUpArrayEditing(twoDimensional); })) {
         delete object;
         return;
     }

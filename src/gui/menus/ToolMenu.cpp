@@ -15,6 +15,7 @@
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"
 #include "dialogs/LocationDialog.h"
+#include "menus/ModflowMenu.h"
 #include "menus/PackageMenu.h"
 #include "model/VModflowGridMask.h"
 #include "model/XModflowFolder.h"
@@ -534,4 +535,22 @@ void ToolMenu::ZoomToLocation_slot()
     }
     bool setByMe = waitSet;
     restoreWaitCursor(setByMe);
+}
+
+void ToolMenu::setUpArrayEditing(bool twoDimensional)
+{
+    ToolMenu* tools = instance();
+    if (!tools)
+        return;
+    if (DataMenu* data = tools->getDataMenu()) {
+        data->setActionsEnabled(true, true, true);
+        data->calculateMenu()->setEnabled(true);
+    }
+    ModflowMenu::PackageMenuState packageMenu;
+    packageMenu.enabled = false;
+    if (ModflowMenu::packageMenuHandler())
+        ModflowMenu::packageMenuHandler()(packageMenu);
+    for (QAction* action : {tools->layerCopyAction, tools->rowSliceAction, tools->columnSliceAction})
+        if (action)
+            action->setEnabled(!twoDimensional);
 }

@@ -47,6 +47,10 @@ public:
     void enterGridEditMode();
     // Cell-By-Cell, Polyline, Polygon, Copy Cell Data, Copy Layer Data and the two section tools.
     void setEditActionsEnabled(bool on);
+    // The Tools and Data menus while one array of the model is edited: the Data entries and
+    // "Calculate" on, the Package sub-menu off, and for a two-dimensional array "Copy Layer Data"
+    // and the two section tools off.
+    static void setUpArrayEditing(bool twoDimensional);
     // Disables the Modpath Tool and returns to the Pan Tool when it was the active tool.
     void disableModpathTool();
     // The project was closed: the ruler is cleared and the menu returns to navigation.

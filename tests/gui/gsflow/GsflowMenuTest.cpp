@@ -55,13 +55,12 @@ TEST_F(GsflowMenuTest, EntriesInOrder)
                            "Temperature Distribution...", "Transpiration Period..."}));
     EXPECT_EQ(entryTexts(menu.viewMenu), (QStringList{"MODFLOW Run Listing File...", "-",
                                                        "GSFLOW Water Budget File...", "PRMS Water Budget File..."}));
-    // Every module whose dialog is built opens it; precipitation and temperature are still to come.
+    // Every module opens its dialog.
     QStringList enabled;
     for (QAction* action : menu.modulesMenu->actions())
         if (action->isEnabled())
             enabled << action->text();
-    EXPECT_EQ(enabled, (QStringList{"Interception...", "Potential Evapotranspiration...", "Snow Computation...",
-                                    "Soil Zone...", "Solar Radiation...", "Surface Runoff...", "Transpiration Period..."}));
+    EXPECT_EQ(enabled, entryTexts(menu.modulesMenu));
 }
 
 TEST_F(GsflowMenuTest, AnEmptyProjectShowsNoMarks)

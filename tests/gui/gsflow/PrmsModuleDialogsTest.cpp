@@ -3,10 +3,12 @@
 #include "gsflow/HRUDataDialog.h"
 #include "gsflow/HRUMonthlyDataDialog.h"
 #include "gsflow/PotentialETDialog.h"
+#include "gsflow/PrecipitationDistributionDialog.h"
 #include "gsflow/MxNDataDialog.h"
 #include "gsflow/SnowComputationDialog.h"
 #include "gsflow/SoilZoneDialog.h"
 #include "gsflow/SolarRadiationDialog.h"
+#include "gsflow/TemperatureDistributionDialog.h"
 #include "gui/gsflow/GsflowEditorTestModel.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/DoubleSpinBoxDelegate.h"
@@ -161,6 +163,22 @@ const EditorCase kEditorCases[] = {
     {"snow", 0, 15, XEnum::MDT_GSFLOW_snarea_thresh, false, "snarea_thresh [inches]: Maximum", "snarea_thresh", 0, 200},
     {"snow", 0, 16, XEnum::MDT_GSFLOW_snowpack_init, false, "snowpack_init [inches]: Storage", "snowpack_init", 0,
      5000},
+    {"precip", 0, 0, XEnum::MDT_GSFLOW_adjmix_rain, true, "adjmix_rain [-]: Monthly", "", 0, 3},
+    {"precip", 0, 1, XEnum::MDT_GSFLOW_tmax_allrain, true, "tmax_allrain [temp_units]: Monthly", "", -8, 75},
+    {"precip", 0, 2, XEnum::MDT_GSFLOW_tmax_allsnow, true, "tmax_allsnow [temp_units]: Monthly", "", -10, 40},
+    {"precip", 1, 1, XEnum::MDT_GSFLOW_rain_adj, true, "rain_adj [-]: Monthly", "", 0.5, 2.5},
+    {"precip", 1, 2, XEnum::MDT_GSFLOW_snow_adj, true, "snow_adj [-]: Monthly", "", 0.5, 2.5},
+    {"precip", 3, 4, XEnum::MDT_GSFLOW_rain_mon, true, "rain_mon [precip_units]: Monthly", "", 0, 50},
+    {"precip", 3, 5, XEnum::MDT_GSFLOW_snow_mon, true, "snow_mon [precip_units]: Monthly", "", 0, 50},
+    {"precip", 6, 1, XEnum::MDT_GSFLOW_rain_cbh_adj, true, "rain_cbh_adj [-]: Monthly", "", 0.5, 2},
+    {"precip", 6, 2, XEnum::MDT_GSFLOW_snow_cbh_adj, true, "snow_cbh_adj [-]: Monthly", "", 0.5, 2},
+    {"temp", 0, 0, XEnum::MDT_GSFLOW_adjmix_rain, true, "adjmix_rain [decimal fraction]: Monthly", "", 0, 3},
+    {"temp", 1, 3, XEnum::MDT_GSFLOW_tmax_adj, true, "tmax_adj [temp_units]: Adjustment", "", -10, 10},
+    {"temp", 1, 4, XEnum::MDT_GSFLOW_tmax_lapse, true, "tmax_lapse [temp_units/elev_units]: Monthly", "", -20, 20},
+    {"temp", 2, 5, XEnum::MDT_GSFLOW_tmin_adj, true, "tmin_adj [temp_units]: Adjustment", "", -10, 10},
+    {"temp", 1, 6, XEnum::MDT_GSFLOW_tmin_lapse, true, "tmin_lapse [temp_units/elev_units]: Monthly", "", -20, 20},
+    {"temp", 6, 1, XEnum::MDT_GSFLOW_tmax_cbh_adj, true, "tmax_cbh_adj [temp_units] : Monthly", "", -10, 10},
+    {"temp", 6, 2, XEnum::MDT_GSFLOW_tmin_cbh_adj, true, "tmin_cbh_adj [temp_units]: Monthly", "", -10, 10},
 };
 
 QTableWidget* tableOf(QDialog& dialog, int tab)
@@ -175,8 +193,11 @@ TEST_F(PrmsModuleDialogsTest, EveryEditorRowShowsItsLabelRangeAndTheWritersDefau
     SoilZoneDialog soil(nullptr, model.get());
     SolarRadiationDialog solar(nullptr, model.get());
     SnowComputationDialog snow(nullptr, model.get());
+    PrecipitationDistributionDialog precip(nullptr, model.get());
+    TemperatureDistributionDialog temp(nullptr, model.get());
     for (const EditorCase& c : kEditorCases) {
-        const QMap<QString, QDialog*> dialogs{{"potet", &potet}, {"solar", &solar}, {"soil", &soil}, {"snow", &snow}};
+        const QMap<QString, QDialog*> dialogs{{"potet", &potet}, {"solar", &solar}, {"soil", &soil},
+                                              {"snow", &snow},   {"precip", &precip}, {"temp", &temp}};
         QDialog& dialog = *dialogs.value(c.dialog);
         if (c.tab > 0)  // only the chosen module's tab takes clicks
             dialog.findChild<QComboBox*>(QStringLiteral("cbModule"))->setCurrentIndex(c.tab - 1);

@@ -8,6 +8,7 @@
 #include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/DiscretizationMenu.h"
+#include "menus/GsflowMenu.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/Pht3dMenu.h"
@@ -404,6 +405,45 @@ TEST_F(ModflowMenuTest, OutputControlOpensItsDialogAndIsMarkedOnceStored)
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     menu->updateMenu(item);
     EXPECT_TRUE(shows(menu->ocAction, ":/images/check2.png"));
+}
+
+// The GSFLOW menu's two grids are edited on the map as two-dimensional, time-independent arrays.
+TEST_F(ModflowMenuTest, TheGsflowGridsOpenAsTwoDimensionalArraysInTheDataEditor)
+{
+    auto* gsflow = qobject_cast<GsflowMenu*>(modelMenu->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(gsflow, nullptr);
+    ToolMenu* tools = ToolMenu::instance();
+    ZModflowData* model = item->model();
+    const struct
+    {
+        QAction* action;
+        int dataType;
+        const char* name;
+        bool realValued;
+        double minimum;
+        double maximum;
+    } grids[] = {{gsflow->hruIndexAction, XEnum::MDT_GSFLOW_HRUIDXGRID, "HRU Index", false, 0, 2147483647.0},
+                 {gsflow->surfaceElevationAction, XEnum::MDT_GSFLOW_SurfaceElevation, "Ground Surface Elevation", true,
+                  -1.0e20, 1.0e20}};
+    for (const auto& grid : grids) {
+        ASSERT_TRUE(grid.action->isEnabled()) << grid.name;
+        grid.action->trigger();
+        auto* edited = dynamic_cast<ZModflowPackage*>(model->editingData);
+        ASSERT_NE(edited, nullptr) << grid.name;
+        EXPECT_EQ(edited->m_Type, grid.dataType) << grid.name;
+        EXPECT_EQ(edited->m_qsDisplayName, grid.name);
+        EXPECT_TRUE(edited->twoDimensional) << grid.name;
+        EXPECT_EQ(edited->realValued, grid.realValued) << grid.name;
+        EXPECT_EQ(edited->minimumValue, grid.minimum) << grid.name;
+        EXPECT_EQ(edited->maximumValue, grid.maximum) << grid.name;
+        EXPECT_EQ(edited->defaultValue, 0.0) << grid.name;
+        EXPECT_EQ(statusType(), "[2D, Time-independent]") << grid.name;
+        for (QAction* off : {tools->layerCopyAction, tools->rowSliceAction, tools->columnSliceAction})
+            EXPECT_FALSE(off->isEnabled()) << grid.name << " " << off->text().toStdString();
+        EXPECT_TRUE(tools->getDataMenu()->matrixAction->isEnabled()) << grid.name;
+        finishEdit();
+        EXPECT_EQ(model->editingData, nullptr) << grid.name;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // GSFLOW runs: the checks before the pre-run dialog, the order of its builds, and the engine
 // started on the control file with the console.
 #include "gui/model/MainWindowProject.h"
+#include "core/gsflow/GsflowEngineModel.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
+#include "support/EngineRun.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "app/XEnum.h"
@@ -13,13 +15,18 @@
 #include "runs/GsflowRunModel.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "menus/GsflowMenu.h"
+#include "menus/ModelMenu.h"
 #include "model/ModelDataStore.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -46,10 +53,10 @@ protected:
     }
     ZModflowData* model() const { return item->model(); }
     QString folder() const { return model()->GetModelFolderPath(true); }
-    bool runToEnd(int limitMs = 30000)
+    bool runToEnd(int limitMs = 30000, const std::function<void()>& start = {})
     {
         QSignalSpy states(item, &XModflowItem::RunStateChanged);
-        item->RunGsflow();
+        start ? start() : item->RunGsflow();
         if (!item->IsRunning())
             return false;
         QDeadlineTimer deadline(limitMs);
@@ -122,6 +129,30 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
     EXPECT_EQ(QDir(received.value(1)).canonicalPath(), QDir(folder()).canonicalPath());
     ASSERT_NE(item->console(), nullptr);
     EXPECT_EQ(item->console()->windowTitle(), "GSFLOW Output");
+}
+
+// The menu's Run builds every file and starts the real engine on them. A wrapper hands the
+// engine the control file it was given with the PRMS mode (see GsflowEngineModel.h).
+TEST_F(GsflowRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalanceCloses)
+{
+    GV_SKIP_WITHOUT_ENGINE("gsflow");
+    gsflowengine::prepare(*model(), {"1", "2", "3", "4", "5", "6"});
+    const QByteArray toPrms =
+        "awk '{ if ($0 ~ /^model_mode\\r?$/) m = NR; if (m && NR == m + 3) { print \"PRMS\\r\"; next } print }' "
+        "\"$1\" > prms_\"$1\" && exec '" + QFile::encodeName(enginePath("gsflow")) + "' prms_\"$1\"\n";
+    appData.gsflowPath = writeScript(dir.filePath("gsflow-prms.sh"), toPrms);
+    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(appData.activeModel, item);
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(120000, [menu] { menu->runAction->trigger(); }))
+        << (interaction.messages + clicker.others).join('|').toStdString();
+    ASSERT_NE(item->console(), nullptr);
+    const QString output = item->console()->textBox->toPlainText();
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
+    EXPECT_TRUE(output.contains("Normal completion of GSFLOW")) << output.right(3000).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder() + "prms_gsflow.control")) << "the engine was given gsflow.control";
+    gsflowengine::expectClosedBudget(gsflowengine::engineText(folder() + "gsflow.prms.out"));
 }
 
 }  // namespace
