@@ -10,6 +10,8 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
+#include "packages/CellRecordXml.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -24,6 +26,21 @@ namespace {
 
 const QString kStreamTable = QStringLiteral("ModelData");
 constexpr int kMaxParameterNumber = 10000;
+
+// A reach element of the layouts up to version 2.00 (the next start element): the place, the
+// reach's id, the table's attributes and the transport lists; absent attributes keep the
+// reach's values.
+void readReachElement(QXmlStreamReader& reader, ZModflowSFR2Cell& reach)
+{
+    const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
+    CellRecordXml::readPlace(a, reach);
+    RecordXml::read(a, "reach_id", reach.reach_id);
+    ZModflowSFR2Package::reachFields().readKeyedFields(a, reach);
+    RecordXml::read(a, "dispsf", reach.dispsf);
+    RecordXml::read(a, "cinitsf", reach.cinitsf);
+    reader.skipCurrentElement();
+    reach.DataVersion = ZModflowSFR2Cell::CurrentVersion;
+}
 
 }  // namespace
 
@@ -103,7 +120,7 @@ void ZModflowSFR2Package::ReadSettingsXML()
             QList<ZModflowSFR2Cell> reaches;
             for (int i = 0; i < count && !reader.atEnd(); ++i) {
                 ZModflowSFR2Cell reach;
-                SFR2RecordXml::readReach(reader, reach);
+                readReachElement(reader, reach);
                 if (!reader.hasError())
                     reaches.append(reach);
             }

@@ -70,12 +70,15 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
              .cellFileColumn(4, "Conductance").shapefile("Cond", 7),
          Field("width", &ZModflowSTRCell::width)
              .label("Width of the Stream Channel [L]").setting("Width of the Stream Channel").value(Width).variable("width").row(7)
+             .listColumn(0, "Width").onListLine(1)
              .cellFileColumn(7, "Width").shapefile("width", 8),
          Field("slope", &ZModflowSTRCell::slope)
              .label("Slope of the Stream Channel [-]").setting("Slope of the Stream Channel").value(Slope).variable("slope").row(8)
+             .listColumn(1, "Slope").onListLine(1)
              .cellFileColumn(8, "Slope").shapefile("slope", 9),
          Field("rough", &ZModflowSTRCell::rough)
              .label("Manning's Roughness Coefficient [T/L^(1/3)]").setting("Manning's Roughness Coefficient").value(Roughness).variable("rough").row(9)
+             .listColumn(2, "Rough").onListLine(1)
              .cellFileColumn(9, "Roughness").shapefile("rough", 10),
          Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(ParameterNumber).variable("pn").row(10)

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -257,6 +259,39 @@ TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
     lines = fileLines(folder() + "pest.sfr2");
     EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 ! SFRHC_3     ! ");
     EXPECT_EQ(sfr->Status, inputStatus);
+}
+
+// Item 2 carries the channel from ISFROPT 1, the unsaturated zone from 2 and its vertical
+// conductivity from 3; the length keeps six digits, the other reals fifteen.
+TEST_F(SFR2Package, ReachLinesCarryTheColumnsOfTheOption)
+{
+    ZModflowSFR2Cell reach = streamReach(1, 2, 3, 4, 5, 0.123456789012345678);
+    reach.rchlen = 1234.56789;
+    reach.thts = 0.3;
+    reach.thti = 0.2;
+    reach.eps = 3.5;
+    reach.uhc = 0.25;
+    sfr->Reaches = {reach};
+    storePeriod(0, {segment(4)});
+    const QString head = "2 3 4 4 5 1234.57";
+    const QString channel = " 5 0.001 1 0.123456789012346";
+    const QString comment = " -- 2. Data: KRCH IRCH JRCH ISEG IREACH RCHLEN";
+    const struct {
+        int isfropt;
+        QString line;
+    } cases[] = {
+        {0, head + " " + comment},
+        {1, head + channel + " " + comment + " STRTOP SLOPE STRTHICK STRHC1"},
+        {2, head + channel + " 0.3 0.2 3.5 " + comment + " STRTOP SLOPE STRTHICK STRHC1 THTS THTI EPS"},
+        {3, head + channel + " 0.3 0.2 3.5 0.25 " + comment + " STRTOP SLOPE STRTHICK STRHC1 THTS THTI EPS UHC"},
+    };
+    for (const auto& c : cases) {
+        sfr->isfropt = c.isfropt;
+        const QStringList lines = written();
+        const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("-- 2. Data:"); });
+        ASSERT_NE(line, lines.end()) << c.isfropt;
+        EXPECT_EQ(*line, c.line) << c.isfropt;
+    }
 }
 
 TEST_F(SFR2Package, CheckReportsSegmentsAndReaches)
