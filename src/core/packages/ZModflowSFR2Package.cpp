@@ -25,7 +25,6 @@
 namespace {
 
 const QString kStreamTable = QStringLiteral("ModelData");
-constexpr int kMaxParameterNumber = 10000;
 
 // A reach element of the layouts up to version 2.00 (the next start element): the place, the
 // reach's id, the table's attributes and the transport lists; absent attributes keep the
@@ -495,7 +494,7 @@ QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
 {
     QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of STRHC1)
     for (const ZModflowSFR2Cell* reach : reachesInFileOrder()) {
-        if (reach->parameterNumber <= 0 || reach->parameterNumber >= kMaxParameterNumber)
+        if (reach->parameterNumber <= 0 || reach->parameterNumber >= kParameterNumberLimit)
             continue;
         QPair<int, double>& entry = used[reach->parameterNumber];
         entry.first += 1;

@@ -87,7 +87,7 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
              .label("Reach Number [-]").row(1).setting("Reach Number").cellFileColumn(1, "ireach")
              .listColumn(1, "IREACH").shapefile("reach", 1),
          Field("rchlen", &Reach::rchlen)
-             .label("RCHLEN [L]").setting("RCHLEN").value(0).variable("RCHLEN", "Reach Length [L]").row(2, 12).tip("Reach length")
+             .label("RCHLEN [L]").setting("RCHLEN").value(0).variable("RCHLEN", "Reach Length [L]").range(1e-20).row(2, 12).tip("Reach length")
              .cellFileColumn(2, "rchlen")
              .listColumn(2, "RCHLEN").listDigits(6).shapefile("rchlen", 2),
          Field("slope", &Reach::slope)
@@ -125,9 +125,10 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
              .rowWhile(3, 3).tip("Vertical saturated hydraulic conductivity\nof the unsaturated zone")
              .cellFileColumn(10, "uhc")
              .listColumn(10, "UHC").listedFrom(3).shapefile("uhc", 10),
-         Field("isObservationPoint", &Reach::isObservationPoint).value(kGageAttribute).variable("GAGE", "Gage [0/1]"),
+         Field("isObservationPoint", &Reach::isObservationPoint).value(kGageAttribute).variable("GAGE", "Gage [0/1]").range(0, 1),
          Field("parameterNumber", &Reach::parameterNumber)
              .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(kParameterAttribute).variable("pn").row(11)
+             .range(0, kParameterNumberLimit)
              .cellFileColumn(11, "ParameterNumber").shapefile("pn", 11)});
     return table;
 }

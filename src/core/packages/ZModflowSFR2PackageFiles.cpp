@@ -107,7 +107,7 @@ bool ZModflowSFR2Package::WriteTabFiles(const QString& folder, QTextStream* log)
 QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, const QStringList* pestNames) const
 {
     const QString marker = QStringLiteral("SFRHC_%1").arg(r.parameterNumber);
-    const bool marked = pestNames && r.parameterNumber > 0 && r.parameterNumber < 10000 && pestNames->contains(marker);
+    const bool marked = pestNames && r.parameterNumber > 0 && r.parameterNumber < kParameterNumberLimit && pestNames->contains(marker);
     QStringList values = {QString::number(r.Layer + 1), QString::number(r.Row + 1), QString::number(r.Column + 1)};
     QString tail = QStringLiteral(" -- 2. Data: KRCH IRCH JRCH");
     for (const RecordField<ZModflowSFR2Cell>* field : reachFields().listColumnFields()) {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include <QDir>
 #include <QFile>
@@ -292,6 +293,19 @@ TEST_F(SFR2Package, ReachLinesCarryTheColumnsOfTheOption)
         ASSERT_NE(line, lines.end()) << c.isfropt;
         EXPECT_EQ(*line, c.line) << c.isfropt;
     }
+}
+
+// The matrix view keeps each attribute in its table row's range: a reach has a length, the gage
+// is 0 or 1, parameter numbers lie in 0 ... 10000.
+TEST_F(SFR2Package, MatrixRangesAreTheReachTablesRanges)
+{
+    const double big = std::numeric_limits<double>::max();
+    const QMap<QString, QList<double>> ranges = sfr->GetValueRangeMap();
+    EXPECT_EQ(ranges.size(), ZModflowSFR2Package::kAttributeCount);
+    EXPECT_EQ(ranges.value("RCHLEN"), (QList<double>{1e-20, big, 1.0}));
+    EXPECT_EQ(ranges.value("SLOPE"), (QList<double>{-big, big, 1.0}));
+    EXPECT_EQ(ranges.value("GAGE"), (QList<double>{0.0, 1.0, 1.0}));
+    EXPECT_EQ(ranges.value("pn"), (QList<double>{0.0, 10000.0, 1.0}));
 }
 
 TEST_F(SFR2Package, CheckReportsSegmentsAndReaches)
