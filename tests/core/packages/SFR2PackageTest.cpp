@@ -161,6 +161,9 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
             w.writeStartElement("Reach");
             w.writeAttribute("ireach", toBase64Value(n));
             w.writeAttribute("strhc1", toBase64Value(n * 0.5));
+            w.writeAttribute("reach_id", toBase64Value(QStringLiteral("reach%1").arg(n)));
+            w.writeAttribute("Row", toBase64Value(n + 1));
+            w.writeAttribute("isObservationPoint", toBase64Value(n == 2));
             w.writeEndElement();
         }
         w.writeEndElement();
@@ -171,6 +174,10 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
     ASSERT_EQ(sfr->Reaches.size(), 3);
     EXPECT_EQ(sfr->Reaches.at(2).ireach, 3);
     EXPECT_EQ(sfr->Reaches.at(2).strhc1, 1.5);
+    EXPECT_EQ(sfr->Reaches.at(2).reach_id, "reach3");
+    EXPECT_EQ(sfr->Reaches.at(2).Row, 4);
+    EXPECT_EQ(sfr->Reaches.at(1).isObservationPoint, true);
+    EXPECT_EQ(sfr->Reaches.at(2).isObservationPoint, false);
     EXPECT_EQ(sfr->isfropt, 1) << "an absent attribute keeps the default";
 }
 
