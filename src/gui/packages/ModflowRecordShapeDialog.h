@@ -127,11 +127,13 @@ protected:
                     return false;
         return true;
     }
+    // The check an apply button makes before it applies its field.
+    virtual bool checkApplied(QLineEdit* edit) { return checkRecordField(edit); }
     // Applies the field of `edit` to the shape's cells when its check passes.
     void applyRecordField(QLineEdit* edit)
     {
         if (const Row* row = rowOf(edit))
-            applyChecked(checkRecordField(edit), row->field->shapeSlot(), edit);
+            applyChecked(checkApplied(edit), row->field->shapeSlot(), edit);
     }
 
     // The package's shape editor: the polygon or the vertex dialog on the request, shown the
