@@ -139,6 +139,24 @@ public:
         m_listHeading = heading;
         return *this;
     }
+    // Where a record is written on more than one line: the line (0 the first) of its list column.
+    RecordField& onListLine(int line)
+    {
+        m_listLine = line;
+        return *this;
+    }
+    // The list column is written only while the package's option is at least `option`.
+    RecordField& listedFrom(int option)
+    {
+        m_listedFrom = option;
+        return *this;
+    }
+    // A real of the list line written with `digits` significant digits (0: the file's own form).
+    RecordField& listDigits(int digits)
+    {
+        m_listDigits = digits;
+        return *this;
+    }
     // The auxiliary variable `name` at `position` among those after the values; written where
     // the transport model's `flag` is set (always without one).
     RecordField& auxiliary(int position, const char* name, int ZMt3dData::*flag = nullptr)
@@ -222,6 +240,10 @@ public:
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
     int listColumn() const { return m_listColumn; }
+    int listLine() const { return m_listLine; }
+    int firstLineColumn() const { return m_listLine == 0 ? m_listColumn : -1; }
+    bool listedFor(int option) const { return option >= m_listedFrom; }
+    int listDigits() const { return m_listDigits; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
     const char* auxiliaryName() const { return m_auxiliaryName; }
@@ -262,6 +284,9 @@ private:
     const char* m_settingLabel = nullptr;
     int m_listColumn = -1;
     const char* m_listHeading = nullptr;
+    int m_listLine = 0;
+    int m_listedFrom = std::numeric_limits<int>::min();
+    int m_listDigits = 0;
     int m_auxiliaryPosition = -1;
     const char* m_auxiliaryName = nullptr;
     int ZMt3dData::*m_auxiliaryFlag = nullptr;

@@ -60,7 +60,7 @@ public:
     {
         m_byValue = positions(&Field::valueIndex);
         m_byRow = positions(&Field::row);
-        m_byListColumn = positions(&Field::listColumn);
+        m_byListColumn = positions(&Field::firstLineColumn);
         m_byAuxiliary = positions(&Field::auxiliaryPosition);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
@@ -112,9 +112,14 @@ public:
     void readXml(const QXmlStreamAttributes& attributes, Record& record) const
     {
         CellRecordXml::readPlace(attributes, record);
-        visitKeyedFields(record, RecordXml::Reader{attributes});
+        readKeyedFields(attributes, record);
         if constexpr (RecordHasConcentrations<Record>::value)
             CellRecordXml::readConcentrations(attributes, record.conc);
+    }
+    // Each keyed field's attribute; an absent one leaves its field as it is.
+    void readKeyedFields(const QXmlStreamAttributes& attributes, Record& record) const
+    {
+        visitKeyedFields(record, RecordXml::Reader{attributes});
     }
     // The same attributes written: the place, each keyed field in table order, the
     // concentrations.
@@ -130,6 +135,25 @@ public:
     // variables the file declares ----
     int listColumnCount() const { return int(m_byListColumn.size()); }
     QList<const Field*> listColumnFields() const { return fieldsAt(m_byListColumn); }
+    // The list columns of line `line` of a record written on several lines, in column order.
+    QList<const Field*> listColumnFields(int line) const
+    {
+        std::vector<int> ordered;
+        for (int i = 0; i < int(m_fields.size()); ++i)
+            if (m_fields[i].listLine() == line && m_fields[i].listColumn() >= 0)
+                ordered.push_back(i);
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](int a, int b) { return m_fields[a].listColumn() < m_fields[b].listColumn(); });
+        return fieldsAt(ordered);
+    }
+    // The headings of those columns, blank-separated.
+    QString listHeadings(int line) const
+    {
+        QStringList headings;
+        for (const Field* field : listColumnFields(line))
+            headings << QLatin1String(field->listHeading());
+        return headings.join(QLatin1Char(' '));
+    }
     void readListValues(const QList<double>& values, Record& record) const
     {
         for (int column = 0; column < listColumnCount(); ++column)
@@ -281,6 +305,7 @@ public:
     // How a file writes and reads a real where it does not take the shortest form and toDouble.
     using RealText = QString (*)(double value);
     using RealRead = double (*)(const QString& text);
+    using WholeRead = int (*)(const QString& text);
     QStringList cellFileValues(const Record& record, RealText realText = nullptr) const
     {
         QStringList values;
@@ -293,13 +318,14 @@ public:
         }
         return values;
     }
-    void readCellFileValues(const QStringList& values, Record& record, RealRead realRead = nullptr) const
+    void readCellFileValues(const QStringList& values, Record& record, RealRead realRead = nullptr,
+                            WholeRead wholeRead = nullptr) const
     {
         for (int column = 0; column < int(m_byCellFileColumn.size()); ++column) {
             const Field& field = m_fields[m_byCellFileColumn[column]];
             const QString text = values.value(column);
             if (!field.realMember())
-                field.setShownValue(record, text.toInt());
+                field.setShownValue(record, wholeRead ? wholeRead(text) : text.toInt());
             else
                 record.*field.realMember() = realRead ? realRead(text) : text.toDouble();
         }

@@ -5,8 +5,9 @@
 
 // Where and how one dialog shows a field of a list record: its row among the dialog's rows, the
 // object names of its widget, label and apply button, the label, the tips, the What's This text
-// where it is not the dialog's reading of the tip, the choices of a whole-number option and the
-// field's place in the list the shape dialogs' SetValues takes. Null texts are "not given".
+// where it is not the dialog's reading of the tip, the choices of a whole-number option, whether
+// the form takes a whole number only and the field's place in the list the shape dialogs'
+// SetValues takes. Null texts are "not given".
 class RecordFormPlace
 {
 public:
@@ -56,6 +57,11 @@ public:
         m_choices = std::move(texts);
         return *this;
     }
+    RecordFormPlace& wholeNumber()
+    {
+        m_wholeNumber = true;
+        return *this;
+    }
 
     int position() const { return m_position; }
     const char* name() const { return m_name; }
@@ -67,6 +73,7 @@ public:
     const char* applyName() const { return m_applyName; }
     int passed() const { return m_passed >= 0 ? m_passed : m_position; }
     const std::vector<const char*>& choices() const { return m_choices; }
+    bool takesWholeNumber() const { return m_wholeNumber; }
 
     // `base` with what this place gives in its stead (the polyline form over the polygon's).
     RecordFormPlace over(const RecordFormPlace& base) const
@@ -79,6 +86,7 @@ public:
                 *into = text;
         if (!m_choices.empty())
             merged.m_choices = m_choices;
+        merged.m_wholeNumber = merged.m_wholeNumber || m_wholeNumber;
         return merged;
     }
 
@@ -93,4 +101,5 @@ private:
     const char* m_applyName = nullptr;
     int m_passed = -1;
     std::vector<const char*> m_choices;
+    bool m_wholeNumber = false;
 };

@@ -39,7 +39,7 @@ const RecordFieldTable<ZModflowCHDCell>& ZModflowCHDCell::fields()
         {Field("flag", &ZModflowCHDCell::flag)
              .label("Flag [-]").entry(-largest, "Flag must be a numeric value.").row(0, 12)
              .cellForm(Form(0, "leFlag", "Flag [-]:").tip(flagTip))
-             .shapeForm(0, Form(0, "leFlag", "Flag [-]:").tip(flagTip)),
+             .shapeForm(0, Form(0, "leFlag", "Flag [-]:").tip(flagTip), Form().wholeNumber()),
          Field("Shead", &ZModflowCHDCell::Shead)
              .label("Start Head [L]").value(Values::StartHead).setting("Start Head").variable("shead")
              .entry(-largest, "Start Head must be a numeric value.").listColumn(0, "Shead").row(1)

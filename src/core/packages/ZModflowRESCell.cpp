@@ -15,7 +15,8 @@ ZModflowRESCell::ZModflowRESCell() : conc(CellConcentrations::none())
 }
 
 // The values in the order of ZModflowRESPackage::Variable; "Connected to" (row 5) is the
-// package's, as it follows the package's connection option.
+// package's, as it follows the package's connection option. The cell file's columns are the
+// whole record's, place included.
 const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
 {
     using Field = RecordField<ZModflowRESCell>;
@@ -23,18 +24,25 @@ const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
         "ZModflowRESPackage", 'G',
         {Field("IRES", &ZModflowRESCell::IRES)
              .label("Reservoir Number").setting("Reservoir Number").value(0).variable("reservoir number", "Reservoir Number [-]").row(0)
-             .shapefile("IRES", 0),
+             .shapefile("IRES", 0).cellFileColumn(0, "ReservoirNumber"),
          Field("BRES", &ZModflowRESCell::BRES)
              .label("Land surface elevation [L]").setting("Land Surface Elevation").value(1).variable("elevation", "Land Surface Elevation (BRES) [L]")
-             .row(1).shapefile("BRES", 1),
+             .row(1).shapefile("BRES", 1).cellFileColumn(4, "Elevation"),
          Field("HCRES", &ZModflowRESCell::HCRES)
              .label("Reservoir Bed Vertical K [L/T]").setting("Vertical Hydraulic Conductivity").value(2)
-             .variable("vertical K", "Vertical Hydraulic Conductivity [L/T]").row(2).shapefile("HCRES", 2),
+             .variable("vertical K", "Vertical Hydraulic Conductivity [L/T]").row(2).shapefile("HCRES", 2)
+             .cellFileColumn(5, "RBVerticalK"),
          Field("RBTHCK", &ZModflowRESCell::RBTHCK)
-             .label("Reservoir Bed Thickness [L]").setting("Reservoir Bed Thickness").value(3).variable("bedthickness").row(3).shapefile("RBTHCK", 3),
-         Field("IRESL", &ZModflowRESCell::IRESL).setting("Reservoir Connection Layer").value(4).variable("IRESL", "Layer Number [-]").shapefile("IRESL", 4),
+             .label("Reservoir Bed Thickness [L]").setting("Reservoir Bed Thickness").value(3).variable("bedthickness").row(3).shapefile("RBTHCK", 3)
+             .cellFileColumn(6, "RBThickness"),
+         Field("IRESL", &ZModflowRESCell::IRESL).setting("Reservoir Connection Layer").value(4).variable("IRESL", "Layer Number [-]").shapefile("IRESL", 4)
+             .cellFileColumn(1, "IRESL"),
          Field("parameterNumber", &ZModflowRESCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(5).variable("pn").row(4).shapefile("pn", 5),
+             .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(5).variable("pn").row(4).shapefile("pn", 5)
+             .cellFileColumn(7, "ParameterNumber"),
+         // The cell file gives the reservoir's number and layer before the cell's place.
+         Field(nullptr, &ZModflowRESCell::Row).counted().cellFileColumn(2, "Row"),
+         Field(nullptr, &ZModflowRESCell::Column).counted().cellFileColumn(3, "Column"),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
                       [](const ZModflowRESCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the source fluid")});
@@ -44,13 +52,8 @@ const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
 void ZModflowRESCell::readXML(const QXmlStreamAttributes& a)
 {
     CellRecordXml::readPlace(a, *this);
-    RecordXml::read(a, "IRES", IRES);
-    RecordXml::read(a, "BRES", BRES);
-    RecordXml::read(a, "HCRES", HCRES);
-    RecordXml::read(a, "RBTHCK", RBTHCK);
-    RecordXml::read(a, "IRESL", IRESL);
+    fields().readKeyedFields(a, *this);
     RecordXml::read(a, "AutoLayerNumber", AutoLayerNumber);
-    RecordXml::read(a, "parameterNumber", parameterNumber);
     RecordXml::read(a, "conc", conc);
 }
 

@@ -22,10 +22,14 @@ constexpr int kReservoirCellsFormat = 100;
 constexpr int kMatrixFormat = 0;
 constexpr int kModflowArrayFormat = 1;
 constexpr int kCreateReservoirCells = 9;
-constexpr int kCellFileValueCount = 8;
 const char* const kReservoirCellsFilter = "All Reservior Cells (*.RESCells)";
 const char* const kReservoirCellsMarker = "#ReservoirCells";
 const char* const kWholeCells = "Reservior";
+
+QString cellFileReal(double value)
+{
+    return QString::number(value, 'G', 15);
+}
 
 }  // namespace
 
@@ -78,21 +82,12 @@ bool ZModflowRESPackage::exportToFile(const QString& fileName, int, int, const Q
         out << "1.0 -- file version\r\n";
         out << NRESOP << " -- layer connection option\r\n";
         out << m_cells.size() << " -- number of reservoir cell instances\r\n";
-        const QString columns =
-            QStringLiteral("-- ReservoirNumber IRESL Row Column Elevation RBVerticalK RBThickness ParameterNumber");
-        for (int i = 0; i < m_cells.size(); ++i) {
-            const ZModflowRESCell& c = m_cells.at(i);
-            out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\r\n")
-                       .arg(c.IRES)
-                       .arg(c.IRESL)
-                       .arg(c.Row + 1)
-                       .arg(c.Column + 1)
-                       .arg(c.BRES, 0, 'G', 15)
-                       .arg(c.HCRES, 0, 'G', 15)
-                       .arg(c.RBTHCK, 0, 'G', 15)
-                       .arg(c.parameterNumber)
-                       .arg(i == 0 ? columns : QString());
-        }
+        const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
+        const QString columns = QStringLiteral("-- ") + table.cellFileHeadings().join(QLatin1Char(' '));
+        for (int i = 0; i < m_cells.size(); ++i)
+            out << (table.cellFileValues(m_cells.at(i), &cellFileReal) << (i == 0 ? columns : QString()))
+                       .join(QLatin1Char(' '))
+                << "\r\n";
         out.flush();
         if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
             UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
@@ -128,6 +123,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         model->GetModelSize(ncol, nrow, nlay);
     try {
         m_cells.clear();
+        const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
         const QStringList option = ListDataTools::cellFileFields(in.readLine());
         if (!option.isEmpty())
             NRESOP = PackageFileSteps::fieldInt(option.first());
@@ -137,17 +133,10 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         for (int n = 0; n < count && !in.atEnd(); ++n) {
             const QString line = in.readLine();
             const QStringList parts = ListDataTools::cellFileFields(line);
-            if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() < kCellFileValueCount)
+            if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() < table.cellFileColumnCount())
                 continue;
             ZModflowRESCell read;
-            read.IRES = PackageFileSteps::fieldInt(parts.at(0));
-            read.IRESL = PackageFileSteps::fieldInt(parts.at(1));
-            read.Row = PackageFileSteps::fieldInt(parts.at(2)) - 1;
-            read.Column = PackageFileSteps::fieldInt(parts.at(3)) - 1;
-            read.BRES = PackageFileSteps::fieldReal(parts.at(4));
-            read.HCRES = PackageFileSteps::fieldReal(parts.at(5));
-            read.RBTHCK = PackageFileSteps::fieldReal(parts.at(6));
-            read.parameterNumber = PackageFileSteps::fieldInt(parts.at(7));
+            table.readCellFileValues(parts, read, &PackageFileSteps::fieldReal, &PackageFileSteps::fieldInt);
             if (read.IRESL < 1 || read.IRESL > nlay || read.Row < 0 || read.Row >= nrow || read.Column < 0 ||
                 read.Column >= ncol)
                 continue;

@@ -10,6 +10,8 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
+#include "packages/CellRecordXml.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
@@ -23,7 +25,21 @@
 namespace {
 
 const QString kStreamTable = QStringLiteral("ModelData");
-constexpr int kMaxParameterNumber = 10000;
+
+// A reach element of the layouts up to version 2.00 (the next start element): the place, the
+// reach's id, the table's attributes and the transport lists; absent attributes keep the
+// reach's values.
+void readReachElement(QXmlStreamReader& reader, ZModflowSFR2Cell& reach)
+{
+    const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
+    CellRecordXml::readPlace(a, reach);
+    RecordXml::read(a, "reach_id", reach.reach_id);
+    ZModflowSFR2Package::reachFields().readKeyedFields(a, reach);
+    RecordXml::read(a, "dispsf", reach.dispsf);
+    RecordXml::read(a, "cinitsf", reach.cinitsf);
+    reader.skipCurrentElement();
+    reach.DataVersion = ZModflowSFR2Cell::CurrentVersion;
+}
 
 }  // namespace
 
@@ -103,7 +119,7 @@ void ZModflowSFR2Package::ReadSettingsXML()
             QList<ZModflowSFR2Cell> reaches;
             for (int i = 0; i < count && !reader.atEnd(); ++i) {
                 ZModflowSFR2Cell reach;
-                SFR2RecordXml::readReach(reader, reach);
+                readReachElement(reader, reach);
                 if (!reader.hasError())
                     reaches.append(reach);
             }
@@ -478,7 +494,7 @@ QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
 {
     QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of STRHC1)
     for (const ZModflowSFR2Cell* reach : reachesInFileOrder()) {
-        if (reach->parameterNumber <= 0 || reach->parameterNumber >= kMaxParameterNumber)
+        if (reach->parameterNumber <= 0 || reach->parameterNumber >= kParameterNumberLimit)
             continue;
         QPair<int, double>& entry = used[reach->parameterNumber];
         entry.first += 1;

@@ -173,8 +173,11 @@ public:
     static constexpr int kAttributeCount = 11;
     static constexpr int kGageAttribute = 9;
     static constexpr int kParameterAttribute = 10;
-    // The reach's fields: the attributes (values and variables), the property rows, the reach
-    // file's columns and the shapefile fields.
+    // Parameter numbers lie below this.
+    static constexpr int kParameterNumberLimit = 10000;
+    // The reach's fields: the attributes (values and variables, with the ranges the data tools
+    // keep them in), the property rows, the reach file's and the input file's columns and the
+    // shapefile fields.
     static const RecordFieldTable<ZModflowSFR2Cell>& reachFields();
     static double attribute(const ZModflowSFR2Cell& reach, int k);
     static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);

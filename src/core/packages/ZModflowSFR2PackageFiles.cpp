@@ -8,6 +8,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,23 +106,22 @@ bool ZModflowSFR2Package::WriteTabFiles(const QString& folder, QTextStream* log)
 
 QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, const QStringList* pestNames) const
 {
-    QStringList values = {QString::number(r.Layer + 1), QString::number(r.Row + 1), QString::number(r.Column + 1),
-                          QString::number(r.iseg),      QString::number(r.ireach), QString::number(r.rchlen, 'g', 6)};
-    QString tail = QStringLiteral(" -- 2. Data: KRCH IRCH JRCH ISEG IREACH RCHLEN");
-    if (isfropt >= 1) {
-        const bool marked = pestNames && r.parameterNumber > 0 && r.parameterNumber < 10000
-                            && pestNames->contains(QStringLiteral("SFRHC_%1").arg(r.parameterNumber));
-        values << real15(r.strtop) << real15(r.slope) << real15(r.strthick)
-               << (marked ? QStringLiteral("! SFRHC_%1     !").arg(r.parameterNumber) : real15(r.strhc1));
-        tail += QStringLiteral(" STRTOP SLOPE STRTHICK STRHC1");
-    }
-    if (isfropt >= 2) {
-        values << real15(r.thts) << real15(r.thti) << real15(r.eps);
-        tail += QStringLiteral(" THTS THTI EPS");
-    }
-    if (isfropt >= 3) {
-        values << real15(r.uhc);
-        tail += QStringLiteral(" UHC");
+    const QString marker = QStringLiteral("SFRHC_%1").arg(r.parameterNumber);
+    const bool marked = pestNames && r.parameterNumber > 0 && r.parameterNumber < kParameterNumberLimit && pestNames->contains(marker);
+    QStringList values = {QString::number(r.Layer + 1), QString::number(r.Row + 1), QString::number(r.Column + 1)};
+    QString tail = QStringLiteral(" -- 2. Data: KRCH IRCH JRCH");
+    for (const RecordField<ZModflowSFR2Cell>* field : reachFields().listColumnFields()) {
+        if (!field->listedFor(isfropt))
+            continue;
+        if (field->isWhole())
+            values << QString::number(r.*field->wholeMember());
+        else if (field->isPest() && marked)
+            values << QStringLiteral("! %1     !").arg(marker);
+        else if (field->listDigits() > 0)
+            values << QString::number(field->get(r), 'g', field->listDigits());
+        else
+            values << real15(field->get(r));
+        tail += QLatin1Char(' ') + QLatin1String(field->listHeading());
     }
     return values.join(QLatin1Char(' ')) + QLatin1Char(' ') + (first ? tail : QString()) + QStringLiteral("\r\n");
 }

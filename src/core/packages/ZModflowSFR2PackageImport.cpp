@@ -9,6 +9,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -201,35 +202,28 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         log << "....Read 2. KRCH IRCH JRCH ISEG IREACH RCHLEN {STRTOP} {SLOPE} {STRTHICK} {STRHC1} {THTS} {THTI} {EPS} "
                "{UHC}\r\n";
         Reaches.clear();
-        const int needed[] = {6, 10, 13, 14};
+        QList<const RecordField<ZModflowSFR2Cell>*> listed;  // after KRCH, IRCH and JRCH
+        for (const RecordField<ZModflowSFR2Cell>* field : reachFields().listColumnFields())
+            if (field->listedFor(isfropt))
+                listed << field;
+        const int needed = 3 + listed.size();
         const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
         const int layers = model->GetNumberOfLayers();
         const qint64 reachCount = std::abs(qint64(nstrm));
         for (qint64 i = 0; i < reachCount; ++i) {
             line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
             t = streamTokens(line);
-            if (t.size() < needed[isfropt])
-                lines.refuseCount(needed[isfropt]);
+            if (t.size() < needed)
+                lines.refuseCount(needed);
             ZModflowSFR2Cell reach;
             reach.Layer = lines.integer(t, 0, "KRCH") - 1;
             reach.Row = lines.integer(t, 1, "IRCH") - 1;
             reach.Column = lines.integer(t, 2, "JRCH") - 1;
-            reach.iseg = lines.integer(t, 3, "ISEG");
-            reach.ireach = lines.integer(t, 4, "IREACH");
-            reach.rchlen = lines.real(t, 5, "RCHLEN");
-            if (isfropt >= 1) {
-                reach.strtop = lines.real(t, 6, "STRTOP");
-                reach.slope = lines.real(t, 7, "SLOPE");
-                reach.strthick = lines.real(t, 8, "STRTHICK");
-                reach.strhc1 = lines.real(t, 9, "STRHC1");
+            for (int k = 0; k < listed.size(); ++k) {
+                const RecordField<ZModflowSFR2Cell>& field = *listed.at(k);
+                field.set(reach, field.isWhole() ? lines.integer(t, 3 + k, field.listHeading())
+                                                 : lines.real(t, 3 + k, field.listHeading()));
             }
-            if (isfropt >= 2) {
-                reach.thts = lines.real(t, 10, "THTS");
-                reach.thti = lines.real(t, 11, "THTI");
-                reach.eps = lines.real(t, 12, "EPS");
-            }
-            if (isfropt == 3)
-                reach.uhc = lines.real(t, 13, "UHC");
             if (reach.Layer < 0 || reach.Layer >= layers || reach.Row < 0 || reach.Row >= rows || reach.Column < 0
                 || reach.Column >= columns) {
                 log << QStringLiteral("    The reach in line #%1 lies outside the model grid and is left out.\r\n")

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr int kLastRealAttribute = 8;
-constexpr int kParameterLimit = 10000;
 
 // The reaches' cells an area key selects; null (after a message) for a key that names neither a
 // polygon of the package nor a saved view, so that nothing changes by mistake everywhere.
@@ -244,14 +243,9 @@ QMap<QString, QList<double>> ZModflowSFR2Package::GetValueRangeMap() const
     QMap<QString, QList<double>> ranges;
     const QStringList keys = attributeKeys();
     for (int k = 0; k < keys.size(); ++k) {
-        QList<double> range{-DBL_MAX, DBL_MAX, 1.0};
-        if (k == 0)
-            range[0] = 1e-20;  // a reach has a length
-        else if (k == kGageAttribute)
-            range = {0.0, 1.0, 1.0};
-        else if (k == kParameterAttribute)
-            range = {0.0, double(kParameterLimit), 1.0};
-        ranges.insert(keys.at(k), range);
+        double lower = 0.0, upper = 0.0;
+        reachFields().bounds(k, lower, upper);
+        ranges.insert(keys.at(k), {lower, upper, 1.0});
     }
     return ranges;
 }
@@ -275,6 +269,10 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
     const std::unique_ptr<ImportTargetArea> target = dataToolArea(area, polygons, model->discretization);
     if (!target)
         return;
+    double lower = 0.0, upper = 0.0;
+    reachFields().bounds(k, lower, upper);
+    if (k == kGageAttribute)
+        lower = -DBL_MAX, upper = DBL_MAX;  // any result but 0 sets the gage
     QList<double> marks = QVector<double>(ncol * nrow, 0.0).toList();
     bool changed = false;
     for (ZModflowSFR2Cell& reach : Reaches) {
@@ -287,10 +285,10 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
         if (present < minimum || present > maximum || !target->containsCell(index2D))
             continue;
         if (k == kParameterAttribute) {
-            ApplyOperation(code, reach.parameterNumber, x, 0, kParameterLimit);
+            ApplyOperation(code, reach.parameterNumber, x, int(lower), int(upper));
         } else {
             double value = present;
-            ApplyOperation(code, value, x, k == 0 ? 1e-20 : -DBL_MAX, DBL_MAX);
+            ApplyOperation(code, value, x, lower, upper);
             if (k <= kLastRealAttribute || k == kGageAttribute)
                 setAttribute(reach, k, value);
         }

@@ -3,6 +3,7 @@
 #include "packages/CellConcentrations.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
+#include "packages/ZModflowSTRPackage.h"
 
 #include <QVector>
 #include <QXmlStreamReader>
@@ -66,19 +67,23 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
              .listColumn(6, "Stop").cellFileColumn(6, "StreambedTopElevation").shapefile("sTop", 5),
          Field("Cond", &ZModflowSTRCell::Cond)
              .label("Streambed Hydraulic Conductance [L^2/T]").setting("Streambed Hydraulic Conductance").value(Conductance)
-             .variable("cond", "Streambed Conductance [L^2/T]").row(4).pest().listColumn(4, "Cond")
+             .variable("cond", "Streambed Conductance [L^2/T]").row(4).range(1e-20).pest().listColumn(4, "Cond")
              .cellFileColumn(4, "Conductance").shapefile("Cond", 7),
          Field("width", &ZModflowSTRCell::width)
-             .label("Width of the Stream Channel [L]").setting("Width of the Stream Channel").value(Width).variable("width").row(7)
+             .label("Width of the Stream Channel [L]").setting("Width of the Stream Channel").value(Width).variable("width").row(7).range(1e-20)
+             .listColumn(0, "Width").onListLine(1)
              .cellFileColumn(7, "Width").shapefile("width", 8),
          Field("slope", &ZModflowSTRCell::slope)
              .label("Slope of the Stream Channel [-]").setting("Slope of the Stream Channel").value(Slope).variable("slope").row(8)
+             .listColumn(1, "Slope").onListLine(1)
              .cellFileColumn(8, "Slope").shapefile("slope", 9),
          Field("rough", &ZModflowSTRCell::rough)
              .label("Manning's Roughness Coefficient [T/L^(1/3)]").setting("Manning's Roughness Coefficient").value(Roughness).variable("rough").row(9)
+             .listColumn(2, "Rough").onListLine(1)
              .cellFileColumn(9, "Roughness").shapefile("rough", 10),
          Field("parameterNumber", &ZModflowSTRCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(ParameterNumber).variable("pn").row(10)
+             .range(0, ZModflowSTRPackage::kParameterNumberLimit)
              .cellFileColumn(10, "ParameterNumber").shapefile("pn", 11),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 11,
                       [](const ZModflowSTRCell& r, int precision) { return CellConcentrations::text(r.conc, 'G', precision); },

@@ -12,31 +12,13 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowUtility.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
 #include <QMap>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
-
-namespace {
-
-constexpr double kLargestReach = std::numeric_limits<double>::max();
-
-void reachFieldBounds(int field, double& lower, double& upper)
-{
-    lower = -kLargestReach;
-    upper = kLargestReach;
-    if (field == ZModflowSTRCell::Conductance || field == ZModflowSTRCell::Width) {
-        lower = 1e-20;
-    } else if (field == ZModflowSTRCell::ParameterNumber) {
-        lower = 0;
-        upper = ZModflowSTRPackage::kParameterNumberLimit;
-    }
-}
-
-}  // namespace
 
 // The cells of the area; known tells whether the text names the whole grid, a polygon or a view.
 std::function<bool(int)> ZModflowSTRPackage::reachArea(const QString& area, bool* known) const
@@ -64,7 +46,7 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
     }
     const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
     double lower = 0, upper = 0;
-    reachFieldBounds(field, lower, upper);
+    ZModflowSTRCell::fields().bounds(field, lower, upper);
     QList<double> marks = QVector<double>(columns * rows, 0.0).toList();
     bool changed = false;
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -174,7 +156,7 @@ QMap<QString, QList<double>> ZModflowSTRPackage::GetValueRangeMap() const
     const QStringList keys = reachValueKeys();
     for (int field = 0; field < keys.size(); ++field) {
         double lower = 0, upper = 0;
-        reachFieldBounds(field, lower, upper);
+        ZModflowSTRCell::fields().bounds(field, lower, upper);
         ranges.insert(keys.at(field), {lower, upper, 1.0});
     }
     return ranges;
@@ -184,7 +166,7 @@ void ZModflowSTRPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 {
     const auto setValue = [](ZModflowSTRCell& reach, int field, double value) {
         double lower = 0, upper = 0;
-        reachFieldBounds(field, lower, upper);
+        ZModflowSTRCell::fields().bounds(field, lower, upper);
         reach.setFieldValue(field, std::min(std::max(value, lower), upper));
     };
     if (!applyReachDataMap(m_PeriodData.Reaches, reachValueKeys(), map,

@@ -104,15 +104,19 @@ void ZModflowSTRPackage::writePeriod(QTextStream& out, const ZSTRPeriodData& dat
     }
     if (ICALC > 0) {
         const int width = templateFile ? 15 : 0;
+        // Item 8: the channel of each reach, on a line of its own.
+        const QList<const RecordField<ZModflowSTRCell>*> channel = ZModflowSTRCell::fields().listColumnFields(1);
+        const QString channelComment =
+            QStringLiteral("-- 8. ") + ZModflowSTRCell::fields().listHeadings(1) + QStringLiteral(" of Segment %1");
         for (const ZModflowStreamSegment& segment : segments) {
             const QList<const ZModflowSTRCell*> reaches = data.segmentReaches(segment.SegmentNumber);
             for (int i = 0; i < reaches.size(); ++i) {
                 const ZModflowSTRCell& r = *reaches.at(i);
-                const QString comment =
-                    i == 0 ? QStringLiteral("-- 8. Width Slope Rough of Segment %1").arg(segment.SegmentNumber) : QString();
-                out << QStringList{strReal(r.width, width), strReal(r.slope, width), strReal(r.rough, width), comment}
-                           .join(QLatin1Char(' '))
-                    << "\r\n";
+                QStringList fields;
+                for (const RecordField<ZModflowSTRCell>* field : channel)
+                    fields << strReal(field->get(r), width);
+                fields << (i == 0 ? channelComment.arg(segment.SegmentNumber) : QString());
+                out << fields.join(QLatin1Char(' ')) << "\r\n";
             }
         }
     }

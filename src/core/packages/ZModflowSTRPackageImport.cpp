@@ -8,6 +8,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -98,10 +99,11 @@ bool readStrReachLine(const StrImportLines& lines, const QString& line, bool fre
         for (const auto& c : columns)
             f << strColumns(line, c[0], c[1]);
     }
-    const char* const names[] = {"the layer", "the row", "the column", "the segment", "the reach",
-                                 "Flow", "Stage", "Cond", "Sbot", "Stop"};
+    // The place, segment and reach are named in words; the reals by their headings.
+    const char* const names[] = {"the layer", "the row", "the column", "the segment", "the reach"};
+    const QList<const RecordField<ZModflowSTRCell>*> columns = ZModflowSTRCell::fields().listColumnFields();
     for (int i = 0; i < 10; ++i)
-        lines.requireNumber(f.at(i), names[i], i < 5);
+        lines.requireNumber(f.at(i), i < 5 ? names[i] : columns.at(i - 3)->listHeading(), i < 5);
     reach.readReachFields(f);
     return true;
 }
@@ -120,12 +122,12 @@ bool readStrChannelLine(const StrImportLines& lines, const QString& line, bool f
             return false;
         f << strColumns(line, 1, 10) << strColumns(line, 11, 20) << strColumns(line, 21, 30);
     }
-    const char* const names[] = {"Width", "Slope", "Rough"};
-    for (int i = 0; i < 3; ++i)
-        lines.requireNumber(f.at(i), names[i], false);
-    reach.width = PackageFileSteps::fieldReal(f.at(0));
-    reach.slope = PackageFileSteps::fieldReal(f.at(1));
-    reach.rough = PackageFileSteps::fieldReal(f.at(2)) / manningConstant;
+    const QList<const RecordField<ZModflowSTRCell>*> channel = ZModflowSTRCell::fields().listColumnFields(1);
+    for (int i = 0; i < channel.size(); ++i) {
+        lines.requireNumber(f.at(i), channel.at(i)->listHeading(), false);
+        channel.at(i)->set(reach, PackageFileSteps::fieldReal(f.at(i)));
+    }
+    reach.rough /= manningConstant;
     return true;
 }
 

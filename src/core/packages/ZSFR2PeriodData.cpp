@@ -111,36 +111,4 @@ bool readSegment(QXmlStreamReader& reader, ZModflowSFR2Segment& s)
     return true;
 }
 
-bool readReach(QXmlStreamReader& reader, ZModflowSFR2Cell& r)
-{
-    const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
-    RecordXml::read(a, "DataVersion", r.DataVersion);
-    RecordXml::read(a, "name", r.name);
-    RecordXml::read(a, "reach_id", r.reach_id);
-    RecordXml::read(a, "m_id", r.m_id);
-    RecordXml::read(a, "Layer", r.Layer);
-    RecordXml::read(a, "Column", r.Column);
-    RecordXml::read(a, "Row", r.Row);
-    RecordXml::read(a, "cellindex2D", r.cellindex2D);
-    RecordXml::read(a, "cellindex3D", r.cellindex3D);
-    RecordXml::read(a, "iseg", r.iseg);
-    RecordXml::read(a, "ireach", r.ireach);
-    RecordXml::read(a, "isObservationPoint", r.isObservationPoint);
-    RecordXml::read(a, "rchlen", r.rchlen);
-    RecordXml::read(a, "slope", r.slope);
-    RecordXml::read(a, "strtop", r.strtop);
-    RecordXml::read(a, "strthick", r.strthick);
-    RecordXml::read(a, "strhc1", r.strhc1);
-    RecordXml::read(a, "thts", r.thts);
-    RecordXml::read(a, "thti", r.thti);
-    RecordXml::read(a, "eps", r.eps);
-    RecordXml::read(a, "uhc", r.uhc);
-    RecordXml::read(a, "parameterNumber", r.parameterNumber);
-    RecordXml::read(a, "dispsf", r.dispsf);
-    RecordXml::read(a, "cinitsf", r.cinitsf);
-    reader.skipCurrentElement();
-    r.DataVersion = ZModflowSFR2Cell::CurrentVersion;
-    return true;
-}
-
 }  // namespace SFR2RecordXml

@@ -42,9 +42,8 @@ public:
     QMap<QString, QList<double>> reach_conc;
 };
 
-// The stored element forms of the older layouts: each reads the next start element's attributes
-// into the record (absent ones keep the record's values) and skips the rest of the element.
+// The stored element form of the older layouts: reads the next start element's attributes into
+// the segment (absent ones keep the segment's values) and skips the rest of the element.
 namespace SFR2RecordXml {
 bool readSegment(QXmlStreamReader& reader, ZModflowSFR2Segment& segment);
-bool readReach(QXmlStreamReader& reader, ZModflowSFR2Cell& reach);
 }  // namespace SFR2RecordXml

@@ -1,6 +1,5 @@
 #include "packages/ModflowCHDShapeDialog.h"
 
-#include "common/ValueFunctions.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
 
@@ -43,15 +42,6 @@ void ModflowCHDShapeDialog::ShowValues()
         return;
     showTakenValues();
     HeadConversionOptionChanged();
-}
-
-// A vertex's flag is a whole number.
-bool ModflowCHDShapeDialog::CheckFlag()
-{
-    if (polygonForm())
-        return checkRecordField(leFlag);
-    return isValidInt(leFlag->text().simplified(), -2147483647, 2147483647)
-           || refuse(leFlag, ZModflowCHDCell::fields().text(ZModflowCHDCell::fields().find("flag")->entryMessage()));
 }
 
 bool ModflowCHDShapeDialog::edit(ZModflowListPackage<ZModflowCHDCell>& package, Request& request)

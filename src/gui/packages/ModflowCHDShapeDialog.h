@@ -19,7 +19,7 @@ public:
     // Flag, start head, end head, density, option; false (nothing shown) with fewer than five.
     bool SetValues(const QList<double>& values);
     virtual bool ValidateInput() { return leFlag && CheckFlag() && CheckStartHead() && CheckEndHead() && CheckWaterDensity(); }
-    virtual bool CheckFlag();
+    virtual bool CheckFlag() { return checkRecordField(leFlag); }
     virtual bool CheckStartHead() { return checkRecordField(leStartHead); }
     virtual bool CheckEndHead() { return checkRecordField(leEndHead); }
     virtual bool CheckWaterDensity() { return cbHeadConversionOption->currentIndex() != 1 || checkRecordField(leWaterDensity); }
@@ -49,5 +49,4 @@ protected:
     ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent);
 
     bool inputValid() override { return ValidateInput(); }
-    bool checkApplied(QLineEdit* edit) override { return edit == leFlag ? CheckFlag() : checkRecordField(edit); }
 };

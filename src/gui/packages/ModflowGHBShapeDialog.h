@@ -21,9 +21,6 @@ public:
     // fewer than five values.
     bool SetValues(const QList<double>& values) { return takeValues(values) && ShowValues(); }
     virtual bool ShowValues();
-    // The shown values in the package's shape order: conductance, head, elevation, density,
-    // parameter number (texts that are not numbers read as 0).
-    QList<double> shapeValues() const { return leCd ? shownShapeValues({}, false) : QList<double>(); }
 
     virtual bool CheckInputData() { return leCd && CheckCd() && CheckHead() && CheckGHBElevation() && CheckWaterDensity(); }
     virtual bool CheckCd() { return checkRecordField(leCd); }

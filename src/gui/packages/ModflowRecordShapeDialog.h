@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ModflowCell.h"
+#include "common/ValueFunctions.h"
 #include "packages/ModflowListShapeDialog.h"
 #include "packages/ZModflowListPackage.h"
 
@@ -105,11 +106,17 @@ protected:
         return values;
     }
 
-    // The field's check: its text a number of at least its lower bound, else its message.
+    // The field's check: its text a number of at least its lower bound (a whole number where
+    // the form takes one), else its message.
     bool checkRecordField(QLineEdit* edit)
     {
         const Row* row = rowOf(edit);
-        return !row || checkField(edit, row->field->entryMinimum(), Record::fields().text(row->field->entryMessage()));
+        if (!row)
+            return true;
+        const QString message = Record::fields().text(row->field->entryMessage());
+        if (row->field->shapeForm(polygonForm()).takesWholeNumber())
+            return isValidInt(edit->text().simplified(), -2147483647, 2147483647) || refuse(edit, message);
+        return checkField(edit, row->field->entryMinimum(), message);
     }
     // Every checked field in the form's order; stops at the first refused one.
     bool checkRecordFields()

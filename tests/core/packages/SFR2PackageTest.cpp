@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -158,6 +161,9 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
             w.writeStartElement("Reach");
             w.writeAttribute("ireach", toBase64Value(n));
             w.writeAttribute("strhc1", toBase64Value(n * 0.5));
+            w.writeAttribute("reach_id", toBase64Value(QStringLiteral("reach%1").arg(n)));
+            w.writeAttribute("Row", toBase64Value(n + 1));
+            w.writeAttribute("isObservationPoint", toBase64Value(n == 2));
             w.writeEndElement();
         }
         w.writeEndElement();
@@ -168,6 +174,10 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
     ASSERT_EQ(sfr->Reaches.size(), 3);
     EXPECT_EQ(sfr->Reaches.at(2).ireach, 3);
     EXPECT_EQ(sfr->Reaches.at(2).strhc1, 1.5);
+    EXPECT_EQ(sfr->Reaches.at(2).reach_id, "reach3");
+    EXPECT_EQ(sfr->Reaches.at(2).Row, 4);
+    EXPECT_EQ(sfr->Reaches.at(1).isObservationPoint, true);
+    EXPECT_EQ(sfr->Reaches.at(2).isObservationPoint, false);
     EXPECT_EQ(sfr->isfropt, 1) << "an absent attribute keeps the default";
 }
 
@@ -257,6 +267,52 @@ TEST_F(SFR2Package, TemplateMarksOnlyActiveParameters)
     lines = fileLines(folder() + "pest.sfr2");
     EXPECT_EQ(lines.at(7), "1 1 2 1 2 10 5 0.001 1 ! SFRHC_3     ! ");
     EXPECT_EQ(sfr->Status, inputStatus);
+}
+
+// Item 2 carries the channel from ISFROPT 1, the unsaturated zone from 2 and its vertical
+// conductivity from 3; the length keeps six digits, the other reals fifteen.
+TEST_F(SFR2Package, ReachLinesCarryTheColumnsOfTheOption)
+{
+    ZModflowSFR2Cell reach = streamReach(1, 2, 3, 4, 5, 0.123456789012345678);
+    reach.rchlen = 1234.56789;
+    reach.thts = 0.3;
+    reach.thti = 0.2;
+    reach.eps = 3.5;
+    reach.uhc = 0.25;
+    sfr->Reaches = {reach};
+    storePeriod(0, {segment(4)});
+    const QString head = "2 3 4 4 5 1234.57";
+    const QString channel = " 5 0.001 1 0.123456789012346";
+    const QString comment = " -- 2. Data: KRCH IRCH JRCH ISEG IREACH RCHLEN";
+    const struct {
+        int isfropt;
+        QString line;
+    } cases[] = {
+        {0, head + " " + comment},
+        {1, head + channel + " " + comment + " STRTOP SLOPE STRTHICK STRHC1"},
+        {2, head + channel + " 0.3 0.2 3.5 " + comment + " STRTOP SLOPE STRTHICK STRHC1 THTS THTI EPS"},
+        {3, head + channel + " 0.3 0.2 3.5 0.25 " + comment + " STRTOP SLOPE STRTHICK STRHC1 THTS THTI EPS UHC"},
+    };
+    for (const auto& c : cases) {
+        sfr->isfropt = c.isfropt;
+        const QStringList lines = written();
+        const auto line = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.contains("-- 2. Data:"); });
+        ASSERT_NE(line, lines.end()) << c.isfropt;
+        EXPECT_EQ(*line, c.line) << c.isfropt;
+    }
+}
+
+// The matrix view keeps each attribute in its table row's range: a reach has a length, the gage
+// is 0 or 1, parameter numbers lie in 0 ... 10000.
+TEST_F(SFR2Package, MatrixRangesAreTheReachTablesRanges)
+{
+    const double big = std::numeric_limits<double>::max();
+    const QMap<QString, QList<double>> ranges = sfr->GetValueRangeMap();
+    EXPECT_EQ(ranges.size(), ZModflowSFR2Package::kAttributeCount);
+    EXPECT_EQ(ranges.value("RCHLEN"), (QList<double>{1e-20, big, 1.0}));
+    EXPECT_EQ(ranges.value("SLOPE"), (QList<double>{-big, big, 1.0}));
+    EXPECT_EQ(ranges.value("GAGE"), (QList<double>{0.0, 1.0, 1.0}));
+    EXPECT_EQ(ranges.value("pn"), (QList<double>{0.0, 10000.0, 1.0}));
 }
 
 TEST_F(SFR2Package, CheckReportsSegmentsAndReaches)

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 ZModflowSTRCell toolReach(int layer, int row, int column, int segment, int number, double slope)
@@ -60,6 +62,11 @@ TEST_F(STRDataTools, ModifyDataChangesValuesInRangeLayerAndAreaAndMarksThePackag
 
     str->ModifyData("", ZModflowSTRCell::Conductance, 0, "all", 0, -1e300, 1e300, 0, 0, -1, true, false);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(2).Cond, 1e-20) << "conductance stays positive";
+    str->ModifyData("", ZModflowSTRCell::ParameterNumber, 0, "all", 12345, -1e300, 1e300, 0, 0, -1, true, false);
+    EXPECT_EQ(str->m_PeriodData.Reaches.at(2).parameterNumber, ZModflowSTRPackage::kParameterNumberLimit);
+    const QMap<QString, QList<double>> ranges = str->GetValueRangeMap();
+    EXPECT_EQ(ranges.value("width"), (QList<double>{1e-20, std::numeric_limits<double>::max(), 1.0}));
+    EXPECT_EQ(ranges.value("stage"), (QList<double>{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 1.0}));
 
     ZPolygon2D firstColumn(QRectF(0, 20, 10, 20), 1, 1);
     firstColumn.m_id = QStringLiteral("west");

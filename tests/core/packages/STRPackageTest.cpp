@@ -614,6 +614,8 @@ TEST_F(STRImport, NumbersThatAreNoneAndEndlessSegmentsAreRefusedWithTheirLine)
         {"endless segments", true, "1 2147483647 0 0 0 1 0 0\n1\n1 1 1 1 1 1 2 3 4 5\n",
          "line 1: NSS is 2147483647, not a number of segments the file can hold"},
         {"junk ITMP", true, "1 1 0 0 0 1 0 0\nx\n", "line 2: \"x\" is not a finite number (expected ITMP)"},
+        {"junk channel slope", true, "1 1 0 0 1 1 0 0\n1\n1 1 1 1 1 1 2 3 4 5\n5 x 0.03\n",
+         "line 4: \"x\" is not a finite number (expected Slope)"},
     };
     for (const Case& c : cases) {
         model.freeFormatInput = c.freeFormat;

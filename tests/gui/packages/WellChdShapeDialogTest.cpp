@@ -152,6 +152,11 @@ TEST_F(WellChdShapeDialogs, ChdDialogsCheckDensityOnlyForOptionOne)
         QTest::mouseClick(vertex.pbOK, Qt::LeftButton);
         EXPECT_EQ(watcher.texts(), QStringList{"Flag must be a numeric value."}) << "a vertex flag is a whole number";
     }
+    {
+        testsupport::ModalWatcher watcher;
+        vertex.ApplyFlagClicked();
+        EXPECT_EQ(watcher.texts(), QStringList{"Flag must be a numeric value."}) << "applying it checks the same";
+    }
     vertex.reject();
 }
 
