@@ -1,4 +1,4 @@
-// "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with its 100
+// "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with the default
 // concentration slots, as new wells have them) against a bare loop that prints the same lines with
 // "%.15G" from wells in memory; and the loading of the periods through the package against bare
 // sqlite3, zlib and a pointer walk that decode the same stored chunks. Each pair is measured in
@@ -129,7 +129,9 @@ bool decodeBareChunk(const unsigned char* p, size_t size, const std::vector<unsi
         const quint32 concentrationCount = walk.u32();
         if (!walk.has(size_t(concentrationCount) * 8))
             return false;
-        w.defaultConcentrations = concentrationCount * 8 == none.size() && std::memcmp(walk.at(), none.data(), none.size()) == 0;
+        w.defaultConcentrations = concentrationCount == 0
+                                  || (concentrationCount * 8 == none.size()
+                                      && std::memcmp(walk.at(), none.data(), none.size()) == 0);
         walk.skip(size_t(concentrationCount) * 8);
         wells.push_back(w);
     }
