@@ -11,6 +11,7 @@
 #include "packages/ZModflowRESCell.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowWELPackage.h"
+#include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -169,25 +170,6 @@ TEST(OtherAuxiliaryStoredForm, ValuesFollowTheRecordAndLeaveOthersAlone)
     EXPECT_EQ(back.Q, -150000);
 }
 
-template <class Record>
-QByteArray storedBytes(const Record& record)
-{
-    QByteArray bytes;
-    XDataStream out(&bytes, QIODevice::WriteOnly);
-    out << record;
-    return bytes;
-}
-
-template <class Record>
-Record readBack(const QByteArray& bytes)
-{
-    Record back;
-    XDataStream in(bytes);
-    in >> back;
-    EXPECT_EQ(in.status(), QDataStream::Ok);
-    return back;
-}
-
 // Each record kind with species slots: the default slots, shared or an equal copy, are stored as a
 // count alone and read back as the shared default; a list with one slot given is stored in full.
 template <class Record>
@@ -200,11 +182,14 @@ void checkConcentrationSlots(const char* kind)
     ASSERT_FALSE(copied.conc.isSharedWith(plain.conc));
     Record given = plain;
     given.conc[7] = 0.25;
-    const QByteArray plainBytes = storedBytes(plain);
-    EXPECT_EQ(storedBytes(copied), plainBytes);
-    EXPECT_EQ(storedBytes(given).size(), plainBytes.size() + 100 * 8);
-    EXPECT_TRUE(readBack<Record>(plainBytes).conc.isSharedWith(plain.conc));
-    EXPECT_EQ(readBack<Record>(storedBytes(given)).conc, given.conc);
+    const QByteArray plainBytes = bytesOf(plain);
+    EXPECT_EQ(bytesOf(copied), plainBytes);
+    EXPECT_EQ(bytesOf(given).size(), plainBytes.size() + 100 * 8);
+    QDataStream::Status plainStatus = QDataStream::ReadCorruptData, givenStatus = QDataStream::ReadCorruptData;
+    EXPECT_TRUE(readBack<Record>(plainBytes, &plainStatus).conc.isSharedWith(plain.conc));
+    EXPECT_EQ(readBack<Record>(bytesOf(given), &givenStatus).conc, given.conc);
+    EXPECT_EQ(plainStatus, QDataStream::Ok);
+    EXPECT_EQ(givenStatus, QDataStream::Ok);
 }
 
 TEST(ConcentrationStoredForm, DefaultSlotsAreStoredAsACountAloneAndOtherListsInFull)
@@ -220,14 +205,14 @@ TEST(ConcentrationStoredForm, DefaultSlotsAreStoredAsACountAloneAndOtherListsInF
     // auxiliary values equal to the default slots are not taken for them.
     ZModflowFHBCell noTimes;
     ASSERT_TRUE(noTimes.var.isEmpty());
-    EXPECT_TRUE(readBack<ZModflowFHBCell>(storedBytes(noTimes)).var.isEmpty());
+    EXPECT_TRUE(readBack<ZModflowFHBCell>(bytesOf(noTimes)).var.isEmpty());
     ZModflowFHBCell times = noTimes;
     times.var = {0.0, 2.5};
-    EXPECT_EQ(readBack<ZModflowFHBCell>(storedBytes(times)).var, times.var);
+    EXPECT_EQ(readBack<ZModflowFHBCell>(bytesOf(times)).var, times.var);
     ZModflowRiverCell withDefaultLikeValues;
     withDefaultLikeValues.otherAuxiliary = ZModflowRiverCell().conc;
-    const QByteArray auxiliaryBytes = storedBytes(withDefaultLikeValues);
-    EXPECT_EQ(auxiliaryBytes.size(), storedBytes(ZModflowRiverCell()).size() + 4 + 100 * 8);
+    const QByteArray auxiliaryBytes = bytesOf(withDefaultLikeValues);
+    EXPECT_EQ(auxiliaryBytes.size(), bytesOf(ZModflowRiverCell()).size() + 4 + 100 * 8);
     EXPECT_EQ(readBack<ZModflowRiverCell>(auxiliaryBytes).otherAuxiliary.size(), 100);
 }
 
