@@ -1,4 +1,4 @@
-// 450,000 general-head boundary entries of one stress period (each with its 100 concentration
+// 450,000 general-head boundary entries of one stress period (each with the default concentration
 // slots): saved as the period's chunk rows, loaded again and written as "modflow.ghb" through
 // the package, against a bare loop that encodes the same records by hand into one blob, stores
 // and reads it back as one row with zlib and sqlite3, decodes it by hand and prints the entries
@@ -14,6 +14,7 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -80,6 +81,13 @@ using bare_bytes::putDouble;
 using bare_bytes::takeBigEndian;
 using bare_bytes::takeDouble;
 
+// Every slot of the list "not given", as in a new entry: stored as the count 0 alone.
+bool bareDefaultConcentrations(const QList<double>& conc)
+{
+    return conc.size() == ModflowCell::MaximumSpecies
+           && std::all_of(conc.begin(), conc.end(), [](double c) { return c == ModflowCell::NoValue; });
+}
+
 void GhbBlobBaseline(benchmark::State& state)
 {
     GhbModel& m = ghbModel();
@@ -97,6 +105,10 @@ void GhbBlobBaseline(benchmark::State& state)
             for (double v : {e.BHead, e.Cond, e.Condfact, e.ElevationOfGHB, e.density})
                 putDouble(blob, v);
             putBigEndian(blob, quint32(e.parameterNumber), 4);
+            if (bareDefaultConcentrations(e.conc)) {
+                putBigEndian(blob, 0, 4);  // the default slots: their count 0 alone, as the program stores them
+                continue;
+            }
             putBigEndian(blob, quint32(e.conc.size()), 4);
             for (double c : e.conc)
                 putDouble(blob, c);
@@ -123,12 +135,9 @@ void GhbBlobBaseline(benchmark::State& state)
             e.density = takeDouble(p);
             e.parameter = qint32(takeBigEndian(p, 4));
             const size_t count = takeBigEndian(p, 4);
-            const std::vector<unsigned char>& none = BareModelData::defaultConcentrationBlock();
-            e.defaultConcentrations = count * 8 == none.size() && std::memcmp(p, none.data(), none.size()) == 0;
-            if (e.defaultConcentrations) {
-                p += none.size();
+            e.defaultConcentrations = count == 0;
+            if (e.defaultConcentrations)
                 continue;
-            }
             e.conc.resize(count);
             for (double& c : e.conc)
                 c = takeDouble(p);

@@ -134,14 +134,13 @@ void putText(std::vector<unsigned char>& out, const char* text)
 // The reaches in their stored form, chunk by chunk, with their default concentration slots.
 bool storeBareReaches(BareModelData& store, const std::vector<BareReach>& reaches, double version)
 {
-    const std::vector<unsigned char>& none = BareModelData::defaultConcentrationBlock();
     const size_t chunkSize = ZModflowFlowPackage::kCellsPerChunk;
     std::vector<unsigned char> bytes;
     bool stored = store.execute("BEGIN");
     for (size_t first = 0; first < reaches.size(); first += chunkSize) {
         const size_t last = std::min(reaches.size(), first + chunkSize);
         bytes.clear();
-        bytes.reserve(4 + (last - first) * (120 + none.size()));
+        bytes.reserve(4 + (last - first) * 124);
         putBigEndian(bytes, quint32(last - first), 4);
         for (size_t i = first; i < last; ++i) {
             const BareReach& r = reaches[i];
@@ -154,8 +153,7 @@ bool storeBareReaches(BareModelData& store, const std::vector<BareReach>& reache
             for (double v : {r.stage, r.rbot, r.cond, r.condFactor, r.density, r.thickness})
                 putDouble(bytes, v);
             putBigEndian(bytes, 0, 4);  // no parameter
-            putBigEndian(bytes, none.size() / 8, 4);
-            bytes.insert(bytes.end(), none.begin(), none.end());
+            putBigEndian(bytes, 0, 4);  // the default concentration slots: their count 0 alone
         }
         const QByteArray key = "bare" + QByteArray::number(qulonglong(first / chunkSize));
         stored = stored && store.writeBytes(key.constData(), "bench", "BARE_RIV_CELLSBIN", -1, 0, -1, bytes.data(),

@@ -1,4 +1,4 @@
-// "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with its 100
+// "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with the default
 // concentration slots, as new wells have them) against a bare loop that prints the same lines with
 // "%.15G" from wells in memory; and the loading of the periods through the package against bare
 // sqlite3, zlib and a pointer walk that decode the same stored chunks. Each pair is measured in
@@ -129,7 +129,9 @@ bool decodeBareChunk(const unsigned char* p, size_t size, const std::vector<unsi
         const quint32 concentrationCount = walk.u32();
         if (!walk.has(size_t(concentrationCount) * 8))
             return false;
-        w.defaultConcentrations = concentrationCount * 8 == none.size() && std::memcmp(walk.at(), none.data(), none.size()) == 0;
+        w.defaultConcentrations = concentrationCount == 0
+                                  || (concentrationCount * 8 == none.size()
+                                      && std::memcmp(walk.at(), none.data(), none.size()) == 0);
         walk.skip(size_t(concentrationCount) * 8);
         wells.push_back(w);
     }
@@ -156,6 +158,7 @@ struct BarePeriodLoad
     bool operator()()
     {
         bool complete = true;
+        storedBytes = 0;
         for (int p = 0; p < kPeriods; ++p) {
             std::vector<BareWell> wells;
             for (int chunk = 0;; ++chunk) {
@@ -167,6 +170,7 @@ struct BarePeriodLoad
                 if (row) {
                     const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(select, 0));
                     const int length = sqlite3_column_bytes(select, 0);
+                    storedBytes += length;
                     uLongf size = length > 4 ? uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3] : 0;
                     bytes.resize(size);
                     complete = complete && length > 4 && uncompress(bytes.data(), &size, blob + 4, uLong(length - 4)) == Z_OK
@@ -185,6 +189,7 @@ struct BarePeriodLoad
     WellModel& model;
     std::vector<unsigned char> none;
     std::vector<unsigned char> bytes;
+    qint64 storedBytes = 0;  // the compressed rows of every period read by the last load
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
 };
@@ -209,7 +214,7 @@ bool bareWellFile(const WellModel& m, const QByteArray& path)
 // ---- The pairs ----
 
 // Loading every period's wells through the package (each period's list as the writer and the
-// display get it) against the bare load of the same chunks.
+// display get it) against the bare load of the same chunks; stored_MB is their stored size.
 void WellPeriodsLoadAgainstBareInflate(benchmark::State& state)
 {
     WellModel& m = wellModel();
@@ -224,6 +229,7 @@ void WellPeriodsLoadAgainstBareInflate(benchmark::State& state)
             }
         },
         [&] { complete = bare() && complete; });
+    state.counters["stored_MB"] = double(bare.storedBytes) / 1e6;
     if (!complete)
         state.SkipWithError("a period did not load whole");
 }

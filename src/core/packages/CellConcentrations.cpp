@@ -58,29 +58,46 @@ QString text(const QList<double>& conc, char format, int precision)
     return values.join(QStringLiteral(", "));
 }
 
-void write(XDataStream& s, const QList<double>& conc)
+namespace {
+
+void writeBlock(XDataStream& s, const QList<double>& values, bool defaultAsCount0)
 {
-    s << qint32(conc.size());
     const bool big = s.byteOrder() == QDataStream::BigEndian;
-    if (conc.isSharedWith(none())) {
+    if (values.isSharedWith(none())) {
+        if (defaultAsCount0) {
+            s << qint32(0);
+            return;
+        }
         const QByteArray& block = noneBlock(big);
+        s << qint32(values.size());
         s.writeRawData(block.constData(), block.size());
         return;
     }
-    QByteArray block(conc.size() * int(sizeof(double)), Qt::Uninitialized);
-    encode(conc, big, block.data());
+    QByteArray block(values.size() * int(sizeof(double)), Qt::Uninitialized);
+    encode(values, big, block.data());
+    if (defaultAsCount0 && block == noneBlock(big)) {
+        s << qint32(0);
+        return;
+    }
+    s << qint32(values.size());
     s.writeRawData(block.constData(), block.size());
 }
 
-void read(XDataStream& s, QList<double>& conc)
+// The stored count and values; an empty list reads as none() when defaultAtCount0.
+void readBlock(XDataStream& s, QList<double>& values, bool defaultAtCount0)
 {
-    conc.clear();
+    values.clear();
     qint32 count = 0;
     s >> count;
     if (s.status() != QDataStream::Ok)
         return;
     if (count < 0 || qint64(count) * 8 > s.device()->bytesAvailable()) {
         s.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    if (count == 0) {
+        if (defaultAtCount0)
+            values = none();
         return;
     }
     const int size = count * int(sizeof(double));
@@ -98,17 +115,39 @@ void read(XDataStream& s, QList<double>& conc)
     const bool big = s.byteOrder() == QDataStream::BigEndian;
     const QByteArray& standard = noneBlock(big);
     if (size == standard.size() && std::memcmp(data, standard.constData(), size) == 0) {
-        conc = none();
+        values = none();
         return;
     }
-    conc.reserve(count);
+    values.reserve(count);
     const char* p = data;
     for (qint32 i = 0; i < count; ++i, p += sizeof(double)) {
         const quint64 bits = big ? qFromBigEndian<quint64>(p) : qFromLittleEndian<quint64>(p);
         double c = 0.0;
         std::memcpy(&c, &bits, sizeof c);
-        conc.append(c);
+        values.append(c);
     }
+}
+
+}  // namespace
+
+void write(XDataStream& s, const QList<double>& conc)
+{
+    writeBlock(s, conc, true);
+}
+
+void read(XDataStream& s, QList<double>& conc)
+{
+    readBlock(s, conc, true);
+}
+
+void writeValues(XDataStream& s, const QList<double>& values)
+{
+    writeBlock(s, values, false);
+}
+
+void readValues(XDataStream& s, QList<double>& values)
+{
+    readBlock(s, values, false);
 }
 
 }  // namespace CellConcentrations

@@ -13,7 +13,7 @@ double versionToWrite(double ownVersion, const QList<double>& values)
 void write(XDataStream& s, const QList<double>& values)
 {
     if (!values.isEmpty())
-        CellConcentrations::write(s, values);
+        CellConcentrations::writeValues(s, values);
 }
 
 void read(XDataStream& s, double& version, double ownVersion, QList<double>& values)
@@ -21,7 +21,7 @@ void read(XDataStream& s, double& version, double ownVersion, QList<double>& val
     values.clear();
     if (version < kStoredVersion)
         return;
-    CellConcentrations::read(s, values);
+    CellConcentrations::readValues(s, values);
     version = ownVersion;
 }
 

@@ -7,7 +7,7 @@ class XDataStream;
 // Values of auxiliary variables that no field of a list record stands for (IFACE, which MODPATH
 // reads, or any other name a file declares). A record that carries some is stored with
 // kStoredVersion as its version, and the values follow its concentrations in the form of
-// CellConcentrations; a record without any keeps its own version and stored form.
+// CellConcentrations::writeValues; a record without any keeps its own version and stored form.
 namespace OtherAuxiliary {
 
 constexpr double kStoredVersion = 3.0;

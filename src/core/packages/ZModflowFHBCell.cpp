@@ -86,7 +86,7 @@ XDataStream& operator<<(XDataStream& s, const ZModflowFHBCell& c)
     for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D, int(c.direction), int(c.mBDType),
                   int(c.parameterNumber)})
         s << qint32(v);
-    CellConcentrations::write(s, c.var);
+    CellConcentrations::writeValues(s, c.var);
     CellConcentrations::write(s, c.conc);
     s << c.FHBCellID;
     return s;
@@ -110,7 +110,7 @@ XDataStream& operator>>(XDataStream& s, ZModflowFHBCell& c)
     c.conc.clear();
     if (s.status() != QDataStream::Ok)
         return s;
-    CellConcentrations::read(s, c.var);
+    CellConcentrations::readValues(s, c.var);
     CellConcentrations::read(s, c.conc);
     while (c.conc.size() < ModflowCell::MaximumSpecies)
         c.conc.append(ModflowCell::NoValue);

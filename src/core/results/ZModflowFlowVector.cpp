@@ -57,19 +57,6 @@ public:
             m_correction = std::move(correction);
     }
     void clear() { set(nullptr); }
-    // The values first ... first + n - 1, each with its correction, into out.
-    void copy(size_t first, int n, double* out) const
-    {
-        const float* values = m_values.get() + first;
-        if (m_correction) {
-            const float* correction = m_correction.get() + first;
-            for (int j = 0; j < n; ++j)
-                out[j] = double(values[j]) + double(correction[j]);
-        } else {
-            for (int j = 0; j < n; ++j)
-                out[j] = double(values[j]);
-        }
-    }
 
 private:
     std::unique_ptr<float[]> m_values;
@@ -467,19 +454,15 @@ void withQuantity(const CellRules& rules, Cells&& cells)
     }
 }
 
-// One grid row of a layer as a plan-view build takes its faces: every face term in double
-// precision with its correction, read once although two cells share each face, and the areas of
-// the cells' right and front faces (-1 where a cell has none). The front faces and areas of the
-// row behind stay for the back faces of the next row.
+// The face areas of one grid row of a layer as a plan-view build takes them: the areas of the
+// cells' right and front faces (-1 where a cell has none), those of the row behind kept for the
+// back faces of the next row. The face terms are read in place, each with its correction.
 struct PlanRow
 {
-    explicit PlanRow(int ncol)
-        : right(size_t(ncol)), front(size_t(ncol)), frontBehind(size_t(ncol)), upper(size_t(ncol)),
-          lower(size_t(ncol)), head(size_t(ncol)), areaX(size_t(ncol), -1.0), areaY(size_t(ncol), -1.0),
-          areaYBehind(size_t(ncol), -1.0)
+    explicit PlanRow(int ncol) : areaX(size_t(ncol), -1.0), areaY(size_t(ncol), -1.0), areaYBehind(size_t(ncol), -1.0)
     {
     }
-    Values right, front, frontBehind, upper, lower, head, areaX, areaY, areaYBehind;
+    Values areaX, areaY, areaYBehind;
 };
 
 }  // namespace
@@ -506,18 +489,8 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
     for (int i = 0; i < nrow; ++i) {
         const size_t first = size_t(i) * size_t(ncol);
         const double height = dis.DELC.value(i);
-        in.head.copy(first, ncol, row.head.data());
-        if (hasRight)
-            in.right.copy(first, ncol, row.right.data());
-        if (hasFront) {
-            std::swap(row.front, row.frontBehind);
+        if (hasFront)
             std::swap(row.areaY, row.areaYBehind);
-            in.front.copy(first, ncol, row.front.data());
-        }
-        if (hasUpper)
-            in.otherFaces.copy(first, ncol, row.upper.data());
-        if (hasLower)
-            in.lower.copy(first, ncol, row.lower.data());
         if (needAreas) {
             std::fill(row.areaX.begin(), row.areaX.end(), -1.0);
             std::fill(row.areaY.begin(), row.areaY.end(), -1.0);
@@ -525,7 +498,7 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
                 const size_t c = first + size_t(j);
                 const double t = int(in.ibound[c]) == 0
                                      ? 0.0
-                                     : rules.thickness(in.top[c], in.bottom[c], row.head[size_t(j)], layerType);
+                                     : rules.thickness(in.top[c], in.bottom[c], in.head[c], layerType);
                 if (t > 0.0) {
                     row.areaX[size_t(j)] = t * height;
                     row.areaY[size_t(j)] = t * widths[size_t(j)];
@@ -537,7 +510,7 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
             constexpr int quantity = decltype(kind)::value;
             for (int j = 0; j < ncol; ++j) {
                 const size_t c = first + size_t(j);
-                if (!rules.getsVector(in.ibound[c], row.head[size_t(j)], in.bottom[c], layerType))
+                if (!rules.getsVector(in.ibound[c], in.head[c], in.bottom[c], layerType))
                     continue;
                 const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
                 const double az = needAreas ? widths[size_t(j)] * height : -1.0;
@@ -549,18 +522,18 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
                 FaceMean x, y, z;
                 if (hasRight) {
                     if (j > 0)
-                        take(x, row.right[size_t(j) - 1], row.areaX[size_t(j) - 1]);
-                    take(x, row.right[size_t(j)], row.areaX[size_t(j)]);
+                        take(x, in.right[c - 1], row.areaX[size_t(j) - 1]);
+                    take(x, in.right[c], row.areaX[size_t(j)]);
                 }
                 if (hasFront) {
                     if (i > 0)
-                        take(y, row.frontBehind[size_t(j)], row.areaYBehind[size_t(j)]);
-                    take(y, row.front[size_t(j)], row.areaY[size_t(j)]);
+                        take(y, in.front[c - size_t(ncol)], row.areaYBehind[size_t(j)]);
+                    take(y, in.front[c], row.areaY[size_t(j)]);
                 }
                 if (hasUpper)
-                    take(z, row.upper[size_t(j)], az);
+                    take(z, in.otherFaces[c], az);
                 if (hasLower)
-                    take(z, row.lower[size_t(j)], az);
+                    take(z, in.lower[c], az);
                 visit(j, i, int(c), x.mean(), y.mean(), z.mean());
             }
         });

@@ -1,29 +1,13 @@
 #include "common/ValueTypeStreams.h"
 #include "common/XDataStream.h"
+#include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-template <typename T>
-QByteArray bytesOf(const T& value)
-{
-    QByteArray bytes;
-    XDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
-}
-
-template <typename T>
-T readBack(const QByteArray& bytes, QDataStream::Status* status = nullptr)
-{
-    T value;
-    XDataStream stream(bytes);
-    stream >> value;
-    if (status)
-        *status = stream.status();
-    return value;
-}
+using testsupport::bytesOf;
+using testsupport::readBack;
 
 // The primitive form written by a plain Qt stream, as older files were written.
 class LegacyWriter

@@ -5,8 +5,13 @@
 #include "core/packages/FixtureImport.h"
 #include "common/XDataStream.h"
 #include "packages/OtherAuxiliary.h"
+#include "packages/ZModflowDRTCell.h"
+#include "packages/ZModflowFHBCell.h"
+#include "packages/ZModflowGHBCell.h"
+#include "packages/ZModflowRESCell.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowWELPackage.h"
+#include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +168,52 @@ TEST(OtherAuxiliaryStoredForm, ValuesFollowTheRecordAndLeaveOthersAlone)
     wellIn >> back;
     EXPECT_EQ(back.otherAuxiliary, QList<double>{0});
     EXPECT_EQ(back.Q, -150000);
+}
+
+// Each record kind with species slots: the default slots, shared or an equal copy, are stored as a
+// count alone and read back as the shared default; a list with one slot given is stored in full.
+template <class Record>
+void checkConcentrationSlots(const char* kind)
+{
+    SCOPED_TRACE(kind);
+    const Record plain;
+    Record copied = plain;
+    copied.conc = QList<double>(plain.conc.begin(), plain.conc.end());  // equal, not shared
+    ASSERT_FALSE(copied.conc.isSharedWith(plain.conc));
+    Record given = plain;
+    given.conc[7] = 0.25;
+    const QByteArray plainBytes = bytesOf(plain);
+    EXPECT_EQ(bytesOf(copied), plainBytes);
+    EXPECT_EQ(bytesOf(given).size(), plainBytes.size() + 100 * 8);
+    QDataStream::Status plainStatus = QDataStream::ReadCorruptData, givenStatus = QDataStream::ReadCorruptData;
+    EXPECT_TRUE(readBack<Record>(plainBytes, &plainStatus).conc.isSharedWith(plain.conc));
+    EXPECT_EQ(readBack<Record>(bytesOf(given), &givenStatus).conc, given.conc);
+    EXPECT_EQ(plainStatus, QDataStream::Ok);
+    EXPECT_EQ(givenStatus, QDataStream::Ok);
+}
+
+TEST(ConcentrationStoredForm, DefaultSlotsAreStoredAsACountAloneAndOtherListsInFull)
+{
+    checkConcentrationSlots<ZModflowWell>("well");
+    checkConcentrationSlots<ZModflowRiverCell>("river");
+    checkConcentrationSlots<ZModflowGHBCell>("general head");
+    checkConcentrationSlots<ZModflowDRTCell>("drain return");
+    checkConcentrationSlots<ZModflowRESCell>("reservoir");
+    checkConcentrationSlots<ZModflowFHBCell>("specified flow");
+
+    // Lists that are not species slots keep their values: an empty time list stays empty and
+    // auxiliary values equal to the default slots are not taken for them.
+    ZModflowFHBCell noTimes;
+    ASSERT_TRUE(noTimes.var.isEmpty());
+    EXPECT_TRUE(readBack<ZModflowFHBCell>(bytesOf(noTimes)).var.isEmpty());
+    ZModflowFHBCell times = noTimes;
+    times.var = {0.0, 2.5};
+    EXPECT_EQ(readBack<ZModflowFHBCell>(bytesOf(times)).var, times.var);
+    ZModflowRiverCell withDefaultLikeValues;
+    withDefaultLikeValues.otherAuxiliary = ZModflowRiverCell().conc;
+    const QByteArray auxiliaryBytes = bytesOf(withDefaultLikeValues);
+    EXPECT_EQ(auxiliaryBytes.size(), bytesOf(ZModflowRiverCell()).size() + 4 + 100 * 8);
+    EXPECT_EQ(readBack<ZModflowRiverCell>(auxiliaryBytes).otherAuxiliary.size(), 100);
 }
 
 }  // namespace

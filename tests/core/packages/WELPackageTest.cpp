@@ -190,27 +190,39 @@ TEST_F(WELPackage, OlderStoredFormsRead)
     EXPECT_EQ(read.at(0).conc.last(), ModflowCell::NoValue);
 }
 
-// Rows of the current layout as any earlier version wrote them (header, then one chunk of a count
-// and the wells field by field) load, write the same file and are stored again byte for byte.
-TEST_F(WELPackage, RowsOfTheStoredFormLoadWriteAndStoreAgainUnchanged)
+// A chunk of two wells as the stream lays them out (a count, then the wells field by field), the
+// first with the default concentrations stored in full (as every earlier version wrote them) or
+// as the count 0 alone, the second with one slot given.
+QByteArray twoWellChunk(bool defaultInFull, const QList<double>& custom)
 {
-    QList<double> custom = ZModflowWell().conc;
-    custom[1] = 0.125;
     QByteArray chunk;
-    {
-        XDataStream s(&chunk, QIODevice::WriteOnly);
-        s << quint32(2);
-        s << 2.0 << QString() << QString() << qint32(0) << qint32(3) << qint32(2) << qint32(23) << qint32(23) << -4.5
-          << 0.0 << qint32(0);
+    XDataStream s(&chunk, QIODevice::WriteOnly);
+    s << quint32(2);
+    s << 2.0 << QString() << QString() << qint32(0) << qint32(3) << qint32(2) << qint32(23) << qint32(23) << -4.5
+      << 0.0 << qint32(0);
+    if (defaultInFull) {
         s << qint32(100);
         for (int i = 0; i < 100; ++i)
             s << ModflowCell::NoValue;
-        s << 2.0 << QString("P1") << QString() << qint32(1) << qint32(0) << qint32(9) << qint32(90) << qint32(190)
-          << 2.5E-7 << 1025.0 << qint32(0);
-        s << qint32(100);
-        for (double c : custom)
-            s << c;
+    } else {
+        s << qint32(0);
     }
+    s << 2.0 << QString("P1") << QString() << qint32(1) << qint32(0) << qint32(9) << qint32(90) << qint32(190)
+      << 2.5E-7 << 1025.0 << qint32(0);
+    s << qint32(100);
+    for (double c : custom)
+        s << c;
+    return chunk;
+}
+
+// Rows as earlier versions stored them (header, then one chunk with every default concentration
+// written out) load, write the same file and are stored again with the default slots compact; the
+// compact rows load to the same wells and the same file.
+TEST_F(WELPackage, RowsStoredInFullLoadTheSameAndAreStoredAgainCompactly)
+{
+    QList<double> custom = ZModflowWell().conc;
+    custom[1] = 0.125;
+    const QByteArray chunk = twoWellChunk(true, custom);
     wel->CellDataVersion = 2.1;
     ASSERT_TRUE(wel->writeCellsHeader(1, 2));
     ASSERT_TRUE(wel->writeCellsRow(1, wel->cellsChunkName(0), chunk));
@@ -236,10 +248,23 @@ TEST_F(WELPackage, RowsOfTheStoredFormLoadWriteAndStoreAgainUnchanged)
     EXPECT_EQ(lines.at(5), QStringLiteral("2 10 1 2.5E-07 P1 "));
     EXPECT_EQ(lines.at(6), QStringLiteral("-1 0  -- 5. ITMP NP. Stress Period 3"));
 
+    const QStringList fileOfFullRows = lines.mid(1);  // after the line naming the build
+
     ASSERT_TRUE(wel->SaveCells(1, read, true));
     QByteArray stored;
     ASSERT_TRUE(wel->readCellsRow(1, wel->cellsChunkName(0), stored));
-    EXPECT_EQ(stored, chunk);
+    EXPECT_EQ(stored, twoWellChunk(false, custom));
+    EXPECT_EQ(stored.size(), chunk.size() - 100 * 8);
+    const QList<ZModflowWell> again = wel->LoadCells(1, found, intact);
+    ASSERT_TRUE(intact);
+    ASSERT_EQ(again.size(), 2);
+    EXPECT_TRUE(again.at(0).conc.isSharedWith(ZModflowWell().conc));
+    EXPECT_EQ(again.at(0).Q, -4.5);
+    EXPECT_EQ(again.at(1).conc, custom);
+    EXPECT_EQ(again.at(1).name, QStringLiteral("P1"));
+    wel->rebuildInputFile = true;
+    EXPECT_EQ(write(), 1) << logText.toStdString();
+    EXPECT_EQ(fileLines("modflow.wel").mid(1), fileOfFullRows);
 
     // A chunk whose compressed bytes are damaged does not load (nor part of it).
     {
