@@ -17,12 +17,17 @@
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/MapCoordinates.h"
+#include "model/ZMt3dData.h"
+#include "model/ZModflowResultReaders.h"
+#include "formats/ModflowInputFile.h"
 
 #include <QDir>
 
 #include <algorithm>
 #include <array>
 #include <QFileInfo>
+#include <QFile>
+#include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 

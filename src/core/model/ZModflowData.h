@@ -2,22 +2,17 @@
 
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputFile.h"
 #include "model/CellValueMask.h"
 #include "model/PackageEditTools.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
-#include "model/ZModflowResultReaders.h"
-#include "model/ZMt3dData.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include <array>
 #include <functional>
@@ -25,7 +20,11 @@
 #include <memory>
 #include <vector>
 
+class QFile;
 class QTextStream;
+struct ModflowInputFile;
+class ZMt3dData;
+class ZModflowResultReaders;
 class ZAppContext;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
@@ -513,7 +512,7 @@ public:
     ZModflowFlowResult* GetFlowResult();
     // The zeta surfaces of the seawater-intrusion package.
     ZModflowSWI2Result* GetSWI2Result();
-    bool HasHeadResult() const { return results && results->hasHeads(); }
+    bool HasHeadResult() const;
     // Whether the budget file holds records of the term; when not and showMessage is set, says
     // so in a warning.
     bool CheckFlowResult(const QString& term, bool showMessage);

@@ -7,6 +7,7 @@
 #include "model/ModelRowsTransaction.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

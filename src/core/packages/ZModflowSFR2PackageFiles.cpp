@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <QTextStream>
 
 namespace {
 

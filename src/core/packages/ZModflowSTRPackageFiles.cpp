@@ -14,6 +14,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <QTextStream>
 
 namespace {
 

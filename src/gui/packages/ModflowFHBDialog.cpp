@@ -1,5 +1,6 @@
 #include "packages/ModflowFHBDialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"

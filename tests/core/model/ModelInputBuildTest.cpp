@@ -5,6 +5,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
+#include "model/ZMt3dData.h"
 #include "packages/ZModflowOCPackage.h"
 #include "transport/Mt3dSFTPackage.h"
 
