@@ -681,6 +681,18 @@ ZModflowPackage* ZModflowData::packageCreatedOnUse(PackageKind kind)
     return typedPackage(kind);
 }
 
+const ZModflowPackageOutputs* ZModflowData::packageOutputs(PackageKind kind) const
+{
+    const ZModflowPackage* package = typedPackage(kind);
+    return package ? package->outputs() : nullptr;
+}
+
+const ZModflowPackageOutputs* ZModflowData::outputControl()
+{
+    const ZModflowPackage* oc = packageCreatedOnUse(PackageKind::OC);
+    return oc ? oc->outputs() : nullptr;
+}
+
 ZModflowPackage* ZModflowData::GetPackageByKey(const QString& key) const
 {
     for (ZModflowPackage* package : packages)

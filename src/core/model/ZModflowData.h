@@ -37,6 +37,7 @@ class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowSWI2Result;
 class ZModflowPackage;
+class ZModflowPackageOutputs;
 class ZModflowPestSetup;
 class ZModflowGsflowSetup;
 class GsflowData;
@@ -213,6 +214,10 @@ public:
     T* packageAs(PackageKind kind) const { return dynamic_cast<T*>(typedPackage(kind)); }
     // The kind's package, made with the kind's factory when the model has none (null without a factory).
     ZModflowPackage* packageCreatedOnUse(PackageKind kind);
+    // The outputs of the model's package of a kind (null without the package or outputs), and
+    // those of output control, made on use.
+    const ZModflowPackageOutputs* packageOutputs(PackageKind kind) const;
+    const ZModflowPackageOutputs* outputControl();
     // Output control and the solvers are asked for through packageCreatedOnUse, the other kinds
     // through typedPackage.
 

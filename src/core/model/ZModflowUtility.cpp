@@ -98,11 +98,6 @@ QColor colorOfThisSecond()
     return QColor(red, green, blue, 255);
 }
 
-const ZModflowPackageOutputs* observedOutputsOf(const ZModflowPackage* package)
-{
-    return dynamic_cast<const ZModflowPackageOutputs*>(package);
-}
-
 }  // namespace
 
 UserInteraction::Answer askToActivatePackage(ZModflowPackage* package, const std::function<void()>& updateMenuChecks)
@@ -160,7 +155,7 @@ void showCellsWithValue(ZModflowData* model, const QList<double>& values, double
 
 int getLakeNumberOfObservation(const ZModflowData* model, const QString& pointName)
 {
-    const ZModflowPackageOutputs* lak = model ? observedOutputsOf(model->typedPackage(ZModflowData::PackageKind::LAK)) : nullptr;
+    const ZModflowPackageOutputs* lak = model ? model->packageOutputs(ZModflowData::PackageKind::LAK) : nullptr;
     if (!lak)
         return 0;
     const QStringList names = lak->lakeGageNames();
@@ -172,7 +167,7 @@ int getLakeNumberOfObservation(const ZModflowData* model, const QString& pointNa
 
 const ZModflowSFR2Cell* getStreamReachOfObservation(const ZModflowData* model, const QString& pointName)
 {
-    const ZModflowPackageOutputs* sfr2 = model ? observedOutputsOf(model->typedPackage(ZModflowData::PackageKind::SFR2)) : nullptr;
+    const ZModflowPackageOutputs* sfr2 = model ? model->packageOutputs(ZModflowData::PackageKind::SFR2) : nullptr;
     if (!sfr2)
         return nullptr;
     for (const ZModflowSFR2Cell* reach : sfr2->streamReaches())

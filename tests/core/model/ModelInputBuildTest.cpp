@@ -25,6 +25,7 @@ using Kind = ZModflowData::PackageKind;
 class NamedPackage : public LeastPackage, public ZModflowPackageOutputs
 {
 public:
+    const ZModflowPackageOutputs* outputs() const override { return this; }
     NamedPackage(ZModflowData* model, Kind kind, const QString& displayName, const QString& type, int unit)
         : LeastPackage(model, kind, displayName), type(type), unit(unit)
     {
