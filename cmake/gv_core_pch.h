@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QColor>
+#include <QDateTime>
+#include <QImage>
+#include <QTextStream>
+#include <functional>
 #include <algorithm>
 #include <cmath>
 #include <map>

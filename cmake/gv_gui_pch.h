@@ -11,10 +11,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QHBoxLayout>
+#include <QColor>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTextStream>
+#include <QVBoxLayout>
+#include <QCheckBox>
 #include <vtkNew.h>
 #include <vtkSmartPointer.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 #endif

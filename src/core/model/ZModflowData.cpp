@@ -17,12 +17,17 @@
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/MapCoordinates.h"
+#include "model/ZMt3dData.h"
+#include "model/ZModflowResultReaders.h"
+#include "formats/ModflowInputFile.h"
 
 #include <QDir>
 
 #include <algorithm>
 #include <array>
 #include <QFileInfo>
+#include <QFile>
+#include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -674,6 +679,18 @@ ZModflowPackage* ZModflowData::packageCreatedOnUse(PackageKind kind)
     if (ZModflowPackage* made = create(*this); made && typedPackages[int(kind)] != made)
         registerPackage(kind, made);
     return typedPackage(kind);
+}
+
+const ZModflowPackageOutputs* ZModflowData::packageOutputs(PackageKind kind) const
+{
+    const ZModflowPackage* package = typedPackage(kind);
+    return package ? package->outputs() : nullptr;
+}
+
+const ZModflowPackageOutputs* ZModflowData::outputControl()
+{
+    const ZModflowPackage* oc = packageCreatedOnUse(PackageKind::OC);
+    return oc ? oc->outputs() : nullptr;
 }
 
 ZModflowPackage* ZModflowData::GetPackageByKey(const QString& key) const

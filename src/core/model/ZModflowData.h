@@ -2,22 +2,17 @@
 
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
-#include "formats/ModflowInputFile.h"
 #include "model/CellValueMask.h"
 #include "model/PackageEditTools.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
-#include "model/ZModflowResultReaders.h"
-#include "model/ZMt3dData.h"
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QFile>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 
 #include <array>
 #include <functional>
@@ -25,7 +20,11 @@
 #include <memory>
 #include <vector>
 
+class QFile;
 class QTextStream;
+struct ModflowInputFile;
+class ZMt3dData;
+class ZModflowResultReaders;
 class ZAppContext;
 class QXmlStreamAttributes;
 class QXmlStreamReader;
@@ -38,6 +37,7 @@ class ZModflowGridData;
 class ZModflowHeadResult;
 class ZModflowSWI2Result;
 class ZModflowPackage;
+class ZModflowPackageOutputs;
 class ZModflowPestSetup;
 class ZModflowGsflowSetup;
 class GsflowData;
@@ -214,6 +214,10 @@ public:
     T* packageAs(PackageKind kind) const { return dynamic_cast<T*>(typedPackage(kind)); }
     // The kind's package, made with the kind's factory when the model has none (null without a factory).
     ZModflowPackage* packageCreatedOnUse(PackageKind kind);
+    // The outputs of the model's package of a kind (null without the package or outputs), and
+    // those of output control, made on use.
+    const ZModflowPackageOutputs* packageOutputs(PackageKind kind) const;
+    const ZModflowPackageOutputs* outputControl();
     // Output control and the solvers are asked for through packageCreatedOnUse, the other kinds
     // through typedPackage.
 
@@ -513,7 +517,7 @@ public:
     ZModflowFlowResult* GetFlowResult();
     // The zeta surfaces of the seawater-intrusion package.
     ZModflowSWI2Result* GetSWI2Result();
-    bool HasHeadResult() const { return results && results->hasHeads(); }
+    bool HasHeadResult() const;
     // Whether the budget file holds records of the term; when not and showMessage is set, says
     // so in a warning.
     bool CheckFlowResult(const QString& term, bool showMessage);

@@ -1,16 +1,30 @@
 #include "model/ZModflowData.h"
 
-#include "model/ZModflowUtility.h"
+#include "common/ZModflowSFR2Cell.h"
+#include "model/ZModflowPackageOutputs.h"
 #include "model/ZModflowObservationSet.h"
 
 int ZModflowData::FindGagedLake(const QString& pointId) const
 {
-    return ZModflowUtility::getLakeNumberOfObservation(this, pointId);
+    const ZModflowPackageOutputs* lak = packageOutputs(PackageKind::LAK);
+    if (!lak)
+        return 0;
+    const QStringList names = lak->lakeGageNames();
+    for (int lake = 0; lake < names.size(); ++lake)
+        if (!names[lake].isEmpty() && names[lake] == pointId)
+            return lake + 1;
+    return 0;
 }
 
 const ZModflowSFR2Cell* ZModflowData::FindGagedReach(const QString& pointId) const
 {
-    return ZModflowUtility::getStreamReachOfObservation(this, pointId);
+    const ZModflowPackageOutputs* sfr2 = packageOutputs(PackageKind::SFR2);
+    if (!sfr2)
+        return nullptr;
+    for (const ZModflowSFR2Cell* reach : sfr2->streamReaches())
+        if (reach && reach->isObservationPoint && reach->observationPointName == pointId)
+            return reach;
+    return nullptr;
 }
 
 void ZModflowData::UpdateObservationPointCells()

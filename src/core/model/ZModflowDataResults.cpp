@@ -1,6 +1,7 @@
 #include "model/ZModflowData.h"
 
 #include "common/UserInteraction.h"
+#include "model/ZModflowResultReaders.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ ZModflowSWI2Result* ZModflowData::GetSWI2Result()
 {
     ZModflowResultReaders* readers = resultReaders();
     return readers ? readers->zetas() : nullptr;
+}
+
+bool ZModflowData::HasHeadResult() const
+{
+    return results && results->hasHeads();
 }
 
 bool ZModflowData::CheckFlowResult(const QString& term, bool showMessage)

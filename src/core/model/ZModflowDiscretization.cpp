@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QTextStream>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "formats/ModflowInputFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

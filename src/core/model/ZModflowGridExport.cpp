@@ -4,6 +4,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowResultReaders.h"
 
 #include <JlCompress.h>
 

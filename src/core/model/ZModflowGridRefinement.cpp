@@ -12,6 +12,7 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "model/ZMt3dData.h"
 
 #include <algorithm>
 

@@ -14,11 +14,15 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
+#include "model/ZMt3dData.h"
+#include "formats/ModflowInputFile.h"
+#include "model/ZModflowResultReaders.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QRegularExpression>
 
 #include <exception>

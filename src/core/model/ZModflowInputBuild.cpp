@@ -7,6 +7,7 @@
 #include "model/ModelRowsTransaction.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowPackageOutputs.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,7 +29,7 @@ bool isActive(const ZModflowPackage* package)
 
 const ZModflowPackageOutputs* buildOutputsOf(const ZModflowPackage* package)
 {
-    return dynamic_cast<const ZModflowPackageOutputs*>(package);
+    return package ? package->outputs() : nullptr;
 }
 
 int gageCountOf(const ZModflowPackage* package)
@@ -76,7 +77,7 @@ struct ZModflowData::BuildConditions {
 
 bool ZModflowData::PrintInputValues() const
 {
-    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
+    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
     return oc && oc->printInputArrays();
 }
 
@@ -94,7 +95,7 @@ ZModflowData::BuildConditions ZModflowData::buildConditions() const
     conditions.mnw2 = isActive(typedPackage(ZModflowData::PackageKind::MNW2));
     conditions.lak = isActive(typedPackage(ZModflowData::PackageKind::LAK));
     if (isActive(typedPackage(ZModflowData::PackageKind::SUB))) {
-        const ZModflowPackageOutputs* sub = buildOutputsOf(typedPackage(ZModflowData::PackageKind::SUB));
+        const ZModflowPackageOutputs* sub = packageOutputs(ZModflowData::PackageKind::SUB);
         conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement());
     }
     return conditions;
@@ -102,7 +103,7 @@ ZModflowData::BuildConditions ZModflowData::buildConditions() const
 
 QString ZModflowData::nameFileText(const BuildConditions& conditions)
 {
-    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
+    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
     QString text = NameFileLine(QStringLiteral("LIST"), 101, QStringLiteral("modflow.list"));
     QString streamLine;
     for (ZModflowPackage* package : packages) {
@@ -132,7 +133,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     if (conditions.swi2)
         text += NameFileLine(binary, 312, zetaFileName);
     if (conditions.mnw2) {
-        const ZModflowPackageOutputs* mnw2 = buildOutputsOf(typedPackage(ZModflowData::PackageKind::MNW2));
+        const ZModflowPackageOutputs* mnw2 = packageOutputs(ZModflowData::PackageKind::MNW2);
         // The engine's own order of the three outputs, not that of their units.
         for (const auto& [option, unit] : {std::pair{1, 320}, std::pair{3, 322}, std::pair{2, 321}}) {
             const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
@@ -141,7 +142,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         }
     }
     if (conditions.subOutput) {
-        const ZModflowPackageOutputs* sub = buildOutputsOf(typedPackage(ZModflowData::PackageKind::SUB));
+        const ZModflowPackageOutputs* sub = packageOutputs(ZModflowData::PackageKind::SUB);
         if (sub->saveSubsidence())
             text += NameFileLine(binary, 313, subsidenceFileName);
         if (sub->saveCompaction())
@@ -152,7 +153,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1)
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {
-        const ZModflowPackageOutputs* sfr2 = buildOutputsOf(typedPackage(ZModflowData::PackageKind::SFR2));
+        const ZModflowPackageOutputs* sfr2 = packageOutputs(ZModflowData::PackageKind::SFR2);
         const QMap<QString, int> series = sfr2 ? sfr2->tabularSeriesSizes() : QMap<QString, int>();
         int unit = kFirstTabFileUnit;
         for (auto it = series.cbegin(); it != series.cend(); ++it) {
@@ -191,7 +192,7 @@ bool linkCarriesStreamFlows(const ZModflowPackageOutputs* oc, const ZModflowPack
 // (the stream flows only for a transport model that reads them).
 QString ZModflowData::linkFileText() const
 {
-    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
+    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
     QString text = QStringLiteral("OUTPUT_FILE_NAME   modflow.linkmt3d\r\n"
                                   "OUTPUT_FILE_UNIT   %1\r\n"
                                   "OUTPUT_FILE_HEADER EXTENDED\r\n"
@@ -240,7 +241,7 @@ bool ZModflowData::BuildInputFiles()
     nameFile.close();
 
     packageCreatedOnUse(ZModflowData::PackageKind::OC);
-    const ZModflowPackageOutputs* oc = buildOutputsOf(typedPackage(PackageKind::OC));
+    const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
     if (oc && oc->saveTransportLink()) {
         QFile linkFile(folder + QLatin1String(kLinkFileName));
         if (!openForWriting(linkFile, cannotWrite))

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class ZModflowPackageOutputs;
 class ProgressSteps;
 class QTextStream;
 class QXmlStreamAttributes;
@@ -85,6 +86,14 @@ public:
     // Per cell of a layer (2-D index) the values the map's equal-value highlight compares; empty
     // when the package's own cell values serve.
     virtual QList<double> LayerHighlightValues(int /*layer*/) const { return {}; }
+    // What the package adds to the name file and the engine's outputs (gages, output control's
+    // file choices, ...); null for a package that adds nothing.
+    virtual const ZModflowPackageOutputs* outputs() const { return nullptr; }
+    // Whether the package's shapes make its cell records (an applied shape replaces the records
+    // of its cells) rather than give values combined with the cells' own.
+    virtual bool shapesMakeCellRecords() const { return false; }
+    // Whether the shared shape-value editor edits the values of the package's shapes.
+    virtual bool editsShapeValues() const { return false; }
     // "Copy Slice Data" of the section windows: the package's data of one column (columns) or
     // row section copied onto another and stored; false for a package without such a copy,
     // whose section then only changes.

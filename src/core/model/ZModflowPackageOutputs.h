@@ -10,8 +10,8 @@ class ZModflowSFR2Cell;
 // What a package adds to the model's name file beyond its own line: gage output (SFR2, LAK), the
 // stream package's tabular inflow files (SFR2), the multi-node well output files (MNW2) and the
 // subsidence output (SUB), output control's choice of the engine's result files (OC), and the gages that observation points stand for (SFR2, LAK). The
-// packages that have such output implement it beside ZModflowPackage; the model asks for it
-// through a cast.
+// packages that have such output implement it beside ZModflowPackage and give it as their
+// `outputs()`; the model asks for it through `packageOutputs(kind)`.
 class ZModflowPackageOutputs
 {
 public:
@@ -45,4 +45,8 @@ public:
     virtual bool linkLakeFlows() const { return false; }
     virtual int streamOutputOption() const { return -1; }
     virtual bool printInputArrays() const { return false; }
+    // Output control's compact-budget choice and whether it saves the unsaturated zone's ET and
+    // infiltration.
+    virtual bool compactBudget() const { return false; }
+    virtual bool saveUnsaturatedZoneFlows() const { return false; }
 };

@@ -9,6 +9,7 @@
 #include "model/LayerStorage.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowResultReaders.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -2,12 +2,10 @@
 
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
-#include "common/ZModflowSFR2Cell.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowPackageOutputs.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -98,11 +96,6 @@ QColor colorOfThisSecond()
     return QColor(red, green, blue, 255);
 }
 
-const ZModflowPackageOutputs* observedOutputsOf(const ZModflowPackage* package)
-{
-    return dynamic_cast<const ZModflowPackageOutputs*>(package);
-}
-
 }  // namespace
 
 UserInteraction::Answer askToActivatePackage(ZModflowPackage* package, const std::function<void()>& updateMenuChecks)
@@ -156,29 +149,6 @@ void showCellsWithValue(ZModflowData* model, const QList<double>& values, double
 {
     if (model)
         model->cellMask.mark(*model, values, value, colorOfThisSecond(), 60);
-}
-
-int getLakeNumberOfObservation(const ZModflowData* model, const QString& pointName)
-{
-    const ZModflowPackageOutputs* lak = model ? observedOutputsOf(model->typedPackage(ZModflowData::PackageKind::LAK)) : nullptr;
-    if (!lak)
-        return 0;
-    const QStringList names = lak->lakeGageNames();
-    for (int lake = 0; lake < names.size(); ++lake)
-        if (!names[lake].isEmpty() && names[lake] == pointName)
-            return lake + 1;
-    return 0;
-}
-
-const ZModflowSFR2Cell* getStreamReachOfObservation(const ZModflowData* model, const QString& pointName)
-{
-    const ZModflowPackageOutputs* sfr2 = model ? observedOutputsOf(model->typedPackage(ZModflowData::PackageKind::SFR2)) : nullptr;
-    if (!sfr2)
-        return nullptr;
-    for (const ZModflowSFR2Cell* reach : sfr2->streamReaches())
-        if (reach && reach->isObservationPoint && reach->observationPointName == pointName)
-            return reach;
-    return nullptr;
 }
 
 }  // namespace ZModflowUtility

@@ -11,11 +11,10 @@
 
 class ZModflowData;
 class ZModflowPackage;
-class ZModflowSFR2Cell;
 
 // What does not belong to one class: the PEST parameters of a model's templates, the question
-// before a package edit, the equal-value display and the gaged lakes and reaches of
-// observation points. The stored rows of the model's data are ModelDataStore.
+// before a package edit and the equal-value display. The stored rows of the model's data are
+// ModelDataStore; the gaged lakes and reaches of observation points are the model's own.
 namespace ZModflowUtility {
 
 // The names of the model's PEST parameters in use, each once, in list order (none without a
@@ -40,11 +39,5 @@ UserInteraction::Answer askToActivateTransportPackage(bool active);
 CellValueMask::Summary showEqualValueCells(ZModflowData* model, const QList<double>& values);
 // Marks the cells whose value equals value (the data tools' display).
 void showCellsWithValue(ZModflowData* model, const QList<double>& values, double value);
-// The lake number (from 1) of the first gaged lake that names the observation point (its id); 0
-// when none.
-int getLakeNumberOfObservation(const ZModflowData* model, const QString& pointName);
-// The first gaged stream reach that names the observation point (its id), in reach order; null
-// when none.
-const ZModflowSFR2Cell* getStreamReachOfObservation(const ZModflowData* model, const QString& pointName);
 
 }  // namespace ZModflowUtility

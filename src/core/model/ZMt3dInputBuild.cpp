@@ -94,8 +94,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
             text += package->GetNameFileEntry();
             interbedStorage = interbedStorage || package->m_Type == XEnum::MDT_IBS;
         }
-        model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
-        const auto* oc = dynamic_cast<const ZModflowPackageOutputs*>(model->typedPackage(ZModflowData::PackageKind::OC));
+        const ZModflowPackageOutputs* oc = model->outputControl();
         const QString binary = QStringLiteral("DATA(BINARY)");
         if (oc && oc->saveHeadFile())
             text += ZModflowData::NameFileLine(binary, 309, model->headFileName);

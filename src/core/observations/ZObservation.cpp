@@ -10,6 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <optional>
+#include <QFile>
+#include <QTextStream>
 
 namespace PackageFileSteps {
 

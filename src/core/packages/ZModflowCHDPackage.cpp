@@ -5,11 +5,13 @@
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <map>
+#include <QTextStream>
 
 namespace {
 

@@ -6,10 +6,12 @@
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 
 #include <limits>
+#include <QTextStream>
 
 namespace {
 

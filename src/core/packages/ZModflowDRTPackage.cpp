@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowUtility.h"
 #include "packages/ListDataTools.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamAttributes>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QTextStream>
 
 namespace {
 

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <QTextStream>
 
 namespace {
 

@@ -32,6 +32,9 @@ public:
     ZModflowFlowPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowFlowPackage() override;
 
+    // A boundary package: its shapes make its cell records.
+    bool shapesMakeCellRecords() const override { return true; }
+
     static constexpr int kCellsPerChunk = 200000;
     static constexpr double kCurrentCellDataVersion = 2.1;
     static constexpr double kNoValue = -999999999.0;

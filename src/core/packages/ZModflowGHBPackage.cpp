@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <QTextStream>
 
 namespace {
 

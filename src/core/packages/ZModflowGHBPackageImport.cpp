@@ -4,6 +4,7 @@
 
 #include "model/ZModflowData.h"
 #include "packages/PackageFileSteps.h"
+#include "model/ZMt3dData.h"
 
 void ZModflowGHBPackage::importStarting()
 {

@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 
 #include <limits>
+#include <QTextStream>
 
 namespace {
 

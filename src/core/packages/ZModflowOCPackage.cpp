@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <limits>
+#include <QTextStream>
 
 namespace {
 

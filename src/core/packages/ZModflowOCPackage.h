@@ -16,6 +16,9 @@ class ZModflowOCPackage : public ZModflowPackage, public ZModflowFileImport, pub
     Q_OBJECT
 
 public:
+    const ZModflowPackageOutputs* outputs() const override { return this; }
+    bool compactBudget() const override { return CompactBudget != 0; }
+    bool saveUnsaturatedZoneFlows() const override { return SaveUnsatZoneETAndInfiltration; }
     explicit ZModflowOCPackage(ZModflowData* model);
 
     // The output-control dialog of the interface, shown modally by EditCurrentCellValue.

@@ -6,10 +6,12 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 
 #include <limits>
+#include <QTextStream>
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <QTextStream>
 
 namespace {
 
@@ -128,7 +129,7 @@ QString ZModflowSFR2Package::reachLine(const ZModflowSFR2Cell& r, bool first, co
 
 void ZModflowSFR2Package::writePeriod(QTextStream& out, int period, bool templateFile)
 {
-    auto* oc = dynamic_cast<ZModflowPackageOutputs*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    const ZModflowPackageOutputs* oc = model->outputControl();
     const int irdflg = oc && oc->printInputArrays() ? 0 : 1;
     const auto itemFive = [&](int itmp) {
         out << QStringLiteral("%1%2%3 -- 5. ITMP IRDFLG IPTFLG {NP} for Period %4\r\n")
@@ -197,7 +198,7 @@ bool ZModflowSFR2Package::writeFile(QTextStream& out, const QStringList* pestNam
         out << QStringLiteral("TABFILES %1 %2\r\n").arg(m_Numtab).arg(m_Maxval);
     out << "END\r\n";
 
-    auto* oc = dynamic_cast<ZModflowPackageOutputs*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    const ZModflowPackageOutputs* oc = model->outputControl();
     int istcb2 = 0;
     if (oc && oc->saveBudgetFile() && oc->streamOutputOption() == 0)
         istcb2 = -kBudgetUnit;

@@ -14,6 +14,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <QTextStream>
 
 namespace {
 
@@ -43,7 +44,7 @@ int ZModflowSTRPackage::budgetOutputUnit() const
 
 int ZModflowSTRPackage::readFlag() const
 {
-    const auto* oc = model ? dynamic_cast<const ZModflowPackageOutputs*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC)) : nullptr;
+    const ZModflowPackageOutputs* oc = model ? model->outputControl() : nullptr;
     return oc && oc->printInputArrays() ? 0 : 1;
 }
 

@@ -25,6 +25,7 @@ class ZModflowSUBPackage : public ZModflowFlowPackage, public ZModflowPackageOut
     Q_OBJECT
 
 public:
+    const ZModflowPackageOutputs* outputs() const override { return this; }
     // The array kinds in the order every place shows them (RNB first of the delay kinds).
     enum ArrayKind { HC = 0, Sfe, Sfv, Com, RNB, Dstart, DHC, DCOM, DZ, NZ };
     static constexpr int kArrayKindCount = 10;

@@ -4,6 +4,7 @@
 #include "model/ZModflowData.h"
 
 #include <limits>
+#include <QTextStream>
 
 ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),

@@ -20,9 +20,9 @@
 
 QPair<int, int> ZModflowUZFPackage::budgetUnits() const
 {
-    const auto* oc = model ? dynamic_cast<const ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC)) : nullptr;
-    const bool compact = oc && oc->CompactBudget != 0;
-    const int unit = oc && oc->SaveUnsatZoneETAndInfiltration ? -kBudgetUnit : kBudgetUnit;
+    const ZModflowPackageOutputs* oc = model ? model->outputControl() : nullptr;
+    const bool compact = oc && oc->compactBudget();
+    const int unit = oc && oc->saveUnsaturatedZoneFlows() ? -kBudgetUnit : kBudgetUnit;
     return compact ? qMakePair(0, unit) : qMakePair(unit, 0);
 }
 

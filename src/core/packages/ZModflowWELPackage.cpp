@@ -6,9 +6,11 @@
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QTextStream>
 
 
 namespace {

@@ -49,7 +49,7 @@ const QList<TimeValue>& PestLakeStageObservationData::series(const ObservationPo
 void PestLakeStageObservationData::WritePointRecords(QTextStream& out) const
 {
     const ZObservation* set = observationSet();
-    const auto* outputs = dynamic_cast<const ZModflowPackageOutputs*>(owner->model ? owner->model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr);
+    const auto* outputs = owner->model ? owner->model->packageOutputs(ZModflowData::PackageKind::LAK) : nullptr;
     if (!set || !outputs)
         return;
     const QStringList gages = outputs->lakeGageNames();

@@ -5,6 +5,7 @@
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
+#include "model/ZModflowResultReaders.h"
 
 namespace {
 

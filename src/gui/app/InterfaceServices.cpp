@@ -1,4 +1,5 @@
 #include "app/InterfaceServices.h"
+#include "app/AppGlobals.h"
 #include "modpath/XInteractorStyle_Observation.h"
 #include "observations/ObservationDialog.h"
 

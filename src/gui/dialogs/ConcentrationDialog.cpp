@@ -7,6 +7,7 @@
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
+#include "model/ZMt3dData.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

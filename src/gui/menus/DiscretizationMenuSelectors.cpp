@@ -14,6 +14,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "model/ZMt3dData.h"
 
 #include <QAction>
 #include <QComboBox>

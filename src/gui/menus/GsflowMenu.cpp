@@ -1,5 +1,6 @@
 #include "menus/GsflowMenu.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "gsflow/CascadingFlowLinksDialog.h"

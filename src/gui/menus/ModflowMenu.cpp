@@ -384,7 +384,8 @@ void ModflowMenu::oc_slot()
     XModflowItem* item = modflowActiveItem();
     if (!item)
         return;
-    if (auto* oc = dynamic_cast<ZModflowOCPackage*>(item->model()->packageCreatedOnUse(ZModflowData::PackageKind::OC)))
+    item->model()->packageCreatedOnUse(ZModflowData::PackageKind::OC);
+    if (auto* oc = item->model()->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC))
         oc->EditCurrentCellValue();
 }
 

@@ -4,8 +4,6 @@
 #include "menus/ToolMenu.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "packages/ZModflowFlowPackage.h"
-#include "packages/ZModflowListPackageBase.h"
 
 #include <QAction>
 #include <QIcon>
@@ -45,7 +43,7 @@ bool canApply(const ZModflowPackage& p)
 {
     if (!p.model || !p.model->discretization)
         return false;
-    return dynamic_cast<const ZModflowFlowPackage*>(&p) || !p.currentValues.isEmpty();
+    return p.shapesMakeCellRecords() || !p.currentValues.isEmpty();
 }
 
 // The eight operations of "Apply All Polygons" and "Apply Polygon".
@@ -105,7 +103,7 @@ std::unique_ptr<QMenu> polygonMenu(ZModflowPackage& p)
                              &ZModflowPackage::exportPolygonsToShapefile, &ZModflowPackage::ManagePolygons,
                              &ZModflowPackage::DeleteAllPolygons, [&p](QMenu* menu, bool on) {
                                  // A boundary package's polygons carry its records: they replace.
-                                 if (dynamic_cast<ZModflowFlowPackage*>(&p)) {
+                                 if (p.shapesMakeCellRecords()) {
                                      addEntry(menu, p, QObject::tr("Apply all Polygons"), ":/images/apply.png",
                                               &ZModflowPackage::ReplaceWithAllPolygonData, on,
                                               QObject::tr("Replace the cell data with the data of all polygons."));
@@ -150,8 +148,7 @@ bool offersCellStatistics(const ZModflowPackage& p)
 // of their own.
 bool editsShapeValues(const ZModflowPackage& p, const char* editorSlot)
 {
-    const auto* list = dynamic_cast<const ZModflowListPackageBase*>(&p);
-    return (list && list->editsShapeValues()) || providesSlot(p, editorSlot);
+    return p.editsShapeValues() || providesSlot(p, editorSlot);
 }
 
 std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
@@ -168,7 +165,7 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
              &ZModflowPackage::Clear_Polygon_Data);
     menu->addSeparator();
     menu->addSeparator();
-    if (canApply(p) && dynamic_cast<ZModflowFlowPackage*>(&p)) {
+    if (canApply(p) && p.shapesMakeCellRecords()) {
         // A boundary package's polygon replaces the records of its cells.
         addEntry(menu.get(), p, QObject::tr("Apply Polygon"), ":/images/applysingle.png",
                  &ZModflowPackage::ReplaceWithPolygonData, true,

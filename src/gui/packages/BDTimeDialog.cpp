@@ -18,8 +18,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-BDTimeDialog::BDTimeDialog(QWidget* parent, ZModflowPackage* package)
-    : XDialog(parent), m_package(dynamic_cast<ZModflowFHBPackage*>(package))
+BDTimeDialog::BDTimeDialog(QWidget* parent, ZModflowFHBPackage* package)
+    : XDialog(parent), m_package(package)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/BDTimeDialog");
     if (!m_package)

@@ -10,7 +10,6 @@ class QPushButton;
 class XBaseTableProxyModel;
 class XTableView;
 class ZModflowFHBPackage;
-class ZModflowPackage;
 
 // The editor of the flow-and-head boundary's time list BDTIM: a numbered table of the times,
 // with rows added and deleted, a series file ("#SERIES") loaded into the table or saved from it.
@@ -20,7 +19,7 @@ class BDTimeDialog : public XDialog
 {
     Q_OBJECT
 public:
-    BDTimeDialog(QWidget* parent, ZModflowPackage* package);
+    BDTimeDialog(QWidget* parent, ZModflowFHBPackage* package);
     ~BDTimeDialog() override;
 
     virtual void UpdateTableModel();

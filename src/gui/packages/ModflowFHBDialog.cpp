@@ -1,5 +1,6 @@
 #include "packages/ModflowFHBDialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
@@ -90,7 +91,7 @@ bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::Edi
 
 ZModflowFHBPackage* ModflowFHBDialog::package() const
 {
-    return m_model ? dynamic_cast<ZModflowFHBPackage*>(m_model->typedPackage(ZModflowData::PackageKind::FHB)) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB) : nullptr;
 }
 
 QList<ZModflowFHBCell> ModflowFHBDialog::getInstances() const

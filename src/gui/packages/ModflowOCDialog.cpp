@@ -74,7 +74,9 @@ bool differs(double a, double b)
 ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowOCDialog");
-    m_oc = model ? dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC)) : nullptr;
+    if (model)
+        model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
+    m_oc = model ? model->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC) : nullptr;
     buildForm();
     restoreState();
     fillFromPackage();

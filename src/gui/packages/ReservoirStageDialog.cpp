@@ -39,10 +39,10 @@ const QString kStageFileFilter = QStringLiteral("Reservoir Stage Time-Series Fil
 
 }  // namespace
 
-ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowPackage* package) : XDialog(parent)
+ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package) : XDialog(parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ReservoirStageDialog");
-    m_package = dynamic_cast<ZModflowRESPackage*>(package);
+    m_package = package;
     if (!m_package)
         return;
     m_reservoirs = m_package->m_reservoirs;

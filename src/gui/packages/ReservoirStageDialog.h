@@ -19,7 +19,6 @@ class ReservoirStageProxyModel;
 class XBaseTableModel;
 class XMenu;
 class XTableView;
-class ZModflowPackage;
 
 // Edits the reservoir package's reservoirs (left) and the stage series of the current one
 // (right) on a working copy; OK hands the copy to the package, Cancel leaves the package as it
@@ -29,7 +28,7 @@ class ReservoirStageDialog : public XDialog
     Q_OBJECT
 
 public:
-    ReservoirStageDialog(QWidget* parent, ZModflowPackage* package);
+    ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package);
     ~ReservoirStageDialog() override;
 
     void saveState() override;

@@ -19,10 +19,10 @@
 
 #include <algorithm>
 
-StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowPackage* package) : XDialog(parent)
+StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package) : XDialog(parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/StagePropertyDialog");
-    m_package = dynamic_cast<ZModflowSTRPackage*>(package);
+    m_package = package;
     if (!m_package)
         return;
     buildForm();

@@ -8,7 +8,6 @@ class QPushButton;
 class StreamStructureModel;
 class StreamStructureProxyModel;
 class XTableView;
-class ZModflowPackage;
 class ZModflowSTRPackage;
 
 // Edits how the stream segments of the loaded period connect (tributaries and the segment each
@@ -20,7 +19,7 @@ class StreamStructureDialog : public XDialog
 
 public:
     // A package that is not the stream package leaves the dialog empty.
-    StreamStructureDialog(QWidget* parent, ZModflowPackage* package);
+    StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package);
     ~StreamStructureDialog() override;
 
     void saveState() override;

@@ -5,6 +5,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
+#include "model/ZMt3dData.h"
 #include "packages/ZModflowOCPackage.h"
 #include "transport/Mt3dSFTPackage.h"
 
@@ -24,6 +25,7 @@ using Kind = ZModflowData::PackageKind;
 class NamedPackage : public LeastPackage, public ZModflowPackageOutputs
 {
 public:
+    const ZModflowPackageOutputs* outputs() const override { return this; }
     NamedPackage(ZModflowData* model, Kind kind, const QString& displayName, const QString& type, int unit)
         : LeastPackage(model, kind, displayName), type(type), unit(unit)
     {

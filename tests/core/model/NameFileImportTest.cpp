@@ -1,6 +1,8 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
+#include "formats/ModflowInputFile.h"
+#include "model/ZMt3dData.h"
 #include "app/XEnum.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"

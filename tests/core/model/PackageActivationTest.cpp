@@ -137,15 +137,15 @@ TEST_F(PackageActivation, EqualValueCellsAreCountedWithTheirArea)
 
 TEST_F(PackageActivation, ObservationPointsFindTheirGagedLakeAndReach)
 {
-    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "L1"), 0) << "no lake package";
-    EXPECT_EQ(ZModflowUtility::getStreamReachOfObservation(&model, "S1"), nullptr) << "no stream package";
+    EXPECT_EQ(model.FindGagedLake("L1"), 0) << "no lake package";
+    EXPECT_EQ(model.FindGagedReach("S1"), nullptr) << "no stream package";
 
     auto* lak = new GagedPackage(&model, Kind::LAK);
     lak->lakes = QStringList{"L1", "", "L3", "L3"};
-    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "L1"), 1);
-    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "L3"), 3);
-    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, ""), 0) << "a lake without gage";
-    EXPECT_EQ(ZModflowUtility::getLakeNumberOfObservation(&model, "l1"), 0);
+    EXPECT_EQ(model.FindGagedLake("L1"), 1);
+    EXPECT_EQ(model.FindGagedLake("L3"), 3);
+    EXPECT_EQ(model.FindGagedLake(""), 0) << "a lake without gage";
+    EXPECT_EQ(model.FindGagedLake("l1"), 0);
 
     auto* sfr = new GagedPackage(&model, Kind::SFR2);
     sfr->reaches = {ZModflowSFR2Cell(), ZModflowSFR2Cell(), ZModflowSFR2Cell()};
@@ -153,6 +153,6 @@ TEST_F(PackageActivation, ObservationPointsFindTheirGagedLakeAndReach)
     sfr->reaches[1].observationPointName = "S1";
     sfr->reaches[1].isObservationPoint = true;
     sfr->reaches[2] = sfr->reaches[1];
-    EXPECT_EQ(ZModflowUtility::getStreamReachOfObservation(&model, "S1"), &sfr->reaches[1]);
-    EXPECT_EQ(ZModflowUtility::getStreamReachOfObservation(&model, "S2"), nullptr);
+    EXPECT_EQ(model.FindGagedReach("S1"), &sfr->reaches[1]);
+    EXPECT_EQ(model.FindGagedReach("S2"), nullptr);
 }

@@ -1,9 +1,11 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ApplicationInfo.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowPackageOutputs.h"
 #include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowBasicPackage.h"
+#include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +151,36 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
     EXPECT_EQ(writeFile().at(3), "INTERNAL 1 (FREE) 0  # -- 2. IBOUND of Layer 1");
     bas->m_qsOutputFileName.clear();
     EXPECT_EQ(bas->GetNameFileEntry(), "BAS6" + QString(13, ' ') + "103 modflow.bas6\r\n");
+}
+
+// The name file, the build and the map's shape menus ask a package what its class gives: its
+// outputs, whether its shapes make its cell records (a boundary package) and whether the shared
+// editor edits its shape values. Every kind's package answers as its class does.
+TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
+{
+    using Kind = ZModflowData::PackageKind;
+    std::vector<ZModflowData::PackageFactory> registered;
+    for (int k = 0; k < ZModflowData::kPackageKindCount; ++k)
+        registered.push_back(ZModflowData::packageKindInfo(Kind(k)).create);
+    registerBasicPackageFactories();
+    SmallGridProject project(1);
+    int made = 0;
+    for (int k = 0; k < ZModflowData::kPackageKindCount; ++k) {
+        if (!ZModflowData::packageKindInfo(Kind(k)).create)
+            continue;
+        const ZModflowPackage* package = project.model->packageCreatedOnUse(Kind(k));
+        ASSERT_NE(package, nullptr) << k;
+        ++made;
+        const auto* list = dynamic_cast<const ZModflowListPackageBase*>(package);
+        EXPECT_EQ(package->outputs(), dynamic_cast<const ZModflowPackageOutputs*>(package)) << k;
+        EXPECT_EQ(package->shapesMakeCellRecords(), dynamic_cast<const ZModflowFlowPackage*>(package) != nullptr) << k;
+        EXPECT_EQ(package->editsShapeValues(), list && list->shapeRules().valueCount > 0) << k;
+    }
+    EXPECT_GE(made, 25);
+    EXPECT_NE(project.model->packageOutputs(Kind::OC), nullptr);
+    EXPECT_EQ(project.model->packageOutputs(Kind::WEL), nullptr);
+    for (int k = 0; k < ZModflowData::kPackageKindCount; ++k)
+        ZModflowData::registerPackageFactory(Kind(k), registered[size_t(k)]);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextStream>
 #include <QXmlStreamWriter>
 
 namespace {

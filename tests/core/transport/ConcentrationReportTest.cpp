@@ -8,6 +8,7 @@
 #include "transport/ZMt3dConcentrationReport.h"
 
 #include <QFile>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
