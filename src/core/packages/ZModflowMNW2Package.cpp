@@ -1,0 +1,262 @@
+#include "packages/ZModflowMNW2Package.h"
+
+#include "app/XEnum.h"
+#include "common/XDataStream.h"
+#include "model/ModelDataStore.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "model/ss.h"
+#include "packages/ZModflowMNWIPackage.h"
+
+#include <QMap>
+
+#include <algorithm>
+
+namespace {
+
+const QString kMnw2Table = QStringLiteral("ModelData");
+constexpr int kMnw2SourceType = 27;
+
+}  // namespace
+
+void ZModflowMNW2Package::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::MNW2,
+                                         [](ZModflowData& model) { return new ZModflowMNW2Package(&model, nullptr); });
+}
+
+ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_MNW2;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Multi-Node Well 2 (MNW2)");
+    m_qsDescription = tr("Modflow Multi-Node Well 2 (MNW2) Package");
+    m_qsOutputFileName = QStringLiteral("modflow.mnw2");
+    periodDependent = false;
+    twoDimensional = false;
+    unloadAfterDrawing = false;
+    loadForDrawing = true;
+    shapeValueCount = 5;
+    color0 = QColor::fromRgb(200, 0, 0);
+    color1 = QColor::fromRgb(100, 100, 100);
+    color2 = QColor::fromRgb(0, 0, 200);
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::MNW2, this);
+    GetBasicSettingsXML();
+    m_mnwi = new ZModflowMNWIPackage(model, this);
+}
+
+ZModflowMNW2Package::~ZModflowMNW2Package()
+{
+    // A model being closed deletes every package of its list, the companion among them.
+    if (m_mnwi && model)
+        delete m_mnwi;
+    else if (m_mnwi)
+        m_mnwi->forgetOwner();
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+ZObjectData::KeyLabelList ZModflowMNW2Package::getVariables(int, int, int)
+{
+    return {{tr("Injection/Extraction Rate [L^3/T]"), QStringLiteral("QDes")}};
+}
+
+// ---- Storage ----
+
+QByteArray ZModflowMNW2Package::settingsRecord() const
+{
+    QByteArray bytes;
+    XDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << DataVersion << WEL1FileName << BYNDFileName << QSUMFileName << WEL1flag << BYNDflag << QSUMflag << wells;
+    return bytes;
+}
+
+bool ZModflowMNW2Package::readSettingsRecord(const QByteArray& bytes)
+{
+    XDataStream stream(bytes);
+    stream >> DataVersion >> WEL1FileName >> BYNDFileName >> QSUMFileName >> WEL1flag >> BYNDflag >> QSUMflag;
+    QList<MNW2Well> read;
+    stream >> read;  // a well that does not decode whole leaves the list empty
+    wells = stream.status() == QDataStream::Ok ? read : QList<MNW2Well>();
+    return stream.status() == QDataStream::Ok;
+}
+
+bool ZModflowMNW2Package::LoadData(int period, int, int, bool force, bool)
+{
+    if (loadedPeriod < 0 || force) {
+        loadedPeriod = period;
+        QByteArray bytes;
+        if (ModelDataStore::readByteArray(modelId(), kMnw2Table, key + QStringLiteral("_Settings"), -1, -1, -1, bytes))
+            readSettingsRecord(bytes);
+        dataLoaded = true;
+    }
+    RefreshDisplayCells(period);
+    return true;
+}
+
+bool ZModflowMNW2Package::SaveData(int, int, int)
+{
+    SetBasicSettingsXML();
+    return ModelDataStore::writeByteArray(modelId(), kMnw2Table, key + QStringLiteral("_Settings"), -1, -1, -1,
+                                          settingsRecord());
+}
+
+void ZModflowMNW2Package::ClearCurrentData()
+{
+    wells.clear();
+    currentCellWells.clear();
+    rowSectionWells.clear();
+    columnSectionWells.clear();
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+}
+
+void ZModflowMNW2Package::clearData()
+{
+    ZModflowFlowPackage::clearData();
+    ClearCurrentData();
+    displayCells.clear();
+}
+
+// ---- Wells ----
+
+void ZModflowMNW2Package::MakeUniqueWellName(QString& name) const
+{
+    name = uniqueName(name, [this](const QString& candidate) {
+        return std::any_of(wells.cbegin(), wells.cend(), [&](const MNW2Well& w) { return w.WellID == candidate; });
+    });
+}
+
+QString ZModflowMNW2Package::uniqueName(const QString& name, const std::function<bool(const QString&)>& taken)
+{
+    QString unique = name, base = name;
+    for (int n = 1; taken(unique); ++n) {
+        unique = QStringLiteral("%1_%2").arg(base).arg(n);
+        while (unique.size() > kLongestWellID && !base.isEmpty()) {
+            base.chop(1);
+            unique = QStringLiteral("%1_%2").arg(base).arg(n);
+        }
+    }
+    return unique;
+}
+
+QList<MNW2Well> ZModflowMNW2Package::GetWellsAtCell(int, int layer, int row, int column) const
+{
+    QList<MNW2Well> found;
+    for (const MNW2Well& well : wells)
+        if (isListed(well) && well.IsInCell(model, layer, row, column))
+            found.append(well);
+    return found;
+}
+
+QList<int> ZModflowMNW2Package::screenedLayers(const MNW2Node& node) const
+{
+    QList<int> layers;
+    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    for (int layer = 0; dis && layer < dis->NLAY; ++layer)
+        if (node.Ztop > dis->GetCellBottom(node.Column, node.Row, layer)
+            && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer))
+            layers.append(layer);
+    return layers;
+}
+
+void ZModflowMNW2Package::RefreshDisplayCells(int period)
+{
+    displayCells.clear();
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+        return;
+    QMap<int, int> placeOfCell;  // 3-D index -> position in displayCells
+    const auto add = [&](int layer, int row, int column, double rate) {
+        const int index3D = column + row * ncol + layer * ncol * nrow;
+        auto at = placeOfCell.find(index3D);
+        if (at == placeOfCell.end()) {
+            ModflowCell shown;
+            shown.Layer = layer;
+            shown.Row = row;
+            shown.Column = column;
+            shown.cellindex2D = column + row * ncol;
+            shown.cellindex3D = index3D;
+            at = placeOfCell.insert(index3D, displayCells.size());
+            displayCells.append(shown);
+        }
+        displayCells[*at].values[0] += rate;
+    };
+    for (const MNW2Well& well : qAsConst(wells)) {
+        if (!isListed(well))
+            continue;
+        bool found = false;
+        const double rate = well.GetPumping(period, found).QDes;
+        for (const MNW2Node& node : well.Nodes) {
+            if (well.NodeType == MNW2Well::ByNode)
+                add(node.Layer, node.Row, node.Column, rate);
+            else
+                for (int layer : screenedLayers(node))
+                    add(layer, node.Row, node.Column, rate);
+        }
+    }
+}
+
+// ---- The transport model's sources ----
+
+int ZModflowMNW2Package::GetSinkSourceCount()
+{
+    if (!includeConcInTransportModel || !Active)
+        return 0;
+    int count = 0;
+    for (const MNW2Well& well : qAsConst(wells)) {
+        if (!isListed(well))
+            continue;
+        for (const MNW2Node& node : well.Nodes) {
+            if (well.NodeType == MNW2Well::ByNode)
+                ++count;
+            else if (well.NodeType == MNW2Well::ScreenInterval)
+                count += screenedLayers(node).size();
+        }
+    }
+    return count;
+}
+
+QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    for (const MNW2Well& well : qAsConst(wells)) {
+        // The engine leaves out inactive wells and wells without nodes, and so does the file.
+        if (!isListed(well))
+            continue;
+        bool found = false;
+        const MNW2Pumping pumping = well.GetPumping(period, found);
+        if (!found || pumping.QDes <= 0.0)
+            continue;
+        bool placed = false;
+        const ModflowCell pump = well.GetPumpCell(model, placed);
+        if (!placed)
+            continue;
+        ss source;
+        source.Layer = pump.Layer;
+        source.Row = pump.Row;
+        source.Column = pump.Column;
+        source.ITYPE = kMnw2SourceType;
+        source.cellindex2D = pump.Column + pump.Row * ncol;
+        source.cellindex3D = source.cellindex2D + pump.Layer * ncol * nrow;
+        source.conc = pumping.Conc;
+        sources.append(source);
+    }
+    return sources;
+}
+
+QString ZModflowMNW2Package::mnwiOutputFileName(int option) const
+{
+    switch (option) {
+    case 1: return WEL1flag ? WEL1FileName : QString();
+    case 2: return BYNDflag ? BYNDFileName : QString();
+    case 3: return QSUMflag ? QSUMFileName : QString();
+    default: return QString();
+    }
+}
