@@ -1,6 +1,7 @@
 #include "packages/ZModflowMNW2Package.h"
 
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "common/XDataStream.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
@@ -198,6 +199,42 @@ void ZModflowMNW2Package::RefreshDisplayCells(int period)
                     add(layer, node.Row, node.Column, rate);
         }
     }
+}
+
+QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
+{
+    if (!model || index3D < 0)
+        return {};
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    QList<CellPropertyRow> rows;
+    rows << CellPropertyRow{tr("Multi-node Wells at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1),
+                            QString(), tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    namesAtInspectedCell.clear();
+    for (const MNW2Well& well : qAsConst(wells)) {
+        if (!well.IsInCell(model, layer, row, column))
+            continue;
+        namesAtInspectedCell << well.WellID;
+        bool found = false;
+        const double rate = well.GetPumping(model->currentStressPeriod, found).QDes;
+        rows << CellPropertyRow{tr("Instance #%1").arg(namesAtInspectedCell.size()), QString(), QString(),
+                                CellPropertyRow::Instance}
+             << CellPropertyRow{tr("WellID"), well.WellID, tr("Unique well identifier")}
+             << CellPropertyRow{tr("QDes [L^3/T]"), QString::number(rate, 'G', precision),
+                                tr("Desired pumping/injection rate")}
+             << CellPropertyRow{tr("Nodes"),
+                                QStringLiteral("%1/%2/%3")
+                                    .arg(well.Nodes.size())
+                                    .arg(well.NodeTypeText(), well.LossTypeText()),
+                                tr("Number of Nodes/Node Type/Loss Type")}
+             << CellPropertyRow{tr("Pumploc"), well.PumplocText(), tr("Pump location")}
+             << CellPropertyRow{tr("Pumpcap"), well.Pumpcap != 0 ? tr("On") : tr("Off"),
+                                tr("Adjust pumping for changes in the lift.")};
+    }
+    if (namesAtInspectedCell.isEmpty())
+        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+    return rows;
 }
 
 // ---- The transport model's sources ----

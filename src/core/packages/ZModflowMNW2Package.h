@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/CellPropertyRow.h"
+#include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/MNW2Well.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -45,6 +47,8 @@ public:
     void ClearCurrentData() override;
     // Also forgets the wells held in memory.
     void clearData() override;
+    // The stored wells, for the model's current stress period.
+    bool loadCurrentPeriod() { return LoadData(model ? model->currentStressPeriod : 0, -1, -1, true, false); }
     bool CopyLayerData(int, int, int, int) override { return false; }
 
     // ---- Wells ----
@@ -59,6 +63,9 @@ public:
     static bool isListed(const MNW2Well& well) { return well.Active != 0 && !well.Nodes.isEmpty(); }
     // One display cell per occupied grid cell, the rates of the period in force summed there.
     void RefreshDisplayCells(int period) override;
+    // A heading, six rows per well at the cell (in list order) or "None"; the wells' names are
+    // kept in namesAtInspectedCell.
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
 
     // ---- The transport model's sources ----
     // Cells of the listed wells: the nodes of "By Node" wells, each layer a screen reaches.

@@ -75,6 +75,8 @@
 #include "packages/XModflowModelSFR2Item.h"
 #include "packages/XModflowModelMNW1Item.h"
 #include "packages/XModflowModelMNW1SettingTable.h"
+#include "packages/XModflowModelMNW2Item.h"
+#include "packages/XModflowModelMNW2SettingTable.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -176,6 +178,10 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>();
     mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
     mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
+
+    Row& mnw2 = rows[int(Kind::MNW2)];
+    mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
+    mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
 
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();

@@ -405,4 +405,30 @@ TEST_F(MNW2Package, TheCompanionReadsItsSwitchesAndTheCheckRefusesMnw1BesideIt)
     EXPECT_TRUE(report.contains("Multi-Node Well (MNW1)") && report.contains("Multi-Node Well 2 (MNW2)"));
 }
 
+TEST_F(MNW2Package, TheCellsPropertiesListEachWellThereInSixRows)
+{
+    MNW2Well first = byNodeWell("First", {nodeAt(0, 1, 2)}, {pumpingFrom(0, -12.5)});
+    MNW2Well screen;
+    screen.WellID = "Second";
+    screen.Nodes = {nodeAt(0, 1, 2, 28.0, 15.0)};  // layers 1 and 2
+    mnw->wells = {first, screen};
+    const int cell = 2 + 1 * 3;  // layer 1, row 2, column 3 (1-based)
+    const QList<CellPropertyRow> rows = mnw->CellInfoRows(cell);
+    ASSERT_EQ(rows.size(), 1 + 2 * 6);
+    EXPECT_EQ(rows.at(0).label, "Multi-node Wells at [1, 2, 3]");
+    EXPECT_EQ(rows.at(1).label, "Instance #1");
+    EXPECT_EQ(rows.at(2).value, "First");
+    EXPECT_EQ(rows.at(3).value, "-12.5");
+    EXPECT_EQ(rows.at(4).value, "1/Layer/NONE");
+    EXPECT_EQ(rows.at(5).value, "Default");
+    EXPECT_EQ(rows.at(6).value, "Off");
+    EXPECT_EQ(rows.at(7).label, "Instance #2");
+    EXPECT_EQ(rows.at(10).value, "1/Screen Interval/NONE");
+    EXPECT_EQ(mnw->namesAtInspectedCell, (QStringList{"First", "Second"}));
+    const QList<CellPropertyRow> none = mnw->CellInfoRows(cell + 2 * 6);  // layer 3
+    ASSERT_EQ(none.size(), 2);
+    EXPECT_EQ(none.at(1).label, "None");
+    EXPECT_TRUE(mnw->namesAtInspectedCell.isEmpty());
+}
+
 }  // namespace
