@@ -25,9 +25,9 @@ using namespace testsupport;
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 5;
-constexpr int kLayers = 3;
+constexpr int kBlockColumns = 5;
+constexpr int kBlockRows = 5;
+constexpr int kBlockLayers = 3;
 
 class MNW2EngineTest : public ::testing::Test, protected ModelTestProject
 {
@@ -38,17 +38,17 @@ protected:
         auto model = std::make_unique<ZModflowData>();
         model->m_id = "mnw2block";
         model->projectFolder = folder.path();
-        if (!model->InitializeNewModel(uniformGrid(kColumns, kRows, kLayers, 2)))
+        if (!model->InitializeNewModel(uniformGrid(kBlockColumns, kBlockRows, kBlockLayers, 2)))
             return nullptr;
         QList<double> ibound;
-        for (int row = 0; row < kRows; ++row)
-            for (int column = 0; column < kColumns; ++column)
-                ibound << (row == 0 || column == 0 || row == kRows - 1 || column == kColumns - 1 ? -1.0 : 1.0);
-        for (int layer = 0; layer < kLayers; ++layer) {
+        for (int row = 0; row < kBlockRows; ++row)
+            for (int column = 0; column < kBlockColumns; ++column)
+                ibound << (row == 0 || column == 0 || row == kBlockRows - 1 || column == kBlockColumns - 1 ? -1.0 : 1.0);
+        for (int layer = 0; layer < kBlockLayers; ++layer) {
             model->discretization->layers[layer].LAYTYP = 0;
             ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
             ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1,
-                                            QVector<double>(kColumns * kRows, 10.0).toList());
+                                            QVector<double>(kBlockColumns * kBlockRows, 10.0).toList());
         }
         model->CreateRequiredPackages();
         return model;

@@ -6,12 +6,14 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "common/ProgressSteps.h"
 #include "model/ss.h"
 #include "packages/ZModflowMNWIPackage.h"
 
 #include <QMap>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -235,6 +237,103 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
     if (namesAtInspectedCell.isEmpty())
         rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
     return rows;
+}
+
+// ---- Grid refinement ----
+
+namespace {
+
+int total(const QList<int>& counts)
+{
+    return std::accumulate(counts.cbegin(), counts.cend(), 0);
+}
+
+int firstNewIndex(const QList<int>& counts, int index)
+{
+    return std::accumulate(counts.cbegin(), counts.cbegin() + std::clamp(index, 0, int(counts.size())), 0);
+}
+
+// The middle one of the new cells of an old index (the first of the two middle ones); an index
+// outside the counts stays as it is.
+int middleNewIndex(const QList<int>& counts, int index)
+{
+    if (index < 0 || index >= counts.size())
+        return index;
+    return firstNewIndex(counts, index) + std::max(counts.at(index) - 1, 0) / 2;
+}
+
+}  // namespace
+
+int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
+{
+    const int columns = total(counts);
+    if (!model || columns == model->GetNumberOfColumns())
+        return columns;
+    for (MNW2Well& well : wells) {
+        for (MNW2Node& node : well.Nodes)
+            node.Column = middleNewIndex(counts, node.Column);
+        well.PUMPCOL = middleNewIndex(counts, well.PUMPCOL);
+    }
+    return columns;
+}
+
+int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
+{
+    const int rows = total(counts);
+    if (!model || rows == model->GetNumberOfRows())
+        return rows;
+    for (MNW2Well& well : wells) {
+        for (MNW2Node& node : well.Nodes)
+            node.Row = middleNewIndex(counts, node.Row);
+        well.PUMPROW = middleNewIndex(counts, well.PUMPROW);
+    }
+    return rows;
+}
+
+int ZModflowMNW2Package::RefineLayers(const QList<int>& counts)
+{
+    const int layers = total(counts);
+    if (!model || layers == model->GetNumberOfLayers())
+        return layers;
+    for (MNW2Well& well : wells) {
+        well.PUMPLAY = middleNewIndex(counts, well.PUMPLAY);
+        if (well.NodeType != MNW2Well::ByNode)
+            continue;
+        QList<MNW2Node> refined;
+        for (const MNW2Node& node : qAsConst(well.Nodes)) {
+            if (node.Layer < 0 || node.Layer >= counts.size()) {
+                refined.append(node);
+                continue;
+            }
+            const int first = firstNewIndex(counts, node.Layer);
+            for (int k = 0; k < counts.at(node.Layer); ++k) {
+                MNW2Node copy = node;
+                copy.Layer = first + k;
+                refined.append(copy);
+            }
+        }
+        well.Nodes = refined;
+    }
+    return layers;
+}
+
+void ZModflowMNW2Package::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    LoadData(period, -1, -1, true, false);
+    const int columns = RefineColumns(columnCounts);
+    const int rows = RefineRows(rowCounts);
+    RefineLayers(layerCounts);
+    modified = true;
+    if (appContext())
+        appContext()->modified = true;
+    startColumn = 1;
+    endColumn = columns;
+    startRow = 1;
+    endRow = rows;
+    SaveData(-1, -1, -1);
+    if (progress)
+        progress->advance();
 }
 
 // ---- The transport model's sources ----

@@ -67,6 +67,17 @@ public:
     // kept in namesAtInspectedCell.
     QList<CellPropertyRow> CellInfoRows(int index3D) override;
 
+    // ---- Grid refinement (counts: new cells per old column, row or layer) ----
+    // Nodes and pump cells move to the middle new column (row); "By Node" nodes are copied into
+    // every new layer of theirs and the pump cell goes to the middle one. Screens keep their
+    // elevations. Each returns the new total; a total equal to the grid's changes nothing.
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+    // Once for the package: the stored wells of the period refined and stored.
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+
     // ---- The transport model's sources ----
     // Cells of the listed wells: the nodes of "By Node" wells, each layer a screen reaches.
     int GetSinkSourceCount() override;

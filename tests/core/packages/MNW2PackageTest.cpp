@@ -431,4 +431,39 @@ TEST_F(MNW2Package, TheCellsPropertiesListEachWellThereInSixRows)
     EXPECT_TRUE(mnw->namesAtInspectedCell.isEmpty());
 }
 
+TEST_F(MNW2Package, RefinementMovesNodesAndPumpCellsToTheirNewCells)
+{
+    MNW2Well byNode = byNodeWell("N", {nodeAt(0, 0, 0), nodeAt(1, 1, 1), nodeAt(2, 1, 2)}, {});
+    byNode.Pumploc = MNW2Well::PumpByLayer;
+    byNode.PUMPLAY = 1;
+    byNode.PUMPROW = 1;
+    byNode.PUMPCOL = 2;
+    MNW2Well screen;
+    screen.Nodes = {nodeAt(0, 1, 1, 25.0, 5.0)};
+    mnw->wells = {byNode, screen};
+    ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+    mnw->RefineGridPeriod({3, 2, 1}, {1, 2}, {2, 1, 1}, 0, nullptr);
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 2);
+    const QList<MNW2Node>& nodes = read.at(0).Nodes;
+    ASSERT_EQ(nodes.size(), 4);  // the node of layer 1 in both of its new layers
+    EXPECT_EQ((QList<int>{nodes.at(0).Layer, nodes.at(1).Layer, nodes.at(2).Layer, nodes.at(3).Layer}),
+              (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ((QList<int>{nodes.at(0).Column, nodes.at(2).Column, nodes.at(3).Column}), (QList<int>{1, 3, 5}));
+    EXPECT_EQ(nodes.at(2).Row, 1);  // rows 1 -> 0, 2 -> 1 and 2: the first of the two
+    EXPECT_EQ(nodes.at(0).Order, nodes.at(1).Order);
+    // The pump cell follows as a node would.
+    EXPECT_EQ(read.at(0).PUMPLAY, 2);
+    EXPECT_EQ(read.at(0).PUMPROW, 1);
+    EXPECT_EQ(read.at(0).PUMPCOL, 5);
+    // A screen keeps its elevations and moves in plan.
+    ASSERT_EQ(read.at(1).Nodes.size(), 1);
+    EXPECT_EQ(read.at(1).Nodes.at(0).Ztop, 25.0);
+    EXPECT_EQ(read.at(1).Nodes.at(0).Column, 3);
+
+    // Totals equal to the grid's change nothing.
+    mnw->RefineGridPeriod({1, 1, 1}, {1, 1}, {1, 1, 1}, 0, nullptr);
+    EXPECT_EQ(storedWells().at(0).Nodes.at(3).Column, 5);
+}
+
 }  // namespace
