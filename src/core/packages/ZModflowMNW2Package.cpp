@@ -10,7 +10,6 @@
 #include "model/ss.h"
 #include "packages/ZModflowMNWIPackage.h"
 
-#include <QMap>
 
 #include <algorithm>
 #include <numeric>
@@ -164,43 +163,6 @@ QList<int> ZModflowMNW2Package::screenedLayers(const MNW2Node& node) const
             && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer))
             layers.append(layer);
     return layers;
-}
-
-void ZModflowMNW2Package::RefreshDisplayCells(int period)
-{
-    displayCells.clear();
-    int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
-        return;
-    QMap<int, int> placeOfCell;  // 3-D index -> position in displayCells
-    const auto add = [&](int layer, int row, int column, double rate) {
-        const int index3D = column + row * ncol + layer * ncol * nrow;
-        auto at = placeOfCell.find(index3D);
-        if (at == placeOfCell.end()) {
-            ModflowCell shown;
-            shown.Layer = layer;
-            shown.Row = row;
-            shown.Column = column;
-            shown.cellindex2D = column + row * ncol;
-            shown.cellindex3D = index3D;
-            at = placeOfCell.insert(index3D, displayCells.size());
-            displayCells.append(shown);
-        }
-        displayCells[*at].values[0] += rate;
-    };
-    for (const MNW2Well& well : qAsConst(wells)) {
-        if (!isListed(well))
-            continue;
-        bool found = false;
-        const double rate = well.GetPumping(period, found).QDes;
-        for (const MNW2Node& node : well.Nodes) {
-            if (well.NodeType == MNW2Well::ByNode)
-                add(node.Layer, node.Row, node.Column, rate);
-            else
-                for (int layer : screenedLayers(node))
-                    add(layer, node.Row, node.Column, rate);
-        }
-    }
 }
 
 QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)

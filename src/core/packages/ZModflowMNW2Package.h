@@ -61,8 +61,23 @@ public:
     QList<MNW2Well> GetWellsAtCell(int period, int layer, int row, int column) const;
     // Wells that take part in the run: active, with at least one node.
     static bool isListed(const MNW2Well& well) { return well.Active != 0 && !well.Nodes.isEmpty(); }
-    // One display cell per occupied grid cell, the rates of the period in force summed there.
+    // ---- Cells (ZModflowMNW2PackageEditing.cpp) ----
+    // One display cell per node cell of each listed well (per layer a screen reaches): its
+    // rate of the period in force, the top and bottom of the well within the cell and, as its
+    // key, the well's.
     void RefreshDisplayCells(int period) override;
+    // The rates of the layer's display cells, summed per cell.
+    QList<double> LayerHighlightValues(int layer) const override;
+    // Copy: the wells at the current cell. Paste: copies of them, each with a new key and a name
+    // no well bears ("Well_<n>"), into the current cell's column; false, and nothing pasted,
+    // when a copied well is not vertical.
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    // Applies the operation to the rates within [minimum, maximum] of the wells with a display
+    // cell in the layer (any with allLayers) inside the area, in the period (every one with
+    // allPeriods). An area that names no polygon and no saved view changes nothing.
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
     // A heading, six rows per well at the cell (in list order) or "None"; the wells' names are
     // kept in namesAtInspectedCell.
     QList<CellPropertyRow> CellInfoRows(int index3D) override;

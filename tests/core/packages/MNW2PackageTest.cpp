@@ -2,6 +2,7 @@
 
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/MNW2TestRecords.h"
+#include "model/ShapeValueApplication.h"
 #include "model/ss.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNWIPackage.h"
@@ -464,6 +465,68 @@ TEST_F(MNW2Package, RefinementMovesNodesAndPumpCellsToTheirNewCells)
     // Totals equal to the grid's change nothing.
     mnw->RefineGridPeriod({1, 1, 1}, {1, 1}, {1, 1, 1}, 0, nullptr);
     EXPECT_EQ(storedWells().at(0).Nodes.at(3).Column, 5);
+}
+
+TEST_F(MNW2Package, DisplayCellsHighlightAndPasteOfTheWellsAtACell)
+{
+    MNW2Well screen;
+    screen.WellID = "Well_1";
+    screen.Nodes = {nodeAt(0, 1, 2, 22.0, 13.0)};  // layers 30-20 and 20-10
+    screen.Pumping = {pumpingFrom(0, -100.0)};
+    MNW2Well byNode = byNodeWell("Well_2", {nodeAt(0, 1, 2)}, {pumpingFrom(0, -50.0)});
+    mnw->wells = {screen, byNode};
+    mnw->RefreshDisplayCells(0);
+    ASSERT_EQ(mnw->displayCells.size(), 3);
+    EXPECT_EQ(mnw->displayCells.at(0).values[1], 22.0);
+    EXPECT_EQ(mnw->displayCells.at(0).values[2], 20.0);
+    EXPECT_EQ(mnw->displayCells.at(1).values[1], 20.0);
+    EXPECT_EQ(mnw->displayCells.at(1).values[2], 13.0);
+    EXPECT_EQ(mnw->displayCells.at(1).m_id, screen.GUID);
+    EXPECT_EQ(mnw->LayerHighlightValues(0).value(2 + 1 * 3), -150.0);
+    EXPECT_EQ(mnw->LayerHighlightValues(1).value(2 + 1 * 3), -100.0);
+
+    // The wells of the cell pasted twice into another column get new names and keys.
+    model.currentLayer = 0;
+    model.currentRow = 1;
+    model.currentColumn = 2;
+    mnw->GetCurrentCellValue();
+    ASSERT_EQ(mnw->currentCellWells.size(), 2);
+    model.currentRow = 0;
+    model.currentColumn = 0;
+    mnw->currentCellWells.removeLast();
+    ASSERT_TRUE(mnw->SetCurrentCellValue());
+    ASSERT_TRUE(mnw->SetCurrentCellValue());
+    ASSERT_EQ(mnw->wells.size(), 4);
+    EXPECT_EQ(mnw->wells.at(2).WellID, "Well_3");
+    EXPECT_EQ(mnw->wells.at(3).WellID, "Well_4");
+    EXPECT_NE(mnw->wells.at(2).GUID, screen.GUID);
+    EXPECT_EQ(mnw->wells.at(2).Nodes.at(0).Column, 0);
+    EXPECT_EQ(mnw->wells.at(2).Nodes.at(0).Ztop, 22.0);
+    // A slanted well is not pasted.
+    MNW2Well slanted = byNodeWell("S", {nodeAt(0, 0, 0), nodeAt(1, 0, 1)}, {});
+    mnw->currentCellWells = {slanted};
+    EXPECT_FALSE(mnw->SetCurrentCellValue());
+    EXPECT_EQ(mnw->wells.size(), 4);
+}
+
+TEST_F(MNW2Package, ModifyDataChangesTheRatesInItsRangeOnly)
+{
+    MNW2Well extracting = byNodeWell("OUT", {nodeAt(0, 0, 0)}, {pumpingFrom(0, -40.0), pumpingFrom(1, -10.0)});
+    MNW2Well injecting = byNodeWell("IN", {nodeAt(0, 0, 1)}, {pumpingFrom(0, 30.0)});
+    mnw->wells = {extracting, injecting};
+    mnw->RefreshDisplayCells(0);
+    mnw->ModifyData("QDes", 0, ShapeValueApplication::Multiply, "all", 2.0, -1000.0, 0.0, 0, 0, -1, false, true);
+    EXPECT_EQ(mnw->wells.at(0).Pumping.at(0).QDes, -80.0);
+    EXPECT_EQ(mnw->wells.at(0).Pumping.at(1).QDes, -20.0);
+    EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);
+    EXPECT_TRUE(mnw->modified);
+    // Another layer holds no well; an unknown area changes nothing.
+    mnw->ModifyData("QDes", 0, ShapeValueApplication::Multiply, "all", 2.0, -1000.0, 1000.0, 1, 0, -1, false, false);
+    EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);
+    mnw->ModifyData("QDes", 0, ShapeValueApplication::Multiply, "nowhere", 2.0, -1000.0, 1000.0, 0, 0, -1, true,
+                    true);
+    EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);
+    EXPECT_EQ(recorder.messages.size(), 1);
 }
 
 }  // namespace
