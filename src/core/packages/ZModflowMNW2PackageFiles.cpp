@@ -1,12 +1,17 @@
 // The multi-node well 2 input file "modflow.mnw2", the model check and the import of MNW2 files.
 #include "packages/ZModflowMNW2Package.h"
 
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/WellFile.h"
 #include "packages/ZModflowMNWIPackage.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -678,4 +683,97 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
         return false;
     RefreshDisplayCells(model->currentStressPeriod);
     return true;
+}
+
+// ---- Well files ----
+
+bool ZModflowMNW2Package::ImportWells()
+{
+    const QString fileName = UserInteraction::current().openFileName(
+        QStringLiteral("Open File"), QStringLiteral("Well Files (*.csv *.txt);;All Files (*)"));
+    if (fileName.simplified().isEmpty())
+        return false;
+    return ImportWellFile(fileName);
+}
+
+bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    WellFile wellFile;
+    if (!wellFile.read(in) || !wellFile.hasRates) {
+        UserInteraction::error(tr("The file does not contain valid data."));
+        return false;
+    }
+    QList<MNW2Well> entered;
+    QList<const WellFile::Well*> lines;
+    for (const WellFile::Well& line : qAsConst(wellFile.wells)) {
+        double x = 0.0, y = 0.0;
+        WellFile::mapPoint(line, x, y);
+        int column = 0, row = 0;
+        if (!grid->GetColumnRow(x, y, column, row) || !grid->isInGrid(column, row))
+            continue;
+        const double ground = grid->GetCellTop(column, row, 0);
+        MNW2Well well;
+        well.WellID = line.name;
+        well.LossType = MNW2Well::Thiem;
+        for (const auto& screen : line.screens) {
+            MNW2Node node;
+            node.Row = row;
+            node.Column = column;
+            node.Ztop = wellFile.depth ? ground - screen.first : screen.first;
+            node.Zbotm = wellFile.depth ? ground - screen.second : screen.second;
+            node.Rw = line.radius;
+            well.Nodes.append(node);
+        }
+        entered.append(well);
+        lines.append(&line);
+    }
+    QList<int> unknownSpecies;
+    for (auto group = wellFile.rows.constEnd(); group != wellFile.rows.constBegin();) {
+        --group;
+        if (group.key() < 1)
+            continue;  // no stress period of that number
+        const QList<QStringList>& rows = group.value();
+        for (int k = 0; k < entered.size(); ++k) {
+            MNW2Pumping pumping;
+            pumping.Period = group.key() - 1;
+            pumping.QDes = WellFile::rowValue(rows.first(), *lines.at(k));
+            for (int b = 0; pumping.QDes > 0 && b < wellFile.species.size() && b + 1 < rows.size(); ++b) {
+                const int slot = wellFile.species.at(b);
+                if (slot < 0 || slot >= pumping.Conc.size()) {
+                    if (!unknownSpecies.contains(slot + 1))
+                        unknownSpecies.append(slot + 1);
+                    continue;
+                }
+                pumping.Conc[slot] = WellFile::rowValue(rows.at(b + 1), *lines.at(k));
+            }
+            entered[k].Pumping.append(pumping);
+        }
+    }
+    for (MNW2Well& well : entered) {
+        MakeUniqueWellName(well.WellID);
+        wells.append(well);
+    }
+    if (!unknownSpecies.isEmpty()) {
+        QStringList numbers;
+        for (int number : qAsConst(unknownSpecies))
+            numbers << QString::number(number);
+        UserInteraction::warning(
+            tr("The concentrations of species %1 were left out: a model holds species 1 to %2 only.")
+                .arg(numbers.join(QStringLiteral(", ")))
+                .arg(ModflowCell::MaximumSpecies));
+    }
+    const bool saved = SaveData(-1, -1, -1);
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    return saved;
 }

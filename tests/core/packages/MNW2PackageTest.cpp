@@ -529,4 +529,52 @@ TEST_F(MNW2Package, ModifyDataChangesTheRatesInItsRangeOnly)
     EXPECT_EQ(recorder.messages.size(), 1);
 }
 
+TEST_F(MNW2Package, AWellFileAppendsScreenedWellsWithTheirPeriodsRates)
+{
+    mnw->wells = {byNodeWell("W1", {nodeAt(0, 0, 0)}, {})};
+    const QString file = inputFile("wells.csv",
+                                   "# wells\n#WELLFILE DEPTH Radius\n"
+                                   "W1,15,25,0.3,2,8\n"
+                                   "Outside,500,500,0.3,2,8\n"
+                                   "W2,5,5,0.25,1,3,5,9\n"
+                                   "#PERIOD\n"
+                                   "1,-10,0,20\n"
+                                   "3,-30,0,40\n"
+                                   "#Concentration,1\n"
+                                   "3,0,0,7.5\n"
+                                   "#Concentration,150\n"
+                                   "3,0,0,9\n");
+    ASSERT_TRUE(mnw->ImportWellFile(file));
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 3);
+    const MNW2Well& w1 = read.at(1);
+    EXPECT_EQ(w1.WellID, "W1_1");
+    EXPECT_EQ(w1.NodeType, MNW2Well::ScreenInterval);
+    EXPECT_EQ(w1.LossType, MNW2Well::Thiem);
+    ASSERT_EQ(w1.Nodes.size(), 1);
+    EXPECT_EQ(w1.Nodes.at(0).Column, 2);
+    EXPECT_EQ(w1.Nodes.at(0).Row, 0);
+    EXPECT_EQ(w1.Nodes.at(0).Ztop, 28.0);  // below the layer-1 top of 30
+    EXPECT_EQ(w1.Nodes.at(0).Zbotm, 22.0);
+    EXPECT_EQ(w1.Nodes.at(0).Rw, 0.3);
+    ASSERT_EQ(w1.Pumping.size(), 2);
+    EXPECT_EQ(w1.Pumping.at(0).Period, 2);
+    EXPECT_EQ(w1.Pumping.at(0).QDes, -30.0);
+    EXPECT_EQ(w1.Pumping.at(1).Period, 0);
+    // The rate columns follow the well lines, the one outside the grid included.
+    const MNW2Well& w2 = read.at(2);
+    ASSERT_EQ(w2.Nodes.size(), 2);
+    EXPECT_EQ(w2.Nodes.at(1).Ztop, 25.0);
+    EXPECT_EQ(w2.Pumping.at(0).QDes, 40.0);
+    EXPECT_EQ(w2.Pumping.at(0).Conc.at(0), 7.5);
+    EXPECT_EQ(w2.Pumping.at(1).QDes, 20.0);
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages.at(0).contains("species 150")) << recorder.messages.at(0).toStdString();
+
+    // Without its rate section the file is refused.
+    EXPECT_FALSE(mnw->ImportWellFile(inputFile("short.csv", "#WELLFILE\nW9,15,25,2,1\n")));
+    EXPECT_EQ(recorder.messages.last(), "The file does not contain valid data.");
+    EXPECT_EQ(storedWells().size(), 3);
+}
+
 }  // namespace
