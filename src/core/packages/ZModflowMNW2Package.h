@@ -29,6 +29,11 @@ public:
 
     static void registerFactory();
 
+    // The wells dialog the interface installs: it gets the package (its wells and options) and
+    // the name of the well to select, and gives back the wells to keep; false when cancelled.
+    using WellsEditor = std::function<bool(ZModflowMNW2Package&, const QString& selected, QList<MNW2Well>& wells)>;
+    static void setEditor(const WellsEditor& editor);
+
     explicit ZModflowMNW2Package(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowMNW2Package() override;
 
@@ -73,6 +78,9 @@ public:
     // when a copied well is not vertical.
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
+    // The wells dialog on the well first named at the inspected cell; accepted, its wells
+    // replace the package's.
+    void EditCurrentCell() override;
     // Applies the operation to the rates within [minimum, maximum] of the wells with a display
     // cell in the layer (any with allLayers) inside the area, in the period (every one with
     // allPeriods). An area that names no polygon and no saved view changes nothing.

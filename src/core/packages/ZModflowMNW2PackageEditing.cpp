@@ -15,6 +15,36 @@
 
 #include <limits>
 
+namespace {
+
+ZModflowMNW2Package::WellsEditor& wellsEditor()
+{
+    static ZModflowMNW2Package::WellsEditor editor;
+    return editor;
+}
+
+}  // namespace
+
+void ZModflowMNW2Package::setEditor(const WellsEditor& editor)
+{
+    wellsEditor() = editor;
+}
+
+void ZModflowMNW2Package::EditCurrentCell()
+{
+    QList<MNW2Well> edited;
+    if (!model || !wellsEditor() || !wellsEditor()(*this, namesAtInspectedCell.value(0), edited))
+        return;
+    wells = edited;
+    setModifiedFlags();
+    GetCurrentCellValue();
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    if (model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
 {
     displayCells.clear();

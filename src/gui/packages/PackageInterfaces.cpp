@@ -37,6 +37,7 @@
 #include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/ModflowMNW1Dialog.h"
+#include "packages/ModflowMNW2Dialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -182,6 +183,7 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     Row& mnw2 = rows[int(Kind::MNW2)];
     mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
     mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
+    mnw2.cellEditor = [] { ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit); };
 
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();
