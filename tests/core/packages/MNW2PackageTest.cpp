@@ -3,6 +3,7 @@
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "model/ShapeValueApplication.h"
+#include "model/ZModflowUtility.h"
 #include "model/ss.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNWIPackage.h"
@@ -575,6 +576,20 @@ TEST_F(MNW2Package, AWellFileAppendsScreenedWellsWithTheirPeriodsRates)
     EXPECT_FALSE(mnw->ImportWellFile(inputFile("short.csv", "#WELLFILE\nW9,15,25,2,1\n")));
     EXPECT_EQ(recorder.messages.last(), "The file does not contain valid data.");
     EXPECT_EQ(storedWells().size(), 3);
+}
+
+TEST_F(MNW2Package, SwitchingThePackageOffOrOnSwitchesItsCompanion)
+{
+    mnw->Active = true;
+    mnw->mnwi()->Active = true;
+    recorder.answers = {UserInteraction::Discard};
+    ZModflowUtility::askToActivatePackage(mnw, {});
+    EXPECT_FALSE(mnw->Active);
+    EXPECT_FALSE(mnw->mnwi()->Active);
+    recorder.answers = {UserInteraction::Yes};
+    ZModflowUtility::askToActivatePackage(mnw, {});
+    EXPECT_TRUE(mnw->Active);
+    EXPECT_TRUE(mnw->mnwi()->Active);
 }
 
 }  // namespace
