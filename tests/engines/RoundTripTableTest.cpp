@@ -47,7 +47,7 @@ std::optional<Kind> kindOfType(const QString& type)
         {"gage", Kind::GAGE},  {"wel", Kind::WEL},   {"riv", Kind::RIV},   {"drn", Kind::DRN},   {"drt", Kind::DRT},
         {"ghb", Kind::GHB},    {"chd", Kind::CHD},   {"fhb", Kind::FHB},   {"hfb6", Kind::HFB},  {"ibs", Kind::IBS},
         {"str", Kind::STR},    {"sfr", Kind::SFR2},  {"swi2", Kind::SWI2}, {"sub", Kind::SUB},   {"lak", Kind::LAK},
-        {"mnw1", Kind::MNW1},  {"mnw2", Kind::MNW2}, {"rch", Kind::RCH},   {"evt", Kind::EVT},   {"ets", Kind::ETS},
+        {"mnw1", Kind::MNW1},  {"mnw2", Kind::MNW2}, {"mnwi", Kind::MNW2}, {"rch", Kind::RCH},   {"evt", Kind::EVT},   {"ets", Kind::ETS},
         {"uzf", Kind::UZF},    {"res", Kind::RES},   {"de4", Kind::DE4},   {"gmg", Kind::GMG},   {"pcg", Kind::PCG},
         {"pcgn", Kind::PCGN},  {"sip", Kind::SIP},   {"nwt", Kind::NWT},
     };

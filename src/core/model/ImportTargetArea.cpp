@@ -30,6 +30,7 @@ ImportTargetArea::ImportTargetArea(const QString& key, const QList<ZPolygon2D>& 
     std::function<bool(const ZPoint2D&)> inView;
     if (viewFinder() && viewFinder()(key, inView) && inView)
         m_contains = inView;
+    m_named = bool(m_contains);
 }
 
 bool ImportTargetArea::containsCell(int index2D) const

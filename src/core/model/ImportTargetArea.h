@@ -23,6 +23,8 @@ public:
     ImportTargetArea(const QString& key, const QList<ZPolygon2D>& polygons, const ZModflowDiscretization* grid);
 
     bool isWholeModel() const { return !m_contains; }
+    // False for a key that is not "all" and names no polygon and no saved view.
+    bool namesAnArea() const { return m_named; }
     bool containsCell(int index2D) const;
 
     // The centre of a cell from the grid's cache of centres (computed when the cache is stale).
@@ -34,4 +36,5 @@ public:
 private:
     std::function<bool(const ZPoint2D&)> m_contains;
     const ZModflowDiscretization* m_grid;
+    bool m_named = true;
 };

@@ -131,7 +131,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         "IBS",   113, "modflow.ibs", "ibs",       14, 9,  Once | Reloaded,              false, Own},
     {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
     {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         "MNW1",  116, "modflow.mnw1", "mnw1",     0,  12, PerPeriod | Reloaded,         true,  Own},
-    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         nullptr, 0, nullptr,        "mnw2",       0,  13, Once,                         true,  Own},
+    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         "MNW2",  117, "modflow.mnw2", "mnw2",     0,  13, Once,                         true,  Own},
     {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
     {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         "RCH",   119, "modflow.rch", "rch",       0,  14, PerPeriod | Reloaded,         false, Own},
     {Kind::RES,     XEnum::MDT_RES,         nullptr,         "RES",   120, "modflow.res", "res",       8,  15, Once | Reloaded,              true,  Own},

@@ -1,6 +1,7 @@
 #include "model/ZModflowUtility.h"
 
 #include "app/AppGlobals.h"
+#include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
@@ -55,11 +56,14 @@ UserInteraction::Answer askActivationQuestion(bool active)
         UserInteraction::Yes | UserInteraction::No, UserInteraction::Yes, {});
 }
 
-// Switches the package (and the MNWI companion of MNW2, once it exists) on or off, with its
-// tree entry and the menu's check marks.
+// Switches the package (and the MNWI companion of MNW2) on or off, with its tree entry and the
+// menu's check marks.
 void switchPackage(ZModflowPackage* package, bool on, const std::function<void()>& updateMenuChecks)
 {
     package->Active = on;
+    if (package->m_Type == XEnum::MDT_MNW2 && package->model)
+        if (ZModflowPackage* companion = package->model->GetPackageByKey(modelDataTypeName(XEnum::MDT_MNWI)))
+            companion->Active = on;
     if (updateMenuChecks)
         updateMenuChecks();
     if (package->item) {

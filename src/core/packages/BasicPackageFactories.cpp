@@ -14,6 +14,7 @@
 #include "packages/ZModflowIBSPackage.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowLPFPackage.h"
 #include "packages/ZModflowNWTPackage.h"
@@ -63,6 +64,7 @@ void registerBasicPackageFactories()
     ZModflowIBSPackage::registerFactory();
     ZModflowFHBPackage::registerFactory();
     ZModflowMNW1Package::registerFactory();
+    ZModflowMNW2Package::registerFactory();
 
     ZModflowCHDPackage::registerFactory();
     ZModflowRIVPackage::registerFactory();

@@ -159,6 +159,13 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
 
 }  // namespace
 
+QString folderOfFiles(const QString& folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
 int buildInputFile(ZModflowPackage& package, QTextStream* log, const QString& folder,
                    const std::function<bool(QTextStream& out)>& write,
                    const std::function<QString(const QString& path)>& openFailure)

@@ -41,6 +41,10 @@ double fieldReal(const QString& field);
 // Numbers of a data check's list, each as "  n", a line end after every tenth.
 void logNumbers(QTextStream& log, const QList<int>& numbers);
 
+// The folder text ending in a separator, so that a file name appended to it names a file inside
+// it (an empty text stays empty: the current folder).
+QString folderOfFiles(const QString& folder);
+
 // Writes the package's file folder + output file name. `write` fills the stream and returns false
 // when the person cancelled (the package's status then says so). Returns the status code.
 // openFailure gives the log lines of a file that cannot be written (default: the description,

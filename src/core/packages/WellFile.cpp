@@ -1,5 +1,8 @@
 #include "packages/WellFile.h"
 
+#include "app/ZObjectData.h"
+#include "common/MapCoordinates.h"
+
 #include <QTextStream>
 
 namespace {
@@ -31,6 +34,16 @@ QStringList WellFile::fields(const QString& line)
             kept << trimmed;
     }
     return kept;
+}
+
+void WellFile::mapPoint(const Well& well, double& x, double& y)
+{
+    x = well.b;
+    y = well.a;
+    const auto& env = ZObjectData::environment();
+    const bool cartesian = env.coordinateSystemId && env.coordinateSystemId() != 0;
+    if (!cartesian)
+        geodeticToMercator(well.a, well.b, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE"));
 }
 
 double WellFile::rowValue(const QStringList& row, const Well& well)
@@ -82,10 +95,13 @@ bool WellFile::read(QTextStream& in)
         well.a = f.at(1).toDouble();
         well.b = f.at(2).toDouble();
         well.position = position;
+        if (radius)
+            well.radius = f.at(3).toDouble();
         for (int i = first; i + 1 < f.size(); i += 2)
             well.screens.append({f.at(i).toDouble(), f.at(i + 1).toDouble()});
         wells.append(well);
     }
+    hasRates = inRates;
     if (!inRates)
         return true;
 

@@ -22,11 +22,13 @@ public:
         double b = 0.0;  // X or longitude
         QList<QPair<double, double>> screens;  // (top, bottom) as read
         int position = 0;  // the well's line among the file's well lines, 0-based: its rate column
+        double radius = 0.2;  // the line's radius when the header announces one
     };
 
     bool depth = false;   // screens are depths below the top of the well's layer-1 cell
     bool head = false;    // screens are cut at the starting head
-    bool radius = false;  // a radius field follows the coordinates (not used)
+    bool radius = false;  // a radius field follows the coordinates
+    bool hasRates = false;  // the file reaches its "#PERIOD" or "#PUMPING" line
     QList<Well> wells;    // the lines with a usable field count
     int wellLineCount = 0;  // every line of the well section, usable or not: the rate columns
     // Rows by stress period (1-based, as written), in file order: the first gives the rates,
@@ -39,6 +41,9 @@ public:
     bool read(QTextStream& in);
     // The comma-separated fields of a line, empty ones dropped.
     static QStringList fields(const QString& line);
+    // The well's map point: X and Y as read, or, in a project of geographic coordinates, its
+    // latitude and longitude (WGS 84) in World Mercator.
+    static void mapPoint(const Well& well, double& x, double& y);
     // A row's value for a well; 0 when the row has no such field.
     static double rowValue(const QStringList& row, const Well& well);
 };

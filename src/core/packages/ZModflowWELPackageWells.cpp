@@ -29,12 +29,6 @@ struct EnteredWell
     QList<double> weights;
 };
 
-bool cartesianProject()
-{
-    const auto& env = ZObjectData::environment();
-    return env.coordinateSystemId && env.coordinateSystemId() != 0;
-}
-
 QList<double> wellLayerArray(const QString& modelId, XEnum::ModelDataType type, int layer, int size, double missing)
 {
     QList<double> values;
@@ -83,9 +77,8 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     const QList<double> groundTop = wellLayerArray(id, XEnum::MDT_CellTop, 0, size, 0.0);
     QList<EnteredWell> entered;
     for (const WellFile::Well& well : qAsConst(wellFile.wells)) {
-        double x = well.b, y = well.a;
-        if (!cartesianProject())
-            geodeticToMercator(well.a, well.b, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE"));
+        double x = 0.0, y = 0.0;
+        WellFile::mapPoint(well, x, y);
         EnteredWell e;
         e.well = well;
         if (!grid->GetColumnRow(x, y, e.column, e.row) || !grid->isInGrid(e.column, e.row))

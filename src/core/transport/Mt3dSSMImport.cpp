@@ -14,6 +14,7 @@
 #include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowSFR2Package.h"
@@ -248,6 +249,53 @@ private:
     QList<const ZModflowSFR2Cell*> reaches;
 };
 
+// The pump cells of the multi-node wells that take part in the period and pump in it. A source
+// sets the concentrations of the well's record of that period, made from the record in force
+// when the period has none of its own; the wells are stored when a source changed them.
+class MultiNodeWellSourceCells : public SourceCells
+{
+public:
+    MultiNodeWellSourceCells(ZModflowMNW2Package& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        package.LoadData(period, -1, -1, false, false);
+        for (int w = 0; w < package.wells.size(); ++w) {
+            const MNW2Well& well = package.wells.at(w);
+            bool pumping = false, placed = false;
+            well.GetPumping(period, pumping);
+            const ModflowCell pump = well.GetPumpCell(&model, placed);
+            if (ZModflowMNW2Package::isListed(well) && pumping && placed) {
+                wells.append(w);
+                cells.append(pump);
+            }
+        }
+    }
+
+protected:
+    int count() const override { return wells.size(); }
+    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    QList<double>& concentrations(int i) override
+    {
+        MNW2Well& well = package.wells[wells.at(i)];
+        for (MNW2Pumping& record : well.Pumping)
+            if (record.Period == period)
+                return record.Conc;
+        bool found = false;
+        MNW2Pumping own = well.GetPumping(period, found);
+        own.Period = period;
+        well.Pumping.append(own);
+        return well.Pumping.last().Conc;
+    }
+    void store() override { package.SaveData(-1, -1, -1); }
+
+private:
+    ZModflowMNW2Package& package;
+    const ZModflowData& model;
+    int period;
+    QList<int> wells;
+    QList<ModflowCell> cells;
+};
+
 template <class Package>
 void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, ZModflowData& model, FlowKind kind, int period)
 {
@@ -265,6 +313,10 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     if (auto* flowHead = model.packageAs<ZModflowFHBPackage>(FlowKind::FHB))
         targets[sourceTypeOf(FlowKind::FHB)] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
     addListCells<ZModflowMNW1Package>(targets, model, FlowKind::MNW1, period);
+    // MNW1 and MNW2 share the source type; the engine runs only one of them.
+    auto* multiNode = model.packageAs<ZModflowMNW2Package>(FlowKind::MNW2);
+    if (multiNode && multiNode->Active)
+        targets[sourceTypeOf(FlowKind::MNW2)] = std::make_unique<MultiNodeWellSourceCells>(*multiNode, model, period);
     addListCells<ZModflowDRTPackage>(targets, model, FlowKind::DRT, period);
     if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
         targets[sourceTypeOf(FlowKind::RES)] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);

@@ -38,6 +38,7 @@
 #include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/ModflowMNW1Dialog.h"
+#include "packages/ModflowMNW2Dialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
 #include "packages/ModflowWettingDialog.h"
@@ -76,6 +77,8 @@
 #include "packages/XModflowModelSFR2Item.h"
 #include "packages/XModflowModelMNW1Item.h"
 #include "packages/XModflowModelMNW1SettingTable.h"
+#include "packages/XModflowModelMNW2Item.h"
+#include "packages/XModflowModelMNW2SettingTable.h"
 #include "packages/XModflowModelWellItem.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
@@ -177,6 +180,11 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>();
     mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
     mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
+
+    Row& mnw2 = rows[int(Kind::MNW2)];
+    mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
+    mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
+    mnw2.cellEditor = [] { ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit); };
 
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();

@@ -2,35 +2,13 @@
 
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
+#include "core/packages/MNW2TestRecords.h"
 #include "model/ZModflowUtility.h"
 #include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>
 
 #include <QVector>
-
-namespace {
-
-MNW2Pumping pumpingFrom(int period, double rate)
-{
-    MNW2Pumping p;
-    p.Period = period;
-    p.QDes = rate;
-    return p;
-}
-
-MNW2Node nodeAt(int layer, int row, int column, double ztop = 0.0, double zbotm = 0.0)
-{
-    MNW2Node n;
-    n.Layer = layer;
-    n.Row = row;
-    n.Column = column;
-    n.Ztop = ztop;
-    n.Zbotm = zbotm;
-    return n;
-}
-
-}  // namespace
 
 // The 3 x 2 grid of five 10-m layers: layer k spans 50 - 10k down to 40 - 10k.
 class MNW2WellQueries : public ::testing::Test

@@ -8,6 +8,7 @@
 #include "core/packages/SFR2TestReaches.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowSTRPackage.h"
@@ -191,6 +192,35 @@ TEST_F(Mt3dSSMImportTest, TypeTwentySevenFillsTheMultiNodeWellNodes)
     EXPECT_EQ(nodes.at(0).conc.mid(0, 2), (QList<double>{5, 6}));
     EXPECT_EQ(nodes.at(1).conc.mid(0, 2), (QList<double>{3, 4}));
     EXPECT_EQ(nodes.at(2).conc.value(0), ModflowCell::NoValue);
+}
+
+// With MNW2 in use, type 27 reaches the pump cells of its wells: the record of the period, made
+// from the one in force when the period has none.
+TEST_F(Mt3dSSMImportTest, TypeTwentySevenReachesTheMultiNodeWells2PumpCells)
+{
+    auto* mnw2 = new ZModflowMNW2Package(model.get(), nullptr);  // owned by the model
+    mnw2->Active = true;
+    MNW2Well well;
+    well.NodeType = MNW2Well::ByNode;
+    MNW2Node node;
+    node.Row = 1;
+    node.Column = 2;
+    well.Nodes = {node};
+    MNW2Pumping injecting;
+    injecting.QDes = 5.0;
+    well.Pumping = {injecting};
+    mnw2->wells = {well};
+    ASSERT_TRUE(mnw2->SaveData(-1, -1, -1));
+    const QString text = QStringLiteral(" F F F F F F\n        10         0\n") + "         1\n" +
+                         sourceLine(1, 2, 3, 27, "3 4") + "         1\n" + sourceLine(1, 2, 3, 27, "5 6");
+    ASSERT_TRUE(import(text)) << logText.toStdString();
+    mnw2->LoadData(0, -1, -1, true, false);
+    const QList<MNW2Pumping> records = mnw2->wells.value(0).Pumping;
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records.at(0).Conc.mid(0, 2), (QList<double>{3, 4}));
+    EXPECT_EQ(records.at(1).Period, 1);
+    EXPECT_EQ(records.at(1).QDes, 5.0);
+    EXPECT_EQ(records.at(1).Conc.mid(0, 2), (QList<double>{5, 6}));
 }
 
 // Lines of types 21 and 30 give their values to the stream reaches of STR and SFR2 in the order

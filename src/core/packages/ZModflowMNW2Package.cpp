@@ -1,0 +1,360 @@
+#include "packages/ZModflowMNW2Package.h"
+
+#include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/XDataStream.h"
+#include "model/ModelDataStore.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "common/ProgressSteps.h"
+#include "model/ss.h"
+#include "packages/ZModflowMNWIPackage.h"
+
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const QString kMnw2Table = QStringLiteral("ModelData");
+constexpr int kMnw2SourceType = 27;
+
+}  // namespace
+
+void ZModflowMNW2Package::registerFactory()
+{
+    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::MNW2,
+                                         [](ZModflowData& model) { return new ZModflowMNW2Package(&model, nullptr); });
+}
+
+ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
+{
+    m_Type = XEnum::MDT_MNW2;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = tr("Multi-Node Well 2 (MNW2)");
+    m_qsDescription = tr("Modflow Multi-Node Well 2 (MNW2) Package");
+    m_qsOutputFileName = QStringLiteral("modflow.mnw2");
+    periodDependent = false;
+    twoDimensional = false;
+    unloadAfterDrawing = false;
+    loadForDrawing = true;
+    shapeValueCount = 5;
+    color0 = QColor::fromRgb(200, 0, 0);
+    color1 = QColor::fromRgb(100, 100, 100);
+    color2 = QColor::fromRgb(0, 0, 200);
+    if (model)
+        model->registerPackage(ZModflowData::PackageKind::MNW2, this);
+    GetBasicSettingsXML();
+    m_mnwi = new ZModflowMNWIPackage(model, this);
+}
+
+ZModflowMNW2Package::~ZModflowMNW2Package()
+{
+    // A model being closed deletes every package of its list, the companion among them.
+    if (m_mnwi && model)
+        delete m_mnwi;
+    else if (m_mnwi)
+        m_mnwi->forgetOwner();
+    if (model && model->editingData == this)
+        model->editingData = nullptr;
+    if (model)
+        model->forgetPackage(this);
+}
+
+ZObjectData::KeyLabelList ZModflowMNW2Package::getVariables(int, int, int)
+{
+    return {{tr("Injection/Extraction Rate [L^3/T]"), QStringLiteral("QDes")}};
+}
+
+// ---- Storage ----
+
+QByteArray ZModflowMNW2Package::settingsRecord() const
+{
+    QByteArray bytes;
+    XDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << DataVersion << WEL1FileName << BYNDFileName << QSUMFileName << WEL1flag << BYNDflag << QSUMflag << wells;
+    return bytes;
+}
+
+bool ZModflowMNW2Package::readSettingsRecord(const QByteArray& bytes)
+{
+    XDataStream stream(bytes);
+    stream >> DataVersion >> WEL1FileName >> BYNDFileName >> QSUMFileName >> WEL1flag >> BYNDflag >> QSUMflag;
+    QList<MNW2Well> read;
+    stream >> read;  // a well that does not decode whole leaves the list empty
+    wells = stream.status() == QDataStream::Ok ? read : QList<MNW2Well>();
+    return stream.status() == QDataStream::Ok;
+}
+
+bool ZModflowMNW2Package::LoadData(int period, int, int, bool force, bool)
+{
+    if (loadedPeriod < 0 || force) {
+        loadedPeriod = period;
+        QByteArray bytes;
+        if (ModelDataStore::readByteArray(modelId(), kMnw2Table, key + QStringLiteral("_Settings"), -1, -1, -1, bytes))
+            readSettingsRecord(bytes);
+        dataLoaded = true;
+    }
+    RefreshDisplayCells(period);
+    return true;
+}
+
+bool ZModflowMNW2Package::SaveData(int, int, int)
+{
+    SetBasicSettingsXML();
+    return ModelDataStore::writeByteArray(modelId(), kMnw2Table, key + QStringLiteral("_Settings"), -1, -1, -1,
+                                          settingsRecord());
+}
+
+void ZModflowMNW2Package::ClearCurrentData()
+{
+    wells.clear();
+    currentCellWells.clear();
+    rowSectionWells.clear();
+    columnSectionWells.clear();
+    loadedPeriod = loadedLayer = loadedSpecies = -2;
+}
+
+void ZModflowMNW2Package::clearData()
+{
+    ZModflowFlowPackage::clearData();
+    ClearCurrentData();
+    displayCells.clear();
+}
+
+// ---- Wells ----
+
+void ZModflowMNW2Package::MakeUniqueWellName(QString& name) const
+{
+    name = uniqueName(name, [this](const QString& candidate) {
+        return std::any_of(wells.cbegin(), wells.cend(), [&](const MNW2Well& w) { return w.WellID == candidate; });
+    });
+}
+
+QString ZModflowMNW2Package::uniqueName(const QString& name, const std::function<bool(const QString&)>& taken)
+{
+    QString unique = name, base = name;
+    for (int n = 1; taken(unique); ++n) {
+        unique = QStringLiteral("%1_%2").arg(base).arg(n);
+        while (unique.size() > kLongestWellID && !base.isEmpty()) {
+            base.chop(1);
+            unique = QStringLiteral("%1_%2").arg(base).arg(n);
+        }
+    }
+    return unique;
+}
+
+QList<MNW2Well> ZModflowMNW2Package::GetWellsAtCell(int, int layer, int row, int column) const
+{
+    QList<MNW2Well> found;
+    for (const MNW2Well& well : wells)
+        if (isListed(well) && well.IsInCell(model, layer, row, column))
+            found.append(well);
+    return found;
+}
+
+QList<int> ZModflowMNW2Package::screenedLayers(const MNW2Node& node) const
+{
+    QList<int> layers;
+    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    for (int layer = 0; dis && layer < dis->NLAY; ++layer)
+        if (node.Ztop > dis->GetCellBottom(node.Column, node.Row, layer)
+            && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer))
+            layers.append(layer);
+    return layers;
+}
+
+QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
+{
+    if (!model || index3D < 0)
+        return {};
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    QList<CellPropertyRow> rows;
+    rows << CellPropertyRow{tr("Multi-node Wells at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1),
+                            QString(), tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    namesAtInspectedCell.clear();
+    for (const MNW2Well& well : qAsConst(wells)) {
+        if (!well.IsInCell(model, layer, row, column))
+            continue;
+        namesAtInspectedCell << well.WellID;
+        bool found = false;
+        const double rate = well.GetPumping(model->currentStressPeriod, found).QDes;
+        rows << CellPropertyRow{tr("Instance #%1").arg(namesAtInspectedCell.size()), QString(), QString(),
+                                CellPropertyRow::Instance}
+             << CellPropertyRow{tr("WellID"), well.WellID, tr("Unique well identifier")}
+             << CellPropertyRow{tr("QDes [L^3/T]"), QString::number(rate, 'G', precision),
+                                tr("Desired pumping/injection rate")}
+             << CellPropertyRow{tr("Nodes"),
+                                QStringLiteral("%1/%2/%3")
+                                    .arg(well.Nodes.size())
+                                    .arg(well.NodeTypeText(), well.LossTypeText()),
+                                tr("Number of Nodes/Node Type/Loss Type")}
+             << CellPropertyRow{tr("Pumploc"), well.PumplocText(), tr("Pump location")}
+             << CellPropertyRow{tr("Pumpcap"), well.Pumpcap != 0 ? tr("On") : tr("Off"),
+                                tr("Adjust pumping for changes in the lift.")};
+    }
+    if (namesAtInspectedCell.isEmpty())
+        rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
+    return rows;
+}
+
+// ---- Grid refinement ----
+
+namespace {
+
+int total(const QList<int>& counts)
+{
+    return std::accumulate(counts.cbegin(), counts.cend(), 0);
+}
+
+int firstNewIndex(const QList<int>& counts, int index)
+{
+    return std::accumulate(counts.cbegin(), counts.cbegin() + std::clamp(index, 0, int(counts.size())), 0);
+}
+
+// The middle one of the new cells of an old index (the first of the two middle ones); an index
+// outside the counts stays as it is.
+int middleNewIndex(const QList<int>& counts, int index)
+{
+    if (index < 0 || index >= counts.size())
+        return index;
+    return firstNewIndex(counts, index) + std::max(counts.at(index) - 1, 0) / 2;
+}
+
+}  // namespace
+
+int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
+{
+    const int columns = total(counts);
+    if (!model || columns == model->GetNumberOfColumns())
+        return columns;
+    for (MNW2Well& well : wells) {
+        for (MNW2Node& node : well.Nodes)
+            node.Column = middleNewIndex(counts, node.Column);
+        well.PUMPCOL = middleNewIndex(counts, well.PUMPCOL);
+    }
+    return columns;
+}
+
+int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
+{
+    const int rows = total(counts);
+    if (!model || rows == model->GetNumberOfRows())
+        return rows;
+    for (MNW2Well& well : wells) {
+        for (MNW2Node& node : well.Nodes)
+            node.Row = middleNewIndex(counts, node.Row);
+        well.PUMPROW = middleNewIndex(counts, well.PUMPROW);
+    }
+    return rows;
+}
+
+int ZModflowMNW2Package::RefineLayers(const QList<int>& counts)
+{
+    const int layers = total(counts);
+    if (!model || layers == model->GetNumberOfLayers())
+        return layers;
+    for (MNW2Well& well : wells) {
+        well.PUMPLAY = middleNewIndex(counts, well.PUMPLAY);
+        if (well.NodeType != MNW2Well::ByNode)
+            continue;
+        QList<MNW2Node> refined;
+        for (const MNW2Node& node : qAsConst(well.Nodes)) {
+            if (node.Layer < 0 || node.Layer >= counts.size()) {
+                refined.append(node);
+                continue;
+            }
+            const int first = firstNewIndex(counts, node.Layer);
+            for (int k = 0; k < counts.at(node.Layer); ++k) {
+                MNW2Node copy = node;
+                copy.Layer = first + k;
+                refined.append(copy);
+            }
+        }
+        well.Nodes = refined;
+    }
+    return layers;
+}
+
+void ZModflowMNW2Package::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    LoadData(period, -1, -1, true, false);
+    const int columns = RefineColumns(columnCounts);
+    const int rows = RefineRows(rowCounts);
+    RefineLayers(layerCounts);
+    modified = true;
+    if (appContext())
+        appContext()->modified = true;
+    startColumn = 1;
+    endColumn = columns;
+    startRow = 1;
+    endRow = rows;
+    SaveData(-1, -1, -1);
+    if (progress)
+        progress->advance();
+}
+
+// ---- The transport model's sources ----
+
+int ZModflowMNW2Package::GetSinkSourceCount()
+{
+    if (!includeConcInTransportModel || !Active)
+        return 0;
+    int count = 0;
+    for (const MNW2Well& well : qAsConst(wells)) {
+        if (!isListed(well))
+            continue;
+        for (const MNW2Node& node : well.Nodes) {
+            if (well.NodeType == MNW2Well::ByNode)
+                ++count;
+            else if (well.NodeType == MNW2Well::ScreenInterval)
+                count += screenedLayers(node).size();
+        }
+    }
+    return count;
+}
+
+QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
+{
+    QList<ss> sources;
+    if (!includeConcInTransportModel || !Active || !model)
+        return sources;
+    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    for (const MNW2Well& well : qAsConst(wells)) {
+        // The engine leaves out inactive wells and wells without nodes, and so does the file.
+        if (!isListed(well))
+            continue;
+        bool found = false;
+        const MNW2Pumping pumping = well.GetPumping(period, found);
+        if (!found || pumping.QDes <= 0.0)
+            continue;
+        bool placed = false;
+        const ModflowCell pump = well.GetPumpCell(model, placed);
+        if (!placed)
+            continue;
+        ss source;
+        source.Layer = pump.Layer;
+        source.Row = pump.Row;
+        source.Column = pump.Column;
+        source.ITYPE = kMnw2SourceType;
+        source.cellindex2D = pump.Column + pump.Row * ncol;
+        source.cellindex3D = source.cellindex2D + pump.Layer * ncol * nrow;
+        source.conc = pumping.Conc;
+        sources.append(source);
+    }
+    return sources;
+}
+
+QString ZModflowMNW2Package::mnwiOutputFileName(int option) const
+{
+    switch (option) {
+    case 1: return WEL1flag ? WEL1FileName : QString();
+    case 2: return BYNDflag ? BYNDFileName : QString();
+    case 3: return QSUMflag ? QSUMFileName : QString();
+    default: return QString();
+    }
+}

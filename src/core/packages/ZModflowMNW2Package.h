@@ -1,0 +1,161 @@
+#pragma once
+
+#include "model/CellPropertyRow.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackageOutputs.h"
+#include "packages/MNW2Well.h"
+#include "packages/ZModflowFlowPackage.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ModflowInputReader;
+class ZModflowMNWIPackage;
+
+// MODFLOW's multi-node well package 2 (MNW2): one list of wells for the whole run, each with its
+// nodes, its pumping records by stress period and its pump curve, and the switches and files of
+// the MNWI companion package, which this package makes and owns. The whole list is one stored
+// record "<key>_Settings" (layer, period and species -1) in stream form.
+class ZModflowMNW2Package : public ZModflowFlowPackage, public ZModflowPackageOutputs
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kBudgetUnit = 308;  // IWL2CB
+    static constexpr int kLongestWellID = 20;
+
+    static void registerFactory();
+
+    // The wells dialog the interface installs: it gets the package (its wells and options) and
+    // the name of the well to select, and gives back the wells to keep; false when cancelled.
+    using WellsEditor = std::function<bool(ZModflowMNW2Package&, const QString& selected, QList<MNW2Well>& wells)>;
+    static void setEditor(const WellsEditor& editor);
+
+    explicit ZModflowMNW2Package(ZModflowData* model, ZItemLink* item = nullptr);
+    ~ZModflowMNW2Package() override;
+
+    QString getClassName() const override { return QStringLiteral("ZModflowMNW2Package"); }
+    KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
+
+    // ---- Storage ----
+    // The stored record: the data version, the three MNWI file names and switches, the wells.
+    QByteArray settingsRecord() const;
+    // Reads a record into the members; a record cut short leaves no wells (the fixed fields
+    // keep what was read). False when the record does not decode whole.
+    bool readSettingsRecord(const QByteArray& bytes);
+    bool LoadData(int period, int layer, int species, bool force, bool withPolygons) override;
+    bool SaveData(int period, int layer, int species) override;
+    bool LoadPeriodData(int period) override { return LoadData(period, -1, -1, false, false); }
+    void ClearCurrentData() override;
+    // Also forgets the wells held in memory.
+    void clearData() override;
+    // The stored wells, for the model's current stress period.
+    bool loadCurrentPeriod() { return LoadData(model ? model->currentStressPeriod : 0, -1, -1, true, false); }
+    bool CopyLayerData(int, int, int, int) override { return false; }
+
+    // ---- Wells ----
+    // Makes `name` unique among the wells: "<base>_<n>" with the base cut so that the name keeps
+    // within 20 characters; a name no well bears stays as it is.
+    void MakeUniqueWellName(QString& name) const;
+    // The same rule for any set of names: `taken` tells whether a name is in use.
+    static QString uniqueName(const QString& name, const std::function<bool(const QString&)>& taken);
+    // Copies of the active wells with nodes that occupy the cell (the period is not used).
+    QList<MNW2Well> GetWellsAtCell(int period, int layer, int row, int column) const;
+    // Wells that take part in the run: active, with at least one node.
+    static bool isListed(const MNW2Well& well) { return well.Active != 0 && !well.Nodes.isEmpty(); }
+    // ---- Cells (ZModflowMNW2PackageEditing.cpp) ----
+    // One display cell per node cell of each listed well (per layer a screen reaches): its
+    // rate of the period in force, the top and bottom of the well within the cell and, as its
+    // key, the well's.
+    void RefreshDisplayCells(int period) override;
+    // The rates of the layer's display cells, summed per cell.
+    QList<double> LayerHighlightValues(int layer) const override;
+    // Copy: the wells at the current cell. Paste: copies of them, each with a new key and a name
+    // no well bears ("Well_<n>"), into the current cell's column; false, and nothing pasted,
+    // when a copied well is not vertical.
+    double GetCurrentCellValue() override;
+    bool SetCurrentCellValue() override;
+    // The wells dialog on the well first named at the inspected cell; accepted, its wells
+    // replace the package's.
+    void EditCurrentCell() override;
+    // Applies the operation to the rates within [minimum, maximum] of the wells with a display
+    // cell in the layer (any with allLayers) inside the area, in the period (every one with
+    // allPeriods). An area that names no polygon and no saved view changes nothing.
+    void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value, double minimum,
+                    double maximum, int layer, int period, int species, bool allLayers, bool allPeriods) override;
+    // A heading, six rows per well at the cell (in list order) or "None"; the wells' names are
+    // kept in namesAtInspectedCell.
+    QList<CellPropertyRow> CellInfoRows(int index3D) override;
+
+    // ---- Grid refinement (counts: new cells per old column, row or layer) ----
+    // Nodes and pump cells move to the middle new column (row); "By Node" nodes are copied into
+    // every new layer of theirs and the pump cell goes to the middle one. Screens keep their
+    // elevations. Each returns the new total; a total equal to the grid's changes nothing.
+    int RefineColumns(const QList<int>& counts) override;
+    int RefineRows(const QList<int>& counts) override;
+    int RefineLayers(const QList<int>& counts) override;
+    // Once for the package: the stored wells of the period refined and stored.
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
+
+    // ---- The transport model's sources ----
+    // Cells of the listed wells: the nodes of "By Node" wells, each layer a screen reaches.
+    int GetSinkSourceCount() override;
+    // The pump cell of each listed injection well of the period, as a source of type 27.
+    QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    using ZModflowPackage::GetSinkSourceCells;
+
+    // ---- Files (ZModflowMNW2PackageFiles.cpp) ----
+    QString GetNameFileEntry() override;
+    // Stores wells edited in memory first, then writes "modflow.mnw2" from the stored wells and
+    // has the MNWI companion write its file.
+    int WriteInputFile(QTextStream* log, const QString& folder) override;
+    // The file's text (every line ends CR LF), for the listed wells.
+    QString inputFileText() const;
+    // MNW1 and MNW2 cannot run together: the engine stops. Reported as an error.
+    bool CheckModelData(QTextStream* report) override;
+    bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
+    // Reads an MNW2 file (items 1 to 4b) and then the switches of the name file's MNWI file.
+    // A line that does not hold what its item needs refuses the whole file: nothing is kept.
+    bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+
+    // Tools > Package > "Append Wells...": the wells of a well file the person chooses.
+    bool ImportWells() override;
+    // Each well of the file inside the grid becomes a screened well (THIEM, the line's radius)
+    // with a pumping record per stress period the file gives, appended under a name of its own.
+    // A file without "#WELLFILE" or without its "#PERIOD" ("#PUMPING") line is refused, and
+    // concentrations of a species beyond the model's slots are left out with a warning.
+    bool ImportWellFile(const QString& fileName);
+
+    // ---- MNWI outputs ----
+    QString mnwiOutputFileName(int option) const override;
+    ZModflowMNWIPackage* mnwi() const { return m_mnwi; }
+    void forgetCompanion() { m_mnwi = nullptr; }
+
+    QString DataVersion = QStringLiteral("1.00");
+    QString WEL1FileName = QStringLiteral("modflow_mnwi_wel1.txt");
+    QString BYNDFileName = QStringLiteral("modflow_mnwi_bynode.txt");
+    QString QSUMFileName = QStringLiteral("modflow_mnwi_qsum.txt");
+    bool WEL1flag = true;
+    bool BYNDflag = true;
+    bool QSUMflag = true;
+
+    QStringList namesAtInspectedCell;
+    QList<MNW2Well> wells;
+    QList<MNW2Well> currentCellWells;
+    QList<MNW2Well> rowSectionWells;
+    QList<MNW2Well> columnSectionWells;
+
+private:
+    // Layers of the model whose cell at the node's row and column the screen reaches.
+    QList<int> screenedLayers(const MNW2Node& node) const;
+
+    ZModflowMNWIPackage* m_mnwi = nullptr;
+};
+
+// Splits an item 2a or 4a line of an MNW2 file into words at the separator characters; a word in
+// double quotes is taken whole, blanks and commas included, without its quotes.
+void splitWellLine(const QString& line, QStringList& words, const QString& separators);

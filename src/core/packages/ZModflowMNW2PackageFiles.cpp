@@ -1,0 +1,779 @@
+// The multi-node well 2 input file "modflow.mnw2", the model check and the import of MNW2 files.
+#include "packages/ZModflowMNW2Package.h"
+
+#include "app/ZItemLink.h"
+#include "common/UserInteraction.h"
+#include "formats/ModflowInputFile.h"
+#include "formats/ModflowInputReader.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/PackageFileSteps.h"
+#include "packages/WellFile.h"
+#include "packages/ZModflowMNWIPackage.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QString decimal(double value)
+{
+    return QString::number(value, 'G', 15);
+}
+
+QString lossTypeComment(int lossType)
+{
+    switch (lossType) {
+    case MNW2Well::Thiem: return QStringLiteral("Rw");
+    case MNW2Well::Skin: return QStringLiteral("Rw Rskin Kskin");
+    case MNW2Well::General: return QStringLiteral("Rw B C P");
+    case MNW2Well::SpecifyCwc: return QStringLiteral("CWC");
+    default: return QString();
+    }
+}
+
+// The node values the loss type gives per node, in the file's order.
+QStringList lossValues(int lossType, const MNW2Node& node)
+{
+    switch (lossType) {
+    case MNW2Well::Thiem: return {decimal(node.Rw)};
+    case MNW2Well::Skin: return {decimal(node.Rw), decimal(node.Rskin), decimal(node.Kskin)};
+    case MNW2Well::General: return {decimal(node.Rw), decimal(node.B), decimal(node.C), decimal(node.P)};
+    case MNW2Well::SpecifyCwc: return {decimal(node.CWC)};
+    default: return {};
+    }
+}
+
+// Item 2c: every loss value is given per node.
+QString item2c(int lossType)
+{
+    const int perNode = lossValues(lossType, MNW2Node()).size();
+    if (perNode == 0)
+        return QString();
+    QStringList minusOnes;
+    for (int i = 0; i < perNode; ++i)
+        minusOnes << QStringLiteral("-1");
+    return minusOnes.join(QLatin1Char(' ')) + QStringLiteral(" --- 2c. Data: {Rw Rskin Kskin B C P CWC}\r\n");
+}
+
+bool knownLossType(int lossType)
+{
+    return lossType >= MNW2Well::LossNone && lossType <= MNW2Well::SpecifyCwc;
+}
+
+QString nodeLines(const MNW2Well& well)
+{
+    if (!knownLossType(well.LossType))
+        return QString();
+    QList<MNW2Node> nodes = well.Nodes;
+    const QString losses = lossTypeComment(well.LossType);
+    QString text;
+    if (well.NodeType == MNW2Well::ByNode) {
+        std::stable_sort(nodes.begin(), nodes.end(),
+                         [](const MNW2Node& a, const MNW2Node& b) { return a.Order < b.Order; });
+        const QString comment = QStringLiteral("--- 2d-1. Data: LAY ROW COL%1 {PP}")
+                                    .arg(losses.isEmpty() ? QString() : QLatin1Char(' ') + losses);
+        for (const MNW2Node& node : qAsConst(nodes)) {
+            QStringList fields = {QString::number(node.Layer + 1), QString::number(node.Row + 1),
+                                  QString::number(node.Column + 1)};
+            fields << lossValues(well.LossType, node) << (well.PPFLAG != 0 ? decimal(node.PP) : QString()) << comment;
+            text += fields.join(QLatin1Char(' ')) + QStringLiteral("\r\n");
+        }
+        return text;
+    }
+    // The highest screen first: by the whole Ztop, screens of equal top in their stored order.
+    std::stable_sort(nodes.begin(), nodes.end(), [](const MNW2Node& a, const MNW2Node& b) { return a.Ztop > b.Ztop; });
+    const QString comment = QStringLiteral("--- 2d-2. Data: Ztop Zbotm ROW COL%1")
+                                .arg(losses.isEmpty() ? QString() : QLatin1Char(' ') + losses);
+    for (const MNW2Node& node : qAsConst(nodes)) {
+        QStringList fields = {decimal(node.Ztop), decimal(node.Zbotm), QString::number(node.Row + 1),
+                              QString::number(node.Column + 1)};
+        fields << lossValues(well.LossType, node) << comment;
+        text += fields.join(QLatin1Char(' ')) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+int writtenPumpcap(const MNW2Well& well)
+{
+    return well.Pumpcap != 0 ? well.PumpCurve.size() : 0;
+}
+
+QString wellLines(const MNW2Well& well, const QString& writtenID)
+{
+    QString text = QStringLiteral("\"%1\" %2 --- 2a.Data : WELLID NNODES\r\n")
+                       .arg(writtenID)
+                       .arg(well.NodeType == MNW2Well::ByNode ? well.Nodes.size() : -well.Nodes.size());
+    text += QStringLiteral("%1 %2 %3 %4 %5 --- 2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP\r\n")
+                .arg(well.LossTypeText())
+                .arg(well.Pumploc == MNW2Well::PumpByElevation ? -1 : well.Pumploc)
+                .arg(well.Qlimit == 1 ? -1 : well.Qlimit)
+                .arg(well.PPFLAG)
+                .arg(writtenPumpcap(well));
+    text += item2c(well.LossType);
+    text += nodeLines(well);
+    if (well.Pumploc == MNW2Well::PumpByLayer)
+        text += QStringLiteral("%1 %2 %3 --- 2e. Data: PUMPLAY PUMPROW PUMPCOL\r\n")
+                    .arg(well.PUMPLAY + 1)
+                    .arg(well.PUMPROW + 1)
+                    .arg(well.PUMPCOL + 1);
+    else if (well.Pumploc == MNW2Well::PumpByElevation)
+        text += QStringLiteral("%1 --- 2e. Data: Zpump\r\n").arg(decimal(well.Zpump));
+    if (writtenPumpcap(well) > 0) {
+        text += QStringLiteral("%1 %2 %3 %4 --- 2g. Data: Hlift LIFTq0 LIFTqmax HWtol\r\n")
+                    .arg(decimal(well.Hlift), decimal(well.LIFTq0), decimal(well.LIFTqmax), decimal(well.HWtol));
+        QList<MNW2Well::CurvePoint> curve = well.PumpCurve;
+        std::stable_sort(curve.begin(), curve.end(),
+                         [](const MNW2Well::CurvePoint& a, const MNW2Well::CurvePoint& b) { return a.first > b.first; });
+        for (int i = 0; i < curve.size(); ++i)
+            text += QStringLiteral("%1 %2 %3\r\n")
+                        .arg(decimal(curve.at(i).first), decimal(curve.at(i).second),
+                             i == 0 ? QStringLiteral(" --- 2h. Data: LIFTn Qn") : QString());
+    }
+    return text;
+}
+
+QString pumpingLines(const MNW2Well& well, const MNW2Pumping& pumping, const QString& writtenID)
+{
+    QString text;
+    if (well.Pumpcap != 0)
+        text = QStringLiteral("\"%1\" %2 %3  --- 4a. Data: WELLID Qdes CapMult\r\n")
+                   .arg(writtenID, decimal(pumping.QDes), decimal(pumping.CapMult));
+    else
+        text = QStringLiteral("\"%1\" %2  --- 4a.Data: WELLID Qdes\r\n").arg(writtenID, decimal(pumping.QDes));
+    if (well.Qlimit != 1)
+        return text;
+    if (pumping.QCut != 0)
+        return text + QStringLiteral("%1 %2 %3 %4  --- 4b. Data: Hlim QCUT Qfrcmn Qfrcmx\r\n")
+                          .arg(decimal(pumping.Hlim))
+                          .arg(pumping.QCut)
+                          .arg(decimal(pumping.Qfrcmn), decimal(pumping.Qfrcmx));
+    return text + QStringLiteral("%1 %2  --- 4b. Data: Hlim QCUT\r\n").arg(decimal(pumping.Hlim)).arg(pumping.QCut);
+}
+
+// The written WELLIDs of the wells (upper case, 20 characters), made unique among themselves:
+// the engine tells wells apart by this form.
+QStringList writtenWellIDs(const QList<const MNW2Well*>& listed)
+{
+    QStringList ids;
+    QSet<QString> taken;
+    for (const MNW2Well* well : listed) {
+        const QString id = ZModflowMNW2Package::uniqueName(MNW2Well::WrittenWellID(well->WellID),
+                                                           [&](const QString& name) { return taken.contains(name); });
+        taken.insert(id);
+        ids << id;
+    }
+    return ids;
+}
+
+}  // namespace
+
+// ---- The input file ----
+
+QString ZModflowMNW2Package::GetNameFileEntry()
+{
+    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::MNW2);
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = kind.defaultFileName;
+    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+}
+
+QString ZModflowMNW2Package::inputFileText() const
+{
+    QList<const MNW2Well*> listed;
+    for (const MNW2Well& well : wells)
+        if (isListed(well))
+            listed.append(&well);
+    const QStringList ids = writtenWellIDs(listed);
+    const bool printInput = model && model->PrintInputValues();
+    QString text = PackageFileSteps::inputFileHeader(m_qsDescription) + QStringLiteral("\r\n");
+    text += QStringLiteral("%1 %2 %3 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}\r\n")
+                .arg(listed.size())
+                .arg(kBudgetUnit)
+                .arg(printInput ? 2 : 0);
+    for (int i = 0; i < listed.size(); ++i)
+        text += wellLines(*listed.at(i), ids.at(i));
+    // A well is written in every period from its first pumping record on, with its latest.
+    QVector<const MNW2Pumping*> inEffect(listed.size(), nullptr);
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int period = 0; period < periods; ++period) {
+        int itmp = 0;
+        for (int i = 0; i < listed.size(); ++i) {
+            const QList<MNW2Pumping>& records = listed.at(i)->Pumping;
+            const auto own = std::find_if(records.cbegin(), records.cend(),
+                                          [period](const MNW2Pumping& p) { return p.Period == period; });
+            if (own != records.cend())
+                inEffect[i] = &*own;
+            if (inEffect.at(i))
+                ++itmp;
+        }
+        text += QStringLiteral("%1 --- 3. Data Itmp for period %2\r\n").arg(itmp).arg(period + 1);
+        for (int i = 0; i < listed.size(); ++i)
+            if (inEffect.at(i))
+                text += pumpingLines(*listed.at(i), *inEffect.at(i), ids.at(i));
+    }
+    return text;
+}
+
+int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
+{
+    if (!rebuildInputFile)
+        return -1;
+    // The file is written from the project: wells edited in memory are stored first.
+    if (modified && dataLoaded && loadedPeriod != -2)
+        SaveData(-1, -1, -1);
+    LoadData(model ? model->currentStressPeriod : 0, -1, -1, true, false);
+    const int status = PackageFileSteps::buildInputFile(*this, log, PackageFileSteps::folderOfFiles(folder),
+                                                        [&](QTextStream& out) {
+                                                            out << inputFileText();
+                                                            return true;
+                                                        });
+    if (m_mnwi) {
+        m_mnwi->rebuildInputFile = true;
+        m_mnwi->WriteInputFile(log, folder);
+    }
+    return status;
+}
+
+bool ZModflowMNW2Package::CheckModelData(QTextStream* report)
+{
+    if (!report)
+        return false;
+    *report << m_qsDescription << "\r\n";
+    const ZModflowPackage* mnw1 = model ? model->typedPackage(ZModflowData::PackageKind::MNW1) : nullptr;
+    if (Active && mnw1 && mnw1->Active) {
+        *report << tr("  [Error] The packages %1 and %2 are both active; MODFLOW stops when both are used. "
+                      "Deactivate one of them.")
+                       .arg(mnw1->m_qsDisplayName, m_qsDisplayName)
+                << "\r\n";
+        return false;
+    }
+    *report << "  [Pass]\r\n";
+    return true;
+}
+
+// ---- The import ----
+
+namespace {
+
+// Items other than 2a and 4a: words between colons, equals signs, commas and white space.
+QStringList itemWords(const QString& line)
+{
+    static const QRegularExpression separators(QStringLiteral("[:=,\\s]"));
+    return line.split(separators, Qt::SkipEmptyParts);
+}
+
+double realWord(const QStringList& words, int i)
+{
+    double value = 0.0;
+    return i < words.size() && ModflowInputReader::toReal(words.at(i), value) ? value : 0.0;
+}
+
+int integerWord(const QStringList& words, int i)
+{
+    return int(realWord(words, i));
+}
+
+// The limits of item 2f, carried into the pumping records of the well.
+struct PumpingLimits {
+    bool given = false;
+    double Hlim = 0.0;
+    int QCut = 0;
+    double Qfrcmn = 0.01;
+    double Qfrcmx = 0.05;
+};
+
+// Reads the lines of one MNW2 file as its items need them: a line that holds fewer words than
+// its item needs is refused, and the log names it as the engine file's line.
+class Mnw2Lines
+{
+public:
+    Mnw2Lines(ModflowInputReader& reader, QTextStream& log) : m_reader(reader), m_log(log) {}
+
+    void announce(const QString& item)
+    {
+        m_item = item;
+        m_log << "....Read " << item << "\r\n";
+    }
+    // The next line; a file that ends before it is refused, naming the item.
+    QString line()
+    {
+        QString text;
+        if (!m_reader.next(text)) {
+            logError(m_reader.lineNumber() + 1);
+            m_reader.required(m_item);
+        }
+        return text;
+    }
+    QStringList words(int least)
+    {
+        const QStringList read = itemWords(line());
+        require(read.size() >= least);
+        return read;
+    }
+    QStringList wellWords(int least)
+    {
+        QStringList read;
+        splitWellLine(line().trimmed(), read, QStringLiteral(", "));
+        require(read.size() >= least);
+        return read;
+    }
+    void require(bool valid, const QString& detail = QString())
+    {
+        if (valid)
+            return;
+        logError(m_reader.lineNumber());
+        if (!detail.isEmpty())
+            m_log << detail << "\r\n";
+        m_reader.refuse(QStringLiteral("the line does not contain valid data for %1").arg(m_item) +
+                        (detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail.trimmed())));
+    }
+    int lineNumber() const { return m_reader.lineNumber(); }
+    QTextStream& log() { return m_log; }
+
+private:
+    void logError(int line)
+    {
+        m_log << QStringLiteral("....Error: Line %1 does not contain valid data.\r\n").arg(line);
+    }
+
+    ModflowInputReader& m_reader;
+    QTextStream& m_log;
+    QString m_item = QStringLiteral("1. Data: MNWMAX IWL2CB MNWPRNT {OPTION}");
+};
+
+// The loss values of a node line from `position` on: those the well gives as negative in item
+// 2c are read from the line, the others are the well's.
+struct LossValues {
+    double Rw = 0, Rskin = 0, Kskin = 0, B = 0, C = 0, P = 0, CWC = 0;
+    int perNode() const
+    {
+        int n = 0;
+        for (double v : {Rw, Rskin, Kskin, B, C, P, CWC})
+            n += v < 0 ? 1 : 0;
+        return n;
+    }
+    void fill(MNW2Node& node, const QStringList& words, int& position) const
+    {
+        const auto take = [&](double wellValue, double& field) {
+            field = wellValue < 0 ? realWord(words, position++) : wellValue;
+        };
+        take(Rw, node.Rw);
+        take(Rskin, node.Rskin);
+        take(Kskin, node.Kskin);
+        take(B, node.B);
+        take(C, node.C);
+        take(P, node.P);
+        take(CWC, node.CWC);
+    }
+};
+
+LossValues readLossValues(Mnw2Lines& in, int lossType)
+{
+    LossValues loss;
+    if (lossType == MNW2Well::LossNone)
+        return loss;
+    in.announce(QStringLiteral("2c. Data: {Rw Rskin Kskin B C P CWC}"));
+    const QStringList w = in.words(0);
+    switch (lossType) {
+    case MNW2Well::Thiem: loss.Rw = realWord(w, 0); break;
+    case MNW2Well::Skin:
+        loss.Rw = realWord(w, 0);
+        loss.Rskin = realWord(w, 1);
+        loss.Kskin = realWord(w, 2);
+        break;
+    case MNW2Well::General:
+        loss.Rw = realWord(w, 0);
+        loss.B = realWord(w, 1);
+        loss.C = realWord(w, 2);
+        loss.P = realWord(w, 3);
+        break;
+    case MNW2Well::SpecifyCwc: loss.CWC = realWord(w, 0); break;
+    default: break;
+    }
+    return loss;
+}
+
+void readNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, const LossValues& loss, const ZModflowData* model)
+{
+    well.Nodes.clear();
+    if (nnodes > 0) {
+        const int least = 3 + loss.perNode() + (well.PPFLAG > 0 ? 1 : 0);
+        for (int i = 1; i <= nnodes; ++i) {
+            in.announce(QStringLiteral("2d-1. Data: LAY ROW COL {Rw Rskin Kskin B C P CWC PP} for node %1").arg(i));
+            const QStringList w = in.words(least);
+            MNW2Node node;
+            node.Order = i - 1;
+            node.Layer = integerWord(w, 0) - 1;
+            node.Row = integerWord(w, 1) - 1;
+            node.Column = integerWord(w, 2) - 1;
+            int position = 3;
+            loss.fill(node, w, position);
+            if (well.PPFLAG > 0)
+                node.PP = realWord(w, position);
+            if (i == 1) {
+                well.PUMPLAY = node.Layer;
+                well.PUMPROW = node.Row;
+                well.PUMPCOL = node.Column;
+            }
+            well.Nodes.append(node);
+        }
+    } else if (nnodes < 0) {
+        const int least = 4 + loss.perNode();
+        for (int i = 1; i <= -nnodes; ++i) {
+            in.announce(QStringLiteral("2d-2. Data: Ztop Zbotm ROW COL {Rw Rskin Kskin B C P CWC} for node %1").arg(i));
+            const QStringList w = in.words(least);
+            MNW2Node node;
+            node.Ztop = realWord(w, 0);
+            node.Zbotm = realWord(w, 1);
+            node.Row = integerWord(w, 2) - 1;
+            node.Column = integerWord(w, 3) - 1;
+            int position = 4;
+            loss.fill(node, w, position);
+            well.Nodes.append(node);
+        }
+        bool found = false;
+        const MNW2Node top = well.GetTopNode(model, found);
+        if (found) {
+            well.PUMPLAY = top.Layer;
+            well.PUMPROW = top.Row;
+            well.PUMPCOL = top.Column;
+        }
+    }
+}
+
+PumpingLimits readLimits(Mnw2Lines& in, const QString& item)
+{
+    in.announce(item);
+    const QStringList w = in.words(2);
+    PumpingLimits limits;
+    limits.given = true;
+    limits.Hlim = realWord(w, 0);
+    limits.QCut = integerWord(w, 1);
+    if (limits.QCut != 0) {
+        in.require(w.size() >= 4);
+        limits.Qfrcmn = realWord(w, 2);
+        limits.Qfrcmx = realWord(w, 3);
+    }
+    return limits;
+}
+
+void applyLimits(const PumpingLimits& limits, MNW2Pumping& pumping)
+{
+    if (!limits.given)
+        return;
+    pumping.Hlim = limits.Hlim;
+    pumping.QCut = limits.QCut;
+    if (limits.QCut != 0) {
+        pumping.Qfrcmn = limits.Qfrcmn;
+        pumping.Qfrcmx = limits.Qfrcmx;
+    }
+}
+
+// What the periods of a file need of each of its wells: its name as item 2a gives it (the name
+// item 4a uses) and item 2f's limits.
+struct ImportedWell {
+    QString nameAsRead;
+    PumpingLimits limits;
+};
+
+int firstItemValue(Mnw2Lines& in)
+{
+    QString line;
+    do {
+        line = in.line();
+    } while (line.simplified().isEmpty() || line.simplified().startsWith(QLatin1Char('#')));
+    in.announce(QStringLiteral("1. Data: MNWMAX IWL2CB MNWPRNT {OPTION}"));
+    return integerWord(itemWords(line), 0);
+}
+
+void readPumpLocation(Mnw2Lines& in, MNW2Well& well, int pumploc)
+{
+    if (pumploc == 0)
+        return;
+    in.announce(QStringLiteral("2e. Data: {PUMPLAY PUMPROW PUMPCOL} {Zpump}"));
+    const QStringList e = in.words(pumploc > 0 ? 3 : 1);
+    if (pumploc > 0) {
+        well.PUMPLAY = integerWord(e, 0) - 1;
+        well.PUMPROW = integerWord(e, 1) - 1;
+        well.PUMPCOL = integerWord(e, 2) - 1;
+    } else {
+        well.Zpump = realWord(e, 0);
+    }
+}
+
+void readPumpCurve(Mnw2Lines& in, MNW2Well& well, int pumpcap)
+{
+    if (pumpcap <= 0)
+        return;
+    in.announce(QStringLiteral("2g. Data: Hlift LIFTq0 LIFTqmax HWtol"));
+    const QStringList g = in.words(4);
+    well.Hlift = realWord(g, 0);
+    well.LIFTq0 = realWord(g, 1);
+    well.LIFTqmax = realWord(g, 2);
+    well.HWtol = realWord(g, 3);
+    in.announce(QStringLiteral("2h. Data: LIFTn Qn"));
+    for (int k = 0; k < pumpcap; ++k) {
+        const QStringList h = in.words(2);
+        well.PumpCurve.append({realWord(h, 0), realWord(h, 1)});
+    }
+}
+
+// Items 1 to 2h: the wells appended to `wells`, named by `uniqueName`.
+QList<ImportedWell> readWells(Mnw2Lines& in, const ZModflowData* model,
+                              const std::function<QString(const QString&)>& uniqueName, QList<MNW2Well>& wells)
+{
+    const int mnwmax = firstItemValue(in);
+    in.require(mnwmax >= 0, QStringLiteral("             MNWMAX may not be negative."));
+    QList<ImportedWell> read;
+    for (int n = 0; n < mnwmax; ++n) {
+        MNW2Well well;
+        ImportedWell own;
+        in.announce(QStringLiteral("2a.Data : WELLID NNODES"));
+        const QStringList a = in.wellWords(2);
+        own.nameAsRead = a.at(0).simplified();
+        well.WellID = uniqueName(own.nameAsRead);
+        const int nnodes = integerWord(a, 1);
+        well.NodeType = nnodes < 1 ? MNW2Well::ScreenInterval : MNW2Well::ByNode;
+
+        in.announce(QStringLiteral("2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP"));
+        const QStringList b = in.words(5);
+        well.LossType = MNW2Well::LossTypeFromText(b.at(0));
+        const int pumploc = integerWord(b, 1);
+        well.Pumploc = pumploc == 0  ? MNW2Well::PumpAtTopNode
+                       : pumploc > 0 ? MNW2Well::PumpByLayer
+                                     : MNW2Well::PumpByElevation;
+        well.Qlimit = integerWord(b, 2);
+        well.PPFLAG = integerWord(b, 3) != 0 ? 1 : 0;
+        const int pumpcap = integerWord(b, 4);
+        well.Pumpcap = pumpcap != 0 ? 1 : 0;
+        if (pumpcap < 0 || pumpcap > 25)
+            in.log() << QStringLiteral("....Warning: Line %1 does not contain valid data.\r\n").arg(in.lineNumber())
+                     << "             The value of PUMPCAP should lie between 0 to 25.\r\n";
+
+        readNodes(in, well, nnodes, readLossValues(in, well.LossType), model);
+        readPumpLocation(in, well, pumploc);
+        if (well.Qlimit > 0)
+            own.limits = readLimits(in, QStringLiteral("2f. Data: Hlim QCUT {Qfrcmn Qfrcmx}"));
+        readPumpCurve(in, well, pumpcap);
+        wells.append(well);
+        read.append(own);
+    }
+    return read;
+}
+
+// Items 3 to 4b of every stress period: the pumping records of the wells read (the last
+// read.size() of `wells`). A well the file stops listing gets a record of rate 0 there.
+void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QList<MNW2Well>& wells)
+{
+    // Item 4a names a well by the name of its own item 2a line.
+    QHash<QString, int> byName;
+    for (int i = 0; i < read.size(); ++i)
+        byName.insert(read.at(i).nameAsRead, wells.size() - read.size() + i);
+    const auto newRecord = [&](int index, int period, double rate) {
+        MNW2Pumping pumping;
+        applyLimits(read.at(index - (wells.size() - read.size())).limits, pumping);
+        pumping.Period = period;
+        pumping.QDes = rate;
+        return pumping;
+    };
+    QStringList previous;
+    for (int p = 0; p < periods; ++p) {
+        in.announce(QStringLiteral("3. Data: ITMP for stress period %1").arg(p + 1));
+        const int itmp = integerWord(in.words(1), 0);
+        if (itmp < 0)
+            continue;
+        QStringList current;
+        for (int k = 0; k < itmp; ++k) {
+            in.announce(
+                QStringLiteral("4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period %1").arg(p + 1));
+            const QStringList a = in.wellWords(2);
+            const QString name = a.at(0).simplified();
+            in.require(byName.contains(name), QStringLiteral("           WellID %1 was not defined in 2a. Data.").arg(name));
+            const int index = byName.value(name);
+            MNW2Well& well = wells[index];
+            MNW2Pumping pumping = newRecord(index, p, realWord(a, 1));
+            if (well.Pumpcap != 0) {
+                in.require(a.size() >= 3, QStringLiteral("           The value for CapMult is missing."));
+                pumping.CapMult = realWord(a, 2);
+            }
+            if (well.Qlimit < 0)
+                applyLimits(
+                    readLimits(in, QStringLiteral("4b. Data: Hlim QCUT {Qfrcmn Qfrcmx} for stress period %1").arg(p + 1)),
+                    pumping);
+            well.Pumping.append(pumping);
+            current << name;
+        }
+        for (const QString& name : qAsConst(previous))
+            if (!current.contains(name)) {
+                const int index = byName.value(name);
+                wells[index].Pumping.append(newRecord(index, p, 0.0));
+            }
+        previous = current;
+    }
+}
+
+}  // namespace
+
+void splitWellLine(const QString& line, QStringList& words, const QString& separators)
+{
+    words.clear();
+    const auto isSeparator = [&](QChar c) { return separators.contains(c); };
+    int end = line.size();
+    while (end > 0 && isSeparator(line.at(end - 1)))
+        --end;
+    int at = 0;
+    while (true) {
+        while (at < end && isSeparator(line.at(at)))
+            ++at;
+        if (at >= end)
+            return;
+        if (line.at(at) == QLatin1Char('"')) {
+            const int close = line.indexOf(QLatin1Char('"'), at + 1);
+            const int stop = close < 0 || close > end ? end : close;
+            words << line.mid(at + 1, stop - at - 1);
+            at = stop + 1;
+            continue;
+        }
+        int stop = at;
+        while (stop < end && !isSeparator(line.at(stop)))
+            ++stop;
+        words << line.mid(at, stop - at);
+        at = stop + 1;
+    }
+}
+
+bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
+{
+    log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
+    if (!model)
+        return false;
+    // Appended wells keep the names of those already stored.
+    LoadData(model->currentStressPeriod, -1, -1, true, false);
+    QList<MNW2Well> imported;
+    const bool read = PackageFileSteps::readLocatedInputFile(
+        *this, log, fileName, QStringLiteral("mnw2"),
+        [&](ModflowInputReader& reader, int) {
+            Mnw2Lines in(reader, log);
+            const auto unique = [&](const QString& name) {
+                return uniqueName(name, [&](const QString& candidate) {
+                    const auto named = [&](const MNW2Well& w) { return w.WellID == candidate; };
+                    return std::any_of(wells.cbegin(), wells.cend(), named)
+                           || std::any_of(imported.cbegin(), imported.cend(), named);
+                });
+            };
+            const QList<ImportedWell> wellsRead = readWells(in, model, unique, imported);
+            readPeriods(in, model->GetNumberOfStressPeriods(), wellsRead, imported);
+            return true;
+        },
+        false);
+    if (!read)
+        return false;
+    for (MNW2Well& well : imported)
+        well.Qlimit = well.Qlimit != 0 ? 1 : 0;
+    wells += imported;
+    if (m_mnwi && model->GetInputFileByType(QStringLiteral("mnwi")))
+        m_mnwi->ImportFromModflowFile(&log);
+    if (!SaveData(-1, -1, -1))
+        return false;
+    RefreshDisplayCells(model->currentStressPeriod);
+    return true;
+}
+
+// ---- Well files ----
+
+bool ZModflowMNW2Package::ImportWells()
+{
+    const QString fileName = UserInteraction::current().openFileName(
+        QStringLiteral("Open File"), QStringLiteral("Well Files (*.csv *.txt);;All Files (*)"));
+    if (fileName.simplified().isEmpty())
+        return false;
+    return ImportWellFile(fileName);
+}
+
+bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
+{
+    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    if (!grid)
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
+        return false;
+    }
+    QTextStream in(&file);
+    WellFile wellFile;
+    if (!wellFile.read(in) || !wellFile.hasRates) {
+        UserInteraction::error(tr("The file does not contain valid data."));
+        return false;
+    }
+    QList<MNW2Well> entered;
+    QList<const WellFile::Well*> lines;
+    for (const WellFile::Well& line : qAsConst(wellFile.wells)) {
+        double x = 0.0, y = 0.0;
+        WellFile::mapPoint(line, x, y);
+        int column = 0, row = 0;
+        if (!grid->GetColumnRow(x, y, column, row) || !grid->isInGrid(column, row))
+            continue;
+        const double ground = grid->GetCellTop(column, row, 0);
+        MNW2Well well;
+        well.WellID = line.name;
+        well.LossType = MNW2Well::Thiem;
+        for (const auto& screen : line.screens) {
+            MNW2Node node;
+            node.Row = row;
+            node.Column = column;
+            node.Ztop = wellFile.depth ? ground - screen.first : screen.first;
+            node.Zbotm = wellFile.depth ? ground - screen.second : screen.second;
+            node.Rw = line.radius;
+            well.Nodes.append(node);
+        }
+        entered.append(well);
+        lines.append(&line);
+    }
+    QList<int> unknownSpecies;
+    for (auto group = wellFile.rows.constEnd(); group != wellFile.rows.constBegin();) {
+        --group;
+        if (group.key() < 1)
+            continue;  // no stress period of that number
+        const QList<QStringList>& rows = group.value();
+        for (int k = 0; k < entered.size(); ++k) {
+            MNW2Pumping pumping;
+            pumping.Period = group.key() - 1;
+            pumping.QDes = WellFile::rowValue(rows.first(), *lines.at(k));
+            for (int b = 0; pumping.QDes > 0 && b < wellFile.species.size() && b + 1 < rows.size(); ++b) {
+                const int slot = wellFile.species.at(b);
+                if (slot < 0 || slot >= pumping.Conc.size()) {
+                    if (!unknownSpecies.contains(slot + 1))
+                        unknownSpecies.append(slot + 1);
+                    continue;
+                }
+                pumping.Conc[slot] = WellFile::rowValue(rows.at(b + 1), *lines.at(k));
+            }
+            entered[k].Pumping.append(pumping);
+        }
+    }
+    for (MNW2Well& well : entered) {
+        MakeUniqueWellName(well.WellID);
+        wells.append(well);
+    }
+    if (!unknownSpecies.isEmpty()) {
+        QStringList numbers;
+        for (int number : qAsConst(unknownSpecies))
+            numbers << QString::number(number);
+        UserInteraction::warning(
+            tr("The concentrations of species %1 were left out: a model holds species 1 to %2 only.")
+                .arg(numbers.join(QStringLiteral(", ")))
+                .arg(ModflowCell::MaximumSpecies));
+    }
+    const bool saved = SaveData(-1, -1, -1);
+    RefreshDisplayCells(model->currentStressPeriod);
+    if (item)
+        item->updateObject(false);
+    return saved;
+}

@@ -1,0 +1,251 @@
+#include "packages/ModflowMNW2Dialog.h"
+
+#include "app/GAppData.h"
+#include "common/TableDialogSteps.h"
+#include "common/XBaseTableProxyModel.h"
+#include "common/XTableView.h"
+#include "packages/MNW2WellsModel.h"
+#include "packages/ZModflowMNW2Package.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* dialogButton(const QString& text, const char* name, bool autoDefault)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(autoDefault);
+    return button;
+}
+
+}  // namespace
+
+ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* package, QWidget* parent)
+    : XDialog(parent), m_model(model), m_package(package)
+{
+    m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW2Dialog");
+    if (package)
+        m_wells = package->wells;
+    buildWindow();
+    m_proxy = new XBaseTableProxyModel(this);
+    m_proxy->setDynamicSortFilter(true);
+    BuildTableModel();
+    if (package) {
+        leBYND->setText(package->BYNDFileName);
+        leQSUM->setText(package->QSUMFileName);
+        leWEL1->setText(package->WEL1FileName);
+        cbBYND->setChecked(package->BYNDflag);
+        cbQSUM->setChecked(package->QSUMflag);
+        cbWEL1->setChecked(package->WEL1flag);
+        cbConc->setChecked(package->includeConcInTransportModel);
+    }
+    tableView->setColumnHidden(MNW2WellsModel::GUIDColumn, true);
+    connect(pbOK, &QPushButton::clicked, this, &ModflowMNW2Dialog::OKClicked);
+    connect(pbCancel, &QPushButton::clicked, this, &ModflowMNW2Dialog::CancelClicked);
+    connect(pbAdd, &QPushButton::clicked, this, &ModflowMNW2Dialog::AddClicked);
+    connect(pbDelete, &QPushButton::clicked, this, &ModflowMNW2Dialog::DeleteClicked);
+    connect(tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { tableView->sortByColumn(column, tableView->horizontalHeader()->sortIndicatorOrder()); });
+    connect(tableView, &QAbstractItemView::doubleClicked, this, &ModflowMNW2Dialog::TableDoubleClickedSlot);
+    restoreState();
+}
+
+bool ModflowMNW2Dialog::edit(ZModflowMNW2Package& package, const QString& selected, QList<MNW2Well>& wells)
+{
+    QWidget* parent = gAppData ? gAppData->mainWindowWidget : nullptr;
+    ModflowMNW2Dialog dialog(package.model, &package, parent);
+    dialog.SelectWell(selected);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    wells = dialog.GetWells();
+    return true;
+}
+
+ModflowMNW2Dialog::~ModflowMNW2Dialog()
+{
+    if (tableView)
+        tableView->setModel(nullptr);
+    delete m_wellsModel;
+}
+
+void ModflowMNW2Dialog::buildWindow()
+{
+    setWindowTitle(QStringLiteral(" Multi-Node Well 2"));
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    resize(1128, 656);
+    tabWidget = new QTabWidget;
+    tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    tableView = new XTableView;
+    tableView->setObjectName(QStringLiteral("tableView"));
+    TableDialogSteps::setUpRowEditing(tableView);
+    tableView->verticalHeader()->setDefaultSectionSize(26);
+    tableView->setSortingEnabled(true);
+    auto* wellsTab = new QWidget;
+    auto* wellsLayout = new QVBoxLayout(wellsTab);
+    wellsLayout->addWidget(tableView);
+    tabWidget->addTab(wellsTab, tr("Wells"));
+    tabWidget->addTab(optionsTab(), tr("Options"));
+    tabWidget->setCurrentIndex(0);
+
+    pbAdd = dialogButton(tr("&Add"), "pbAdd", false);
+    pbDelete = dialogButton(tr("&Delete"), "pbDelete", false);
+    pbOK = dialogButton(tr("&OK"), "pbOK", true);
+    pbCancel = dialogButton(tr("&Cancel"), "pbCancel", false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {pbAdd, pbDelete, pbOK, pbCancel})
+        buttons->addWidget(button);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(tabWidget, 0, 0);
+    layout->addLayout(buttons, 1, 0);
+}
+
+QWidget* ModflowMNW2Dialog::optionsTab()
+{
+    auto* tab = new QWidget;
+    auto* group = new QGroupBox(tr("Multi-Node Well Information"));
+    auto* grid = new QGridLayout(group);
+    const auto fileRow = [&](int row, const char* flag, const char* box, const char* label, const char* edit,
+                             QCheckBox*& check, QLineEdit*& line) {
+        check = new QCheckBox(QLatin1String(flag));
+        check->setObjectName(QLatin1String(box));
+        check->setMinimumWidth(120);
+        auto* text = new QLabel(tr("File Name:"));
+        text->setObjectName(QLatin1String(label));
+        line = new QLineEdit;
+        line->setObjectName(QLatin1String(edit));
+        grid->addWidget(check, row, 0);
+        grid->addWidget(text, row, 1);
+        grid->addWidget(line, row, 2);
+    };
+    fileRow(0, "WEL1flag", "cbWEL1", "labelWEL1", "leWEL1", cbWEL1, leWEL1);
+    fileRow(1, "QSUMflag", "cbQSUM", "labelQSUM", "leQSUM", cbQSUM, leQSUM);
+    fileRow(2, "BYNDflag", "cbBYND", "labelBYND", "leBYND", cbBYND, leBYND);
+    leWEL1->setToolTip(tr("Name of the WEL1 file for MODPATH"));
+    leWEL1->setWhatsThis(leWEL1->toolTip());
+    cbConc = new QCheckBox(tr("Include Concentration Data in the SSM Package of MT3D/SEAWAT"));
+    cbConc->setObjectName(QStringLiteral("cbConc"));
+    cbConc->setToolTip(tr("Check this box, if the concentration values should be used in the SSM package. "));
+    cbConc->setWhatsThis(cbConc->toolTip());
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(group);
+    layout->addWidget(cbConc);
+    layout->addStretch();
+    return tab;
+}
+
+void ModflowMNW2Dialog::BuildTableModel()
+{
+    tableView->setModel(nullptr);
+    delete m_wellsModel;
+    m_wellsModel = new MNW2WellsModel(this, m_model, m_wells);
+    if (!m_wellsModel->m_bReady)
+        return;
+    m_proxy->setSourceModel(m_wellsModel);
+    m_proxy->m_SortTypes = m_wellsModel->m_SortTypes;
+    tableView->setModel(m_proxy);
+    TableDialogSteps::applyColumnWidths(tableView, *m_wellsModel);
+    tableView->selectRow(0);
+}
+
+void ModflowMNW2Dialog::SelectWell(const QString& name)
+{
+    for (int i = 0; i < m_wells.size(); ++i)
+        if (m_wells.at(i).WellID == name) {
+            const QModelIndex shown = m_proxy->mapFromSource(m_wellsModel->index(i, MNW2WellsModel::WellIDColumn));
+            if (shown.isValid())
+                tableView->selectRow(shown.row());
+            return;
+        }
+}
+
+void ModflowMNW2Dialog::OKClicked()
+{
+    m_wellsModel->CommitRows();
+    m_wells = m_wellsModel->getData();
+    if (m_package) {
+        m_package->BYNDFileName = leBYND->text();
+        m_package->QSUMFileName = leQSUM->text();
+        m_package->WEL1FileName = leWEL1->text();
+        m_package->BYNDflag = cbBYND->isChecked();
+        m_package->QSUMflag = cbQSUM->isChecked();
+        m_package->WEL1flag = cbWEL1->isChecked();
+        m_package->includeConcInTransportModel = cbConc->isChecked();
+    }
+    saveState();
+    done(QDialog::Accepted);
+    emit closed(this);
+}
+
+void ModflowMNW2Dialog::CancelClicked()
+{
+    saveState();
+    done(QDialog::Rejected);
+    emit closed(this);
+}
+
+void ModflowMNW2Dialog::AddClicked()
+{
+    m_wellsModel->AppendRow();
+}
+
+void ModflowMNW2Dialog::DeleteClicked()
+{
+    const QList<int> rows = TableDialogSteps::rowsToDelete(tableView, *m_proxy, [this](const QString& question) {
+        return QMessageBox::question(this, QCoreApplication::applicationName(), question,
+                                     QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    });
+    if (rows.size() == 1)
+        m_wellsModel->RemoveRow(rows.first());
+    else if (!rows.isEmpty())
+        m_wellsModel->RemoveRows(rows);
+}
+
+void ModflowMNW2Dialog::keyPressed(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete)
+        DeleteClicked();
+}
+
+void ModflowMNW2Dialog::TableDoubleClickedSlot(const QModelIndex& index)
+{
+    const QModelIndex cell = m_proxy->mapToSource(index);
+    if (!cell.isValid())
+        return;
+    m_wellsModel->EditWell(cell.row(), cell.column());
+    tableView->viewport()->update();
+}
+
+void ModflowMNW2Dialog::saveState()
+{
+    XDialog::saveState();
+    QSettings settings;
+    settings.beginGroup(m_SettingsGroup);
+    settings.setValue(QStringLiteral("TableStateVersion"), kTableStateVersion);
+    settings.setValue(QStringLiteral("TableState"), tableView->horizontalHeader()->saveState());
+}
+
+void ModflowMNW2Dialog::restoreState()
+{
+    XDialog::restoreState();
+    QSettings settings;
+    settings.beginGroup(m_SettingsGroup);
+    const QByteArray state = settings.value(QStringLiteral("TableState")).toByteArray();
+    if (settings.value(QStringLiteral("TableStateVersion")).toInt() == kTableStateVersion && !state.isEmpty())
+        tableView->horizontalHeader()->restoreState(state);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/XDialog.h"
+#include "packages/MNW2Well.h"
+
+#include <QList>
+
+class MNW2WellsModel;
+class QCheckBox;
+class QKeyEvent;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTabWidget;
+class XBaseTableProxyModel;
+class XTableView;
+class ZModflowData;
+class ZModflowMNW2Package;
+
+// The MNW2 package's dialog: the wells table (a copy of the package's wells; double-clicking a
+// cell opens the well's pumping, nodes, pump-location or pump-capacity editor) and the options
+// tab with the MNWI output switches and file names and the transport switch. OK writes the
+// options into the package and leaves the edited wells for the caller (GetWells); Cancel
+// changes nothing.
+class ModflowMNW2Dialog : public XDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* package, QWidget* parent = nullptr);
+    ~ModflowMNW2Dialog() override;
+
+    static constexpr int kTableStateVersion = 2;
+
+    // The package's wells editor: the dialog on the main window, the well of that name
+    // selected; accepted, `wells` gets the edited list.
+    static bool edit(ZModflowMNW2Package& package, const QString& selected, QList<MNW2Well>& wells);
+
+    // Selects the row of the first well of that name; nothing when none bears it.
+    void SelectWell(const QString& name);
+    QList<MNW2Well> GetWells() const { return m_wells; }
+
+    void saveState() override;
+    void restoreState() override;
+
+    QTabWidget* tabWidget = nullptr;
+    XTableView* tableView = nullptr;
+    QCheckBox* cbWEL1 = nullptr;
+    QCheckBox* cbQSUM = nullptr;
+    QCheckBox* cbBYND = nullptr;
+    QLineEdit* leWEL1 = nullptr;
+    QLineEdit* leQSUM = nullptr;
+    QLineEdit* leBYND = nullptr;
+    QCheckBox* cbConc = nullptr;
+    QPushButton* pbAdd = nullptr;
+    QPushButton* pbDelete = nullptr;
+    QPushButton* pbOK = nullptr;
+    QPushButton* pbCancel = nullptr;
+
+public slots:
+    virtual void OKClicked();
+    virtual void CancelClicked();
+    virtual void AddClicked();
+    virtual void DeleteClicked();
+    void keyPressed(QKeyEvent* event);
+    void TableDoubleClickedSlot(const QModelIndex& index);
+
+private:
+    void buildWindow();
+    QWidget* optionsTab();
+    void BuildTableModel();
+
+    ZModflowData* m_model = nullptr;
+    ZModflowMNW2Package* m_package = nullptr;
+    QList<MNW2Well> m_wells;
+    MNW2WellsModel* m_wellsModel = nullptr;
+    XBaseTableProxyModel* m_proxy = nullptr;
+};

@@ -1,0 +1,595 @@
+#include "packages/ZModflowMNW2Package.h"
+
+#include "core/packages/ListPackageTestProject.h"
+#include "core/packages/MNW2TestRecords.h"
+#include "model/ShapeValueApplication.h"
+#include "model/ZModflowUtility.h"
+#include "model/ss.h"
+#include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowMNWIPackage.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QVector>
+
+namespace {
+
+MNW2Well byNodeWell(const QString& name, const QList<MNW2Node>& nodes, const QList<MNW2Pumping>& pumping)
+{
+    MNW2Well well;
+    well.WellID = name;
+    well.NodeType = MNW2Well::ByNode;
+    well.Nodes = nodes;
+    for (int i = 0; i < well.Nodes.size(); ++i)
+        well.Nodes[i].Order = i + 1;
+    well.Pumping = pumping;
+    return well;
+}
+
+// Three layers of 3 x 2 cells of 10 m and three stress periods; layer k spans 30 - 10k down to
+// 20 - 10k.
+class MNW2Package : public ListPackageTestProject<ZModflowMNW2Package>
+{
+protected:
+    MNW2Package() : ListPackageTestProject(3, 3, 2, 3, 10.0, 10.0)
+    {
+        for (int layer = 0; layer < 3; ++layer) {
+            storeLayer("MDT_CellTop", layer, QVector<double>(6, 30.0 - 10.0 * layer).toList());
+            storeLayer("MDT_CellBottom", layer, QVector<double>(6, 20.0 - 10.0 * layer).toList());
+        }
+    }
+    QString inputFile(const QString& name, const QString& text)
+    {
+        const QString path = project.folder.filePath(name);
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text.toLatin1());
+        return path;
+    }
+    bool import(const QString& text, bool keep = false)
+    {
+        return mnw->ImportModflowFile(log, inputFile(QStringLiteral("in.mnw2"), text), 1, keep);
+    }
+    QList<MNW2Well> storedWells()
+    {
+        mnw->LoadData(0, -1, -1, true, false);
+        return mnw->wells;
+    }
+    QString fileText(const QString& name)
+    {
+        QFile file(project.folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+    }
+
+    ZModflowMNW2Package* mnw = package;
+};
+
+TEST_F(MNW2Package, IdentityAndTheNameFileLinesOfBothPackages)
+{
+    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::MNW2), mnw);
+    ASSERT_TRUE(mnw->mnwi());
+    EXPECT_EQ(model.GetPackageByKey("MDT_MNWI"), mnw->mnwi());
+    EXPECT_EQ(mnw->GetNameFileEntry(), "MNW2" + QString(13, ' ') + "117 modflow.mnw2\r\n");
+    mnw->m_qsOutputFileName.clear();
+    EXPECT_EQ(mnw->GetNameFileEntry(), "MNW2" + QString(13, ' ') + "117 modflow.mnw2\r\n");
+    mnw->Active = true;
+    EXPECT_EQ(mnw->mnwi()->GetNameFileEntry(), "MNWI" + QString(13, ' ') + "128 modflow.mnwi\r\n");
+    mnw->Active = false;
+    EXPECT_EQ(mnw->mnwi()->GetNameFileEntry(), QString());
+    EXPECT_EQ(mnw->getVariables(), (ZObjectData::KeyLabelList{{"Injection/Extraction Rate [L^3/T]", "QDes"}}));
+    EXPECT_EQ(mnw->mnwiOutputFileName(1), "modflow_mnwi_wel1.txt");
+    mnw->BYNDflag = false;
+    EXPECT_EQ(mnw->mnwiOutputFileName(2), QString());
+    EXPECT_EQ(mnw->mnwiOutputFileName(3), "modflow_mnwi_qsum.txt");
+}
+
+TEST_F(MNW2Package, TheStoredRecordKeepsEveryFieldAndACutRecordLoadsNoWells)
+{
+    MNW2Well well = byNodeWell("W1", {nodeAt(0, 1, 2), nodeAt(2, 1, 2)}, {pumpingFrom(1, -50.0)});
+    well.ReservedText = "kept";
+    well.Pumping[0].ReservedValue = 4.5;
+    well.Pumping[0].ReservedInt = 7;
+    well.Pumping[0].Conc[3] = 2.5;
+    well.PumpCurve = {{10.0, 100.0}, {5.0, 200.0}};
+    well.Nodes[1].PP = 0.3;
+    well.Active = 0;
+    mnw->wells = {well, MNW2Well()};
+    mnw->WEL1flag = false;
+    mnw->QSUMFileName = "q.txt";
+    ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+    const QByteArray record = mnw->settingsRecord();
+
+    mnw->ClearCurrentData();
+    mnw->WEL1flag = true;
+    mnw->QSUMFileName.clear();
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 2);
+    EXPECT_FALSE(mnw->WEL1flag);
+    EXPECT_EQ(mnw->QSUMFileName, "q.txt");
+    const MNW2Well& r = read.at(0);
+    EXPECT_EQ(r.WellID, "W1");
+    EXPECT_EQ(r.GUID, well.GUID);
+    EXPECT_EQ(r.Active, 0);
+    EXPECT_EQ(r.ReservedText, "kept");
+    EXPECT_EQ(r.Pumping.at(0).ReservedValue, 4.5);
+    EXPECT_EQ(r.Pumping.at(0).ReservedInt, 7);
+    EXPECT_EQ(r.Pumping.at(0).Conc, well.Pumping.at(0).Conc);
+    EXPECT_EQ(r.PumpCurve, well.PumpCurve);
+    EXPECT_EQ(r.Nodes.at(1).PP, 0.3);
+    EXPECT_EQ(r.Nodes.at(1).Order, 2);
+
+    // A record cut inside its wells loads no well; its fixed fields are read.
+    ASSERT_FALSE(mnw->readSettingsRecord(record.left(record.size() - 3)));
+    EXPECT_TRUE(mnw->wells.isEmpty());
+    EXPECT_FALSE(mnw->WEL1flag);
+    // No stored record: the wells held stay.
+    mnw->clearData();
+    mnw->wells = {well};
+    mnw->LoadData(0, -1, -1, true, false);
+    EXPECT_EQ(mnw->wells.size(), 1);
+}
+
+TEST_F(MNW2Package, UniqueNamesAndTheWellsOfACell)
+{
+    MNW2Well a = byNodeWell("A", {nodeAt(1, 0, 2)}, {});
+    MNW2Well a1 = byNodeWell("A_1", {}, {});
+    mnw->wells = {a, a1};
+    QString name = "A";
+    mnw->MakeUniqueWellName(name);
+    EXPECT_EQ(name, "A_2");
+    name = "B";
+    mnw->MakeUniqueWellName(name);
+    EXPECT_EQ(name, "B");
+    mnw->wells[1].WellID = QString(20, 'x');
+    name = QString(20, 'x');
+    mnw->MakeUniqueWellName(name);
+    EXPECT_EQ(name, QString(18, 'x') + "_1");
+
+    MNW2Well screen;
+    screen.Nodes = {nodeAt(0, 0, 2, 15.0, 5.0)};  // layers 2 and 3 (1-based)
+    MNW2Well off = a;
+    off.Active = 0;
+    mnw->wells = {a, screen, off};
+    EXPECT_EQ(mnw->GetWellsAtCell(0, 1, 0, 2).size(), 2);
+    EXPECT_EQ(mnw->GetWellsAtCell(0, 2, 0, 2).size(), 1);
+    EXPECT_EQ(mnw->GetWellsAtCell(0, 0, 0, 2).size(), 0);
+}
+
+TEST_F(MNW2Package, TransportSourcesAreTheInjectionWellsThatTakePart)
+{
+    mnw->Active = true;
+    MNW2Well injecting = byNodeWell("IN", {nodeAt(1, 1, 0), nodeAt(2, 1, 0)}, {pumpingFrom(0, 20.0)});
+    injecting.Pumping[0].Conc[0] = 3.0;
+    MNW2Well extracting = byNodeWell("OUT", {nodeAt(0, 0, 0)}, {pumpingFrom(0, -20.0)});
+    MNW2Well later = byNodeWell("LATER", {nodeAt(0, 0, 1)}, {pumpingFrom(2, 20.0)});
+    MNW2Well inactive = byNodeWell("OFF", {nodeAt(0, 0, 2)}, {pumpingFrom(0, 20.0)});
+    inactive.Active = 0;
+    MNW2Well noNodes = byNodeWell("NONE", {}, {pumpingFrom(0, 20.0)});
+    MNW2Well screen;
+    screen.Nodes = {nodeAt(0, 0, 2, 25.0, 10.0), nodeAt(0, 0, 2, 40.0, 30.0)};  // layers 1-2; above the top
+    mnw->wells = {injecting, extracting, later, inactive, noNodes, screen};
+    EXPECT_EQ(mnw->GetSinkSourceCount(), 2 + 1 + 1 + 2);
+    const QList<ss> sources = mnw->GetSinkSourceCells(nullptr, 0);
+    ASSERT_EQ(sources.size(), 1);
+    EXPECT_EQ(sources.at(0).ITYPE, 27);
+    EXPECT_EQ(sources.at(0).Layer, 1);
+    EXPECT_EQ(sources.at(0).cellindex3D, 0 + 1 * 3 + 1 * 6);
+    EXPECT_EQ(sources.at(0).conc.value(0), 3.0);
+    EXPECT_EQ(mnw->GetSinkSourceCells(nullptr, 2).size(), 2);
+    mnw->includeConcInTransportModel = false;
+    EXPECT_EQ(mnw->GetSinkSourceCount(), 0);
+}
+
+TEST_F(MNW2Package, WithoutWellsEveryPeriodHasNoWells)
+{
+    mnw->wells = {byNodeWell("OFF", {nodeAt(0, 0, 0)}, {pumpingFrom(0, -5.0)}), MNW2Well()};
+    mnw->wells[0].Active = 0;
+    ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+    ASSERT_EQ(write(), 1);
+    const QStringList lines = fileLines("modflow.mnw2");
+    EXPECT_EQ(lines.mid(1), (QStringList{"0 308 0 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}",
+                                         "0 --- 3. Data Itmp for period 1", "0 --- 3. Data Itmp for period 2",
+                                         "0 --- 3. Data Itmp for period 3"}));
+    EXPECT_TRUE(lines.at(0).startsWith("#Modflow Multi-Node Well 2 (MNW2) Package Input File; Built by "));
+}
+
+TEST_F(MNW2Package, TheFileListsEachWellAndItsLatestRecordFromItsFirstPeriodOn)
+{
+    MNW2Well byNode = byNodeWell(QString(21, 'w'), {nodeAt(2, 1, 0), nodeAt(0, 1, 0)}, {});
+    byNode.Nodes[0].Order = 2;  // the lower node second
+    byNode.Nodes[1].Order = 1;
+    byNode.Pumping = {pumpingFrom(0, 0.00001), pumpingFrom(2, -7.25)};
+    byNode.LossType = MNW2Well::Thiem;
+    byNode.Nodes[0].Rw = 0.3;
+    byNode.Nodes[1].Rw = 0.25;
+    MNW2Well screen;
+    screen.WellID = "screen";
+    screen.LossType = MNW2Well::Skin;
+    screen.Qlimit = 1;
+    screen.Pumploc = MNW2Well::PumpByElevation;
+    screen.Zpump = 12.5;
+    screen.Nodes = {nodeAt(0, 0, 2, 14.2, 12.0), nodeAt(0, 0, 2, 14.9, 14.5), nodeAt(0, 0, 2, 25.0, 20.0)};
+    MNW2Pumping limited = pumpingFrom(1, -100.0);
+    limited.Hlim = -7.5;
+    limited.QCut = -1;
+    limited.Qfrcmn = 0.1;
+    limited.Qfrcmx = 0.15;
+    screen.Pumping = {limited};
+    screen.Pumpcap = 1;
+    screen.Pumping[0].CapMult = 0.5;
+    screen.PumpCurve = {{5.0, 100.0}, {10.0, 50.0}};
+    screen.Hlift = 30.0;
+    // Two names that the engine file would write alike.
+    MNW2Well twinA = byNodeWell("Twin", {nodeAt(0, 0, 0)}, {});
+    MNW2Well twinB = byNodeWell("TWIN", {nodeAt(0, 0, 1)}, {});
+    mnw->wells = {byNode, screen, twinA, twinB};
+    // Held in memory only: the writer stores it before it writes.
+    mnw->modified = true;
+    mnw->dataLoaded = true;
+    mnw->loadedPeriod = 0;
+    ASSERT_EQ(write(), 1);
+    const QString w20 = QString(20, 'W');
+    EXPECT_EQ(fileLines("modflow.mnw2").mid(1),
+              (QStringList{"4 308 0 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}",
+                           "\"" + w20 + "\" 2 --- 2a.Data : WELLID NNODES",
+                           "THIEM 0 0 0 0 --- 2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP",
+                           "-1 --- 2c. Data: {Rw Rskin Kskin B C P CWC}",
+                           "1 2 1 0.25  --- 2d-1. Data: LAY ROW COL Rw {PP}",
+                           "3 2 1 0.3  --- 2d-1. Data: LAY ROW COL Rw {PP}",
+                           "\"SCREEN\" -3 --- 2a.Data : WELLID NNODES",
+                           "SKIN -1 -1 0 2 --- 2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP",
+                           "-1 -1 -1 --- 2c. Data: {Rw Rskin Kskin B C P CWC}",
+                           "25 20 1 3 0.2 0 0 --- 2d-2. Data: Ztop Zbotm ROW COL Rw Rskin Kskin",
+                           "14.9 14.5 1 3 0.2 0 0 --- 2d-2. Data: Ztop Zbotm ROW COL Rw Rskin Kskin",
+                           "14.2 12 1 3 0.2 0 0 --- 2d-2. Data: Ztop Zbotm ROW COL Rw Rskin Kskin",
+                           "12.5 --- 2e. Data: Zpump",
+                           "30 0 0 0.01 --- 2g. Data: Hlift LIFTq0 LIFTqmax HWtol",
+                           "10 50  --- 2h. Data: LIFTn Qn",
+                           "5 100 ",
+                           "\"TWIN\" 1 --- 2a.Data : WELLID NNODES",
+                           "NONE 0 0 0 0 --- 2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP",
+                           "1 1 1  --- 2d-1. Data: LAY ROW COL {PP}",
+                           "\"TWIN_1\" 1 --- 2a.Data : WELLID NNODES",
+                           "NONE 0 0 0 0 --- 2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP",
+                           "1 1 2  --- 2d-1. Data: LAY ROW COL {PP}",
+                           "1 --- 3. Data Itmp for period 1",
+                           "\"" + w20 + "\" 1E-05  --- 4a.Data: WELLID Qdes",
+                           "2 --- 3. Data Itmp for period 2",
+                           "\"" + w20 + "\" 1E-05  --- 4a.Data: WELLID Qdes",
+                           "\"SCREEN\" -100 0.5  --- 4a. Data: WELLID Qdes CapMult",
+                           "-7.5 -1 0.1 0.15  --- 4b. Data: Hlim QCUT Qfrcmn Qfrcmx",
+                           "2 --- 3. Data Itmp for period 3",
+                           "\"" + w20 + "\" -7.25  --- 4a.Data: WELLID Qdes",
+                           "\"SCREEN\" -100 0.5  --- 4a. Data: WELLID Qdes CapMult",
+                           "-7.5 -1 0.1 0.15  --- 4b. Data: Hlim QCUT Qfrcmn Qfrcmx"}));
+    // The companion's file: every output on, then MNWOBS 0 without a line end.
+    EXPECT_EQ(fileText("modflow.mnwi"), "320 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n0");
+    mnw->WEL1flag = mnw->QSUMflag = mnw->BYNDflag = false;
+    EXPECT_EQ(mnw->mnwi()->inputFileText(), "0 0 0 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n0");
+    // The wells held were stored first.
+    mnw->ClearCurrentData();
+    EXPECT_EQ(storedWells().size(), 4);
+}
+
+const char* const kImportedFile =
+    "# a test file\n"
+    "2 0 0 ; MNWMAX IWL2CB MNWPRNT\n"
+    "\"WELL-A\" -1 ; WELLID NNODES\n"
+    "SKIN -1 1 0 0 ; LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP\n"
+    "0.3 0.5 2.0 ; Rw Rskin Kskin\n"
+    "25 12 2 3 ; Ztop Zbotm ROW COL\n"
+    "18.5 ; Zpump\n"
+    "-7.5 -1 0.10 0.15 ; 2f\n"
+    "\"WELL A\", 2\n"
+    "NONE 0 0 0 0\n"
+    "1 1 1\n"
+    "3,1,1\n"
+    "2 ; ITMP period 1\n"
+    "\"WELL-A\" -150.5\n"
+    "\"WELL A\" 20\n"
+    "1 ; period 2\n"
+    "\"WELL A\" 30\n"
+    "-1 ; period 3: as before\n";
+
+TEST_F(MNW2Package, AnImportedFileGivesTheWellsAndTheirRecords)
+{
+    ASSERT_TRUE(import(kImportedFile)) << logText.toStdString();
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 2);
+    const MNW2Well& a = read.at(0);
+    EXPECT_EQ(a.WellID, "WELL-A");
+    EXPECT_EQ(a.NodeType, MNW2Well::ScreenInterval);
+    EXPECT_EQ(a.LossType, MNW2Well::Skin);
+    EXPECT_EQ(a.Pumploc, MNW2Well::PumpByElevation);
+    EXPECT_EQ(a.Zpump, 18.5);
+    EXPECT_EQ(a.Qlimit, 1);
+    ASSERT_EQ(a.Nodes.size(), 1);
+    EXPECT_EQ(a.Nodes.at(0).Rw, 0.3);
+    EXPECT_EQ(a.Nodes.at(0).Kskin, 2.0);
+    EXPECT_EQ(a.Nodes.at(0).Row, 1);
+    EXPECT_EQ(a.PUMPLAY, 0);  // the top layer its screen reaches
+    // Item 2f's limits reach the records; the well switched off in period 2 keeps them.
+    ASSERT_EQ(a.Pumping.size(), 2);
+    EXPECT_EQ(a.Pumping.at(0).QDes, -150.5);
+    EXPECT_EQ(a.Pumping.at(0).Hlim, -7.5);
+    EXPECT_EQ(a.Pumping.at(0).QCut, -1);
+    EXPECT_EQ(a.Pumping.at(0).Qfrcmn, 0.1);
+    EXPECT_EQ(a.Pumping.at(0).Qfrcmx, 0.15);
+    EXPECT_EQ(a.Pumping.at(1).Period, 1);
+    EXPECT_EQ(a.Pumping.at(1).QDes, 0.0);
+    const MNW2Well& b = read.at(1);
+    EXPECT_EQ(b.WellID, "WELL A");
+    EXPECT_EQ(b.NodeType, MNW2Well::ByNode);
+    ASSERT_EQ(b.Nodes.size(), 2);
+    EXPECT_EQ(b.Nodes.at(1).Layer, 2);
+    EXPECT_EQ(b.Pumping.size(), 2);
+
+    ASSERT_EQ(write(), 1);
+    const QStringList lines = fileLines("modflow.mnw2");
+    EXPECT_TRUE(lines.contains("\"WELL-A\" -1 --- 2a.Data : WELLID NNODES"));
+    EXPECT_TRUE(lines.contains("SKIN -1 -1 0 0 --- 2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP"));
+    EXPECT_TRUE(lines.contains("-7.5 -1 0.1 0.15  --- 4b. Data: Hlim QCUT Qfrcmn Qfrcmx"));
+    EXPECT_TRUE(lines.contains("\"WELL A\" 2 --- 2a.Data : WELLID NNODES"));
+    EXPECT_TRUE(lines.contains("\"WELL A\" 30  --- 4a.Data: WELLID Qdes"));
+}
+
+TEST_F(MNW2Package, AppendedWellsOfTakenNamesAreRenamedAndKeepTheirOwnRecords)
+{
+    ASSERT_TRUE(import(kImportedFile));
+    ASSERT_TRUE(import(kImportedFile, true)) << logText.toStdString();
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 4);
+    EXPECT_EQ(read.at(2).WellID, "WELL-A_1");
+    EXPECT_EQ(read.at(3).WellID, "WELL A_1");
+    // The file's item 4a lines reach the wells of their own item 2a lines, not the older ones.
+    EXPECT_EQ(read.at(0).Pumping.size(), 2);
+    EXPECT_EQ(read.at(2).Pumping.size(), 2);
+    EXPECT_EQ(read.at(2).Pumping.at(0).QDes, -150.5);
+}
+
+TEST_F(MNW2Package, ALineWithoutItsDataRefusesTheFileAndKeepsTheStoredWells)
+{
+    ASSERT_TRUE(import(kImportedFile));
+    struct Case {
+        const char* what;
+        QString text;
+        int line;
+        const char* detail;
+    };
+    QString text = kImportedFile;
+    const QList<Case> cases = {
+        {"a node line cut short", QString(text).replace("3,1,1\n", "3,1\n"), 12, ""},
+        {"a 4a name no 2a line gives", QString(text).replace("\"WELL A\" 30", "\"WELL B\" 30"), 17,
+         "WellID WELL B was not defined in 2a. Data."},
+        {"a missing period", QString(text).remove("-1 ; period 3: as before\n"), 18, ""},
+        {"a missing 2b item", QString(text).replace("NONE 0 0 0 0", "NONE 0 0"), 10, ""},
+    };
+    for (const Case& c : cases) {
+        logText.clear();
+        model.importFailure.clear();
+        EXPECT_FALSE(import(c.text, true)) << c.what;
+        EXPECT_TRUE(logText.contains(QStringLiteral("....Error: Line %1 does not contain valid data.").arg(c.line)))
+            << c.what << "\n" << logText.toStdString();
+        EXPECT_TRUE(model.importFailure.contains("in.mnw2")) << c.what << model.importFailure.toStdString();
+        EXPECT_TRUE(logText.contains(c.detail)) << c.what;
+        EXPECT_EQ(storedWells().size(), 2) << c.what;
+    }
+}
+
+TEST(MNW2WellLines, QuotedNamesStayOneWord)
+{
+    QStringList words;
+    splitWellLine("\"WELL A\", -150.5 ,", words, ", ");
+    EXPECT_EQ(words, (QStringList{"WELL A", "-150.5"}));
+    splitWellLine("  W1  2  ; note", words, ", ");
+    EXPECT_EQ(words, (QStringList{"W1", "2", ";", "note"}));
+    splitWellLine("", words, ", ");
+    EXPECT_TRUE(words.isEmpty());
+}
+
+TEST_F(MNW2Package, TheCompanionReadsItsSwitchesAndTheCheckRefusesMnw1BesideIt)
+{
+    model.AddInputFile("mnwi", inputFile("in.mnwi", "320, 0 321\n0\n"), "128");
+    ASSERT_TRUE(mnw->mnwi()->ImportFromModflowFile(&log)) << logText.toStdString();
+    EXPECT_TRUE(mnw->WEL1flag);
+    EXPECT_FALSE(mnw->QSUMflag);
+    EXPECT_TRUE(mnw->BYNDflag);
+
+    QString report;
+    QTextStream out(&report);
+    mnw->Active = true;
+    EXPECT_TRUE(mnw->CheckModelData(&out));
+    auto* mnw1 = new ZModflowMNW1Package(&model);  // owned by the model
+    mnw1->Active = true;
+    EXPECT_FALSE(mnw->CheckModelData(&out));
+    EXPECT_TRUE(report.contains("[Error]"));
+    EXPECT_TRUE(report.contains("Multi-Node Well (MNW1)") && report.contains("Multi-Node Well 2 (MNW2)"));
+}
+
+TEST_F(MNW2Package, TheCellsPropertiesListEachWellThereInSixRows)
+{
+    MNW2Well first = byNodeWell("First", {nodeAt(0, 1, 2)}, {pumpingFrom(0, -12.5)});
+    MNW2Well screen;
+    screen.WellID = "Second";
+    screen.Nodes = {nodeAt(0, 1, 2, 28.0, 15.0)};  // layers 1 and 2
+    mnw->wells = {first, screen};
+    const int cell = 2 + 1 * 3;  // layer 1, row 2, column 3 (1-based)
+    const QList<CellPropertyRow> rows = mnw->CellInfoRows(cell);
+    ASSERT_EQ(rows.size(), 1 + 2 * 6);
+    EXPECT_EQ(rows.at(0).label, "Multi-node Wells at [1, 2, 3]");
+    EXPECT_EQ(rows.at(1).label, "Instance #1");
+    EXPECT_EQ(rows.at(2).value, "First");
+    EXPECT_EQ(rows.at(3).value, "-12.5");
+    EXPECT_EQ(rows.at(4).value, "1/Layer/NONE");
+    EXPECT_EQ(rows.at(5).value, "Default");
+    EXPECT_EQ(rows.at(6).value, "Off");
+    EXPECT_EQ(rows.at(7).label, "Instance #2");
+    EXPECT_EQ(rows.at(10).value, "1/Screen Interval/NONE");
+    EXPECT_EQ(mnw->namesAtInspectedCell, (QStringList{"First", "Second"}));
+    const QList<CellPropertyRow> none = mnw->CellInfoRows(cell + 2 * 6);  // layer 3
+    ASSERT_EQ(none.size(), 2);
+    EXPECT_EQ(none.at(1).label, "None");
+    EXPECT_TRUE(mnw->namesAtInspectedCell.isEmpty());
+}
+
+TEST_F(MNW2Package, RefinementMovesNodesAndPumpCellsToTheirNewCells)
+{
+    MNW2Well byNode = byNodeWell("N", {nodeAt(0, 0, 0), nodeAt(1, 1, 1), nodeAt(2, 1, 2)}, {});
+    byNode.Pumploc = MNW2Well::PumpByLayer;
+    byNode.PUMPLAY = 1;
+    byNode.PUMPROW = 1;
+    byNode.PUMPCOL = 2;
+    MNW2Well screen;
+    screen.Nodes = {nodeAt(0, 1, 1, 25.0, 5.0)};
+    mnw->wells = {byNode, screen};
+    ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+    mnw->RefineGridPeriod({3, 2, 1}, {1, 2}, {2, 1, 1}, 0, nullptr);
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 2);
+    const QList<MNW2Node>& nodes = read.at(0).Nodes;
+    ASSERT_EQ(nodes.size(), 4);  // the node of layer 1 in both of its new layers
+    EXPECT_EQ((QList<int>{nodes.at(0).Layer, nodes.at(1).Layer, nodes.at(2).Layer, nodes.at(3).Layer}),
+              (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ((QList<int>{nodes.at(0).Column, nodes.at(2).Column, nodes.at(3).Column}), (QList<int>{1, 3, 5}));
+    EXPECT_EQ(nodes.at(2).Row, 1);  // rows 1 -> 0, 2 -> 1 and 2: the first of the two
+    EXPECT_EQ(nodes.at(0).Order, nodes.at(1).Order);
+    // The pump cell follows as a node would.
+    EXPECT_EQ(read.at(0).PUMPLAY, 2);
+    EXPECT_EQ(read.at(0).PUMPROW, 1);
+    EXPECT_EQ(read.at(0).PUMPCOL, 5);
+    // A screen keeps its elevations and moves in plan.
+    ASSERT_EQ(read.at(1).Nodes.size(), 1);
+    EXPECT_EQ(read.at(1).Nodes.at(0).Ztop, 25.0);
+    EXPECT_EQ(read.at(1).Nodes.at(0).Column, 3);
+
+    // Totals equal to the grid's change nothing.
+    mnw->RefineGridPeriod({1, 1, 1}, {1, 1}, {1, 1, 1}, 0, nullptr);
+    EXPECT_EQ(storedWells().at(0).Nodes.at(3).Column, 5);
+}
+
+TEST_F(MNW2Package, DisplayCellsHighlightAndPasteOfTheWellsAtACell)
+{
+    MNW2Well screen;
+    screen.WellID = "Well_1";
+    screen.Nodes = {nodeAt(0, 1, 2, 22.0, 13.0)};  // layers 30-20 and 20-10
+    screen.Pumping = {pumpingFrom(0, -100.0)};
+    MNW2Well byNode = byNodeWell("Well_2", {nodeAt(0, 1, 2)}, {pumpingFrom(0, -50.0)});
+    mnw->wells = {screen, byNode};
+    mnw->RefreshDisplayCells(0);
+    ASSERT_EQ(mnw->displayCells.size(), 3);
+    EXPECT_EQ(mnw->displayCells.at(0).values[1], 22.0);
+    EXPECT_EQ(mnw->displayCells.at(0).values[2], 20.0);
+    EXPECT_EQ(mnw->displayCells.at(1).values[1], 20.0);
+    EXPECT_EQ(mnw->displayCells.at(1).values[2], 13.0);
+    EXPECT_EQ(mnw->displayCells.at(1).m_id, screen.GUID);
+    EXPECT_EQ(mnw->LayerHighlightValues(0).value(2 + 1 * 3), -150.0);
+    EXPECT_EQ(mnw->LayerHighlightValues(1).value(2 + 1 * 3), -100.0);
+
+    // The wells of the cell pasted twice into another column get new names and keys.
+    model.currentLayer = 0;
+    model.currentRow = 1;
+    model.currentColumn = 2;
+    mnw->GetCurrentCellValue();
+    ASSERT_EQ(mnw->currentCellWells.size(), 2);
+    model.currentRow = 0;
+    model.currentColumn = 0;
+    mnw->currentCellWells.removeLast();
+    ASSERT_TRUE(mnw->SetCurrentCellValue());
+    ASSERT_TRUE(mnw->SetCurrentCellValue());
+    ASSERT_EQ(mnw->wells.size(), 4);
+    EXPECT_EQ(mnw->wells.at(2).WellID, "Well_3");
+    EXPECT_EQ(mnw->wells.at(3).WellID, "Well_4");
+    EXPECT_NE(mnw->wells.at(2).GUID, screen.GUID);
+    EXPECT_EQ(mnw->wells.at(2).Nodes.at(0).Column, 0);
+    EXPECT_EQ(mnw->wells.at(2).Nodes.at(0).Ztop, 22.0);
+    // A slanted well is not pasted.
+    MNW2Well slanted = byNodeWell("S", {nodeAt(0, 0, 0), nodeAt(1, 0, 1)}, {});
+    mnw->currentCellWells = {slanted};
+    EXPECT_FALSE(mnw->SetCurrentCellValue());
+    EXPECT_EQ(mnw->wells.size(), 4);
+}
+
+TEST_F(MNW2Package, ModifyDataChangesTheRatesInItsRangeOnly)
+{
+    MNW2Well extracting = byNodeWell("OUT", {nodeAt(0, 0, 0)}, {pumpingFrom(0, -40.0), pumpingFrom(1, -10.0)});
+    MNW2Well injecting = byNodeWell("IN", {nodeAt(0, 0, 1)}, {pumpingFrom(0, 30.0)});
+    mnw->wells = {extracting, injecting};
+    mnw->RefreshDisplayCells(0);
+    mnw->ModifyData("QDes", 0, ShapeValueApplication::Multiply, "all", 2.0, -1000.0, 0.0, 0, 0, -1, false, true);
+    EXPECT_EQ(mnw->wells.at(0).Pumping.at(0).QDes, -80.0);
+    EXPECT_EQ(mnw->wells.at(0).Pumping.at(1).QDes, -20.0);
+    EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);
+    EXPECT_TRUE(mnw->modified);
+    // Another layer holds no well; an unknown area changes nothing.
+    mnw->ModifyData("QDes", 0, ShapeValueApplication::Multiply, "all", 2.0, -1000.0, 1000.0, 1, 0, -1, false, false);
+    EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);
+    mnw->ModifyData("QDes", 0, ShapeValueApplication::Multiply, "nowhere", 2.0, -1000.0, 1000.0, 0, 0, -1, true,
+                    true);
+    EXPECT_EQ(mnw->wells.at(1).Pumping.at(0).QDes, 30.0);
+    EXPECT_EQ(recorder.messages.size(), 1);
+}
+
+TEST_F(MNW2Package, AWellFileAppendsScreenedWellsWithTheirPeriodsRates)
+{
+    mnw->wells = {byNodeWell("W1", {nodeAt(0, 0, 0)}, {})};
+    const QString file = inputFile("wells.csv",
+                                   "# wells\n#WELLFILE DEPTH Radius\n"
+                                   "W1,15,25,0.3,2,8\n"
+                                   "Outside,500,500,0.3,2,8\n"
+                                   "W2,5,5,0.25,1,3,5,9\n"
+                                   "#PERIOD\n"
+                                   "1,-10,0,20\n"
+                                   "3,-30,0,40\n"
+                                   "#Concentration,1\n"
+                                   "3,0,0,7.5\n"
+                                   "#Concentration,150\n"
+                                   "3,0,0,9\n");
+    ASSERT_TRUE(mnw->ImportWellFile(file));
+    const QList<MNW2Well> read = storedWells();
+    ASSERT_EQ(read.size(), 3);
+    const MNW2Well& w1 = read.at(1);
+    EXPECT_EQ(w1.WellID, "W1_1");
+    EXPECT_EQ(w1.NodeType, MNW2Well::ScreenInterval);
+    EXPECT_EQ(w1.LossType, MNW2Well::Thiem);
+    ASSERT_EQ(w1.Nodes.size(), 1);
+    EXPECT_EQ(w1.Nodes.at(0).Column, 2);
+    EXPECT_EQ(w1.Nodes.at(0).Row, 0);
+    EXPECT_EQ(w1.Nodes.at(0).Ztop, 28.0);  // below the layer-1 top of 30
+    EXPECT_EQ(w1.Nodes.at(0).Zbotm, 22.0);
+    EXPECT_EQ(w1.Nodes.at(0).Rw, 0.3);
+    ASSERT_EQ(w1.Pumping.size(), 2);
+    EXPECT_EQ(w1.Pumping.at(0).Period, 2);
+    EXPECT_EQ(w1.Pumping.at(0).QDes, -30.0);
+    EXPECT_EQ(w1.Pumping.at(1).Period, 0);
+    // The rate columns follow the well lines, the one outside the grid included.
+    const MNW2Well& w2 = read.at(2);
+    ASSERT_EQ(w2.Nodes.size(), 2);
+    EXPECT_EQ(w2.Nodes.at(1).Ztop, 25.0);
+    EXPECT_EQ(w2.Pumping.at(0).QDes, 40.0);
+    EXPECT_EQ(w2.Pumping.at(0).Conc.at(0), 7.5);
+    EXPECT_EQ(w2.Pumping.at(1).QDes, 20.0);
+    ASSERT_EQ(recorder.messages.size(), 1);
+    EXPECT_TRUE(recorder.messages.at(0).contains("species 150")) << recorder.messages.at(0).toStdString();
+
+    // Without its rate section the file is refused.
+    EXPECT_FALSE(mnw->ImportWellFile(inputFile("short.csv", "#WELLFILE\nW9,15,25,2,1\n")));
+    EXPECT_EQ(recorder.messages.last(), "The file does not contain valid data.");
+    EXPECT_EQ(storedWells().size(), 3);
+}
+
+TEST_F(MNW2Package, SwitchingThePackageOffOrOnSwitchesItsCompanion)
+{
+    mnw->Active = true;
+    mnw->mnwi()->Active = true;
+    recorder.answers = {UserInteraction::Discard};
+    ZModflowUtility::askToActivatePackage(mnw, {});
+    EXPECT_FALSE(mnw->Active);
+    EXPECT_FALSE(mnw->mnwi()->Active);
+    recorder.answers = {UserInteraction::Yes};
+    ZModflowUtility::askToActivatePackage(mnw, {});
+    EXPECT_TRUE(mnw->Active);
+    EXPECT_TRUE(mnw->mnwi()->Active);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The real engine reads the multi-node well files we write: in a three-layer block whose border
+// holds fixed heads, a well screened over layers 1 and 2 and a well given by its node pump at
+// their desired rates (small enough for the block's transmissivity that no well runs dry), so
+// the MNW2 budget of each period is the sum of the rates, and the MNWI total-flow file lists the
+// wells.
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "model/ModelDataStore.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowMNWIPackage.h"
+#include "support/EngineRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QVector>
+
+#include <cmath>
+#include <memory>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kBlockColumns = 5;
+constexpr int kBlockRows = 5;
+constexpr int kBlockLayers = 3;
+
+class MNW2EngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // Layers of 10 m below elevation 10, confined, heads fixed at 10 on the border.
+    std::unique_ptr<ZModflowData> makeModel()
+    {
+        auto model = std::make_unique<ZModflowData>();
+        model->m_id = "mnw2block";
+        model->projectFolder = folder.path();
+        if (!model->InitializeNewModel(uniformGrid(kBlockColumns, kBlockRows, kBlockLayers, 2)))
+            return nullptr;
+        QList<double> ibound;
+        for (int row = 0; row < kBlockRows; ++row)
+            for (int column = 0; column < kBlockColumns; ++column)
+                ibound << (row == 0 || column == 0 || row == kBlockRows - 1 || column == kBlockColumns - 1 ? -1.0 : 1.0);
+        for (int layer = 0; layer < kBlockLayers; ++layer) {
+            model->discretization->layers[layer].LAYTYP = 0;
+            ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
+            ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_StartingHead", layer, -1, -1,
+                                            QVector<double>(kBlockColumns * kBlockRows, 10.0).toList());
+        }
+        model->CreateRequiredPackages();
+        return model;
+    }
+
+    static MNW2Pumping rate(int period, double qdes)
+    {
+        MNW2Pumping pumping;
+        pumping.Period = period;
+        pumping.QDes = qdes;
+        return pumping;
+    }
+
+    // The screened well (layers 1 and 2 at row 3, column 3) and the well of one node in layer 3.
+    static QList<MNW2Well> wells()
+    {
+        MNW2Well screened;
+        screened.WellID = "Screened";
+        screened.NodeType = MNW2Well::ScreenInterval;
+        screened.LossType = MNW2Well::Thiem;
+        MNW2Node screen;
+        screen.Row = screen.Column = 2;
+        screen.Ztop = 5.0;
+        screen.Zbotm = -5.0;
+        screen.Rw = 0.1;
+        screened.Nodes = {screen};
+        screened.Pumping = {rate(0, -1e-3), rate(1, -2e-3)};
+        MNW2Well byNode;
+        byNode.WellID = "ByNode";
+        byNode.NodeType = MNW2Well::ByNode;
+        byNode.LossType = MNW2Well::Thiem;
+        MNW2Node node;
+        node.Layer = 2;
+        node.Row = 1;
+        node.Column = 3;
+        node.Order = 1;
+        node.Rw = 0.1;
+        byNode.Nodes = {node};
+        byNode.Pumping = {rate(0, -5e-4), rate(1, 3e-4)};
+        return {screened, byNode};
+    }
+
+    // The model's input files with the wells; null when they could not be built.
+    ZModflowMNW2Package* buildWithWells(ZModflowData& model)
+    {
+        auto* mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
+        mnw2->Active = true;
+        mnw2->mnwi()->Active = true;
+        mnw2->wells = wells();
+        if (!mnw2->SaveData(-1, -1, -1))
+            return nullptr;
+        for (ZModflowPackage* package : model.packages)
+            package->rebuildInputFile = true;
+        return model.BuildInputFiles() ? mnw2 : nullptr;
+    }
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(MNW2EngineTest, OurFileReadBackGivesTheWellsWeWrote)
+{
+    auto model = makeModel();
+    ASSERT_TRUE(model);
+    ZModflowMNW2Package* mnw2 = buildWithWells(*model);
+    ASSERT_TRUE(mnw2);
+    const QDir built(model->GetModelFolder(false));
+    ASSERT_TRUE(QFile::exists(built.filePath("modflow.mnwi")));
+    const QMap<QString, QStringList> names = nameFileEntries(built.filePath("modflow.nam"));
+    EXPECT_EQ(names.value("MNW2"), QStringList{"modflow.mnw2"});
+    EXPECT_EQ(names.value("MNWI"), QStringList{"modflow.mnwi"});
+
+    QString log;
+    QTextStream out(&log);
+    ASSERT_TRUE(mnw2->ImportModflowFile(out, built.filePath("modflow.mnw2"), 1, false)) << log.toStdString();
+    mnw2->LoadData(0, -1, -1, true, false);
+    const QList<MNW2Well> expected = wells();
+    ASSERT_EQ(mnw2->wells.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const MNW2Well& read = mnw2->wells.at(i);
+        EXPECT_EQ(read.WellID, expected.at(i).WellID.toUpper());
+        EXPECT_EQ(read.NodeType, expected.at(i).NodeType);
+        ASSERT_EQ(read.Nodes.size(), 1);
+        EXPECT_EQ(read.Nodes.at(0).Layer, expected.at(i).NodeType == MNW2Well::ByNode ? 2 : 0);
+        EXPECT_EQ(read.Nodes.at(0).Row, expected.at(i).Nodes.at(0).Row);
+        EXPECT_EQ(read.Nodes.at(0).Rw, 0.1);
+        ASSERT_EQ(read.Pumping.size(), 2);
+        for (int p = 0; p < 2; ++p)
+            EXPECT_EQ(read.Pumping.at(p).QDes, expected.at(i).Pumping.at(p).QDes);
+    }
+}
+
+TEST_F(MNW2EngineTest, EachPeriodsBudgetIsTheSumOfTheDesiredRates)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    auto model = makeModel();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(buildWithWells(*model));
+    const QDir built(model->GetModelFolder(false));
+    const QVector<EngineRun> runs = runEngine("mf2005", {{built.path(), "modflow.nam"}});
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.toStdString();
+
+    const QString listing = built.filePath(nameFileEntries(built.filePath("modflow.nam")).value("LIST").value(0));
+    const double expectedOut[] = {1.5e-3, 2e-3};
+    const double expectedIn[] = {0.0, 3e-4};
+    int checked = 0;
+    for (const BudgetEntry& entry : listingBudgets(listing)) {
+        if (!entry.label.contains("| RATES") || !entry.label.contains("MNW2"))
+            continue;
+        const int period = entry.label.contains("period 2") ? 1 : 0;
+        const double expected = entry.label.contains("RATES IN") ? expectedIn[period] : expectedOut[period];
+        EXPECT_NEAR(entry.value, expected, 1e-4 * expected + 1e-12) << entry.label.toStdString();
+        ++checked;
+    }
+    EXPECT_GE(checked, 4) << listing.toStdString();
+
+    QFile qsum(built.filePath("modflow_mnwi_qsum.txt"));
+    ASSERT_TRUE(qsum.open(QIODevice::ReadOnly));
+    const QByteArray summary = qsum.readAll();
+    EXPECT_TRUE(summary.contains("SCREENED")) << summary.toStdString();
+}
+
+}  // namespace
