@@ -1,5 +1,6 @@
 #include "packages/ModflowMNW2Dialog.h"
 
+#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/TableDialogSteps.h"
 #include "common/XBaseTableProxyModel.h"
