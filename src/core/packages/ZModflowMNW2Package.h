@@ -38,6 +38,7 @@ public:
     ~ZModflowMNW2Package() override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowMNW2Package"); }
+    const ZModflowPackageOutputs* outputs() const override { return this; }
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
 
     // ---- Storage ----
