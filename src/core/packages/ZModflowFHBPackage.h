@@ -55,7 +55,9 @@ public:
         int vertex = 0;
     };
     using Editor = std::function<bool(ZModflowFHBPackage&, EditRequest&)>;
+    // The cell editor (roles CurrentCell, Section, Reset) and the shape editor (Polygon, Vertex).
     static void setEditor(const Editor& editor);
+    static void setShapeEditor(const Editor& editor);
 
     ZModflowFHBPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowFHBPackage() override;

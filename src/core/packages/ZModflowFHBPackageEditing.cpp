@@ -31,6 +31,12 @@ ZModflowFHBPackage::Editor& editorHook()
     return editor;
 }
 
+ZModflowFHBPackage::Editor& shapeEditorHook()
+{
+    static ZModflowFHBPackage::Editor editor;
+    return editor;
+}
+
 bool isBoundary(const Cell& cell)
 {
     return cell.mBDType == Cell::SpecifiedHead || cell.mBDType == Cell::SpecifiedFlow;
@@ -77,10 +83,17 @@ void ZModflowFHBPackage::setEditor(const Editor& editor)
     editorHook() = editor;
 }
 
+void ZModflowFHBPackage::setShapeEditor(const Editor& editor)
+{
+    shapeEditorHook() = editor;
+}
+
 bool ZModflowFHBPackage::runEditor(EditRequest& request)
 {
     request.includeConcentrations = includeConcInTransportModel;
-    return editorHook() && editorHook()(*this, request);
+    const bool shape = request.role == EditRequest::Polygon || request.role == EditRequest::Vertex;
+    const Editor& editor = shape ? shapeEditorHook() : editorHook();
+    return editor && editor(*this, request);
 }
 
 // ---- Grid cells ----

@@ -142,14 +142,8 @@ void ModflowFHBDialog::TimeSeriesClicked()
     const int type = cbBoundary->currentIndex();
     if (type == 0 || !hasCurrentInstance() || !package())
         return;
-    const QList<double> times = package()->BDTIM;
-    ZModflowFHBCell& shown = m_instances[m_index];
-    QList<double> values;
-    for (int i = 0; i < times.size(); ++i)
-        values << shown.var.value(i, 0.0);
-    BDTimeSeriesDialog dialog(this, type, times, values, type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"));
-    if (dialog.exec() == QDialog::Accepted)
-        shown.var = dialog.getData();
+    BDTimeSeriesDialog::editSeries(this, type, package()->BDTIM, m_instances[m_index].var,
+                                   type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"));
 }
 
 void ModflowFHBDialog::BoundaryTypeChanged()

@@ -51,7 +51,11 @@ protected:
         setPeriods(*dis, {1, 1});
         fhb = std::make_unique<Fhb>(model.get(), nullptr);
     }
-    ~FHBEditingTest() override { Fhb::setEditor({}); }
+    ~FHBEditingTest() override
+    {
+        Fhb::setEditor({});
+        Fhb::setShapeEditor({});
+    }
 
     // The editor answers with these cells (and scope); what it was shown is kept.
     void answerWith(const QList<Cell>& cells, bool accept = true, bool wholeModel = false)
@@ -328,11 +332,11 @@ TEST_F(FHBEditingTest, ShapeEditorsPadTheShapesValuesAlsoOnCancel)
     fhb->polygons = {rectangle(0, 0, 30, 20, 0, kNoValue)};
     fhb->polygons[0].values.clear();
     fhb->pickedVertex = 0;
-    Fhb::setEditor([](Fhb&, Fhb::EditRequest&) { return false; });
+    Fhb::setShapeEditor([](Fhb&, Fhb::EditRequest&) { return false; });
     fhb->EditPolygonData();
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{1.0, 0.0, kNoValue, kNoValue}));
 
-    Fhb::setEditor([](Fhb&, Fhb::EditRequest& request) {
+    Fhb::setShapeEditor([](Fhb&, Fhb::EditRequest& request) {
         request.values = {2, 7};
         request.timeSeries = {4};
         return true;
