@@ -52,6 +52,7 @@ void ZModflowFHBPackage::registerFactory()
 ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     m_Type = XEnum::MDT_FHB;
+    recreateDisplay();  // the interface draws the cells of its kind's row, found by the type
     key = modelDataTypeName(m_Type);
     m_qsObjectType = key;
     m_qsDisplayName = tr("Flow and Head Boundary (FHB)");

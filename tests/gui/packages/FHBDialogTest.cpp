@@ -2,7 +2,7 @@
 // instances, the time-series button by boundary type, the series padded to the package's times on
 // OK, the reset mode, and the package's current-cell edit through it. The polygon and polyline
 // dialogs: their rows and values, the apply buttons on the package's cells, and the package's
-// shape edits through them.
+// shape edits through them. The tree item's setting table, with the drawing grabbed under Xvfb.
 #include "packages/BDTimeSeriesDialog.h"
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"
@@ -11,9 +11,17 @@
 #include "shapes/ZBaseline2D.h"
 
 #include "app/GAppData.h"
+#include "common/XCanvas3D.h"
+#include "common/XColorPicker2.h"
+#include "common/XSliderControl.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
+#include "gui/packages/PackageRowProject.h"
+#include "packages/VModflowListPackage.h"
+#include "packages/XModflowModelFHBItem.h"
+#include "packages/XModflowModelFHBProperty.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -297,6 +305,89 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
     EXPECT_EQ(fhb->polylines.at(0).properties, (QList<double>{Cell::SpecifiedHead, 7}));
     EXPECT_EQ(fhb->polylines.at(0).vertices.at(1).var, (QList<double>{kNoValue, kNoValue, kNoValue}))
         << "every vertex's series padded to the list's times";
+}
+
+// The row of five 40 m cells with a specified flow in column 1 and a specified head in column 3.
+class FHBSettingTable : public PackageRowProject
+{
+protected:
+    FHBSettingTable()
+    {
+        Cell flow(0, 1, 0, Cell::SpecifiedFlow);
+        Cell head(0, 3, 0, Cell::SpecifiedHead);
+        for (Cell* c : {&flow, &head}) {
+            c->var = {1};
+            c->placeInGrid(5, 1);
+        }
+        fhb->m_cells = {flow, head};
+        fhb->m_fOpacity = 100;
+        fhb->color0 = QColor(220, 40, 40);
+        fhb->color2 = QColor(40, 60, 220);
+    }
+
+    ZModflowFHBPackage* fhb = new ZModflowFHBPackage(&model, nullptr);  // owned by the model
+};
+
+TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
+{
+    EXPECT_EQ(XModflowModelFHBItem(nullptr, nullptr).text(0), "Flow and Head Boundary");
+    auto* canvas = new XCanvas3D();
+    canvas->resize(400, 300);
+    canvas->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
+    canvas->SetCameraView(100, 20, 100);
+    appData.updateViewScaleFactors();
+    fhb->RefreshDisplayCells(0);
+    auto* visual = dynamic_cast<VModflowListPackage*>(&fhb->display());
+    ASSERT_NE(visual, nullptr);
+    // The colours at the middles of the flow's, the empty and the head's column.
+    const auto drawn = [&] {
+        EXPECT_TRUE(visual->Update(false));
+        visual->Show(false);
+        canvas->render();
+        QApplication::processEvents();
+        const QImage image = canvas->grab().toImage();
+        QList<QColor> colours;
+        for (int x : {120, 200, 280})
+            colours << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
+        visual->Hide(false);
+        return colours;
+    };
+    QList<QColor> seen = drawn();
+    EXPECT_TRUE(nearColour(seen.at(0), fhb->color0)) << seen.at(0).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(1), appData.backgroundColor)) << seen.at(1).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(2), fhb->color2)) << seen.at(2).name().toStdString();
+
+    XModflowPackageItem item(nullptr, nullptr, "Flow and Head Boundary");
+    item.adoptPackage(fhb);
+    {
+        XModflowModelFHBProperty table(nullptr, &item);
+        EXPECT_EQ(table.rowCount(), 8);
+        EXPECT_EQ(table.item(XModflowModelFHBProperty::SpecifiedFlowColor, 0)->text(), "Color (Specified Flow)");
+        EXPECT_EQ(table.item(XModflowModelFHBProperty::SpecifiedHeadColor, 0)->text(), "Color (Specified Head)");
+        auto* flowColour =
+            dynamic_cast<XColorPicker2*>(table.cellWidget(XModflowModelFHBProperty::SpecifiedFlowColor, 1));
+        ASSERT_NE(flowColour, nullptr);
+        flowColour->m_pCheckBox->setChecked(false);
+    }
+    EXPECT_FALSE(fhb->IsVisible0);
+    EXPECT_EQ(fhb->color0, QColor(220, 40, 40)) << "the colour itself stays";
+    seen = drawn();
+    EXPECT_TRUE(nearColour(seen.at(0), appData.backgroundColor)) << seen.at(0).name().toStdString();
+    EXPECT_TRUE(nearColour(seen.at(2), fhb->color2)) << seen.at(2).name().toStdString();
+    delete canvas;
+
+    fhb->m_fOpacity = 55.7;
+    {
+        XModflowModelFHBProperty table(nullptr, &item);
+        auto* opacity = dynamic_cast<XSliderControl*>(table.cellWidget(XModflowModelFHBProperty::Opacity, 1));
+        ASSERT_NE(opacity, nullptr);
+        EXPECT_EQ(opacity->value(), 55.0f);
+        table.ValueChanged(XModflowModelFHBProperty::Opacity, 1);
+    }
+    EXPECT_EQ(fhb->m_fOpacity, 55.0);
+    item.releasePackage();
+    fhb->m_pItem = nullptr;
 }
 
 }  // namespace
