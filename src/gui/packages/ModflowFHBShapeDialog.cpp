@@ -7,6 +7,7 @@
 #include "model/ZModflowShapeCells.h"
 #include "packages/BDTimeDialog.h"
 #include "packages/BDTimeSeriesDialog.h"
+#include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"
 #include "packages/ModflowFHBPolylineDialog.h"
 #include "shapes/ZBaseline2D.h"
@@ -58,8 +59,7 @@ ModflowFHBShapeDialog::ModflowFHBShapeDialog(ZModflowData* model, Shape shape, c
     addPropertyRows();
     startValues(tr("Properties for Current Stress Period"), polygon ? "groupBox" : "groupBox_3");
     QLabel* concLabel = label(superscript(tr("Concentration (MT3D/SEAWAT) [ML"), QStringLiteral("-3"), "]:"),
-                              tr("Concentration values of injected fluid. These values are used by \nthe SSM package "
-                                 "of MT3D and SEAWAT."));
+                              ModflowFHBDialog::concentrationLabelTip());
     concLabel->setObjectName(polygon ? "Plabel_2" : "Plabel_3");
     addConcRow(concLabel);
 
@@ -85,13 +85,10 @@ QGroupBox* ModflowFHBShapeDialog::simulationSettings()
     auto* group = new QGroupBox(tr("Simulation Settings"));
     group->setObjectName(polygonForm() ? "groupBox_2" : "groupBox_4");
     setTip(group, tr("Simulation Settings apply to the entire simulation."));
-    QLabel* times = label(tr("Times of Specified Values (BDTIM):"),
-                          tr("BDTIM is an array of simulation times at which flow or head values are\nspecified for "
-                             "each of the specified-flow or specified-head cells."));
+    QLabel* times = label(tr("Times of Specified Values (BDTIM):"), ModflowFHBDialog::timesLabelTip());
     times->setObjectName("label_2");
     pbBDTIM = editButton("pbBDTIM");
-    setTip(pbBDTIM, tr("Click this button to edit an array of simulation times at which \nflow or head values are "
-                       "specified for each of the specified-flow\nor specified-head cells. "));
+    setTip(pbBDTIM, ModflowFHBDialog::timesButtonTip());
     auto* grid = new QGridLayout(group);
     grid->addWidget(times, 0, 0);
     grid->addWidget(pbBDTIM, 0, 1);
@@ -108,30 +105,16 @@ void ModflowFHBShapeDialog::addPropertyRows()
     startValues(polygon ? tr("Polygon Properties") : tr("Polyline Properties"), polygon ? "groupBox_3" : "groupBox_2");
     QLabel* typeLabel = label(tr("Boundary Type:"));
     typeLabel->setObjectName("label_3");
-    cbBoundary = new QComboBox;
-    cbBoundary->setObjectName("cbBoundary");
-    cbBoundary->addItems({tr("None"), tr("Specified-Head"), tr("Specified-Flow")});
-
-    const QString faceTip = tr("IAUX is not used by MODFLOW, but can be used by MODPATH\nas the cell face associated "
-                               "with the specified-flow or specified-\nhead boundary.");
-    const QString faceHelp = tr("IAUX is not used by MODFLOW, but can be used by MODPATH as the cell face associated "
-                                "with the specified-flow or specified-head boundary.");
+    cbBoundary = ModflowFHBDialog::createBoundaryBox();
     QLabel* faceLabel = label(tr("Cell Face (IAUX):"));
     faceLabel->setObjectName(polygon ? "label_4" : "label_CellFace");
-    cbFace = new QComboBox;
-    cbFace->setObjectName("cbFace");
-    cbFace->addItems({tr("0: Internal Distributed Sink/Source"), tr("1: Left"), tr("2: Right"), tr("3: Front"),
-                      tr("4: Rear"), tr("5: Bottom"), tr("6: Top"), tr("-1: Lateral Faces")});
-    for (QWidget* face : {static_cast<QWidget*>(faceLabel), static_cast<QWidget*>(cbFace)}) {
-        face->setToolTip(faceTip);
-        face->setWhatsThis(faceHelp);
-    }
+    ModflowFHBDialog::setFaceTips(faceLabel);
+    cbFace = ModflowFHBDialog::createFaceBox();
 
     label_TimeSeries = label(tr("Time Series:"));
     label_TimeSeries->setObjectName("label_TimeSeries");
     pbTimeSeries = editButton("pbTimeSeries");
-    setTip(pbTimeSeries, tr("Click this button to edit an array of specified flow or head values\nfor each of the "
-                            "simulation times defined by BDTIM."));
+    setTip(pbTimeSeries, ModflowFHBDialog::seriesButtonTip());
 
     if (polygon) {
         pbApplyBoundary =

@@ -129,6 +129,55 @@ TEST_F(FHBDialog, ResetModeShowsTheScopeAndHidesTheNavigation)
     EXPECT_TRUE(dialog.pbPrevious->isHidden() && dialog.pbNext->isHidden() && dialog.pbActions->isHidden());
 }
 
+TEST_F(FHBDialog, TheCellDialogsTipsAndHelpReadAsOneSentence)
+{
+    ModflowFHBDialog dialog(&model, threeInstances(), 0, 1, 1);
+    struct Case {
+        const char* name;
+        QString tip;
+        QString help;
+    };
+    const QString face = "IAUX is not used by MODFLOW, but can be used by MODPATH as the cell face associated with "
+                         "the specified-flow or specified-head boundary.";
+    const QList<Case> cases{
+        {"groupBox_2", "Simulation Settings apply to the entire simulation.",
+         "Simulation Settings apply to the entire simulation."},
+        {"groupBox_3", "These properties are used for the entire simulation length",
+         "These properties are used for the entire simulation length"},
+        {"groupBox", "These properties are used for the current stress period",
+         "These properties are used for the current stress period"},
+        {"label_2",
+         "BDTIM is an array of simulation times at which flow or head values are\nspecified for each of the "
+         "specified-flow or specified-head cells.",
+         "BDTIM is an array of simulation times at which flow or head values are specified for each of the "
+         "specified-flow or specified-head cells."},
+        {"pbBDTIM",
+         "Click this button to edit an array of simulation times at which \nflow or head values are specified for "
+         "each of the specified-flow\nor specified-head cells. ",
+         "Click this button to edit an array of simulation times at which flow or head values are specified for each "
+         "of the specified-flow or specified-head cells. "},
+        {"label_4", QString(), face},
+        {"cbFace", QString(), face},
+        {"Plabel_2", QString(),
+         "Concentration values of injected fluid. These values are used by the SSM package of MT3D and SEAWAT."},
+        {"comboBox", QString(),
+         "Determines whether the specified values are applied to the cells of the current layer or the entire model "
+         "when OK is clicked."},
+        {"pbPrevious", "Go to previous instance at the current cell", QString()},
+        {"label", "The location is given in [layer, row, column].", QString()},
+    };
+    for (const Case& c : cases) {
+        auto* widget = dialog.findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        if (!c.tip.isNull()) {
+            EXPECT_EQ(widget->toolTip(), c.tip) << c.name;
+        }
+        EXPECT_EQ(widget->whatsThis(), c.help) << c.name;
+    }
+    EXPECT_EQ(dialog.objectName(), "ModflowFHBDialog");
+    EXPECT_EQ(dialog.pbBDTIM->nextInFocusChain(), dialog.cbConc) << "the times first, then the transport box";
+}
+
 TEST_F(FHBDialog, TheCurrentCellsEditGoesThroughTheDialog)
 {
     ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit);
