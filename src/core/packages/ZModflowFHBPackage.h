@@ -211,6 +211,10 @@ private:
     void storeEditedCells(const EditRequest& request, QList<ZModflowFHBCell>& buffer);
     void removeCellsAt(int layer, int row, int column);
     void removeCellsOfLayerAt(int layer, const QSet<int>& indices2D);
+    // The layer's cells at the indices give way to the made ones (with their concentrations).
+    void replaceCellsOfLayerAt(int layer, const QSet<int>& indices2D, const QList<ZModflowFHBCell>& made);
+    // The period data keeps the keys the list carries and takes the added cells' concentrations.
+    void rebuildCellConcentrations(const QList<ZModflowFHBCell>& added);
     static QSet<int> recordIndices(const QList<cell>& records);
     // The list positions of the layer's cells by 2-D index.
     QHash<int, QList<int>> positionsOfLayer(int layer) const;
@@ -222,9 +226,11 @@ private:
     void copySlice(bool columns, int from, int to);
     int refine(const QList<int>& counts, int ZModflowFHBCell::*place);
     void refinePeriodConcentrations(int period);
-    // A cell of the current layer from a shape's record: nothing for a type that is neither a
-    // head nor a flow; a flow's series times flowFactor (the cell's area or the piece's length).
-    void addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor);
+    // A cell of the current layer from a shape's record, appended to cells: nothing for a type
+    // that is neither a head nor a flow; a flow's series times flowFactor (the cell's area or the
+    // piece's length).
+    void addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
+                      QList<ZModflowFHBCell>& cells) const;
     void editShape(EditRequest& request, QList<double>& values);
     void padPolylineSeries(ZBaseline2D& polyline) const;
     double polylineLength(const cell& record) const;

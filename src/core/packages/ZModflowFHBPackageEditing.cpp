@@ -114,6 +114,11 @@ void ZModflowFHBPackage::removeCellsAt(int layer, int row, int column)
 
 void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indices2D)
 {
+    replaceCellsOfLayerAt(layer, indices2D, {});
+}
+
+void ZModflowFHBPackage::replaceCellsOfLayerAt(int layer, const QSet<int>& indices2D, const QList<Cell>& made)
+{
     const int ncol = model->GetNumberOfColumns();
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) {
@@ -121,8 +126,9 @@ void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indice
                                             && indices2D.contains(c.Row * ncol + c.Column);
                                  }),
                   m_cells.end());
+    m_cells.append(made);
     // A key that other cells still carry (copies of a reset or of a slice) keeps its entry.
-    PruneCellConcentrations();
+    rebuildCellConcentrations(made);
 }
 
 QSet<int> ZModflowFHBPackage::recordIndices(const QList<cell>& records)
@@ -638,7 +644,8 @@ void ZModflowFHBPackage::ReplaceWithAllPolylineData()
     ApplyAllPolylineData(true);
 }
 
-void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor)
+void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
+                                      QList<Cell>& cells) const
 {
     const int ncol = model->GetNumberOfColumns();
     Cell made(model->currentLayer, record.index % ncol, record.index / ncol, 0);
@@ -649,8 +656,7 @@ void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& t
     made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
     made.conc = record.conc;
     made.placeInGrid(ncol, model->GetNumberOfRows());
-    m_cells << made;
-    periodData.cell_conc.insert(made.FHBCellID, made.conc);
+    cells << made;
 }
 
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
@@ -661,10 +667,11 @@ void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
     const int layer = model->currentLayer;
     const auto area = [&](const cell& r) { return model->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
     if (selector < 0) {
-        removeCellsOfLayerAt(layer, recordIndices(records));
+        QList<Cell> made;
         for (const cell& r : records)
             if (r.values.size() >= 2 && r.values.at(0) != kNoValue)
-                addShapeCell(r, r.values, area(r));
+                addShapeCell(r, r.values, area(r), made);
+        replaceCellsOfLayerAt(layer, recordIndices(records), made);
     } else if (selector <= 3) {
         QSet<int> removed;
         const QHash<int, QList<int>> positions = positionsOfLayer(layer);
@@ -711,13 +718,14 @@ void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
         return;
     const int layer = model->currentLayer;
     if (selector < 0) {
-        removeCellsOfLayerAt(layer, recordIndices(records));
+        QList<Cell> made;
         for (const cell& r : records) {
             const double length = polylineLength(r);
             const ZBaseline2D* polyline = GetPolyline(r.id);
             if (length != kNoValue && polyline)
-                addShapeCell(r, polyline->properties, length);
+                addShapeCell(r, polyline->properties, length, made);
         }
+        replaceCellsOfLayerAt(layer, recordIndices(records), made);
     } else if (selector == 2 || selector == 3) {
         const QHash<int, QList<int>> positions = positionsOfLayer(layer);
         for (const cell& r : records)

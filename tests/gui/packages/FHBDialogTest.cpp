@@ -380,28 +380,13 @@ protected:
 TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
 {
     EXPECT_EQ(XModflowModelFHBItem(nullptr, nullptr).text(0), "Flow and Head Boundary");
-    auto* canvas = new XCanvas3D();
-    canvas->resize(400, 300);
-    canvas->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
-    canvas->SetCameraView(100, 20, 100);
-    appData.updateViewScaleFactors();
+    std::unique_ptr<XCanvas3D> canvas(showRowMap());
+    ASSERT_TRUE(canvas);
     fhb->RefreshDisplayCells(0);
     auto* visual = dynamic_cast<VModflowListPackage*>(&fhb->display());
     ASSERT_NE(visual, nullptr);
     // The colours at the middles of the flow's, the empty and the head's column.
-    const auto drawn = [&] {
-        EXPECT_TRUE(visual->Update(false));
-        visual->Show(false);
-        canvas->render();
-        QApplication::processEvents();
-        const QImage image = canvas->grab().toImage();
-        QList<QColor> colours;
-        for (int x : {120, 200, 280})
-            colours << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
-        visual->Hide(false);
-        return colours;
-    };
+    const auto drawn = [&] { return drawnColours(*canvas, *visual, {120, 200, 280}); };
     QList<QColor> seen = drawn();
     EXPECT_TRUE(nearColour(seen.at(0), fhb->color0)) << seen.at(0).name().toStdString();
     EXPECT_TRUE(nearColour(seen.at(1), appData.backgroundColor)) << seen.at(1).name().toStdString();
@@ -424,7 +409,7 @@ TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
     seen = drawn();
     EXPECT_TRUE(nearColour(seen.at(0), appData.backgroundColor)) << seen.at(0).name().toStdString();
     EXPECT_TRUE(nearColour(seen.at(2), fhb->color2)) << seen.at(2).name().toStdString();
-    delete canvas;
+    canvas.reset();
 
     fhb->m_fOpacity = 55.7;
     {
