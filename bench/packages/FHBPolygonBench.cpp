@@ -1,9 +1,9 @@
 // "Apply all Polygons" of the flow-and-head boundary package on a 1000 x 1000 grid holding one
 // specified-flow cell in every grid cell, under one polygon over them all: the covered cells are
 // found, the layer's cells there replaced by the polygon's (flows per area) and the list stored.
-// Against it, in the same run, what that work cannot go below: the same cells found and a list of
-// as many cells stored. Each application leaves one cell per grid cell, so every iteration starts
-// from the same state.
+// Against it, in the same run, what that work cannot go below: the same cells found and the list
+// the polygon makes stored. Each application leaves one cell per grid cell, so every iteration
+// starts from the same state.
 #include "support/BenchGrid.h"
 #include "support/PairedTiming.h"
 
@@ -43,7 +43,6 @@ struct FhbGrid : BenchGrid
             c.placeInGrid(kSide, kSide);
             fhb->m_cells << c;
         }
-        stored = fhb->m_cells;
     }
 
     // Every grid cell holds one flow of the polygon's rates times the cell's area.
@@ -59,7 +58,6 @@ struct FhbGrid : BenchGrid
     }
 
     ZModflowFHBPackage* fhb = nullptr;
-    QList<ZModflowFHBCell> stored;
 };
 
 FhbGrid& fhbGrid()
@@ -72,13 +70,15 @@ FhbGrid& fhbGrid()
 void FHBApplyAllPolygonsAgainstFindAndStore(benchmark::State& state)
 {
     FhbGrid& g = fhbGrid();
+    g.fhb->ApplyAllPolygonData(0);
+    const QList<ZModflowFHBCell> made = g.fhb->m_cells;  // the cells with the polygon's values
     bool saved = true;
     paired_timing::run(
         state, [&g] { g.fhb->ApplyAllPolygonData(0); },
-        [&g, &saved] {
+        [&g, &made, &saved] {
             const QList<cell> found = ZModflowShapeCells(*g.dis).GetCellsInPolygons(g.fhb->polygons);
             benchmark::DoNotOptimize(found.size());
-            saved = saved && found.size() == kSide * kSide && g.fhb->SaveCells(0, g.stored);
+            saved = saved && found.size() == kSide * kSide && g.fhb->SaveCells(0, made);
         });
     if (!saved)
         state.SkipWithError("the baseline did not find or store every cell");

@@ -172,7 +172,11 @@ void ZModflowFHBPackage::rebuildCellConcentrations(const QList<ZModflowFHBCell>&
     const auto kept = std::ptrdiff_t(entries.size());
     for (const ZModflowFHBCell& cell : added)
         entries.emplace_back(cell.FHBCellID, cell.conc);
-    const auto byKey = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+    // QString's order (UTF-16 code units), compared inline: keys differ within their first few.
+    const auto byKey = [](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(a.first.utf16(), a.first.utf16() + a.first.size(), b.first.utf16(),
+                                            b.first.utf16() + b.first.size());
+    };
     std::stable_sort(entries.begin() + kept, entries.end(), byKey);
     std::inplace_merge(entries.begin(), entries.begin() + kept, entries.end(), byKey);
     // In key order each entry goes at the end; of equal keys the last (an added cell's) stays.

@@ -140,11 +140,13 @@ public:
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int selector) override;
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int selector) override;
 
+    // Replacing first pads every vertex's series of the polyline (or of all) to the time list.
+    void ApplyPolylineData(bool replace) override;
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+
 public slots:
     void EditPolygonData() override;
     void EditPolylineVertexData() override;
-    void ReplaceWithPolylineData();
-    void ReplaceWithAllPolylineData();
 
 public:
 

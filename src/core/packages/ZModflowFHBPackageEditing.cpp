@@ -6,6 +6,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackageDisplay.h"
 #include "model/ZModflowUtility.h"
 #include "model/cell.h"
 #include "packages/ListDataTools.h"
@@ -627,21 +628,25 @@ void ZModflowFHBPackage::padPolylineSeries(ZBaseline2D& polyline) const
         vertex.var = paddedTo(vertex.var, BDTIM.size());
 }
 
-void ZModflowFHBPackage::ReplaceWithPolylineData()
+// The menus' Replace entries are the base's slots, which are not virtual: the series are padded
+// here, where they lead.
+void ZModflowFHBPackage::ApplyPolylineData(bool replace)
 {
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    ZBaseline2D* polyline = GetPolylineByVertex(display().pickedPolylineVertex(), local, true);
     if (!polyline || local < 0 || local >= polyline->vertices.size())
         return;
-    padPolylineSeries(*polyline);
-    ApplyPolylineData(true);
+    if (replace)
+        padPolylineSeries(*polyline);
+    ZModflowFlowPackage::ApplyPolylineData(replace);
 }
 
-void ZModflowFHBPackage::ReplaceWithAllPolylineData()
+void ZModflowFHBPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress)
 {
-    for (ZBaseline2D& polyline : polylines)
-        padPolylineSeries(polyline);
-    ApplyAllPolylineData(true);
+    if (replace)
+        for (ZBaseline2D& polyline : polylines)
+            padPolylineSeries(polyline);
+    ZModflowFlowPackage::ApplyAllPolylineData(replace, progress);
 }
 
 void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,

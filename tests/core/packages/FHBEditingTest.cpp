@@ -348,6 +348,27 @@ TEST_F(FHBEditingTest, ShapeEditorsPadTheShapesValuesAlsoOnCancel)
     EXPECT_TRUE(fhb->modified);
 }
 
+TEST_F(FHBEditingTest, TheMenusReplaceOfAllPolylinesPadsEveryVertexSeriesToTheTimes)
+{
+    fhb->BDTIM = {0, 1, 2};
+    ZBaseline2D line(0);
+    line.m_id = "l1";
+    line.AppendVertex(1, 15);
+    line.AppendVertex(29, 15);
+    for (ZVertex2D& vertex : line.vertices)
+        vertex.var = {2};
+    line.properties = {kFlow, 0};
+    fhb->polylines = {line};
+    model->currentLayer = 0;
+    ZModflowPackage& asTheMenuSeesIt = *fhb;
+    asTheMenuSeesIt.ReplaceWithAllPolylineData();
+    for (const ZVertex2D& vertex : fhb->polylines.at(0).vertices)
+        EXPECT_EQ(vertex.var, (QList<double>{2, kNoValue, kNoValue}));
+    ASSERT_EQ(cellsOfLayer(0), 3) << "one cell per crossed piece";
+    for (const Cell& c : fhb->m_cells)
+        EXPECT_EQ(c.var.size(), 3) << "a value per time";
+}
+
 TEST_F(FHBEditingTest, TheShapefileNumbersTheWholeListAndNamesTheBoundaryType)
 {
     GDALAllRegister();
