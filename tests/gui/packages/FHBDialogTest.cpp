@@ -7,6 +7,7 @@
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"
 #include "packages/ModflowFHBPolylineDialog.h"
+#include "packages/PackageInterfaces.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "shapes/ZBaseline2D.h"
 
@@ -312,7 +313,7 @@ TEST_F(FHBDialog, TheSeriesEditorShowsAValuePerTimeOfTheList)
 
 TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
 {
-    ZModflowFHBPackage::setShapeEditor(ModflowFHBShapeDialog::edit);
+    PackageInterfaces::of(ZModflowData::PackageKind::FHB).shapeEditor();  // the kind row installs the dialogs
     fhb->BDTIM = {0, 1, 2};
     fhb->polygons = {rectangle(0, 0, 30, 20, 1, 0)};
     fhb->polygons[0].values.clear();
