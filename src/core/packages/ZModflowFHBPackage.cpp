@@ -177,7 +177,7 @@ void ZModflowFHBPackage::rebuildCellConcentrations(const QList<ZModflowFHBCell>&
         return std::lexicographical_compare(a.first.utf16(), a.first.utf16() + a.first.size(), b.first.utf16(),
                                             b.first.utf16() + b.first.size());
     };
-    std::stable_sort(entries.begin() + kept, entries.end(), byKey);
+    std::sort(entries.begin() + kept, entries.end(), byKey);
     std::inplace_merge(entries.begin(), entries.begin() + kept, entries.end(), byKey);
     // In key order each entry goes at the end; of equal keys the last (an added cell's) stays.
     QMap<QString, QList<double>> rebuilt;

@@ -27,7 +27,7 @@ namespace {
 constexpr int kConcentrationSelector = 3;
 constexpr int kTimeSeriesSelector = 2;
 
-QPushButton* editButton(const char* name)
+QPushButton* shapeFormEditButton(const char* name)
 {
     auto* button = new QPushButton(QStringLiteral("Edit..."));
     button->setObjectName(QLatin1String(name));
@@ -87,7 +87,7 @@ QGroupBox* ModflowFHBShapeDialog::simulationSettings()
     setTip(group, tr("Simulation Settings apply to the entire simulation."));
     QLabel* times = label(tr("Times of Specified Values (BDTIM):"), ModflowFHBDialog::timesLabelTip());
     times->setObjectName("label_2");
-    pbBDTIM = editButton("pbBDTIM");
+    pbBDTIM = shapeFormEditButton("pbBDTIM");
     setTip(pbBDTIM, ModflowFHBDialog::timesButtonTip());
     auto* grid = new QGridLayout(group);
     grid->addWidget(times, 0, 0);
@@ -113,7 +113,7 @@ void ModflowFHBShapeDialog::addPropertyRows()
 
     label_TimeSeries = label(tr("Time Series:"));
     label_TimeSeries->setObjectName("label_TimeSeries");
-    pbTimeSeries = editButton("pbTimeSeries");
+    pbTimeSeries = shapeFormEditButton("pbTimeSeries");
     setTip(pbTimeSeries, ModflowFHBDialog::seriesButtonTip());
 
     if (polygon) {
