@@ -16,6 +16,10 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString kFhbTable = QStringLiteral("ModelData");
@@ -52,6 +56,7 @@ void ZModflowFHBPackage::registerFactory()
 ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     m_Type = XEnum::MDT_FHB;
+    recreateDisplay();  // the interface draws the cells of its kind's row, found by the type
     key = modelDataTypeName(m_Type);
     m_qsObjectType = key;
     m_qsDisplayName = tr("Flow and Head Boundary (FHB)");
@@ -147,11 +152,38 @@ int ZModflowFHBPackage::CountCellsOfType(int boundaryType, bool stopAtFirst)
 
 void ZModflowFHBPackage::PruneCellConcentrations()
 {
-    QSet<QString> keys;
+    rebuildCellConcentrations({});
+}
+
+// Built anew in key order: erasing and inserting entry by entry costs a search and a rebalance
+// each, which over a layer of a large grid takes longer than the rest of an edit.
+void ZModflowFHBPackage::rebuildCellConcentrations(const QList<ZModflowFHBCell>& added)
+{
+    using Entry = std::pair<QString, QList<double>>;
+    QSet<QString> carried;
+    carried.reserve(m_cells.size());
     for (const ZModflowFHBCell& cell : qAsConst(m_cells))
-        keys.insert(cell.FHBCellID);
-    for (auto entry = periodData.cell_conc.begin(); entry != periodData.cell_conc.end();)
-        entry = keys.contains(entry.key()) ? std::next(entry) : periodData.cell_conc.erase(entry);
+        carried.insert(cell.FHBCellID);
+    std::vector<Entry> entries;
+    entries.reserve(size_t(periodData.cell_conc.size() + added.size()));
+    for (auto entry = periodData.cell_conc.cbegin(); entry != periodData.cell_conc.cend(); ++entry)
+        if (carried.contains(entry.key()))
+            entries.emplace_back(entry.key(), entry.value());
+    const auto kept = std::ptrdiff_t(entries.size());
+    for (const ZModflowFHBCell& cell : added)
+        entries.emplace_back(cell.FHBCellID, cell.conc);
+    // QString's order (UTF-16 code units), compared inline: keys differ within their first few.
+    const auto byKey = [](const Entry& a, const Entry& b) {
+        return std::lexicographical_compare(a.first.utf16(), a.first.utf16() + a.first.size(), b.first.utf16(),
+                                            b.first.utf16() + b.first.size());
+    };
+    std::sort(entries.begin() + kept, entries.end(), byKey);
+    std::inplace_merge(entries.begin(), entries.begin() + kept, entries.end(), byKey);
+    // In key order each entry goes at the end; of equal keys the last (an added cell's) stays.
+    QMap<QString, QList<double>> rebuilt;
+    for (const Entry& entry : entries)
+        rebuilt.insert(rebuilt.cend(), entry.first, entry.second);
+    periodData.cell_conc.swap(rebuilt);
 }
 
 // ---- Period data ----

@@ -55,7 +55,9 @@ public:
         int vertex = 0;
     };
     using Editor = std::function<bool(ZModflowFHBPackage&, EditRequest&)>;
+    // The cell editor (roles CurrentCell, Section, Reset) and the shape editor (Polygon, Vertex).
     static void setEditor(const Editor& editor);
+    static void setShapeEditor(const Editor& editor);
 
     ZModflowFHBPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowFHBPackage() override;
@@ -138,11 +140,13 @@ public:
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int selector) override;
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int selector) override;
 
+    // Replacing first pads every vertex's series of the polyline (or of all) to the time list.
+    void ApplyPolylineData(bool replace) override;
+    void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
+
 public slots:
     void EditPolygonData() override;
     void EditPolylineVertexData() override;
-    void ReplaceWithPolylineData();
-    void ReplaceWithAllPolylineData();
 
 public:
 
@@ -209,6 +213,10 @@ private:
     void storeEditedCells(const EditRequest& request, QList<ZModflowFHBCell>& buffer);
     void removeCellsAt(int layer, int row, int column);
     void removeCellsOfLayerAt(int layer, const QSet<int>& indices2D);
+    // The layer's cells at the indices give way to the made ones (with their concentrations).
+    void replaceCellsOfLayerAt(int layer, const QSet<int>& indices2D, const QList<ZModflowFHBCell>& made);
+    // The period data keeps the keys the list carries and takes the added cells' concentrations.
+    void rebuildCellConcentrations(const QList<ZModflowFHBCell>& added);
     static QSet<int> recordIndices(const QList<cell>& records);
     // The list positions of the layer's cells by 2-D index.
     QHash<int, QList<int>> positionsOfLayer(int layer) const;
@@ -220,9 +228,11 @@ private:
     void copySlice(bool columns, int from, int to);
     int refine(const QList<int>& counts, int ZModflowFHBCell::*place);
     void refinePeriodConcentrations(int period);
-    // A cell of the current layer from a shape's record: nothing for a type that is neither a
-    // head nor a flow; a flow's series times flowFactor (the cell's area or the piece's length).
-    void addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor);
+    // A cell of the current layer from a shape's record, appended to cells: nothing for a type
+    // that is neither a head nor a flow; a flow's series times flowFactor (the cell's area or the
+    // piece's length).
+    void addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
+                      QList<ZModflowFHBCell>& cells) const;
     void editShape(EditRequest& request, QList<double>& values);
     void padPolylineSeries(ZBaseline2D& polyline) const;
     double polylineLength(const cell& record) const;

@@ -6,6 +6,7 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZModflowPackageDisplay.h"
 #include "model/ZModflowUtility.h"
 #include "model/cell.h"
 #include "packages/ListDataTools.h"
@@ -26,6 +27,12 @@ constexpr double kNoValue = ModflowCell::NoValue;
 const QString kRowsTable = QStringLiteral("ModelData");
 
 ZModflowFHBPackage::Editor& editorHook()
+{
+    static ZModflowFHBPackage::Editor editor;
+    return editor;
+}
+
+ZModflowFHBPackage::Editor& shapeEditorHook()
 {
     static ZModflowFHBPackage::Editor editor;
     return editor;
@@ -77,10 +84,17 @@ void ZModflowFHBPackage::setEditor(const Editor& editor)
     editorHook() = editor;
 }
 
+void ZModflowFHBPackage::setShapeEditor(const Editor& editor)
+{
+    shapeEditorHook() = editor;
+}
+
 bool ZModflowFHBPackage::runEditor(EditRequest& request)
 {
     request.includeConcentrations = includeConcInTransportModel;
-    return editorHook() && editorHook()(*this, request);
+    const bool shape = request.role == EditRequest::Polygon || request.role == EditRequest::Vertex;
+    const Editor& editor = shape ? shapeEditorHook() : editorHook();
+    return editor && editor(*this, request);
 }
 
 // ---- Grid cells ----
@@ -101,6 +115,11 @@ void ZModflowFHBPackage::removeCellsAt(int layer, int row, int column)
 
 void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indices2D)
 {
+    replaceCellsOfLayerAt(layer, indices2D, {});
+}
+
+void ZModflowFHBPackage::replaceCellsOfLayerAt(int layer, const QSet<int>& indices2D, const QList<Cell>& made)
+{
     const int ncol = model->GetNumberOfColumns();
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) {
@@ -108,8 +127,9 @@ void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indice
                                             && indices2D.contains(c.Row * ncol + c.Column);
                                  }),
                   m_cells.end());
+    m_cells.append(made);
     // A key that other cells still carry (copies of a reset or of a slice) keeps its entry.
-    PruneCellConcentrations();
+    rebuildCellConcentrations(made);
 }
 
 QSet<int> ZModflowFHBPackage::recordIndices(const QList<cell>& records)
@@ -608,24 +628,29 @@ void ZModflowFHBPackage::padPolylineSeries(ZBaseline2D& polyline) const
         vertex.var = paddedTo(vertex.var, BDTIM.size());
 }
 
-void ZModflowFHBPackage::ReplaceWithPolylineData()
+// The menus' Replace entries are the base's slots, which are not virtual: the series are padded
+// here, where they lead.
+void ZModflowFHBPackage::ApplyPolylineData(bool replace)
 {
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
+    ZBaseline2D* polyline = GetPolylineByVertex(display().pickedPolylineVertex(), local, true);
     if (!polyline || local < 0 || local >= polyline->vertices.size())
         return;
-    padPolylineSeries(*polyline);
-    ApplyPolylineData(true);
+    if (replace)
+        padPolylineSeries(*polyline);
+    ZModflowFlowPackage::ApplyPolylineData(replace);
 }
 
-void ZModflowFHBPackage::ReplaceWithAllPolylineData()
+void ZModflowFHBPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress)
 {
-    for (ZBaseline2D& polyline : polylines)
-        padPolylineSeries(polyline);
-    ApplyAllPolylineData(true);
+    if (replace)
+        for (ZBaseline2D& polyline : polylines)
+            padPolylineSeries(polyline);
+    ZModflowFlowPackage::ApplyAllPolylineData(replace, progress);
 }
 
-void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor)
+void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
+                                      QList<Cell>& cells) const
 {
     const int ncol = model->GetNumberOfColumns();
     Cell made(model->currentLayer, record.index % ncol, record.index / ncol, 0);
@@ -636,8 +661,7 @@ void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& t
     made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
     made.conc = record.conc;
     made.placeInGrid(ncol, model->GetNumberOfRows());
-    m_cells << made;
-    periodData.cell_conc.insert(made.FHBCellID, made.conc);
+    cells << made;
 }
 
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
@@ -648,10 +672,11 @@ void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
     const int layer = model->currentLayer;
     const auto area = [&](const cell& r) { return model->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
     if (selector < 0) {
-        removeCellsOfLayerAt(layer, recordIndices(records));
+        QList<Cell> made;
         for (const cell& r : records)
             if (r.values.size() >= 2 && r.values.at(0) != kNoValue)
-                addShapeCell(r, r.values, area(r));
+                addShapeCell(r, r.values, area(r), made);
+        replaceCellsOfLayerAt(layer, recordIndices(records), made);
     } else if (selector <= 3) {
         QSet<int> removed;
         const QHash<int, QList<int>> positions = positionsOfLayer(layer);
@@ -698,13 +723,14 @@ void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
         return;
     const int layer = model->currentLayer;
     if (selector < 0) {
-        removeCellsOfLayerAt(layer, recordIndices(records));
+        QList<Cell> made;
         for (const cell& r : records) {
             const double length = polylineLength(r);
             const ZBaseline2D* polyline = GetPolyline(r.id);
             if (length != kNoValue && polyline)
-                addShapeCell(r, polyline->properties, length);
+                addShapeCell(r, polyline->properties, length, made);
         }
+        replaceCellsOfLayerAt(layer, recordIndices(records), made);
     } else if (selector == 2 || selector == 3) {
         const QHash<int, QList<int>> positions = positionsOfLayer(layer);
         for (const cell& r : records)

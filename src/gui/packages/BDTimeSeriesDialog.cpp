@@ -37,3 +37,16 @@ QString BDTimeSeriesDialog::notASeriesFileMessage() const
 {
     return tr("The selected file does not contain valid series data!");
 }
+
+bool BDTimeSeriesDialog::editSeries(QWidget* parent, int boundaryType, const QList<double>& times,
+                                    QList<double>& series, const QString& valueLabel)
+{
+    QList<double> shown;
+    for (int i = 0; i < times.size(); ++i)
+        shown << series.value(i, 0.0);
+    BDTimeSeriesDialog dialog(parent, boundaryType, times, shown, valueLabel);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    series = dialog.getData();
+    return true;
+}

@@ -18,6 +18,11 @@ public:
     BDTimeSeriesDialog(QWidget* parent, int boundaryType, const QList<double>& times, const QList<double>& values,
                        const QString& valueLabel);
 
+    // The editor opened modally on `series` matched to the times (a time without a value shows
+    // 0, values beyond the last time are left out); on OK the series becomes the edited values.
+    static bool editSeries(QWidget* parent, int boundaryType, const QList<double>& times, QList<double>& series,
+                           const QString& valueLabel);
+
     BDTimeSeriesModel* model() const;
 
 protected:

@@ -9,58 +9,126 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
-QPushButton* editButton(const char* name, const QString& tip)
+QPushButton* editButton(const char* name, const QString& tip, const QString& whatsThis)
 {
     auto* button = new QPushButton(QObject::tr("Edit..."));
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
+    button->setWhatsThis(whatsThis);
     button->setMinimumWidth(100);
     return button;
 }
 
+void setGroupTip(QWidget* group, const char* name, const QString& tip)
+{
+    group->setObjectName(QLatin1String(name));
+    group->setToolTip(tip);
+    group->setWhatsThis(tip);
+}
+
 }  // namespace
+
+QComboBox* ModflowFHBDialog::createBoundaryBox()
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QStringLiteral("cbBoundary"));
+    box->addItems({tr("None"), tr("Specified-Head"), tr("Specified-Flow")});
+    return box;
+}
+
+QComboBox* ModflowFHBDialog::createFaceBox()
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QStringLiteral("cbFace"));
+    box->addItems({tr("0: Internal Distributed Sink/Source"), tr("1: Left"), tr("2: Right"), tr("3: Front"),
+                   tr("4: Rear"), tr("5: Bottom"), tr("6: Top"), tr("-1: Lateral Faces")});
+    setFaceTips(box);
+    return box;
+}
+
+// The tip breaks "specified-head" over two lines; the help has it whole.
+void ModflowFHBDialog::setFaceTips(QWidget* widget)
+{
+    widget->setToolTip(tr("IAUX is not used by MODFLOW, but can be used by MODPATH\nas the cell face associated with "
+                          "the specified-flow or specified-\nhead boundary."));
+    widget->setWhatsThis(tr("IAUX is not used by MODFLOW, but can be used by MODPATH as the cell face associated "
+                            "with the specified-flow or specified-head boundary."));
+}
+
+QString ModflowFHBDialog::timesLabelTip()
+{
+    return tr("BDTIM is an array of simulation times at which flow or head values are\nspecified for each of the "
+              "specified-flow or specified-head cells.");
+}
+
+QString ModflowFHBDialog::timesButtonTip()
+{
+    return tr("Click this button to edit an array of simulation times at which \nflow or head values are specified "
+              "for each of the specified-flow\nor specified-head cells. ");
+}
+
+QString ModflowFHBDialog::seriesButtonTip()
+{
+    return tr("Click this button to edit an array of specified flow or head values\nfor each of the simulation times "
+              "defined by BDTIM.");
+}
+
+QString ModflowFHBDialog::concentrationLabelTip()
+{
+    return tr("Concentration values of injected fluid. These values are used by \nthe SSM package of MT3D and "
+              "SEAWAT.");
+}
 
 ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
     : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
 {
+    setObjectName(QStringLiteral("ModflowFHBDialog"));
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowFHBDialog");
     m_closesQuietly = true;
     label->setText(tr("FHB Cell 1/1"));
     label->setToolTip(tr("The location is given in [layer, row, column]."));
+    comboBox->setWhatsThis(comboBox->toolTip());
+    const auto oneLine = [](const QString& tip) { return whatsThisOf(WhatsThisRule::OneLine, tip); };
 
-    cbBoundary = new QComboBox;
-    cbBoundary->setObjectName(QStringLiteral("cbBoundary"));
-    cbBoundary->addItems({tr("None"), tr("Specified-Head"), tr("Specified-Flow")});
-    cbFace = new QComboBox;
-    cbFace->setObjectName(QStringLiteral("cbFace"));
-    cbFace->addItems({tr("0: Internal Distributed Sink/Source"), tr("1: Left"), tr("2: Right"), tr("3: Front"),
-                      tr("4: Rear"), tr("5: Bottom"), tr("6: Top"), tr("-1: Lateral Faces")});
-    const QString faceTip = tr("IAUX is not used by MODFLOW, but can be used by MODPATH\nas the cell face associated "
-                               "with the specified-flow or specified-\nhead boundary.");
-    cbFace->setToolTip(faceTip);
-    pbTimeSeries = editButton("pbTimeSeries", tr("Click this button to edit an array of specified flow or head "
-                                                 "values\nfor each of the simulation times defined by BDTIM."));
-    pbConc = editButton("pbConc", tr("Click to edit the concentration values for the SSM Package."));
+    cbBoundary = createBoundaryBox();
+    cbFace = createFaceBox();
+    pbTimeSeries = editButton("pbTimeSeries", seriesButtonTip(), oneLine(seriesButtonTip()));
     addFieldRow("label_3", tr("Boundary Type:"), cbBoundary);
-    addFieldRow("label_4", tr("Cell Face (IAUX):"), cbFace, faceTip);
+    setFaceTips(addFieldRow("label_4", tr("Cell Face (IAUX):"), cbFace));
     label_TimeSeries = addFieldRow("label_TimeSeries", tr("Time Series (of flow or head):"), pbTimeSeries);
-    addFieldRow("Plabel_2", tr("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"), pbConc,
-                tr("Concentration values of injected fluid. These values are used by \nthe SSM package of MT3D "
-                   "and SEAWAT."));
+    setGroupTip(gbCellProperties, "groupBox_3", tr("These properties are used for the entire simulation length"));
 
-    pbBDTIM = editButton("pbBDTIM", tr("Click this button to edit an array of simulation times at which \nflow or "
-                                       "head values are specified for each of the specified-flow\nor specified-head "
-                                       "cells. "));
+    const QString concTip = tr("Click to edit the concentration values for the SSM Package.");
+    pbConc = editButton("pbConc", concTip, concTip);
+    auto* periodGroup = new QGroupBox(tr("Properties for Current Stress Period"));
+    setGroupTip(periodGroup, "groupBox", tr("These properties are used for the current stress period"));
+    auto* concLabel = new QLabel(tr("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"));
+    concLabel->setObjectName(QStringLiteral("Plabel_2"));
+    concLabel->setToolTip(concentrationLabelTip());
+    concLabel->setWhatsThis(oneLine(concentrationLabelTip()));
+    concLabel->setStatusTip(QString());
+    auto* concRow = new QHBoxLayout(periodGroup);
+    concRow->addWidget(concLabel);
+    concRow->addWidget(pbConc);
+
+    pbBDTIM = editButton("pbBDTIM", timesButtonTip(), oneLine(timesButtonTip()));
     auto* times = new QWidget;
     auto* timesLayout = new QGridLayout(times);
     timesLayout->setContentsMargins(0, 0, 0, 0);
-    timesLayout->addWidget(new QLabel(tr("Times of Specified Values (BDTIM):")), 0, 0);
+    auto* timesLabel = new QLabel(tr("Times of Specified Values (BDTIM):"));
+    timesLabel->setObjectName(QStringLiteral("label_2"));
+    timesLabel->setToolTip(timesLabelTip());
+    timesLabel->setWhatsThis(oneLine(timesLabelTip()));
+    timesLayout->addWidget(timesLabel, 0, 0);
     timesLayout->addWidget(pbBDTIM, 0, 1);
 
     connect(pbBDTIM, &QPushButton::clicked, this, &ModflowFHBDialog::BDTIMClicked);
@@ -69,6 +137,12 @@ ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBC
     connect(cbBoundary, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ModflowFHBDialog::BoundaryTypeChanged);
     finishForm(tr("Flow and Head Boundary Package"), 594, 420, times);
+    // The period's group stands below the cell's properties.
+    if (auto* layout = qobject_cast<QVBoxLayout*>(this->layout()))
+        layout->insertWidget(layout->indexOf(gbCellProperties) + 1, periodGroup);
+    if (auto* settings = qobject_cast<QGroupBox*>(cbConc->parentWidget()))
+        setGroupTip(settings, "groupBox_2", tr("Simulation Settings apply to the entire simulation."));
+    chainTabs({pbBDTIM, cbConc, cbBoundary, cbFace, pbTimeSeries, pbConc}, false);
     BoundaryTypeChanged();
 }
 
@@ -143,14 +217,8 @@ void ModflowFHBDialog::TimeSeriesClicked()
     const int type = cbBoundary->currentIndex();
     if (type == 0 || !hasCurrentInstance() || !package())
         return;
-    const QList<double> times = package()->BDTIM;
-    ZModflowFHBCell& shown = m_instances[m_index];
-    QList<double> values;
-    for (int i = 0; i < times.size(); ++i)
-        values << shown.var.value(i, 0.0);
-    BDTimeSeriesDialog dialog(this, type, times, values, type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"));
-    if (dialog.exec() == QDialog::Accepted)
-        shown.var = dialog.getData();
+    BDTimeSeriesDialog::editSeries(this, type, package()->BDTIM, m_instances[m_index].var,
+                                   type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"));
 }
 
 void ModflowFHBDialog::BoundaryTypeChanged()

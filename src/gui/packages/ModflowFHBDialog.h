@@ -17,6 +17,15 @@ public:
     // The package's cell editor: the request's cells in and out, its scope for a reset.
     static bool edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request);
 
+    // The rows and texts the polygon and polyline dialogs share with this one.
+    static QComboBox* createBoundaryBox();
+    static QComboBox* createFaceBox();
+    static void setFaceTips(QWidget* widget);
+    static QString timesLabelTip();
+    static QString timesButtonTip();
+    static QString seriesButtonTip();
+    static QString concentrationLabelTip();
+
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the specified-head and specified-flow instances, with cell indices from their place.
     QList<ZModflowFHBCell> getInstances() const;

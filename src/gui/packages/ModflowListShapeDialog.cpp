@@ -47,11 +47,13 @@ bool ModflowListShapeDialog::startForm(const QString& windowTitle, QSize size)
 
 QGroupBox* ModflowListShapeDialog::startValues(const QString& title, const QString& objectName)
 {
-    m_valuesGroup = new QGroupBox(title);
+    auto* group = new QGroupBox(title);
     if (!objectName.isEmpty())
-        m_valuesGroup->setObjectName(objectName);
-    m_grid = new QGridLayout(m_valuesGroup);
-    return m_valuesGroup;
+        group->setObjectName(objectName);
+    m_grid = new QGridLayout(group);
+    m_gridRows = 0;
+    m_valuesGroups << group;
+    return group;
 }
 
 QGroupBox* ModflowListShapeDialog::settingsGroup(const QString& title, const QString& objectName, const QString& tip,
@@ -108,6 +110,11 @@ QSpinBox* ModflowListShapeDialog::createParameterBox(const QString& tip)
     return sbParameterNumber;
 }
 
+void ModflowListShapeDialog::addPlainRow(QWidget* label, QWidget* field)
+{
+    placeRow(label, field, nullptr);
+}
+
 void ModflowListShapeDialog::addParameterRow(QLabel* label)
 {
     pbApplyPN = addRow(label, sbParameterNumber, "pbApplyPN", &ModflowListShapeDialog::ApplyPNClicked);
@@ -131,9 +138,12 @@ void ModflowListShapeDialog::placeRow(QWidget* label, QWidget* field, QPushButto
 {
     m_grid->addWidget(label, m_gridRows, 0);
     m_grid->addWidget(field, m_gridRows, 1);
-    m_grid->addWidget(apply, m_gridRows, 2);
+    m_tabOrder << field;
+    if (apply) {
+        m_grid->addWidget(apply, m_gridRows, 2);
+        m_tabOrder << apply;
+    }
     ++m_gridRows;
-    m_tabOrder << field << apply;
 }
 
 void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs)
@@ -150,7 +160,8 @@ void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget
     auto* layout = new QVBoxLayout(this);
     if (settings)
         layout->addWidget(settings);
-    layout->addWidget(m_valuesGroup);
+    for (QGroupBox* group : m_valuesGroups)
+        layout->addWidget(group);
     if (m_fixedSize)
         layout->addItem(new QSpacerItem(20, 26, QSizePolicy::Minimum, QSizePolicy::Expanding));
     else

@@ -77,6 +77,7 @@ protected:
     // A size makes a fixed-size form in the 9-point Segoe UI font; without one the form takes
     // the size of its contents.
     bool startForm(const QString& windowTitle, QSize size = QSize());
+    // A group of value rows; a form may have several, laid out in the order they were started.
     QGroupBox* startValues(const QString& title, const QString& objectName = QString());
     // A group of check boxes above the values.
     QGroupBox* settingsGroup(const QString& title, const QString& objectName, const QString& tip,
@@ -95,12 +96,14 @@ protected:
         placeRow(label, field, apply);
         return apply;
     }
+    // A row of the value grid without an apply button.
+    void addPlainRow(QWidget* label, QWidget* field);
     void addParameterRow(QLabel* label);
     bool polygonForm() const { return m_shape == Shape::Polygon; }
     void addConcRow(QLabel* label);
     // A widget over the whole first row of the grid, before the value rows.
     void addGridHeader(QWidget* widget);
-    // OK and Cancel under the settings (if any) and the values; tabs go through the rows, OK,
+    // OK and Cancel under the settings (if any) and the value groups; tabs go through the rows, OK,
     // Cancel and then the trailing widgets. Restores the saved geometry.
     void finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs);
 
@@ -160,6 +163,11 @@ protected:
     // The first values replaced by the edited ones; missing entries before them have no value.
     static void storeValues(QList<double>& values, const QList<double>& edited);
 
+    // For the editors whose request differs from the list packages': the main window as the
+    // modal parent, and the shape the apply buttons work on.
+    static QWidget* editorParent();
+    void prepareForShape(ZPolygon2D* polygon, ZBaseline2D* polyline, int vertex);
+
     ZModflowData* m_model = nullptr;
     ZModflowPackage* m_package = nullptr;
     QList<double> m_conc;
@@ -168,9 +176,7 @@ protected:
     static QPushButton* applyButton(const char* name);
 
 private:
-    static QWidget* editorParent();
     void placeRow(QWidget* label, QWidget* field, QPushButton* apply);
-    void prepareForShape(ZPolygon2D* polygon, ZBaseline2D* polyline, int vertex);
     void showBoxes(bool autoLayer, bool includeConc);
     void storeBoxes(bool& autoLayer, bool& includeConc) const;
 
@@ -178,7 +184,7 @@ private:
     ValueSlots m_slots;
     bool m_concEdited = false;
     bool m_fixedSize = false;
-    QGroupBox* m_valuesGroup = nullptr;
+    QList<QGroupBox*> m_valuesGroups;
     QGridLayout* m_grid = nullptr;
     int m_gridRows = 0;
     QList<QWidget*> m_tabOrder;

@@ -10,6 +10,7 @@
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowDRNShapeDialog.h"
 #include "packages/ModflowFHBDialog.h"
+#include "packages/ModflowFHBShapeDialog.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTShapeDialog.h"
@@ -275,6 +276,7 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
     fhb.cellEditor = [] { ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit); };
+    fhb.shapeEditor = [] { ZModflowFHBPackage::setShapeEditor(ModflowFHBShapeDialog::edit); };
     fhb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowListPackage>(package);
     };

@@ -51,7 +51,11 @@ protected:
         setPeriods(*dis, {1, 1});
         fhb = std::make_unique<Fhb>(model.get(), nullptr);
     }
-    ~FHBEditingTest() override { Fhb::setEditor({}); }
+    ~FHBEditingTest() override
+    {
+        Fhb::setEditor({});
+        Fhb::setShapeEditor({});
+    }
 
     // The editor answers with these cells (and scope); what it was shown is kept.
     void answerWith(const QList<Cell>& cells, bool accept = true, bool wholeModel = false)
@@ -328,11 +332,11 @@ TEST_F(FHBEditingTest, ShapeEditorsPadTheShapesValuesAlsoOnCancel)
     fhb->polygons = {rectangle(0, 0, 30, 20, 0, kNoValue)};
     fhb->polygons[0].values.clear();
     fhb->pickedVertex = 0;
-    Fhb::setEditor([](Fhb&, Fhb::EditRequest&) { return false; });
+    Fhb::setShapeEditor([](Fhb&, Fhb::EditRequest&) { return false; });
     fhb->EditPolygonData();
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{1.0, 0.0, kNoValue, kNoValue}));
 
-    Fhb::setEditor([](Fhb&, Fhb::EditRequest& request) {
+    Fhb::setShapeEditor([](Fhb&, Fhb::EditRequest& request) {
         request.values = {2, 7};
         request.timeSeries = {4};
         return true;
@@ -342,6 +346,27 @@ TEST_F(FHBEditingTest, ShapeEditorsPadTheShapesValuesAlsoOnCancel)
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{2, 7}));
     EXPECT_EQ(fhb->polygons.at(0).var, QList<double>{4});
     EXPECT_TRUE(fhb->modified);
+}
+
+TEST_F(FHBEditingTest, TheMenusReplaceOfAllPolylinesPadsEveryVertexSeriesToTheTimes)
+{
+    fhb->BDTIM = {0, 1, 2};
+    ZBaseline2D line(0);
+    line.m_id = "l1";
+    line.AppendVertex(1, 15);
+    line.AppendVertex(29, 15);
+    for (ZVertex2D& vertex : line.vertices)
+        vertex.var = {2};
+    line.properties = {kFlow, 0};
+    fhb->polylines = {line};
+    model->currentLayer = 0;
+    ZModflowPackage& asTheMenuSeesIt = *fhb;
+    asTheMenuSeesIt.ReplaceWithAllPolylineData();
+    for (const ZVertex2D& vertex : fhb->polylines.at(0).vertices)
+        EXPECT_EQ(vertex.var, (QList<double>{2, kNoValue, kNoValue}));
+    ASSERT_EQ(cellsOfLayer(0), 3) << "one cell per crossed piece";
+    for (const Cell& c : fhb->m_cells)
+        EXPECT_EQ(c.var.size(), 3) << "a value per time";
 }
 
 TEST_F(FHBEditingTest, TheShapefileNumbersTheWholeListAndNamesTheBoundaryType)

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "app/GAppData.h"
+#include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
+#include "packages/VModflowListPackage.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QLineEdit>
+#include <QList>
 #include <QTest>
 
 #include <cstdlib>
@@ -41,4 +46,34 @@ protected:
     GAppData appData;
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
+
+    // A shown 400 x 300 map of the row, x 0 to 200 across; null when the window never showed.
+    XCanvas3D* showRowMap()
+    {
+        auto* canvas = new XCanvas3D();
+        canvas->resize(400, 300);
+        canvas->show();
+        if (!QTest::qWaitForWindowExposed(canvas)) {
+            delete canvas;
+            return nullptr;
+        }
+        canvas->SetCameraView(100, 20, 100);
+        appData.updateViewScaleFactors();
+        return canvas;
+    }
+    // The package's drawing rebuilt and grabbed alone: the colours on the middle line at the
+    // given pixel columns of the 400 pixel wide map (2 pixels a metre).
+    static QList<QColor> drawnColours(XCanvas3D& canvas, VModflowListPackage& visual, const QList<int>& columns)
+    {
+        EXPECT_TRUE(visual.Update(false));
+        visual.Show(false);
+        canvas.render();
+        QApplication::processEvents();
+        const QImage image = canvas.grab().toImage();
+        QList<QColor> colours;
+        for (int x : columns)
+            colours << QColor(image.pixel(x * image.width() / 400, image.height() / 2));
+        visual.Hide(false);
+        return colours;
+    }
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "packages/ModflowFHBShapeDialog.h"
+#include "shapes/ZPolygon2D.h"
+
+// The FHB values of one polygon (the package's own): every cell whose centre it covers takes
+// them, a specified flow as a rate per unit area.
+class ModflowFHBPolygonDialog : public ModflowFHBShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowFHBPolygonDialog(ZModflowData* model, ZPolygon2D* polygon, QWidget* parent = nullptr)
+        : ModflowFHBShapeDialog(model, Shape::Polygon, polygon ? polygon->conc : QList<double>(), parent)
+    {
+        m_pPolygon = polygon;
+    }
+
+    void setValues(const QList<double>& values, const QList<double>& timeSeries) { showValues(values, timeSeries); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "packages/ModflowFHBShapeDialog.h"
+#include "shapes/ZVertex2D.h"
+
+// The FHB values of one polyline (type and face) and of one of its vertices (time series per
+// unit length, concentrations); a crossed piece takes what its two ends give it. The caller sets
+// the polyline and the vertex index.
+class ModflowFHBPolylineDialog : public ModflowFHBShapeDialog
+{
+    Q_OBJECT
+
+public:
+    ModflowFHBPolylineDialog(ZModflowData* model, const ZVertex2D& vertex, QWidget* parent = nullptr)
+        : ModflowFHBShapeDialog(model, Shape::Polyline, vertex.conc, parent)
+    {
+    }
+
+    void setValues(const QList<double>& timeSeries, const QList<double>& values) { showValues(values, timeSeries); }
+};
