@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <atomic>
 
@@ -126,13 +127,24 @@ ZDatabase::ZDatabase(const QString& path)
         {&ObjectsTable, kObjectLayout},
         {&ModelDataTable, kModelDataLayout},
     };
-    // Stops at the first failure: a file that is not a database would otherwise report the
-    // same error once per table.
+    // One look at the schema for all three: each access may open the file and read its schema
+    // anew, and a database is made for nearly every stored value. A file that is not a database
+    // thus reports its error once.
+    QStringList names;
+    for (const auto& table : standardTables)
+        names << QLatin1Char('\'') + *table.first + QLatin1Char('\'');
+    const QString sql = QStringLiteral("select name from sqlite_master where type='table' and name in (%1)")
+                            .arg(names.join(QLatin1Char(',')));
+    QSet<QString> present;
+    if (!access(OnError::Show, [&] {
+            CppSQLite3Query q = m_connection->query(sql.toUtf8().constData());
+            for (; !q.atEnd(); q.next())
+                present.insert(textOf(q, 0));
+            q.finish();
+        }, true))
+        return;
     for (const auto& table : standardTables) {
-        bool exists = false;
-        if (!tableExistsChecked(*table.first, exists))
-            return;
-        if (!exists && !createTable(*table.first, table.second))
+        if (!present.contains(*table.first) && !createTable(*table.first, table.second))
             return;
     }
 }

@@ -74,6 +74,24 @@ TEST_F(ZDatabaseTest, NewFileHoldsExactlyTheThreeStandardTables)
     EXPECT_TRUE(m_host.errors.isEmpty());
 }
 
+// A file holding some of the standard tables gets the missing ones and keeps its own rows.
+TEST_F(ZDatabaseTest, MissingStandardTablesAreAddedBesideTheStoredOnes)
+{
+    const QString path = pathOf(QStringLiteral("older.gvproj"));
+    {
+        CppSQLite3DB raw;
+        raw.open(path.toUtf8().constData());
+        raw.exec("CREATE TABLE Objects(GuidKey varchar(100) primary key, DataType TEXT, Data BLOB);");
+        raw.exec("INSERT INTO Objects VALUES('kept', 'T', 'x');");
+        raw.exec("CREATE TABLE objectsCopy(GuidKey TEXT);");
+    }
+    { ZDatabase db(path); }
+    EXPECT_EQ(rawRows(path, "select name from sqlite_master where type='table' order by name", 1),
+              (QList<QStringList>{{"ModelData"}, {"Objects"}, {"VersionControl"}, {"objectsCopy"}}));
+    EXPECT_EQ(rawRows(path, "select GuidKey, Data from Objects", 2), (QList<QStringList>{{"kept", "x"}}));
+    EXPECT_TRUE(m_host.errors.isEmpty());
+}
+
 TEST_F(ZDatabaseTest, ObjectDocumentsRoundTripCompressed)
 {
     const QString path = pathOf(QStringLiteral("p.gvproj"));
