@@ -6,6 +6,7 @@
 #include "dialogs/LocationDialog.h"
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
+#include "common/XUpdateTimer.h"
 #include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include <vtkCamera.h>
 #include <vtkNew.h>
@@ -213,6 +215,11 @@ TEST_F(GridEditingTest, InsertHighlightsEqualStartingHeadsAndEscStopsAtTheNextRo
                                     model->m_x2 - model->m_x1);
     appData.updateViewScaleFactors();
     appData.render();
+    // A grid redraw clears the highlights (auto clear): the deferred redraws that starting the
+    // edit asked for run first, as they would long before a modeller presses Insert.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !item->isEditRefreshPending() && !item->isShowDataPending() && !appData.updateTimer->isActive(); },
+        5000));
 
     // Esc comes as soon as the highlight says it is drawing, within its first row.
     QTimer escape;
