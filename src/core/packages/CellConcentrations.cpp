@@ -91,7 +91,7 @@ void readBlock(XDataStream& s, QList<double>& values, bool defaultAtCount0)
     s >> count;
     if (s.status() != QDataStream::Ok)
         return;
-    if (count < 0 || qint64(count) * 8 > s.device()->bytesAvailable()) {
+    if (count < 0 || qint64(count) * 8 > s.bytesRemaining()) {
         s.setStatus(QDataStream::ReadCorruptData);
         return;
     }
