@@ -1,6 +1,10 @@
 #include "common/XDataStream.h"
 
+#include <QBuffer>
 #include <QIODevice>
+
+#include <algorithm>
+#include <cstring>
 
 XDataStream::XDataStream(QByteArray* bytes, QIODevice::OpenMode mode) : QDataStream(bytes, mode)
 {
@@ -17,7 +21,91 @@ XDataStream::XDataStream(QIODevice* device) : QDataStream(device)
     setFormat();
 }
 
+namespace {
+
+// The device Qt's readers see on a stream over memory: always at its end.
+QBuffer* emptyDevice()
+{
+    thread_local QByteArray nothing;
+    thread_local QBuffer device(&nothing);
+    if (!device.isOpen())
+        device.open(QIODevice::ReadOnly);
+    return &device;
+}
+
+}  // namespace
+
+XDataStream::XDataStream(const char* bytes, qint64 size) : QDataStream(emptyDevice()), m_at(bytes), m_end(bytes + size)
+{
+    setFormat();
+    static const char none = 0;
+    if (!m_at)
+        m_at = m_end = &none;
+}
+
 XDataStream::~XDataStream() = default;
+
+const char* XDataStream::takeBytes(qint64 size)
+{
+    if (m_end - m_at < size) {
+        m_at = m_end;  // a device gives up what is left, as here
+        setStatus(ReadPastEnd);
+        return nullptr;
+    }
+    const char* p = m_at;
+    m_at += size;
+    return p;
+}
+
+void XDataStream::readFromMemory(bool& v)
+{
+    qint8 byte = 0;
+    readFromMemory(byte);
+    v = byte != 0;
+}
+
+void XDataStream::readFromMemory(double& v)
+{
+    quint64 bits = 0;
+    readFromMemory(bits);
+    std::memcpy(&v, &bits, sizeof v);
+}
+
+void XDataStream::readFromMemory(float& v)
+{
+    if (floatingPointPrecision() == SinglePrecision) {
+        quint32 bits = 0;
+        readFromMemory(bits);
+        std::memcpy(&v, &bits, sizeof v);
+        return;
+    }
+    double wide = 0.0;
+    readFromMemory(wide);
+    v = float(wide);
+}
+
+qint64 XDataStream::bytesRemaining() const
+{
+    if (inMemory())
+        return m_end - m_at;
+    return device() ? device()->bytesAvailable() : 0;
+}
+
+int XDataStream::readRawData(char* data, int length)
+{
+    if (!inMemory())
+        return QDataStream::readRawData(data, length);
+    const int taken = int(std::min<qint64>(std::max(length, 0), m_end - m_at));
+    if (taken > 0)
+        std::memcpy(data, m_at, size_t(taken));
+    m_at += taken;
+    return taken;
+}
+
+bool XDataStream::atEnd() const
+{
+    return inMemory() ? m_at == m_end : QDataStream::atEnd();
+}
 
 void XDataStream::setFormat()
 {
@@ -32,7 +120,7 @@ bool XDataStream::readElementCount(quint32& count)
     *this >> count;
     if (status() != Ok)
         return false;
-    const qint64 remaining = device() ? device()->bytesAvailable() : 0;
+    const qint64 remaining = bytesRemaining();
     if (qint64(count) > remaining) {
         count = 0;
         setStatus(ReadCorruptData);
@@ -64,7 +152,33 @@ XDataStream& operator<<(XDataStream& s, const QString& v)
 
 XDataStream& operator>>(XDataStream& s, QString& v)
 {
-    static_cast<QDataStream&>(s) >> v;
+    if (!s.inMemory()) {
+        static_cast<QDataStream&>(s) >> v;
+        return s;
+    }
+    v.clear();
+    const char* count = s.takeBytes(4);
+    if (!count)
+        return s;
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    const quint32 bytes = big ? qFromBigEndian<quint32>(count) : qFromLittleEndian<quint32>(count);
+    if (bytes == 0xFFFFFFFFu)
+        return s;
+    if (bytes == 0) {
+        v = QLatin1String("");  // empty, not null, as Qt's reader gives it
+        return s;
+    }
+    if (bytes & 1u) {
+        s.setStatus(QDataStream::ReadCorruptData);
+        return s;
+    }
+    const char* p = s.takeBytes(bytes);
+    if (!p)
+        return s;
+    v.resize(int(bytes / 2));
+    ushort* out = reinterpret_cast<ushort*>(v.data());
+    for (int i = 0; i < v.size(); ++i, p += 2)
+        out[i] = big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
     return s;
 }
 
@@ -76,7 +190,7 @@ XDataStream& operator<<(XDataStream& s, const QByteArray& v)
 
 XDataStream& operator>>(XDataStream& s, QByteArray& v)
 {
-    static_cast<QDataStream&>(s) >> v;
+    s.readThroughDevice([&v](QDataStream& stream) { stream >> v; });
     return s;
 }
 
@@ -88,7 +202,7 @@ XDataStream& operator<<(XDataStream& s, const QColor& v)
 
 XDataStream& operator>>(XDataStream& s, QColor& v)
 {
-    static_cast<QDataStream&>(s) >> v;
+    s.readThroughDevice([&v](QDataStream& stream) { stream >> v; });
     return s;
 }
 
@@ -100,7 +214,7 @@ XDataStream& operator<<(XDataStream& s, const QDateTime& v)
 
 XDataStream& operator>>(XDataStream& s, QDateTime& v)
 {
-    static_cast<QDataStream&>(s) >> v;
+    s.readThroughDevice([&v](QDataStream& stream) { stream >> v; });
     return s;
 }
 
@@ -112,7 +226,7 @@ XDataStream& operator<<(XDataStream& s, const QImage& v)
 
 XDataStream& operator>>(XDataStream& s, QImage& v)
 {
-    static_cast<QDataStream&>(s) >> v;
+    s.readThroughDevice([&v](QDataStream& stream) { stream >> v; });
     return s;
 }
 

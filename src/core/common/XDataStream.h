@@ -10,6 +10,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
 // The binary form of every stored value: a data stream of format version 17 (big-endian, floats
 // written as doubles) on an in-memory byte array.
@@ -26,19 +27,29 @@ public:
     XDataStream(QByteArray* bytes, QIODevice::OpenMode mode);
     explicit XDataStream(const QByteArray& bytes);  // read-only
     explicit XDataStream(QIODevice* device);         // an open device, not owned
+    // Read-only over bytes in memory that outlive the stream: the reads below copy straight from
+    // them, without a device call per value. Qt's own readers on the base class see an empty
+    // device there, so a value read past these functions fails rather than misreads.
+    XDataStream(const char* bytes, qint64 size);
     virtual ~XDataStream();
 
-    XDataStream& operator>>(qint8& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(quint8& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(qint16& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(quint16& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(qint32& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(quint32& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(qint64& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(quint64& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(bool& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(float& v) { QDataStream::operator>>(v); return *this; }
-    XDataStream& operator>>(double& v) { QDataStream::operator>>(v); return *this; }
+    // Bytes left to read (on a device, what it has available).
+    qint64 bytesRemaining() const;
+    // As QDataStream's, also over bytes in memory.
+    int readRawData(char* data, int length);
+    bool atEnd() const;
+
+    XDataStream& operator>>(qint8& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint8& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(qint16& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint16& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(qint32& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint32& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(qint64& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(quint64& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(bool& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(float& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
+    XDataStream& operator>>(double& v) { if (m_at) readFromMemory(v); else QDataStream::operator>>(v); return *this; }
 
     XDataStream& operator<<(qint8 v) { QDataStream::operator<<(v); return *this; }
     XDataStream& operator<<(quint8 v) { QDataStream::operator<<(v); return *this; }
@@ -70,9 +81,53 @@ public:
         Status m_oldStatus;
     };
 
+    // The reads of a value that has no reader over memory of its own: Qt's reader run on the
+    // bytes that remain, which then advance by what it took.
+    template <class Read>
+    void readThroughDevice(Read&& read);
+    bool inMemory() const { return m_at != nullptr; }
+    // Takes `size` bytes from memory, or marks the stream as read past its end.
+    const char* takeBytes(qint64 size);
+
 private:
     void setFormat();
+    template <class T>
+    void readFromMemory(T& v);
+    void readFromMemory(bool& v);
+    void readFromMemory(float& v);
+    void readFromMemory(double& v);
+
+    const char* m_at = nullptr;
+    const char* m_end = nullptr;
 };
+
+template <class T>
+void XDataStream::readFromMemory(T& v)
+{
+    const char* p = takeBytes(sizeof(T));
+    if (!p)
+        v = T(0);
+    else
+        v = byteOrder() == BigEndian ? qFromBigEndian<T>(p) : qFromLittleEndian<T>(p);
+}
+
+template <class Read>
+void XDataStream::readThroughDevice(Read&& read)
+{
+    if (!inMemory()) {
+        read(static_cast<QDataStream&>(*this));
+        return;
+    }
+    QByteArray rest = QByteArray::fromRawData(m_at, int(m_end - m_at));
+    QDataStream stream(rest);
+    stream.setVersion(version());
+    stream.setByteOrder(byteOrder());
+    stream.setFloatingPointPrecision(floatingPointPrecision());
+    read(stream);
+    m_at += stream.device()->pos();
+    if (stream.status() != Ok)
+        setStatus(stream.status());
+}
 
 XDataStream& operator<<(XDataStream& s, const QString& v);
 XDataStream& operator>>(XDataStream& s, QString& v);

@@ -86,20 +86,26 @@ void writeBlock(XDataStream& s, const QList<double>& values, bool defaultAsCount
 // The stored count and values; an empty list reads as none() when defaultAtCount0.
 void readBlock(XDataStream& s, QList<double>& values, bool defaultAtCount0)
 {
-    values.clear();
     qint32 count = 0;
     s >> count;
-    if (s.status() != QDataStream::Ok)
+    if (s.status() != QDataStream::Ok) {
+        values.clear();
         return;
-    if (count < 0 || qint64(count) * 8 > s.device()->bytesAvailable()) {
+    }
+    if (count < 0 || qint64(count) * 8 > s.bytesRemaining()) {
+        values.clear();
         s.setStatus(QDataStream::ReadCorruptData);
         return;
     }
-    if (count == 0) {
-        if (defaultAtCount0)
+    if (count == 0 && defaultAtCount0) {
+        // Most records hold the default slots already (a copy of a default record).
+        if (!values.isSharedWith(none()))
             values = none();
         return;
     }
+    values.clear();
+    if (count == 0)
+        return;
     const int size = count * int(sizeof(double));
     char local[ModflowCell::MaximumSpecies * sizeof(double)];
     QByteArray heap;

@@ -1,6 +1,7 @@
 #include "packages/ZModflowFlowPackage.h"
 
 #include "app/AppGlobals.h"
+#include "app/StoredBlob.h"
 #include "app/StoredBlobReader.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
@@ -300,6 +301,18 @@ bool ZModflowFlowPackage::decodeCellsRow(int period, const QString& name,
     bool decoded = false;
     const bool found = ModelDataStore::visitStoredBytes(
         modelId(), kCellListTable, name, -1, period, -1, [&](const unsigned char* bytes, int length) {
+            // A row of usual size is inflated whole and its records read straight from memory (a
+            // device call per value costs more than the inflating); a very large one, as older
+            // projects stored, is inflated as it is read so that it is never held whole.
+            constexpr quint64 kWholeRowLimit = 64u << 20;
+            if (length >= 4 && StoredBlob::claimedSize(bytes) <= kWholeRowLimit) {
+                const QByteArray inflated = StoredBlob::uncompress(bytes, length);
+                if (inflated.size() != int(StoredBlob::claimedSize(bytes)))
+                    return;
+                XDataStream stream(inflated.constData(), inflated.size());
+                decoded = decode(stream);
+                return;
+            }
             StoredBlobReader device(bytes, length);
             if (!device.open(QIODevice::ReadOnly))
                 return;

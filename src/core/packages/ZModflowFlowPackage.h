@@ -243,14 +243,17 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
     // Each record is read in its place at the end of cells (the list form would build a second
     // list and copy every record over), straight from the row's bytes as they are inflated; a
     // chunk that does not decode leaves nothing of itself.
-    auto decode = [&cells](XDataStream& stream) {
+    // Every record starts as a copy of one default record (fields older data lack keep their
+    // defaults) rather than from a temporary built and destroyed per record.
+    const Cell fresh;
+    auto decode = [&cells, &fresh](XDataStream& stream) {
         const int before = cells.size();
         quint32 count = 0;
         if (!stream.readElementCount(count))
             return false;
         cells.reserve(before + int(count));
         for (quint32 i = 0; i < count; ++i) {
-            cells.append(Cell());
+            cells.append(fresh);
             stream >> cells.last();
             if (stream.status() != QDataStream::Ok) {
                 cells.erase(cells.begin() + before, cells.end());

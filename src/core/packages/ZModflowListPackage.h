@@ -671,6 +671,7 @@ private:
     void finishShapeApply();
     bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
     void setIndices(Record& record) const;
+    static void setIndices(Record& record, int ncol, int nrow);
     RecordList instancesAt(int index3D) const;
     bool paste(const RecordList& buffer, int layer, int row, int column);
     void savePeriodIfValid(int period)
@@ -776,8 +777,9 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
         cells.clear();
         return cells;
     }
+    const int ncol = gridSize(0), nrow = gridSize(1);
     for (Record& record : cells)
-        setIndices(record);
+        setIndices(record, ncol, nrow);
     return cells;
 }
 
@@ -869,8 +871,12 @@ bool ZModflowListPackage<Record>::CopyLayerData(int period, int species, int fro
 template <class Record>
 void ZModflowListPackage<Record>::setIndices(Record& record) const
 {
-    const int ncol = gridSize(0);
-    const int nrow = gridSize(1);
+    setIndices(record, gridSize(0), gridSize(1));
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::setIndices(Record& record, int ncol, int nrow)
+{
     record.cellindex2D = record.Column + record.Row * ncol;
     record.cellindex3D = record.Column + (record.Row + record.Layer * nrow) * ncol;
 }

@@ -94,11 +94,12 @@ XDataStream& operator<<(XDataStream& s, const ZModflowWell& w)
 XDataStream& operator>>(XDataStream& s, ZModflowWell& w)
 {
     s >> w.DataVersion >> w.name >> w.m_id;
-    w.conc.clear();
     char numbers[kWellNumbersBytes];
     std::optional<StreamBlock> block = CellNumberBlock::startReading(s, numbers, kWellNumbersBytes, w);
-    if (!block)
+    if (!block) {
+        w.conc.clear();
         return s;
+    }
     w.Q = block->takeDouble();
     w.density = block->takeDouble();
     w.parameterNumber = block->takeInt();

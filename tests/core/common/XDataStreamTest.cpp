@@ -183,3 +183,75 @@ TEST(XDataStream, NestedFailureEmptiesTheOuterContainer)
     EXPECT_TRUE((readBack<QMap<QString, QList<double>>>(bytes, &status).isEmpty()));
     EXPECT_NE(status, QDataStream::Ok);
 }
+
+// A stream over bytes in memory gives what a stream over a device gives: the same values, the
+// same status, for whole values, strings of every kind, values read through Qt's own readers and
+// bytes that end too soon.
+TEST(XDataStream, MemoryStreamReadsAsTheDeviceStream)
+{
+    QByteArray bytes;
+    {
+        XDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint8(-3) << quint16(40000) << qint32(-7) << quint64(1) << 63 << true << 1.5f << -2.25 << QString()
+            << QString(QLatin1String("")) << QStringLiteral("Brunnen \u00e4") << QByteArray("raw")
+            << QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC) << QColor(1, 2, 3)
+            << QStringList{QStringLiteral("a"), QString()} << QList<double>{1.0, 2.0};
+    }
+    struct Read
+    {
+        qint8 a = 0;
+        quint16 b = 0;
+        qint32 c = 0;
+        quint64 d = 0;
+        int e = 0;
+        bool f = false;
+        float g = 0.0f;
+        double h = 0.0;
+        QString nullText, emptyText, text;
+        QByteArray raw;
+        QDateTime time;
+        QColor color;
+        QStringList list;
+        QList<double> values;
+        QDataStream::Status status = QDataStream::Ok;
+        bool atEnd = false;
+    };
+    auto readAll = [](XDataStream& in) {
+        Read r;
+        in >> r.a >> r.b >> r.c >> r.d >> r.e >> r.f >> r.g >> r.h >> r.nullText >> r.emptyText >> r.text >> r.raw
+            >> r.time >> r.color >> r.list >> r.values;
+        r.status = in.status();
+        r.atEnd = in.atEnd();
+        return r;
+    };
+    for (int cut : {0, 12, 40, 70, 1}) {
+        SCOPED_TRACE(cut);
+        const QByteArray part = bytes.left(bytes.size() - cut);
+        XDataStream device(part);
+        XDataStream memory(part.constData(), part.size());
+        const Read fromDevice = readAll(device), fromMemory = readAll(memory);
+        EXPECT_EQ(fromMemory.status, fromDevice.status);
+        EXPECT_EQ(fromMemory.atEnd, fromDevice.atEnd);
+        EXPECT_EQ(fromMemory.a, fromDevice.a);
+        EXPECT_EQ(fromMemory.b, fromDevice.b);
+        EXPECT_EQ(fromMemory.c, fromDevice.c);
+        EXPECT_EQ(fromMemory.d, fromDevice.d);
+        EXPECT_EQ(fromMemory.e, fromDevice.e);
+        EXPECT_EQ(fromMemory.f, fromDevice.f);
+        EXPECT_EQ(fromMemory.g, fromDevice.g);
+        EXPECT_EQ(fromMemory.h, fromDevice.h);
+        EXPECT_EQ(fromMemory.nullText.isNull(), fromDevice.nullText.isNull());
+        EXPECT_EQ(fromMemory.emptyText.isNull(), fromDevice.emptyText.isNull());
+        EXPECT_EQ(fromMemory.text, fromDevice.text);
+        EXPECT_EQ(fromMemory.raw, fromDevice.raw);
+        EXPECT_EQ(fromMemory.time, fromDevice.time);
+        EXPECT_EQ(fromMemory.color, fromDevice.color);
+        EXPECT_EQ(fromMemory.list, fromDevice.list);
+        EXPECT_EQ(fromMemory.values, fromDevice.values);
+        if (cut == 0) {
+            EXPECT_EQ(fromMemory.status, QDataStream::Ok);
+            EXPECT_EQ(fromMemory.text, QStringLiteral("Brunnen \u00e4"));
+            EXPECT_EQ(fromMemory.values, (QList<double>{1.0, 2.0}));
+        }
+    }
+}
