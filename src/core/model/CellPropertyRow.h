@@ -15,4 +15,12 @@ struct CellPropertyRow
     bool greyed = false;  // a value that does not apply in the package's present settings
     // A record's own tool tip of its label (the areal packages' label shows toolTip instead).
     QString labelToolTip = {};
+
+    // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
+    // column, counted from 1.
+    static CellPropertyRow locationHeader(const QString& format, int layer, int row, int column)
+    {
+        return {format.arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
+                QStringLiteral("cell location is given in [layer, row, column]"), Header};
+    }
 };

@@ -420,8 +420,7 @@ QList<CellPropertyRow> ZModflowFHBPackage::CellInfoRows(int index3D)
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow{tr("FHB at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
-                            tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    rows << CellPropertyRow::locationHeader(tr("FHB at [%1, %2, %3]"), layer, row, column);
     int instance = 0;
     for (const ZModflowFHBCell& cell : qAsConst(m_cells)) {
         if (cell.Layer != layer || cell.Row != row || cell.Column != column)

@@ -317,11 +317,7 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * model->GetNumberOfColumns() + column;
     const int precision = appContext() ? appContext()->displayPrecision : 8;
-    CellPropertyRow header;
-    header.kind = CellPropertyRow::Header;
-    header.label = tr("IBS at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1);
-    header.toolTip = tr("cell location is given in [layer, row, column]");
-    rows << header;
+    rows << CellPropertyRow::locationHeader(tr("IBS at [%1, %2, %3]"), layer, row, column);
     for (const FieldInfo& info : fields()) {
         const QList<double>& values = *fieldArray(info.field);
         const double value = cell >= 0 && cell < values.size() ? values.at(cell) : 0.0;

@@ -343,8 +343,7 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     model->GetColumnRowLayer(column, row, layer, index3D);
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow{tr("Lake at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
-                            tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    rows << CellPropertyRow::locationHeader(tr("Lake at [%1, %2, %3]"), layer, row, column);
     const int i = row * model->GetNumberOfColumns() + column;
     const double lake = m_LKARR.value(i, 0.0);
     if (lake <= 0.0) {

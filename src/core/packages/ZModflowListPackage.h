@@ -701,9 +701,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
     if (model)
         model->GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
-    rows.append({headerFormat.arg(layer + 1).arg(row + 1).arg(column + 1), {},
-                 QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]"),
-                 PropertyRow::Header});
+    rows.append(CellPropertyRow::locationHeader(headerFormat, layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     for (int i = 0; i < here.size(); ++i) {

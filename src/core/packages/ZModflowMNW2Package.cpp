@@ -173,8 +173,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow{tr("Multi-node Wells at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1),
-                            QString(), tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    rows << CellPropertyRow::locationHeader(tr("Multi-node Wells at [%1, %2, %3]"), layer, row, column);
     namesAtInspectedCell.clear();
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!well.IsInCell(model, layer, row, column))

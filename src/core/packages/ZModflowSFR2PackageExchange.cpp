@@ -395,8 +395,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
             member(r.label, r.value, r.toolTip, r.toolTip);
     };
 
-    rows.append({QStringLiteral("Reaches at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), {},
-                 QStringLiteral("cell location is given in [layer, row, column]"), CellPropertyRow::Header});
+    rows.append(CellPropertyRow::locationHeader(QStringLiteral("Reaches at [%1, %2, %3]"), layer, row, column));
     int instance = 0;
     for (ZModflowSFR2Cell& reach : Reaches) {
         if (reach.Layer != layer || reach.Row != row || reach.Column != column)

@@ -203,8 +203,7 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appContext() ? appContext()->displayPrecision : 8;
     QList<CellPropertyRow> rows;
-    rows << CellPropertyRow{tr("Reaches at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
-                            tr("cell location is given in [layer, row, column]"), CellPropertyRow::Header};
+    rows << CellPropertyRow::locationHeader(tr("Reaches at [%1, %2, %3]"), layer, row, column);
     const QList<ZModflowSTRCell> here = reachesAt(column, row, layer);
     if (here.isEmpty()) {
         rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};

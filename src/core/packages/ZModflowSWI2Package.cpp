@@ -363,11 +363,7 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
     const int cell = row * model->GetNumberOfColumns() + column;
     const int precision = appContext() ? appContext()->displayPrecision : 6;
     auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
-    CellPropertyRow header;
-    header.kind = CellPropertyRow::Header;
-    header.label = tr("SWI2 at [%1, %2, %3]").arg(layer + 1).arg(row + 1).arg(column + 1);
-    header.toolTip = tr("cell location is given in [layer, row, column]");
-    rows << header;
+    rows << CellPropertyRow::locationHeader(tr("SWI2 at [%1, %2, %3]"), layer, row, column);
     QStringList zeta;
     for (int surface = 0; surface < NSRF; ++surface) {
         const QList<double> values = CurrentZeta.value(surface);

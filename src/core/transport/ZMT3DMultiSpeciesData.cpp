@@ -226,12 +226,6 @@ QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
     if (!values || at < 0 || at >= values->size())
         return {};
     const int precision = appContext() ? appContext()->displayPrecision : 8;
-    return {{QCoreApplication::translate("ZModflowPackage", "%1 at [%2, %3, %4]")
-                 .arg(m_qsDisplayName)
-                 .arg(layer + 1)
-                 .arg(row + 1)
-                 .arg(column + 1),
-             QString(), QCoreApplication::translate("ZModflowPackage", "cell location is given in [layer, row, column]"),
-             CellPropertyRow::Header},
+    return {CellPropertyRow::locationHeader(m_qsDisplayName + QStringLiteral(" at [%1, %2, %3]"), layer, row, column),
             {m_qsDisplayName, QString::number(values->at(at), 'G', precision), QString(), CellPropertyRow::Member}};
 }
