@@ -5,28 +5,23 @@
 void FlowVectorList::clear()
 {
     m_vectors.clear();
-    m_index.clear();
+    m_cells.clear();
+    m_positions.clear();
 }
 
 void FlowVectorList::reserve(int count)
 {
     m_vectors.reserve(size_t(std::max(count, 0)));
-    m_index.reserve(size_t(std::max(count, 0)));
-}
-
-void FlowVectorList::append(int cell, const FlowVector& vector)
-{
-    m_index.emplace_back(cell, size());
-    m_vectors.push_back(vector);
+    m_cells.reserve(size_t(std::max(count, 0)));
 }
 
 int FlowVectorList::indexOf(int cell) const
 {
-    const auto found = std::lower_bound(m_index.begin(), m_index.end(), cell,
-                                        [](const std::pair<int, int>& entry, int key) { return entry.first < key; });
-    if (found == m_index.end() || found->first != cell)
+    const auto found = std::lower_bound(m_cells.begin(), m_cells.end(), cell);
+    if (found == m_cells.end() || *found != cell)
         return -1;
-    return found->second >= 0 && found->second < size() ? found->second : -1;
+    const int position = positionAt(size_t(found - m_cells.begin()));
+    return position >= 0 && position < size() ? position : -1;
 }
 
 const FlowVector* FlowVectorList::find(int cell) const
@@ -47,8 +42,8 @@ QList<FlowVector> FlowVectorList::storedVectors() const
 QMap<int, int> FlowVectorList::storedIndex() const
 {
     QMap<int, int> map;
-    for (const auto& entry : m_index)
-        map.insert(map.cend(), entry.first, entry.second);  // ascending keys
+    for (size_t i = 0; i < m_cells.size(); ++i)
+        map.insert(map.cend(), m_cells[i], positionAt(i));  // ascending keys
     return map;
 }
 
@@ -56,12 +51,25 @@ void FlowVectorList::setStored(const QList<FlowVector>& vectors, const QMap<int,
 {
     clear();
     m_vectors.assign(vectors.begin(), vectors.end());
-    m_index.reserve(size_t(index.size()));
+    m_cells.reserve(size_t(index.size()));
+    bool ownPlaces = true;
+    for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
+        ownPlaces = ownPlaces && it.value() == int(m_cells.size());
+        m_cells.push_back(it.key());
+    }
+    if (ownPlaces)
+        return;
+    m_positions.reserve(m_cells.size());
     for (auto it = index.constBegin(); it != index.constEnd(); ++it)
-        m_index.emplace_back(it.key(), it.value());
+        m_positions.push_back(it.value());
 }
 
 bool FlowVectorList::operator==(const FlowVectorList& other) const
 {
-    return m_vectors == other.m_vectors && m_index == other.m_index;
+    if (m_vectors != other.m_vectors || m_cells != other.m_cells)
+        return false;
+    for (size_t i = 0; i < m_cells.size(); ++i)
+        if (positionAt(i) != other.positionAt(i))
+            return false;
+    return true;
 }

@@ -5,13 +5,14 @@
 #include <QList>
 #include <QMap>
 
-#include <utility>
 #include <vector>
 
 // The vectors of one plan or section build in one contiguous array, in the order of their cells,
-// with an index from a cell of the plane (its 2-D index in a plan view, its place in the section)
-// to the position of its vector. The stored document keeps a list of vectors and a map from cell
-// to position: that form is made only when the document is written, and read back into this one.
+// with the cell of the plane each belongs to (its 2-D index in a plan view, its place in the
+// section), ascending: a build's vector stands at the place of its cell in that list, so a build
+// keeps no positions. The stored document keeps a list of vectors and a map from cell to
+// position: that form is made only when the document is written, and read back into this one
+// (positions kept only when a stored map names others than the cells' own places).
 class FlowVectorList
 {
 public:
@@ -28,7 +29,13 @@ public:
     void clear();
     void reserve(int count);
     // A build's next vector, for a cell after every cell appended before.
-    void append(int cell, const FlowVector& vector);
+    void append(int cell, const FlowVector& vector)
+    {
+        m_cells.push_back(cell);
+        m_vectors.push_back(vector);
+        if (!m_positions.empty())
+            m_positions.push_back(size() - 1);
+    }
 
     // The position of a cell's vector; -1 when the cell has none (or the stored index names a
     // position the list does not hold).
@@ -46,6 +53,10 @@ public:
     bool operator!=(const FlowVectorList& other) const { return !(*this == other); }
 
 private:
+    // The position the index gives the i-th cell.
+    int positionAt(size_t i) const { return m_positions.empty() ? int(i) : m_positions[i]; }
+
     std::vector<FlowVector> m_vectors;
-    std::vector<std::pair<int, int>> m_index;  // (cell, position), ascending by cell
+    std::vector<int> m_cells;      // ascending
+    std::vector<int> m_positions;  // empty while every cell's vector stands at its own place
 };

@@ -57,6 +57,9 @@ public:
             m_correction = std::move(correction);
     }
     void clear() { set(nullptr); }
+    const float* values() const { return m_values.get(); }
+    const float* correction() const { return m_correction.get(); }
+    bool corrected() const { return bool(m_correction); }
 
 private:
     std::unique_ptr<float[]> m_values;
@@ -69,6 +72,7 @@ class CellValues
 public:
     bool empty() const { return !m_data || m_data->empty(); }
     double operator[](size_t i) const { return m_values[i]; }
+    const double* data() const { return m_values; }
     void share(std::shared_ptr<const Values> data)
     {
         m_data = std::move(data);
@@ -467,17 +471,76 @@ struct PlanRow
 
 }  // namespace
 
+namespace {
+
+// A face term of a plan-view pass read in place through plain pointers, so that the loop over a
+// layer's cells keeps them in registers: single-precision values, or values with the budget's
+// correction added in double precision.
+struct PlainTerm
+{
+    const float* values = nullptr;
+    double operator[](size_t i) const { return double(values[i]); }
+};
+
+struct CorrectedTerm
+{
+    const float* values = nullptr;
+    const float* correction = nullptr;
+    double operator[](size_t i) const
+    {
+        return correction ? double(values[i]) + double(correction[i]) : double(values[i]);
+    }
+};
+
+template <class Term>
+Term termOf(const CellFloats& floats);
+
+template <>
+PlainTerm termOf<PlainTerm>(const CellFloats& floats)
+{
+    return PlainTerm{floats.values()};
+}
+
+template <>
+CorrectedTerm termOf<CorrectedTerm>(const CellFloats& floats)
+{
+    return CorrectedTerm{floats.values(), floats.correction()};
+}
+
+}  // namespace
+
 template <class Visit>
 void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&& visit) const
 {
+    const CellRules rules = rulesOf(*this, *m_model);
+    const bool corrected = in.right.corrected() || in.front.corrected() || in.lower.corrected()
+                           || in.otherFaces.corrected();
+    withQuantity(rules, [&](auto kind) {
+        constexpr int quantity = decltype(kind)::value;
+        if (corrected)
+            visitLayerCells<quantity, CorrectedTerm>(in, k, rules, visit);
+        else
+            visitLayerCells<quantity, PlainTerm>(in, k, rules, visit);
+    });
+}
+
+template <int quantity, class Term, class Visit>
+void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, const CellRules& rules, Visit& visit) const
+{
     const ZModflowDiscretization& dis = *m_model->discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;
-    const CellRules rules = rulesOf(*this, *m_model);
-    const bool needAreas = rules.quantity != FlowRate;
+    constexpr bool needAreas = quantity != FlowRate;
     const int layerType = in.planLayerType;
     const bool hasRight = !in.right.empty(), hasFront = !in.front.empty();
     const bool hasUpper = k > 0 && !in.otherFaces.empty(), hasLower = k < nlay - 1 && !in.lower.empty();
-    const bool hasPorosity = !in.porosity.empty();
+    const Term right = termOf<Term>(in.right), front = termOf<Term>(in.front);
+    const Term upper = termOf<Term>(in.otherFaces), lower = termOf<Term>(in.lower);
+    const float* const head = in.head.values();
+    const double* const ibound = in.ibound.data();
+    const double* const top = in.top.data();
+    const double* const bottom = in.bottom.data();
+    const double* const porosity = in.porosity.empty() ? nullptr : in.porosity.data();
+    const double defaultPorosity = rules.defaultPorosity;
     // Cells outside the region of interest own no face areas.
     const int firstAreaRow = std::max(0, RowStart), lastAreaRow = std::min(RowEnd, nrow - 1);
     const int firstAreaColumn = std::max(0, ColumnStart), lastAreaColumn = std::min(ColumnEnd, ncol - 1);
@@ -496,47 +559,45 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
             std::fill(row.areaY.begin(), row.areaY.end(), -1.0);
             for (int j = firstAreaColumn; i >= firstAreaRow && i <= lastAreaRow && j <= lastAreaColumn; ++j) {
                 const size_t c = first + size_t(j);
-                const double t = int(in.ibound[c]) == 0
-                                     ? 0.0
-                                     : rules.thickness(in.top[c], in.bottom[c], in.head[c], layerType);
+                const double t = int(ibound[c]) == 0 ? 0.0
+                                                     : rules.thickness(top[c], bottom[c], double(head[c]), layerType);
                 if (t > 0.0) {
                     row.areaX[size_t(j)] = t * height;
                     row.areaY[size_t(j)] = t * widths[size_t(j)];
                 }
             }
         }
-
-        withQuantity(rules, [&](auto kind) {
-            constexpr int quantity = decltype(kind)::value;
-            for (int j = 0; j < ncol; ++j) {
-                const size_t c = first + size_t(j);
-                if (!rules.getsVector(in.ibound[c], in.head[c], in.bottom[c], layerType))
-                    continue;
-                const double porosity = hasPorosity ? in.porosity[c] : rules.defaultPorosity;
-                const double az = needAreas ? widths[size_t(j)] * height : -1.0;
-                auto take = [&](FaceMean& mean, double flow, double area) {
-                    double value = 0.0;
-                    if (faceValueOf<quantity>(flow, area, porosity, value))
-                        mean.take(value);
-                };
-                FaceMean x, y, z;
-                if (hasRight) {
-                    if (j > 0)
-                        take(x, in.right[c - 1], row.areaX[size_t(j) - 1]);
-                    take(x, in.right[c], row.areaX[size_t(j)]);
-                }
-                if (hasFront) {
-                    if (i > 0)
-                        take(y, in.front[c - size_t(ncol)], row.areaYBehind[size_t(j)]);
-                    take(y, in.front[c], row.areaY[size_t(j)]);
-                }
-                if (hasUpper)
-                    take(z, in.otherFaces[c], az);
-                if (hasLower)
-                    take(z, in.lower[c], az);
-                visit(j, i, int(c), x.mean(), y.mean(), z.mean());
+        const double* const areaX = row.areaX.data();
+        const double* const areaY = row.areaY.data();
+        const double* const areaYBehind = row.areaYBehind.data();
+        for (int j = 0; j < ncol; ++j) {
+            const size_t c = first + size_t(j);
+            if (!rules.getsVector(ibound[c], double(head[c]), bottom[c], layerType))
+                continue;
+            const double n = porosity ? porosity[c] : defaultPorosity;
+            const double az = needAreas ? widths[size_t(j)] * height : -1.0;
+            auto take = [n](FaceMean& mean, double flow, double area) {
+                double value = 0.0;
+                if (faceValueOf<quantity>(flow, area, n, value))
+                    mean.take(value);
+            };
+            FaceMean x, y, z;
+            if (hasRight) {
+                if (j > 0)
+                    take(x, right[c - 1], areaX[j - 1]);
+                take(x, right[c], areaX[j]);
             }
-        });
+            if (hasFront) {
+                if (i > 0)
+                    take(y, front[c - size_t(ncol)], areaYBehind[j]);
+                take(y, front[c], areaY[j]);
+            }
+            if (hasUpper)
+                take(z, upper[c], az);
+            if (hasLower)
+                take(z, lower[c], az);
+            visit(j, i, int(c), x.mean(), y.mean(), z.mean());
+        }
     }
 }
 
@@ -649,6 +710,17 @@ FlowVector makeVector(double vx, double vy, double vz)
     return v;
 }
 
+// A plan view's vector of the cell c (2-D index) of the layer whose cells start at layerOffset.
+FlowVector planVector(double vx, double vy, double vz, const NodeCentres& centres, int j, int i, int c,
+                      int layerOffset)
+{
+    FlowVector v = makeVector(vx, vy, vz);
+    centres.centre(j, i, v.x, v.y);
+    v.cellIndex2D = c;
+    v.cellIndex3D = c + layerOffset;
+    return v;
+}
+
 }  // namespace
 
 void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool modelCoordinates)
@@ -662,24 +734,12 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
         return;
     FlowVectors.reserve(in.count);
     const NodeCentres centres(m_model->discretization, modelCoordinates);
+    const int layerOffset = k * in.count;
     visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
-        double x = 0.0, y = 0.0;
-        centres.centre(j, i, x, y);
-        appendPlanVector(k, c, vx, vy, vz, x, y);
+        FlowVectors.append(c, planVector(vx, vy, vz, centres, j, i, c, layerOffset));
     });
     finishBuild(ColumnInterval);
     m_bChanged = true;
-}
-
-void ZModflowFlowVector::appendPlanVector(int k, int c, double vx, double vy, double vz, double x, double y)
-{
-    const ZModflowDiscretization& dis = *m_model->discretization;
-    FlowVector v = makeVector(vx, vy, vz);
-    v.x = x;
-    v.y = y;
-    v.cellIndex2D = c;
-    v.cellIndex3D = c + k * dis.NCOL * dis.NROW;
-    FlowVectors.append(c, v);
 }
 
 void ZModflowFlowVector::BuildColumnSectionVectors(const QDateTime& time, int column, double exaggeration)
@@ -801,17 +861,21 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
             built = true;
         }
         // The range is taken over squared magnitudes: the square root keeps their order.
-        visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
+        auto takeRange = [&](double vx, double vy, double vz) {
             const double squared = vx * vx + vy * vy + vz * vz;
             lowest = found ? std::min(lowest, squared) : squared;
             highest = found ? std::max(highest, squared) : squared;
             found = true;
-            if (building) {
-                double x = 0.0, y = 0.0;
-                centres.centre(j, i, x, y);
-                appendPlanVector(k, c, vx, vy, vz, x, y);
-            }
-        });
+        };
+        if (building) {
+            const int layerOffset = k * in.count;
+            visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
+                takeRange(vx, vy, vz);
+                FlowVectors.append(c, planVector(vx, vy, vz, centres, j, i, c, layerOffset));
+            });
+        } else {
+            visitLayerVectors(in, k, [&](int, int, int, double vx, double vy, double vz) { takeRange(vx, vy, vz); });
+        }
     }
     if (found) {
         m_vmin = std::sqrt(lowest);

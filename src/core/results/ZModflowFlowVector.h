@@ -14,6 +14,7 @@
 #include <memory>
 
 class KeptLayerArrays;
+struct CellRules;
 class ZModflowData;
 class ZItemLink;
 
@@ -111,10 +112,11 @@ private:
     // of them, that layer's plan vectors (as BuildLayerVectors) from the same reading of its
     // inputs.
     bool magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates);
-    void appendPlanVector(int layer, int index2D, double vx, double vy, double vz, double x, double y);
     bool readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in);
     template <class Visit>
     void visitLayerVectors(const PlaneInputs& in, int layer, Visit&& visit) const;
+    template <int quantity, class Term, class Visit>
+    void visitLayerCells(const PlaneInputs& in, int layer, const CellRules& rules, Visit& visit) const;
     template <class Visit>
     void visitSectionVectors(const PlaneInputs& in, bool columnSection, int index, Visit&& visit) const;
     void loadSectionVectors(bool columnSection, int index, double exaggeration);
