@@ -28,8 +28,9 @@ public:
 
     void clear();
     void reserve(int count);
-    // A build's next vector, for a cell after every cell appended before.
-    void append(int cell, const FlowVector& vector)
+    // A build's next vector, for a cell after every cell appended before. Inlined into the
+    // build's loop, which then keeps its own values in registers.
+    Q_ALWAYS_INLINE void append(int cell, const FlowVector& vector)
     {
         m_cells.push_back(cell);
         m_vectors.push_back(vector);

@@ -509,8 +509,22 @@ CorrectedTerm termOf<CorrectedTerm>(const CellFloats& floats)
 
 }  // namespace
 
+// The smallest and largest squared magnitude taken, in the order taken; found false before the
+// first.
+struct ZModflowFlowVector::SquaredRange
+{
+    bool found = false;
+    double lowest = 0.0, highest = 0.0;
+    void take(double squared)
+    {
+        lowest = found ? std::min(lowest, squared) : squared;
+        highest = found ? std::max(highest, squared) : squared;
+        found = true;
+    }
+};
+
 template <class Visit>
-void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&& visit) const
+void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, SquaredRange& range, Visit&& visit) const
 {
     const CellRules rules = rulesOf(*this, *m_model);
     const bool corrected = in.right.corrected() || in.front.corrected() || in.lower.corrected()
@@ -518,15 +532,17 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Visit&&
     withQuantity(rules, [&](auto kind) {
         constexpr int quantity = decltype(kind)::value;
         if (corrected)
-            visitLayerCells<quantity, CorrectedTerm>(in, k, rules, visit);
+            visitLayerCells<quantity, CorrectedTerm>(in, k, rules, range, visit);
         else
-            visitLayerCells<quantity, PlainTerm>(in, k, rules, visit);
+            visitLayerCells<quantity, PlainTerm>(in, k, rules, range, visit);
     });
 }
 
 template <int quantity, class Term, class Visit>
-void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, const CellRules& rules, Visit& visit) const
+void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, const CellRules& rules,
+                                         SquaredRange& range, Visit& visit) const
 {
+    SquaredRange taken = range;  // a local, which the loop keeps in registers
     const ZModflowDiscretization& dis = *m_model->discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;
     constexpr bool needAreas = quantity != FlowRate;
@@ -596,9 +612,12 @@ void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, const Cel
                 take(z, upper[c], az);
             if (hasLower)
                 take(z, lower[c], az);
-            visit(j, i, int(c), x.mean(), y.mean(), z.mean());
+            const double vx = x.mean(), vy = y.mean(), vz = z.mean();
+            taken.take(vx * vx + vy * vy + vz * vz);
+            visit(j, i, int(c), vx, vy, vz);
         }
     }
+    range = taken;
 }
 
 template <class Visit>
@@ -735,7 +754,8 @@ void ZModflowFlowVector::BuildLayerVectors(const QDateTime& time, int k, bool mo
     FlowVectors.reserve(in.count);
     const NodeCentres centres(m_model->discretization, modelCoordinates);
     const int layerOffset = k * in.count;
-    visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
+    SquaredRange range;
+    visitLayerVectors(in, k, range, [&](int j, int i, int c, double vx, double vy, double vz) {
         FlowVectors.append(c, planVector(vx, vy, vz, centres, j, i, c, layerOffset));
     });
     finishBuild(ColumnInterval);
@@ -816,16 +836,13 @@ bool ZModflowFlowVector::layerMagnitudeRange(const QDateTime& time, int k, Plane
 {
     if (!readLayerInputs(time, k, in))
         return false;
-    bool found = false;
-    visitLayerVectors(in, k, [&](int, int, int, double vx, double vy, double vz) {
-        const double vm = std::sqrt(vx * vx + vy * vy + vz * vz);
-        if (!found || vm < min)
-            min = vm;
-        if (!found || vm > max)
-            max = vm;
-        found = true;
-    });
-    return found;
+    SquaredRange range;
+    visitLayerVectors(in, k, range, [](int, int, int, double, double, double) {});
+    if (range.found) {
+        min = std::sqrt(range.lowest);
+        max = std::sqrt(range.highest);
+    }
+    return range.found;
 }
 
 bool ZModflowFlowVector::UpdateMagnitudeRange(const QDateTime& time)
@@ -847,46 +864,36 @@ bool ZModflowFlowVector::magnitudePass(const QDateTime& time, int buildLayer, bo
     const ZModflowLayerResult::ReadScope headReads(m_model ? m_model->GetHeadResult() : nullptr);
     if (buildLayer >= 0)
         FlowVectors.clear();
-    bool found = false, built = false;
-    double lowest = 0.0, highest = 0.0;
+    bool built = false;
+    // The range is taken over squared magnitudes: the square root keeps their order.
+    SquaredRange range;
     refreshGridArrays(0, m_model->GetNumberOfLayers() - 1);
     PlaneInputs in;
     const NodeCentres centres(m_model->discretization, modelCoordinates);
     for (int k = 0; k < m_model->GetNumberOfLayers(); ++k) {
         if (!readLayerInputs(time, k, in))
             continue;
-        const bool building = k == buildLayer;
-        if (building) {
-            FlowVectors.reserve(in.count);
-            built = true;
+        if (k != buildLayer) {
+            visitLayerVectors(in, k, range, [](int, int, int, double, double, double) {});
+            continue;
         }
-        // The range is taken over squared magnitudes: the square root keeps their order.
-        auto takeRange = [&](double vx, double vy, double vz) {
-            const double squared = vx * vx + vy * vy + vz * vz;
-            lowest = found ? std::min(lowest, squared) : squared;
-            highest = found ? std::max(highest, squared) : squared;
-            found = true;
-        };
-        if (building) {
-            const int layerOffset = k * in.count;
-            visitLayerVectors(in, k, [&](int j, int i, int c, double vx, double vy, double vz) {
-                takeRange(vx, vy, vz);
-                FlowVectors.append(c, planVector(vx, vy, vz, centres, j, i, c, layerOffset));
-            });
-        } else {
-            visitLayerVectors(in, k, [&](int, int, int, double vx, double vy, double vz) { takeRange(vx, vy, vz); });
-        }
+        FlowVectors.reserve(in.count);
+        built = true;
+        const int layerOffset = k * in.count;
+        visitLayerVectors(in, k, range, [&](int j, int i, int c, double vx, double vy, double vz) {
+            FlowVectors.append(c, planVector(vx, vy, vz, centres, j, i, c, layerOffset));
+        });
     }
-    if (found) {
-        m_vmin = std::sqrt(lowest);
-        m_vmax = std::sqrt(highest);
+    if (range.found) {
+        m_vmin = std::sqrt(range.lowest);
+        m_vmax = std::sqrt(range.highest);
         lastDateTime = time;
     }
     if (built) {
         finishBuild(ColumnInterval);
         m_bChanged = true;
     }
-    return found;
+    return range.found;
 }
 
 bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, double& vertical)

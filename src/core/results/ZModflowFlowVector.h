@@ -113,10 +113,14 @@ private:
     // inputs.
     bool magnitudePass(const QDateTime& time, int buildLayer, bool modelCoordinates);
     bool readSectionInputs(const QDateTime& time, bool columnSection, int index, PlaneInputs& in);
+    struct SquaredRange;
+    // Calls visit(column, row, 2-D index, vx, vy, vz) for each vector of the layer's plan view
+    // and takes their squared magnitudes into range, in the order of the cells.
     template <class Visit>
-    void visitLayerVectors(const PlaneInputs& in, int layer, Visit&& visit) const;
+    void visitLayerVectors(const PlaneInputs& in, int layer, SquaredRange& range, Visit&& visit) const;
     template <int quantity, class Term, class Visit>
-    void visitLayerCells(const PlaneInputs& in, int layer, const CellRules& rules, Visit& visit) const;
+    void visitLayerCells(const PlaneInputs& in, int layer, const CellRules& rules, SquaredRange& range,
+                         Visit& visit) const;
     template <class Visit>
     void visitSectionVectors(const PlaneInputs& in, bool columnSection, int index, Visit&& visit) const;
     void loadSectionVectors(bool columnSection, int index, double exaggeration);

@@ -325,6 +325,29 @@ TEST_F(FlowVectorTest, StoredDocumentComesBackAndOlderVectorsAreRewritten)
     EXPECT_EQ(legacy.VectorSize, -1.0);  // no attribute: the value of construction
 }
 
+TEST(FlowVectorListTest, AStoredIndexNamingOtherPositionsFindsThemAndIsStoredAgainAsItWas)
+{
+    FlowVector first, second;
+    first.vx = 1.0;
+    second.vx = 2.0;
+    const QMap<int, int> index{{2, 1}, {5, 0}, {9, 7}};  // cell 9 names a position not held
+    FlowVectorList list;
+    list.setStored({first, second}, index);
+    ASSERT_NE(list.find(2), nullptr);
+    EXPECT_EQ(list.find(2)->vx, 2.0);
+    EXPECT_EQ(list.indexOf(5), 0);
+    EXPECT_EQ(list.find(9), nullptr);
+    EXPECT_EQ(list.find(3), nullptr);
+    EXPECT_EQ(list.storedIndex(), index);
+
+    FlowVectorList ownPlaces;
+    ownPlaces.setStored({first, second}, {{2, 0}, {5, 1}, {9, 2}});
+    EXPECT_NE(ownPlaces, list);
+    FlowVectorList again;
+    again.setStored(list.storedVectors(), list.storedIndex());
+    EXPECT_EQ(again, list);
+}
+
 struct ShapefileRecord
 {
     QStringList fields;
