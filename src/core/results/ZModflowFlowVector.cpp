@@ -532,16 +532,16 @@ void ZModflowFlowVector::visitLayerVectors(const PlaneInputs& in, int k, Squared
     withQuantity(rules, [&](auto kind) {
         constexpr int quantity = decltype(kind)::value;
         if (corrected)
-            visitLayerCells<quantity, CorrectedTerm>(in, k, rules, range, visit);
+            visitLayerCells<quantity, CorrectedTerm>(in, k, range, visit);
         else
-            visitLayerCells<quantity, PlainTerm>(in, k, rules, range, visit);
+            visitLayerCells<quantity, PlainTerm>(in, k, range, visit);
     });
 }
 
 template <int quantity, class Term, class Visit>
-void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, const CellRules& rules,
-                                         SquaredRange& range, Visit& visit) const
+void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, SquaredRange& range, Visit& visit) const
 {
+    const CellRules rules = rulesOf(*this, *m_model);
     SquaredRange taken = range;  // a local, which the loop keeps in registers
     const ZModflowDiscretization& dis = *m_model->discretization;
     const int ncol = dis.NCOL, nrow = dis.NROW, nlay = dis.NLAY;

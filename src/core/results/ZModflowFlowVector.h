@@ -14,7 +14,6 @@
 #include <memory>
 
 class KeptLayerArrays;
-struct CellRules;
 class ZModflowData;
 class ZItemLink;
 
@@ -119,8 +118,7 @@ private:
     template <class Visit>
     void visitLayerVectors(const PlaneInputs& in, int layer, SquaredRange& range, Visit&& visit) const;
     template <int quantity, class Term, class Visit>
-    void visitLayerCells(const PlaneInputs& in, int layer, const CellRules& rules, SquaredRange& range,
-                         Visit& visit) const;
+    void visitLayerCells(const PlaneInputs& in, int layer, SquaredRange& range, Visit& visit) const;
     template <class Visit>
     void visitSectionVectors(const PlaneInputs& in, bool columnSection, int index, Visit&& visit) const;
     void loadSectionVectors(bool columnSection, int index, double exaggeration);
