@@ -251,13 +251,8 @@ TEST_F(MNW2EngineTest, TheInjectedConcentrationReachesTheAquifer)
     ASSERT_TRUE(model);
     ASSERT_TRUE(buildWithTransport(*model));
     const QString run = model->GetModelFolder(false);
-    const EngineRun flow = runEngine("mf2005", {{run, "modflow.nam"}}).value(0);
-    ASSERT_TRUE(flow.normalTermination()) << flow.output.right(2000).toStdString();
-    ASSERT_TRUE(QFile::exists(run + "/modflow.linkmt3d"));
-    const EngineRun transport = runEngine("mt3dusgs", {{run, "mt3d.nam"}}).value(0);
+    ASSERT_TRUE(runFlowThenTransport(run));
     const QString listing = QString::fromLatin1(readWholeFile(run + "/mt3d.list"));
-    ASSERT_TRUE(transport.started && transport.exitCode == 0 && transport.output.contains("Program completed"))
-        << transport.output.right(3000).toStdString() << listing.right(3000).toStdString();
 
     // Nothing enters while both wells extract; then the second day's injection brings its mass.
     const QList<CumulativeMass> masses = cumulativeMasses(run + "/mt3d.list", "MULTI-NODE WELL");

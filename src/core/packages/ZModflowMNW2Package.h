@@ -103,8 +103,8 @@ public:
                           int period, ProgressSteps* progress) override;
 
     // ---- The transport model's sources ----
-    // Both load the stored wells when none are loaded: the model's build unloads every package
-    // after writing its file, before the transport files ask.
+    // Both read the stored wells when none are loaded (a model's build unloads every package
+    // once its file is written, before the transport files ask).
     // Cells of the listed wells: the nodes of "By Node" wells, each layer a screen reaches.
     int GetSinkSourceCount() override;
     // The pump cell of each listed injection well of the period, as a source of type 27.
