@@ -45,7 +45,8 @@ void WellFile::mapPoint(const temWell2& well, double& x, double& y)
     const auto& env = ZObjectData::environment();
     const bool cartesian = env.coordinateSystemId && env.coordinateSystemId() != 0;
     if (!cartesian)
-        geodeticToMercator(well.firstCoordinate, well.secondCoordinate, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE"));
+        geodeticToMercator(well.firstCoordinate, well.secondCoordinate, QStringLiteral("WGE"), &x, &y,
+                           QStringLiteral("WGE"));
 }
 
 double WellFile::rowValue(const QStringList& row, const temWell2& well)
