@@ -2,15 +2,25 @@
 // holds fixed heads, a well screened over layers 1 and 2 and a well given by its node pump at
 // their desired rates (small enough for the block's transmissivity that no well runs dry), so
 // the MNW2 budget of each period is the sum of the rates, and the MNWI total-flow file lists the
-// wells.
+// wells. With a transport model the "By Node" well's injection of the second period brings its
+// concentration into the aquifer through the mixing package's multi-node well source.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "engines/Mt3dOutputs.h"
+#include "engines/TransportRunFiles.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/ZMt3dData.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowMNWIPackage.h"
 #include "support/EngineRun.h"
+#include "support/TransportSpecies.h"
+#include "transport/Mt3dADVPackage.h"
+#include "transport/Mt3dBTNPackage.h"
+#include "transport/Mt3dDSPPackage.h"
+#include "transport/Mt3dGCGPackage.h"
+#include "transport/Mt3dSSMPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +38,7 @@ namespace {
 constexpr int kBlockColumns = 5;
 constexpr int kBlockRows = 5;
 constexpr int kBlockLayers = 3;
+constexpr double kInjectedConcentration = 5.0;
 
 class MNW2EngineTest : public ::testing::Test, protected ModelTestProject
 {
@@ -91,18 +102,47 @@ protected:
         return {screened, byNode};
     }
 
-    // The model's input files with the wells; null when they could not be built.
-    ZModflowMNW2Package* buildWithWells(ZModflowData& model)
+    // The model's input files with the wells (the injection carrying `concentration` of the
+    // first species); null when they could not be built.
+    ZModflowMNW2Package* buildWithWells(ZModflowData& model, double concentration = 0.0)
     {
         auto* mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
         mnw2->Active = true;
         mnw2->mnwi()->Active = true;
         mnw2->wells = wells();
+        mnw2->wells[1].Pumping[1].Conc[0] = concentration;
         if (!mnw2->SaveData(-1, -1, -1))
             return nullptr;
         for (ZModflowPackage* package : model.packages)
             package->rebuildInputFile = true;
         return model.BuildInputFiles() ? mnw2 : nullptr;
+    }
+
+    // One species at rest at 0 in the whole block (porosity 0.3, no dispersion), moved by TVD;
+    // the "By Node" well's injection carries kInjectedConcentration. The flow and transport files
+    // are written; null when they could not be.
+    ZMt3dData* buildWithTransport(ZModflowData& model)
+    {
+        ZMt3dData* transport = model.GetMt3dData();
+        transport->TransportModel = ZMt3dData::MT3DUSGS;
+        setActiveSpecies(*transport, {"C"});
+        transport->NPRS = 1;
+        transport->TIMPRS = {model.discretization->GetSimulationLength()};
+        const QList<double> ones = QVector<double>(kBlockColumns * kBlockRows, 1.0).toList();
+        const QList<double> zeros = QVector<double>(kBlockColumns * kBlockRows, 0.0).toList();
+        for (int layer = 0; layer < kBlockLayers; ++layer) {
+            model.writeStoredReals("MDT_ICBOUND", layer, -1, -1, ones);
+            model.writeStoredReals("MDT_Porosity", layer, -1, -1, QVector<double>(ones.size(), 0.3).toList());
+            model.writeStoredReals("MDT_MT3DSCONC", layer, -1, 0, zeros);
+            model.writeStoredReals("MDT_MT3DDSP_AL", layer, -1, -1, zeros);
+            model.writeStoredReals("MDT_MT3DDSP_DMCOEF", layer, -1, 0, zeros);
+        }
+        transport->adv->MIXELM = Mt3dADVPackage::TVD;
+        if (!buildWithWells(model, kInjectedConcentration))
+            return nullptr;
+        const QList<Mt3dPackage*> packages = {transport->btn, transport->adv, transport->dsp, transport->gcg,
+                                              transport->ssm};
+        return writeTransportRunFiles(model.GetModelFolder(false), packages) ? transport : nullptr;
     }
 
     BasicPackageClasses classes;
@@ -169,6 +209,74 @@ TEST_F(MNW2EngineTest, EachPeriodsBudgetIsTheSumOfTheDesiredRates)
     ASSERT_TRUE(qsum.open(QIODevice::ReadOnly));
     const QByteArray summary = qsum.readAll();
     EXPECT_TRUE(summary.contains("SCREENED")) << summary.toStdString();
+}
+
+TEST_F(MNW2EngineTest, TheMixingFileCarriesTheInjectionAtItsPumpCell)
+{
+    auto model = makeModel();
+    ASSERT_TRUE(model);
+    ZMt3dData* transport = buildWithTransport(*model);
+    ASSERT_TRUE(transport);
+    const QStringList ssm =
+        QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/mt3d.ssm")).split("\r\n");
+    // Room for the 48 fixed-head cells, the node and the two screened layers, and a fifth more;
+    // no injection in the first period, the "By Node" well's in the second.
+    EXPECT_EQ(ssm.value(1), "        61         0");
+    EXPECT_EQ(ssm.value(2), "         0");
+    EXPECT_EQ(ssm.value(3), "         1");
+    EXPECT_EQ(ssm.value(4), "         3         2         4         5        27 5");
+
+    // Read back into wells that have forgotten it, the line gives the injection its concentration.
+    auto* mnw2 = static_cast<ZModflowMNW2Package*>(model->typedPackage(ZModflowData::PackageKind::MNW2));
+    mnw2->LoadData(0, -1, -1, true, false);
+    mnw2->wells[1].Pumping[1].Conc[0] = 0.0;
+    ASSERT_TRUE(mnw2->SaveData(-1, -1, -1));
+    QString log;
+    QTextStream out(&log);
+    ASSERT_TRUE(transport->ssm->ImportFromMt3dFile(&out, model->GetModelFolder(false) + "/mt3d.ssm"))
+        << log.toStdString();
+    mnw2->LoadData(0, -1, -1, true, false);
+    const MNW2Well& byNode = mnw2->wells.at(1);
+    ASSERT_EQ(byNode.Pumping.size(), 2);
+    EXPECT_EQ(byNode.Pumping.at(0).Conc.value(0), 0.0);
+    EXPECT_EQ(byNode.Pumping.at(1).Conc.value(0), kInjectedConcentration);
+    EXPECT_EQ(mnw2->wells.at(0).Pumping.at(1).Conc.value(0), 0.0);
+}
+
+TEST_F(MNW2EngineTest, TheInjectedConcentrationReachesTheAquifer)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    auto model = makeModel();
+    ASSERT_TRUE(model);
+    ASSERT_TRUE(buildWithTransport(*model));
+    const QString run = model->GetModelFolder(false);
+    ASSERT_TRUE(runFlowThenTransport(run));
+    const QString listing = QString::fromLatin1(readWholeFile(run + "/mt3d.list"));
+
+    // Nothing enters while both wells extract; then the second day's injection brings its mass.
+    const QList<CumulativeMass> masses = cumulativeMasses(run + "/mt3d.list", "MULTI-NODE WELL");
+    ASSERT_GE(masses.size(), 2) << listing.right(3000).toStdString();
+    EXPECT_EQ(masses.first().in, 0.0);
+    const double injected = 3e-4 * kInjectedConcentration * 1.0;  // the second period lasts a day
+    EXPECT_NEAR(masses.last().in, injected, 1e-4 * injected);
+    // The block's flow is too slow to carry it away: it stays in the pump cell (layer 3, row 2,
+    // column 4), spread over the cell's pore volume.
+    const QList<ConcentrationRecord> records = concentrationRecords(run + "/MT3D001.UCN");
+    ASSERT_GE(records.size(), kBlockLayers);
+    const int pumpCell = 2 * kBlockColumns * kBlockRows + 1 * kBlockColumns + 3;
+    const double expected = injected / (100.0 * 100.0 * 10.0 * 0.3);
+    double elsewhere = 0.0;
+    for (int layer = 0; layer < kBlockLayers; ++layer) {
+        const QVector<float>& values = records.at(records.size() - kBlockLayers + layer).values;
+        for (int i = 0; i < values.size(); ++i) {
+            if (layer * kBlockColumns * kBlockRows + i == pumpCell)
+                EXPECT_NEAR(values.at(i), expected, 1e-2 * expected);
+            else
+                elsewhere += values.at(i);
+        }
+    }
+    EXPECT_LT(elsewhere, 1e-2 * expected);
 }
 
 }  // namespace

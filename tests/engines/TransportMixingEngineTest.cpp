@@ -99,20 +99,6 @@ protected:
 
     QString written(const QString& name) const { return QString::fromLatin1(readWholeFile(runFolder() + "/" + name)); }
 
-    // MODFLOW-2005, then MT3D-USGS, in the model folder; true when both ended normally.
-    ::testing::AssertionResult runEngines()
-    {
-        const QString run = runFolder();
-        const EngineRun flow = runMf2005({{run, "modflow.nam"}}).value(0);
-        if (!flow.normalTermination() || !QFile::exists(run + "/modflow.linkmt3d"))
-            return ::testing::AssertionFailure() << flow.output.right(2000).toStdString();
-        const EngineRun result = runEngine("mt3dusgs", {{run, "mt3d.nam"}}).value(0);
-        if (!(result.started && result.exitCode == 0 && result.output.contains("Program completed")))
-            return ::testing::AssertionFailure() << result.output.right(3000).toStdString()
-                                                 << written("mt3d.list").right(3000).toStdString();
-        return ::testing::AssertionSuccess();
-    }
-
     // The inlet brings concentration 1 through the mixing package's constant-head option.
     void setInletConcentration()
     {
@@ -179,7 +165,7 @@ TEST_F(TransportMixingEngineTest, InletFrontTravelsAtThePoreVelocity)
     ASSERT_TRUE(makeColumn("inlet", true, 100.0));
     setInletConcentration();
     ASSERT_TRUE(writeFiles({transport->ssm}));
-    ASSERT_TRUE(runEngines());
+    ASSERT_TRUE(runFlowThenTransport(runFolder()));
     bool checked = false;
     for (const ConcentrationRecord& record : concentrationRecords(runFolder() + "/MT3D001.UCN")) {
         if (std::fabs(record.time - 50.0f) > 1e-3f)
@@ -209,7 +195,7 @@ TEST_F(TransportMixingEngineTest, FirstOrderDecayWithoutFlow)
     ASSERT_TRUE(makeColumn("decay", false, 10.0));
     setDecay();
     ASSERT_TRUE(writeFiles({transport->rct, transport->ssm}));
-    ASSERT_TRUE(runEngines());
+    ASSERT_TRUE(runFlowThenTransport(runFolder()));
     const QList<ConcentrationRecord> records = concentrationRecords(runFolder() + "/MT3D001.UCN");
     ASSERT_FALSE(records.isEmpty());
     EXPECT_NEAR(records.last().time, 10.0, 1e-4);
@@ -234,7 +220,7 @@ TEST_F(TransportMixingEngineTest, InjectedMassGrowsWithTime)
     ASSERT_TRUE(makeColumn("well", true, 100.0));
     addInjectingWell();
     ASSERT_TRUE(writeFiles({transport->ssm}));
-    ASSERT_TRUE(runEngines());
+    ASSERT_TRUE(runFlowThenTransport(runFolder()));
     const QList<CumulativeMass> wells = cumulativeMasses(runFolder() + "/mt3d.list", "WELLS");
     ASSERT_FALSE(wells.isEmpty()) << written("mt3d.list").right(3000).toStdString();
     for (const CumulativeMass& mass : wells) {

@@ -2,8 +2,10 @@
 
 #include "app/ZObjectData.h"
 #include "common/MapCoordinates.h"
+#include "model/ZModflowDiscretization.h"
 
 #include <QTextStream>
+#include <QVector>
 
 namespace {
 
@@ -36,19 +38,41 @@ QStringList WellFile::fields(const QString& line)
     return kept;
 }
 
-void WellFile::mapPoint(const Well& well, double& x, double& y)
+void WellFile::mapPoint(const temWell2& well, double& x, double& y)
 {
-    x = well.b;
-    y = well.a;
+    x = well.secondCoordinate;
+    y = well.firstCoordinate;
     const auto& env = ZObjectData::environment();
     const bool cartesian = env.coordinateSystemId && env.coordinateSystemId() != 0;
     if (!cartesian)
-        geodeticToMercator(well.a, well.b, QStringLiteral("WGE"), &x, &y, QStringLiteral("WGE"));
+        geodeticToMercator(well.firstCoordinate, well.secondCoordinate, QStringLiteral("WGE"), &x, &y,
+                           QStringLiteral("WGE"));
 }
 
-double WellFile::rowValue(const QStringList& row, const Well& well)
+double WellFile::rowValue(const QStringList& row, const temWell2& well)
 {
-    return row.value(well.position + 1).toDouble();
+    return row.value(well.line + 1).toDouble();
+}
+
+QList<temWell2> WellFile::wellsInGrid(ZModflowDiscretization& grid,
+                                      const std::function<double(int column, int row)>& groundTop) const
+{
+    QList<temWell2> placed;
+    for (const temWell2& read : wells) {
+        double x = 0.0, y = 0.0;
+        mapPoint(read, x, y);
+        temWell2 well = read;
+        if (!grid.GetColumnRow(x, y, well.column, well.row) || !grid.isInGrid(well.column, well.row))
+            continue;
+        if (depth) {
+            const double ground = groundTop(well.column, well.row);
+            for (auto& screen : well.screens)
+                screen = {ground - screen.first, ground - screen.second};
+        }
+        well.layerValues = QVector<double>(grid.NLAY, 0.0).toList();
+        placed.append(well);
+    }
+    return placed;
 }
 
 bool WellFile::read(QTextStream& in)
@@ -90,11 +114,11 @@ bool WellFile::read(QTextStream& in)
         const bool usable = f.size() >= first + 2 && (f.size() - first) % 2 == 0;
         if (!usable)
             continue;
-        Well well;
+        temWell2 well;
         well.name = f.at(0).simplified();
-        well.a = f.at(1).toDouble();
-        well.b = f.at(2).toDouble();
-        well.position = position;
+        well.firstCoordinate = f.at(1).toDouble();
+        well.secondCoordinate = f.at(2).toDouble();
+        well.line = position;
         if (radius)
             well.radius = f.at(3).toDouble();
         for (int i = first; i + 1 < f.size(); i += 2)
@@ -115,7 +139,7 @@ bool WellFile::read(QTextStream& in)
             continue;
         }
         // A row holds the period and a value in the column of every usable well line.
-        const int needed = wells.isEmpty() ? 1 : wells.last().position + 2;
+        const int needed = wells.isEmpty() ? 1 : wells.last().line + 2;
         if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < needed)
             continue;
         rows[f.at(0).toInt()].append(f);

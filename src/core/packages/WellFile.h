@@ -1,12 +1,16 @@
 #pragma once
 
+#include "packages/temWell2.h"
+
 #include <QList>
 #include <QMap>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
+class ZModflowDiscretization;
 
 // A well file as the well import reads it: comma-separated lines, a header of comments holding
 // "#WELLFILE" and its options, one line per well (name, Y or latitude, X or longitude, [radius,]
@@ -15,21 +19,11 @@ class QTextStream;
 class WellFile
 {
 public:
-    struct Well
-    {
-        QString name;
-        double a = 0.0;  // Y or latitude
-        double b = 0.0;  // X or longitude
-        QList<QPair<double, double>> screens;  // (top, bottom) as read
-        int position = 0;  // the well's line among the file's well lines, 0-based: its rate column
-        double radius = 0.2;  // the line's radius when the header announces one
-    };
-
     bool depth = false;   // screens are depths below the top of the well's layer-1 cell
     bool head = false;    // screens are cut at the starting head
     bool radius = false;  // a radius field follows the coordinates
     bool hasRates = false;  // the file reaches its "#PERIOD" or "#PUMPING" line
-    QList<Well> wells;    // the lines with a usable field count
+    QList<temWell2> wells;  // the lines with a usable field count, screens as read
     int wellLineCount = 0;  // every line of the well section, usable or not: the rate columns
     // Rows by stress period (1-based, as written), in file order: the first gives the rates,
     // the (k+1)-th the concentrations of species[k]. A row reaches at least to the column of the
@@ -43,7 +37,11 @@ public:
     static QStringList fields(const QString& line);
     // The well's map point: X and Y as read, or, in a project of geographic coordinates, its
     // latitude and longitude (WGS 84) in World Mercator.
-    static void mapPoint(const Well& well, double& x, double& y);
+    static void mapPoint(const temWell2& well, double& x, double& y);
     // A row's value for a well; 0 when the row has no such field.
-    static double rowValue(const QStringList& row, const Well& well);
+    static double rowValue(const QStringList& row, const temWell2& well);
+    // The wells whose map point lies in the grid, in file order, each with its cell, its
+    // screens as elevations (depths taken below `groundTop` of its cell) and one 0 per layer.
+    QList<temWell2> wellsInGrid(ZModflowDiscretization& grid,
+                                const std::function<double(int column, int row)>& groundTop) const;
 };

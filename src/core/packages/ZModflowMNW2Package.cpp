@@ -303,6 +303,7 @@ int ZModflowMNW2Package::GetSinkSourceCount()
 {
     if (!includeConcInTransportModel || !Active)
         return 0;
+    loadStoredWellsIfUnloaded();
     int count = 0;
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!isListed(well))
@@ -322,6 +323,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
     QList<ss> sources;
     if (!includeConcInTransportModel || !Active || !model)
         return sources;
+    loadStoredWellsIfUnloaded();
     const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
     for (const MNW2Well& well : qAsConst(wells)) {
         // The engine leaves out inactive wells and wells without nodes, and so does the file.
@@ -346,6 +348,12 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
         sources.append(source);
     }
     return sources;
+}
+
+void ZModflowMNW2Package::loadStoredWellsIfUnloaded()
+{
+    if (loadedPeriod < 0)
+        LoadData(model ? model->currentStressPeriod : 0, -1, -1, false, false);
 }
 
 QString ZModflowMNW2Package::mnwiOutputFileName(int option) const

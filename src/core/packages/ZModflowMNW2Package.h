@@ -103,6 +103,8 @@ public:
                           int period, ProgressSteps* progress) override;
 
     // ---- The transport model's sources ----
+    // Both read the stored wells when none are loaded (a model's build unloads every package
+    // once its file is written, before the transport files ask).
     // Cells of the listed wells: the nodes of "By Node" wells, each layer a screen reaches.
     int GetSinkSourceCount() override;
     // The pump cell of each listed injection well of the period, as a source of type 27.
@@ -151,6 +153,7 @@ public:
     QList<MNW2Well> columnSectionWells;
 
 private:
+    void loadStoredWellsIfUnloaded();
     // Layers of the model whose cell at the node's row and column the screen reaches.
     QList<int> screenedLayers(const MNW2Node& node) const;
 

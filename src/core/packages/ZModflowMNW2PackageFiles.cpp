@@ -687,6 +687,28 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
 
 // ---- Well files ----
 
+namespace {
+
+// A placed well-file line as a well of screen intervals (THIEM, the line's radius).
+MNW2Well screenedWell(const temWell2& line)
+{
+    MNW2Well well;
+    well.WellID = line.name;
+    well.LossType = MNW2Well::Thiem;
+    for (const auto& screen : line.screens) {
+        MNW2Node node;
+        node.Row = line.row;
+        node.Column = line.column;
+        node.Ztop = screen.first;
+        node.Zbotm = screen.second;
+        node.Rw = line.radius;
+        well.Nodes.append(node);
+    }
+    return well;
+}
+
+}  // namespace
+
 bool ZModflowMNW2Package::ImportWells()
 {
     const QString fileName = UserInteraction::current().openFileName(
@@ -712,30 +734,11 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
         UserInteraction::error(tr("The file does not contain valid data."));
         return false;
     }
+    const QList<temWell2> lines =
+        wellFile.wellsInGrid(*grid, [grid](int column, int row) { return grid->GetCellTop(column, row, 0); });
     QList<MNW2Well> entered;
-    QList<const WellFile::Well*> lines;
-    for (const WellFile::Well& line : qAsConst(wellFile.wells)) {
-        double x = 0.0, y = 0.0;
-        WellFile::mapPoint(line, x, y);
-        int column = 0, row = 0;
-        if (!grid->GetColumnRow(x, y, column, row) || !grid->isInGrid(column, row))
-            continue;
-        const double ground = grid->GetCellTop(column, row, 0);
-        MNW2Well well;
-        well.WellID = line.name;
-        well.LossType = MNW2Well::Thiem;
-        for (const auto& screen : line.screens) {
-            MNW2Node node;
-            node.Row = row;
-            node.Column = column;
-            node.Ztop = wellFile.depth ? ground - screen.first : screen.first;
-            node.Zbotm = wellFile.depth ? ground - screen.second : screen.second;
-            node.Rw = line.radius;
-            well.Nodes.append(node);
-        }
-        entered.append(well);
-        lines.append(&line);
-    }
+    for (const temWell2& line : lines)
+        entered.append(screenedWell(line));
     QList<int> unknownSpecies;
     for (auto group = wellFile.rows.constEnd(); group != wellFile.rows.constBegin();) {
         --group;
@@ -745,7 +748,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
         for (int k = 0; k < entered.size(); ++k) {
             MNW2Pumping pumping;
             pumping.Period = group.key() - 1;
-            pumping.QDes = WellFile::rowValue(rows.first(), *lines.at(k));
+            pumping.QDes = WellFile::rowValue(rows.first(), lines.at(k));
             for (int b = 0; pumping.QDes > 0 && b < wellFile.species.size() && b + 1 < rows.size(); ++b) {
                 const int slot = wellFile.species.at(b);
                 if (slot < 0 || slot >= pumping.Conc.size()) {
@@ -753,7 +756,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
                         unknownSpecies.append(slot + 1);
                     continue;
                 }
-                pumping.Conc[slot] = WellFile::rowValue(rows.at(b + 1), *lines.at(k));
+                pumping.Conc[slot] = WellFile::rowValue(rows.at(b + 1), lines.at(k));
             }
             entered[k].Pumping.append(pumping);
         }

@@ -3,7 +3,6 @@
 
 #include "app/XEnum.h"
 #include "app/ZObjectData.h"
-#include "common/MapCoordinates.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -18,16 +17,6 @@
 #include <QTextStream>
 
 namespace {
-
-// A well of the file that lies in the grid: its cell and one weight per layer.
-struct EnteredWell
-{
-    WellFile::Well well;
-    int column = 0;
-    int row = 0;
-    QList<QPair<double, double>> screens;  // (top, bottom) elevations
-    QList<double> weights;
-};
 
 QList<double> wellLayerArray(const QString& modelId, XEnum::ModelDataType type, int layer, int size, double missing)
 {
@@ -75,20 +64,8 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
 
     // The wells that lie in the grid, with their screens as elevations.
     const QList<double> groundTop = wellLayerArray(id, XEnum::MDT_CellTop, 0, size, 0.0);
-    QList<EnteredWell> entered;
-    for (const WellFile::Well& well : qAsConst(wellFile.wells)) {
-        double x = 0.0, y = 0.0;
-        WellFile::mapPoint(well, x, y);
-        EnteredWell e;
-        e.well = well;
-        if (!grid->GetColumnRow(x, y, e.column, e.row) || !grid->isInGrid(e.column, e.row))
-            continue;
-        const double ground = groundTop.at(e.row * ncol + e.column);
-        for (const auto& screen : well.screens)
-            e.screens.append(wellFile.depth ? qMakePair(ground - screen.first, ground - screen.second) : screen);
-        e.weights = QVector<double>(nlay, 0.0).toList();
-        entered.append(e);
-    }
+    QList<temWell2> entered = wellFile.wellsInGrid(
+        *grid, [&groundTop, ncol](int column, int row) { return groundTop.at(row * ncol + column); });
 
     // Layer weights: screen length in the cell times its horizontal conductivity.
     for (int layer = 0; layer < nlay; ++layer) {
@@ -98,7 +75,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         const QList<double> ibound = wellLayerArray(id, XEnum::MDT_IBOUND, layer, size, 1.0);
         const QList<double> startingHead =
             wellFile.head ? wellLayerArray(id, XEnum::MDT_StartingHead, layer, size, 0.0) : QList<double>();
-        for (EnteredWell& e : entered) {
+        for (temWell2& e : entered) {
             const int v = e.row * ncol + e.column;
             for (const auto& screen : qAsConst(e.screens)) {
                 double t = std::min(screen.first, top.at(v));
@@ -106,7 +83,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
                     t = std::min(t, startingHead.at(v));
                 const double s = std::max(screen.second, bottom.at(v));
                 if (t - s > 0 && ibound.at(v) != 0)
-                    e.weights[layer] += (t - s) * hk.at(v);
+                    e.layerValues[layer] += (t - s) * hk.at(v);
             }
         }
     }
@@ -128,24 +105,24 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             LoadData(period, -1, -1, true, true);
             const QList<QStringList>& rows = it.value();
-            for (const EnteredWell& e : qAsConst(entered)) {
+            for (const temWell2& e : qAsConst(entered)) {
                 double total = 0.0;
-                for (double weight : e.weights)
+                for (double weight : e.layerValues)
                     total += weight;
                 if (!(total > 0))
                     continue;
-                const double rate = WellFile::rowValue(rows.first(), e.well);
+                const double rate = WellFile::rowValue(rows.first(), e);
                 for (int layer = 0; layer < nlay; ++layer) {
-                    const double q = rate * e.weights.at(layer) / total;
+                    const double q = rate * e.layerValues.at(layer) / total;
                     if (q == 0.0)
                         continue;
                     ZModflowWell well = newRecord(layer, e.row, e.column);
                     well.Q = q;
-                    well.name = e.well.name;
+                    well.name = e.name;
                     for (int k = 0; q > 0 && k < wellFile.species.size() && k + 1 < rows.size(); ++k) {
                         const int species = wellFile.species.at(k);
                         if (species >= 0 && species < well.conc.size())
-                            well.conc[species] = WellFile::rowValue(rows.at(k + 1), e.well);
+                            well.conc[species] = WellFile::rowValue(rows.at(k + 1), e);
                     }
                     m_Cells.append(well);
                 }

@@ -2,9 +2,12 @@
 
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/MNW2TestRecords.h"
+#include "app/XEnum.h"
 #include "model/ShapeValueApplication.h"
+#include "model/ZModflowPackageDisplay.h"
 #include "model/ZModflowUtility.h"
 #include "model/ss.h"
+#include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNWIPackage.h"
 
@@ -176,6 +179,11 @@ TEST_F(MNW2Package, TransportSourcesAreTheInjectionWellsThatTakePart)
     EXPECT_EQ(sources.at(0).Layer, 1);
     EXPECT_EQ(sources.at(0).cellindex3D, 0 + 1 * 3 + 1 * 6);
     EXPECT_EQ(sources.at(0).conc.value(0), 3.0);
+    EXPECT_EQ(mnw->GetSinkSourceCells(nullptr, 2).size(), 2);
+    // Stored and unloaded, as a model's build leaves every package, the wells are read again.
+    ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+    mnw->UnloadData();
+    EXPECT_EQ(mnw->GetSinkSourceCount(), 2 + 1 + 1 + 2);
     EXPECT_EQ(mnw->GetSinkSourceCells(nullptr, 2).size(), 2);
     mnw->includeConcInTransportModel = false;
     EXPECT_EQ(mnw->GetSinkSourceCount(), 0);
@@ -508,6 +516,52 @@ TEST_F(MNW2Package, DisplayCellsHighlightAndPasteOfTheWellsAtACell)
     mnw->currentCellWells = {slanted};
     EXPECT_FALSE(mnw->SetCurrentCellValue());
     EXPECT_EQ(mnw->wells.size(), 4);
+}
+
+// The value editor of an array's current cell, answering with a fixed value.
+struct TypedValueDisplay : ZModflowPackageDisplay
+{
+    explicit TypedValueDisplay(double typed) : typed(typed) {}
+    bool askValue(const ValueRequest&, double& value, int*) override
+    {
+        value = typed;
+        return true;
+    }
+    double typed;
+};
+
+// A layer top changed by a paste or a typed value moves the stored wells' display cells to the
+// new layer boundary: the screen of 25 to 12 is cut where layers 1 and 2 now meet.
+TEST_F(MNW2Package, AnElevationEditCutsTheScreensAtTheNewLayerBoundary)
+{
+    MNW2Well screen;
+    screen.Nodes = {nodeAt(0, 1, 2, 25.0, 12.0)};
+    screen.Pumping = {pumpingFrom(0, -100.0)};
+    mnw->wells = {screen};
+    ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+    const auto screenParts = [this] {
+        QList<QPair<double, double>> parts;
+        for (const ModflowCell& cell : qAsConst(mnw->displayCells))
+            parts.append({cell.values[1], cell.values[2]});
+        return parts;
+    };
+    mnw->RefreshDisplayCells(0);
+    ASSERT_EQ(screenParts(), (QList<QPair<double, double>>{{25.0, 20.0}, {20.0, 12.0}}));
+
+    ZModflowPackageDisplay::setFactory([](ZModflowPackage&) { return std::make_unique<TypedValueDisplay>(18.0); });
+    ZModflowAquiferProperty top(XEnum::MDT_CellTop, &model, nullptr, "Top Elevation", "Top Elevation [L]", 0.0, 1,
+                                -1e30, 1e30, QString(), true);
+    ZModflowPackageDisplay::setFactory({});
+    model.currentLayer = 1;
+    model.currentRow = 1;
+    model.currentColumn = 2;
+    top.LoadData(-1, 1, -1, true, false);
+    top.currentCellValue = 15.0;
+    ASSERT_TRUE(top.SetCurrentCellValue());  // the paste of a copied value
+    EXPECT_EQ(screenParts(), (QList<QPair<double, double>>{{25.0, 15.0}, {15.0, 12.0}}));
+
+    top.EditCurrentCellValue();
+    EXPECT_EQ(screenParts(), (QList<QPair<double, double>>{{25.0, 18.0}, {18.0, 12.0}}));
 }
 
 TEST_F(MNW2Package, ModifyDataChangesTheRatesInItsRangeOnly)
