@@ -71,6 +71,28 @@ QString readRichText(QXmlStreamReader& xml)
     return text;
 }
 
+// What a cell's "t" attribute says its value is.
+enum class CellKind { Number, SharedText, InlineText, FormulaText, Boolean, Error, Date };
+
+CellKind cellKindOf(const QStringRef& type)
+{
+    if (type.isEmpty() || type == QLatin1String("n"))
+        return CellKind::Number;
+    if (type == QLatin1String("s"))
+        return CellKind::SharedText;
+    if (type == QLatin1String("inlineStr"))
+        return CellKind::InlineText;
+    if (type == QLatin1String("str"))
+        return CellKind::FormulaText;
+    if (type == QLatin1String("b"))
+        return CellKind::Boolean;
+    if (type == QLatin1String("e"))
+        return CellKind::Error;
+    if (type == QLatin1String("d"))
+        return CellKind::Date;
+    return CellKind::Number;
+}
+
 }  // namespace
 
 bool WorkbookReader::fail(const QString& message)
@@ -219,7 +241,7 @@ bool WorkbookReader::readSheet(const QByteArray& bytes, WorkbookSheet& sheet)
             if (row < 0)
                 return fail(QStringLiteral("A cell of sheet \"%1\" lies outside every row.").arg(sheet.name()));
             nextColumn = column + 1;
-            const QString type = attributes.value("t").toString();
+            const CellKind kind = cellKindOf(attributes.value("t"));
             const int style = attributes.value("s").toInt();
             WorkbookFormat* format = style >= 0 && style < m_cellFormats.size() ? m_cellFormats[style] : nullptr;
 
@@ -239,21 +261,30 @@ bool WorkbookReader::readSheet(const QByteArray& bytes, WorkbookSheet& sheet)
             }
             if (!hasValue) {
                 sheet.writeBlank(row, column, format);
-            } else if (type == QLatin1String("s")) {
+                continue;
+            }
+            switch (kind) {
+            case CellKind::SharedText: {
                 bool ok = false;
                 const int index = value.toInt(&ok);
                 if (!ok || index < 0 || index >= m_sharedStrings.size())
                     return fail(QStringLiteral("A text cell of sheet \"%1\" names a missing string.").arg(sheet.name()));
                 sheet.writeStr(row, column, m_sharedStrings[index], format);
-            } else if (type == QLatin1String("inlineStr")) {
+                break;
+            }
+            case CellKind::InlineText:
                 sheet.writeStr(row, column, inlineText, format);
-            } else if (type == QLatin1String("str")) {
+                break;
+            case CellKind::FormulaText:
                 sheet.writeStr(row, column, value, format);
-            } else if (type == QLatin1String("b")) {
-                sheet.writeBool(row, column, value.trimmed() == QLatin1String("1"), format);
-            } else if (type == QLatin1String("e")) {
+                break;
+            case CellKind::Boolean:
+                sheet.writeBool(row, column, QStringRef(&value).trimmed() == QLatin1String("1"), format);
+                break;
+            case CellKind::Error:
                 sheet.writeError(row, column);
-            } else if (type == QLatin1String("d")) {
+                break;
+            case CellKind::Date: {
                 const QDateTime when = QDateTime::fromString(value, Qt::ISODateWithMs);
                 if (!when.isValid())
                     sheet.writeError(row, column);
@@ -263,13 +294,17 @@ bool WorkbookReader::readSheet(const QByteArray& bytes, WorkbookSheet& sheet)
                                                    when.time().hour(), when.time().minute(),
                                                    when.time().second(), when.time().msec()),
                                    format);
-            } else {
+                break;
+            }
+            case CellKind::Number: {
                 bool ok = false;
-                const double number = value.trimmed().toDouble(&ok);
+                const double number = QStringRef(&value).trimmed().toDouble(&ok);
                 if (ok)
                     sheet.writeNum(row, column, number, format);
                 else
                     sheet.writeError(row, column);
+                break;
+            }
             }
         }
     }

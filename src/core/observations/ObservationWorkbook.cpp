@@ -38,18 +38,26 @@ const int kClimateKinds[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 const QString kPointSheet = QStringLiteral("ObservationPoints");
 const QString kProportionSheet = QStringLiteral("layerProportion");
 
-// One cell as read by readExcelCell; unreadable cells keep the caller's default.
+// One cell as read by readExcelCell; unreadable cells keep the caller's default. A number's text
+// is made only when it is asked for.
 struct Cell
 {
     bool readable = false;
     int type = 0;
-    QString text;
+    QString string;
     double number = 0.0;
 
-    Cell(const WorkbookSheet* sheet, int row, int column) { readable = readExcelCell(sheet, row, column, type, text, number); }
-    double real() const { return type == WorkbookSheet::CellString ? text.toDouble() : number; }
+    Cell(const WorkbookSheet* sheet, int row, int column)
+    {
+        readable = readExcelCellValue(sheet, row, column, type, string, number);
+    }
+    QString text() const
+    {
+        return !readable || type == WorkbookSheet::CellString ? string : excelNumberText(number);
+    }
+    double real() const { return type == WorkbookSheet::CellString ? string.toDouble() : number; }
     // The integer of the cell: a number truncated toward zero, a text by integer conversion.
-    int integer() const { return type == WorkbookSheet::CellString ? text.toInt() : int(number); }
+    int integer() const { return type == WorkbookSheet::CellString ? string.toInt() : int(number); }
 };
 
 void writeHeaders(WorkbookSheet* sheet, const QStringList& headers, WorkbookFormat* style)
@@ -311,9 +319,9 @@ int ObservationWorkbook::verifyPoints(const WorkbookSheet* sheet, QTextStream& l
         ObservationPoint point;
         const Cell name(sheet, row, 1), label(sheet, row, 2), layer(sheet, row, 3), y(sheet, row, 4), x(sheet, row, 5);
         if (name.readable)
-            point.name = name.text;
+            point.name = name.text();
         if (label.readable)
-            point.label = label.text;
+            point.label = label.text();
         if (layer.readable)
             point.Layer = layer.integer() - 1;
         if (y.readable)
@@ -359,7 +367,7 @@ int ObservationWorkbook::verifyValues(const WorkbookSheet* sheet, const QString&
     const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
     for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), time(sheet, row, 1);
-        const QString pointName = name.readable ? name.text : QString();
+        const QString pointName = name.readable ? name.text() : QString();
         if (!names.contains(pointName)) {
             log << QStringLiteral("  Row %1: Observation point name \"%2\"does not exist.\r\n").arg(row + 1).arg(pointName);
             ++errors;
@@ -370,7 +378,7 @@ int ObservationWorkbook::verifyValues(const WorkbookSheet* sheet, const QString&
         }
         if (speciesNames) {
             const Cell species(sheet, row, 4);
-            const QString upper = species.readable ? species.text.toUpper() : QString();
+            const QString upper = species.readable ? species.text().toUpper() : QString();
             if (!speciesNames->contains(upper)) {
                 log << QStringLiteral("  Row %1: The species name \"%2\" does not exist.\r\n").arg(row + 1).arg(upper);
                 ++errors;
@@ -425,11 +433,11 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
         if (active.readable)
             point.active = active.integer() != 0;
         if (name.readable)
-            point.name = name.text;
+            point.name = name.text();
         if (label.readable)
-            point.label = label.text;
+            point.label = label.text();
         if (layer.readable)
-            point.Layer = layer.type == WorkbookSheet::CellString ? layer.text.toInt() - 1 : int(layer.number - 1);
+            point.Layer = layer.type == WorkbookSheet::CellString ? layer.string.toInt() - 1 : int(layer.number - 1);
         if (y.readable)
             point.geographic.y = y.real();
         if (x.readable)
@@ -490,8 +498,9 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
             value.observedValue = observed.real();
         if (weight.readable)
             value.weight = weight.real();
-        auto point = m_set.points.find(names.value(name.text));
-        if (point == m_set.points.end() || !names.contains(name.text))
+        const auto id = names.constFind(name.text());
+        auto point = id == names.cend() ? m_set.points.end() : m_set.points.find(id.value());
+        if (point == m_set.points.end())
             continue;
         ZObservation::observedSeries(*point, kind)->append(value);
     }
@@ -518,8 +527,8 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
             value.observedValue = observed.real();
         if (weight.readable)
             value.weight = weight.real();
-        const QString pointName = name.readable ? name.text : QString();
-        const QString speciesId = speciesIds.value(speciesName.readable ? speciesName.text.toUpper() : QString());
+        const QString pointName = name.readable ? name.text() : QString();
+        const QString speciesId = speciesIds.value(speciesName.readable ? speciesName.text().toUpper() : QString());
         auto point = m_set.points.find(names.value(pointName));
         if (!names.contains(pointName) || point == m_set.points.end() || speciesId.isEmpty())
             continue;
@@ -539,9 +548,8 @@ void ObservationWorkbook::importLayerProportions(const WorkbookSheet* sheet, con
     const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
     for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), layer(sheet, row, 1), proportion(sheet, row, 2);
-        if (!name.readable || !names.contains(name.text))
-            continue;
-        auto point = m_set.points.find(names.value(name.text));
+        const auto id = name.readable ? names.constFind(name.text()) : names.cend();
+        auto point = id == names.cend() ? m_set.points.end() : m_set.points.find(id.value());
         if (point == m_set.points.end())
             continue;
         ObservationPoint copy = *point;
