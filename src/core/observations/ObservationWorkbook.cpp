@@ -1,13 +1,16 @@
 #include "observations/ObservationWorkbook.h"
 
+#include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
 #include "common/ValueFunctions.h"
 #include "common/WorkbookFunctions.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
+#include "observations/ObservationSeriesRows.h"
 #include "observations/ZObservation.h"
 #include "platform/Workbook.h"
 
@@ -183,12 +186,12 @@ void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, c
                   workbookText("DateTime")},
                  styles.header);
     const QString key = kind == ZObservation::Concentration ? QString() : ZObservation::typeKey(kind);
-    if (key.isEmpty())
+    if (key.isEmpty() || !m_model)
         return;
+    const QHash<QString, QList<TimeValue>> series = ObservationSeriesRows::readEveryPoint(m_model->m_id, key);
     int row = 1;
     for (ObservationPoint& point : m_set.points) {
-        QList<TimeValue> values;
-        ObservationPoint::readTimeValuesFromDB(m_model, key, &values, point.id, QString());
+        const QList<TimeValue> values = series.value(point.id.toUpper());
         const std::optional<ExcelDateClock> clock = dateClock(values);
         for (const TimeValue& value : qAsConst(values)) {
             sheet->writeStr(row, 0, point.name);
@@ -395,6 +398,11 @@ bool ObservationWorkbook::importFile(const QString& fileName)
     Workbook book;
     if (!book.load(fileName))
         return false;
+    // Every row the import stores goes into one transaction on one connection.
+    const QString project = ModelDataStore::workingDatabasePath();
+    std::optional<ZDatabase::Batch> batch;
+    if (!project.isEmpty())
+        batch.emplace(project);
     for (const ObservationPoint& point : qAsConst(m_set.points))
         m_set.AllName2ID.insert(point.name, point.id);
     m_set.DeleteAllPoints();
@@ -412,7 +420,7 @@ bool ObservationWorkbook::importFile(const QString& fileName)
     WorkbookSheet* proportions = findSheet(book, QStringLiteral("LayerProportion"));
     importLayerProportions(proportions ? proportions : findSheet(book, QStringLiteral("tierblend")), names);
     m_set.RebuildNameIndex();
-    return true;
+    return !batch || !batch->isOpen() || batch->commit();
 }
 
 ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookSheet* sheet)
@@ -504,9 +512,13 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
             continue;
         ZObservation::observedSeries(*point, kind)->append(value);
     }
-    for (ObservationPoint& point : m_set.points)
-        ObservationPoint::writeTimeValuesToDB(m_model, key, *ZObservation::observedSeries(point, kind), point.id,
-                                              QString());
+    // A point without values and without stored rows has nothing to replace.
+    const QSet<QString> stored = m_model ? ObservationSeriesRows::pointsWithRows(m_model->m_id, key) : QSet<QString>();
+    for (ObservationPoint& point : m_set.points) {
+        const QList<TimeValue>& values = *ZObservation::observedSeries(point, kind);
+        if (!values.isEmpty() || stored.contains(point.id.toUpper()))
+            ObservationPoint::writeTimeValuesToDB(m_model, key, values, point.id, QString());
+    }
 }
 
 void ObservationWorkbook::importConcentrationValues(const Workbook& book, const WorkbookSheet* sheet,
