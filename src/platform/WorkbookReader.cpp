@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace {
 
 // No part of a sane workbook comes near this; a larger one is refused rather than inflated.
@@ -76,21 +78,13 @@ enum class CellKind { Number, SharedText, InlineText, FormulaText, Boolean, Erro
 
 CellKind cellKindOf(const QStringRef& type)
 {
-    if (type.isEmpty() || type == QLatin1String("n"))
-        return CellKind::Number;
-    if (type == QLatin1String("s"))
-        return CellKind::SharedText;
-    if (type == QLatin1String("inlineStr"))
-        return CellKind::InlineText;
-    if (type == QLatin1String("str"))
-        return CellKind::FormulaText;
-    if (type == QLatin1String("b"))
-        return CellKind::Boolean;
-    if (type == QLatin1String("e"))
-        return CellKind::Error;
-    if (type == QLatin1String("d"))
-        return CellKind::Date;
-    return CellKind::Number;
+    static const std::pair<const char*, CellKind> kinds[] = {
+        {"s", CellKind::SharedText}, {"inlineStr", CellKind::InlineText}, {"str", CellKind::FormulaText},
+        {"b", CellKind::Boolean},    {"e", CellKind::Error},              {"d", CellKind::Date}};
+    for (const auto& [name, kind] : kinds)
+        if (type == QLatin1String(name))
+            return kind;
+    return CellKind::Number;  // "n", no type at all, or a type this reader does not know
 }
 
 }  // namespace

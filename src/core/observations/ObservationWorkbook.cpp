@@ -317,7 +317,7 @@ int ObservationWorkbook::verifyPoints(const WorkbookSheet* sheet, QTextStream& l
     const int layers = layerCount();
     int errors = 0;
     QStringList upperNames;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
         const Cell name(sheet, row, 1), label(sheet, row, 2), layer(sheet, row, 3), y(sheet, row, 4), x(sheet, row, 5);
@@ -367,7 +367,7 @@ int ObservationWorkbook::verifyValues(const WorkbookSheet* sheet, const QString&
         return 0;
     log << title << "\r\n";
     int errors = 0;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), time(sheet, row, 1);
         const QString pointName = name.readable ? name.text() : QString();
@@ -431,7 +431,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
     const bool plain = cartesian();
     const int layers = layerCount();
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
         while (point.TierBlend.size() < layers)
@@ -494,7 +494,7 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
     const QString key = ZObservation::typeKey(kind);
     if (!sheet || key.isEmpty() || kind == ZObservation::Concentration)
         return;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         TimeValue value;
         const Cell name(sheet, row, 0);
@@ -530,7 +530,7 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
     QMap<QString, QString> speciesIds;
     for (const species& s : active)
         speciesIds.insert(s.displayName.toUpper(), s.id);
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         TimeValue value;
         const Cell name(sheet, row, 0), observed(sheet, row, 2), weight(sheet, row, 3), speciesName(sheet, row, 4);
@@ -557,7 +557,7 @@ void ObservationWorkbook::importLayerProportions(const WorkbookSheet* sheet, con
     if (!sheet)
         return;
     const int layers = layerCount();
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), layer(sheet, row, 1), proportion(sheet, row, 2);
         const auto id = name.readable ? names.constFind(name.text()) : names.cend();
