@@ -1,9 +1,11 @@
 // The observation workbook of 200 points with 1000 observed heads each (200,000 value rows):
-// the export and the import through ObservationWorkbook against writing and reading the same
-// cells as a bare workbook (QuaZip and Qt's XML streams, nothing of the program's workbook
-// layer), paired in the same iterations.
+// the export and the import through ObservationWorkbook (series read from the project, the
+// imported points and series stored in it again) against the same work done bare (sqlite3 and
+// zlib for the project, QuaZip and Qt's XML streams for the workbook), paired in the same
+// iterations.
 #include "observations/ObservationWorkbook.h"
 #include "observations/ZObservation.h"
+#include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
 
@@ -17,6 +19,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -41,6 +44,12 @@ struct BareCellSum
     qint64 cells = 0;
     double numbers = 0.0;
     qint64 textLength = 0;
+    void add(const BareCellSum& o)
+    {
+        cells += o.cells;
+        numbers += o.numbers;
+        textLength += o.textLength;
+    }
     bool operator==(const BareCellSum& o) const
     {
         return cells == o.cells && numbers == o.numbers && textLength == o.textLength;
@@ -144,11 +153,8 @@ public:
     BareCellSum sum() const
     {
         BareCellSum total;
-        for (const auto& sheet : m_sheets) {
-            total.cells += sheet->sum().cells;
-            total.numbers += sheet->sum().numbers;
-            total.textLength += sheet->sum().textLength;
-        }
+        for (const auto& sheet : m_sheets)
+            total.add(sheet->sum());
         return total;
     }
 
@@ -300,45 +306,330 @@ QByteArray barePart(QuaZip& zip, const QString& name)
     return file.readAll();
 }
 
-// The cells below the headings of every named sheet, their texts taken from the shared strings.
-BareCellSum bareRead(const QString& path, const QStringList& sheetNames)
+// ---- Reading a bare workbook back ----
+
+// A cell read back: a number, or a text given by its shared string's index.
+struct BareCell
 {
-    BareCellSum sum;
+    double number = 0.0;
+    int text = -1;
+};
+
+// The cells below the headings of every sheet, row by row, and what they add up to (sheet by
+// sheet, summed as the written sheets are).
+struct BareBook
+{
+    QStringList strings;
+    std::vector<std::vector<std::vector<BareCell>>> sheets;
+    std::vector<BareCellSum> sums;
+    BareCellSum sum() const
+    {
+        BareCellSum total;
+        for (const BareCellSum& sheet : sums)
+            total.add(sheet);
+        return total;
+    }
+};
+
+int bareColumnOf(const QStringRef& reference)
+{
+    int column = 0;
+    for (int i = 0; i < reference.size() && reference.at(i).isLetter(); ++i)
+        column = column * 26 + (reference.at(i).unicode() - 'A' + 1);
+    return column - 1;
+}
+
+void bareReadSheet(QXmlStreamReader& xml, BareBook& book)
+{
+    std::vector<std::vector<BareCell>>& rows = book.sheets.emplace_back();
+    BareCellSum& sum = book.sums.emplace_back();
+    std::vector<BareCell>* row = nullptr;
+    BareCell* cell = nullptr;
+    bool shared = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("row")) {
+            const int number = xml.attributes().value(QLatin1String("r")).toInt();
+            row = number > 1 ? &rows.emplace_back() : nullptr;
+        } else if (xml.name() == QLatin1String("c") && row) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            shared = attributes.value(QLatin1String("t")) == QLatin1String("s");
+            const int column = bareColumnOf(attributes.value(QLatin1String("r")));
+            if (int(row->size()) <= column)
+                row->resize(size_t(column) + 1);
+            cell = &(*row)[size_t(column)];
+        } else if (xml.name() == QLatin1String("v") && row && cell) {
+            const QString value = xml.readElementText();
+            ++sum.cells;
+            if (shared) {
+                cell->text = value.toInt();
+                sum.textLength += book.strings.value(cell->text).size();
+            } else {
+                cell->number = value.toDouble();
+                sum.numbers += cell->number;
+            }
+        }
+    }
+}
+
+// Every named sheet of the workbook, its texts taken from the shared strings.
+BareBook bareRead(const QString& path, int sheetCount)
+{
+    BareBook book;
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip))
-        return sum;
-    QStringList strings;
+        return book;
     {
         QXmlStreamReader xml(barePart(zip, "xl/sharedStrings.xml"));
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("t"))
-                strings << xml.readElementText();
+                book.strings << xml.readElementText();
         }
     }
-    for (int s = 0; s < sheetNames.size(); ++s) {
+    for (int s = 0; s < sheetCount; ++s) {
         QXmlStreamReader xml(barePart(zip, QStringLiteral("xl/worksheets/sheet%1.xml").arg(s + 1)));
-        bool heading = true, shared = false;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
+        bareReadSheet(xml, book);
+    }
+    return book;
+}
+
+// ---- The observation set as the bare side sees it ----
+
+// The value sheets after the points sheet, in sheet order, and the stored series each shows
+// (none for "Concentration": the benchmark's model has no species).
+struct BareValueSheet
+{
+    const char* name;
+    const char* key;
+};
+const BareValueSheet kValueSheets[] = {
+    {"Head", "HEADOBSERVATION"},     {"Drawdown", "DRAWDOWNOBSERVATION"}, {"Concentration", nullptr},
+    {"tmax", "TMAXOBSERVATION"},     {"tmin", "TMINOBSERVATION"},         {"precip", "PRECIPOBSERVATION"},
+    {"humidity", "HUMIDITYOBSERVATION"}, {"pan_evap", "PANEVAPOBSERVATION"}, {"potet", "POTETOBSERVATION"},
+    {"wind_speed", "WINDSPEEDOBSERVATION"}, {"streamflow", "RUNOFFOBSERVATION"}, {"snowdepth", "SNOWDEPTHOBSERVATION"},
+    {"solrad", "SOLRADOBSERVATION"}, {"stage", "STAGEOBSERVATION"}};
+constexpr int kValueSheetCount = int(sizeof kValueSheets / sizeof kValueSheets[0]);
+constexpr int kProportionSheet = kValueSheetCount + 1;
+constexpr int kSheetCount = kValueSheetCount + 2;
+constexpr int kSeriesValueBytes = 41;  // version, active flag, time, observed value, weight, calculated value
+constexpr int kExcelSerialOf2000 = 36526;  // 1 January 2000 in the 1900 date system
+
+struct BarePoint
+{
+    QByteArray id;  // upper case, as the stored row names hold it
+    QString name, label;
+    int layer = 0;
+    double y = 0.0, x = 0.0, elevation = 0.0;
+    std::vector<double> proportions;
+};
+
+QByteArray bareSeriesName(const char* key, const QByteArray& pointId)
+{
+    return QByteArray(key) + "_BIN_" + pointId + "_0";
+}
+
+// The spreadsheet date-time of an elapsed time in days from 1 January 2000 on a clock without
+// changes: the serial day plus the day's whole seconds.
+double bareSerialDate(double elapsedDays)
+{
+    const double seconds = elapsedDays * 86400.0;
+    const double days = std::floor(seconds / 86400.0);
+    const double wholeSeconds = std::trunc(seconds - days * 86400.0);
+    return double(kExcelSerialOf2000 + qint64(days)) + int(wholeSeconds) / 86400.0;
+}
+
+// The observation set exported as a bare workbook and imported from it again, with nothing of the
+// program: the series read from the project with sqlite3 and zlib, the workbook written with
+// QuaZip and Qt's XML stream writer and read back with its reader, and the imported series and
+// points stored again with sqlite3 and zlib (under their own model id, so the two sides' rows
+// can be compared).
+class BareObservationWorkbook
+{
+public:
+    BareObservationWorkbook(QString projectPath, QByteArray modelId, QByteArray storeId, std::vector<BarePoint> points)
+        : m_projectPath(std::move(projectPath)), m_modelId(std::move(modelId)), m_storeId(std::move(storeId)),
+          m_points(std::move(points))
+    {
+        for (size_t i = 0; i < m_points.size(); ++i)
+            m_pointOfName.insert(m_points[i].name, int(i));
+    }
+
+    // True when the cells read back are the cells written and every series was stored.
+    bool roundTrip(const QString& path)
+    {
+        BareModelData db(m_projectPath);
+        BareSheets sheets;
+        exportTo(db, sheets);
+        m_written = sheets.sum();
+        if (!sheets.write(path))
+            return false;
+        const BareBook book = bareRead(path, kSheetCount);
+        return book.sum() == m_written && importFrom(book, db);
+    }
+    const BareCellSum& written() const { return m_written; }
+
+private:
+    void exportTo(BareModelData& db, BareSheets& sheets)
+    {
+        sheets.add("ObservationPoints", 7);
+        for (const BareValueSheet& sheet : kValueSheets)
+            sheets.add(sheet.name, sheet.key ? 5 : 6);
+        sheets.add("layerProportion", 3);
+        BareSheet& points = sheets.at(0);
+        for (size_t i = 0; i < m_points.size(); ++i) {
+            const BarePoint& p = m_points[i];
+            const int row = int(i) + 1;
+            points.number(row, 0, 1);
+            points.text(row, 1, p.name);
+            points.text(row, 2, p.label);
+            points.number(row, 3, p.layer + 1);
+            points.number(row, 4, p.y);
+            points.number(row, 5, p.x);
+            points.number(row, 6, p.elevation);
+        }
+        for (int s = 0; s < kValueSheetCount; ++s)
+            if (kValueSheets[s].key)
+                exportSeries(db, kValueSheets[s].key, sheets.at(s + 1));
+        BareSheet& proportions = sheets.at(kProportionSheet);
+        int row = 1;
+        for (const BarePoint& p : m_points)
+            for (size_t k = 0; k < p.proportions.size(); ++k, ++row) {
+                proportions.text(row, 0, p.name);
+                proportions.number(row, 1, double(k + 1));
+                proportions.number(row, 2, p.proportions[k]);
+            }
+    }
+    void exportSeries(BareModelData& db, const char* key, BareSheet& sheet)
+    {
+        int row = 1;
+        for (const BarePoint& p : m_points) {
+            if (!db.readBytes(m_modelId.constData(), bareSeriesName(key, p.id).constData(), -1, -1, -1, m_bytes)
+                || m_bytes.size() < 4)
                 continue;
-            if (xml.name() == QLatin1String("row")) {
-                heading = xml.attributes().value(QLatin1String("r")) == QLatin1String("1");
-            } else if (xml.name() == QLatin1String("c")) {
-                shared = xml.attributes().value(QLatin1String("t")) == QLatin1String("s");
-            } else if (xml.name() == QLatin1String("v") && !heading) {
-                const QString value = xml.readElementText();
-                ++sum.cells;
-                if (shared)
-                    sum.textLength += strings.value(value.toInt()).size();
-                else
-                    sum.numbers += value.toDouble();
+            const unsigned char* at = m_bytes.data();
+            const size_t count = bare_bytes::takeBigEndian(at, 4);
+            if (m_bytes.size() < 4 + count * kSeriesValueBytes)
+                continue;
+            for (size_t k = 0; k < count; ++k, ++row) {
+                at += 9;  // the version and the active flag are not shown
+                const double time = bare_bytes::takeDouble(at), observed = bare_bytes::takeDouble(at),
+                             weight = bare_bytes::takeDouble(at);
+                at += 8;  // nor the calculated value
+                sheet.text(row, 0, p.name);
+                sheet.number(row, 1, time);
+                sheet.number(row, 2, observed);
+                sheet.number(row, 3, weight);
+                sheet.number(row, 4, bareSerialDate(time), BareSheet::kDateStyle);
             }
         }
     }
-    return sum;
-}
+
+    // Each value sheet's rows as every point's stored series, the points' sheets into the points;
+    // all stored in one transaction.
+    bool importFrom(const BareBook& book, BareModelData& db)
+    {
+        std::vector<int> pointOfText(size_t(book.strings.size()), -1);
+        for (int i = 0; i < book.strings.size(); ++i)
+            pointOfText[size_t(i)] = m_pointOfName.value(book.strings[i], -1);
+        const auto pointOf = [&](const std::vector<BareCell>& row) {
+            return !row.empty() && row[0].text >= 0 ? pointOfText[size_t(row[0].text)] : -1;
+        };
+        for (const std::vector<BareCell>& row : book.sheets[0])
+            if (row.size() >= 7 && row[1].text >= 0) {
+                const int i = pointOfText[size_t(row[1].text)];
+                if (i >= 0) {
+                    m_points[size_t(i)].layer = int(row[3].number) - 1;
+                    m_points[size_t(i)].y = row[4].number;
+                    m_points[size_t(i)].x = row[5].number;
+                    m_points[size_t(i)].elevation = row[6].number;
+                }
+            }
+        for (const std::vector<BareCell>& row : book.sheets[kProportionSheet]) {
+            const int i = pointOf(row);
+            const int layer = row.size() >= 3 ? int(row[1].number) : 0;
+            if (i >= 0 && layer >= 1 && size_t(layer) <= m_points[size_t(i)].proportions.size())
+                m_points[size_t(i)].proportions[size_t(layer - 1)] = row[2].number;
+        }
+        bool stored = db.execute("BEGIN") && deleteStoredRows(db);
+        for (int s = 0; stored && s < kValueSheetCount; ++s)
+            if (kValueSheets[s].key)
+                stored = storeSeries(db, kValueSheets[s].key, book.sheets[size_t(s) + 1], pointOf);
+        return stored && storePoints(db) && db.execute("COMMIT");
+    }
+    bool deleteStoredRows(BareModelData& db)
+    {
+        const QByteArray sql = "DELETE FROM ModelData WHERE ModelID = '" + m_storeId + "'";
+        return db.execute(sql.constData());
+    }
+    template <class PointOf>
+    bool storeSeries(BareModelData& db, const char* key, const std::vector<std::vector<BareCell>>& rows,
+                     const PointOf& pointOf)
+    {
+        std::vector<std::vector<unsigned char>> series(m_points.size());
+        for (const std::vector<BareCell>& row : rows) {
+            const int i = pointOf(row);
+            if (i < 0 || row.size() < 4)
+                continue;
+            std::vector<unsigned char>& out = series[size_t(i)];
+            if (out.empty())
+                out.resize(4);
+            bare_bytes::putDouble(out, 1.0);
+            out.push_back(1);
+            bare_bytes::putDouble(out, row[1].number);
+            bare_bytes::putDouble(out, row[2].number);
+            bare_bytes::putDouble(out, row[3].number);
+            bare_bytes::putDouble(out, -99999.0);
+        }
+        for (size_t i = 0; i < series.size(); ++i) {
+            std::vector<unsigned char>& out = series[i];
+            if (out.empty())
+                continue;
+            const size_t count = (out.size() - 4) / kSeriesValueBytes;
+            for (int b = 0; b < 4; ++b)
+                out[size_t(b)] = static_cast<unsigned char>(count >> (24 - 8 * b));
+            const QByteArray name = bareSeriesName(key, m_points[i].id);
+            if (!db.writeBytes(name.constData(), m_storeId.constData(), name.constData(), -1, -1, -1, out.data(),
+                               out.size()))
+                return false;
+        }
+        return true;
+    }
+    // The points and their layer proportions as one document row.
+    bool storePoints(BareModelData& db)
+    {
+        QByteArray document;
+        QXmlStreamWriter xml(&document);
+        xml.writeStartDocument();
+        xml.writeStartElement(QStringLiteral("ObservationPoints"));
+        for (const BarePoint& p : m_points) {
+            xml.writeEmptyElement(QStringLiteral("ObservationPoint"));
+            xml.writeAttribute(QStringLiteral("id"), QString::fromLatin1(p.id));
+            xml.writeAttribute(QStringLiteral("name"), p.name);
+            xml.writeAttribute(QStringLiteral("label"), p.label);
+            xml.writeAttribute(QStringLiteral("layer"), QString::number(p.layer));
+            xml.writeAttribute(QStringLiteral("y"), QString::number(p.y, 'g', 17));
+            xml.writeAttribute(QStringLiteral("x"), QString::number(p.x, 'g', 17));
+            xml.writeAttribute(QStringLiteral("elevation"), QString::number(p.elevation, 'g', 17));
+            QStringList proportions;
+            for (double v : p.proportions)
+                proportions << QString::number(v, 'g', 17);
+            xml.writeAttribute(QStringLiteral("proportions"), proportions.join(' '));
+        }
+        xml.writeEndDocument();
+        return db.writeBytes("points", m_storeId.constData(), "OBSERVATIONPOINTS", -1, -1, -1,
+                             reinterpret_cast<const unsigned char*>(document.constData()), size_t(document.size()));
+    }
+
+    QString m_projectPath;
+    QByteArray m_modelId, m_storeId;
+    std::vector<BarePoint> m_points;
+    QHash<QString, int> m_pointOfName;
+    std::vector<unsigned char> m_bytes;
+    BareCellSum m_written;
+};
 
 struct ObservationWorkbookData
 {
@@ -347,6 +638,7 @@ struct ObservationWorkbookData
         bench.model.timeUnit = 3;
         bench.model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
         QDir().mkpath(bench.model.GetModelFolder(true));
+        std::vector<BarePoint> barePoints;
         for (int i = 0; i < kWorkbookPoints; ++i) {
             ObservationPoint p;
             p.name = p.label = QStringLiteral("Well %1").arg(i);
@@ -361,46 +653,41 @@ struct ObservationWorkbookData
                 v.observedValue = 100.0 + 0.001 * k + i;
                 values << v;
             }
-            stored = ObservationPoint::writeTimeValuesToDB(&bench.model, "HeadObservation", values, p.id, QString());
+            stored = ObservationPoint::writeTimeValuesToDB(&bench.model, "HeadObservation", values, p.id, QString())
+                     && stored;
             set.points.insert(p.id, p);
         }
+        for (const ObservationPoint& p : qAsConst(set.points))  // in the order the export lists them
+            barePoints.push_back({p.id.toUpper().toUtf8(), p.name, p.label, p.Layer, p.geographic.y, p.geographic.x,
+                                  p.elevation, std::vector<double>(p.TierBlend.cbegin(), p.TierBlend.cend())});
+        bare = std::make_unique<BareObservationWorkbook>(bench.project.path, bench.model.m_id.toUtf8(),
+                                                         kBareStoreId, std::move(barePoints));
     }
 
-    // The same cells as the export writes (the points sheet, the head values with a date column,
-    // fourteen sheets with a heading), written as a workbook and read back with nothing of the
-    // program: QuaZip for the package, Qt's XML stream writer and reader for its parts. True when
-    // the cells read back are the cells written.
-    bool bareRoundTrip(const QString& path)
+    // Both sides hold the same: the program's workbook has the cells the bare one has, and each
+    // point's stored head series is, byte for byte, the one the bare side stored.
+    bool sidesAgree()
     {
-        BareSheets sheets;
-        sheets.add("ObservationPoints", 7);
-        sheets.add("Head", 5);
-        int row = 1, valueRow = 1;
-        for (const ObservationPoint& p : set.points) {
-            BareSheet& points = sheets.at(0);
-            points.number(row, 0, 1);
-            points.text(row, 1, p.name);
-            points.text(row, 2, p.label);
-            for (int c = 3; c < 7; ++c)
-                points.number(row, c, c * 1.5);
-            ++row;
-            BareSheet& head = sheets.at(1);
-            for (int k = 0; k < kValuesPerPoint; ++k, ++valueRow) {
-                head.text(valueRow, 0, p.name);
-                for (int c = 1; c < 4; ++c)
-                    head.number(valueRow, c, 0.25 * k + c);
-                head.number(valueRow, 4, 36526.0 + k, BareSheet::kDateStyle);
-            }
+        if (!(bareRead(folder() + "program.xlsx", kSheetCount).sum() == bare->written()))
+            return false;
+        BareModelData db(bench.project.path);
+        std::vector<unsigned char> program, bareRow;
+        for (const ObservationPoint& p : qAsConst(set.points)) {
+            const QByteArray name = bareSeriesName("HEADOBSERVATION", p.id.toUpper().toUtf8());
+            if (!db.readBytes(bench.model.m_id.toUtf8().constData(), name.constData(), -1, -1, -1, program)
+                || !db.readBytes(kBareStoreId, name.constData(), -1, -1, -1, bareRow) || program != bareRow
+                || program.size() != size_t(4 + kValuesPerPoint * kSeriesValueBytes))
+                return false;
         }
-        for (int s = 0; s < 14; ++s)
-            sheets.add(QStringLiteral("Sheet%1").arg(s), 1);
-        const BareCellSum written = sheets.sum();
-        return sheets.write(path) && bareRead(path, sheets.names()) == written;
+        return true;
     }
+    QString folder() const { return bench.model.GetModelFolderPath(false); }
 
+    static constexpr const char* kBareStoreId = "bare";
     BenchModflowModel bench;
     ZObservation set;
-    bool stored = false;
+    std::unique_ptr<BareObservationWorkbook> bare;
+    bool stored = true;
 };
 
 void BM_ObservationWorkbookAgainstBareCells(benchmark::State& state)
@@ -410,26 +697,23 @@ void BM_ObservationWorkbookAgainstBareCells(benchmark::State& state)
         state.SkipWithError("the observed series could not be stored");
         return;
     }
-    const QString folder = data.bench.model.GetModelFolderPath(false);
-    int imported = 0;
-    bool bareComplete = true;
+    const QString folder = data.folder();
+    bool programComplete = true, bareComplete = true;
     paired_timing::run(
         state,
         [&] {
             ObservationWorkbook workbook(data.set);
             QString error;
-            workbook.exportToFile(folder + "program.xlsx", &error);
-            workbook.importFile(folder + "program.xlsx");
-            imported = data.set.points.size();
+            programComplete = workbook.exportToFile(folder + "program.xlsx", &error)
+                              && workbook.importFile(folder + "program.xlsx") && programComplete;
         },
-        [&] { bareComplete = data.bareRoundTrip(folder + "bare.xlsx") && bareComplete; });
-    QList<TimeValue> values;
-    ObservationPoint::readTimeValuesFromDB(&data.bench.model, "HeadObservation", &values, data.set.points.firstKey(),
-                                           QString());
-    if (imported != kWorkbookPoints || values.size() != kValuesPerPoint)
-        state.SkipWithError("the import did not bring every point and value back");
+        [&] { bareComplete = data.bare->roundTrip(folder + "bare.xlsx") && bareComplete; });
+    if (!programComplete || data.set.points.size() != kWorkbookPoints)
+        state.SkipWithError("the program's export or import failed");
     else if (!bareComplete)
-        state.SkipWithError("the bare workbook did not read back the cells it wrote");
+        state.SkipWithError("the bare workbook did not read back the cells it wrote or did not store them");
+    else if (!data.sidesAgree())
+        state.SkipWithError("the two sides' workbooks or stored series differ");
 }
 BENCHMARK(BM_ObservationWorkbookAgainstBareCells)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace {
 
 // No part of a sane workbook comes near this; a larger one is refused rather than inflated.
@@ -69,6 +71,20 @@ QString readRichText(QXmlStreamReader& xml)
         }
     }
     return text;
+}
+
+// What a cell's "t" attribute says its value is.
+enum class CellKind { Number, SharedText, InlineText, FormulaText, Boolean, Error, Date };
+
+CellKind cellKindOf(const QStringRef& type)
+{
+    static const std::pair<const char*, CellKind> kinds[] = {
+        {"s", CellKind::SharedText}, {"inlineStr", CellKind::InlineText}, {"str", CellKind::FormulaText},
+        {"b", CellKind::Boolean},    {"e", CellKind::Error},              {"d", CellKind::Date}};
+    for (const auto& [name, kind] : kinds)
+        if (type == QLatin1String(name))
+            return kind;
+    return CellKind::Number;  // "n", no type at all, or a type this reader does not know
 }
 
 }  // namespace
@@ -219,7 +235,7 @@ bool WorkbookReader::readSheet(const QByteArray& bytes, WorkbookSheet& sheet)
             if (row < 0)
                 return fail(QStringLiteral("A cell of sheet \"%1\" lies outside every row.").arg(sheet.name()));
             nextColumn = column + 1;
-            const QString type = attributes.value("t").toString();
+            const CellKind kind = cellKindOf(attributes.value("t"));
             const int style = attributes.value("s").toInt();
             WorkbookFormat* format = style >= 0 && style < m_cellFormats.size() ? m_cellFormats[style] : nullptr;
 
@@ -239,21 +255,30 @@ bool WorkbookReader::readSheet(const QByteArray& bytes, WorkbookSheet& sheet)
             }
             if (!hasValue) {
                 sheet.writeBlank(row, column, format);
-            } else if (type == QLatin1String("s")) {
+                continue;
+            }
+            switch (kind) {
+            case CellKind::SharedText: {
                 bool ok = false;
                 const int index = value.toInt(&ok);
                 if (!ok || index < 0 || index >= m_sharedStrings.size())
                     return fail(QStringLiteral("A text cell of sheet \"%1\" names a missing string.").arg(sheet.name()));
                 sheet.writeStr(row, column, m_sharedStrings[index], format);
-            } else if (type == QLatin1String("inlineStr")) {
+                break;
+            }
+            case CellKind::InlineText:
                 sheet.writeStr(row, column, inlineText, format);
-            } else if (type == QLatin1String("str")) {
+                break;
+            case CellKind::FormulaText:
                 sheet.writeStr(row, column, value, format);
-            } else if (type == QLatin1String("b")) {
-                sheet.writeBool(row, column, value.trimmed() == QLatin1String("1"), format);
-            } else if (type == QLatin1String("e")) {
+                break;
+            case CellKind::Boolean:
+                sheet.writeBool(row, column, QStringRef(&value).trimmed() == QLatin1String("1"), format);
+                break;
+            case CellKind::Error:
                 sheet.writeError(row, column);
-            } else if (type == QLatin1String("d")) {
+                break;
+            case CellKind::Date: {
                 const QDateTime when = QDateTime::fromString(value, Qt::ISODateWithMs);
                 if (!when.isValid())
                     sheet.writeError(row, column);
@@ -263,13 +288,17 @@ bool WorkbookReader::readSheet(const QByteArray& bytes, WorkbookSheet& sheet)
                                                    when.time().hour(), when.time().minute(),
                                                    when.time().second(), when.time().msec()),
                                    format);
-            } else {
+                break;
+            }
+            case CellKind::Number: {
                 bool ok = false;
-                const double number = value.trimmed().toDouble(&ok);
+                const double number = QStringRef(&value).trimmed().toDouble(&ok);
                 if (ok)
                     sheet.writeNum(row, column, number, format);
                 else
                     sheet.writeError(row, column);
+                break;
+            }
             }
         }
     }

@@ -3,32 +3,37 @@
 #include "platform/Workbook.h"
 #include "platform/WorkbookFormat.h"
 
+#include <algorithm>
+
 namespace {
 // The limits of the Office Open XML sheet grid.
 const int kMaxRows = 1048576;
 const int kMaxColumns = 16384;
+
+bool columnBefore(const WorkbookSheet::PlacedCell& placed, int column)
+{
+    return placed.column < column;
+}
+
 }  // namespace
 
 int WorkbookSheet::lastRow() const
 {
-    int last = 0;
-    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
-        last = std::max(last, it.key().first + 1);
-    return last;
+    return int(m_rows.size());
 }
 
 int WorkbookSheet::lastCol() const
 {
-    int last = 0;
-    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
-        last = std::max(last, it.key().second + 1);
-    return last;
+    return m_lastColumn + 1;
 }
 
 const WorkbookSheet::Cell* WorkbookSheet::find(int row, int column) const
 {
-    const auto it = m_cells.constFind(qMakePair(row, column));
-    return it == m_cells.cend() ? nullptr : &it.value();
+    if (row < 0 || size_t(row) >= m_rows.size())
+        return nullptr;
+    const Row& cells = m_rows[size_t(row)];
+    const auto it = std::lower_bound(cells.cbegin(), cells.cend(), column, columnBefore);
+    return it != cells.cend() && it->column == column ? &it->cell : nullptr;
 }
 
 WorkbookSheet::CellType WorkbookSheet::cellType(int row, int column) const
@@ -68,11 +73,23 @@ const WorkbookFormat* WorkbookSheet::cellFormat(int row, int column) const
     return cell ? cell->format : nullptr;
 }
 
-bool WorkbookSheet::put(int row, int column, const Cell& cell)
+bool WorkbookSheet::put(int row, int column, Cell cell)
 {
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
         return false;
-    m_cells.insert(qMakePair(row, column), cell);
+    if (size_t(row) >= m_rows.size())
+        m_rows.resize(size_t(row) + 1);
+    Row& cells = m_rows[size_t(row)];
+    m_lastColumn = std::max(m_lastColumn, column);
+    if (cells.empty() || cells.back().column < column) {  // the usual order: appended
+        cells.push_back({column, std::move(cell)});
+        return true;
+    }
+    const auto it = std::lower_bound(cells.begin(), cells.end(), column, columnBefore);
+    if (it != cells.end() && it->column == column)
+        it->cell = std::move(cell);
+    else
+        cells.insert(it, {column, std::move(cell)});
     return true;
 }
 

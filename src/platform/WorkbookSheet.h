@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QMap>
-#include <QPair>
 #include <QString>
+
+#include <vector>
 
 class Workbook;
 class WorkbookFormat;
@@ -45,15 +46,23 @@ public:
         QString text;
         WorkbookFormat* format = nullptr;
     };
-    const QMap<QPair<int, int>, Cell>& cells() const { return m_cells; }
+    struct PlacedCell {
+        int column = 0;
+        Cell cell;
+    };
+    // The used cells of each row up to the last used row, by ascending column (a sheet is
+    // usually filled row by row and column by column, and may hold a few cells far apart).
+    using Row = std::vector<PlacedCell>;
+    const std::vector<Row>& rows() const { return m_rows; }
     const QMap<int, double>& columnWidths() const { return m_widths; }
 
 private:
-    bool put(int row, int column, const Cell& cell);
+    bool put(int row, int column, Cell cell);
     const Cell* find(int row, int column) const;
 
     Workbook* m_book;
     QString m_name;
-    QMap<QPair<int, int>, Cell> m_cells;
+    std::vector<Row> m_rows;
+    int m_lastColumn = -1;
     QMap<int, double> m_widths;
 };

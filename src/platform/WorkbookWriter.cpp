@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -18,19 +19,67 @@ const char* const kSheetNamespace = "http://schemas.openxmlformats.org/spreadshe
 const char* const kRelationNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const char* const kPackageRelationNamespace = "http://schemas.openxmlformats.org/package/2006/relationships";
 
-QString columnName(int column)
-{
-    QString name;
-    for (int c = column + 1; c > 0; c = (c - 1) / 26)
-        name.prepend(QChar('A' + (c - 1) % 26));
-    return name;
-}
-
-QString cellReference(int row, int column) { return columnName(column) + QString::number(row + 1); }
 
 QString argb(const QColor& color) { return QStringLiteral("FF") + color.name().mid(1).toUpper(); }
 
 }  // namespace
+
+// A sheet part's XML, appended piece by piece. Its cells hold numbers, shared-string indices and
+// error codes, so only an error code is ever escaped.
+class WorkbookWriter::SheetXml
+{
+public:
+    SheetXml() { m_bytes.reserve(1 << 16); }
+    SheetXml& operator<<(const char* text)
+    {
+        m_bytes.append(text);
+        return *this;
+    }
+    SheetXml& operator<<(const QByteArray& text)
+    {
+        m_bytes.append(text);
+        return *this;
+    }
+    SheetXml& operator<<(qint64 value)
+    {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_bytes.append(digits, int(end - digits));
+        return *this;
+    }
+    SheetXml& operator<<(int value) { return *this << qint64(value); }
+    // 17 significant digits, as "%.17g" gives them: every double reads back exactly. A negative
+    // zero is written "0", as the program always wrote it.
+    void number(double value)
+    {
+        if (value == 0.0) {
+            m_bytes.append('0');
+            return;
+        }
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 17).ptr;
+        m_bytes.append(digits, int(end - digits));
+    }
+    // "BC12" for row 11, column 54.
+    void cellReference(int row, int column)
+    {
+        char letters[4];
+        int count = 0;
+        for (int c = column + 1; c > 0 && count < 4; c = (c - 1) / 26)
+            letters[count++] = char('A' + (c - 1) % 26);
+        while (count > 0)
+            m_bytes.append(letters[--count]);
+        *this << qint64(row) + 1;
+    }
+    void escaped(const QString& text)
+    {
+        m_bytes.append(text.toUtf8().replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;"));
+    }
+    QByteArray bytes() { return std::move(m_bytes); }
+
+private:
+    QByteArray m_bytes;
+};
 
 QByteArray WorkbookWriter::contentTypes() const
 {
@@ -255,82 +304,74 @@ QByteArray WorkbookWriter::stylesPart()
 
 QByteArray WorkbookWriter::sheetPart(const WorkbookSheet& sheet)
 {
-    QByteArray bytes;
-    QXmlStreamWriter xml(&bytes);
-    xml.writeStartDocument(QStringLiteral("1.0"), true);
-    xml.writeStartElement(QStringLiteral("worksheet"));
-    xml.writeDefaultNamespace(QLatin1String(kSheetNamespace));
-    xml.writeNamespace(QLatin1String(kRelationNamespace), QStringLiteral("r"));
-
+    SheetXml xml;
+    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><worksheet xmlns=\"" << kSheetNamespace
+        << "\" xmlns:r=\"" << kRelationNamespace << "\">";
     const auto& widths = sheet.columnWidths();
     if (!widths.isEmpty()) {
-        xml.writeStartElement(QStringLiteral("cols"));
-        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
-            xml.writeEmptyElement(QStringLiteral("col"));
-            xml.writeAttribute(QStringLiteral("min"), QString::number(it.key() + 1));
-            xml.writeAttribute(QStringLiteral("max"), QString::number(it.key() + 1));
-            xml.writeAttribute(QStringLiteral("width"), QString::number(it.value(), 'g', 10));
-            xml.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
-        }
-        xml.writeEndElement();
+        xml << "<cols>";
+        for (auto it = widths.cbegin(); it != widths.cend(); ++it)
+            xml << "<col min=\"" << it.key() + 1 << "\" max=\"" << it.key() + 1 << "\" width=\""
+                << QString::number(it.value(), 'g', 10).toLatin1() << "\" customWidth=\"1\"/>";
+        xml << "</cols>";
     }
+    xml << "<sheetData>";
+    const std::vector<WorkbookSheet::Row>& rows = sheet.rows();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].empty())
+            continue;
+        xml << "<row r=\"" << qint64(row) + 1 << "\">";
+        for (const WorkbookSheet::PlacedCell& placed : rows[row])
+            writeCell(xml, int(row), placed.column, placed.cell);
+        xml << "</row>";
+    }
+    xml << "</sheetData></worksheet>\n";
+    return xml.bytes();
+}
 
-    xml.writeStartElement(QStringLiteral("sheetData"));
-    int openRow = -1;
-    const auto& cells = sheet.cells();
-    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {  // ordered by row, then column
-        const int row = it.key().first;
-        const int column = it.key().second;
-        const WorkbookSheet::Cell& cell = it.value();
-        if (row != openRow) {
-            if (openRow >= 0)
-                xml.writeEndElement();
-            xml.writeStartElement(QStringLiteral("row"));
-            xml.writeAttribute(QStringLiteral("r"), QString::number(row + 1));
-            openRow = row;
+void WorkbookWriter::writeCell(SheetXml& xml, int row, int column, const WorkbookSheet::Cell& cell)
+{
+    xml << "<c r=\"";
+    xml.cellReference(row, column);
+    xml << "\"";
+    const int style = m_styleIndex.value(cell.format, 0);
+    if (style > 0)
+        xml << " s=\"" << style << "\"";
+    switch (cell.type) {
+    case WorkbookSheet::CellNumber:
+        if (std::isfinite(cell.number)) {
+            xml << "><v>";
+            xml.number(cell.number);
+            xml << "</v></c>";
+        } else {
+            xml << " t=\"e\"><v>#NUM!</v></c>";
         }
-        xml.writeStartElement(QStringLiteral("c"));
-        xml.writeAttribute(QStringLiteral("r"), cellReference(row, column));
-        const int style = m_styleIndex.value(cell.format, 0);
-        if (style > 0)
-            xml.writeAttribute(QStringLiteral("s"), QString::number(style));
-        switch (cell.type) {
-        case WorkbookSheet::CellNumber:
-            if (std::isfinite(cell.number)) {
-                xml.writeTextElement(QStringLiteral("v"), QString::number(cell.number, 'g', 17));
-            } else {
-                xml.writeAttribute(QStringLiteral("t"), QStringLiteral("e"));
-                xml.writeTextElement(QStringLiteral("v"), QStringLiteral("#NUM!"));
-            }
-            break;
-        case WorkbookSheet::CellString: {
-            auto found = m_stringIndex.constFind(cell.text);
-            if (found == m_stringIndex.cend()) {
-                found = m_stringIndex.insert(cell.text, m_strings.size());
-                m_strings << cell.text;
-            }
-            xml.writeAttribute(QStringLiteral("t"), QStringLiteral("s"));
-            xml.writeTextElement(QStringLiteral("v"), QString::number(found.value()));
-            break;
-        }
-        case WorkbookSheet::CellBoolean:
-            xml.writeAttribute(QStringLiteral("t"), QStringLiteral("b"));
-            xml.writeTextElement(QStringLiteral("v"), cell.number != 0.0 ? "1" : "0");
-            break;
-        case WorkbookSheet::CellError:
-            xml.writeAttribute(QStringLiteral("t"), QStringLiteral("e"));
-            xml.writeTextElement(QStringLiteral("v"), cell.text);
-            break;
-        default:
-            break;
-        }
-        xml.writeEndElement();
+        return;
+    case WorkbookSheet::CellString:
+        xml << " t=\"s\"><v>" << sharedStringIndex(cell.text) << "</v></c>";
+        return;
+    case WorkbookSheet::CellBoolean:
+        xml << " t=\"b\"><v>" << (cell.number != 0.0 ? "1" : "0") << "</v></c>";
+        return;
+    case WorkbookSheet::CellError:
+        xml << " t=\"e\"><v>";
+        xml.escaped(cell.text);
+        xml << "</v></c>";
+        return;
+    default:
+        xml << "/>";
+        return;
     }
-    if (openRow >= 0)
-        xml.writeEndElement();
-    xml.writeEndElement();
-    xml.writeEndDocument();
-    return bytes;
+}
+
+int WorkbookWriter::sharedStringIndex(const QString& text)
+{
+    auto found = m_stringIndex.constFind(text);
+    if (found == m_stringIndex.cend()) {
+        found = m_stringIndex.insert(text, m_strings.size());
+        m_strings << text;
+    }
+    return found.value();
 }
 
 QByteArray WorkbookWriter::sharedStringsPart() const

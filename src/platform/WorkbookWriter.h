@@ -4,10 +4,11 @@
 #include <QHash>
 #include <QString>
 
+#include "platform/WorkbookSheet.h"
+
 class QuaZip;
 class Workbook;
 class WorkbookFormat;
-class WorkbookSheet;
 
 // Writes a Workbook as an .xlsx package that spreadsheet programs open.
 class WorkbookWriter
@@ -23,7 +24,10 @@ private:
     QByteArray workbookPart() const;
     QByteArray workbookRelationships() const;
     QByteArray stylesPart();
+    class SheetXml;
     QByteArray sheetPart(const WorkbookSheet& sheet);
+    void writeCell(SheetXml& xml, int row, int column, const WorkbookSheet::Cell& cell);
+    int sharedStringIndex(const QString& text);
     QByteArray sharedStringsPart() const;
     bool addPart(QuaZip& zip, const QString& name, const QByteArray& bytes);
 

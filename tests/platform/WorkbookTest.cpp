@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct CellValue {
@@ -187,4 +189,52 @@ TEST(Workbook, DamagedFilesAreRefused)
     }
     EXPECT_FALSE(book.load(broken));
     EXPECT_EQ(book.sheetCount(), 0);
+}
+
+// The sheet part as written, byte for byte: rows and cells in grid order whatever the order they
+// were written in, numbers with 17 significant digits, texts as shared-string indices, errors for
+// values that are not finite, column widths and styles.
+TEST(Workbook, SheetPartHoldsItsCellsInGridOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/order.xlsx";
+    {
+        Workbook book;
+        WorkbookFormat* style = book.addFormat();
+        WorkbookSheet* sheet = book.addSheet("Values");
+        sheet->setCol(1, 2, 12.5);
+        sheet->writeNum(4, 2, 0.1, style);
+        sheet->writeStr(4, 0, "second");
+        sheet->writeNum(0, 27, 1e20);
+        sheet->writeNum(0, 1, -1.25e-7);
+        sheet->writeStr(0, 0, "first");
+        sheet->writeStr(1, 0, "first");
+        sheet->writeNum(1, 1, std::nan(""));
+        sheet->writeNum(1, 2, 36526.25);
+        sheet->writeNum(1, 3, 3);
+        sheet->writeBool(2, 0, true);
+        sheet->writeBlank(2, 1, style);
+        sheet->writeError(2, 2);
+        sheet->writeNum(2, 701, -0.0);
+        ASSERT_TRUE(book.save(path)) << book.errorMessage().toStdString();
+    }
+    QuaZip zip(path);
+    ASSERT_TRUE(zip.open(QuaZip::mdUnzip));
+    ASSERT_TRUE(zip.setCurrentFile("xl/worksheets/sheet1.xml"));
+    QuaZipFile part(&zip);
+    ASSERT_TRUE(part.open(QIODevice::ReadOnly));
+    EXPECT_EQ(part.readAll().toStdString(),
+              std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                          "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                          "<cols><col min=\"2\" max=\"2\" width=\"12.5\" customWidth=\"1\"/>"
+                          "<col min=\"3\" max=\"3\" width=\"12.5\" customWidth=\"1\"/></cols><sheetData>"
+                          "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\"><v>-1.2499999999999999e-07</v></c>"
+                          "<c r=\"AB1\"><v>1e+20</v></c></row>"
+                          "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>0</v></c><c r=\"B2\" t=\"e\"><v>#NUM!</v></c>"
+                          "<c r=\"C2\"><v>36526.25</v></c><c r=\"D2\"><v>3</v></c></row>"
+                          "<row r=\"3\"><c r=\"A3\" t=\"b\"><v>1</v></c><c r=\"B3\" s=\"1\"/>"
+                          "<c r=\"C3\" t=\"e\"><v>#N/A</v></c><c r=\"ZZ3\"><v>0</v></c></row>"
+                          "<row r=\"5\"><c r=\"A5\" t=\"s\"><v>1</v></c><c r=\"C5\" s=\"1\"><v>0.10000000000000001</v></c>"
+                          "</row></sheetData></worksheet>\n"));
 }

@@ -14,31 +14,40 @@ std::unique_ptr<Workbook> createExcelBook(const QString& fileName)
     return std::make_unique<Workbook>();
 }
 
-bool readExcelCell(const WorkbookSheet* sheet, int row, int column, int& cellType, QString& text, double& number)
+QString excelNumberText(double number)
+{
+    const bool wholeInt = std::floor(number) == number && number >= std::numeric_limits<int>::min()
+                          && number <= std::numeric_limits<int>::max();
+    return wholeInt ? QString::number(static_cast<int>(number)) : QString::number(number, 'g', 17);
+}
+
+bool readExcelCellValue(const WorkbookSheet* sheet, int row, int column, int& cellType, QString& text, double& number)
 {
     text.clear();
     number = 0.0;
     cellType = sheet ? sheet->cellType(row, column) : WorkbookSheet::CellEmpty;
     switch (cellType) {
-    case WorkbookSheet::CellNumber: {
+    case WorkbookSheet::CellNumber:
         number = sheet->readNum(row, column);
-        const bool wholeInt = std::floor(number) == number && number >= std::numeric_limits<int>::min()
-                              && number <= std::numeric_limits<int>::max();
-        text = wholeInt ? QString::number(static_cast<int>(number)) : QString::number(number, 'g', 17);
         return true;
-    }
     case WorkbookSheet::CellString:
         text = sheet->readStr(row, column).simplified();
         return true;
-    case WorkbookSheet::CellBoolean: {
-        const bool value = sheet->readBool(row, column);
-        text = value ? QStringLiteral("1") : QStringLiteral("0");
-        number = value ? 1.0 : 0.0;
+    case WorkbookSheet::CellBoolean:
+        number = sheet->readBool(row, column) ? 1.0 : 0.0;
         return true;
-    }
     default:
         return false;
     }
+}
+
+bool readExcelCell(const WorkbookSheet* sheet, int row, int column, int& cellType, QString& text, double& number)
+{
+    if (!readExcelCellValue(sheet, row, column, cellType, text, number))
+        return false;
+    if (cellType != WorkbookSheet::CellString)
+        text = excelNumberText(number);
+    return true;
 }
 
 bool excelNumberToDateTime(const Workbook* book, double serial, QDateTime& result)

@@ -1,5 +1,6 @@
 #include "model/ChunkedRows.h"
 
+#include "app/StoredBlob.h"
 #include "app/ZDatabase.h"
 #include "model/ModelDataStore.h"
 
@@ -65,6 +66,22 @@ QList<QByteArray> ChunkedRows::read() const
             chunks.append(bytes);
     }
     return chunks;
+}
+
+bool ChunkedRows::visitEveryRow(const RowUse& use) const
+{
+    const QString path = ModelDataStore::workingDatabasePath();
+    if (path.isEmpty())
+        return false;
+    return ZDatabase(path).visitStoredRows(
+        QStringLiteral("SELECT Name, Data FROM ModelData WHERE ModelID = ? AND DataType = 'ByteArray' AND Period = -1 "
+                       "AND Layer = -1 AND Species = -1 AND substr(Name, 1, ?) = ?"),
+        QVariantList{m_modelId, m_prefix.size(), m_prefix}, 1,
+        [&](const QStringList& texts, const unsigned char* bytes, int length) {
+            const QByteArray data = StoredBlob::uncompress(bytes, length);
+            if (!data.isEmpty())
+                use(texts.value(0).mid(m_prefix.size()), data);
+        });
 }
 
 bool ChunkedRows::remove(const QList<StoredChunk>& rows) const

@@ -34,6 +34,10 @@ public:
     QList<StoredChunk> stored(const ChunkOfRest& chunkOf) const;
     // The bytes of the stored chunks in chunk order; a row that cannot be read is left out.
     QList<QByteArray> read() const;
+    // Every row whose name begins with the prefix, read in one query: its rest (the name after
+    // the prefix) and its bytes, handed to use(rest, bytes); a row that cannot be read is left out.
+    using RowUse = std::function<void(const QString& rest, const QByteArray& bytes)>;
+    bool visitEveryRow(const RowUse& use) const;
     // Replaces the stored chunks by these in one transaction: false, with the stored rows as they
     // were, when a row cannot be deleted or written. Inside a batch that is already open (a
     // project save) the rows go into its transaction.

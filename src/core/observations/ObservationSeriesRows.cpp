@@ -1,6 +1,9 @@
 #include "observations/ObservationSeriesRows.h"
 
+#include <QMap>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,7 +15,58 @@ QString seriesPrefix(const QString& key, const QString& pointId, const QString& 
     return prefix;
 }
 
+// "<point id>_<chunk>" split into the point id and the chunk number; false for another row.
+bool splitPointChunk(const QString& rest, QString* pointId, int* chunk)
+{
+    const int cut = rest.lastIndexOf(QLatin1Char('_'));
+    if (cut <= 0 || cut == rest.size() - 1)
+        return false;
+    const QStringRef digits = rest.midRef(cut + 1);
+    if (!std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return false;
+    *pointId = rest.left(cut);
+    *chunk = digits.toInt();
+    return true;
+}
+
 }  // namespace
+
+QHash<QString, QList<TimeValue>> ObservationSeriesRows::readEveryPoint(const QString& modelId, const QString& key)
+{
+    QHash<QString, QMap<int, QByteArray>> chunks;
+    ChunkedRows(modelId, seriesPrefix(key, QString(), QString()).chopped(1)).visitEveryRow(
+        [&](const QString& rest, const QByteArray& bytes) {
+            QString pointId;
+            int chunk = 0;
+            if (splitPointChunk(rest, &pointId, &chunk))
+                chunks[pointId].insert(chunk, bytes);
+        });
+    QHash<QString, QList<TimeValue>> series;
+    for (auto point = chunks.cbegin(); point != chunks.cend(); ++point) {
+        QList<TimeValue>& values = series[point.key()];
+        for (const QByteArray& bytes : point.value())
+            values.append(TimeValue::decodeSeries(bytes));
+    }
+    return series;
+}
+
+QSet<QString> ObservationSeriesRows::pointsWithRows(const QString& modelId, const QString& key)
+{
+    const QString prefix = seriesPrefix(key, QString(), QString()).chopped(1);
+    const auto chunkOf = [](const QString& rest) {
+        QString pointId;
+        int chunk = -1;
+        return splitPointChunk(rest, &pointId, &chunk) ? chunk : -1;
+    };
+    QSet<QString> points;
+    for (const ChunkedRows::StoredChunk& row : ChunkedRows(modelId, prefix).stored(chunkOf)) {
+        QString pointId;
+        int chunk = -1;
+        if (splitPointChunk(row.name.mid(prefix.size()), &pointId, &chunk))
+            points.insert(pointId);
+    }
+    return points;
+}
 
 ObservationSeriesRows::ObservationSeriesRows(const QString& modelId, const QString& key, const QString& pointId,
                                              const QString& speciesId)

@@ -3,7 +3,9 @@
 #include "model/ChunkedRows.h"
 #include "observations/TimeValue.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // The stored rows of one series of an observation point in the project's ModelData table:
@@ -17,6 +19,12 @@ public:
 
     ObservationSeriesRows(const QString& modelId, const QString& key, const QString& pointId,
                           const QString& speciesId);
+
+    // Every point's series of a key without species, read in one query: by point id as the rows
+    // name it (upper case), the chunks of each in chunk order.
+    static QHash<QString, QList<TimeValue>> readEveryPoint(const QString& modelId, const QString& key);
+    // The points (ids as the rows name them) with rows of a key without species.
+    static QSet<QString> pointsWithRows(const QString& modelId, const QString& key);
 
     QString chunkName(int chunk) const;
     QList<TimeValue> read() const;

@@ -1,13 +1,16 @@
 #include "observations/ObservationWorkbook.h"
 
+#include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
 #include "common/ValueFunctions.h"
 #include "common/WorkbookFunctions.h"
+#include "model/ModelDataStore.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
+#include "observations/ObservationSeriesRows.h"
 #include "observations/ZObservation.h"
 #include "platform/Workbook.h"
 
@@ -38,18 +41,26 @@ const int kClimateKinds[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 const QString kPointSheet = QStringLiteral("ObservationPoints");
 const QString kProportionSheet = QStringLiteral("layerProportion");
 
-// One cell as read by readExcelCell; unreadable cells keep the caller's default.
+// One cell as read by readExcelCell; unreadable cells keep the caller's default. A number's text
+// is made only when it is asked for.
 struct Cell
 {
     bool readable = false;
     int type = 0;
-    QString text;
+    QString string;
     double number = 0.0;
 
-    Cell(const WorkbookSheet* sheet, int row, int column) { readable = readExcelCell(sheet, row, column, type, text, number); }
-    double real() const { return type == WorkbookSheet::CellString ? text.toDouble() : number; }
+    Cell(const WorkbookSheet* sheet, int row, int column)
+    {
+        readable = readExcelCellValue(sheet, row, column, type, string, number);
+    }
+    QString text() const
+    {
+        return !readable || type == WorkbookSheet::CellString ? string : excelNumberText(number);
+    }
+    double real() const { return type == WorkbookSheet::CellString ? string.toDouble() : number; }
     // The integer of the cell: a number truncated toward zero, a text by integer conversion.
-    int integer() const { return type == WorkbookSheet::CellString ? text.toInt() : int(number); }
+    int integer() const { return type == WorkbookSheet::CellString ? string.toInt() : int(number); }
 };
 
 void writeHeaders(WorkbookSheet* sheet, const QStringList& headers, WorkbookFormat* style)
@@ -175,12 +186,12 @@ void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, c
                   workbookText("DateTime")},
                  styles.header);
     const QString key = kind == ZObservation::Concentration ? QString() : ZObservation::typeKey(kind);
-    if (key.isEmpty())
+    if (key.isEmpty() || !m_model)
         return;
+    const QHash<QString, QList<TimeValue>> series = ObservationSeriesRows::readEveryPoint(m_model->m_id, key);
     int row = 1;
     for (ObservationPoint& point : m_set.points) {
-        QList<TimeValue> values;
-        ObservationPoint::readTimeValuesFromDB(m_model, key, &values, point.id, QString());
+        const QList<TimeValue> values = series.value(point.id.toUpper());
         const std::optional<ExcelDateClock> clock = dateClock(values);
         for (const TimeValue& value : qAsConst(values)) {
             sheet->writeStr(row, 0, point.name);
@@ -306,14 +317,14 @@ int ObservationWorkbook::verifyPoints(const WorkbookSheet* sheet, QTextStream& l
     const int layers = layerCount();
     int errors = 0;
     QStringList upperNames;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
         const Cell name(sheet, row, 1), label(sheet, row, 2), layer(sheet, row, 3), y(sheet, row, 4), x(sheet, row, 5);
         if (name.readable)
-            point.name = name.text;
+            point.name = name.text();
         if (label.readable)
-            point.label = label.text;
+            point.label = label.text();
         if (layer.readable)
             point.Layer = layer.integer() - 1;
         if (y.readable)
@@ -356,10 +367,10 @@ int ObservationWorkbook::verifyValues(const WorkbookSheet* sheet, const QString&
         return 0;
     log << title << "\r\n";
     int errors = 0;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), time(sheet, row, 1);
-        const QString pointName = name.readable ? name.text : QString();
+        const QString pointName = name.readable ? name.text() : QString();
         if (!names.contains(pointName)) {
             log << QStringLiteral("  Row %1: Observation point name \"%2\"does not exist.\r\n").arg(row + 1).arg(pointName);
             ++errors;
@@ -370,7 +381,7 @@ int ObservationWorkbook::verifyValues(const WorkbookSheet* sheet, const QString&
         }
         if (speciesNames) {
             const Cell species(sheet, row, 4);
-            const QString upper = species.readable ? species.text.toUpper() : QString();
+            const QString upper = species.readable ? species.text().toUpper() : QString();
             if (!speciesNames->contains(upper)) {
                 log << QStringLiteral("  Row %1: The species name \"%2\" does not exist.\r\n").arg(row + 1).arg(upper);
                 ++errors;
@@ -387,6 +398,11 @@ bool ObservationWorkbook::importFile(const QString& fileName)
     Workbook book;
     if (!book.load(fileName))
         return false;
+    // Every row the import stores goes into one transaction on one connection.
+    const QString project = ModelDataStore::workingDatabasePath();
+    std::optional<ZDatabase::Batch> batch;
+    if (!project.isEmpty())
+        batch.emplace(project);
     for (const ObservationPoint& point : qAsConst(m_set.points))
         m_set.AllName2ID.insert(point.name, point.id);
     m_set.DeleteAllPoints();
@@ -404,7 +420,7 @@ bool ObservationWorkbook::importFile(const QString& fileName)
     WorkbookSheet* proportions = findSheet(book, QStringLiteral("LayerProportion"));
     importLayerProportions(proportions ? proportions : findSheet(book, QStringLiteral("tierblend")), names);
     m_set.RebuildNameIndex();
-    return true;
+    return !batch || !batch->isOpen() || batch->commit();
 }
 
 ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookSheet* sheet)
@@ -415,7 +431,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
     const bool plain = cartesian();
     const int layers = layerCount();
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
         while (point.TierBlend.size() < layers)
@@ -425,11 +441,11 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
         if (active.readable)
             point.active = active.integer() != 0;
         if (name.readable)
-            point.name = name.text;
+            point.name = name.text();
         if (label.readable)
-            point.label = label.text;
+            point.label = label.text();
         if (layer.readable)
-            point.Layer = layer.type == WorkbookSheet::CellString ? layer.text.toInt() - 1 : int(layer.number - 1);
+            point.Layer = layer.type == WorkbookSheet::CellString ? layer.string.toInt() - 1 : int(layer.number - 1);
         if (y.readable)
             point.geographic.y = y.real();
         if (x.readable)
@@ -478,7 +494,7 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
     const QString key = ZObservation::typeKey(kind);
     if (!sheet || key.isEmpty() || kind == ZObservation::Concentration)
         return;
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         TimeValue value;
         const Cell name(sheet, row, 0);
@@ -490,14 +506,19 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
             value.observedValue = observed.real();
         if (weight.readable)
             value.weight = weight.real();
-        auto point = m_set.points.find(names.value(name.text));
-        if (point == m_set.points.end() || !names.contains(name.text))
+        const auto id = names.constFind(name.text());
+        auto point = id == names.cend() ? m_set.points.end() : m_set.points.find(id.value());
+        if (point == m_set.points.end())
             continue;
         ZObservation::observedSeries(*point, kind)->append(value);
     }
-    for (ObservationPoint& point : m_set.points)
-        ObservationPoint::writeTimeValuesToDB(m_model, key, *ZObservation::observedSeries(point, kind), point.id,
-                                              QString());
+    // A point without values and without stored rows has nothing to replace.
+    const QSet<QString> stored = m_model ? ObservationSeriesRows::pointsWithRows(m_model->m_id, key) : QSet<QString>();
+    for (ObservationPoint& point : m_set.points) {
+        const QList<TimeValue>& values = *ZObservation::observedSeries(point, kind);
+        if (!values.isEmpty() || stored.contains(point.id.toUpper()))
+            ObservationPoint::writeTimeValuesToDB(m_model, key, values, point.id, QString());
+    }
 }
 
 void ObservationWorkbook::importConcentrationValues(const Workbook& book, const WorkbookSheet* sheet,
@@ -509,7 +530,7 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
     QMap<QString, QString> speciesIds;
     for (const species& s : active)
         speciesIds.insert(s.displayName.toUpper(), s.id);
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         TimeValue value;
         const Cell name(sheet, row, 0), observed(sheet, row, 2), weight(sheet, row, 3), speciesName(sheet, row, 4);
@@ -518,8 +539,8 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
             value.observedValue = observed.real();
         if (weight.readable)
             value.weight = weight.real();
-        const QString pointName = name.readable ? name.text : QString();
-        const QString speciesId = speciesIds.value(speciesName.readable ? speciesName.text.toUpper() : QString());
+        const QString pointName = name.readable ? name.text() : QString();
+        const QString speciesId = speciesIds.value(speciesName.readable ? speciesName.text().toUpper() : QString());
         auto point = m_set.points.find(names.value(pointName));
         if (!names.contains(pointName) || point == m_set.points.end() || speciesId.isEmpty())
             continue;
@@ -536,12 +557,11 @@ void ObservationWorkbook::importLayerProportions(const WorkbookSheet* sheet, con
     if (!sheet)
         return;
     const int layers = layerCount();
-    const int lastRow = sheet->lastRow();  // a scan of the sheet's cells
+    const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         const Cell name(sheet, row, 0), layer(sheet, row, 1), proportion(sheet, row, 2);
-        if (!name.readable || !names.contains(name.text))
-            continue;
-        auto point = m_set.points.find(names.value(name.text));
+        const auto id = name.readable ? names.constFind(name.text()) : names.cend();
+        auto point = id == names.cend() ? m_set.points.end() : m_set.points.find(id.value());
         if (point == m_set.points.end())
             continue;
         ObservationPoint copy = *point;

@@ -52,8 +52,9 @@ public:
     // with logOpened false when the log could not be written.
     bool verify(const QString& fileName, const QString& logPath, bool* logOpened);
 
-    // Replaces the set's points by those of the workbook (verified before). False, with nothing
-    // changed, when the workbook cannot be loaded.
+    // Replaces the set's points by those of the workbook (verified before), storing the series and
+    // points in one transaction. False, with nothing changed, when the workbook cannot be loaded;
+    // false also when the project could not keep what was stored.
     bool importFile(const QString& fileName);
     void importObservedValues(const Workbook& book, const WorkbookSheet* sheet, const NameMap& names, int kind);
     void importConcentrationValues(const Workbook& book, const WorkbookSheet* sheet, const NameMap& names);

@@ -1,6 +1,7 @@
 #include "ObservationTestModel.h"
 
 #include "common/RecordXml.h"
+#include "observations/ObservationSeriesRows.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -115,6 +116,29 @@ TEST_F(ObservationPointTest, TheSeriesOfOneSpeciesNeverReachTheOthersNorThoseWit
     EXPECT_TRUE(storedRowNames("ConcentrationObservation_Bin_p1_").isEmpty());
     EXPECT_TRUE(read("HeadObservation", "p1").isEmpty());
     EXPECT_EQ(read("HeadObservation", "p1_7").size(), 1);
+}
+
+TEST_F(ObservationPointTest, EveryPointsSeriesOfAKeyReadsInOnePassAsEachReadsAlone)
+{
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "HeadObservation", numbered(5), "p1", QString()));
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "HeadObservation", numbered(1), "p1_7", QString()));
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "HeadObservation", numbered(3), "q", QString()));
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "DrawdownObservation", numbered(2), "r", QString()));
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "ConcentrationObservation", numbered(2), "s", "sp"));
+
+    const QHash<QString, QList<TimeValue>> every = ObservationSeriesRows::readEveryPoint(model->m_id, "HeadObservation");
+    EXPECT_EQ(QSet<QString>(every.keyBegin(), every.keyEnd()), (QSet<QString>{"P1", "P1_7", "Q"}));
+    EXPECT_EQ(ObservationSeriesRows::pointsWithRows(model->m_id, "HeadObservation"), (QSet<QString>{"P1", "P1_7", "Q"}));
+    for (const QString id : {"p1", "p1_7", "q"}) {
+        SCOPED_TRACE(id.toStdString());
+        const QList<TimeValue> alone = read("HeadObservation", id), together = every.value(id.toUpper());
+        ASSERT_EQ(together.size(), alone.size());
+        for (int i = 0; i < alone.size(); ++i)
+            EXPECT_EQ(together[i].elapsedTime, alone[i].elapsedTime);
+        EXPECT_EQ(together.last().observedValue, alone.last().observedValue);
+    }
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model.get(), "HeadObservation", {}, "q", QString()));
+    EXPECT_EQ(ObservationSeriesRows::pointsWithRows(model->m_id, "HeadObservation"), (QSet<QString>{"P1", "P1_7"}));
 }
 
 TEST_F(ObservationPointTest, AFailedChunkWriteLeavesTheStoredSeriesAsItWas)
