@@ -65,13 +65,7 @@ void ZModflowMNW2Package::editSectionCell(QList<MNW2Well>& cache, const std::fun
         return;
     cache = GetWellsAtCell(-1, layer, row, column);
     RefreshDisplayCells(model->currentStressPeriod);
-    if (redrawView)
-        redrawView();
-    if (layer == model->currentLayer && item)
-        item->updateObject(false);
-    if (layer == model->currentLayer && row == model->currentRow && column == model->currentColumn
-        && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    showSectionCellEdit(redrawView, layer, row, column);
 }
 
 void ZModflowMNW2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)

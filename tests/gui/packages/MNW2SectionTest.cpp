@@ -3,11 +3,12 @@
 #include "packages/VModflowMNW2Package.h"
 
 #include "app/GAppData.h"
-#include "core/model/SmallGridProject.h"
-#include "model/ModelDataStore.h"
 #include "common/XTableView.h"
+#include "core/model/SmallGridProject.h"
+#include "core/packages/MNW2TestRecords.h"
+#include "gui/packages/SectionViewStandIn.h"
+#include "model/ModelDataStore.h"
 #include "packages/ModflowMNW2Dialog.h"
-#include "packages/SectionView.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "support/OnModal.h"
 
@@ -33,16 +34,6 @@
 namespace {
 
 using testsupport::onModal;
-
-class ExaggeratedSection : public SectionView
-{
-public:
-    vtkRenderer* sectionRenderer() override { return renderer; }
-    PropMap& sectionPickMap() override { return pickMap; }
-    double verticalExaggeration() const override { return 2.0; }
-    vtkNew<vtkRenderer> renderer;
-    PropMap pickMap;
-};
 
 // One drawn quad: its horizontal and vertical range in the section and its colour class.
 struct Quad
@@ -78,47 +69,19 @@ QList<int> classesOf(const QList<Quad>& quads)
     return classes;
 }
 
-// A node of layer, row and column, with a screen from ztop down to zbotm.
-MNW2Node sectionNode(int layer, int row, int column, double ztop = 0.0, double zbotm = 0.0)
-{
-    MNW2Node node;
-    node.Layer = layer;
-    node.Row = row;
-    node.Column = column;
-    node.Ztop = ztop;
-    node.Zbotm = zbotm;
-    return node;
-}
-
-// A pumping record in force from the first stress period on.
-MNW2Pumping ratedFromStart(double rate)
-{
-    MNW2Pumping record;
-    record.Period = 0;
-    record.QDes = rate;
-    return record;
-}
-
 MNW2Well screenWell(const QString& name, int row, int column, double ztop, double zbotm, double rate)
 {
     MNW2Well well;
     well.WellID = name;
     well.NodeType = MNW2Well::ScreenInterval;
-    well.Nodes = {sectionNode(0, row, column, ztop, zbotm)};
-    well.Pumping = {ratedFromStart(rate)};
+    well.Nodes = {nodeAt(0, row, column, ztop, zbotm)};
+    well.Pumping = {pumpingFrom(0, rate)};
     return well;
 }
 
 MNW2Well nodeWell(const QString& name, const QList<MNW2Node>& nodes, double rate)
 {
-    MNW2Well well;
-    well.WellID = name;
-    well.NodeType = MNW2Well::ByNode;
-    well.Nodes = nodes;
-    for (int i = 0; i < well.Nodes.size(); ++i)
-        well.Nodes[i].Order = i + 1;
-    well.Pumping = {ratedFromStart(rate)};
-    return well;
+    return byNodeWell(name, nodes, {pumpingFrom(0, rate)});
 }
 
 // Three layers of 3 x 2 cells of 10 m: layer k from 30 - 10k down to 20 - 10k. Along a column
@@ -152,13 +115,13 @@ protected:
     SmallGridProject project{3};
     ZModflowData& model = *project.model;
     ZModflowMNW2Package* mnw = new ZModflowMNW2Package(&model);  // owned by the model
-    ExaggeratedSection section;
+    SectionViewStandIn section{2.0};
 };
 
 TEST_F(MNW2Section, QuadsSpanTheCellAcrossAndTheWellsOwnPartOfItsThickness)
 {
     // A screen from 22 down to 13 reaches layers 0 and 1; a node of layer 2 fills its cell.
-    setWells({screenWell("S", 1, 2, 22.0, 13.0, -100.0), nodeWell("N", {sectionNode(2, 1, 2)}, 50.0)});
+    setWells({screenWell("S", 1, 2, 22.0, 13.0, -100.0), nodeWell("N", {nodeAt(2, 1, 2)}, 50.0)});
     VModflowMNW2Package* drawing = visual();
     ASSERT_NE(drawing, nullptr) << "the package's kind row makes its drawing";
     mnw->m_fOpacity = 40;
@@ -193,8 +156,8 @@ TEST_F(MNW2Section, QuadsSpanTheCellAcrossAndTheWellsOwnPartOfItsThickness)
 TEST_F(MNW2Section, ZeroRatesShowOnlyWithInactiveWellsAndUntickedPumpingWellsHideExtraction)
 {
     // In row 0: a rate of 0, an extraction and an injection well, one per column.
-    setWells({nodeWell("Zero", {sectionNode(0, 0, 0)}, 0.0), nodeWell("Out", {sectionNode(0, 0, 1)}, -5.0),
-              nodeWell("In", {sectionNode(0, 0, 2)}, 5.0)});
+    setWells({nodeWell("Zero", {nodeAt(0, 0, 0)}, 0.0), nodeWell("Out", {nodeAt(0, 0, 1)}, -5.0),
+              nodeWell("In", {nodeAt(0, 0, 2)}, 5.0)});
     VModflowMNW2Package* drawing = visual();
     ASSERT_NE(drawing, nullptr);
     const auto rowClasses = [&] {
@@ -220,8 +183,8 @@ TEST_F(MNW2Section, ZeroRatesShowOnlyWithInactiveWellsAndUntickedPumpingWellsHid
 
 TEST_F(MNW2Section, TheHighlightSumsTheWellsOfACell)
 {
-    setWells({nodeWell("A", {sectionNode(1, 1, 2)}, -100.0), screenWell("B", 1, 2, 18.0, 12.0, -50.0),
-              nodeWell("Z", {sectionNode(1, 1, 0)}, 0.0)});
+    setWells({nodeWell("A", {nodeAt(1, 1, 2)}, -100.0), screenWell("B", 1, 2, 18.0, 12.0, -50.0),
+              nodeWell("Z", {nodeAt(1, 1, 0)}, 0.0)});
     QList<double> row, column;
     mnw->ShowRowSection(1, [&](const QList<double>& values) { row = values; });
     mnw->ShowColumnSection(2, [&](const QList<double>& values) { column = values; });
@@ -235,9 +198,9 @@ TEST_F(MNW2Section, TheHighlightSumsTheWellsOfACell)
 
 TEST_F(MNW2Section, APastedCellMakesNewWellsAndASlantedWellIsRefused)
 {
-    MNW2Well copied = nodeWell("Well_1", {sectionNode(0, 1, 2), sectionNode(1, 1, 2)}, -10.0);
+    MNW2Well copied = nodeWell("Well_1", {nodeAt(0, 1, 2), nodeAt(1, 1, 2)}, -10.0);
     copied.PUMPLAY = 1;
-    setWells({copied, nodeWell("Well_2", {sectionNode(0, 0, 0)}, -20.0)});
+    setWells({copied, nodeWell("Well_2", {nodeAt(0, 0, 0)}, -20.0)});
     mnw->GetRowSectionCellValue(model.GetCellIndex3D(2, 1, 1));
     ASSERT_EQ(mnw->rowSectionWells.size(), 1);
     mnw->modified = false;
@@ -262,14 +225,14 @@ TEST_F(MNW2Section, APastedCellMakesNewWellsAndASlantedWellIsRefused)
     EXPECT_EQ(mnw->wells.last().Nodes.first().Row, 1);
     EXPECT_EQ(mnw->rowSectionWells.first().WellID, "Well_4") << "the row section's copy is its own";
 
-    mnw->columnSectionWells = {nodeWell("S", {sectionNode(0, 0, 0), sectionNode(1, 0, 1)}, -1.0)};
+    mnw->columnSectionWells = {nodeWell("S", {nodeAt(0, 0, 0), nodeAt(1, 0, 1)}, -1.0)};
     EXPECT_FALSE(mnw->SetColumnSectionCellValue(0, 1, 1));
     EXPECT_EQ(mnw->wells.size(), 5);
 }
 
 TEST_F(MNW2Section, EditingASectionCellOpensTheDialogOnItsFirstWellAndDrawsTheSectionAgain)
 {
-    setWells({nodeWell("Far", {sectionNode(0, 0, 0)}, -1.0), nodeWell("Here", {sectionNode(1, 1, 2)}, -2.0)});
+    setWells({nodeWell("Far", {nodeAt(0, 0, 0)}, -1.0), nodeWell("Here", {nodeAt(1, 1, 2)}, -2.0)});
     ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit);
     int redraws = 0;
     const std::function<void()> redraw = [&] { ++redraws; };
