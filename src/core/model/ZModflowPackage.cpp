@@ -107,6 +107,18 @@ void ZModflowPackage::recreateDisplay()
     m_display = ZModflowPackageDisplay::create(*this);
 }
 
+void ZModflowPackage::showSectionCellEdit(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    if (redrawView)
+        redrawView();
+    if (!model || layer != model->currentLayer)
+        return;
+    if (item)
+        item->updateObject(false);
+    if (row == model->currentRow && column == model->currentColumn && model->modelItem)
+        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
 QList<ss> ZModflowPackage::GetSinkSourceCells(ZModflowPackage*, int)
 {
     return {};

@@ -538,6 +538,9 @@ protected:
     // Makes the display again, for a derived class whose display depends on its own type (the
     // base constructor's display sees only the base).
     void recreateDisplay();
+    // After a section cell's edit: the section view drawn again, the map's drawing when the
+    // cell lies in the map's layer, and the cell's data when it is the model's current cell.
+    void showSectionCellEdit(const std::function<void()>& redrawView, int layer, int row, int column);
 
 private:
     std::unique_ptr<ZModflowPackageDisplay> m_display;

@@ -379,13 +379,7 @@ void ZModflowFHBPackage::editSectionCell(QList<ZModflowFHBCell>& buffer, const s
     storeEditedCells(request, buffer);
     RefreshDisplayCells(model->currentStressPeriod);
     WriteSettingsXML();
-    if (redrawView)
-        redrawView();
-    if (layer == model->currentLayer && item)
-        item->updateObject(false);
-    if (layer == model->currentLayer && row == model->currentRow && column == model->currentColumn
-        && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    showSectionCellEdit(redrawView, layer, row, column);
 }
 
 void ZModflowFHBPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)

@@ -30,6 +30,7 @@ void ZModflowMNW2Package::registerFactory()
 ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     m_Type = XEnum::MDT_MNW2;
+    recreateDisplay();  // the interface draws the wells' screens in the sections, found by the type
     key = modelDataTypeName(m_Type);
     m_qsObjectType = key;
     m_qsDisplayName = tr("Multi-Node Well 2 (MNW2)");

@@ -82,6 +82,18 @@ public:
     // The wells dialog on the well first named at the inspected cell; accepted, its wells
     // replace the package's.
     void EditCurrentCell() override;
+    // The same in the section windows: the summed rates of the section's cells (index layer *
+    // NCOL + column, layer * NROW + row), the copy of the wells at a picked cell into the
+    // section's own cache, their paste into the picked cell's column, and the wells dialog on
+    // the first well at the picked cell, after which the section is drawn again.
+    void ShowRowSection(int row, const SectionHighlight& highlight) override;
+    void ShowColumnSection(int column, const SectionHighlight& highlight) override;
+    void GetRowSectionCellValue(int index3D) override;
+    void GetColumnSectionCellValue(int index3D) override;
+    bool SetRowSectionCellValue(int layer, int row, int column) override;
+    bool SetColumnSectionCellValue(int layer, int row, int column) override;
+    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     // Applies the operation to the rates within [minimum, maximum] of the wells with a display
     // cell in the layer (any with allLayers) inside the area, in the period (every one with
     // allPeriods). An area that names no polygon and no saved view changes nothing.
@@ -156,6 +168,16 @@ private:
     void loadStoredWellsIfUnloaded();
     // Layers of the model whose cell at the node's row and column the screen reaches.
     QList<int> screenedLayers(const MNW2Node& node) const;
+    // The display cells' rates summed into `size` places; `place` gives a cell's place, or -1
+    // for a cell that is not counted.
+    QList<double> summedRates(int size, const std::function<int(const ModflowCell&)>& place) const;
+    QList<MNW2Well> wellsAtIndex(int index3D) const;
+    // Copies of the copied wells into the column at (row, column); see SetCurrentCellValue.
+    bool pasteWells(QList<MNW2Well>& copied, int row, int column);
+    // The wells dialog on the named well; true when its wells replaced the package's.
+    bool editWells(const QString& selected);
+    void editSectionCell(QList<MNW2Well>& cache, const std::function<void()>& redrawView, int layer, int row,
+                         int column);
 
     ZModflowMNWIPackage* m_mnwi = nullptr;
 };

@@ -1,5 +1,5 @@
-// The MNW2 package's cells: the display cells of its wells, the highlight, copy and paste of
-// the wells at a cell, and "Modify Data" on their rates.
+// The MNW2 package's cells: the display cells of its wells, the highlight, copy, paste and
+// editing of the wells at a cell on the map and in the sections, and "Modify Data" on their rates.
 #include "packages/ZModflowMNW2Package.h"
 
 #include "app/ZAppContext.h"
@@ -12,7 +12,9 @@
 #include "model/ZModflowUtility.h"
 
 #include <QSet>
+#include <QVector>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -30,19 +32,51 @@ void ZModflowMNW2Package::setEditor(const WellsEditor& editor)
     wellsEditor() = editor;
 }
 
-void ZModflowMNW2Package::EditCurrentCell()
+bool ZModflowMNW2Package::editWells(const QString& selected)
 {
     QList<MNW2Well> edited;
-    if (!model || !wellsEditor() || !wellsEditor()(*this, namesAtInspectedCell.value(0), edited))
-        return;
+    if (!model || !wellsEditor() || !wellsEditor()(*this, selected, edited))
+        return false;
     wells = edited;
     setModifiedFlags();
+    return true;
+}
+
+void ZModflowMNW2Package::EditCurrentCell()
+{
+    if (!editWells(namesAtInspectedCell.value(0)))
+        return;
     GetCurrentCellValue();
     RefreshDisplayCells(model->currentStressPeriod);
     if (item)
         item->updateObject(false);
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+}
+
+void ZModflowMNW2Package::editSectionCell(QList<MNW2Well>& cache, const std::function<void()>& redrawView, int layer,
+                                          int row, int column)
+{
+    // The dialog opens on the first well of the picked cell, which the person sees in the
+    // section, whatever cell the property table showed last.
+    const auto first = std::find_if(wells.cbegin(), wells.cend(),
+                                    [&](const MNW2Well& well) { return well.IsInCell(model, layer, row, column); });
+    if (!editWells(first != wells.cend() ? first->WellID : QString()))
+        return;
+    cache = GetWellsAtCell(-1, layer, row, column);
+    RefreshDisplayCells(model->currentStressPeriod);
+    showSectionCellEdit(redrawView, layer, row, column);
+}
+
+void ZModflowMNW2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
+{
+    editSectionCell(rowSectionWells, redrawView, layer, row, column);
+}
+
+void ZModflowMNW2Package::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
+                                                int column)
+{
+    editSectionCell(columnSectionWells, redrawView, layer, row, column);
 }
 
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
@@ -83,16 +117,42 @@ void ZModflowMNW2Package::RefreshDisplayCells(int period)
     }
 }
 
+QList<double> ZModflowMNW2Package::summedRates(int size, const std::function<int(const ModflowCell&)>& place) const
+{
+    QList<double> values = QVector<double>(std::max(size, 0), 0.0).toList();
+    for (const ModflowCell& shown : displayCells) {
+        const int at = place(shown);
+        if (at >= 0 && at < values.size())
+            values[at] += shown.values[0];
+    }
+    return values;
+}
+
 QList<double> ZModflowMNW2Package::LayerHighlightValues(int layer) const
 {
     const int ncol = model ? model->GetNumberOfColumns() : 0, nrow = model ? model->GetNumberOfRows() : 0;
-    QList<double> values;
-    for (int i = 0; i < ncol * nrow; ++i)
-        values.append(0.0);
-    for (const ModflowCell& shown : displayCells)
-        if (shown.Layer == layer && shown.cellindex2D >= 0 && shown.cellindex2D < values.size())
-            values[shown.cellindex2D] += shown.values[0];
-    return values;
+    return summedRates(ncol * nrow,
+                       [&](const ModflowCell& shown) { return shown.Layer == layer ? shown.cellindex2D : -1; });
+}
+
+void ZModflowMNW2Package::ShowRowSection(int row, const SectionHighlight& highlight)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!highlight || !model || !model->GetModelSize(ncol, nrow, nlay))
+        return;
+    highlight(summedRates(nlay * ncol, [&](const ModflowCell& shown) {
+        return shown.Row == row && shown.Column >= 0 && shown.Column < ncol ? shown.Layer * ncol + shown.Column : -1;
+    }));
+}
+
+void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& highlight)
+{
+    int ncol = 0, nrow = 0, nlay = 0;
+    if (!highlight || !model || !model->GetModelSize(ncol, nrow, nlay))
+        return;
+    highlight(summedRates(nlay * nrow, [&](const ModflowCell& shown) {
+        return shown.Column == column && shown.Row >= 0 && shown.Row < nrow ? shown.Layer * nrow + shown.Row : -1;
+    }));
 }
 
 double ZModflowMNW2Package::GetCurrentCellValue()
@@ -103,7 +163,41 @@ double ZModflowMNW2Package::GetCurrentCellValue()
     return 0.0;
 }
 
+QList<MNW2Well> ZModflowMNW2Package::wellsAtIndex(int index3D) const
+{
+    if (!model)
+        return {};
+    int column = 0, row = 0, layer = 0;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    return GetWellsAtCell(-1, layer, row, column);
+}
+
+void ZModflowMNW2Package::GetRowSectionCellValue(int index3D)
+{
+    rowSectionWells = wellsAtIndex(index3D);
+}
+
+void ZModflowMNW2Package::GetColumnSectionCellValue(int index3D)
+{
+    columnSectionWells = wellsAtIndex(index3D);
+}
+
 bool ZModflowMNW2Package::SetCurrentCellValue()
+{
+    return model && pasteWells(currentCellWells, model->currentRow, model->currentColumn);
+}
+
+bool ZModflowMNW2Package::SetRowSectionCellValue(int, int row, int column)
+{
+    return pasteWells(rowSectionWells, row, column);
+}
+
+bool ZModflowMNW2Package::SetColumnSectionCellValue(int, int row, int column)
+{
+    return pasteWells(columnSectionWells, row, column);
+}
+
+bool ZModflowMNW2Package::pasteWells(QList<MNW2Well>& copied, int row, int column)
 {
     if (!model)
         return false;
@@ -112,23 +206,23 @@ bool ZModflowMNW2Package::SetCurrentCellValue()
             return node.Row == well.Nodes.first().Row && node.Column == well.Nodes.first().Column;
         });
     };
-    if (!std::all_of(currentCellWells.cbegin(), currentCellWells.cend(), vertical))
+    if (!std::all_of(copied.cbegin(), copied.cend(), vertical))
         return false;
     QSet<QString> names;
     for (const MNW2Well& well : qAsConst(wells))
         names.insert(well.WellID);
     int n = 1;
-    for (MNW2Well& copy : currentCellWells) {
+    for (MNW2Well& copy : copied) {
         while (names.contains(copy.WellID))
             copy.WellID = QStringLiteral("Well_%1").arg(n++);
         names.insert(copy.WellID);
         copy.GUID = createGuidKey();
         for (MNW2Node& node : copy.Nodes) {
-            node.Row = model->currentRow;
-            node.Column = model->currentColumn;
+            node.Row = row;
+            node.Column = column;
         }
-        copy.PUMPROW = model->currentRow;
-        copy.PUMPCOL = model->currentColumn;
+        copy.PUMPROW = row;
+        copy.PUMPCOL = column;
         wells.append(copy);
     }
     RefreshDisplayCells(model->currentStressPeriod);

@@ -84,6 +84,7 @@
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/XModflowModelWettingItem.h"
 #include "packages/VModflowLAKPackage.h"
+#include "packages/VModflowMNW2Package.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowRCHPackage.h"
@@ -186,6 +187,9 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
     mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
     mnw2.cellEditor = [] { ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit); };
+    mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+        return std::make_unique<VModflowMNW2Package>(package);
+    };
 
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();

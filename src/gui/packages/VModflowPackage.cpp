@@ -285,6 +285,7 @@ void VModflowPackage::buildSection(bool alongRow, int index, SectionView& view, 
         double top, bottom, x0, x1, y0, y1;
         if (!visible[cellClass] || !dis->GetCellGeometry(cell.Column, cell.Row, cell.Layer, top, bottom, x0, x1, y0, y1))
             continue;
+        sectionSpan(cell, top, bottom);
         const double a = alongRow ? x0 : y0;
         const double b = alongRow ? x1 : y1;
         quads->InsertNextCell(4);

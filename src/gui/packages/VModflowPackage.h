@@ -3,6 +3,7 @@
 #include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 
+class ModflowCell;
 class SectionView;
 class VBaseline2D;
 class VPolygon2D;
@@ -80,8 +81,11 @@ protected:
     void createCellActor(vtkPoints* points, vtkCellArray* polygons, vtkDoubleArray* classes, PropMap& pickMap,
                          vtkPropCollection* collection);
     // The drawing of one row (alongRow) or column section into its collection, which it empties
-    // first; every cell of the section between its top and bottom.
+    // first; every cell of the section over its section span.
     virtual void buildSection(bool alongRow, int index, SectionView& view, vtkPropCollection* collection);
+    // The upper and lower end of a display cell in a section, given the cell's top and bottom:
+    // the whole cell here.
+    virtual void sectionSpan(const ModflowCell& /*cell*/, double& /*top*/, double& /*bottom*/) const {}
     // The grid's world nodes ((NCOL + 1) x (NROW + 1), row by row), brought up to date; null
     // without a grid.
     const QVector<ZPoint2D>* planNodes(int& ncol, int& nrow) const;

@@ -18,18 +18,6 @@
 
 namespace {
 
-MNW2Well byNodeWell(const QString& name, const QList<MNW2Node>& nodes, const QList<MNW2Pumping>& pumping)
-{
-    MNW2Well well;
-    well.WellID = name;
-    well.NodeType = MNW2Well::ByNode;
-    well.Nodes = nodes;
-    for (int i = 0; i < well.Nodes.size(); ++i)
-        well.Nodes[i].Order = i + 1;
-    well.Pumping = pumping;
-    return well;
-}
-
 // Three layers of 3 x 2 cells of 10 m and three stress periods; layer k spans 30 - 10k down to
 // 20 - 10k.
 class MNW2Package : public ListPackageTestProject<ZModflowMNW2Package>

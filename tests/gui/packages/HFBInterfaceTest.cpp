@@ -2,7 +2,6 @@
 // barriers on the map and in row and column sections.
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowHFBDialog.h"
-#include "packages/SectionView.h"
 #include "packages/VModflowModelHFB.h"
 #include "packages/XModflowModelHFBSettingTable.h"
 #include "packages/ZModflowHFBPackage.h"
@@ -16,6 +15,7 @@
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/packages/PackageRowProject.h"
+#include "gui/packages/SectionViewStandIn.h"
 #include "support/ModalWatcher.h"
 
 #include <QApplication>
@@ -49,16 +49,6 @@ ZModflowHFBCell barrier(int layer, int row, int column, int direction, double hy
     cell.Hydchr = hydchr;
     return cell;
 }
-
-class BarrierSection : public SectionView
-{
-public:
-    vtkRenderer* sectionRenderer() override { return renderer; }
-    PropMap& sectionPickMap() override { return pickMap; }
-    double verticalExaggeration() const override { return 1.0; }
-    vtkNew<vtkRenderer> renderer;
-    PropMap pickMap;
-};
 
 // The geometry of each actor of a collection: its points, and whether it holds polygons.
 struct Drawn
@@ -196,7 +186,7 @@ TEST_F(HFBInterface, BarriersAreDrawnOnTheirFaces)
 
     // Row section 1: the layer-2 front face lies in the plane of the row as a rectangle; the
     // right face of column 0 and the left face of column 2 cross it as lines.
-    BarrierSection section;
+    SectionViewStandIn section;
     ASSERT_TRUE(visual.UpdateSectionView(1, section));
     QList<Drawn> row = drawnIn(visual.rowSectionActors);
     ASSERT_EQ(row.size(), 2);

@@ -12,6 +12,7 @@
 #include "dialogs/ConcentrationDialog.h"
 
 #include "common/XBaseTableProxyModel.h"
+#include "core/packages/MNW2TestRecords.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 #include "support/OnModal.h"
@@ -45,14 +46,6 @@ MNW2Well mnw2Well(const QString& name)
     MNW2Well well;
     well.WellID = name;
     return well;
-}
-
-MNW2Pumping pumpingFrom(int period, double rate)
-{
-    MNW2Pumping p;
-    p.Period = period;
-    p.QDes = rate;
-    return p;
 }
 
 QStringList wellIDs(const QList<MNW2Well>& wells)
@@ -396,7 +389,7 @@ protected:
 
 namespace {
 
-MNW2Node nodeAt(int layer, int row, int column)
+MNW2Node screenNodeAt(int layer, int row, int column)
 {
     MNW2Node node;
     node.Layer = layer;
@@ -422,7 +415,7 @@ TEST_F(MNW2WellDialogs, NodeColumnsOpenByPpflagNodeTypeAndLossType)
     for (const Case& c : cases) {
         MNW2Well well = mnw2Well("N");
         well.PPFLAG = c.ppflag;
-        well.Nodes = {nodeAt(0, 0, 0)};
+        well.Nodes = {screenNodeAt(0, 0, 0)};
         MNW2NodesDialog dialog(&host, &model, well);
         dialog.cbNodeType->setCurrentIndex(c.nodeType);
         dialog.NodeTypeChanged(c.nodeType);
@@ -435,7 +428,7 @@ TEST_F(MNW2WellDialogs, NodeColumnsOpenByPpflagNodeTypeAndLossType)
 TEST_F(MNW2WellDialogs, NodeEditsAreCheckedWhileTheirColumnsAreOpen)
 {
     MNW2Well well = mnw2Well("N");
-    well.Nodes = {nodeAt(0, 0, 0)};
+    well.Nodes = {screenNodeAt(0, 0, 0)};
     well.LossType = MNW2Well::General;
     MNW2NodesDialog dialog(&host, &model, well);
     MNW2NodesModel& table = *dialog.model();
@@ -498,7 +491,7 @@ TEST_F(MNW2WellDialogs, AddNodeTakesTheCurrentCellThenTheNextOrder)
 TEST_F(MNW2WellDialogs, NodeFilesCarryWhatTheBoxesAndTheTableShow)
 {
     MNW2Well well = mnw2Well("N");
-    MNW2Node node = nodeAt(0, 0, 0);
+    MNW2Node node = screenNodeAt(0, 0, 0);
     node.PP = 0.5;
     node.Rskin = 0.123456789012345;
     node.CWC = 1.5e-7;
@@ -540,7 +533,7 @@ TEST_F(MNW2WellDialogs, NodeFilesCarryWhatTheBoxesAndTheTableShow)
 TEST_F(MNW2WellDialogs, RefusedNodeFilesLeaveTheTable)
 {
     MNW2Well well = mnw2Well("N");
-    well.Nodes = {nodeAt(0, 0, 2)};
+    well.Nodes = {screenNodeAt(0, 0, 2)};
     struct Case { QString text; QString message; };
     const QList<Case> cases = {
         {"#MN2PUMPING\r\n1.0\r\n", "The selected file does not contain valid data!"},
@@ -772,7 +765,7 @@ TEST_F(MNW2WellDialogs, RefusedPumpingFilesLeaveTheTable)
 TEST_F(MNW2WellDialogs, DeleteUnderASortRemovesTheSelectedRowsAfterYes)
 {
     MNW2Well well = mnw2Well("N");
-    well.Nodes = {nodeAt(0, 0, 0), nodeAt(0, 0, 1), nodeAt(0, 0, 2), nodeAt(0, 0, 3)};
+    well.Nodes = {screenNodeAt(0, 0, 0), screenNodeAt(0, 0, 1), screenNodeAt(0, 0, 2), screenNodeAt(0, 0, 3)};
     MNW2NodesDialog dialog(&host, &model, well);
     dialog.tableView->sortByColumn(MNW2NodesModel::ColumnColumn, Qt::DescendingOrder);
     auto selectTop = [&dialog](int count) {
@@ -807,7 +800,7 @@ TEST_F(MNW2WellDialogs, SavingWritesTheComposedFileAndKeepsTheCurrentFolder)
     project.dis->NPER = 2;
     MNW2Well well = mnw2Well("P");
     well.Pumping = {pumpingFrom(1, 3.0)};
-    well.Nodes = {nodeAt(0, 0, 1)};
+    well.Nodes = {screenNodeAt(0, 0, 1)};
     const QString before = QDir::currentPath();
     QDir(project.folder.path()).mkdir("out");
     MNW2PumpingDialog pumping(&host, &model, well);

@@ -1,4 +1,3 @@
-#include "packages/SectionView.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
 
@@ -8,6 +7,7 @@
 #include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
+#include "gui/packages/SectionViewStandIn.h"
 #include "packages/ZModflowDummyPackage.h"
 
 #include <QApplication>
@@ -43,16 +43,6 @@ vtkPolyData* planData(VModflowPackage& visual)
     auto* actor = vtkActor::SafeDownCast(visual.m_props1->GetItemAsObject(0));
     return actor ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
 }
-
-class Section : public SectionView
-{
-public:
-    vtkRenderer* sectionRenderer() override { return renderer; }
-    PropMap& sectionPickMap() override { return pickMap; }
-    double verticalExaggeration() const override { return 2.0; }
-    vtkNew<vtkRenderer> renderer;
-    PropMap pickMap;
-};
 
 // One row of five 40 m cells from x 0 to 200, y 0 to 40, in a 400 x 300 canvas whose view is
 // centred on the row at 1.5 pixels per metre: cell centres at pixels 80, 140, 200, 260 and 320
@@ -158,7 +148,7 @@ TEST_F(PackageVisual, SectionsDrawTheRowsCellsOfEveryLayer)
 {
     river.displayCells << cellAt(1, 0, 1, -4) << cellAt(0, 1, 0, 3);
     VModflowPackage visual(river);
-    Section section;
+    SectionViewStandIn section(2.0);
     ASSERT_TRUE(visual.UpdateSectionView(0, section));
     ASSERT_EQ(visual.rowSectionActors->GetNumberOfItems(), 1);
     EXPECT_EQ(section.renderer->GetActors()->GetNumberOfItems(), 1);
