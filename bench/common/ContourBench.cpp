@@ -1,25 +1,19 @@
 // Contours of a 1000 x 1000 grid at 20 levels: ContourLines against GDAL's contour generator on
 // the same values.
 #include "common/ContourLines.h"
+#include "support/ContourSurface.h"
 
 #include <benchmark/benchmark.h>
 #include <gdal_alg.h>
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
-#include <cmath>
 #include <vector>
 
 namespace {
 
 constexpr int kSize = 1000;
 constexpr int kLevels = 20;
-
-double surface(int i, int j)
-{
-    const double x = i / double(kSize), y = j / double(kSize);
-    return 50 * std::sin(6 * x + 2 * y) * std::cos(5 * y - x) + 20 * std::sin(17 * x * y) + 30 * x;
-}
 
 struct Surface
 {
@@ -34,7 +28,7 @@ struct Surface
             for (int i = 0; i < kSize; ++i) {
                 x.append(i);
                 y.append(j);
-                v.append(surface(i, j));
+                v.append(contourSurface(i, j, kSize));
             }
         }
         const auto [lo, hi] = std::minmax_element(v.begin(), v.end());

@@ -2,6 +2,7 @@
 // levels: node grid, colour bands, lines and labels of VModflowContour, beside VTK's bare banded
 // contour filter and contour filter on the same nodes.
 #include "support/BenchProject.h"
+#include "support/ContourSurface.h"
 
 #include "contours/VModflowContour.h"
 #include "contours/ZModflowContour.h"
@@ -26,19 +27,12 @@
 #include <vtkStructuredGrid.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 namespace {
 
 constexpr int kSize = 1000;
 constexpr int kLevels = 20;
-
-double surface(int i, int j)
-{
-    const double x = i / double(kSize), y = j / double(kSize);
-    return 50 * std::sin(6 * x + 2 * y) * std::cos(5 * y - x) + 20 * std::sin(17 * x * y) + 30 * x;
-}
 
 class SurfaceContour : public ZModflowContour
 {
@@ -47,7 +41,7 @@ public:
     {
         for (int j = 0; j < kSize; ++j)
             for (int i = 0; i < kSize; ++i)
-                values.append(surface(i, j));
+                values.append(contourSurface(i, j, kSize));
     }
     void UpdateValueRange(const QDateTime&) override {}
     void GetLayerValues(QList<double>& displayValues) override

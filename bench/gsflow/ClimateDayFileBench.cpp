@@ -9,9 +9,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
-#include "support/BenchModflowModel.h"
-#include "support/BenchRun.h"
-#include "support/PairedTiming.h"
+#include "support/GsflowBenchModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +17,6 @@
 #include <QFile>
 
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -28,25 +25,11 @@ constexpr int kDayFileHrus = 5000;
 constexpr int kStations = 50;
 constexpr int kDays = 3653;
 
-struct DayFileModel
+struct DayFileModel : GsflowBenchModel
 {
     DayFileModel()
     {
-        silenceBenchMessages();
-        model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = project.folder.path();
-        ready = model->InitializeNewModel([](ZModflowDiscretization& dis) {
-            dis.NCOL = 100;
-            dis.NROW = kDayFileHrus / 100;
-            dis.NLAY = 1;
-            dis.NPER = 1;
-            dis.newTotalWidthOfColumns = 10000;
-            dis.newTotalWidthOfRows = 100.0 * (kDayFileHrus / 100);
-            dis.newTotalThickness = 10;
-            dis.newTopElevation = 10;
-            dis.newSimulationLength = kDays;
-            return true;
-        });
+        ready = makeGrid(100, kDayFileHrus / 100, 10000, 100.0 * (kDayFileHrus / 100), kDays);
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         QList<double> hrus;
         GsflowData::ValueList stationOfHru;
@@ -74,15 +57,14 @@ struct DayFileModel
                 seriesOfStation[size_t(s)].push_back(value.observedValue);
             }
         }
-        folder = model->GetModelFolderPath(true);
     }
 
     // The same day lines from the values in memory, printed with fprintf.
-    void bareFile() const
+    bool bareFile() const
     {
         FILE* out = std::fopen((folder + "bare.precip.day").toLocal8Bit().constData(), "wb");
         if (!out)
-            return;
+            return false;
         std::fprintf(out, "GSFLOW Precipitation Climate_HRU File\r\nprecip %d\r\n%s\r\n", kDayFileHrus,
                      "#############################");
         QDate day(2000, 1, 1);
@@ -92,14 +74,10 @@ struct DayFileModel
                 std::fprintf(out, "%g ", seriesOfStation[size_t(h % kStations)][size_t(d)]);
             std::fputs("\r\n", out);
         }
-        std::fclose(out);
+        return std::fclose(out) == 0;
     }
 
-    BenchProject project;
-    std::unique_ptr<ZModflowData> model;
     std::vector<std::vector<double>> seriesOfStation;
-    QString folder;
-    bool ready = false;
 };
 
 QByteArray withoutFirstLine(const QString& path)
@@ -114,24 +92,14 @@ QByteArray withoutFirstLine(const QString& path)
 void BM_PrecipitationDayFileAgainstBareLoop(benchmark::State& state)
 {
     static DayFileModel data;
-    data.project.use();
-    if (!data.ready) {
-        state.SkipWithError("the model could not be made");
-        return;
-    }
-    GsflowData* gsflow = data.model->GetGsflowData();
-    bool written = true;
-    paired_timing::run(
-        state,
-        [&] {
-            written = gsflow->WriteClimateHRUFile(nullptr, data.folder + "gsflow.precip.day", XEnum::MDT_GSFLOW_hru_psta,
-                                                  false)
-                      && written;
+    const bool written = pairedGsflowWrites(
+        state, data,
+        [&](GsflowData& gsflow) {
+            return gsflow.WriteClimateHRUFile(nullptr, data.folder + "gsflow.precip.day", XEnum::MDT_GSFLOW_hru_psta,
+                                              false);
         },
-        [&] { data.bareFile(); });
-    if (!written)
-        state.SkipWithError("the day file was not written");
-    else if (withoutFirstLine(data.folder + "gsflow.precip.day") != withoutFirstLine(data.folder + "bare.precip.day"))
+        [&] { return data.bareFile(); });
+    if (written && withoutFirstLine(data.folder + "gsflow.precip.day") != withoutFirstLine(data.folder + "bare.precip.day"))
         state.SkipWithError("the two day files differ");
 }
 BENCHMARK(BM_PrecipitationDayFileAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -5,9 +5,8 @@
 // with fprintf's "%g".
 #include "gsflow/GsflowData.h"
 #include "model/ModelDataStore.h"
-#include "support/BenchModflowModel.h"
 #include "support/BenchRun.h"
-#include "support/PairedTiming.h"
+#include "support/GsflowBenchModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -28,27 +26,13 @@ constexpr int kBlock = 10;  // HRUs of 10 x 10 cells: 10,000 of them
 constexpr int kHrus = (kHruGridSide / kBlock) * (kHruGridSide / kBlock);
 constexpr double kCell = 100.0;
 
-struct GsflowBenchModel
+struct HruGridModel : GsflowBenchModel
 {
-    GsflowBenchModel()
+    HruGridModel()
     {
-        silenceBenchMessages();
-        model = std::make_unique<ZModflowData>(nullptr, QString());
-        model->projectFolder = project.folder.path();
         model->GridLongitude = 1.0e6;
         model->GridLatitude = 5.0e6;
-        ready = model->InitializeNewModel([](ZModflowDiscretization& dis) {
-            dis.NCOL = kHruGridSide;
-            dis.NROW = kHruGridSide;
-            dis.NLAY = 1;
-            dis.NPER = 1;
-            dis.newTotalWidthOfColumns = kCell * kHruGridSide;
-            dis.newTotalWidthOfRows = kCell * kHruGridSide;
-            dis.newTotalThickness = 10;
-            dis.newTopElevation = 10;
-            dis.newSimulationLength = 1;
-            return true;
-        });
+        ready = makeGrid(kHruGridSide, kHruGridSide, kCell * kHruGridSide, kCell * kHruGridSide, 1);
         QList<double> hrus, surface;
         hrus.reserve(kHruGridSide * kHruGridSide);
         surface.reserve(kHruGridSide * kHruGridSide);
@@ -62,16 +46,10 @@ struct GsflowBenchModel
                 && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, hrus)
                 && ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1,
                                                     surface)
-                && model->discretization->GetCellCenter(0, originX, originY);
-        folder = model->GetModelFolderPath(true);
-        ready = ready && model->GetGsflowData();
+                && model->discretization->GetCellCenter(0, originX, originY) && model->GetGsflowData();
     }
 
-    BenchProject project;
-    std::unique_ptr<ZModflowData> model;
-    QString folder;
     double originX = 0.0, originY = 0.0;  // centre of the first cell
-    bool ready = false;
 };
 
 void printValues(FILE* out, const std::vector<double>& values)
@@ -81,7 +59,7 @@ void printValues(FILE* out, const std::vector<double>& values)
 }
 
 // What the two files hold, computed and printed with nothing of the program but its grid read.
-void bareSteps(GsflowBenchModel& data)
+bool bareSteps(HruGridModel& data)
 {
     QList<double> grid, z;
     ModelDataStore::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, grid);
@@ -130,36 +108,33 @@ void bareSteps(GsflowBenchModel& data)
     }
 
     FILE* dimensions = std::fopen((data.folder + "bare.dimensions").toLocal8Bit().constData(), "wb");
+    FILE* discretization = std::fopen((data.folder + "bare.discretization").toLocal8Bit().constData(), "wb");
+    if (!dimensions || !discretization) {
+        for (FILE* opened : {dimensions, discretization})
+            if (opened)
+                std::fclose(opened);
+        return false;
+    }
     for (const std::vector<double>* values : {&area, &aspect, &slope, &elevation, &latitude})
         printValues(dimensions, *values);
     std::fclose(dimensions);
-    FILE* discretization = std::fopen((data.folder + "bare.discretization").toLocal8Bit().constData(), "wb");
     for (int i = 0; i < cells; ++i)
         std::fprintf(discretization, "%d\r\n", i + 1);
     for (int i = 0; i < cells; ++i)
         std::fprintf(discretization, "%d\r\n", int(grid.at(i)));
-    std::fclose(discretization);
+    return std::fclose(discretization) == 0;
 }
 
 void BM_DimensionAndDiscretizationFiles(benchmark::State& state)
 {
-    static GsflowBenchModel data;
-    data.project.use();
-    if (!data.ready) {
-        state.SkipWithError("the model could not be made");
-        return;
-    }
-    GsflowData* gsflow = data.model->GetGsflowData();
-    bool written = true;
-    paired_timing::run(
-        state,
-        [&] {
-            written = gsflow->WriteDimensionFile(nullptr, data.folder) && written;
-            written = gsflow->WriteDiscretizationFile(nullptr, data.folder) && written;
+    static HruGridModel data;
+    pairedGsflowWrites(
+        state, data,
+        [&](GsflowData& gsflow) {
+            const bool dimensions = gsflow.WriteDimensionFile(nullptr, data.folder);
+            return gsflow.WriteDiscretizationFile(nullptr, data.folder) && dimensions;
         },
-        [&] { bareSteps(data); });
-    if (!written)
-        state.SkipWithError("a file was not written");
+        [&] { return bareSteps(data); });
 }
 BENCHMARK(BM_DimensionAndDiscretizationFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 

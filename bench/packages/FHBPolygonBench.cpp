@@ -7,7 +7,6 @@
 #include "support/BenchGrid.h"
 #include "support/PairedTiming.h"
 
-#include "common/UserInteraction.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "shapes/ZPolygon2D.h"
@@ -19,16 +18,10 @@ namespace {
 constexpr int kSide = 1000;
 constexpr double kCellWidth = 10.0;
 
-struct FhbGrid : BenchGrid
+struct FhbGrid : PackageBenchGrid
 {
-    FhbGrid() : BenchGrid(kSide, kCellWidth)
+    FhbGrid() : PackageBenchGrid(kSide, kCellWidth)
     {
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        dis->NPER = 1;
         fhb = new ZModflowFHBPackage(&model, nullptr);  // owned by the model
         fhb->BDTIM = {0.0, 1.0};
         ZPolygon2D polygon(QRectF(0, kSide * kCellWidth, kSide * kCellWidth, kSide * kCellWidth), 0.0, 0);
@@ -60,16 +53,9 @@ struct FhbGrid : BenchGrid
     ZModflowFHBPackage* fhb = nullptr;
 };
 
-FhbGrid& fhbGrid()
-{
-    static FhbGrid* grid = new FhbGrid;  // kept to the end of the program
-    grid->use();
-    return *grid;
-}
-
 void FHBApplyAllPolygonsAgainstFindAndStore(benchmark::State& state)
 {
-    FhbGrid& g = fhbGrid();
+    FhbGrid& g = keptFixture<FhbGrid>();
     g.fhb->ApplyAllPolygonData(0);
     const QList<ZModflowFHBCell> made = g.fhb->m_cells;  // the cells with the polygon's values
     bool saved = true;

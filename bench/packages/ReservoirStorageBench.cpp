@@ -4,9 +4,9 @@
 // stores them, in one transaction.
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
+#include "support/StoredChunks.h"
 #include "support/PairedTiming.h"
 
-#include "common/XDataStream.h"
 #include "packages/ZModflowRESPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -34,12 +34,7 @@ struct ReservoirStorageModel
             cells << cell;
         }
         res = new ZModflowRESPackage(&bench.model, nullptr);  // owned by the model
-        for (int first = 0; first < kReservoirCells; first += ZModflowFlowPackage::kCellsPerChunk) {
-            QByteArray bytes;
-            XDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << cells.mid(first, ZModflowFlowPackage::kCellsPerChunk);
-            chunks << bytes;
-        }
+        chunks = storedChunks(cells);
     }
 
     BenchModflowModel bench;

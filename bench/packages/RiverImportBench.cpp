@@ -3,8 +3,8 @@
 // converts the same lines with strtod and stores the same bytes (the reaches' stored chunks,
 // compressed as the project database keeps them) with sqlite3 in one transaction.
 #include "support/BenchModflowModel.h"
+#include "support/StoredChunks.h"
 
-#include "common/XDataStream.h"
 #include "packages/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -45,12 +45,7 @@ struct RiverImportModel : BenchModflowModel
                     << r.Rbot << "\r\n";
         }
         out.flush();
-        for (int first = 0; first < kImportReaches; first += ZModflowFlowPackage::kCellsPerChunk) {
-            QByteArray bytes;
-            XDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << reaches.mid(first, ZModflowFlowPackage::kCellsPerChunk);
-            chunks << bytes;
-        }
+        chunks = storedChunks(reaches);
     }
 
     ZModflowRIVPackage* riv = nullptr;
@@ -58,16 +53,9 @@ struct RiverImportModel : BenchModflowModel
     QList<QByteArray> chunks;  // one period's reaches in their stored form
 };
 
-RiverImportModel& riverImportModel()
-{
-    static RiverImportModel* model = new RiverImportModel;  // kept to the end of the program
-    model->project.use();
-    return *model;
-}
-
 void RiverImport(benchmark::State& state)
 {
-    RiverImportModel& m = riverImportModel();
+    RiverImportModel& m = keptFixture<RiverImportModel>();
     for (auto _ : state) {
         QString logText;
         QTextStream log(&logText);
@@ -84,7 +72,7 @@ BENCHMARK(RiverImport)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BareRiverImport(benchmark::State& state)
 {
-    RiverImportModel& m = riverImportModel();
+    RiverImportModel& m = keptFixture<RiverImportModel>();
     const QByteArray filePath = m.path.toLocal8Bit();
     const QByteArray dbPath = m.project.folder.filePath("bare.gvproj").toUtf8();
     { ZDatabase create(QString::fromUtf8(dbPath)); }

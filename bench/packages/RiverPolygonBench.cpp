@@ -7,7 +7,6 @@
 #include "support/BareModelData.h"
 #include "support/BenchGrid.h"
 
-#include "common/UserInteraction.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/CellConcentrations.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -24,16 +23,10 @@ namespace {
 
 constexpr int kSide = 1000;
 
-struct RiverGrid : BenchGrid
+struct RiverGrid : PackageBenchGrid
 {
-    RiverGrid() : BenchGrid(kSide, 10.0)
+    RiverGrid() : PackageBenchGrid(kSide, 10.0)
     {
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        dis->NPER = 1;
         riv = new ZModflowRIVPackage(&model);  // owned by the model
         // Two polygons over the whole grid, each its own half.
         for (int half = 0; half < 2; ++half) {
@@ -53,16 +46,9 @@ struct RiverGrid : BenchGrid
     QList<ZModflowRiverCell> reaches;
 };
 
-RiverGrid& riverGrid()
-{
-    static RiverGrid* grid = new RiverGrid;  // kept to the end of the program
-    grid->use();
-    return *grid;
-}
-
 void ApplyAllRiverPolygons(benchmark::State& state)
 {
-    RiverGrid& g = riverGrid();
+    RiverGrid& g = keptFixture<RiverGrid>();
     for (auto _ : state) {
         state.PauseTiming();
         g.riv->m_Cells = g.reaches;
@@ -214,7 +200,7 @@ bool sameReaches(const QList<ZModflowRiverCell>& program, const std::vector<Bare
 // The baseline: the same polygons applied to the same reaches and the period stored, bare.
 void RiverPolygonCellsAndSave(benchmark::State& state)
 {
-    RiverGrid& g = riverGrid();
+    RiverGrid& g = keptFixture<RiverGrid>();
     const std::vector<BarePolygon> polygons = barePolygons(g.riv->polygons);
     const std::vector<double> columnCentres = centres(g.dis->columnEdges, false),
                               rowCentres = centres(g.dis->rowEdges, true);

@@ -2,13 +2,9 @@
 // reaches have them) stored and loaded through the river package, against bare sqlite3 calls that
 // insert and select the same bytes (the three chunks in stream form, compressed as the project
 // database stores them) in one transaction.
-#include "support/BenchProject.h"
+#include "support/BenchModflowModel.h"
+#include "support/StoredChunks.h"
 
-#include "common/UserInteraction.h"
-#include "common/XDataStream.h"
-#include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -19,53 +15,26 @@ namespace {
 constexpr int kReaches = 450000;
 constexpr int kRiverColumns = 1000;
 
-struct RiverModel
+struct RiverModel : BenchModflowModel
 {
-    RiverModel()
+    RiverModel() : BenchModflowModel(kRiverColumns, kReaches / kRiverColumns, 1, 1)
     {
-        static struct Quiet : UserInteraction {
-            void message(const QString&, Kind, const QString&) override {}
-        } quiet;
-        UserInteraction::install(&quiet);
-        model.m_id = "bench";
-        model.projectFolder = project.folder.path();
-        auto* dis = new ZModflowDiscretization(&model);
-        dis->NCOL = kRiverColumns;
-        dis->NROW = kReaches / kRiverColumns;
-        dis->NLAY = 1;
-        dis->NPER = 1;
-        dis->layers << Layer();
-        dis->periods << StressPeriod();
         reaches.reserve(kReaches);
         for (int i = 0; i < kReaches; ++i)
             reaches << ZModflowRiverCell(0, i % kRiverColumns, i / kRiverColumns, 100.0 + i % 13, 0.5 * (i % 97 + 1),
                                          95.0 + i % 11, 1.0);
         riv = new ZModflowRIVPackage(&model);  // owned by the model
-        for (int first = 0; first < kReaches; first += ZModflowFlowPackage::kCellsPerChunk) {
-            QByteArray bytes;
-            XDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << reaches.mid(first, ZModflowFlowPackage::kCellsPerChunk);
-            chunks << bytes;
-        }
+        chunks = storedChunks(reaches);
     }
 
-    BenchProject project;
-    ZModflowData model;
     ZModflowRIVPackage* riv = nullptr;
     QList<ZModflowRiverCell> reaches;
     QList<QByteArray> chunks;  // the stored form of the reaches, chunk by chunk
 };
 
-RiverModel& riverModel()
-{
-    static RiverModel* model = new RiverModel;  // kept to the end of the program
-    model->project.use();
-    return *model;
-}
-
 void RiverSaveLoad(benchmark::State& state)
 {
-    RiverModel& m = riverModel();
+    RiverModel& m = keptFixture<RiverModel>();
     for (auto _ : state) {
         bool found = false;
         if (!m.riv->SaveCells(0, m.reaches, true) || m.riv->LoadCells(0, found).size() != kReaches) {
@@ -79,7 +48,7 @@ BENCHMARK(RiverSaveLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The two halves apart.
 void RiverSave(benchmark::State& state)
 {
-    RiverModel& m = riverModel();
+    RiverModel& m = keptFixture<RiverModel>();
     for (auto _ : state)
         benchmark::DoNotOptimize(m.riv->SaveCells(0, m.reaches, true));
 }
@@ -87,7 +56,7 @@ BENCHMARK(RiverSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void RiverLoad(benchmark::State& state)
 {
-    RiverModel& m = riverModel();
+    RiverModel& m = keptFixture<RiverModel>();
     m.riv->SaveCells(0, m.reaches, true);
     for (auto _ : state) {
         bool found = false;
@@ -98,7 +67,7 @@ BENCHMARK(RiverLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BareSqliteRiverRows(benchmark::State& state)
 {
-    RiverModel& m = riverModel();
+    RiverModel& m = keptFixture<RiverModel>();
     const QByteArray path = m.project.folder.filePath("bare.gvproj").toUtf8();
     { ZDatabase create(QString::fromUtf8(path)); }
     for (auto _ : state) {

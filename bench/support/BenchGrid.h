@@ -3,6 +3,7 @@
 #include "model/Layer.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "support/BenchModflowModel.h"
 #include "support/BenchProject.h"
 
 #include <QVector>
@@ -25,4 +26,16 @@ struct BenchGrid : BenchProject
 
     ZModflowData model;
     ZModflowDiscretization* dis = nullptr;  // owned by the model
+};
+
+// The grid as the model "bench" of one stress period whose messages go nowhere: the ground of
+// the package benchmarks.
+struct PackageBenchGrid : BenchGrid
+{
+    PackageBenchGrid(int side, double cellWidth) : BenchGrid(side, cellWidth)
+    {
+        silenceBenchMessages();
+        model.m_id = "bench";
+        dis->NPER = 1;
+    }
 };

@@ -36,6 +36,8 @@ struct BenchModflowModel
             dis->periods << StressPeriod();
     }
 
+    void use() const { project.use(); }
+
     BenchProject project;
     ZModflowData model;
     ZModflowDiscretization* dis = nullptr;  // owned by the model

@@ -29,3 +29,13 @@ struct BenchProject
     QTemporaryDir folder;
     QString path;
 };
+
+// The fixture a bench program makes on first use and keeps to its end (its folder goes with the
+// run's folder), made the current project (Fixture::use) each time a benchmark takes it.
+template <class Fixture>
+Fixture& keptFixture()
+{
+    static Fixture* fixture = new Fixture;
+    fixture->use();
+    return *fixture;
+}

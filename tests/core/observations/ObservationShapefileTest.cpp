@@ -1,6 +1,7 @@
 #include "core/observations/ObservationTestModel.h"
 #include "observations/ObservationShapefile.h"
 #include "observations/ZObservation.h"
+#include "support/OpenedShapefile.h"
 
 #include <QFile>
 
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
@@ -32,15 +32,11 @@ struct ShapefileContent
 ShapefileContent readShapefile(const QString& path)
 {
     ShapefileContent content;
-    std::unique_ptr<GDALDataset, void (*)(GDALDataset*)> dataset(
-        static_cast<GDALDataset*>(GDALOpenEx(path.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr)),
-        [](GDALDataset* d) { GDALClose(d); });
-    if (!dataset)
+    const OpenedShapefile shapefile(path);
+    OGRLayer* layer = shapefile.layer();
+    if (!layer)
         return content;
-    OGRLayer* layer = dataset->GetLayer(0);
-    OGRFeatureDefn* definition = layer->GetLayerDefn();
-    for (int i = 0; i < definition->GetFieldCount(); ++i)
-        content.fields << definition->GetFieldDefn(i)->GetNameRef();
+    content.fields = shapefileFieldNames(layer);
     layer->ResetReading();
     while (OGRFeature* f = layer->GetNextFeature()) {
         Feature feature;

@@ -29,11 +29,6 @@ ZModflowDRNCell drain(int layer, int row, int column, double elevation, double c
     return cell;
 }
 
-QList<double> constant(double value, int count = 100)
-{
-    return QVector<double>(count, value).toList();
-}
-
 // A 10 x 10 grid of three layers with bottoms 10, 0 and -10 and three stress periods. IBOUND:
 // row 1, column 1 inactive in layer 1; row 1, column 2 inactive in every layer; row 1, column 3
 // inactive in layer 3; row 2, column 1 constant head in layer 1.

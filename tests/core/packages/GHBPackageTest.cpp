@@ -9,6 +9,7 @@
 #include "shapes/ZPolygon2D.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -380,14 +381,10 @@ TEST_F(GHBPackage, ShapefileHoldsTheCurrentLayersEntries)
     ghb->m_Cells = {entry(0, 0, 0, 1, 1), second};
     const QString file = project.folder.filePath("ghb.shp");
     ASSERT_TRUE(ghb->ExportRecordsToShapefile(file));
-    GDALAllRegister();
-    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
-    QStringList names;
-    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "GHBHead", "Condfact", "Cond", "GHBElev", "Density", "pn"}));
+    const OpenedShapefile shapefile(file);
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "GHBHead", "Condfact", "Cond", "GHBElev", "Density", "pn"}));
     ASSERT_EQ(layer->GetFeatureCount(), 1);
     OGRFeature* feature = layer->GetNextFeature();
     EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);
@@ -398,7 +395,6 @@ TEST_F(GHBPackage, ShapefileHoldsTheCurrentLayersEntries)
     EXPECT_EQ(feature->GetFieldAsInteger("pn"), 9);
     EXPECT_EQ(feature->GetGeometryRef()->getGeometryType(), wkbPolygon);
     OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
 }
 
 TEST_F(GHBPackage, SourceArraysChangeOrCreateEntries)

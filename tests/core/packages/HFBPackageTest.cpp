@@ -10,6 +10,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -343,16 +344,11 @@ TEST_F(HFBPackage, ShapefileLinesLieOnTheFaces)
     store({barrier(0, 0, 0, Face::Right, 0.5, 2), barrier(0, 1, 1, Face::Back, 1.5)});
     const QString path = project.folder.filePath("hfb.shp");
     ASSERT_TRUE(hfb->ExportBarriersToShapefile(path));
-    GDALAllRegister();
-    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(path.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
+    const OpenedShapefile shapefile(path);
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
     EXPECT_STREQ(layer->GetName(), "hfb");
-    OGRFeatureDefn* definition = layer->GetLayerDefn();
-    QStringList fields;
-    for (int i = 0; i < definition->GetFieldCount(); ++i)
-        fields << definition->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(fields, QStringList({"ID", "Layer", "Row", "Column", "direction", "Hydchr", "Factor", "pn"}));
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "direction", "Hydchr", "Factor", "pn"}));
     EXPECT_EQ(layer->GetFeatureCount(), 2);
     OGRFeature* feature = layer->GetNextFeature();
     ASSERT_NE(feature, nullptr);
@@ -367,7 +363,6 @@ TEST_F(HFBPackage, ShapefileLinesLieOnTheFaces)
     EXPECT_EQ(feature->GetFieldAsInteger("pn"), 2);
     EXPECT_DOUBLE_EQ(feature->GetFieldAsDouble("Hydchr"), 0.5);
     OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
 }
 
 TEST_F(HFBPackage, RefinementFollowsTheFaces)

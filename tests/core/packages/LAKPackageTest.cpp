@@ -8,6 +8,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -643,15 +644,10 @@ TEST_F(LAKExchangeTest, TheShapefileHoldsTheLakeCellsOfTheLoadedLayer)
     const QString file = folder.filePath("a.b.shp");
     ASSERT_TRUE(lak->exportCellsToShapefile(file));
     EXPECT_FALSE(QFile::exists(folder.filePath("a.b.prj"))) << "a Cartesian project";
-    GDALAllRegister();
-    auto* dataset = static_cast<GDALDataset*>(
-        GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
-    QStringList names;
-    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "LakeNo", "Leakance", "pn"}));
+    const OpenedShapefile shapefile(file);
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "LakeNo", "Leakance", "pn"}));
     ASSERT_EQ(layer->GetFeatureCount(), 2);
     OGRFeature* feature = layer->GetNextFeature();
     EXPECT_EQ(feature->GetFieldAsInteger("ID"), 0);
@@ -661,7 +657,6 @@ TEST_F(LAKExchangeTest, TheShapefileHoldsTheLakeCellsOfTheLoadedLayer)
     EXPECT_EQ(feature->GetFieldAsDouble("Leakance"), 0.1);
     EXPECT_EQ(feature->GetFieldAsInteger("pn"), 2);
     OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
 
     setCoordinateSystem(0);
     ASSERT_TRUE(lak->exportCellsToShapefile(folder.filePath("c.d.shp")));

@@ -44,6 +44,8 @@ protected:
         return package->WriteInputFile(&log, folder());
     }
     QString folder() const { return project.folder.path() + QLatin1Char('/'); }
+    // One value for each cell of a layer of the usual 10 x 10 grid.
+    static QList<double> constant(double value, int count = 100) { return QVector<double>(count, value).toList(); }
     void storeLayer(const char* array, int layer, const QList<double>& values)
     {
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", array, layer, -1, -1, values));

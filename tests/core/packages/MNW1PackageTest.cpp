@@ -3,6 +3,7 @@
 #include "common/RecordXml.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ZModflowUtility.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -521,20 +522,15 @@ TEST_F(MNW1Edits, ShapefileNamesEachNodesWell)
     mnw->m_Cells = {node(0, 0, 0, -1, key), named};
     const QString file = project.folder.filePath("mnw1.shp");
     ASSERT_TRUE(mnw->ExportRecordsToShapefile(file));
-    GDALAllRegister();
-    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
-    QStringList names;
-    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "WellName"}));
+    const OpenedShapefile shapefile(file);
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "WellName"}));
     ASSERT_EQ(layer->GetFeatureCount(), 1);
     OGRFeature* feature = layer->GetNextFeature();
     EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);  // counted over every layer's nodes
     EXPECT_EQ(QString::fromUtf8(feature->GetFieldAsString("WellName")), QString(80, 'w'));
     OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
     model.editingData = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "packages/ZModflowRESPackage.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -374,15 +375,10 @@ TEST_F(RESEditsTest, ShapefileHoldsTheCurrentLayersCellsWithTheirListPositions)
     res->m_cells = {reservoirTestCell(0, 0, 0, 1, 1), second};
     recorder.fileNames << path("reservoirs.shp");
     res->ExportToShapefile();
-    GDALAllRegister();
-    auto* dataset = static_cast<GDALDataset*>(
-        GDALOpenEx(path("reservoirs.shp").toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
-    QStringList names;
-    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "IRES", "BRES", "HCRES", "RBTHCK", "IRESL", "pn"}));
+    const OpenedShapefile shapefile(path("reservoirs.shp"));
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "IRES", "BRES", "HCRES", "RBTHCK", "IRESL", "pn"}));
     ASSERT_EQ(layer->GetFeatureCount(), 1);
     OGRFeature* feature = layer->GetNextFeature();
     EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);
@@ -391,7 +387,6 @@ TEST_F(RESEditsTest, ShapefileHoldsTheCurrentLayersCellsWithTheirListPositions)
     EXPECT_EQ(feature->GetFieldAsDouble("BRES"), 3.5);
     EXPECT_EQ(feature->GetFieldAsInteger("pn"), 6);
     OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
 }
 
 }  // namespace

@@ -23,11 +23,6 @@ ZModflowRiverCell reach(int layer, int row, int column, double stage, double con
     return cell;
 }
 
-QList<double> constant(double value, int count = 100)
-{
-    return QVector<double>(count, value).toList();
-}
-
 // A 10 x 10 grid of two layers and three stress periods with its river package. Layer 1's
 // IBOUND: row 1, column 1 constant head, row 1, column 2 inactive; layer 2 all active.
 class RIVPackage : public ListPackageTestProject<ZModflowRIVPackage>

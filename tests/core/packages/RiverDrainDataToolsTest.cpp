@@ -6,6 +6,7 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
 #include "support/RecordingInteraction.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -199,14 +200,10 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
         ZObjectData::setEnvironment(projectEnvironment);
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("rivers%1.prj").arg(coordinateSystem))), coordinateSystem == 0);
 
-        auto* dataset =
-            static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-        ASSERT_NE(dataset, nullptr);
-        OGRLayer* layer = dataset->GetLayer(0);
-        QStringList names;
-        for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-            names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-        EXPECT_EQ(names, expectedFields[0]);
+        const OpenedShapefile shapefile(file);
+        OGRLayer* layer = shapefile.layer();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(shapefileFieldNames(layer), expectedFields[0]);
         ASSERT_EQ(layer->GetFeatureCount(), 1);
         OGRFeature* feature = layer->GetNextFeature();
         EXPECT_EQ(feature->GetFieldAsInteger("ID"), 2);
@@ -215,23 +212,17 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
         EXPECT_EQ(feature->GetFieldAsDouble("RbThick"), 0.5);
         EXPECT_EQ(feature->GetFieldAsInteger("pn"), 2);
         OGRFeature::DestroyFeature(feature);
-        GDALClose(dataset);
     }
 
     model.editingData = drn;
     drn->m_Cells = {drain(1, 4, 4, 3, 2, 5)};
     recorder.fileNames << path("drains.shp");
     drn->ExportToShapefile();
-    auto* dataset = static_cast<GDALDataset*>(
-        GDALOpenEx(path("drains.shp").toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
-    QStringList names;
-    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, expectedFields[1]);
+    const OpenedShapefile shapefile(path("drains.shp"));
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(shapefileFieldNames(layer), expectedFields[1]);
     EXPECT_EQ(layer->GetFeatureCount(), 1);
-    GDALClose(dataset);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/RecordFieldTable.h"
 #include "support/RecordingInteraction.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -265,19 +266,11 @@ TEST_F(SFR2Editing, ShapefileListsTheReachesOfTheLoadedSegments)
     EXPECT_TRUE(QFileInfo::exists(path("a.b.prj")));
     EXPECT_FALSE(QFileInfo::exists(path("a.prj")));
 
-    GDALAllRegister();
-    std::unique_ptr<GDALDataset, void (*)(GDALDataset*)> data(
-        static_cast<GDALDataset*>(GDALOpenEx(shp.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr)),
-        [](GDALDataset* d) { GDALClose(d); });
-    ASSERT_TRUE(data);
-    OGRLayer* layer = data->GetLayer(0);
+    const OpenedShapefile shapefile(shp);
+    OGRLayer* layer = shapefile.layer();
     ASSERT_TRUE(layer);
     EXPECT_STREQ(layer->GetName(), "a.b");
-    OGRFeatureDefn* definition = layer->GetLayerDefn();
-    QStringList names;
-    for (int i = 0; i < definition->GetFieldCount(); ++i)
-        names << definition->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "segment", "reach", "rchlen", "slope", "strtop",
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "segment", "reach", "rchlen", "slope", "strtop",
                                   "strthick", "strhc1", "thts", "thti", "eps", "uhc", "pn"}));
     // Segment 2 (reaches 1 and 2), then segment 1; segment 9 is not in the period's list.
     QList<QList<int>> features;

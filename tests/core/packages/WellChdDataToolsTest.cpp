@@ -5,6 +5,7 @@
 #include "core/packages/ShapeRecord.h"
 #include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -223,14 +224,10 @@ TEST_F(WellChdDataTools, WellShapefileHoldsTheCurrentLayer)
     const QString file = path("wells.shp");
     recorder.fileNames << file;
     wel->ExportToShapefile();
-    GDALAllRegister();
-    auto* dataset = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
-    QStringList names;
-    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "Q", "Density", "pn"}));
+    const OpenedShapefile shapefile(file);
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "Q", "Density", "pn"}));
     EXPECT_EQ(layer->GetLayerDefn()->GetFieldDefn(6)->GetType(), OFTInteger);
     ASSERT_EQ(layer->GetFeatureCount(), 1);
     OGRFeature* feature = layer->GetNextFeature();
@@ -239,7 +236,6 @@ TEST_F(WellChdDataTools, WellShapefileHoldsTheCurrentLayer)
     EXPECT_EQ(feature->GetFieldAsDouble("Q"), -4.5);
     EXPECT_EQ(feature->GetFieldAsInteger("pn"), 9);
     OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
 }
 
 TEST_F(WellChdDataTools, ModifyChangesHighlightsAndClamps)

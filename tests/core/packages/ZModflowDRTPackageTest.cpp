@@ -19,6 +19,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ListDataTools.h"
+#include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,6 @@ ZModflowDRTCell returning(ZModflowDRTCell cell, int layer, int row, int column, 
     cell.ColumnReturn = column;
     cell.ReturnFlowProportion = proportion;
     return cell;
-}
-
-QList<double> constant(double value, int count = 100)
-{
-    return QVector<double>(count, value).toList();
 }
 
 // A 10 x 10 grid of three layers with bottoms 0 and -10 stored for layers 1 and 2 (layer 3 has no
@@ -676,15 +672,10 @@ TEST_F(DRTDataTools, ShapefileHoldsTheCurrentLayersDrainsAndARefusedFieldLeavesN
     model.currentLayer = 1;
     recorder.fileNames << path("drains.shp");
     drt->ExportToShapefile();
-    GDALAllRegister();
-    auto* dataset = static_cast<GDALDataset*>(
-        GDALOpenEx(path("drains.shp").toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-    ASSERT_NE(dataset, nullptr);
-    OGRLayer* layer = dataset->GetLayer(0);
-    QStringList names;
-    for (int i = 0; i < layer->GetLayerDefn()->GetFieldCount(); ++i)
-        names << layer->GetLayerDefn()->GetFieldDefn(i)->GetNameRef();
-    EXPECT_EQ(names, QStringList({"ID", "Layer", "Row", "Column", "Elevation", "Condfact", "Cond", "DbElev", "pn",
+    const OpenedShapefile shapefile(path("drains.shp"));
+    OGRLayer* layer = shapefile.layer();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(shapefileFieldNames(layer), QStringList({"ID", "Layer", "Row", "Column", "Elevation", "Condfact", "Cond", "DbElev", "pn",
                                   "LayerRtn", "RowRtn", "ColumnRtn", "RtnProp"}));
     ASSERT_EQ(layer->GetFeatureCount(), 1);
     OGRFeature* feature = layer->GetNextFeature();
@@ -696,7 +687,6 @@ TEST_F(DRTDataTools, ShapefileHoldsTheCurrentLayersDrainsAndARefusedFieldLeavesN
               std::make_tuple(3, 6, 8));
     EXPECT_EQ(feature->GetFieldAsDouble("RtnProp"), 0.25);
     OGRFeature::DestroyFeature(feature);
-    GDALClose(dataset);
 
     // A shapefile record holds at most 65535 bytes: the field that would pass it is refused.
     QList<ListDataTools::ShapefileColumn> wide;

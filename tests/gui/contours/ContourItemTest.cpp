@@ -22,6 +22,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "results/ZModflowHeadResult.h"
+#include "support/OpenedShapefile.h"
 
 #include <QComboBox>
 #include <QApplication>
@@ -514,15 +515,10 @@ TEST_F(HeadMapTest, ShapefileOfLinesAndLabels)
         const QString file = folder.path() + QStringLiteral("/heads%1.shp").arg(system);
         ASSERT_TRUE(item->ExportContoursToShapefile(file));
         EXPECT_EQ(QFile::exists(folder.path() + QStringLiteral("/heads%1.prj").arg(system)), system == 0);
-        GDALAllRegister();
-        GDALDataset* source = static_cast<GDALDataset*>(GDALOpenEx(file.toUtf8().constData(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr));
-        ASSERT_NE(source, nullptr);
-        OGRLayer* layer = source->GetLayer(0);
-        OGRFeatureDefn* fields = layer->GetLayerDefn();
-        QStringList names;
-        for (int f = 0; f < fields->GetFieldCount(); ++f)
-            names << fields->GetFieldDefn(f)->GetNameRef();
-        EXPECT_EQ(names, (QStringList{"Name", "DataType", "ContourLvl", "Period", "TimeStep", "Layer"}));
+        const OpenedShapefile shapefile(file);
+        OGRLayer* layer = shapefile.layer();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(shapefileFieldNames(layer), (QStringList{"Name", "DataType", "ContourLvl", "Period", "TimeStep", "Layer"}));
         EXPECT_GT(layer->GetFeatureCount(), 10);
         layer->ResetReading();
         OGRFeature* feature = layer->GetNextFeature();
@@ -532,7 +528,6 @@ TEST_F(HeadMapTest, ShapefileOfLinesAndLabels)
         EXPECT_EQ(feature->GetFieldAsInteger("Period"), 1);
         EXPECT_EQ(feature->GetFieldAsInteger("Layer"), 1);
         OGRFeature::DestroyFeature(feature);
-        GDALClose(source);
     }
     item->head()->m_contourLineVisible = item->head()->m_contourLabelVisible = false;
     messages.clear();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "common/XDataStream.h"
+#include "packages/ZModflowFlowPackage.h"
+
+#include <QByteArray>
+#include <QList>
+
+// Cells in the form a flow package stores them: streamed chunk by chunk, before compression.
+template <class Cell>
+QList<QByteArray> storedChunks(const QList<Cell>& cells)
+{
+    QList<QByteArray> chunks;
+    for (int first = 0; first < cells.size(); first += ZModflowFlowPackage::kCellsPerChunk) {
+        QByteArray bytes;
+        XDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << cells.mid(first, ZModflowFlowPackage::kCellsPerChunk);
+        chunks << bytes;
+    }
+    return chunks;
+}
