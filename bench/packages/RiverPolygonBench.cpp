@@ -50,7 +50,7 @@ struct RiverGrid : BenchGrid
     }
 
     ZModflowRIVPackage* riv = nullptr;
-    QList<ZModflowRiverCell> reaches;
+    QVector<ZModflowRiverCell> reaches;
 };
 
 RiverGrid& riverGrid()
@@ -197,7 +197,7 @@ std::vector<double> centres(const QList<double>& edges, bool downwards)
     return middle;
 }
 
-bool sameReaches(const QList<ZModflowRiverCell>& program, const std::vector<BareReach>& bare)
+bool sameReaches(const QVector<ZModflowRiverCell>& program, const std::vector<BareReach>& bare)
 {
     if (size_t(program.size()) != bare.size())
         return false;

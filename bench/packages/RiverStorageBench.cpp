@@ -44,7 +44,7 @@ struct RiverModel
         for (int first = 0; first < kReaches; first += ZModflowFlowPackage::kCellsPerChunk) {
             QByteArray bytes;
             XDataStream stream(&bytes, QIODevice::WriteOnly);
-            stream << reaches.mid(first, ZModflowFlowPackage::kCellsPerChunk);
+            stream << reaches.mid(first, ZModflowFlowPackage::kCellsPerChunk).toList();
             chunks << bytes;
         }
     }
@@ -52,7 +52,7 @@ struct RiverModel
     BenchProject project;
     ZModflowData model;
     ZModflowRIVPackage* riv = nullptr;
-    QList<ZModflowRiverCell> reaches;
+    QVector<ZModflowRiverCell> reaches;
     QList<QByteArray> chunks;  // the stored form of the reaches, chunk by chunk
 };
 
