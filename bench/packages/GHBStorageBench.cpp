@@ -43,7 +43,7 @@ struct GhbModel
     ZModflowData& model = bench.model;
     BenchProject& project = bench.project;
     ZModflowGHBPackage* ghb = nullptr;
-    QList<ZModflowGHBCell> entries;
+    QVector<ZModflowGHBCell> entries;
 };
 
 GhbModel& ghbModel()

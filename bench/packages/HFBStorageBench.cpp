@@ -39,7 +39,7 @@ struct BarrierModel : BenchModflowModel
     }
 
     ZModflowHFBPackage* hfb = nullptr;
-    QList<ZModflowHFBCell> barriers;
+    QVector<ZModflowHFBCell> barriers;
 };
 
 struct BareBarrier
@@ -49,7 +49,7 @@ struct BareBarrier
     int layer, column, row, index2D, index3D, direction, parameter;
 };
 
-bool bareRoundTrip(const QList<ZModflowHFBCell>& barriers)
+bool bareRoundTrip(const QVector<ZModflowHFBCell>& barriers)
 {
     QByteArray document;
     QXmlStreamWriter writer(&document);

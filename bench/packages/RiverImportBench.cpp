@@ -34,7 +34,7 @@ struct RiverImportModel : BenchModflowModel
         file.open(QIODevice::WriteOnly);
         QTextStream out(&file);
         out << "# bench\r\n" << kImportReaches << " 0\r\n";
-        QList<ZModflowRiverCell> reaches;
+        QVector<ZModflowRiverCell> reaches;
         for (int i = 0; i < kImportReaches; ++i)
             reaches << ZModflowRiverCell(0, i % kImportColumns, i / kImportColumns, 100.0 + i % 13,
                                          0.5 * (i % 97 + 1), 95.0 + i % 11, 0.0);

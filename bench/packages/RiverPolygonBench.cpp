@@ -43,7 +43,7 @@ struct RiverGrid : PackageBenchGrid
     }
 
     ZModflowRIVPackage* riv = nullptr;
-    QList<ZModflowRiverCell> reaches;
+    QVector<ZModflowRiverCell> reaches;
 };
 
 void ApplyAllRiverPolygons(benchmark::State& state)
@@ -183,7 +183,7 @@ std::vector<double> centres(const QList<double>& edges, bool downwards)
     return middle;
 }
 
-bool sameReaches(const QList<ZModflowRiverCell>& program, const std::vector<BareReach>& bare)
+bool sameReaches(const QVector<ZModflowRiverCell>& program, const std::vector<BareReach>& bare)
 {
     if (size_t(program.size()) != bare.size())
         return false;

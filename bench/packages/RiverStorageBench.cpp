@@ -28,7 +28,7 @@ struct RiverModel : BenchModflowModel
     }
 
     ZModflowRIVPackage* riv = nullptr;
-    QList<ZModflowRiverCell> reaches;
+    QVector<ZModflowRiverCell> reaches;
     QList<QByteArray> chunks;  // the stored form of the reaches, chunk by chunk
 };
 

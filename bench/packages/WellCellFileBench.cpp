@@ -30,7 +30,7 @@ struct CellFileModel : BenchModflowModel
     }
 
     ZModflowWELPackage* wel = nullptr;
-    QList<ZModflowWell> wells;
+    QVector<ZModflowWell> wells;
 };
 
 CellFileModel& cellFileModel()

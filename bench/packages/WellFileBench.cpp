@@ -39,7 +39,7 @@ struct WellModel : BenchModflowModel
     }
 
     ZModflowWELPackage* wel = nullptr;
-    QList<ZModflowWell> wells;
+    QVector<ZModflowWell> wells;
 };
 
 WellModel& wellModel()

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QVector>
 
 // Cells in the form a flow package stores them: streamed chunk by chunk, before compression.
 template <class Cell>
@@ -18,4 +19,11 @@ QList<QByteArray> storedChunks(const QList<Cell>& cells)
         chunks << bytes;
     }
     return chunks;
+}
+
+// Records kept in place are stored in the list form.
+template <class Cell>
+QList<QByteArray> storedChunks(const QVector<Cell>& cells)
+{
+    return storedChunks(cells.toList());
 }

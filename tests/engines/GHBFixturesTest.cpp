@@ -67,9 +67,9 @@ QList<ListedPeriod> listedGhbPeriods(const QString& listing)
     return periods;
 }
 
-QMap<int, QList<ZModflowGHBCell>> ghbPeriods(ZModflowData& model)
+QMap<int, QVector<ZModflowGHBCell>> ghbPeriods(ZModflowData& model)
 {
-    QMap<int, QList<ZModflowGHBCell>> periods;
+    QMap<int, QVector<ZModflowGHBCell>> periods;
     auto* ghb = model.packageAs<ZModflowGHBPackage>(ZModflowData::PackageKind::GHB);
     if (!ghb)
         return periods;
@@ -82,7 +82,7 @@ QMap<int, QList<ZModflowGHBCell>> ghbPeriods(ZModflowData& model)
     return periods;
 }
 
-bool sameEntries(const QList<ZModflowGHBCell>& a, const QList<ZModflowGHBCell>& b)
+bool sameEntries(const QVector<ZModflowGHBCell>& a, const QVector<ZModflowGHBCell>& b)
 {
     if (a.size() != b.size())
         return false;
@@ -125,7 +125,7 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
             EXPECT_EQ(listed[period].reused, !imported.contains(period)) << "period " << period + 1;
             if (listed[period].reused)
                 continue;
-            const QList<ZModflowGHBCell>& cells = imported[period];
+            const QVector<ZModflowGHBCell>& cells = imported[period];
             ASSERT_EQ(cells.size(), listed[period].entries.size()) << "period " << period + 1;
             for (int i = 0; i < cells.size(); ++i) {
                 const QList<double>& echo = listed[period].entries[i];

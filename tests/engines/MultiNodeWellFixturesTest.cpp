@@ -97,7 +97,7 @@ TEST_F(MultiNodeWellFixturesTest, ImportWriteReimportAndRunTheEngine)
 
     // Period 3: the site labels, the DEFAULT percent limits, the QCUT rates, Rw -5000.
     bool found = false;
-    const QList<Node> third = mnw->LoadCells(2, found);
+    const QVector<Node> third = mnw->LoadCells(2, found);
     ASSERT_EQ(third.size(), 17);
     const Node& wellA = third.at(0);
     EXPECT_EQ(wellA.wellname, QStringLiteral("WELL-A"));

@@ -204,7 +204,7 @@ TEST_F(RiverDrainEngineTest, ADrainDrawnFromAPolygonAndReadBackFromACellFileGive
     drt->pickedVertex = 0;
     drt->ApplyPolygonData(0);
     bool found = false;
-    QList<ZModflowDRTCell> cells = drt->LoadCells(0, found);
+    QVector<ZModflowDRTCell> cells = drt->LoadCells(0, found);
     ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(drainValues(cells.at(0)), drainValues(placed));
 

@@ -49,7 +49,7 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
     oc->PrintInputValues = true;  // the listing echoes the reaches
 
     auto* ghb = dynamic_cast<ZModflowGHBPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::GHB));
-    QList<ZModflowGHBCell> held;
+    QVector<ZModflowGHBCell> held;
     for (const StreamReach& r : kStreamReaches)
         held << ZModflowGHBCell(0, r.column, 0, kHeldHead, 1.0e8, 0.0);
     ghb->Active = true;

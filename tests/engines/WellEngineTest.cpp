@@ -36,7 +36,7 @@ struct Sums {
     double out = 0.0;
 };
 
-Sums sumsOf(const QList<ZModflowWell>& wells)
+Sums sumsOf(const QVector<ZModflowWell>& wells)
 {
     Sums sums;
     for (const ZModflowWell& w : wells)
@@ -72,9 +72,9 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     auto* wel = new ZModflowWELPackage(model.get());  // owned by the model
     model->GetMt3dData()->WELDENS = 1;
     // Two layers of 10 rows and 12 columns; the first and last columns hold constant heads.
-    const QList<ZModflowWell> first{well(0, 4, 5, -250.5, 1000), well(1, 4, 5, -120, 1000), well(0, 2, 8, 75.25, 1025),
+    const QVector<ZModflowWell> first{well(0, 4, 5, -250.5, 1000), well(1, 4, 5, -120, 1000), well(0, 2, 8, 75.25, 1025),
                                     well(0, 2, 8, 10, 1025)};
-    const QList<ZModflowWell> third{well(1, 7, 3, -333.125, 1000), well(0, 5, 9, 44, 1010)};
+    const QVector<ZModflowWell> third{well(1, 7, 3, -333.125, 1000), well(0, 5, 9, 44, 1010)};
     ASSERT_TRUE(wel->SaveCells(0, first, true));
     ASSERT_TRUE(wel->SaveCells(2, third, true));
     wel->rebuildInputFile = true;

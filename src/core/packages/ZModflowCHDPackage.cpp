@@ -21,7 +21,7 @@ QString chdText(const char* text)
 }
 
 // The records of a period by 3-D cell index, in ascending order, each cell's in list order.
-std::map<int, QList<const ZModflowCHDCell*>> recordsByCell(const QList<ZModflowCHDCell>& records)
+std::map<int, QList<const ZModflowCHDCell*>> recordsByCell(const QVector<ZModflowCHDCell>& records)
 {
     std::map<int, QList<const ZModflowCHDCell*>> cells;
     for (const ZModflowCHDCell& record : records)
@@ -124,7 +124,7 @@ QString ZModflowCHDPackage::itmpLine(int itmp, int period) const
     return QStringLiteral("%1  0 -- 5. ITMP NP. Stress Period %2").arg(itmp).arg(period);
 }
 
-QList<ZModflowCHDCell> ZModflowCHDPackage::writtenCells(const RecordList& records) const
+QVector<ZModflowCHDCell> ZModflowCHDPackage::writtenCells(const RecordList& records) const
 {
     RecordList written;
     for (const auto& [index3D, cell] : recordsByCell(records)) {

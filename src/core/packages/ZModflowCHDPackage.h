@@ -50,7 +50,7 @@ public:
 
     // The records of each cell of a period merged into one: the mean heads and density, the
     // last record's density option; cells that are no-flow cells are left out.
-    QList<ZModflowCHDCell> writtenCells(const RecordList& records) const;
+    QVector<ZModflowCHDCell> writtenCells(const RecordList& records) const;
 
     // State of the file last imported (not stored).
     int m_NPCHD = 0;

@@ -93,7 +93,7 @@ QList<ZModflowFHBCell> ZModflowFHBPackage::GetCells(int, bool& found)
     ReadCellsHeader(-1, found);
     if (!found)
         return cells;
-    readCells<ZModflowFHBCell>(-1, cells, [](QXmlStreamReader& reader, ZModflowFHBCell& cell) {
+    readCells(-1, cells, [](QXmlStreamReader& reader, ZModflowFHBCell& cell) {
         cell.readXML(reader.attributes());
         reader.skipCurrentElement();
         return true;

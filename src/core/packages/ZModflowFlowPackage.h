@@ -75,28 +75,32 @@ public:
     bool arealData = false;
 
     // ---- Cell lists of a period ----
-    // Cell is a record class with XDataStream operators. writeCells stores the list in the
-    // current layout (header and chunks, the old rows deleted first) in one transaction; with
-    // setPeriodStatus the period is then marked as holding used data. False when any row
-    // failed: the period keeps what it had.
-    template <class Cell>
-    bool writeCells(int period, const QList<Cell>& cells, bool setPeriodStatus);
+    // List is a QList or QVector of a record class with XDataStream operators. writeCells stores
+    // the list in the current layout (header and chunks, the old rows deleted first) in one
+    // transaction; with setPeriodStatus the period is then marked as holding used data. False
+    // when any row failed: the period keeps what it had.
+    template <class List>
+    bool writeCells(int period, const List& cells, bool setPeriodStatus);
     // Reads the stored list of a period in the layout its header names. fromXml reads one cell
     // of a version 1.0 list from its element (positioned on the element's start); without it
-    // such a list reads as empty. False when the period has no header or a row does not decode.
-    template <class Cell>
-    bool readCells(int period, QList<Cell>& cells,
-                   const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml = {});
+    // such a list reads as empty. finish, when given, completes each cell just after it is read
+    // (while it is still in cache). False when the period has no header or a row does not decode.
+    template <class List>
+    bool readCells(int period, List& cells,
+                   const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml = {},
+                   const std::function<void(typename List::value_type&)>& finish = {});
     // The version 1.0 layout, which packages whose records keep their XML form (MNW1) still
     // write: the header row holds one element per cell, written by toXml. Rows of the other
     // layouts are deleted in the same transaction.
-    template <class Cell>
-    bool writeCellsXml(int period, const QList<Cell>& cells, bool setPeriodStatus,
-                       const std::function<void(QXmlStreamWriter&, const Cell&)>& toXml);
-    // The cells of a version 1.0 header document (as many as the header counts).
-    template <class Cell>
-    bool readCellsXml(int period, int count, QList<Cell>& cells,
-                      const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml) const;
+    template <class List>
+    bool writeCellsXml(int period, const List& cells, bool setPeriodStatus,
+                       const std::function<void(QXmlStreamWriter&, const typename List::value_type&)>& toXml);
+    // The cells of a version 1.0 header document (as many as the header counts), each completed
+    // by finish when given.
+    template <class List>
+    bool readCellsXml(int period, int count, List& cells,
+                      const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml,
+                      const std::function<void(typename List::value_type&)>& finish = {}) const;
 
     // The stored rows of a period's cell list (the header's number of cells and version come
     // from CellDataVersion and count).
@@ -196,8 +200,8 @@ protected:
     void discardEditedData();
 };
 
-template <class Cell>
-bool ZModflowFlowPackage::writeCells(int period, const QList<Cell>& cells, bool setPeriodStatus)
+template <class List>
+bool ZModflowFlowPackage::writeCells(int period, const List& cells, bool setPeriodStatus)
 {
     const double previousVersion = CellDataVersion;
     CellDataVersion = kCurrentCellDataVersion;
@@ -231,9 +235,10 @@ bool ZModflowFlowPackage::writeCells(int period, const QList<Cell>& cells, bool 
     return true;
 }
 
-template <class Cell>
-bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
-                                    const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml)
+template <class List>
+bool ZModflowFlowPackage::readCells(int period, List& cells,
+                                    const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml,
+                                    const std::function<void(typename List::value_type&)>& finish)
 {
     cells.clear();
     bool found = false;
@@ -245,8 +250,8 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
     // chunk that does not decode leaves nothing of itself.
     // Every record starts as a copy of one default record (fields older data lack keep their
     // defaults) rather than from a temporary built and destroyed per record.
-    const Cell fresh;
-    auto decode = [&cells, &fresh](XDataStream& stream) {
+    const typename List::value_type fresh;
+    auto decode = [&cells, &fresh, &finish](XDataStream& stream) {
         const int before = cells.size();
         quint32 count = 0;
         if (!stream.readElementCount(count))
@@ -254,16 +259,19 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
         cells.reserve(before + int(count));
         for (quint32 i = 0; i < count; ++i) {
             cells.append(fresh);
-            stream >> cells.last();
+            auto& cell = cells.last();
+            stream >> cell;
             if (stream.status() != QDataStream::Ok) {
                 cells.erase(cells.begin() + before, cells.end());
                 return false;
             }
+            if (finish)
+                finish(cell);
         }
         return true;
     };
     if (qFuzzyCompare(CellDataVersion, 1.0))
-        return !fromXml || readCellsXml(period, count, cells, fromXml);
+        return !fromXml || readCellsXml(period, count, cells, fromXml, finish);
     if (qFuzzyCompare(CellDataVersion, 2.0))
         return decodeCellsRow(period, cellsSingleRowName(), decode);
     const int chunks = countCellChunks(period);
@@ -274,24 +282,27 @@ bool ZModflowFlowPackage::readCells(int period, QList<Cell>& cells,
     return true;
 }
 
-template <class Cell>
-bool ZModflowFlowPackage::readCellsXml(int period, int count, QList<Cell>& cells,
-                                       const std::function<bool(QXmlStreamReader&, Cell&)>& fromXml) const
+template <class List>
+bool ZModflowFlowPackage::readCellsXml(int period, int count, List& cells,
+                                       const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml,
+                                       const std::function<void(typename List::value_type&)>& finish) const
 {
     QXmlStreamReader reader(readCellsHeaderDocument(period));
     reader.readNextStartElement();  // "Cells"
     while (cells.size() < count && reader.readNextStartElement()) {
-        Cell element;
+        typename List::value_type element;
         if (!fromXml(reader, element))
             return false;
+        if (finish)
+            finish(element);
         cells.append(element);
     }
     return !reader.hasError();
 }
 
-template <class Cell>
-bool ZModflowFlowPackage::writeCellsXml(int period, const QList<Cell>& cells, bool setPeriodStatus,
-                                        const std::function<void(QXmlStreamWriter&, const Cell&)>& toXml)
+template <class List>
+bool ZModflowFlowPackage::writeCellsXml(int period, const List& cells, bool setPeriodStatus,
+                                        const std::function<void(QXmlStreamWriter&, const typename List::value_type&)>& toXml)
 {
     if (setPeriodStatus)
         SetPeriodStatus(period, 1, 1);
@@ -302,7 +313,7 @@ bool ZModflowFlowPackage::writeCellsXml(int period, const QList<Cell>& cells, bo
     writer.writeStartElement(QStringLiteral("Cells"));
     writer.writeAttribute(QStringLiteral("CellDataVersion"), toBase64Value(CellDataVersion));
     writer.writeAttribute(QStringLiteral("numberofElements"), toBase64Value(cells.size()));
-    for (const Cell& cell : cells)
+    for (const auto& cell : cells)
         toXml(writer, cell);
     writer.writeEndElement();
     writer.writeEndDocument();

@@ -25,6 +25,7 @@
 #include <QList>
 #include <QString>
 #include <QTextStream>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -85,7 +86,9 @@ template <class Record>
 class ZModflowListPackage : public ZModflowListPackageBase, public RecordValuesOf<Record>::type
 {
 public:
-    using RecordList = QList<Record>;
+    // Records are held in place, one block per list: a period's load is then one allocation
+    // rather than one per record.
+    using RecordList = QVector<Record>;
 
     ZModflowListPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackageBase(model, item)
     {
@@ -152,7 +155,7 @@ public:
     bool SaveCells(int period, const RecordList& cells, bool updateStatus)
     {
         if constexpr (RecordStoredAsXml<Record>::value)
-            return writeCellsXml<Record>(period, cells, updateStatus, [](QXmlStreamWriter& writer, const Record& record) {
+            return writeCellsXml(period, cells, updateStatus, [](QXmlStreamWriter& writer, const Record& record) {
                 Record written = record;
                 written.writeXML(writer);
             });
@@ -767,17 +770,14 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
         reader.skipCurrentElement();
         return true;
     };
-    if constexpr (RecordStoredAsXml<Record>::value)
-        intact = readCellsXml(period, count, cells, fromXml);
-    else
-        intact = readCells(period, cells, fromXml);
-    if (!intact) {
-        cells.clear();
-        return cells;
-    }
     const int ncol = gridSize(0), nrow = gridSize(1);
-    for (Record& record : cells)
-        setIndices(record, ncol, nrow);
+    const std::function<void(Record&)> indexed = [ncol, nrow](Record& record) { setIndices(record, ncol, nrow); };
+    if constexpr (RecordStoredAsXml<Record>::value)
+        intact = readCellsXml(period, count, cells, fromXml, indexed);
+    else
+        intact = readCells(period, cells, fromXml, indexed);
+    if (!intact)
+        cells.clear();
     return cells;
 }
 

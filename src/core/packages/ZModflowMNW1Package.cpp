@@ -39,7 +39,7 @@ QString lossTypeText(int lossType)
 }
 
 // Appends the 1-based values of a node list, each only where it differs from the one before.
-void appendChangingValues(QString& name, const QList<ZModflowMNW1Cell>& nodes, int ZModflowMNW1Cell::*member)
+void appendChangingValues(QString& name, const QVector<ZModflowMNW1Cell>& nodes, int ZModflowMNW1Cell::*member)
 {
     for (int i = 0; i < nodes.size(); ++i)
         if (i == 0 || nodes.at(i).*member != nodes.at(i - 1).*member)
@@ -113,7 +113,7 @@ ZModflowMNW1Well* ZModflowMNW1Package::GetWellByGUID(const QString& key)
     return nullptr;
 }
 
-QString ZModflowMNW1Package::MakeWellName(const QList<ZModflowMNW1Cell>& nodes)
+QString ZModflowMNW1Package::MakeWellName(const QVector<ZModflowMNW1Cell>& nodes)
 {
     if (nodes.size() < 2)
         return QString();

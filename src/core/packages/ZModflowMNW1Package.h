@@ -50,7 +50,7 @@ public:
     ZModflowMNW1Well* GetWellByGUID(const QString& key);
     // The name of an unlabelled multi-node well: "W_", the 1-based layers, "_", the rows, "_", the
     // columns, each leaving out a value equal to the node's before; empty for fewer than 2 nodes.
-    static QString MakeWellName(const QList<ZModflowMNW1Cell>& nodes);
+    static QString MakeWellName(const QVector<ZModflowMNW1Cell>& nodes);
     // Drops the nodes of these wells from every stored period (periods without a row stay so)
     // and from the loaded one.
     void RemoveCellsOfWells(const QStringList& keys);
@@ -82,7 +82,7 @@ public:
     QString itmpLine(int itmp, int period) const override;
     // Node lines of one period's nodes, well by well in list order, each well's nodes by
     // layer, row and column; notWritten gets the nodes whose well does not exist.
-    QStringList periodNodeLines(QList<ZModflowMNW1Cell> nodes, QList<ZModflowMNW1Cell>* notWritten = nullptr);
+    QStringList periodNodeLines(QVector<ZModflowMNW1Cell> nodes, QVector<ZModflowMNW1Cell>* notWritten = nullptr);
 
     // ---- The import (ZModflowMNW1PackageFiles.cpp) ----
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override
@@ -102,8 +102,8 @@ private:
     QString nodeLine(const ZModflowMNW1Cell& node, const ZModflowMNW1Well& well, int position, double wellRate) const;
     bool readImportedFile(ModflowInputReader& reader, QTextStream& log);
     QString wellKeyOf(const QString& name, bool multiNode);
-    void closeImportedGroup(QList<ZModflowMNW1Cell>& group, QList<ZModflowMNW1Cell>& periodNodes);
+    void closeImportedGroup(QVector<ZModflowMNW1Cell>& group, QVector<ZModflowMNW1Cell>& periodNodes);
 
     QStringList m_OutputLines;
-    QList<ZModflowMNW1Cell> m_NotWritten;
+    QVector<ZModflowMNW1Cell> m_NotWritten;
 };

@@ -95,7 +95,7 @@ QString ZModflowMNW1Package::itmpLine(int itmp, int period) const
     return QStringLiteral("#____ Stress Period %1 ____\r\n#4. ITMP ADD\r\n%2").arg(period).arg(itmp);
 }
 
-QStringList ZModflowMNW1Package::periodNodeLines(QList<ZModflowMNW1Cell> nodes, QList<ZModflowMNW1Cell>* notWritten)
+QStringList ZModflowMNW1Package::periodNodeLines(QVector<ZModflowMNW1Cell> nodes, QVector<ZModflowMNW1Cell>* notWritten)
 {
     for (Node& node : nodes) {
         node.nodeOrder = model ? model->GetCellIndex3D(node.Column, node.Row, node.Layer) : 0;
@@ -323,7 +323,7 @@ QString ZModflowMNW1Package::wellKeyOf(const QString& name, bool multiNode)
     return well.GUID;
 }
 
-void ZModflowMNW1Package::closeImportedGroup(QList<ZModflowMNW1Cell>& group, QList<ZModflowMNW1Cell>& periodNodes)
+void ZModflowMNW1Package::closeImportedGroup(QVector<ZModflowMNW1Cell>& group, QVector<ZModflowMNW1Cell>& periodNodes)
 {
     if (group.isEmpty())
         return;

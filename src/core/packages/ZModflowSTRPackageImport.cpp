@@ -306,7 +306,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                     const ZSTRParameterInstance* instance =
                         parameter ? parameter->instance(named.value(1, QStringLiteral("DEFAULT"))) : nullptr;
                     if (instance)
-                        fromParameters += instance->cells;
+                        fromParameters += instance->cells.toList();
                 }
             } else if (itmp >= 0) {
                 if (!modflow96)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVector>
 #include <QMap>
 #include <QString>
 
@@ -41,7 +42,7 @@ public:
 
     QString version = QStringLiteral("1.00");
     QString INSTNAM = QStringLiteral("DEFAULT");
-    QList<Cell> cells;
+    QVector<Cell> cells;
 };
 
 // InstanceType is the package's own instance class, derived from ZListParameterInstance<Cell>.

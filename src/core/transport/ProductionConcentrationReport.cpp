@@ -70,7 +70,7 @@ void ProductionConcentrationReport::write(ZModflowWELPackage& wells, const QStri
         if (period < 0)
             continue;
         bool found = false;
-        const QList<ZModflowWell> list = wells.LoadCells(wells.GetEffectivePeriod(period), found);
+        const QVector<ZModflowWell> list = wells.LoadCells(wells.GetEffectivePeriod(period), found);
         if (!found)
             continue;
         const std::unique_ptr<float[]> rates = budget->GetTermAtDate(kWellsTerm, date);

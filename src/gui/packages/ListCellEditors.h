@@ -20,7 +20,7 @@ QWidget* listCellDialogParent();
 template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
 bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
 {
-    Dialog dialog(package.model, request.instances, request.layer, request.row, request.column,
+    Dialog dialog(package.model, request.instances.toList(), request.layer, request.row, request.column,
                   listCellDialogParent());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowContextHelpButtonHint);
@@ -41,7 +41,7 @@ bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPa
         request.includeConc = dialog.cbConc->isChecked();
     if (withOption)
         request.packageOption = dialog.packageOptionBox->isChecked();
-    request.instances = (dialog.*storedCells)();
+    request.instances = QVector<Record>::fromList((dialog.*storedCells)());
     request.scope = dialog.comboBox->currentIndex();
     return true;
 }

@@ -44,7 +44,7 @@ protected:
         file.close();
         return chd->ImportModflowFile(log, path, version, keepData);
     }
-    QList<ZModflowCHDCell> stored(int period)
+    QVector<ZModflowCHDCell> stored(int period)
     {
         bool found = false;
         return chd->LoadCells(period, found);
@@ -67,7 +67,7 @@ TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
     full.HeadConversionOption = 2;
     full.parameterNumber = 7;
     ASSERT_TRUE(chd->SaveCells(0, {full, chdCell(0, 0, 0, 1, 2, 0.0), chdCell(0, 1, 1, 3, 4)}, true));
-    const QList<ZModflowCHDCell> read = stored(0);
+    const QVector<ZModflowCHDCell> read = stored(0);
     ASSERT_EQ(read.size(), 3);
     const ZModflowCHDCell& back = read.at(0);
     EXPECT_EQ(back.name, full.name);
@@ -107,7 +107,7 @@ TEST_F(CHDPackage, VersionOneRecordsWithoutFactorsReadOne)
                     {"Shead", toBase64Value(4.5)},
                     {"flag", toBase64Value(1.0)}}}});
     ASSERT_TRUE(chd->writeCellsRow(0, chd->cellsHeaderName(), document));
-    const QList<ZModflowCHDCell> read = stored(0);
+    const QVector<ZModflowCHDCell> read = stored(0);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.at(0).Shead, 4.5);
     EXPECT_EQ(read.at(0).SheadFactor, 1.0);
@@ -173,7 +173,7 @@ TEST_F(CHDPackage, DensitiesComeBackUnderEitherDeclaredName)
             QStringLiteral("1 AUX CHDDENSOPT AUX %1\n1 0\n1 2 1 5 6 1 1025\n-1 0\n-1 0\n").arg(name).toLatin1();
         ASSERT_TRUE(import(text.constData(), 1)) << name << logText.toStdString();
         EXPECT_FALSE(logText.contains("is not kept")) << name << logText.toStdString();
-        const QList<ZModflowCHDCell> cells = stored(0);
+        const QVector<ZModflowCHDCell> cells = stored(0);
         ASSERT_EQ(cells.size(), 1) << name;
         EXPECT_EQ(cells.at(0).HeadConversionOption, 1) << name;
         EXPECT_EQ(cells.at(0).density, 1025) << name;
@@ -196,14 +196,14 @@ TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
                        "-1 0\n",
                        1))
         << logText.toStdString();
-    const QList<ZModflowCHDCell> first = stored(0);
+    const QVector<ZModflowCHDCell> first = stored(0);
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(0).Shead, 22);
     EXPECT_EQ(first.at(0).Ehead, 42);
     EXPECT_EQ(first.at(0).flag, 1.0);
     EXPECT_EQ(first.at(1).HeadConversionOption, 1);
     EXPECT_EQ(first.at(1).density, 1025);
-    const QList<ZModflowCHDCell> second = stored(1);
+    const QVector<ZModflowCHDCell> second = stored(1);
     ASSERT_EQ(second.size(), 1);
     EXPECT_EQ(second.at(0).Shead, 6);
     EXPECT_EQ(second.at(0).Ehead, 8);
@@ -218,7 +218,7 @@ TEST_F(CHDPackage, ImportMergesACellsRecordsAndReadsParametersAndDensities)
 
     // MODFLOW-96 records are specified-head cells too; Append adds the heads of a cell.
     ASSERT_TRUE(import("4\n1\n1 1 1 1 2\n-1\n-1\n", 0, true)) << logText.toStdString();
-    const QList<ZModflowCHDCell> appended = stored(0);
+    const QVector<ZModflowCHDCell> appended = stored(0);
     ASSERT_EQ(appended.size(), 2);
     EXPECT_EQ(appended.at(0).Shead, 23);
     EXPECT_EQ(appended.at(0).Ehead, 44);

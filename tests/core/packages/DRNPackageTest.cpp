@@ -171,7 +171,7 @@ TEST_F(DRNPackage, AutoLayerFollowsTheDrainElevation)
         {3, 2, 20, 0},   {3, 0, 5, 1},    {3, 2, 10, 0}, {3, 0, -20, 2},
         {2, 0, -20, 1},  {0, 2, 20, 1},   {1, 2, 5, 2},
     };
-    QList<ZModflowDRNCell> cells;
+    QVector<ZModflowDRNCell> cells;
     for (const Case& c : cases)
         cells << drain(c.startLayer, 0, c.column, c.elevation, 1);
     model.currentStressPeriod = 0;
@@ -179,7 +179,7 @@ TEST_F(DRNPackage, AutoLayerFollowsTheDrainElevation)
     drn->AutoLayer(false);
     EXPECT_TRUE(drn->PeriodInUse(0));
     bool found = false;
-    const QList<ZModflowDRNCell> stored = drn->LoadCells(0, found);
+    const QVector<ZModflowDRNCell> stored = drn->LoadCells(0, found);
     ASSERT_EQ(stored.size(), cases.size());
     for (int i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(drn->m_Cells.at(i).Layer, cases.at(i).layer) << i;
@@ -224,7 +224,7 @@ TEST_F(DRNPackage, StoredFormsAndNoTransportSources)
     ASSERT_TRUE(drn->writeCellsRow(0, drn->cellsHeaderName(), document));
     drn->SetPeriodStatus(0, 1, 1);
     bool found = false;
-    const QList<ZModflowDRNCell> read = drn->LoadCells(0, found);
+    const QVector<ZModflowDRNCell> read = drn->LoadCells(0, found);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.at(0).Condfact, 1.0);
     EXPECT_EQ(read.at(0).DrainBottomElevation, 7.0);

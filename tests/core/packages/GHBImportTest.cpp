@@ -34,7 +34,7 @@ protected:
     {
         return ghb->ImportModflowFile(log, file(text), 1, keep);
     }
-    QList<ZModflowGHBCell> period(int p)
+    QVector<ZModflowGHBCell> period(int p)
     {
         bool found = false;
         return ghb->LoadCells(p, found);
@@ -65,7 +65,7 @@ TEST_F(GHBImport, AuxiliaryColumnsGiveElevationAndDensity)
         EXPECT_EQ(ghb->m_auxDensityColumn, c.density);
         EXPECT_EQ(model.GetMt3dData()->GHBELEV, c.elevation >= 0 ? 1 : 0);
         EXPECT_EQ(model.GetMt3dData()->GHBDENS, c.density >= 0 ? 1 : 0);
-        const QList<ZModflowGHBCell> cells = period(0);
+        const QVector<ZModflowGHBCell> cells = period(0);
         ASSERT_EQ(cells.size(), 1);
         EXPECT_EQ(cells.at(0).Layer, 0);
         EXPECT_EQ(cells.at(0).Row, 1);
@@ -103,7 +103,7 @@ TEST_F(GHBImport, ParametersExpandIntoTheirPeriodsWithRunningNumbers)
                          "GHB_A SPRING\n"
                          "-1 0\n";
     ASSERT_TRUE(import2000(text)) << logText.toStdString();
-    const QList<ZModflowGHBCell> first = period(0);
+    const QVector<ZModflowGHBCell> first = period(0);
     ASSERT_EQ(first.size(), 4);
     EXPECT_EQ(first.at(0).parameterNumber, 0);
     EXPECT_EQ(first.at(1).Condfact, 4);
@@ -111,12 +111,12 @@ TEST_F(GHBImport, ParametersExpandIntoTheirPeriodsWithRunningNumbers)
     EXPECT_EQ(first.at(1).parameterNumber, 2) << "second instance of the first parameter";
     EXPECT_EQ(first.at(2).parameterNumber, 3);
     EXPECT_EQ(first.at(3).Cond, 1.5) << "the PVAL value replaces Parval";
-    const QList<ZModflowGHBCell> second = period(1);
+    const QVector<ZModflowGHBCell> second = period(1);
     ASSERT_EQ(second.size(), 2) << "ITMP -1 with NP 1: the reused plain entry and the parameter's";
     EXPECT_EQ(second.at(0).parameterNumber, 0);
     EXPECT_EQ(second.at(1).parameterNumber, 1);
     EXPECT_EQ(second.at(1).Cond, 0.5);
-    const QList<ZModflowGHBCell> third = period(2);
+    const QVector<ZModflowGHBCell> third = period(2);
     ASSERT_EQ(third.size(), 1) << "reusing after a period with parameter entries: the plain entry only";
     EXPECT_EQ(third.at(0).parameterNumber, 0);
 }
@@ -126,11 +126,11 @@ TEST_F(GHBImport, KeepingDataAddsToPeriodsAndStoresReusedOnesOnce)
     ASSERT_TRUE(ghb->SaveCells(0, {ZModflowGHBCell(0, 9, 9, 1, 1, 0)}, true));
     ASSERT_TRUE(ghb->SaveCells(1, {ZModflowGHBCell(1, 8, 8, 1, 1, 0)}, true));
     ASSERT_TRUE(import2000("3 0\n1 0\n1 1 1 5 5\n-1 0\n-1 0\n", true)) << logText.toStdString();
-    const QList<ZModflowGHBCell> first = period(0);
+    const QVector<ZModflowGHBCell> first = period(0);
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(0).Column, 9) << "earlier cells first";
     EXPECT_EQ(first.at(1).Column, 0);
-    const QList<ZModflowGHBCell> second = period(1);
+    const QVector<ZModflowGHBCell> second = period(1);
     ASSERT_EQ(second.size(), 2) << "a reused period keeps its own entries once and adds the reused ones";
     EXPECT_EQ(second.at(0).Column, 8);
     EXPECT_EQ(second.at(1).Column, 0);
@@ -169,7 +169,7 @@ TEST_F(GHBImport, Modflow96FixedColumns)
     QString valid = text;
     valid.replace(QStringLiteral("\n1 1 1 1\n"), QStringLiteral("\n")).replace(QStringLiteral("%1\n").arg(2, 10), QStringLiteral("%1\n").arg(1, 10));
     ASSERT_TRUE(ghb->ImportModflowFile(log, file(valid + QStringLiteral("%1\n").arg(0, 10)), 0, false)) << logText.toStdString();
-    const QList<ZModflowGHBCell> cells = period(0);
+    const QVector<ZModflowGHBCell> cells = period(0);
     ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(cells.at(0).Layer, 1);
     EXPECT_EQ(cells.at(0).Row, 2);

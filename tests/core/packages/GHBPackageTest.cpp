@@ -78,7 +78,7 @@ TEST_F(GHBPackage, InputFileSkipsInactiveCellsAndReusesPeriods)
     project.dis->NCOL = 50;
     setIbound(0, {{5, 0}, {6, -1}});  // row 1, columns 6 and 7 of layer 1
     setIbound(1);
-    QList<ZModflowGHBCell> cells{entry(0, 11, 39, 105.25, 350.5), entry(0, 11, 40, 105.25, 350.5),
+    QVector<ZModflowGHBCell> cells{entry(0, 11, 39, 105.25, 350.5), entry(0, 11, 40, 105.25, 350.5),
                                  entry(0, 0, 5, 1, 2), entry(0, 0, 6, 1, 2)};
     ASSERT_TRUE(ghb->SaveCells(0, cells, true));
     model.GetMt3dData()->GHBELEV = 1;
@@ -155,7 +155,7 @@ TEST_F(GHBPackage, LargePeriodsAreStoredInChunksAndReplacedWhole)
 {
     ZModflowGHBCell small = entry(0, 1, 2, 3, 4);
     small.conc.clear();
-    QList<ZModflowGHBCell> many;
+    QVector<ZModflowGHBCell> many;
     many.reserve(450000);
     for (int i = 0; i < 450000; ++i) {
         small.BHead = i;
@@ -164,7 +164,7 @@ TEST_F(GHBPackage, LargePeriodsAreStoredInChunksAndReplacedWhole)
     ASSERT_TRUE(ghb->SaveCells(0, many, true));
     EXPECT_EQ(chunkRows(0), 3);
     bool found = false;
-    const QList<ZModflowGHBCell> read = ghb->LoadCells(0, found);
+    const QVector<ZModflowGHBCell> read = ghb->LoadCells(0, found);
     ASSERT_EQ(read.size(), 450000);
     EXPECT_EQ(read.at(200000).BHead, 200000.0);
     EXPECT_EQ(read.last().BHead, 449999.0);
@@ -216,7 +216,7 @@ TEST_F(GHBPackage, PolygonAndPolylineEntries)
     ghb->m_Cells = {entry(1, 0, 3, 9, 9), entry(0, 0, 3, 9, 9)};
     ghb->ApplyPolygonIntersections(0, {record(3, "p1", {0.5, 12, 1, 1000, 4.7, 0}), record(4, "p1", {0.5, 12, 1, 1000, 4, 0})}, -1);
     ASSERT_EQ(ghb->m_Cells.size(), 3);
-    const QList<ZModflowGHBCell> here = ghb->CellInstances(1, 0, 3);
+    const QVector<ZModflowGHBCell> here = ghb->CellInstances(1, 0, 3);
     ASSERT_EQ(here.size(), 1);
     EXPECT_EQ(here.at(0).Cond, 10000);
     EXPECT_EQ(here.at(0).BHead, 12);
@@ -245,7 +245,7 @@ TEST_F(GHBPackage, PolygonAndPolylineEntries)
         environment.coordinateSystemId = [coordinateSystem] { return coordinateSystem; };
         ZObjectData::setEnvironment(environment);
         ghb->ApplyPolylineIntersections(true, {record(5, "l1", {2, 1, 0, 0, 0, 0, 100}), record(5, "l1", {2, 1, 0, 0, 0, 0, 50})}, -1);
-        const QList<ZModflowGHBCell> pieces = ghb->CellInstances(1, 0, 5);
+        const QVector<ZModflowGHBCell> pieces = ghb->CellInstances(1, 0, 5);
         ASSERT_EQ(pieces.size(), 2);
         const double factor = coordinateSystem == 0 ? 3.280839895013123 : 1.0;
         EXPECT_DOUBLE_EQ(pieces.at(0).Cond, 200 * factor);

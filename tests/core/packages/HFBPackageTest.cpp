@@ -51,7 +51,7 @@ QString place(const ZModflowHFBCell& c)
         .arg(c.parameterNumber);
 }
 
-QStringList places(const QList<ZModflowHFBCell>& cells)
+QStringList places(const QVector<ZModflowHFBCell>& cells)
 {
     QStringList list;
     for (const ZModflowHFBCell& cell : cells)
@@ -68,8 +68,8 @@ protected:
 
     ZModflowHFBPackage* hfb = package;
 
-    void store(const QList<ZModflowHFBCell>& cells) { ASSERT_TRUE(hfb->WriteCellsXML(cells)); }
-    QList<ZModflowHFBCell> stored() const { return hfb->ReadStoredCells(); }
+    void store(const QVector<ZModflowHFBCell>& cells) { ASSERT_TRUE(hfb->WriteCellsXML(cells)); }
+    QVector<ZModflowHFBCell> stored() const { return hfb->ReadStoredCells(); }
     QString fileWith(const QByteArray& text, const char* name = "import.hfb6")
     {
         const QString path = project.folder.filePath(name);
@@ -107,7 +107,7 @@ TEST_F(HFBPackage, IdentityAndTheStoredDocument)
     named.Factor = 4.0;
     named.name = QStringLiteral("wall");
     store({barrier(0, 4, 6, Face::Right, 0.001), named});
-    const QList<ZModflowHFBCell> read = hfb->ReadStoredCells(found);
+    const QVector<ZModflowHFBCell> read = hfb->ReadStoredCells(found);
     EXPECT_TRUE(found);
     EXPECT_EQ(places(read), QStringList({"0 4 6 2 0.001 1 0", "1 4 6 4 2.5 4 3"}));
     EXPECT_EQ(read.at(1).name, QStringLiteral("wall"));
@@ -425,7 +425,7 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
     model.currentColumn = 3;
     hfb->Reset();
     EXPECT_EQ(stored().size(), 2 * 10 * 10 * 2);
-    const QList<ZModflowHFBCell> reset = stored();
+    const QVector<ZModflowHFBCell> reset = stored();
     EXPECT_EQ(reset.last().cellindex3D, 199);
     EXPECT_EQ(reset.last().Layer, 1);
 

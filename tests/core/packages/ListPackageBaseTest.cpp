@@ -109,7 +109,7 @@ protected:
 
 TEST_F(ListPackageBase, LongPeriodsTravelInChunksThroughEditsRefinementAndTheFile)
 {
-    QList<StageCell> cells;
+    QVector<StageCell> cells;
     for (int i = 0; i < 200001; ++i)
         cells << stageCell(i % 2, i % 2, i % 3, 1.0, i);
     ASSERT_TRUE(package->SaveCells(1, cells, true));
@@ -143,7 +143,7 @@ TEST_F(ListPackageBase, LongPeriodsTravelInChunksThroughEditsRefinementAndTheFil
 
     // Refine: column 0 becomes three columns; its conductance splits, its stage is copied.
     EXPECT_EQ(package->RefineColumns({3, 1, 1}), 5);
-    const QList<StageCell> refined = package->CellInstances(0, 0, 2);
+    const QVector<StageCell> refined = package->CellInstances(0, 0, 2);
     ASSERT_EQ(refined.size(), 1);
     EXPECT_DOUBLE_EQ(refined.constFirst().conductance, 2.0);
     EXPECT_DOUBLE_EQ(refined.constFirst().stage, -7.0);
@@ -173,13 +173,13 @@ TEST_F(ListPackageBase, AFailedSaveKeepsThePeriodAsItWas)
             "CREATE TRIGGER refuse_second_chunk BEFORE INSERT ON ModelData WHEN upper(NEW.Name) = "
             "'MDT_STAGETEST_CELLSBIN_1' BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
     }
-    QList<StageCell> many;
+    QVector<StageCell> many;
     for (int i = 0; i < 200001; ++i)
         many << stageCell(0, 0, 0, 1, i);
     EXPECT_FALSE(package->SaveCells(0, many, true));
 
     bool found = false;
-    const QList<StageCell> kept = package->LoadCells(0, found);
+    const QVector<StageCell> kept = package->LoadCells(0, found);
     EXPECT_TRUE(found);
     ASSERT_EQ(kept.size(), 2);
     EXPECT_EQ(kept.at(1).stage, 2);
@@ -197,7 +197,7 @@ TEST_F(ListPackageBase, ASecondSaveOfAnOlderLayoutDropsItsSingleRow)
     ASSERT_TRUE(package->writeCellsHeader(0, 1));
     ASSERT_TRUE(package->writeCellsRow(0, package->cellsSingleRowName(), single));
     bool found = false;
-    QList<StageCell> read = package->LoadCells(0, found);
+    QVector<StageCell> read = package->LoadCells(0, found);
     ASSERT_EQ(read.size(), 1);
     EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.0);
 
@@ -277,7 +277,7 @@ TEST_F(ListPackageBase, TheEditedCellReceivesEveryRecordOfTheDialog)
     };
     package->EditColumnSectionCell({}, 1, 1, 2);
     editor = {};
-    const QList<StageCell> edited = package->CellInstances(1, 1, 2);
+    const QVector<StageCell> edited = package->CellInstances(1, 1, 2);
     ASSERT_EQ(edited.size(), 2);
     EXPECT_EQ(edited.at(0).stage, 9);
     EXPECT_EQ(edited.at(1).stage, 6);
@@ -361,13 +361,13 @@ TEST_F(ListPackageBase, TheImportLoopReadsParametersReusesPeriodsAndStopsAtAnEar
     EXPECT_FALSE(logText.contains("imported successfully"));
 
     bool found = false;
-    const QList<StageCell> first = stages.LoadCells(0, found);
+    const QVector<StageCell> first = stages.LoadCells(0, found);
     ASSERT_EQ(first.size(), 1);
     EXPECT_EQ(first.at(0).cellindex3D, 2);
     EXPECT_EQ(first.at(0).conductance, 1);
     EXPECT_EQ(first.at(0).stage, 7);
     // Period 2: the plain record again, then the fall instance with its values times Parval.
-    const QList<StageCell> second = stages.LoadCells(1, found);
+    const QVector<StageCell> second = stages.LoadCells(1, found);
     ASSERT_EQ(second.size(), 3);
     EXPECT_EQ(second.at(1).cellindex3D, 0 + 1 * 3);
     EXPECT_EQ(second.at(1).conductance, 10);
@@ -392,7 +392,7 @@ TEST_F(ListPackageBase, AMissingFileChangesNothingAndAppendKeepsTheStoredRecords
     const QString path = project.folder.filePath("plain.stg");
     writeText(path, "3\n1\n1 1 1 2 3\n\n-1\n0\n");
     ASSERT_TRUE(stages.ImportModflowFile(log, path, 0, true)) << logText.toStdString();
-    const QList<StageCell> appended = stages.LoadCells(0, found);
+    const QVector<StageCell> appended = stages.LoadCells(0, found);
     ASSERT_EQ(appended.size(), 2);
     EXPECT_EQ(appended.at(0).stage, 8);
     EXPECT_EQ(appended.at(1).stage, 3);

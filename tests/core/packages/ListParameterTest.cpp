@@ -69,9 +69,9 @@ TEST(ListParameter, PeriodsSelectParametersAndInstancesByName)
 
     const Parameter* found = Parameter::find(parameters, QStringLiteral("riv_a"));
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found->instance(QStringLiteral("fall"))->cells, QList<int>({3}));
-    EXPECT_EQ(found->instance(QStringLiteral("WINTER"))->cells, QList<int>({1, 2}));
-    EXPECT_EQ(found->instance(QString())->cells, QList<int>({1, 2}));
+    EXPECT_EQ(found->instance(QStringLiteral("fall"))->cells, QVector<int>({3}));
+    EXPECT_EQ(found->instance(QStringLiteral("WINTER"))->cells, QVector<int>({1, 2}));
+    EXPECT_EQ(found->instance(QString())->cells, QVector<int>({1, 2}));
     EXPECT_EQ(Parameter::find(parameters, QStringLiteral("RIV_B"))->instance(QString()), nullptr);
     EXPECT_EQ(Parameter::find(parameters, QStringLiteral("RIV_C")), nullptr);
 }

@@ -201,7 +201,7 @@ TYPED_TEST(ListRecordTables, EveryStoredFieldSurvivesTheStreamAndTheVersionOneFo
     ASSERT_TRUE(this->package->writeCellsRow(0, this->package->cellsHeaderName(), testsupport::versionOneCells({element})));
     this->package->SetPeriodStatus(0, 1, 1);
     bool found = false;
-    const QList<Record> read = this->package->LoadCells(0, found);
+    const QVector<Record> read = this->package->LoadCells(0, found);
     ASSERT_EQ(read.size(), 1);
     TestFixture::expectSameFields(record, read.at(0), TestFixture::keyedFields());
     EXPECT_EQ(read.at(0).cellindex3D, 2 + (1 + 1 * 2) * 3);

@@ -52,7 +52,7 @@ protected:
         return path;
     }
     bool import(const QString& text) { return package->ImportModflowFile(log, file(text), 1, false); }
-    QList<Node> period(int p)
+    QVector<Node> period(int p)
     {
         bool found = false;
         return package->LoadCells(p, found);
@@ -97,7 +97,7 @@ TEST_F(MNW1Package, NodesAndWellsKeepEveryStoredMember)
     ASSERT_TRUE(mnw->SaveCells(1, {stored}, true));
     mnw->wells = {well};
     ASSERT_TRUE(mnw->SaveSettingsAndWells());
-    const QList<Node> read = period(1);
+    const QVector<Node> read = period(1);
     ASSERT_EQ(read.size(), 1);
     const Node& n = read.at(0);
     EXPECT_DOUBLE_EQ(n.DataVersion, 1.1);  // written as the present version
@@ -262,7 +262,7 @@ TEST_F(MNW1Package, ImportReadsNodesIntoWells)
     EXPECT_EQ(mnw->exponent, 2.5);
     EXPECT_TRUE(logText.contains("....imported successfully.\r\n"));
 
-    const QList<Node> first = period(0);
+    const QVector<Node> first = period(0);
     ASSERT_EQ(first.size(), 6);
     const Node& a = first.at(0);
     EXPECT_EQ(a.Layer, 0);
@@ -308,7 +308,7 @@ TEST_F(MNW1Package, ImportReadsNodesIntoWells)
 
     // ITMP -1 reuses, ADD after it starts from nothing; a percent DEFAULT limit goes to later lines.
     EXPECT_FALSE(mnw->PeriodInUse(1));
-    const QList<Node> third = period(2);
+    const QVector<Node> third = period(2);
     ASSERT_EQ(third.size(), 2);
     EXPECT_TRUE(third.at(1).IsQLimitOn);
     EXPECT_TRUE(third.at(1).UseQCutPercentage);
@@ -346,11 +346,11 @@ TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
     const QString text = "10 308 1 REF SP: 1\nLINEAR\n3\n1 2 3 -100 0.5 0.2 0.7 DD 5 9 SITE:A\n"
                          "2 2 3 -50 MN 1 0.3 0.1 -1E26 0 2 Q-%CUT: 20 60\n3 4 5 40 1 -2 0 QCUT: 1 2\n-1\n0\n";
     ASSERT_TRUE(import(text)) << logText.toStdString();
-    const auto byCell = [](QList<Node> nodes) {
+    const auto byCell = [](QVector<Node> nodes) {
         std::sort(nodes.begin(), nodes.end(), [](const Node& a, const Node& b) { return a.cellindex3D < b.cellindex3D; });
         return nodes;
     };
-    const QList<Node> before = byCell(period(0));
+    const QVector<Node> before = byCell(period(0));
     mnw->wells[2].exclude = false;  // site labels written back
     ASSERT_TRUE(mnw->SaveSettingsAndWells());
     ASSERT_EQ(write(), 1);
@@ -359,7 +359,7 @@ TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
     const int wellCount = mnw->wells.size();
     ASSERT_TRUE(import(QString::fromLatin1(written.readAll())));
     EXPECT_EQ(mnw->wells.size(), wellCount) << "a new import starts from a package without the old wells";
-    const QList<Node> after = byCell(period(0));  // written well by well
+    const QVector<Node> after = byCell(period(0));  // written well by well
     ASSERT_EQ(after.size(), before.size());
     for (int i = 0; i < before.size(); ++i) {
         SCOPED_TRACE(i);

@@ -238,7 +238,7 @@ TEST_F(RIVPackage, CheckReportsEachFindingWithItsCells)
     // Warnings alone pass; an inactive reach's conductance is listed only beside an active one's;
     // a reach outside the grid is an error; an empty used period passes.
     struct Case {
-        QList<ZModflowRiverCell> cells;
+        QVector<ZModflowRiverCell> cells;
         bool passed;
         QString findings;
     };
@@ -295,7 +295,7 @@ TEST_F(RIVPackage, StreamFormIsFieldByFieldInStoredOrder)
     // Stored and loaded: three concentrations stay three, the indices follow the grid.
     ASSERT_TRUE(riv->SaveCells(0, {cell}, true));
     bool found = false;
-    const QList<ZModflowRiverCell> loaded = riv->LoadCells(0, found);
+    const QVector<ZModflowRiverCell> loaded = riv->LoadCells(0, found);
     ASSERT_EQ(loaded.size(), 1);
     EXPECT_EQ(loaded.at(0).conc, cell.conc);
     EXPECT_EQ(loaded.at(0).Rbot, 3.25);
@@ -325,7 +325,7 @@ TEST_F(RIVPackage, OlderStoredFormsLoadAndAreRewrittenCurrent)
     ASSERT_TRUE(riv->writeCellsRow(1, riv->cellsSingleRowName(), single));
 
     bool found = false;
-    QList<ZModflowRiverCell> xml = riv->LoadCells(0, found);
+    QVector<ZModflowRiverCell> xml = riv->LoadCells(0, found);
     ASSERT_EQ(xml.size(), 1);
     EXPECT_EQ(riv->CellDataVersion, 1.0);
     EXPECT_EQ(xml.at(0).Stage, 8.0);
@@ -334,7 +334,7 @@ TEST_F(RIVPackage, OlderStoredFormsLoadAndAreRewrittenCurrent)
     EXPECT_EQ(xml.at(0).conc.at(2), 3.0);
     EXPECT_EQ(xml.at(0).conc.at(3), ModflowCell::NoValue);
     EXPECT_EQ(xml.at(0).cellindex3D, (2 + 10) * 10);
-    const QList<ZModflowRiverCell> binary = riv->LoadCells(1, found);
+    const QVector<ZModflowRiverCell> binary = riv->LoadCells(1, found);
     ASSERT_EQ(binary.size(), 1);
     EXPECT_EQ(binary.at(0).Rbot, 4.0);
 
@@ -400,7 +400,7 @@ TEST_F(RIVPackage, AutoLayerFollowsTheRiverbedBottom)
     riv->AutoLayer(false);
     EXPECT_TRUE(riv->PeriodInUse(1));
     bool found = false;
-    const QList<ZModflowRiverCell> stored = riv->LoadCells(1, found);
+    const QVector<ZModflowRiverCell> stored = riv->LoadCells(1, found);
     ASSERT_EQ(stored.size(), 3);
     EXPECT_EQ(stored.at(0).Layer, 1);
     EXPECT_EQ(stored.at(0).cellindex3D, 5 + (5 + 10) * 10);

@@ -48,7 +48,7 @@ TEST_F(WELPackage, IdentityAndNameFileLine)
 
 TEST_F(WELPackage, InputFileLines)
 {
-    QList<ZModflowWell> wells;
+    QVector<ZModflowWell> wells;
     for (int i = 0; i < 12; ++i)
         wells << well(0, 0, i % 10, -1.5 * (i + 1));
     ASSERT_TRUE(wel->SaveCells(0, wells, true));
@@ -146,8 +146,8 @@ TEST_F(WELPackage, CheckJudgesPumpingWellsByIbound)
 
 TEST_F(WELPackage, StorageCountsAndTransportSources)
 {
-    QList<ZModflowWell> three{well(0, 0, 0, -1), well(0, 0, 1, 2), well(0, 0, 2, 0)};
-    QList<ZModflowWell> seven = three + three + QList<ZModflowWell>{well(1, 1, 1, 4)};
+    QVector<ZModflowWell> three{well(0, 0, 0, -1), well(0, 0, 1, 2), well(0, 0, 2, 0)};
+    QVector<ZModflowWell> seven = three + three + QVector<ZModflowWell>{well(1, 1, 1, 4)};
     ASSERT_TRUE(wel->SaveCells(0, three, true));
     ASSERT_TRUE(wel->SaveCells(1, seven, true));
     ASSERT_TRUE(wel->SaveCells(2, seven.mid(0, 5), true));
@@ -155,7 +155,7 @@ TEST_F(WELPackage, StorageCountsAndTransportSources)
     wel->SetPeriodStatus(1, 1, 0);  // stored but not used
     EXPECT_EQ(wel->GetSinkSourceCount(), 5);
 
-    QList<ZModflowWell> sources = {well(0, 0, 0, -1), well(1, 2, 3, 2)};
+    QVector<ZModflowWell> sources = {well(0, 0, 0, -1), well(1, 2, 3, 2)};
     sources[1].conc[0] = 7.5;
     ASSERT_TRUE(wel->SaveCells(0, sources, true));
     const QList<ss> list = wel->GetSinkSourceCells(nullptr, 0);
@@ -180,7 +180,7 @@ TEST_F(WELPackage, OlderStoredFormsRead)
                     {"conc", toBase64Value(QList<double>{1, 2, 3})}}}});
     ASSERT_TRUE(wel->writeCellsRow(0, wel->cellsHeaderName(), document));
     bool found = false;
-    const QList<ZModflowWell> read = wel->LoadCells(0, found);
+    const QVector<ZModflowWell> read = wel->LoadCells(0, found);
     ASSERT_EQ(read.size(), 1);
     EXPECT_EQ(read.at(0).Q, -42.0);
     EXPECT_EQ(read.at(0).cellindex3D, (2 + 10) * 10);
@@ -229,7 +229,7 @@ TEST_F(WELPackage, RowsStoredInFullLoadTheSameAndAreStoredAgainCompactly)
     wel->SetPeriodStatus(1, 1, 1);
 
     bool found = false, intact = false;
-    const QList<ZModflowWell> read = wel->LoadCells(1, found, intact);
+    const QVector<ZModflowWell> read = wel->LoadCells(1, found, intact);
     ASSERT_TRUE(intact);
     ASSERT_EQ(read.size(), 2);
     EXPECT_EQ(read.at(0).Q, -4.5);
@@ -255,7 +255,7 @@ TEST_F(WELPackage, RowsStoredInFullLoadTheSameAndAreStoredAgainCompactly)
     ASSERT_TRUE(wel->readCellsRow(1, wel->cellsChunkName(0), stored));
     EXPECT_EQ(stored, twoWellChunk(false, custom));
     EXPECT_EQ(stored.size(), chunk.size() - 100 * 8);
-    const QList<ZModflowWell> again = wel->LoadCells(1, found, intact);
+    const QVector<ZModflowWell> again = wel->LoadCells(1, found, intact);
     ASSERT_TRUE(intact);
     ASSERT_EQ(again.size(), 2);
     EXPECT_TRUE(again.at(0).conc.isSharedWith(ZModflowWell().conc));
@@ -282,7 +282,7 @@ TEST_F(WELPackage, ManyWellsAreWrittenLineForLineWithDensitiesAndNames)
 {
     // Enough wells for the lines to be written in several blocks, some named, densities written.
     model.GetMt3dData()->WELDENS = 1;
-    QList<ZModflowWell> wells;
+    QVector<ZModflowWell> wells;
     QStringList expected;
     for (int i = 0; i < 3000; ++i) {
         ZModflowWell w = well(i % 2, (i / 10) % 10, i % 10, -0.1 * (i + 1) / 7.0);
@@ -444,7 +444,7 @@ TEST_F(WELPackage, ImportReadsAuxiliaryDensityAndName)
     EXPECT_EQ(wel->m_DensityColumn, 0);
     EXPECT_EQ(model.GetMt3dData()->WELDENS, 1);
     bool found = false;
-    const QList<ZModflowWell> first = wel->LoadCells(0, found);
+    const QVector<ZModflowWell> first = wel->LoadCells(0, found);
     ASSERT_EQ(first.size(), 1);
     EXPECT_EQ(first.at(0).Layer, 0);
     EXPECT_EQ(first.at(0).Row, 1);
@@ -485,7 +485,7 @@ TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
         EXPECT_EQ(wel->m_NPWEL, 1);
         bool found = false;
         // Period 1: the plain well, then instance b's wells numbered 2.
-        const QList<ZModflowWell> first = wel->LoadCells(0, found);
+        const QVector<ZModflowWell> first = wel->LoadCells(0, found);
         ASSERT_EQ(first.size(), 3);
         EXPECT_EQ(first.at(0).Q, -7);
         EXPECT_EQ(first.at(0).parameterNumber, 0);
@@ -495,14 +495,14 @@ TEST_F(WELPackage, ImportExpandsParameterInstancesWithTheirNumbers)
             EXPECT_EQ(first.at(i).Layer, 1);
         }
         // Period 2 reuses the plain well and takes instance a (number 1).
-        const QList<ZModflowWell> second = wel->LoadCells(1, found);
+        const QVector<ZModflowWell> second = wel->LoadCells(1, found);
         ASSERT_EQ(second.size(), 3);
         EXPECT_EQ(second.at(0).Q, -7);
         EXPECT_EQ(second.at(1).parameterNumber, 1);
         EXPECT_EQ(second.at(2).Column, 1);
         // Period 3 names no parameter: the engine keeps the plain well only.
         ASSERT_TRUE(wel->PeriodInUse(2));
-        const QList<ZModflowWell> third = wel->LoadCells(2, found);
+        const QVector<ZModflowWell> third = wel->LoadCells(2, found);
         ASSERT_EQ(third.size(), 1);
         EXPECT_EQ(third.at(0).Q, -7);
     }
@@ -533,7 +533,7 @@ TEST_F(WELPackage, ImportStopsAtTabFilesAndReadsFixedColumns)
                                                         "        -1\n");
     ASSERT_TRUE(wel->ImportModflowFile(log, fixed, 1, false)) << logText.toStdString();
     bool found = false;
-    const QList<ZModflowWell> wells = wel->LoadCells(0, found);
+    const QVector<ZModflowWell> wells = wel->LoadCells(0, found);
     ASSERT_EQ(wells.size(), 2);
     EXPECT_EQ(wells.at(1).Q, -250);
     EXPECT_EQ(wells.at(0).Q, -250.5);

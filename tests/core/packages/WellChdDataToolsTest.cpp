@@ -315,7 +315,7 @@ TEST_F(WellChdDataTools, WellsFromPolygonsAndPolylines)
     model.currentStressPeriod = 0;
     wel->m_Cells = {dataWell(1, 0, 3, -9), dataWell(0, 0, 3, -9)};
     wel->ApplyPolygonIntersections(0, {shapeRecord(3, "p1", {0.001, 1000, 4.7, 0}, {2.5})}, -1);
-    QList<ZModflowWell> here = wel->CellInstances(1, 0, 3);
+    QVector<ZModflowWell> here = wel->CellInstances(1, 0, 3);
     ASSERT_EQ(here.size(), 1);
     EXPECT_DOUBLE_EQ(here.at(0).Q, 0.1) << "0.001 per unit area on a 10 x 10 cell";
     EXPECT_EQ(here.at(0).density, 1000);
@@ -359,7 +359,7 @@ TEST_F(WellChdDataTools, ChdRecordsFromShapes)
     };
     for (const Case c : {Case{7, 3}, Case{2.9, 2}, Case{-2, 0}}) {
         chd->ApplyPolygonIntersections(0, {shapeRecord(11, "p1", {1, 10, 20, 1025, c.option})}, -1);
-        const QList<ZModflowCHDCell> here = chd->CellInstances(0, 1, 1);
+        const QVector<ZModflowCHDCell> here = chd->CellInstances(0, 1, 1);
         ASSERT_EQ(here.size(), 1);
         EXPECT_EQ(here.at(0).HeadConversionOption, c.stored) << c.option;
         EXPECT_EQ(here.at(0).Shead, 10);
@@ -387,7 +387,7 @@ TEST_F(WellChdDataTools, CopiedLayersReplaceTheTargetAndTakeTheShapes)
     ASSERT_TRUE(wel->SaveData(0, 0, -1));
     ASSERT_TRUE(wel->CopyLayerData(0, -1, 0, 1));
     bool found = false;
-    const QList<ZModflowWell> stored = wel->LoadCells(0, found);
+    const QVector<ZModflowWell> stored = wel->LoadCells(0, found);
     ASSERT_EQ(stored.size(), 4);
     int inTarget = 0;
     for (const ZModflowWell& w : stored)

@@ -59,7 +59,7 @@ protected:
         file.write(text.toLatin1());
         return name;
     }
-    QList<ZModflowWell> period(int p)
+    QVector<ZModflowWell> period(int p)
     {
         bool found = false;
         return wel->LoadCells(p, found);
@@ -91,7 +91,7 @@ TEST_F(WellFileImport, RatesSplitByScreenTransmissivity)
     recorder.fileNames << name;
     ASSERT_TRUE(wel->ImportWells());
     EXPECT_EQ(period(0).size(), 1);
-    const QList<ZModflowWell> second = period(1);
+    const QVector<ZModflowWell> second = period(1);
     ASSERT_EQ(second.size(), 1 + 3 + 1) << "the earlier well, now the period's own, and the new ones";
     EXPECT_EQ(second.at(0).Q, -5);
     const double expected[] = {-500, -250, -250};
@@ -119,7 +119,7 @@ TEST_F(WellFileImport, HeadOptionAndRefusedFiles)
     setArray("MDT_StartingHead", 2, 85);
     setArray("MDT_IBOUND", 2, 0);
     ASSERT_TRUE(wel->ImportWellFile(write("#WELLFILE head\nW," + at(0, 0) + ", 95, 45\n#PUMPING\n1, -30\n")));
-    const QList<ZModflowWell> first = period(0);
+    const QVector<ZModflowWell> first = period(0);
     // The screen counts from the head at 85 down: 5 m x 2 in layer 1, 20 m x 0.5 in layer 2, none
     // in the inactive layer 3.
     ASSERT_EQ(first.size(), 2);
@@ -185,7 +185,7 @@ TEST_F(WellFileImport, GeographicProjectsReadLatitudeAndLongitude)
     ASSERT_TRUE(wel->ImportWellFile(write(QStringLiteral("#WELLFILE\nW, %1, %2, 100, 80\n#PERIOD\n1, -7\n")
                                               .arg(latitude, 0, 'g', 17)
                                               .arg(longitude, 0, 'g', 17))));
-    const QList<ZModflowWell> wells = period(0);
+    const QVector<ZModflowWell> wells = period(0);
     ASSERT_EQ(wells.size(), 1);
     EXPECT_EQ(wells.at(0).Row, 1);
     EXPECT_EQ(wells.at(0).Column, 2);

@@ -81,7 +81,7 @@ protected:
         logText.clear();
         return drt->ImportModflowFile(log, fileWith(text), 1, keep);
     }
-    QList<ZModflowDRTCell> stored(int period)
+    QVector<ZModflowDRTCell> stored(int period)
     {
         bool found = false;
         return drt->LoadCells(period, found);
@@ -262,7 +262,7 @@ TEST_F(DRTPackage, StoredFormsAndTransportSources)
                     {"LayerReturn", toBase64Value(1)}}}});
     ASSERT_TRUE(drt->writeCellsRow(0, drt->cellsHeaderName(), document));
     drt->SetPeriodStatus(0, 1, 1);
-    const QList<ZModflowDRTCell> old = stored(0);
+    const QVector<ZModflowDRTCell> old = stored(0);
     ASSERT_EQ(old.size(), 1);
     EXPECT_TRUE(old.at(0).IsReturnFlowOn);
     EXPECT_EQ(old.at(0).LayerReturn, 1);
@@ -304,7 +304,7 @@ TEST_F(DRTPackage, CheckRulesForDrainsAndRecipients)
     const ZModflowDRTCell intoConstantHead = returning(drain(0, 2, 2, 5, 1), 0, 4, 6, 0.4);
     struct Case {
         const char* what;
-        QList<ZModflowDRTCell> cells;
+        QVector<ZModflowDRTCell> cells;
         bool returnFlow;
         bool passed;
         const char* report;
@@ -362,7 +362,7 @@ TEST_F(DRTPackage, ImportReadsOptionsAuxiliaryVariablesAndRecipients)
     EXPECT_TRUE(drt->m_ReturnFlow);
     EXPECT_EQ(drt->auxIndexDRTBELEV, 1);
     EXPECT_EQ(model.GetMt3dData()->DRTBELEV, 1);
-    const QList<ZModflowDRTCell> first = stored(0);
+    const QVector<ZModflowDRTCell> first = stored(0);
     ASSERT_EQ(first.size(), 3);
     EXPECT_TRUE(first.at(0).IsReturnFlowOn);
     EXPECT_EQ(first.at(0).LayerReturn, 1);
@@ -395,7 +395,7 @@ TEST_F(DRTPackage, ImportReadsOptionsAuxiliaryVariablesAndRecipients)
                        "         1         2         4      10.5       0.8\n"
                        "        -1\n        -1\n"))
         << logText.toStdString();
-    const QList<ZModflowDRTCell> fixed = stored(0);
+    const QVector<ZModflowDRTCell> fixed = stored(0);
     ASSERT_EQ(fixed.size(), 2);
     EXPECT_TRUE(fixed.at(0).IsReturnFlowOn);
     EXPECT_EQ(fixed.at(0).ColumnReturn, 6);
@@ -417,19 +417,19 @@ TEST_F(DRTPackage, ImportExpandsParametersAndTheirInstances)
                        "0 1\npb nothere\n"))
         << logText.toStdString();
     EXPECT_EQ(drt->NPDRT, 2);
-    const QList<ZModflowDRTCell> first = stored(0);
+    const QVector<ZModflowDRTCell> first = stored(0);
     ASSERT_EQ(first.size(), 2);
     EXPECT_EQ(first.at(1).Cond, 30.0) << "Parval 1.5D+01 times the factor 2";
     EXPECT_EQ(first.at(1).Condfact, 2.0);
     EXPECT_EQ(first.at(1).parameterNumber, 2);
-    const QList<ZModflowDRTCell> second = stored(1);
+    const QVector<ZModflowDRTCell> second = stored(1);
     ASSERT_EQ(second.size(), 3) << "the plain drains of period 1, then the parameters' drains";
     EXPECT_EQ(second.at(0).Elevation, 3.0);
     EXPECT_TRUE(second.at(1).IsReturnFlowOn) << "a parameter's drain returns water too";
     EXPECT_EQ(second.at(1).parameterNumber, 1);
     EXPECT_EQ(second.at(2).Cond, 6.0) << "the PVAL value 2 wins over 9";
     EXPECT_EQ(second.at(2).parameterNumber, 4);
-    const QList<ZModflowDRTCell> third = stored(2);
+    const QVector<ZModflowDRTCell> third = stored(2);
     ASSERT_EQ(third.size(), 1) << "an unknown instance takes the parameter's first";
     EXPECT_EQ(third.at(0).parameterNumber, 3);
 }
@@ -466,7 +466,7 @@ TEST_F(DRTPackage, OurFileImportsBackToTheSameDrains)
     model.GetMt3dData()->DRTBELEV = 1;
     ZModflowDRTCell plain = drain(0, 1, 2, 10.5, 100);
     plain.DrainBottomElevation = 9.25;
-    const QList<ZModflowDRTCell> cells{plain, returning(drain(1, 4, 4, 2, 0.5), 0, 5, 6, 0.4)};
+    const QVector<ZModflowDRTCell> cells{plain, returning(drain(1, 4, 4, 2, 0.5), 0, 5, 6, 0.4)};
     ASSERT_TRUE(drt->SaveCells(0, cells, true));
     ASSERT_TRUE(drt->SaveCells(2, {cells.at(1)}, true));
     ASSERT_EQ(write(), 1);
@@ -474,8 +474,8 @@ TEST_F(DRTPackage, OurFileImportsBackToTheSameDrains)
     logText.clear();
     ASSERT_TRUE(drt->ImportModflowFile(log, file, 1, false)) << logText.toStdString();
     for (int period : {0, 2}) {
-        const QList<ZModflowDRTCell> again = stored(period);
-        const QList<ZModflowDRTCell> original = period == 0 ? cells : cells.mid(1);
+        const QVector<ZModflowDRTCell> again = stored(period);
+        const QVector<ZModflowDRTCell> original = period == 0 ? cells : cells.mid(1);
         ASSERT_EQ(again.size(), original.size());
         for (int i = 0; i < again.size(); ++i) {
             EXPECT_EQ(again.at(i).Layer, original.at(i).Layer);

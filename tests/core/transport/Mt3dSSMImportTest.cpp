@@ -127,12 +127,12 @@ TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
     ASSERT_TRUE(import(text)) << logText.toStdString();
 
     bool found = false;
-    const QList<ZModflowWell> first = wel->LoadCells(0, found);
+    const QVector<ZModflowWell> first = wel->LoadCells(0, found);
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(first.at(0).conc.mid(0, 2), (QList<double>{3, 4})) << "the first line goes to the first well";
     EXPECT_EQ(first.at(1).conc.mid(0, 2), (QList<double>{5, 6}));
     EXPECT_EQ(first.at(2).conc.value(0), ModflowCell::NoValue) << "three values for two species are dropped";
-    const QList<ZModflowWell> second = wel->LoadCells(1, found);
+    const QVector<ZModflowWell> second = wel->LoadCells(1, found);
     ASSERT_EQ(second.size(), 3) << "period 2 takes period 1's wells as its own";
     EXPECT_EQ(second.at(0).conc.mid(0, 2), (QList<double>{9, 10})) << "each period starts with no well served";
     EXPECT_EQ(second.at(1).conc.mid(0, 2), (QList<double>{11, 12}));
@@ -187,7 +187,7 @@ TEST_F(Mt3dSSMImportTest, TypeTwentySevenFillsTheMultiNodeWellNodes)
                          sourceLine(2, 2, 3, 27, "3 4") + sourceLine(1, 2, 3, 27, "5 6") + "         0\n";
     ASSERT_TRUE(import(text)) << logText.toStdString();
     bool found = false;
-    const QList<ZModflowMNW1Cell> nodes = mnw->LoadCells(0, found);
+    const QVector<ZModflowMNW1Cell> nodes = mnw->LoadCells(0, found);
     ASSERT_EQ(nodes.size(), 3);
     EXPECT_EQ(nodes.at(0).conc.mid(0, 2), (QList<double>{5, 6}));
     EXPECT_EQ(nodes.at(1).conc.mid(0, 2), (QList<double>{3, 4}));
@@ -288,7 +288,7 @@ TEST_F(Mt3dSSMImportTest, PointSourcesReachTheDrainReturnDrains)
                          sourceLine(2, 4, 4, 28, "7 8") + sourceLine(1, 2, 3, 28, "3 4") + "         0\n";
     ASSERT_TRUE(import(text)) << logText.toStdString();
     bool found = false;
-    const QList<ZModflowDRTCell> drains = drt->LoadCells(0, found);
+    const QVector<ZModflowDRTCell> drains = drt->LoadCells(0, found);
     ASSERT_EQ(drains.size(), 2);
     EXPECT_EQ(drains.at(0).conc.mid(0, 2), (QList<double>{3, 4}));
     EXPECT_EQ(drains.at(1).conc.mid(0, 2), (QList<double>{7, 8}));
@@ -365,7 +365,7 @@ TEST_F(Mt3dSSMImportTest, FixtureValuesArriveWhereTheEngineReadsThem)
     bool found = false;
     const auto* wel = flow->packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL);
     ASSERT_TRUE(wel);
-    const QList<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
+    const QVector<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
     ASSERT_EQ(wells.size(), 1);
     EXPECT_EQ(wells.first().conc.value(t.getActiveSpecies().value(0).index), 100.0) << "the well injects at 100";
 

@@ -68,7 +68,7 @@ protected:
         ssm->Active = true;
     }
 
-    ZModflowWELPackage* addWells(const QList<ZModflowWell>& wells, int period = 0)
+    ZModflowWELPackage* addWells(const QVector<ZModflowWell>& wells, int period = 0)
     {
         auto* wel = model->packageAs<ZModflowWELPackage>(Kind::WEL);
         if (!wel)

@@ -123,7 +123,7 @@ TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
     });
     ghb->EditCurrentCell();
     EXPECT_TRUE(driver.handled());
-    const QList<ZModflowGHBCell> here = ghb->CellInstances(0, 0, 1);
+    const QVector<ZModflowGHBCell> here = ghb->CellInstances(0, 0, 1);
     ASSERT_EQ(here.size(), 1) << "the entry with conductance 0 is dropped";
     EXPECT_EQ(here.at(0).Cond, 9);
     EXPECT_EQ(ghb->CellInstances(0, 0, 4).size(), 1);

@@ -152,7 +152,7 @@ TEST_F(MNW1Interface, NodesOfDeletedWellsLeaveTheCellAndEveryPeriod)
     ASSERT_EQ(result.size(), 1) << "the instance of the deleted well is dropped, not kept with its key";
     EXPECT_EQ(result.at(0).WellGUID, single.GUID);
     bool found = false;
-    const QList<Node> stored = mnw->LoadCells(0, found);
+    const QVector<Node> stored = mnw->LoadCells(0, found);
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored.at(0).WellGUID, single.GUID);
     ASSERT_EQ(mnw->wells.size(), 1);

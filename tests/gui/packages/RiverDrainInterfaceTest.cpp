@@ -178,7 +178,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
     });
     drn->EditCurrentCell();
     ASSERT_TRUE(driver.handled());
-    const QList<ZModflowDRNCell> here = drn->CellInstances(0, 1, 1);
+    const QVector<ZModflowDRNCell> here = drn->CellInstances(0, 1, 1);
     ASSERT_EQ(here.size(), 1);
     EXPECT_EQ(here.at(0).Elevation, -8.25);
     EXPECT_EQ(here.at(0).Cond, 3);

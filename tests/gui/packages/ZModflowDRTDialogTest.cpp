@@ -139,7 +139,7 @@ TEST_F(DRTDialog, TheCurrentCellsEditShowsAndSetsTheReturnFlowOption)
     ASSERT_TRUE(driver.handled());
     EXPECT_TRUE(shownChecked);
     EXPECT_FALSE(drt->m_ReturnFlow);
-    const QList<ZModflowDRTCell> here = drt->CellInstances(0, 2, 1);
+    const QVector<ZModflowDRTCell> here = drt->CellInstances(0, 2, 1);
     ASSERT_EQ(here.size(), 1);
     EXPECT_TRUE(here.at(0).IsReturnFlowOn);
     EXPECT_EQ(here.at(0).ReturnFlowProportion, 0.5);
