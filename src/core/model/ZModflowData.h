@@ -378,7 +378,7 @@ public:
     // binary folder: NCOL x NROW doubles in the machine's byte order, row after row, no header.
     // Single cells are read and written there; the tops and bottoms of models below the
     // application's cell-cache limit are in addition kept in cellTopCache and cellBottomCache.
-    // Writing an array's rows through ZModflowUtility drops the files and caches made from
+    // Writing an array's rows through ModelDataStore drops the files and caches made from
     // them, so the next read takes the stored values.
     //
     // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); the file is made from
