@@ -40,7 +40,6 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageModify.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageShapes.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowPackageStorage.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowUtility.cpp
   ${CMAKE_SOURCE_DIR}/src/core/modpath/AddParticleSetting.cpp
   ${CMAKE_SOURCE_DIR}/src/core/modpath/ParticleFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/modpath/ParticlePlacement.cpp

@@ -8,7 +8,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "app/XEnum.h"
 #include "support/CellArrayBenchProject.h"
 

@@ -6,7 +6,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
 #include "results/ZModflowHeadResult.h"
 #include "runs/EngineProcess.h"
 #include "runs/ModflowRunSteps.h"

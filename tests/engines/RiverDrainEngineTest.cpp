@@ -6,7 +6,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "formats/ModflowInputFile.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowDRTPackage.h"
 #include "packages/ZModflowPCGPackage.h"

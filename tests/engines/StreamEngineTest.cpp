@@ -7,7 +7,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowSTRPackage.h"

@@ -7,7 +7,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
 #include "observations/GageOutputFile.h"
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowSFR2Package.h"

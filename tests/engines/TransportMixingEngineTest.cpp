@@ -8,7 +8,6 @@
 #include "engines/TransportRunFiles.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowWELPackage.h"
 #include "support/EngineRun.h"

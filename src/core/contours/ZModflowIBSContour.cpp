@@ -1,8 +1,6 @@
 #include "contours/ZModflowIBSContour.h"
 
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 

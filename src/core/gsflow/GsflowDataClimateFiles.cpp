@@ -5,7 +5,6 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "gsflow/GsflowSettings.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowDummyPackage.h"

@@ -3,6 +3,7 @@
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
+#include "model/PackageKind.h"
 #include "model/PackageEditTools.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
@@ -117,10 +118,7 @@ public:
     // that makes a package of it for the model; a kind's package registers itself in its own
     // constructor (registerPackage). Kinds whose classes are not built yet have no factory: the
     // model then neither creates nor restores them, and the typed getters answer null.
-    enum class PackageKind {
-        Basic, BCF, LPF, UPW, CHD, DRN, DRT, EVT, ETS, FHB, GHB, HFB, IBS, LAK, MNW1, MNW2, OC, RCH, RES,
-        RIV, SFR2, STR, SUB, SWI2, UZF, WEL, GAGE, Wetting, DE4, GMG, NWT, PCG, PCGN, SIP,
-    };
+    using PackageKind = ::PackageKind;
     static constexpr int kPackageKindCount = int(PackageKind::SIP) + 1;
     using PackageFactory = std::function<ZModflowPackage*(ZModflowData&)>;
     // What the model and the interface know of a kind without its class: one row of the
@@ -380,7 +378,7 @@ public:
     // binary folder: NCOL x NROW doubles in the machine's byte order, row after row, no header.
     // Single cells are read and written there; the tops and bottoms of models below the
     // application's cell-cache limit are in addition kept in cellTopCache and cellBottomCache.
-    // Writing an array's rows through ZModflowUtility drops the files and caches made from
+    // Writing an array's rows through ModelDataStore drops the files and caches made from
     // them, so the next read takes the stored values.
     //
     // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); the file is made from

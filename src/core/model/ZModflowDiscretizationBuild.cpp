@@ -5,7 +5,6 @@
 #include "common/Geodesy.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 
 #include "common/ProgressSteps.h"

@@ -8,7 +8,6 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/NameFileEntries.h"
 #include "formats/ModflowReadError.h"

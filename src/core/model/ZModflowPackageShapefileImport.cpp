@@ -10,7 +10,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "app/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "shapes/ShapeValues.h"

@@ -8,7 +8,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"

@@ -6,7 +6,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ModflowInputReader.h"
@@ -338,7 +338,7 @@ QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
             if (!a.parameterKey.isEmpty())
                 list << m_package.GetArrayPestParameters(a.valueKey, a.parameterKey, a.prefix, k, -1, count);
     list.sort(Qt::CaseSensitive);
-    return filter ? ZModflowUtility::filterPestParameters(&m_model, list) : list;
+    return filter ? PestParameterNames::filterPestParameters(&m_model, list) : list;
 }
 
 // ---- Import -----------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "packages/ListPackagePest.h"
 
-#include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 
 namespace ListPackagePest {

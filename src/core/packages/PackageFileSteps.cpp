@@ -8,7 +8,6 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 

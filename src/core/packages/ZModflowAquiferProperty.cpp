@@ -9,7 +9,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "app/XEnum.h"

@@ -10,7 +10,6 @@
 #include "model/ZModflowShapeCells.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ArrayEditFinish.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "shapes/ShapeValues.h"

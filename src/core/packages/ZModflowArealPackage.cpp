@@ -12,7 +12,8 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
+#include "model/PestParameterNames.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 #include <QSet>
@@ -440,7 +441,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
 void ZModflowArealPackage::ShowEqualValueCells()
 {
     const QList<double>* values = variableArray(FloodFillParameter);
-    ZModflowUtility::showEqualValueCells(model, values ? *values : *storedArray(0));
+    EqualValueDisplay::showEqualValueCells(model, values ? *values : *storedArray(0));
 }
 
 // ---- Data tools ----
@@ -809,5 +810,5 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
                       .arg(pestPrefix())
                       .arg(number)
                       .arg(ZModflowUtility::formatReal(entry.count < 1 ? 0.0 : entry.sum / entry.count));
-    return filter ? ZModflowUtility::filterPestParameters(model, result) : result;
+    return filter ? PestParameterNames::filterPestParameters(model, result) : result;
 }

@@ -10,7 +10,6 @@
 #include "formats/ZModflowParameterFiles.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -431,7 +431,7 @@ QStringList ZModflowBCFPackage::SearchPestParameters(bool filter)
             if (!block.parameterKey.isEmpty())
                 list << GetArrayPestParameters(block.key, block.parameterKey, block.prefix, k, -1, count);
     list.sort(Qt::CaseSensitive);
-    return filter ? ZModflowUtility::filterPestParameters(model, list) : list;
+    return filter ? PestParameterNames::filterPestParameters(model, list) : list;
 }
 
 // ---- Import -----------------------------------------------------------------------------------

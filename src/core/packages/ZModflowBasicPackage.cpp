@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "packages/PackageFileSteps.h"

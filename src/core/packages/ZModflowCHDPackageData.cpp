@@ -1,7 +1,6 @@
 // The CHD package's side of the list packages' data tools: its fields and the "#CHDCells" files.
 #include "packages/ZModflowCHDPackage.h"
 
-#include "model/ZModflowUtility.h"
 
 #include <algorithm>
 #include <limits>

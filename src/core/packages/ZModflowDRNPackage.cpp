@@ -2,7 +2,6 @@
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"

@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ListDataTools.h"
 #include "model/ZMt3dData.h"
 

@@ -6,7 +6,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "model/ss.h"
 #include "packages/CellConcentrations.h"
 #include "packages/PackageFileSteps.h"

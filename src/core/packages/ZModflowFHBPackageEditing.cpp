@@ -7,7 +7,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
-#include "model/ZModflowUtility.h"
 #include "model/cell.h"
 #include "packages/ListDataTools.h"
 #include "packages/ZModflowListPackageBase.h"

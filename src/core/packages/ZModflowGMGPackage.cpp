@@ -16,7 +16,7 @@ constexpr int kRelativeReducedResidual = 2;
 constexpr int kIluWithRelaxation = 4;
 
 const ZModflowSolverPackage::Identity kGMG = {
-    ZModflowData::PackageKind::GMG, XEnum::MDT_GMG, "Geometric MultiGrid (GMG)",
+    PackageKind::GMG, XEnum::MDT_GMG, "Geometric MultiGrid (GMG)",
     "Modflow Geometric Multigrid Solver Package", "modflow.gmg", "GMG", 303, "ZModflowGMGPackage", "gmg"};
 
 // A list choice from the file: values past the last choice become 0, which the log notes.

@@ -4,7 +4,7 @@
 #include "app/ApplicationInfo.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 
@@ -77,7 +77,7 @@ void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const RecordList& w
 
 int ZModflowHFBPackage::writeBarrierFile(QTextStream* log, const QString& folder, bool templateForm)
 {
-    const QStringList pestNames = templateForm ? ZModflowUtility::getPestParameterNames(model) : QStringList();
+    const QStringList pestNames = templateForm ? PestParameterNames::getPestParameterNames(model) : QStringList();
     QString skipped;
     const RecordList written = writtenBarriers(ReadStoredCells(), &skipped);
     const auto write = [&](QTextStream& out) {
@@ -130,7 +130,7 @@ QStringList ZModflowHFBPackage::SearchPestParameters(bool definedOnly)
     for (const ZModflowHFBCell& record : ReadStoredCells())
         ListPackagePest::add(sums, record.parameterNumber, record.Hydchr);
     const QStringList entries = ListPackagePest::entries(sums, kPestPrefix);
-    return definedOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return definedOnly ? PestParameterNames::filterPestParameters(model, entries) : entries;
 }
 
 // ---- Import ----

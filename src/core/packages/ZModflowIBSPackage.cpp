@@ -8,7 +8,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -9,7 +9,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QFile>
@@ -174,7 +174,7 @@ QStringList ZModflowIBSPackage::SearchPestParameters(bool onlyDefined)
         return {};
     const QStringList found =
         GetArrayPestParameters(fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"), flaggedLayers(), -1, cellCount());
-    return onlyDefined ? ZModflowUtility::filterPestParameters(model, found) : found;
+    return onlyDefined ? PestParameterNames::filterPestParameters(model, found) : found;
 }
 
 // ---- Data check ----

@@ -8,7 +8,7 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
 
 #include <QVector>
 
@@ -200,7 +200,7 @@ QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
 void ZModflowLAKPackage::ShowEqualValueCells()
 {
     if (model)
-        ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
 }
 
 // ---- Sections ----

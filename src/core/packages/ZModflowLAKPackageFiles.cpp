@@ -10,7 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "packages/LAKCell.h"
@@ -229,7 +229,7 @@ QStringList ZModflowLAKPackage::SearchPestParameters(bool onlyDefined)
         const double mean = it->first > 0 ? it->second / it->first : 0.0;
         parameters << QStringLiteral("%1_%2@%3").arg(kLakePestPrefix).arg(it.key()).arg(QString::number(mean, 'G', 15));
     }
-    return onlyDefined ? ZModflowUtility::filterPestParameters(model, parameters) : parameters;
+    return onlyDefined ? PestParameterNames::filterPestParameters(model, parameters) : parameters;
 }
 
 // ---- Check ----

@@ -8,7 +8,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
+#include "model/PestParameterNames.h"
 #include "formats/ModflowReadError.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ListPackagePest.h"
@@ -251,7 +252,7 @@ public:
     QList<double> RowSectionHighlightValues(int row) const override;
     QList<double> ColumnSectionHighlightValues(int column) const override;
     // Marks the cells of the current layer whose value equals the current cell's.
-    virtual void ShowEqualValueCells() { ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
+    virtual void ShowEqualValueCells() { EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer)); }
 
     // ---- Polygons and polylines ----
     // The record field a shape value fills (by default the record's value of the same index).
@@ -751,7 +752,7 @@ QStringList ZModflowListPackage<Record>::pestParameters(const QString& prefix, b
             ListPackagePest::add(sums, record.parameterNumber, estimated->get(record));
     }
     const QStringList entries = ListPackagePest::entries(sums, prefix);
-    return activeOnly ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return activeOnly ? PestParameterNames::filterPestParameters(model, entries) : entries;
 }
 
 // ---- Storage ----

@@ -10,7 +10,7 @@
 #include "shapes/ZPolygon2D.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -247,7 +247,7 @@ int ZModflowListPackageBase::WritePestTemplateFile(QTextStream* log, const QStri
 {
     if (SearchPestParameters(true).isEmpty())
         return -1;
-    const QStringList pestNames = ZModflowUtility::getPestParameterNames(model);
+    const QStringList pestNames = PestParameterNames::getPestParameterNames(model);
     return PackageFileSteps::buildTemplateFile(
         *this, log, folder,
         [&](QTextStream& out) {

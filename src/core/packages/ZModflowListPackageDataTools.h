@@ -3,6 +3,7 @@
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
 #include "common/ShapefileExport.h"
+#include "model/EqualValueDisplay.h"
 #include "model/ModelDataStore.h"
 #include "common/UserInteraction.h"
 #include "model/ImportTargetArea.h"
@@ -513,7 +514,7 @@ void ZModflowListPackage<Record>::ModifyData(const QString&, int field, int code
         if (item)
             item->updateObject(false);
     }
-    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
 }

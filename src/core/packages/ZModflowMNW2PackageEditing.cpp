@@ -9,7 +9,7 @@
 #include "model/ImportTargetArea.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
 
 #include <QSet>
 #include <QVector>
@@ -282,7 +282,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     RefreshDisplayCells(model->currentStressPeriod);
     if (item)
         item->updateObject(false);
-    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
 }

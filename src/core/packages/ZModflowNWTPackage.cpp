@@ -10,7 +10,7 @@
 namespace {
 
 const ZModflowSolverPackage::Identity kNWT = {
-    ZModflowData::PackageKind::NWT, XEnum::MDT_NWT, "Newton Solver (MODFLOW-NWT Only)",
+    PackageKind::NWT, XEnum::MDT_NWT, "Newton Solver (MODFLOW-NWT Only)",
     "Modflow Newton Solver Package", "modflow.nwt", "NWT", 306, "ZModflowNWTPackage", "nwt"};
 
 QString flag(bool on)

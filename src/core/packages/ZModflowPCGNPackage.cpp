@@ -9,7 +9,7 @@
 namespace {
 
 const ZModflowSolverPackage::Identity kPCGN = {
-    ZModflowData::PackageKind::PCGN, XEnum::MDT_PCGN, "PCG with Improved Nonlinear Control (PCGN)",
+    PackageKind::PCGN, XEnum::MDT_PCGN, "PCG with Improved Nonlinear Control (PCGN)",
     "Modflow Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control Package", "modflow.pcgn",
     "PCGN", 305, "ZModflowPCGNPackage", "pcgn"};
 

@@ -16,7 +16,8 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
+#include "model/PestParameterNames.h"
 #include "shapes/ZPolygon2D.h"
 
 #include <QMap>
@@ -159,7 +160,7 @@ QList<double> ZModflowRESPackage::highlightValues() const
 
 void ZModflowRESPackage::ShowEqualValueCells()
 {
-    ZModflowUtility::showEqualValueCells(model, highlightValues());
+    EqualValueDisplay::showEqualValueCells(model, highlightValues());
 }
 
 void ZModflowRESPackage::afterCellChange(bool showTopLayer)
@@ -372,7 +373,7 @@ void ZModflowRESPackage::ModifyData(const QString&, int variable, int code, cons
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
     if (model->modelItem)
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
 }
@@ -490,7 +491,7 @@ QStringList ZModflowRESPackage::SearchPestParameters(bool filter)
         const double mean = it->first > 0 ? it->second / it->first : 0.0;
         parameters << QStringLiteral("RES_%1@%2").arg(it.key()).arg(QString::number(mean, 'G', 15));
     }
-    return filter ? ZModflowUtility::filterPestParameters(model, parameters) : parameters;
+    return filter ? PestParameterNames::filterPestParameters(model, parameters) : parameters;
 }
 
 // ---- Property table ----

@@ -8,7 +8,6 @@
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "model/ZMt3dData.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"
@@ -505,7 +505,7 @@ QStringList ZModflowSFR2Package::SearchPestParameters(bool onlyDefined)
         entries << QStringLiteral("SFRHC_%1@%2")
                        .arg(it.key())
                        .arg(QString::number(it.value().second / it.value().first, 'G', 15));
-    return onlyDefined ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
 }
 
 QString ZModflowSFR2Package::getBoundaryTypeName(int type)

@@ -6,7 +6,7 @@
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 
@@ -241,7 +241,7 @@ int ZModflowSFR2Package::WritePestTemplateFile(QTextStream* log, const QString& 
 {
     if (!model || SearchPestParameters(false).isEmpty())
         return -1;
-    const QStringList pestNames = ZModflowUtility::getPestParameterNames(model);
+    const QStringList pestNames = PestParameterNames::getPestParameterNames(model);
     const auto openFailure = [this](const QString&) {
         return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
                + templateFilename + QStringLiteral("\r\n");

@@ -11,7 +11,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
@@ -118,7 +118,7 @@ QList<double> ZModflowSFR2Package::ColumnSectionHighlightValues(int column) cons
 void ZModflowSFR2Package::ShowEqualValueCells()
 {
     if (model)
-        ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
 }
 
 void ZModflowSFR2Package::ShowRowSection(int row, const SectionHighlight& highlight)
@@ -305,6 +305,6 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
     showCurrentCell();
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr int kIntegerBytes = 4;
 
 const ZModflowSolverPackage::Identity kSIP = {
-    ZModflowData::PackageKind::SIP, XEnum::MDT_SIP, "Strongly Implicit Procedure (SIP)",
+    PackageKind::SIP, XEnum::MDT_SIP, "Strongly Implicit Procedure (SIP)",
     "Modflow Strongly Implicit Procedure Package", "modflow.sip", "SIP", 302, "ZModflowSIPPackage", "sip"};
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "model/ss.h"
 
 #include <QMap>
@@ -302,5 +302,5 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
         entries << QStringLiteral("STR_%1@%2")
                        .arg(it.key())
                        .arg(QString::number(it->first < 1 ? 0.0 : it->second / it->first, 'G', 15));
-    return onlyDefined ? ZModflowUtility::filterPestParameters(model, entries) : entries;
+    return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
 }

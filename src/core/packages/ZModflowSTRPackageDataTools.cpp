@@ -11,7 +11,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QCoreApplication>
@@ -78,7 +78,7 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);
-    ZModflowUtility::showCellsWithValue(model, marks, 1.0);
+    EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
     showCurrentCell();
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
 #include "common/InstalledEditor.h"
 
 #include <QVector>
@@ -310,7 +310,7 @@ QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 void ZModflowSTRPackage::ShowEqualValueCells()
 {
     if (model)
-        ZModflowUtility::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
 }
 
 QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,

@@ -7,7 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowOCPackage.h"
@@ -189,7 +189,7 @@ int ZModflowSTRPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 {
     if (!model || SearchPestParameters(true).isEmpty())
         return -1;
-    const QStringList pestNames = ZModflowUtility::getPestParameterNames(model);
+    const QStringList pestNames = PestParameterNames::getPestParameterNames(model);
     LoadPackageSettings();
     const auto openFailure = [this](const QString& path) {
         return m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ") + path

@@ -6,7 +6,6 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 

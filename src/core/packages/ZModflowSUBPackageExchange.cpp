@@ -7,7 +7,6 @@
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
 #include "common/ProgressSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
 

@@ -8,7 +8,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowAquiferProperty.h"

@@ -9,7 +9,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QFile>

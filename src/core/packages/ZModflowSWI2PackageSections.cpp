@@ -8,7 +8,6 @@
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "app/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ZModflowData.h"
+#include "model/PackageKind.h"
 #include "model/ZModflowPackage.h"
 
 #include <QByteArray>
@@ -20,7 +20,7 @@ class ZModflowSolverPackage : public ZModflowPackage
 
 public:
     struct Identity {
-        ZModflowData::PackageKind kind;
+        PackageKind kind;
         int type;                  // XEnum::ModelDataType, also the SelectedModflowSolver number
         const char* displayName;
         const char* description;   // file header and logs

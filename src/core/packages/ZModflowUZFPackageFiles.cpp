@@ -6,7 +6,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowOCPackage.h"
 

@@ -6,7 +6,6 @@
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 

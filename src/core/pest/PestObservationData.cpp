@@ -1,6 +1,5 @@
 #include "pest/PestObservationData.h"
 
-#include "model/ZModflowData.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
 #include "pest/PestData.h"

@@ -8,7 +8,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
 

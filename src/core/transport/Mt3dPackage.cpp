@@ -7,7 +7,6 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "packages/PackageFileSteps.h"
 

@@ -5,7 +5,6 @@
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "transport/SeawatFileSteps.h"

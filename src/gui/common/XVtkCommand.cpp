@@ -7,7 +7,6 @@
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"

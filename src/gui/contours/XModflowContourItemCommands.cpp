@@ -21,7 +21,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "results/ZModflowHeadResult.h"

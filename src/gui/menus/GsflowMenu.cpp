@@ -23,7 +23,6 @@
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"

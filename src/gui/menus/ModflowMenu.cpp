@@ -11,7 +11,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PackageActivationQuestion.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowOCPackage.h"
@@ -324,7 +324,7 @@ void ModflowMenu::editPackage(int dataType)
     ZModflowPackage* package = model->typedPackage(kind);
     if (package) {
         const UserInteraction::Answer answer =
-            ZModflowUtility::askToActivatePackage(package, [this, item] { updateMenu(item); });
+            PackageActivationQuestion::askToActivatePackage(package, [this, item] { updateMenu(item); });
         if (answer != UserInteraction::Yes && answer != UserInteraction::Save)
             return;
     } else {

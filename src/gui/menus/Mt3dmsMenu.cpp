@@ -11,7 +11,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PackageActivationQuestion.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowWELPackage.h"
 #include "results/ZMt3dConcResult.h"
@@ -425,7 +425,7 @@ void Mt3dmsMenu::Advection_slot()
     if (!adv)
         return;
     if (adv->hasBasicSettings(&model)) {
-        const UserInteraction::Answer answer = ZModflowUtility::askToActivateTransportPackage(adv->Active);
+        const UserInteraction::Answer answer = PackageActivationQuestion::askToActivateTransportPackage(adv->Active);
         if (answer == UserInteraction::Discard) {
             adv->Active = false;
             adv->SetBasicSettingsXML();

@@ -14,7 +14,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PackageActivationQuestion.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -159,7 +159,7 @@ void Mt3dmsMenu::editTransportArray(int dataType)
     ZMt3dData& transport = *model->GetMt3dData();
     if (bool* option = ZMT3DMultiSpeciesData::sinkSourceFlag(transport, dataType)) {
         if (ModelDataStore::modelDataExists(model, modelDataTypeName(dataType), -1, -1, -1)) {
-            const UserInteraction::Answer answer = ZModflowUtility::askToActivateTransportPackage(*option);
+            const UserInteraction::Answer answer = PackageActivationQuestion::askToActivateTransportPackage(*option);
             if (answer == UserInteraction::Discard) {
                 *option = false;
                 model->MarkPackagesModified(dataType);

@@ -8,7 +8,6 @@
 #include "model/ModflowModelSetup.h"
 #include "model/NewModelDialog.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "tree/XObjectList.h"
 

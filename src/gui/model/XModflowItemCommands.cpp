@@ -19,7 +19,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
 #include "platform/TextEditorLauncher.h"
 #include "results/ZModflowHeadResult.h"
 #include "tree/TreeScopes.h"
@@ -151,7 +151,7 @@ void XModflowItem::CellPicked(double x, double y)
         return;
     if (ZModflowPackage* package = editedPackage()) {
         WaitScope wait;
-        ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
+        EqualValueDisplay::showEqualValueCells(m_model, package->currentValues);
     }
 }
 
@@ -204,7 +204,7 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
         if (ShowEqualValueCells())
             return true;
         if (ZModflowPackage* package = editedPackage())
-            ZModflowUtility::showEqualValueCells(m_model, package->currentValues);
+            EqualValueDisplay::showEqualValueCells(m_model, package->currentValues);
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:

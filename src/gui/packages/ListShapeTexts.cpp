@@ -4,7 +4,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 ListShapeTexts shapeTexts(const char* dialogClass, bool polygon)
 {
@@ -118,7 +118,7 @@ QHash<int, ListShapeTexts> builtRows()
 
 }  // namespace
 
-const ListShapeTexts& ListShapeTexts::of(ZModflowData::PackageKind kind, bool polygon)
+const ListShapeTexts& ListShapeTexts::of(PackageKind kind, bool polygon)
 {
     static const QHash<int, ListShapeTexts> rows = builtRows();
     static const ListShapeTexts none;

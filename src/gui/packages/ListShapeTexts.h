@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ZModflowData.h"
+#include "model/PackageKind.h"
 
 #include <QString>
 
@@ -19,5 +19,5 @@ struct ListShapeTexts
     int height = 0;
 
     // The row of the kind's polygon (or polyline-vertex) dialog; empty for a kind without one.
-    static const ListShapeTexts& of(ZModflowData::PackageKind kind, bool polygon);
+    static const ListShapeTexts& of(PackageKind kind, bool polygon);
 };

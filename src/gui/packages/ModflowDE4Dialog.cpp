@@ -2,6 +2,7 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowDE4Package.h"
+#include "model/ZModflowData.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

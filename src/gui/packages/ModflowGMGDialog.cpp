@@ -2,6 +2,7 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowGMGPackage.h"
+#include "model/ZModflowData.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -25,7 +25,7 @@ ModflowListShapeDialog::ModflowListShapeDialog(ZModflowData* model, ZModflowPack
 {
 }
 
-const ModflowListShapeDialog::ShapeTexts& ModflowListShapeDialog::textsOf(ZModflowData::PackageKind kind)
+const ModflowListShapeDialog::ShapeTexts& ModflowListShapeDialog::textsOf(PackageKind kind)
 {
     const ShapeTexts& texts = ListShapeTexts::of(kind, m_shape == Shape::Polygon);
     m_SettingsGroup = texts.settingsGroup;

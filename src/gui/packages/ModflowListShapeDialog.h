@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "model/PackageKind.h"
 #include "packages/ListFieldCheck.h"
 #include "packages/ListShapeTexts.h"
 
@@ -68,7 +69,7 @@ protected:
 
     // The kind's texts of this dialog's shape (ListShapeTexts); its settings group becomes the
     // dialog's. Called by the package's dialog before it builds the form.
-    const ShapeTexts& textsOf(ZModflowData::PackageKind kind);
+    const ShapeTexts& textsOf(PackageKind kind);
 
     // Whether the fields hold acceptable values; a refused field has shown its message.
     virtual bool inputValid() = 0;

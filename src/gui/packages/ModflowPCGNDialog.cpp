@@ -2,6 +2,7 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowPCGNPackage.h"
+#include "model/ZModflowData.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowSIPPackage.h"
+#include "model/ZModflowData.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>

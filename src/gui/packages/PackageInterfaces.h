@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/PackageItemFactories.h"
-#include "model/ZModflowData.h"
+#include "model/PackageKind.h"
 #include "model/ZModflowPackageDisplay.h"
 
 #include <functional>
@@ -11,6 +11,7 @@ class QDialog;
 class QWidget;
 class XItem;
 class XPropertyTableWidget;
+class ZModflowData;
 
 // The interface of each package kind, one row per kind (the built rows are in
 // PackageInterfaces.cpp): the editors the model library opens on the kind's packages, the tree
@@ -21,7 +22,7 @@ class XPropertyTableWidget;
 class PackageInterfaces
 {
 public:
-    using Kind = ZModflowData::PackageKind;
+    using Kind = PackageKind;
     using Installer = std::function<void()>;
     using SettingTableFactory = std::function<XPropertyTableWidget*(QWidget* parent, XItem* item)>;
     using DialogFactory = std::function<std::unique_ptr<QDialog>(QWidget* parent, ZModflowData* model)>;

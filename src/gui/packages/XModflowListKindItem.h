@@ -1,11 +1,12 @@
 #pragma once
 
+#include "model/PackageKind.h"
 #include "packages/XModflowListPackageItem.h"
 
 // The tree item of one list package class: bound to the model's package of its kind (made by the
 // MODFLOW menu or an import), or, for a project being opened, to a new package that reads its
 // stored settings. A package's item inherits both constructors.
-template <class Package, ZModflowData::PackageKind Kind>
+template <class Package, PackageKind Kind>
 class XModflowListKindItem : public XModflowListPackageItem
 {
 public:

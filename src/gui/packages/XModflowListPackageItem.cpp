@@ -7,6 +7,7 @@
 #include "model/XModflowItem.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowListPackageBase.h"
+#include "model/ZModflowData.h"
 
 #include <QCoreApplication>
 

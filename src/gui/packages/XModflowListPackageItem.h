@@ -2,7 +2,7 @@
 
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
-#include "model/ZModflowData.h"
+#include "model/PackageKind.h"
 
 class ZModflowListPackageBase;
 
@@ -19,7 +19,7 @@ public:
     ~XModflowListPackageItem() override { m_pPropertyTable = nullptr; }
 
 protected:
-    XModflowListPackageItem(XModflowItem* modelItem, XItem* parent, ZModflowData::PackageKind kind);
+    XModflowListPackageItem(XModflowItem* modelItem, XItem* parent, PackageKind kind);
 
     // The model's package of the item's kind (made by the MODFLOW menu or an import).
     void bindModelPackage();
@@ -40,5 +40,5 @@ protected:
     void bindListPackage(ZModflowListPackageBase* package, bool opened);
 
 private:
-    ZModflowData::PackageKind m_kind;
+    PackageKind m_kind;
 };

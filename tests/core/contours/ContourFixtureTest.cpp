@@ -3,7 +3,6 @@
 #include "core/results/BudgetFileWriter.h"
 #include "core/results/ResultFixtureModel.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 
 #include <QFile>

@@ -6,7 +6,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/TestSupport.h"

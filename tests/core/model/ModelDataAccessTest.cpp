@@ -1,6 +1,6 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "app/ZAppContext.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
@@ -230,10 +230,10 @@ TEST_F(ModelDataAccess, DeletingRowsByNameByPrefixAndByModel)
 TEST_F(ModelDataAccess, PestEntriesAreKeptOnlyForParametersInUse)
 {
     ZModflowData model;
-    EXPECT_TRUE(ZModflowUtility::filterPestParameters(&model, {"hk_1@2"}).isEmpty());
+    EXPECT_TRUE(PestParameterNames::filterPestParameters(&model, {"hk_1@2"}).isEmpty());
     setActivePestParameters(model, QStringList{"hk_1", "rch_2", "hk_1"});
-    EXPECT_EQ(ZModflowUtility::getPestParameterNames(&model), (QStringList{"hk_1", "rch_2"}));
-    EXPECT_EQ(ZModflowUtility::filterPestParameters(&model, {"rch_2@0.1", "HK_1@3", "hk_1@2", "hk_1", "hk_3@1", "@hk_1"}),
+    EXPECT_EQ(PestParameterNames::getPestParameterNames(&model), (QStringList{"hk_1", "rch_2"}));
+    EXPECT_EQ(PestParameterNames::filterPestParameters(&model, {"rch_2@0.1", "HK_1@3", "hk_1@2", "hk_1", "hk_3@1", "@hk_1"}),
               (QStringList{"rch_2@0.1", "hk_1@2", "hk_1"}));
-    EXPECT_TRUE(ZModflowUtility::filterPestParameters(nullptr, {"hk_1@2"}).isEmpty());
+    EXPECT_TRUE(PestParameterNames::filterPestParameters(nullptr, {"hk_1@2"}).isEmpty());
 }

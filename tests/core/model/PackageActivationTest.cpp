@@ -8,7 +8,8 @@
 #include "common/ZModflowSFR2Cell.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
-#include "model/ZModflowUtility.h"
+#include "model/EqualValueDisplay.h"
+#include "model/PackageActivationQuestion.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
     }
     ~PackageActivation() override { river->item = nullptr; }
 
-    Answer ask() { return ZModflowUtility::askToActivatePackage(river, [this] { ++menuUpdates; }); }
+    Answer ask() { return PackageActivationQuestion::askToActivatePackage(river, [this] { ++menuUpdates; }); }
 
     SmallGridProject project{1};
     ZModflowData& model = *project.model;
@@ -111,7 +112,7 @@ TEST_F(PackageActivation, ActiveAndInactivePackagesAreAskedDifferentQuestions)
     river->Active = false;
     interaction.answers = {UserInteraction::No};
     ask();
-    EXPECT_EQ(ZModflowUtility::askToActivateTransportPackage(true), UserInteraction::Save) << "the default answer";
+    EXPECT_EQ(PackageActivationQuestion::askToActivateTransportPackage(true), UserInteraction::Save) << "the default answer";
     EXPECT_EQ(interaction.questions, (QStringList{"You may deactivate the package or edit its data.",
                                                   "Do you want to activate the package and edit its data?",
                                                   "You may deactivate the package or edit its data."}));
@@ -123,16 +124,16 @@ TEST_F(PackageActivation, EqualValueCellsAreCountedWithTheirArea)
     model.currentColumn = 1;
     model.currentRow = 0;
     const QList<double> values{1, 2, 2, 3, 2.0 + 1e-12, 4};
-    const CellValueMask::Summary summary = ZModflowUtility::showEqualValueCells(&model, values);
+    const CellValueMask::Summary summary = EqualValueDisplay::showEqualValueCells(&model, values);
     EXPECT_EQ(summary.count, 3);
     EXPECT_DOUBLE_EQ(summary.area, 300.0);
     EXPECT_EQ(model.cellMask.cells, (QList<int>{1, 2, 4}));
     EXPECT_EQ(model.cellMask.opacity, 70);
 
-    ZModflowUtility::showCellsWithValue(&model, values, 3);
+    EqualValueDisplay::showCellsWithValue(&model, values, 3);
     EXPECT_EQ(model.cellMask.cells, QList<int>{3});
     EXPECT_EQ(model.cellMask.opacity, 60);
-    EXPECT_EQ(ZModflowUtility::showEqualValueCells(&model, {1, 2, 2}).count, 0) << "values of another grid";
+    EXPECT_EQ(EqualValueDisplay::showEqualValueCells(&model, {1, 2, 2}).count, 0) << "values of another grid";
 }
 
 TEST_F(PackageActivation, ObservationPointsFindTheirGagedLakeAndReach)

@@ -1,5 +1,4 @@
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "model/ZModflowShapeRows.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"

@@ -2,7 +2,6 @@
 #include "app/ApplicationInfo.h"
 #include "model/ModelDataStore.h"
 #include "model/ZModflowPackageOutputs.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ZModflowBasicPackage.h"
 #include "packages/ZModflowListPackageBase.h"

@@ -5,7 +5,6 @@
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZDRNParameter.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"

@@ -6,7 +6,6 @@
 #include "app/ZAppContext.h"
 #include "common/RecordXml.h"
 #include "core/packages/ListPackageTestProject.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "shapes/ZBaseline2D.h"
 #include "support/PestParameters.h"

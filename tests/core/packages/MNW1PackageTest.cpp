@@ -2,7 +2,6 @@
 
 #include "common/RecordXml.h"
 #include "core/packages/ListPackageTestProject.h"
-#include "model/ZModflowUtility.h"
 #include "support/OpenedShapefile.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "core/packages/MNW2TestRecords.h"
 #include "app/XEnum.h"
 #include "model/ShapeValueApplication.h"
+#include "model/PackageActivationQuestion.h"
 #include "model/ZModflowPackageDisplay.h"
-#include "model/ZModflowUtility.h"
 #include "model/ss.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowMNW1Package.h"
@@ -625,11 +625,11 @@ TEST_F(MNW2Package, SwitchingThePackageOffOrOnSwitchesItsCompanion)
     mnw->Active = true;
     mnw->mnwi()->Active = true;
     recorder.answers = {UserInteraction::Discard};
-    ZModflowUtility::askToActivatePackage(mnw, {});
+    PackageActivationQuestion::askToActivatePackage(mnw, {});
     EXPECT_FALSE(mnw->Active);
     EXPECT_FALSE(mnw->mnwi()->Active);
     recorder.answers = {UserInteraction::Yes};
-    ZModflowUtility::askToActivatePackage(mnw, {});
+    PackageActivationQuestion::askToActivatePackage(mnw, {});
     EXPECT_TRUE(mnw->Active);
     EXPECT_TRUE(mnw->mnwi()->Active);
 }

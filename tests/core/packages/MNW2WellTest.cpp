@@ -3,7 +3,6 @@
 #include "common/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/MNW2TestRecords.h"
-#include "model/ZModflowUtility.h"
 #include "model/ModelDataStore.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
 #include "formats/ZModflowParameterFiles.h"

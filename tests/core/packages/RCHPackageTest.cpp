@@ -3,7 +3,6 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "shapes/ZBaseline2D.h"

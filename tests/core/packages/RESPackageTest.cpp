@@ -8,7 +8,6 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowUtility.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 

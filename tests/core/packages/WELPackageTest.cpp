@@ -6,7 +6,6 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
 #include "support/VersionOneCells.h"

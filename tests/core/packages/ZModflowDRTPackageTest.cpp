@@ -9,7 +9,6 @@
 #include "common/XDataStream.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/ShapeRecord.h"
-#include "model/ZModflowUtility.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowOCPackage.h"
 #include "shapes/ZBaseline2D.h"

@@ -4,7 +4,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowETSPackage.h"
 #include "support/TestSupport.h"
 

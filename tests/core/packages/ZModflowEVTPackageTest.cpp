@@ -5,7 +5,6 @@
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowEVTPackage.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"

@@ -6,7 +6,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "packages/ZModflowZoneBudget.h"

@@ -3,7 +3,7 @@
 #include "core/pest/PestTestProject.h"
 #include "common/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
+#include "model/PestParameterNames.h"
 #include "pest/PestLQSRData.h"
 #include "pest/PestParameterGroupData.h"
 #include "pest/PestPriorInformationData.h"
@@ -123,7 +123,7 @@ TEST_F(PestSetup, ActiveParametersAreWhatThePackagesTemplatesName)
 {
     pest->parameters->parameters = {parameter("HK_1", 1), parameter("RCH_2", 1), parameter("HK_1", 2)};
     pest->parameters->parameters[1].isActive = 0;
-    EXPECT_EQ(ZModflowUtility::getPestParameterNames(model.get()), QStringList({"HK_1"}));
+    EXPECT_EQ(PestParameterNames::getPestParameterNames(model.get()), QStringList({"HK_1"}));
     EXPECT_TRUE(model->isActivePestParameter("HK_1"));
     EXPECT_FALSE(model->isActivePestParameter("RCH_2"));
 }

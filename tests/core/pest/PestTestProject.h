@@ -19,8 +19,6 @@
 
 #include <memory>
 
-using PackageKind = ZModflowData::PackageKind;
-
 // A model of 3 columns, 2 rows (10 m cells) and 3 layers in days from 1 January 2000, with three
 // stress periods of 10 days (one step each), output control saving heads and drawdowns at every
 // step (times 10, 20 and 30), an observation set and its PEST set-up, with preferences of its own.

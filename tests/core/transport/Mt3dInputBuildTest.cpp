@@ -4,7 +4,6 @@
 #include "core/model/QuietModelTreeLink.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/InertPackage.h"
 #include "support/RecordingInteraction.h"

@@ -1,7 +1,6 @@
 // Import of whole transport models: the name file's lines and files, the order of the package
 // imports, the SEAWAT switch-off, the shared MT3D-USGS fixtures, and single package files.
 #include "core/transport/TransportTestProject.h"
-#include "model/ZModflowUtility.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "transport/Mt3dADVPackage.h"

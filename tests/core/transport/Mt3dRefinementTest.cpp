@@ -4,7 +4,6 @@
 #include "common/ProgressSteps.h"
 #include "model/ZModflowPackage.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ZModflowUtility.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 // blocks and point sources of the file, and the import of a file into arrays and boundary cells.
 #include "app/XEnum.h"
 #include "core/transport/TransportTestProject.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowEVTPackage.h"

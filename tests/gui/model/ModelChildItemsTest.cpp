@@ -6,7 +6,6 @@
 #include "app/XEnum.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 
 #include <QMenu>
 #include <QSignalSpy>

@@ -8,7 +8,6 @@
 #include "model/XModflowItem.h"
 #include "model/XModflowSettingTable.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,7 +9,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 #include "shapes/ShapeValues.h"

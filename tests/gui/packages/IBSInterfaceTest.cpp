@@ -12,6 +12,7 @@
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "common/XPropertyTableWidget.h"
+#include "model/ZModflowData.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ModflowRCHDialog.h"
 #include "packages/XModflowModelRCHSettingTable.h"
 #include "packages/ZModflowRCHPackage.h"

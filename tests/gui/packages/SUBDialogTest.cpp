@@ -6,7 +6,6 @@
 #include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
-#include "model/ZModflowUtility.h"
 #include "packages/LayerAssignmentDialog.h"
 #include "packages/MZPropertiesDialog.h"
 #include "packages/ModflowSUBDialog.h"

@@ -12,6 +12,7 @@
 #include "packages/PackageInterfaces.h"
 #include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/ZModflowSUBPackage.h"
+#include "model/ZModflowData.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include "app/XEnum.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowUtility.h"
 #include "runs/GsflowRunDialog.h"
 #include "runs/GsflowRunModel.h"
 #include "runs/ModflowOutputDialog.h"

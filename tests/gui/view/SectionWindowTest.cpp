@@ -17,7 +17,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowUtility.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "packages/ZModflowRIVPackage.h"

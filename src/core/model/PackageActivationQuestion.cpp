@@ -1,46 +1,19 @@
-#include "model/ZModflowUtility.h"
+#include "model/PackageActivationQuestion.h"
 
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "model/ZModflowData.h"
-#include "model/ZModflowPestSetup.h"
 #include "model/ZModflowPackage.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QRandomGenerator>
-
-#include <algorithm>
-
-namespace ZModflowUtility {
-
-QStringList getPestParameterNames(const ZModflowData* model)
-{
-    QStringList names;
-    if (!model)
-        return names;
-    if (const ZModflowPestSetup* pest = model->existingPestSetup())
-        names = pest->activeParameterNames();
-    return names;
-}
-
-QStringList filterPestParameters(const ZModflowData* model, const QStringList& entries)
-{
-    const QStringList names = getPestParameterNames(model);
-    QStringList kept;
-    for (const QString& entry : entries)
-        if (names.contains(entry.section(QLatin1Char('@'), 0, 0)))
-            kept.append(entry);
-    return kept;
-}
 
 namespace {
 
 QString activationText(const char* text)
 {
-    return QCoreApplication::translate("ZModflowUtility", text);
+    return QCoreApplication::translate("PackageActivationQuestion", text);
 }
 
 UserInteraction::Answer askActivationQuestion(bool active)
@@ -91,18 +64,10 @@ bool displayPackageOption()
     return !appContext() || appContext()->displayPackageOption;
 }
 
-QColor colorOfThisSecond()
-{
-    QRandomGenerator generator(quint32(QDateTime::currentSecsSinceEpoch()));
-    const int red = int(generator.generate() % 256);
-    const int green = int(generator.generate() % 256);
-    const int blue = int(generator.generate() % 256);
-    return QColor(red, green, blue, 255);
-}
-
 }  // namespace
 
-UserInteraction::Answer askToActivatePackage(ZModflowPackage* package, const std::function<void()>& updateMenuChecks)
+UserInteraction::Answer PackageActivationQuestion::askToActivatePackage(ZModflowPackage* package,
+                                                                        const std::function<void()>& updateMenuChecks)
 {
     if (!package)
         return UserInteraction::Cancel;
@@ -128,31 +93,7 @@ UserInteraction::Answer askToActivatePackage(ZModflowPackage* package, const std
     return answer;
 }
 
-UserInteraction::Answer askToActivateTransportPackage(bool active)
+UserInteraction::Answer PackageActivationQuestion::askToActivateTransportPackage(bool active)
 {
     return askActivationQuestion(active);
 }
-
-CellValueMask::Summary showEqualValueCells(ZModflowData* model, const QList<double>& values)
-{
-    if (!model || !model->discretization)
-        return {};
-    const int index = model->GetCurrentCellIndex2D();
-    if (index < 0 || index >= values.size())
-        return {};
-    const int opacity = appContext() ? int(appContext()->maskOpacity) : 70;
-    const CellValueMask::Summary summary =
-        model->cellMask.mark(*model, values, values[index], colorOfThisSecond(), opacity);
-    UserInteraction::current().statusNote(QCoreApplication::translate("ZModflowUtility", "Number of cells = %1; Area of cells = %2")
-                                              .arg(summary.count)
-                                              .arg(summary.area, 0, 'G', 12));
-    return summary;
-}
-
-void showCellsWithValue(ZModflowData* model, const QList<double>& values, double value)
-{
-    if (model)
-        model->cellMask.mark(*model, values, value, colorOfThisSecond(), 60);
-}
-
-}  // namespace ZModflowUtility

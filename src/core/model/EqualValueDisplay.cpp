@@ -1,0 +1,45 @@
+#include "model/EqualValueDisplay.h"
+
+#include "app/ZAppContext.h"
+#include "common/UserInteraction.h"
+#include "model/ZModflowData.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
+
+namespace {
+
+QColor colorOfThisSecond()
+{
+    QRandomGenerator generator(quint32(QDateTime::currentSecsSinceEpoch()));
+    const int red = int(generator.generate() % 256);
+    const int green = int(generator.generate() % 256);
+    const int blue = int(generator.generate() % 256);
+    return QColor(red, green, blue, 255);
+}
+
+}  // namespace
+
+CellValueMask::Summary EqualValueDisplay::showEqualValueCells(ZModflowData* model, const QList<double>& values)
+{
+    if (!model || !model->discretization)
+        return {};
+    const int index = model->GetCurrentCellIndex2D();
+    if (index < 0 || index >= values.size())
+        return {};
+    const int opacity = appContext() ? int(appContext()->maskOpacity) : 70;
+    const CellValueMask::Summary summary =
+        model->cellMask.mark(*model, values, values[index], colorOfThisSecond(), opacity);
+    UserInteraction::current().statusNote(
+        QCoreApplication::translate("EqualValueDisplay", "Number of cells = %1; Area of cells = %2")
+            .arg(summary.count)
+            .arg(summary.area, 0, 'G', 12));
+    return summary;
+}
+
+void EqualValueDisplay::showCellsWithValue(ZModflowData* model, const QList<double>& values, double value)
+{
+    if (model)
+        model->cellMask.mark(*model, values, value, colorOfThisSecond(), 60);
+}

@@ -1,0 +1,24 @@
+#include "model/PestParameterNames.h"
+
+#include "model/ZModflowData.h"
+#include "model/ZModflowPestSetup.h"
+
+QStringList PestParameterNames::getPestParameterNames(const ZModflowData* model)
+{
+    QStringList names;
+    if (!model)
+        return names;
+    if (const ZModflowPestSetup* pest = model->existingPestSetup())
+        names = pest->activeParameterNames();
+    return names;
+}
+
+QStringList PestParameterNames::filterPestParameters(const ZModflowData* model, const QStringList& entries)
+{
+    const QStringList names = getPestParameterNames(model);
+    QStringList kept;
+    for (const QString& entry : entries)
+        if (names.contains(entry.section(QLatin1Char('@'), 0, 0)))
+            kept.append(entry);
+    return kept;
+}
