@@ -68,7 +68,7 @@ void install()
             const PackageInterfaces::Row* row = PackageInterfaces::ofType(package.m_Type);
             if (row && row->display)
                 return row->display(package);
-            if (package.isListPackage())
+            if (dynamic_cast<ZModflowListPackageBase*>(&package))
                 return std::make_unique<VModflowListPackage>(package);
             return std::make_unique<VModflowPackage>(package);
         });
