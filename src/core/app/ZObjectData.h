@@ -13,6 +13,7 @@
 class QXmlStreamReader;
 class QXmlStreamWriter;
 class ZItemLink;
+class ZModflowPackage;
 class ZTransformationData;
 
 // Base of every persistent data object: identity, common display state, interpolation settings,
@@ -70,6 +71,11 @@ public:
     // picked features (the visual's text for it and the picked point's number).
     virtual void showContextMenu() {}
     virtual void showPickContextMenu(const QString& /*text*/, int /*pointNumber*/) {}
+    // The object as a package of a model; null for every other object.
+    virtual ZModflowPackage* asPackage() { return nullptr; }
+    // The package an object of the tree, the map or the edit mode is; null for none or another
+    // object.
+    static ZModflowPackage* packageOf(ZObjectData* object) { return object ? object->asPackage() : nullptr; }
 
     // Where the project keeps objects' documents while it is open, and how the rest of the
     // program reacts to edits; set once by the application, read by every object.

@@ -659,7 +659,7 @@ void ZModflowData::forgetPackage(ZModflowPackage* package)
 
 ZModflowPackage* ZModflowData::editedPackage() const
 {
-    return dynamic_cast<ZModflowPackage*>(editingData);
+    return ZObjectData::packageOf(editingData);
 }
 
 ZModflowPackage* ZModflowData::typedPackage(PackageKind kind) const

@@ -245,7 +245,7 @@ bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, co
         logNoReader(log, entry);
         return true;
     }
-    if (auto* ownEntry = dynamic_cast<ZModflowFileImport*>(package))
+    if (ZModflowFileImport* ownEntry = package->fileImport())
         return importedOrCleared(model, *package, entry, log,
                                  runImportStep(model, log, [&] { return ownEntry->ImportFromModflowFile(log); }));
     QString discarded;

@@ -20,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+class ZModflowFileImport;
+class ZModflowGageSites;
 class ZModflowPackageOutputs;
 class ProgressSteps;
 class QTextStream;
@@ -94,6 +96,27 @@ public:
     virtual bool shapesMakeCellRecords() const { return false; }
     // Whether the shared shape-value editor edits the values of the package's shapes.
     virtual bool editsShapeValues() const { return false; }
+    // A boundary package (WEL, RIV, DRN, ...), whose stress-period cell lists the Package menu
+    // imports from a MODFLOW input file.
+    virtual bool isBoundaryPackage() const { return false; }
+    // A package of cell records with list columns, drawn by the list display.
+    virtual bool isListPackage() const { return false; }
+    // Whether the Data menu's Sum and Average apply to the package's array.
+    virtual bool allowsColumnCalculation() const { return false; }
+    // The gage flags of the package's lakes or reaches; null for a package without gage sites.
+    virtual ZModflowGageSites* gageSites() { return nullptr; }
+    // The package's own reading of its entry in an imported name file; null for a package that is
+    // handed its file name (ImportModflowFile).
+    virtual ZModflowFileImport* fileImport() { return nullptr; }
+    // Reads a transport package's engine input file (an empty file name: the package's entry of
+    // the imported transport name file; extra: the flow model's name file where needed); false
+    // for a package that is no transport package.
+    virtual bool ImportFromMt3dFile(QTextStream* /*log*/, const QString& /*fileName*/,
+                                    const QString& /*extra*/ = QString())
+    {
+        return false;
+    }
+    ZModflowPackage* asPackage() override { return this; }
     // "Copy Slice Data" of the section windows: the package's data of one column (columns) or
     // row section copied onto another and stored; false for a package without such a copy,
     // whose section then only changes.

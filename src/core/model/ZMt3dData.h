@@ -136,10 +136,6 @@ public:
     // The files of the last model import that the program does not read ("CTS cts1.cts"): the
     // imported model is incomplete without them.
     QStringList passedOverFiles;
-    // How a package reads its own engine file (the transport area installs it): the package,
-    // the log, the file (empty: its entry of inputFiles) and the flow model's name file.
-    using PackageImport = std::function<bool(ZModflowPackage&, QTextStream*, const QString&, const QString&)>;
-    static void registerPackageImport(const PackageImport& import);
 
     // ---- Grid refinement (ZMt3dRefinement.cpp) ----
     // The progress steps the transport arrays add to a refinement, and the refinement of every

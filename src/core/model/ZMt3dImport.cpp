@@ -19,12 +19,6 @@
 
 namespace {
 
-ZMt3dData::PackageImport& packageImport()
-{
-    static ZMt3dData::PackageImport import;
-    return import;
-}
-
 // A failure the person is told of names the refusal of the file that stopped it (file, line and
 // reason), where a reader gave one.
 QString withRefusal(const ZModflowData* model, const QString& text)
@@ -63,11 +57,6 @@ const QStringList& seawatPackageTypes()
 }
 
 }  // namespace
-
-void ZMt3dData::registerPackageImport(const PackageImport& import)
-{
-    packageImport() = import;
-}
 
 void ZMt3dData::openImportLog(const QString& path)
 {
@@ -135,7 +124,7 @@ void ZMt3dData::passOver(QTextStream* log, const Mt3dInputFile& entry)
 
 bool ZMt3dData::importPackage(ZModflowPackage* package, QTextStream* log, const QString& fileName, const QString& extra)
 {
-    return package && packageImport() && packageImport()(*package, log, fileName, extra);
+    return package && package->ImportFromMt3dFile(log, fileName, extra);
 }
 
 // BTN first, then every other entry of the engine's package types in name-file order.

@@ -29,6 +29,7 @@ public:
 
     QString getClassName() const override { return QStringLiteral("ZModflowAquiferProperty"); }
     KeyLabelList getVariables(int a, int b, int c) override;
+    bool allowsColumnCalculation() const override { return calculateEnabled; }
 
     void ClearCurrentData() override;
     // Settings document: "Header", "CommonData", "LogoData", "ClassificationParameters" and

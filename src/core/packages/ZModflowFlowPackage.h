@@ -34,6 +34,7 @@ public:
 
     // A boundary package: its shapes make its cell records.
     bool shapesMakeCellRecords() const override { return true; }
+    bool isBoundaryPackage() const override { return true; }
 
     static constexpr int kCellsPerChunk = 200000;
     static constexpr double kCurrentCellDataVersion = 2.1;

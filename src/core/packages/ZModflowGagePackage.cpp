@@ -21,7 +21,12 @@ const int kStreamGageUnit = 323;
 
 ZModflowGageSites* sitesOf(ZModflowPackage* package)
 {
-    return package && package->Active ? dynamic_cast<ZModflowGageSites*>(package) : nullptr;
+    return package ? package->gageSites() : nullptr;
+}
+
+ZModflowGageSites* activeSitesOf(ZModflowPackage* package)
+{
+    return package && package->Active ? sitesOf(package) : nullptr;
 }
 
 }  // namespace
@@ -45,12 +50,12 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
 {
-    return model ? sitesOf(model->typedPackage(ZModflowData::PackageKind::LAK)) : nullptr;
+    return model ? activeSitesOf(model->typedPackage(ZModflowData::PackageKind::LAK)) : nullptr;
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 {
-    return model ? sitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2)) : nullptr;
+    return model ? activeSitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2)) : nullptr;
 }
 
 QString ZModflowGagePackage::GetNameFileEntry()
@@ -125,8 +130,8 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         ModflowInputReader reader(in, path);
         const QString line = reader.requiredData(QStringLiteral("NUMGAGE"));
         const int count = reader.integer(ModflowInputReader::freeFields(line).value(0), QStringLiteral("NUMGAGE"));
-        auto* lakes = dynamic_cast<ZModflowGageSites*>(model->typedPackage(ZModflowData::PackageKind::LAK));
-        auto* streams = dynamic_cast<ZModflowGageSites*>(model->typedPackage(ZModflowData::PackageKind::SFR2));
+        ZModflowGageSites* lakes = sitesOf(model->typedPackage(ZModflowData::PackageKind::LAK));
+        ZModflowGageSites* streams = sitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
             const QString record = reader.required(what);

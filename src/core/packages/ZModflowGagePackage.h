@@ -24,6 +24,7 @@ public:
     // Reads the stations of the imported GAGE file into the flags of the lakes and reaches
     // (run after the lake and streamflow-routing files are in).
     bool ImportFromModflowFile(QTextStream* log) override;
+    ZModflowFileImport* fileImport() override { return this; }
 
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return false; }

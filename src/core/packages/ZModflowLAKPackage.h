@@ -28,6 +28,7 @@ class ZModflowLAKPackage : public ZModflowFlowPackage, public ZModflowGageSites,
 
 public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
+    ZModflowGageSites* gageSites() override { return this; }
     using Lakes = QMap<int, ZModflowLake>;              // by lake index (lake number - 1)
     using SublakeSystems = QMap<int, QList<ZSubLake>>;  // by system index; entry 0 the center lake
     static constexpr int kBudgetUnit = 308;

@@ -32,6 +32,7 @@ public:
     QString GetNameFileEntry() override;
     // Takes the compact-budget choice over from the imported OC file.
     bool ImportFromModflowFile(QTextStream* log) override;
+    ZModflowFileImport* fileImport() override { return this; }
 
     // The switches below as the model's name file and link file read them.
     bool saveHeadFile() const override { return SaveHead; }

@@ -18,6 +18,7 @@ public:
     QString GetNameFileEntry() override;
     bool RemovePeriodData(int) override { return true; }
     bool ImportFromModflowFile(QTextStream* log) override;
+    ZModflowFileImport* fileImport() override { return this; }
 
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return false; }

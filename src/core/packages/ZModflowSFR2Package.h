@@ -28,6 +28,7 @@ class ZModflowSFR2Package : public ZModflowStreamPackage, public ZModflowPackage
 
 public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
+    ZModflowGageSites* gageSites() override { return this; }
     using TabSeries = QList<QPair<double, double>>;  // (time, inflow)
     static constexpr int kListingUnit = 316;
     static constexpr int kFirstTabUnit = 3001;

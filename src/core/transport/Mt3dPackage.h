@@ -27,7 +27,7 @@ public:
     // Reads the package's own engine input file; an empty file name takes the entry of the
     // package's file type from the imported transport name file. `extra` is the flow model's
     // name file for the packages that need it.
-    virtual bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) = 0;
+    bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override = 0;
 
     // The packages that keep settings only have nothing to check yet: the section names the
     // package and passes. Every check starts with the model item's progress signal and ends

@@ -28,11 +28,6 @@ void registerTransportPackageFactory()
         t.vsc = new SeawatVSCPackage(model, &t);
         t.packages = {t.adv, t.btn, t.dsp, t.rct, t.ssm, t.gcg, t.sft, t.lkt, t.vdf, t.vsc};
     });
-    ZMt3dData::registerPackageImport(
-        [](ZModflowPackage& package, QTextStream* log, const QString& fileName, const QString& extra) {
-            auto* transportPackage = dynamic_cast<Mt3dPackage*>(&package);
-            return transportPackage && transportPackage->ImportFromMt3dFile(log, fileName, extra);
-        });
 }
 
 namespace {

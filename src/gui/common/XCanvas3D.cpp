@@ -361,7 +361,7 @@ void XCanvas3D::UpdateView()
     gAppData->viewReady = true;
     render();
     // The shapes of the package in edit follow the new extent (their markers keep their size).
-    if (auto* package = dynamic_cast<ZModflowPackage*>(ActiveModelAccess::editingData())) {
+    if (ZModflowPackage* package = ZObjectData::packageOf(ActiveModelAccess::editingData())) {
         package->DrawPolylines();
         package->DrawPolygons();
     }

@@ -332,7 +332,7 @@ void XModflowContourItem::CopyAllLayersTo(int destinationType)
         const int period = transient ? m->currentStressPeriod : -1;
         for (int L = 0; L < m->discretization->NLAY; ++L)
             ModelDataStore::writeDoubleList(m->m_id, kModelData, key, L, period, -1, layerValuesOf(L));
-        auto* edited = dynamic_cast<ZModflowAquiferProperty*>(m->editingData);
+        ZModflowPackage* edited = m->editedPackage();
         if (edited && edited->getType() == destinationType) {
             edited->LoadData(period, m->currentLayer, -1, true, true);
             emitCellDataChanged(edited->m_qsObjectType);

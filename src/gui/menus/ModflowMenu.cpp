@@ -13,7 +13,6 @@
 #include "model/ModelDataStore.h"
 #include "model/PackageActivationQuestion.h"
 #include "packages/PackageInterfaces.h"
-#include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QAction>
@@ -96,12 +95,6 @@ bool modflowSettingsStored(const ZModflowData* model, int dataType)
 {
     return ModelDataStore::modelDataExists(model, modelDataTypeName(dataType) + QStringLiteral("_BasicSettingsXML"),
                                             -1, -1, -1);
-}
-
-bool allowsColumnCalculation(const ZModflowPackage* package)
-{
-    const auto* array = dynamic_cast<const ZModflowAquiferProperty*>(package);
-    return array && array->calculateEnabled;
 }
 
 bool modflowFileExists(const ZModflowData* model, const QString& name)
@@ -361,7 +354,7 @@ void ModflowMenu::applyTools(const PackageEditTools& edit, ZModflowPackage* pack
         data->setActionsEnabled(edit.dataEntries & PackageEditTools::DataEdit,
                                 edit.dataEntries & PackageEditTools::DataMatrix,
                                 edit.dataEntries & PackageEditTools::DataCopy);
-        data->calculateMenu()->setEnabled(allowsColumnCalculation(package));
+        data->calculateMenu()->setEnabled(package && package->allowsColumnCalculation());
     }
     using T = PackageEditTools;
     if (edit.toolsOff & T::Polygon)

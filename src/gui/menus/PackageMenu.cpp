@@ -8,7 +8,7 @@
 #include "common/XQuestionDialog.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "packages/ZModflowFlowPackage.h"
+#include "model/ZModflowPackage.h"
 #include "common/FileFunctions.h"
 
 #include <QAction>
@@ -137,8 +137,8 @@ void PackageMenu::AppendPackageClicked() { importPackage(true); }
 
 void PackageMenu::importPackage(bool append)
 {
-    auto* package = dynamic_cast<ZModflowFlowPackage*>(editedPackage());
-    if (!package || !package->model)
+    ZModflowPackage* package = editedPackage();
+    if (!package || !package->isBoundaryPackage() || !package->model)
         return;
     ZModflowData* model = package->model;
     const QString folder = model->GetModelFolder(false);
@@ -192,7 +192,7 @@ void PackageMenu::importPackage(bool append)
         item->ShowData(-1);
 }
 
-bool PackageMenu::runImport(ZModflowFlowPackage& package, QTextStream* log, const QString& fileName,
+bool PackageMenu::runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
                             const QString& nameFile, int version, bool append)
 {
     QString discarded;

@@ -6,7 +6,6 @@
 
 class QAction;
 class QTextStream;
-class ZModflowFlowPackage;
 class ZModflowPackage;
 
 // The "Package" sub-menu of the Tools menu: acts on the package in edit (the active model's
@@ -49,6 +48,6 @@ protected:
     void importPackage(bool append);
 
 private:
-    bool runImport(ZModflowFlowPackage& package, QTextStream* log, const QString& fileName,
+    bool runImport(ZModflowPackage& package, QTextStream* log, const QString& fileName,
                    const QString& nameFile, int version, bool append);
 };

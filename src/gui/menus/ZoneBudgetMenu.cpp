@@ -138,8 +138,9 @@ struct ZoneCellRows {
     XModflowPropertyTable::ObjectRows earlier;
     void operator()(ZObjectData* object, int anyLayer, int cellIndex, QTableWidget* table, int* row) const
     {
-        if (auto* zones = dynamic_cast<ZModflowZoneBudget*>(object))
-            ZoneBudgetMenu::appendZoneCellRows(*zones, anyLayer, cellIndex, table, row);
+        ZModflowPackage* package = ZObjectData::packageOf(object);
+        if (package && package->getType() == XEnum::MDT_ZoneBudget)
+            ZoneBudgetMenu::appendZoneCellRows(*package, anyLayer, cellIndex, table, row);
         else if (earlier)
             earlier(object, anyLayer, cellIndex, table, row);
     }
@@ -156,7 +157,7 @@ void ZoneBudgetMenu::registerCellRows()
     XModflowPropertyTable::setObjectRows(ZoneCellRows{current});
 }
 
-void ZoneBudgetMenu::appendZoneCellRows(ZModflowZoneBudget& zones, int anyLayer, int cellIndex, QTableWidget* table,
+void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLayer, int cellIndex, QTableWidget* table,
                                         int* row)
 {
     ZModflowData* model = zones.model;

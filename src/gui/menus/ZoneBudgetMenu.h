@@ -5,7 +5,7 @@
 class QAction;
 class QTableWidget;
 class XModflowItem;
-class ZModflowZoneBudget;
+class ZModflowPackage;
 
 // The Models menu's "ZoneBudget" sub-menu: the zone numbers of the active model, ZONEBUDGET runs
 // (once, or once per zone-array file) and its listing and CSV outputs. "Zones..." carries a
@@ -22,10 +22,11 @@ public:
     static void registerInModelMenu();
     // The rows a zone cell adds to the cell table (the Properties dock and the section windows):
     // "Cell [layer, row, column]" and "Zone Number"; other objects go to the rows registered before.
+    // The zone array is the package of the zone-budget data type (ZModflowZoneBudget).
     static void registerCellRows();
     // Those rows for one 3-D cell, from *row on; the section windows (anyLayer set) read the loaded
     // section, the Properties dock the edited layer. Nothing when the cell has no loaded value.
-    static void appendZoneCellRows(ZModflowZoneBudget& zones, int anyLayer, int cellIndex, QTableWidget* table,
+    static void appendZoneCellRows(const ZModflowPackage& zones, int anyLayer, int cellIndex, QTableWidget* table,
                                    int* row);
 
     QAction* zonesAction = nullptr;

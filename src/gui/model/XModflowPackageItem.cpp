@@ -33,7 +33,7 @@ XModflowPackageItem::~XModflowPackageItem()
 
 ZModflowPackage* XModflowPackageItem::package() const
 {
-    return dynamic_cast<ZModflowPackage*>(m_pData);
+    return ZObjectData::packageOf(m_pData);
 }
 
 void XModflowPackageItem::attachPackage(ZModflowPackage* package, bool opened, bool redrawNew,

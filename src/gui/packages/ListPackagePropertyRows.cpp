@@ -22,7 +22,7 @@ const QColor kListNoneBackground(245, 245, 245);
 
 void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
 {
-    auto* package = dynamic_cast<ZModflowPackage*>(object);
+    ZModflowPackage* package = ZObjectData::packageOf(object);
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
     if (!package || !properties || !row)
         return;

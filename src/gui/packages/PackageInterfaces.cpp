@@ -55,7 +55,6 @@
 #include "packages/XModflowModelETSItem.h"
 #include "packages/XModflowModelEVTItem.h"
 #include "packages/XModflowModelSUBItem.h"
-#include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/XModflowModelUZFItem.h"
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/XModflowModelGHBItem.h"
@@ -66,7 +65,6 @@
 #include "packages/XModflowModelIBSItem.h"
 #include "packages/XModflowModelIBSSettingTable.h"
 #include "packages/XModflowModelSWI2Item.h"
-#include "packages/XModflowModelSWI2SettingTable.h"
 #include "packages/XModflowModelLAKItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/XModflowModelRCHItem.h"
@@ -264,7 +262,6 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
 
     Row& sub = rows[int(Kind::SUB)];
     sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
-    sub.settingTable = settingTableOf<XModflowModelSUBSettingTable>();
     sub.cellEditor = [] {
         ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
@@ -274,7 +271,6 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     };
     Row& swi2 = rows[int(Kind::SWI2)];
     swi2.treeItem = packageItemFactoryOf<XModflowModelSWI2Item>();
-    swi2.settingTable = settingTableOf<XModflowModelSWI2SettingTable>();
     swi2.cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();

@@ -419,7 +419,7 @@ void VModflowPackage::clearPickedElement()
 
 bool VModflowPackage::askValue(const ValueRequest& request, double& value, int* scope)
 {
-    ValueInputDialog dialog(mainWindow(), dynamic_cast<ZModflowAquiferProperty*>(&m_package));
+    ValueInputDialog dialog(mainWindow(), nullptr);
     dialog.setWindowFlags(Qt::WindowFlags(0x13003));
     dialog.setWindowTitle(request.title);
     dialog.label0->setText(request.label);

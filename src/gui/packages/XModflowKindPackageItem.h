@@ -7,10 +7,13 @@
 #include "model/ZModflowData.h"
 #include "packages/PackageInterfaces.h"
 
+#include <type_traits>
+
 // The tree item of a package kind that keeps its settings in a record of its own (interbed
 // storage, subsidence, seawater intrusion), titled by the kind's tree caption, drawn as cell
-// values, with the kind's setting table.
-template <class Package, ZModflowData::PackageKind kind>
+// values, with the kind's setting table: SettingTable given the item's own package, or (void) the
+// table of the kind's interface row.
+template <class Package, ZModflowData::PackageKind kind, class SettingTable = void>
 class XModflowKindPackageItem : public XModflowPackageItem
 {
 public:
@@ -43,8 +46,12 @@ private:
     static QString kindCaption() { return ZModflowData::packageKindInfo(kind).treeCaption; }
     void bindPackage(Package* package, bool opened)
     {
-        attachPackage(package, opened, true, [this] {
-            return PackageInterfaces::of(kind).settingTable(gAppData ? gAppData->settingDock : nullptr, this);
+        attachPackage(package, opened, true, [this, package]() -> XPropertyTableWidget* {
+            QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+            if constexpr (std::is_void_v<SettingTable>)
+                return PackageInterfaces::of(kind).settingTable(dock, this);
+            else
+                return new SettingTable(dock, this, package);
         });
     }
 };

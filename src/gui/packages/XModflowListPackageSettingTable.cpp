@@ -39,7 +39,7 @@ XModflowListPackageSettingTable::XModflowListPackageSettingTable(QWidget* parent
                                                                  const QStringList& highlightChoices,
                                                                  const QString& highlightToolTip)
     : XPropertyTableWidget(parent, item),
-      m_package(item ? dynamic_cast<ZModflowPackage*>(item->getData()) : nullptr),
+      m_package(item ? ZObjectData::packageOf(item->getData()) : nullptr),
       m_kinds(kinds),
       m_withHighlight(!highlightChoices.isEmpty())
 {

@@ -43,7 +43,7 @@ XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* paren
 
 void XModflowModelETSItem::bindPackage(ZModflowETSPackage* package, bool opened)
 {
-    attachPackage(package, opened, true, [this] {
-        return new XModflowModelETSSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+    attachPackage(package, opened, true, [this, package] {
+        return new XModflowModelETSSettingTable(gAppData ? gAppData->settingDock : nullptr, this, package);
     });
 }

@@ -14,17 +14,13 @@ QStringList variableLabels(ZModflowPackage* package)
     return labels;
 }
 
-ZModflowETSPackage* segmentsPackageOf(XItem* item)
-{
-    return item ? dynamic_cast<ZModflowETSPackage*>(item->getData()) : nullptr;
-}
-
 }  // namespace
 
-XModflowModelETSSettingTable::XModflowModelETSSettingTable(QWidget* parent, XItem* item)
-    : XModflowPackageHighlightSettingTable(parent, item, variableLabels(segmentsPackageOf(item)))
+XModflowModelETSSettingTable::XModflowModelETSSettingTable(QWidget* parent, XItem* item,
+                                                           ZModflowETSPackage* segments)
+    : XModflowPackageHighlightSettingTable(parent, item, variableLabels(segments))
 {
-    if (ZModflowETSPackage* segments = segmentsPackageOf(item))
+    if (segments)
         connect(segments, &ZModflowETSPackage::SegmentCountChanged, this, &XModflowModelETSSettingTable::UpdateTimeRows);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "packages/XModflowKindPackageItem.h"
+#include "packages/XModflowModelSUBSettingTable.h"
 #include "packages/ZModflowSUBPackage.h"
 
 // The subsidence package "Subsidence and Compaction" under the model's packages.
 class XModflowModelSUBItem
-    : public XModflowKindPackageItem<ZModflowSUBPackage, ZModflowData::PackageKind::SUB>
+    : public XModflowKindPackageItem<ZModflowSUBPackage, ZModflowData::PackageKind::SUB,
+                                     XModflowModelSUBSettingTable>
 {
     Q_OBJECT
 

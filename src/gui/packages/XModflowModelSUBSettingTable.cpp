@@ -6,26 +6,21 @@
 
 #include <QSignalBlocker>
 
-XModflowModelSUBSettingTable::XModflowModelSUBSettingTable(QWidget* parent, XItem* item)
-    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))
+XModflowModelSUBSettingTable::XModflowModelSUBSettingTable(QWidget* parent, XItem* item,
+                                                           ZModflowSUBPackage* subsidence)
+    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item)), m_subsidence(subsidence)
 {
-    ZModflowSUBPackage* sub = subsidence();
-    if (!sub)
+    if (!m_subsidence)
         return;
-    selectArray(sub->FloodFillParameterArrayName);
+    selectArray(m_subsidence->FloodFillParameterArrayName);
     connect(this, &QTableWidget::cellChanged, this, &XModflowModelSUBSettingTable::storeHighlightArray);
-    connect(sub, &ZModflowSUBPackage::VariablesChanged, this, &XModflowModelSUBSettingTable::UpdateTimeRows);
-}
-
-ZModflowSUBPackage* XModflowModelSUBSettingTable::subsidence() const
-{
-    return dynamic_cast<ZModflowSUBPackage*>(package());
+    connect(m_subsidence, &ZModflowSUBPackage::VariablesChanged, this, &XModflowModelSUBSettingTable::UpdateTimeRows);
 }
 
 void XModflowModelSUBSettingTable::selectArray(const QString& arrayName)
 {
     auto* highlight = dynamic_cast<XComboBox*>(cellWidget(HighlightParameter, 1));
-    ZModflowSUBPackage* sub = subsidence();
+    ZModflowSUBPackage* sub = m_subsidence;
     if (!highlight || !sub)
         return;
     const QSignalBlocker quiet(highlight);
@@ -42,14 +37,14 @@ void XModflowModelSUBSettingTable::selectArray(const QString& arrayName)
 void XModflowModelSUBSettingTable::storeHighlightArray(int row, int column)
 {
     auto* highlight = dynamic_cast<XComboBox*>(cellWidget(HighlightParameter, 1));
-    if (row != HighlightParameter || column != 1 || !highlight || !subsidence())
+    if (row != HighlightParameter || column != 1 || !highlight || !m_subsidence)
         return;
-    subsidence()->FloodFillParameterArrayName = highlight->currentData().toString();
+    m_subsidence->FloodFillParameterArrayName = highlight->currentData().toString();
 }
 
 void XModflowModelSUBSettingTable::UpdateTimeRows()
 {
-    ZModflowSUBPackage* sub = subsidence();
+    ZModflowSUBPackage* sub = m_subsidence;
     auto* highlight = dynamic_cast<XComboBox*>(cellWidget(HighlightParameter, 1));
     if (!sub || !highlight)
         return;

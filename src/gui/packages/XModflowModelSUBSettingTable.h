@@ -12,7 +12,8 @@ class XModflowModelSUBSettingTable : public XModflowPackageHighlightSettingTable
     Q_OBJECT
 
 public:
-    XModflowModelSUBSettingTable(QWidget* parent, XItem* item);
+    // The table of item, whose package is subsidence.
+    XModflowModelSUBSettingTable(QWidget* parent, XItem* item, ZModflowSUBPackage* subsidence);
 
 public slots:
     // Lists the package's arrays again and keeps the chosen array when it is still there.
@@ -25,5 +26,5 @@ private:
     // Gives each choice its array name and selects the named array (the first when it is gone),
     // storing nothing.
     void selectArray(const QString& arrayName);
-    ZModflowSUBPackage* subsidence() const;
+    ZModflowSUBPackage* m_subsidence = nullptr;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "packages/XModflowKindPackageItem.h"
+#include "packages/XModflowModelSWI2SettingTable.h"
 #include "packages/ZModflowSWI2Package.h"
 
 // The seawater-intrusion package "Seawater Intrusion" under the model's packages.
 class XModflowModelSWI2Item
-    : public XModflowKindPackageItem<ZModflowSWI2Package, ZModflowData::PackageKind::SWI2>
+    : public XModflowKindPackageItem<ZModflowSWI2Package, ZModflowData::PackageKind::SWI2,
+                                     XModflowModelSWI2SettingTable>
 {
     Q_OBJECT
 

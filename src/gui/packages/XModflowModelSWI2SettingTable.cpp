@@ -3,21 +3,18 @@
 #include "packages/ZModflowSWI2Package.h"
 #include "tree/XItem.h"
 
-XModflowModelSWI2SettingTable::XModflowModelSWI2SettingTable(QWidget* parent, XItem* item)
-    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item))
+XModflowModelSWI2SettingTable::XModflowModelSWI2SettingTable(QWidget* parent, XItem* item,
+                                                             ZModflowSWI2Package* seawater)
+    : XModflowPackageHighlightSettingTable(parent, item, fieldLabels(item)), m_seawater(seawater)
 {
-    if (ZModflowSWI2Package* swi = seawater())
-        connect(swi, &ZModflowSWI2Package::VariablesChanged, this, &XModflowModelSWI2SettingTable::UpdateTimeRows);
-}
-
-ZModflowSWI2Package* XModflowModelSWI2SettingTable::seawater() const
-{
-    return dynamic_cast<ZModflowSWI2Package*>(package());
+    if (m_seawater)
+        connect(m_seawater, &ZModflowSWI2Package::VariablesChanged, this,
+                &XModflowModelSWI2SettingTable::UpdateTimeRows);
 }
 
 void XModflowModelSWI2SettingTable::UpdateTimeRows()
 {
     // The choice stays by its place; a place beyond the fields shows none.
-    if (seawater())
+    if (m_seawater)
         setHighlightChoices(fieldLabels(m_pItem));
 }

@@ -11,12 +11,13 @@ class XModflowModelSWI2SettingTable : public XModflowPackageHighlightSettingTabl
     Q_OBJECT
 
 public:
-    XModflowModelSWI2SettingTable(QWidget* parent, XItem* item);
+    // The table of item, whose package is seawater.
+    XModflowModelSWI2SettingTable(QWidget* parent, XItem* item, ZModflowSWI2Package* seawater);
 
 public slots:
     // Lists the fields again (the number of surfaces may have changed), keeping the choice.
     void UpdateTimeRows() override;
 
 private:
-    ZModflowSWI2Package* seawater() const;
+    ZModflowSWI2Package* m_seawater = nullptr;
 };

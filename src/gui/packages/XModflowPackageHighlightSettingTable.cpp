@@ -21,7 +21,7 @@ QPixmap sectionIndicator(bool open)
 
 XModflowPackageHighlightSettingTable::XModflowPackageHighlightSettingTable(QWidget* parent, XItem* item,
                                                                            const QStringList& highlightChoices)
-    : XPropertyTableWidget(parent, item), m_package(item ? dynamic_cast<ZModflowPackage*>(item->getData()) : nullptr)
+    : XPropertyTableWidget(parent, item), m_package(item ? ZObjectData::packageOf(item->getData()) : nullptr)
 {
     setUpSettingRows(RowCount);
     if (!m_package)

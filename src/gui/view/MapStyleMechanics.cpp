@@ -288,7 +288,7 @@ QStringList hoverClasses()
 
 ZModflowPackage* packageOf(VObject* visual)
 {
-    return visual ? dynamic_cast<ZModflowPackage*>(visual->m_pData) : nullptr;
+    return visual ? ZObjectData::packageOf(visual->m_pData) : nullptr;
 }
 
 bool showMouseCoordinates(double x, double y, double& latitude, double& longitude)

@@ -1,9 +1,13 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ApplicationInfo.h"
+#include "app/XEnum.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowBasicPackage.h"
+#include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ZModflowOCPackage.h"
 
@@ -152,9 +156,11 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
     EXPECT_EQ(bas->GetNameFileEntry(), "BAS6" + QString(13, ' ') + "103 modflow.bas6\r\n");
 }
 
-// The name file, the build and the map's shape menus ask a package what its class gives: its
-// outputs, whether its shapes make its cell records (a boundary package) and whether the shared
-// editor edits its shape values. Every kind's package answers as its class does.
+// The name file, the build, the imports, the menus and the displays ask a package what its class
+// gives: its outputs, gage sites and own name-file import, whether its shapes make its cell
+// records, whether it is a boundary or a list package, whether the shared editor edits its shape
+// values and the Data menu sums its array. Every kind's package answers as its class does, and
+// is found as a package from its plain data object.
 TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
 {
     using Kind = ZModflowData::PackageKind;
@@ -167,15 +173,33 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
     for (int k = 0; k < ZModflowData::kPackageKindCount; ++k) {
         if (!ZModflowData::packageKindInfo(Kind(k)).create)
             continue;
-        const ZModflowPackage* package = project.model->packageCreatedOnUse(Kind(k));
+        ZModflowPackage* package = project.model->packageCreatedOnUse(Kind(k));
         ASSERT_NE(package, nullptr) << k;
         ++made;
         const auto* list = dynamic_cast<const ZModflowListPackageBase*>(package);
+        const bool boundary = dynamic_cast<const ZModflowFlowPackage*>(package) != nullptr;
+        const auto* array = dynamic_cast<const ZModflowAquiferProperty*>(package);
         EXPECT_EQ(package->outputs(), dynamic_cast<const ZModflowPackageOutputs*>(package)) << k;
-        EXPECT_EQ(package->shapesMakeCellRecords(), dynamic_cast<const ZModflowFlowPackage*>(package) != nullptr) << k;
+        EXPECT_EQ(package->gageSites(), dynamic_cast<ZModflowGageSites*>(package)) << k;
+        EXPECT_EQ(package->fileImport(), dynamic_cast<ZModflowFileImport*>(package)) << k;
+        EXPECT_EQ(package->shapesMakeCellRecords(), boundary) << k;
+        EXPECT_EQ(package->isBoundaryPackage(), boundary) << k;
+        EXPECT_EQ(package->isListPackage(), list != nullptr) << k;
         EXPECT_EQ(package->editsShapeValues(), list && list->shapeRules().valueCount > 0) << k;
+        EXPECT_EQ(package->allowsColumnCalculation(), array && array->calculateEnabled) << k;
+        EXPECT_FALSE(package->ImportFromMt3dFile(nullptr, QString())) << k << ": no transport package";
+        EXPECT_EQ(ZObjectData::packageOf(package), package) << k;
     }
     EXPECT_GE(made, 25);
+    ZObjectData plainObject;
+    EXPECT_EQ(ZObjectData::packageOf(&plainObject), nullptr);
+    EXPECT_EQ(ZObjectData::packageOf(nullptr), nullptr);
+    ZModflowAquiferProperty sums(XEnum::MDT_SandBox1, project.model.get(), nullptr, "Sandbox", "Sandbox [-]", 0, 1,
+                                 -1e30, 1e30, QString(), true);
+    EXPECT_TRUE(sums.allowsColumnCalculation());
+    sums.calculateEnabled = false;
+    EXPECT_FALSE(sums.allowsColumnCalculation());
+    EXPECT_FALSE(sums.isBoundaryPackage() || sums.isListPackage());
     EXPECT_NE(project.model->packageOutputs(Kind::OC), nullptr);
     EXPECT_EQ(project.model->packageOutputs(Kind::WEL), nullptr);
     for (int k = 0; k < ZModflowData::kPackageKindCount; ++k)

@@ -20,6 +20,7 @@ public:
         : LeastPackage(model, ZModflowData::PackageKind::SFR2, "passed-over streams")
     {
     }
+    ZModflowGageSites* gageSites() override { return this; }
     QList<Reach> gageReaches() const override { return reaches; }
     bool setReachGage(int segment, int reach, bool on) override
     {

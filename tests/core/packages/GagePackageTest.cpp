@@ -17,6 +17,7 @@ class ReachGageSites : public LeastPackage, public ZModflowGageSites
 public:
     explicit ReachGageSites(ZModflowData* model) : LeastPackage(model, GageKind::SFR2, "reach gage sites") {}
 
+    ZModflowGageSites* gageSites() override { return this; }
     QList<Reach> gageReaches() const override { return reaches; }
     bool setReachGage(int segment, int reach, bool on) override
     {

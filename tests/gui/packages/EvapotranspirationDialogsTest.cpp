@@ -377,7 +377,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
     EXPECT_TRUE(context.modified);
 
     ets->NETSEG = 3;
-    XModflowModelETSSettingTable etsTable(nullptr, etsItem.get());
+    XModflowModelETSSettingTable etsTable(nullptr, etsItem.get(), ets);
     auto* etsChoice = dynamic_cast<XComboBox*>(etsTable.cellWidget(XModflowModelETSSettingTable::HighlightParameter, 1));
     ASSERT_NE(etsChoice, nullptr);
     ASSERT_EQ(etsChoice->count(), 9);

@@ -82,7 +82,7 @@ TEST_F(SUBInterface, TheHighlightChoiceFollowsItsArrayWhenTheArraysChange)
     sub->arrays(Sub::Com)[0] = QVector<double>(9, 0.5).toList();
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     const PackageInterfaces::Row& row = PackageInterfaces::of(ZModflowData::PackageKind::SUB);
-    ASSERT_TRUE(row.treeItem && row.settingTable);
+    ASSERT_TRUE(row.treeItem);
     XItem* item = row.treeItem.create(modelItem, modelItem->childFolder("PackageFolder"));
     ASSERT_NE(item, nullptr);
     auto* table = dynamic_cast<XModflowModelSUBSettingTable*>(item->settingTable());

@@ -50,7 +50,7 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     ASSERT_NE(swi, nullptr);
     swi->NSRF = 3;
     const PackageInterfaces::Row& row = PackageInterfaces::of(ZModflowData::PackageKind::SWI2);
-    ASSERT_TRUE(row.treeItem && row.settingTable) << "the menu entry is enabled by the tree item";
+    ASSERT_TRUE(row.treeItem) << "the menu entry is enabled by the tree item";
     XItem* item = row.treeItem.create(modelItem, modelItem->childFolder("PackageFolder"));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getClassName(), "XModflowModelSWI2Item");
@@ -89,7 +89,7 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
 
     // A stored choice beyond the list (after NSRF was lowered) shows none.
     swi->FloodFillParameter = 7;
-    SwiTable beyond(nullptr, item);
+    SwiTable beyond(nullptr, item, swi);
     auto* none = dynamic_cast<XComboBox*>(beyond.cellWidget(SwiTable::HighlightParameter, 1));
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(none->count(), 5);
