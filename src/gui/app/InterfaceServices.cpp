@@ -24,7 +24,6 @@
 #include "packages/PackageInterfaces.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
-#include "packages/ZModflowListPackageBase.h"
 #include "transport/TransportDialog.h"
 #include "view/XSDialog.h"
 #include "menus/DiscretizationMenu.h"
@@ -68,7 +67,7 @@ void install()
             const PackageInterfaces::Row* row = PackageInterfaces::ofType(package.m_Type);
             if (row && row->display)
                 return row->display(package);
-            if (dynamic_cast<ZModflowListPackageBase*>(&package))
+            if (package.isListPackage())
                 return std::make_unique<VModflowListPackage>(package);
             return std::make_unique<VModflowPackage>(package);
         });
