@@ -3,6 +3,7 @@
 #include "packages/ModflowMNW2Dialog.h"
 
 #include "common/XTableView.h"
+#include "gui/packages/MNW2DialogSteps.h"
 #include "gui/packages/PackageRowProject.h"
 #include "packages/MNW2WellsModel.h"
 #include "packages/ZModflowMNW2Package.h"
@@ -83,12 +84,7 @@ TEST_F(MNW2Dialog, TheCellEditorOpensOnTheCellsFirstWellAndStoresTheAcceptedWell
     model.currentColumn = 1;
     mnw2->CellInfoRows(1);  // names South and East
     int selectedRow = -1;
-    onModal<ModflowMNW2Dialog>([&](ModflowMNW2Dialog& dialog) {
-        const QModelIndexList rows = dialog.tableView->selectionModel()->selectedRows();
-        selectedRow = rows.isEmpty() ? -1 : rows.first().row();
-        dialog.pbAdd->click();
-        dialog.pbOK->click();
-    });
+    addAWellAndAcceptNotingTheSelection(selectedRow);
     mnw2->EditCurrentCell();
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(mnw2->wells.size(), 4);

@@ -6,6 +6,7 @@
 #include "common/XTableView.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/MNW2TestRecords.h"
+#include "gui/packages/MNW2DialogSteps.h"
 #include "gui/packages/SectionViewStandIn.h"
 #include "model/ModelDataStore.h"
 #include "packages/ModflowMNW2Dialog.h"
@@ -237,12 +238,7 @@ TEST_F(MNW2Section, EditingASectionCellOpensTheDialogOnItsFirstWellAndDrawsTheSe
     int redraws = 0;
     const std::function<void()> redraw = [&] { ++redraws; };
     int selectedRow = -1;
-    onModal<ModflowMNW2Dialog>([&](ModflowMNW2Dialog& dialog) {
-        const QModelIndexList rows = dialog.tableView->selectionModel()->selectedRows();
-        selectedRow = rows.isEmpty() ? -1 : rows.first().row();
-        dialog.pbAdd->click();
-        dialog.pbOK->click();
-    });
+    addAWellAndAcceptNotingTheSelection(selectedRow);
     mnw->EditColumnSectionCell(redraw, 1, 1, 2);
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(mnw->wells.size(), 3);
