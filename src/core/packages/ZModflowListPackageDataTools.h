@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QVector>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -192,6 +193,8 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
         if (!layout.optionLine.isEmpty())
             optionLine = in.readLine();
         const int count = ListDataTools::cellFileFields(in.readLine()).value(0).toInt();
+        // The count is the file's word: room for as many records as the file could hold at most.
+        read.reserve(int(std::min<qint64>(std::max(count, 0), file.size() / 8 + 1)));
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             const QString line = in.readLine();
             const QStringList fields = ListDataTools::cellFileFields(line);
@@ -207,7 +210,7 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
                 continue;
             const QString problem = cellFileRecordProblem(record);
             if (problem.isEmpty())
-                read.append(record);
+                read.append(std::move(record));
             else
                 leftOut << QStringLiteral("[%1, %2, %3]: %4").arg(layer + 1).arg(row + 1).arg(column + 1).arg(problem);
         }
@@ -226,7 +229,10 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
                       m_Cells.end());
     else
         m_Cells.clear();
-    m_Cells += read;
+    if (m_Cells.isEmpty())
+        m_Cells = std::move(read);
+    else
+        m_Cells += read;
     setModifiedFlags();
     afterDataToolChange();
     return true;
