@@ -19,6 +19,8 @@ ZAppContext* appContext() { return currentContext; }
 
 void setAppContext(ZAppContext* context) { currentContext = context; }
 
+int appDisplayPrecision() { return currentContext ? currentContext->displayPrecision : 8; }
+
 ZAppContext::ZAppContext()
 {
     if (!currentContext)

@@ -189,3 +189,5 @@ public:
 // that need none).
 ZAppContext* appContext();
 void setAppContext(ZAppContext* context);
+// The digits values are shown with: the run's setting, 8 without a context.
+int appDisplayPrecision();

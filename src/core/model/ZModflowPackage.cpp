@@ -102,6 +102,14 @@ QList<ModflowCell> ZModflowPackage::GetSinkSourceCells(int)
     return {};
 }
 
+bool ZModflowPackage::inspectedCell(int index3D, int& column, int& row, int& layer) const
+{
+    if (!model || index3D < 0)
+        return false;
+    model->GetColumnRowLayer(column, row, layer, index3D);
+    return true;
+}
+
 void ZModflowPackage::recreateDisplay()
 {
     m_display = ZModflowPackageDisplay::create(*this);

@@ -558,6 +558,8 @@ public slots:
     void AddAllPolylineData() { ApplyAllPolylineData(false); }
 
 protected:
+    // The cell a property-table request names; false without a model or a cell.
+    bool inspectedCell(int index3D, int& column, int& row, int& layer) const;
     // Makes the display again, for a derived class whose display depends on its own type (the
     // base constructor's display sees only the base).
     void recreateDisplay();

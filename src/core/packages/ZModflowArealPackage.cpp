@@ -425,7 +425,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int 
     for (int v = 0; v < variableCount(); ++v)
         if (i >= variableArray(v)->size())
             return {};
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     QList<PropertyRow> rows;
     rows << PropertyRow{tr("%1 at [%2, %3]").arg(cellRowsTitle()).arg(i / ncol + 1).arg(i % ncol + 1), QString(),
                         tr("cell location is given in [row, column]"), PropertyRow::Header};

@@ -164,7 +164,7 @@ QList<ZModflowArealPackage::PropertyRow> ZModflowETSPackage::CellInfoRows(int in
     if (rows.isEmpty() || boundaries < 1)
         return rows;
     const int i = index3D % cellCount();
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     const auto joined = [&](const QMap<QString, QList<double>>& arrays, QString (*keyOf)(int)) {
         QStringList values;
         for (int boundary = 0; boundary < boundaries; ++boundary) {

@@ -315,7 +315,7 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
     int column = 0, row = 0, layer = 0;
     model->GetColumnRowLayer(column, row, layer, index3D);
     const int cell = row * model->GetNumberOfColumns() + column;
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     rows << CellPropertyRow::locationHeader(tr("IBS at [%1, %2, %3]"), layer, row, column);
     for (const FieldInfo& info : fields()) {
         const QList<double>& values = *fieldArray(info.field);

@@ -350,7 +350,7 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
         rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
         return rows;
     }
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     const auto member = [](const QString& label, const QString& value) {
         return CellPropertyRow{label, value, QString(), CellPropertyRow::Member};
     };

@@ -707,7 +707,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
     QList<PropertyRow> rows;
     rows.append(CellPropertyRow::locationHeader(headerFormat, layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     for (int i = 0; i < here.size(); ++i) {
         rows.append({instanceFormat.arg(i + 1), {}, {}, PropertyRow::Instance});
         rows += here.at(i).propertyRows(precision);

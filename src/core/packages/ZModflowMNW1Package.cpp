@@ -224,7 +224,7 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
 QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(int index3D)
 {
     QList<PropertyRow> rows = cellInfoRows(index3D, mnw1Text("Multinode Wells at [%1, %2, %3]"), mnw1Text("Instance #%1"));
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     const PropertyRow loss{mnw1Text("Loss Type"), lossTypeText(lossType), {}};
     const PropertyRow power{mnw1Text("Exponent P"), QString::number(exponent, 'G', precision),
                             mnw1Text("P is the power (exponent) of the nonlinear discharge component of well\n"

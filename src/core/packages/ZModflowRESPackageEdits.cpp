@@ -498,11 +498,10 @@ QStringList ZModflowRESPackage::SearchPestParameters(bool filter)
 
 QList<CellPropertyRow> ZModflowRESPackage::CellInfoRows(int index3D)
 {
-    if (!model || index3D < 0)
-        return {};
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    if (!inspectedCell(index3D, column, row, layer))
+        return {};
+    const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow{tr("Reservoir at [%1, %2]").arg(row + 1).arg(column + 1), QString(),
                             tr("cell location is given in [row, column]"), CellPropertyRow::Header};

@@ -379,7 +379,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
         return rows;
     int column = 0, row = 0, layer = 0;
     model->GetColumnRowLayer(column, row, layer, index3D);
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     const auto member = [&rows](const QString& label, const QString& value, const QString& labelTip,
                                 const QString& valueTip) {
         CellPropertyRow r{label, value, valueTip, CellPropertyRow::Member};

@@ -197,11 +197,10 @@ QStringList ZModflowSTRPackage::channelRowLabels()
 
 QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
 {
-    if (!model || index3D < 0)
-        return {};
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    if (!inspectedCell(index3D, column, row, layer))
+        return {};
+    const int precision = appDisplayPrecision();
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow::locationHeader(tr("Reaches at [%1, %2, %3]"), layer, row, column);
     const QList<ZModflowSTRCell> here = reachesAt(column, row, layer);

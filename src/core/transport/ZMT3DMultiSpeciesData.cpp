@@ -225,7 +225,7 @@ QList<CellPropertyRow> ZMT3DMultiSpeciesData::CellInfoRows(int index3D)
     }
     if (!values || at < 0 || at >= values->size())
         return {};
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     return {CellPropertyRow::locationHeader(m_qsDisplayName + QStringLiteral(" at [%1, %2, %3]"), layer, row, column),
             {m_qsDisplayName, QString::number(values->at(at), 'G', precision), QString(), CellPropertyRow::Member}};
 }

@@ -38,7 +38,7 @@ bool writeConcentrationMatrix(const QString& fileName, const QString& title, int
         UserInteraction::error(QStringLiteral("Could not open the selected file for writing.\n"));
         return false;
     }
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     QTextStream out(&file);
     out << title << "; Exported from Gravale\r\n";
     out << ncol << ' ' << nrow << " -- NCOL NROW\r\n";

@@ -187,7 +187,7 @@ QString VModflowFlowVector::popupText(int cellId) const
     if (!found)
         return QString();
     const FlowVector& f = *found;
-    const int precision = appContext() ? appContext()->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     auto number = [precision](double value) { return QString::number(value, 'G', precision); };
     return QStringLiteral("%1 = %2\n   RightFace = %3\n   FrontFace = %4\n   LowerFace = %5\nCell [Layer, Row, Col]: %6")
         .arg(flowVectorTypeLabel(v->VectorType), number(std::sqrt(f.vx * f.vx + f.vy * f.vy + f.vz * f.vz)),

@@ -49,7 +49,7 @@ QString cellNumber(double value)
 {
     if (value == ZModflowFlowResult::kNoValue)
         return QStringLiteral("--");
-    return QString::number(value, 'G', appContext() ? appContext()->displayPrecision : 8);
+    return QString::number(value, 'G', appDisplayPrecision());
 }
 
 }  // namespace
