@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -40,6 +41,21 @@ CellFileModel& cellFileModel()
     return *model;
 }
 
+bool sameWells(const QVector<ZModflowWell>& read, const QVector<ZModflowWell>& written)
+{
+    if (read.size() != written.size())
+        return false;
+    for (int i = 0; i < read.size(); ++i) {
+        const ZModflowWell& a = read.at(i);
+        const ZModflowWell& b = written.at(i);
+        // 15 significant digits written: a rate reads back within its last digit.
+        if (a.Layer != b.Layer || a.Row != b.Row || a.Column != b.Column || std::fabs(a.Q - b.Q) > 1e-14 * std::fabs(b.Q)
+            || a.density != b.density || a.parameterNumber != b.parameterNumber)
+            return false;
+    }
+    return true;
+}
+
 void WellCellFileRoundTrip(benchmark::State& state)
 {
     CellFileModel& m = cellFileModel();
@@ -49,10 +65,11 @@ void WellCellFileRoundTrip(benchmark::State& state)
         m.wel->m_Cells = m.wells;
         state.ResumeTiming();
         m.wel->exportToFile(path, ZModflowWELPackage::kAllCellsFormat, 0, {});
-        m.wel->m_Cells.clear();
         m.wel->ImportCellFile(path, ZModflowWELPackage::kAllCellsFormat);
         benchmark::DoNotOptimize(m.wel->m_Cells.size());
     }
+    if (!sameWells(m.wel->m_Cells, m.wells))
+        state.SkipWithError("the wells read back are not the wells written");
 }
 BENCHMARK(WellCellFileRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
 

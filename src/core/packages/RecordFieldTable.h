@@ -2,10 +2,12 @@
 
 #include "app/ZObjectData.h"
 #include "common/RecordXml.h"
+#include "formats/ArrayTextBuffer.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/CellFileLine.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordField.h"
 
@@ -317,6 +319,30 @@ public:
                                            : ZModflowUtility::formatReal(value));
         }
         return values;
+    }
+    // The columns' values as a list package's cell file writes them, each followed by a blank:
+    // reals in their shortest form, whole numbers as they are.
+    void appendCellFileValues(const Record& record, ArrayTextBuffer& text) const
+    {
+        for (int i : m_byCellFileColumn) {
+            const Field& field = m_fields[i];
+            const double value = field.shownValue(record);
+            if (field.realMember())
+                text.appendReal(value);
+            else
+                text.appendInteger(int(value));
+        }
+    }
+    // The columns read from a cell file's line, its field `first` on.
+    void readCellFileValues(const CellFileLine& line, int first, Record& record) const
+    {
+        for (int column = 0; column < int(m_byCellFileColumn.size()); ++column) {
+            const Field& field = m_fields[m_byCellFileColumn[column]];
+            if (!field.realMember())
+                field.setShownValue(record, line.whole(first + column));
+            else
+                record.*field.realMember() = line.real(first + column);
+        }
     }
     void readCellFileValues(const QStringList& values, Record& record, RealRead realRead = nullptr,
                             WholeRead wholeRead = nullptr) const

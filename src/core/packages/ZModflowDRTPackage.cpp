@@ -282,12 +282,15 @@ ZModflowDRTCell ZModflowDRTPackage::createdRecord(int layer, int row, int column
     return cell;
 }
 
-QStringList ZModflowDRTPackage::cellFileValues(const ZModflowDRTCell& cell) const
+void ZModflowDRTPackage::appendCellFileValues(const ZModflowDRTCell& cell, ArrayTextBuffer& text) const
 {
+    if (cell.IsReturnFlowOn) {
+        ZModflowListPackage::appendCellFileValues(cell, text);
+        return;
+    }
     ZModflowDRTCell written = cell;
-    if (!cell.IsReturnFlowOn)
-        written.ReturnFlowProportion = 0.0;
-    return ZModflowListPackage::cellFileValues(written);
+    written.ReturnFlowProportion = 0.0;
+    ZModflowListPackage::appendCellFileValues(written, text);
 }
 
 bool ZModflowDRTPackage::recipientInsideGrid(const ZModflowDRTCell& cell) const

@@ -93,7 +93,7 @@ public:
     // "Create" makes drains of conductance 1e-20 before it sets the field.
     ZModflowDRTCell createdRecord(int layer, int row, int column) const override;
     // A drain without return flow writes its proportion as 0, so that the file read back knows it.
-    QStringList cellFileValues(const ZModflowDRTCell& cell) const override;
+    void appendCellFileValues(const ZModflowDRTCell& cell, ArrayTextBuffer& text) const override;
     // Drains whose recipient lies outside the grid are passed over.
     bool cellFileRecordFits(const ZModflowDRTCell& cell) const override { return recipientInsideGrid(cell); }
     // The option line sets RETURNFLOW; under it a drain returns flow where its proportion is above 0.

@@ -380,9 +380,12 @@ public:
     virtual CellFileLayout cellFileLayout() const;
     // The data-tool name of whole records ("Wells"): import field 0 and the file filters.
     virtual QString cellsEntryName() const { return cellsEntryNameOfKind(); }
-    // The fields of a data line after layer, row and column, and the record such fields make.
-    virtual QStringList cellFileValues(const Record& record) const;
-    virtual Record cellFileRecord(const QStringList& values) const;
+    // The fields of a data line after layer, row and column, each followed by a blank; the same
+    // fields as texts; and the record such fields make (read from the line's field `first` on).
+    virtual void appendCellFileValues(const Record& record, ArrayTextBuffer& text) const;
+    QStringList cellFileValues(const Record& record) const;
+    Record cellFileRecord(const CellFileLine& line, int first) const;
+    Record cellFileRecord(const QStringList& values) const;
     // A record that "Create" makes before it sets the field.
     virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
     // The value an array import combined into a field of an existing record, as the field's

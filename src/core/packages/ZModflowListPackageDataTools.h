@@ -8,6 +8,7 @@
 #include "common/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
+#include "packages/CellFileLine.h"
 #include "packages/ListDataTools.h"
 
 #include <QMap>
@@ -41,27 +42,47 @@ typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>
 
 // Without a field table a cell file holds the record's values in order.
 template <class Record>
+void ZModflowListPackage<Record>::appendCellFileValues(const Record& record, ArrayTextBuffer& text) const
+{
+    if (fieldTable()) {
+        fieldTable()->appendCellFileValues(record, text);
+        return;
+    }
+    for (int i = 0; i < Record::valueCount(); ++i)
+        text.appendReal(record.value(i));
+}
+
+template <class Record>
 QStringList ZModflowListPackage<Record>::cellFileValues(const Record& record) const
 {
-    if (fieldTable())
-        return fieldTable()->cellFileValues(record);
-    QStringList values;
-    for (int i = 0; i < Record::valueCount(); ++i)
-        values << ZModflowUtility::formatReal(record.value(i));
-    return values;
+    QString line;
+    {
+        QTextStream out(&line);
+        ArrayTextBuffer text(out);
+        appendCellFileValues(record, text);
+    }
+    const QByteArray bytes = line.toLatin1();
+    return CellFileLine(QLatin1String(bytes)).texts();
+}
+
+template <class Record>
+Record ZModflowListPackage<Record>::cellFileRecord(const CellFileLine& line, int first) const
+{
+    Record record = createdRecord(0, 0, 0);
+    if (fieldTable()) {
+        fieldTable()->readCellFileValues(line, first, record);
+        return record;
+    }
+    for (int i = 0; i < Record::valueCount() && first + i < line.size(); ++i)
+        record.setValue(i, line.real(first + i));
+    return record;
 }
 
 template <class Record>
 Record ZModflowListPackage<Record>::cellFileRecord(const QStringList& values) const
 {
-    Record record = createdRecord(0, 0, 0);
-    if (fieldTable()) {
-        fieldTable()->readCellFileValues(values, record);
-        return record;
-    }
-    for (int i = 0; i < Record::valueCount() && i < values.size(); ++i)
-        record.setValue(i, values.at(i).toDouble());
-    return record;
+    const QByteArray bytes = values.join(QLatin1Char(' ')).toLatin1();
+    return cellFileRecord(CellFileLine(QLatin1String(bytes)), 0);
 }
 
 template <class Record>
@@ -126,31 +147,32 @@ bool ZModflowListPackage<Record>::exportToFile(const QString& fileName, int form
     try {
         const CellFileLayout layout = cellFileLayout();
         const int layer = model ? model->currentLayer : 0;
-        QList<const Record*> written;
+        QVector<const Record*> written;
+        written.reserve(m_Cells.size());
         for (const Record& record : qAsConst(m_Cells))
             if (format != kLayerCellsFormat || record.Layer == layer)
                 written.append(&record);
-        QString text = layout.firstLine + QStringLiteral("\r\n1.0 -- file version\r\n");
+        QTextStream out(&file);
+        out << layout.firstLine << QStringLiteral("\r\n1.0 -- file version\r\n");
         if (!layout.optionLine.isEmpty())
-            text += layout.optionLine + QStringLiteral("\r\n");
-        text += QString::number(written.size()) + layout.countComment + QStringLiteral("\r\n");
-        bool ok = true;
-        for (int i = 0; i < written.size() && ok; ++i) {
-            const Record& record = *written.at(i);
-            text.append(QString::number(record.Layer + 1)).append(QLatin1Char(' '));
-            text.append(QString::number(record.Row + 1)).append(QLatin1Char(' '));
-            text.append(QString::number(record.Column + 1)).append(QLatin1Char(' '));
-            for (const QString& value : cellFileValues(record))
-                text.append(value).append(QLatin1Char(' '));
-            if (i == 0)
-                text.append(layout.columnsComment);
-            text.append(QLatin1String("\r\n"));
-            if (text.size() > (1 << 20)) {  // written in blocks
-                ok = file.write(text.toLatin1()) >= 0;
-                text.clear();
+            out << layout.optionLine << QStringLiteral("\r\n");
+        out << written.size() << layout.countComment << QStringLiteral("\r\n");
+        const QByteArray columnsComment = layout.columnsComment.toLatin1();
+        {
+            ArrayTextBuffer text(out);
+            for (int i = 0; i < written.size(); ++i) {
+                const Record& record = *written.at(i);
+                text.appendInteger(record.Layer + 1);
+                text.appendInteger(record.Row + 1);
+                text.appendInteger(record.Column + 1);
+                appendCellFileValues(record, text);
+                if (i == 0)
+                    text.append(columnsComment.constData(), std::size_t(columnsComment.size()));
+                text.appendLineEnd();
             }
         }
-        return ok && file.write(text.toLatin1()) >= 0 && file.flush();
+        out.flush();
+        return out.status() == QTextStream::Ok && file.flush();
     } catch (...) {
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
     }
@@ -161,7 +183,7 @@ template <class Record>
 bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int format)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
         return false;
     }
@@ -175,12 +197,13 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
     QStringList leftOut;
     QString optionLine;
     try {
-        QTextStream in(&file);
+        const QByteArray text = file.readAll();
+        int at = 0;
         bool marked = false, ended = true;
-        while (!in.atEnd()) {
-            const QString line = in.readLine();
-            marked = marked || line.toUpper().contains(layout.marker);
-            if (!ListDataTools::isCellFileHeaderLine(line)) {  // the version line
+        while (at < text.size()) {
+            const QLatin1String line = CellFileLine::readLine(text, at);
+            marked = marked || QString(line).toUpper().contains(layout.marker);
+            if (!CellFileLine(line).isHeader()) {  // the version line
                 ended = false;
                 break;
             }
@@ -191,20 +214,19 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
             return false;
         }
         if (!layout.optionLine.isEmpty())
-            optionLine = in.readLine();
-        const int count = ListDataTools::cellFileFields(in.readLine()).value(0).toInt();
+            optionLine = CellFileLine::readLine(text, at);
+        const int count = CellFileLine(CellFileLine::readLine(text, at)).whole(0);
         // The count is the file's word: room for as many records as the file could hold at most.
-        read.reserve(int(std::min<qint64>(std::max(count, 0), file.size() / 8 + 1)));
-        for (int i = 0; i < count && !in.atEnd(); ++i) {
-            const QString line = in.readLine();
-            const QStringList fields = ListDataTools::cellFileFields(line);
-            if (line.trimmed().startsWith(QLatin1Char('#')) || fields.size() < layout.fieldCount)
+        read.reserve(int(std::min<qint64>(std::max(count, 0), text.size() / 8 + 1)));
+        for (int i = 0; i < count && at < text.size(); ++i) {
+            const CellFileLine fields(CellFileLine::readLine(text, at));
+            if (fields.isHeader() || fields.size() < layout.fieldCount)
                 continue;
-            const int layer = fields.at(0).toInt() - 1, row = fields.at(1).toInt() - 1, column = fields.at(2).toInt() - 1;
+            const int layer = fields.whole(0) - 1, row = fields.whole(1) - 1, column = fields.whole(2) - 1;
             const bool layerTaken = format == kLayerCellsFormat ? layer == current : layer >= 0 && layer < nlay;
             if (!layerTaken || row < 0 || row >= nrow || column < 0 || column >= ncol)
                 continue;
-            Record record = cellFileRecord(fields.mid(3, layout.fieldCount - 3));
+            Record record = cellFileRecord(fields, 3);
             place(record, layer, row, column);
             if (!cellFileRecordFits(record))
                 continue;
@@ -228,7 +250,7 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
         m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), [current](const Record& r) { return r.Layer == current; }),
                       m_Cells.end());
     else
-        m_Cells.clear();
+        m_Cells = RecordList();
     if (m_Cells.isEmpty())
         m_Cells = std::move(read);
     else
