@@ -138,23 +138,36 @@ void ContourLines::PrepareBlocks()
     m_blockMin.assign(size_t(m_blockColumns) * blockRows, std::numeric_limits<double>::infinity());
     m_blockMax.assign(m_blockMin.size(), -std::numeric_limits<double>::infinity());
     for (int j = 0; j < m_nrow; ++j) {
-        for (int i = 0; i < m_ncol; ++i) {
-            const double v = m_vp[i + j * m_ncol];
-            if (isNoData(v)) {
+        const double* row = m_vp + size_t(j) * m_ncol;
+        for (int i = 0; i < m_ncol; ++i)
+            if (isNoData(row[i]))
                 m_noDataNodes.push_back(i + j * m_ncol);
-                continue;
+        // A block's range takes its nodes and, through their edges, the nodes on its right and
+        // upper borders (the first column and row of the blocks beyond).
+        const int bj = j / kBlock;
+        const bool onLowerBorder = j > 0 && j % kBlock == 0;
+        for (int bi = 0; bi < m_blockColumns; ++bi) {
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            const int last = std::min(m_ncol - 1, (bi + 1) * kBlock);
+            for (int i = bi * kBlock; i <= last; ++i) {
+                if (isNoData(row[i]))
+                    continue;
+                low = std::min(low, row[i]);
+                high = std::max(high, row[i]);
             }
-            // A node belongs to its own block and, through its edges, to the blocks left of and
-            // below it when it lies on their far border.
-            for (int bj = (j > 0 && j % kBlock == 0) ? j / kBlock - 1 : j / kBlock; bj <= j / kBlock; ++bj) {
-                for (int bi = (i > 0 && i % kBlock == 0) ? i / kBlock - 1 : i / kBlock; bi <= i / kBlock; ++bi) {
-                    const size_t b = size_t(bi) + size_t(bj) * m_blockColumns;
-                    m_blockMin[b] = std::min(m_blockMin[b], v);
-                    m_blockMax[b] = std::max(m_blockMax[b], v);
-                }
-            }
+            WidenBlock(bi, bj, low, high);
+            if (onLowerBorder)
+                WidenBlock(bi, bj - 1, low, high);
         }
     }
+}
+
+inline void ContourLines::WidenBlock(int bi, int bj, double low, double high)
+{
+    const size_t b = size_t(bi) + size_t(bj) * m_blockColumns;
+    m_blockMin[b] = std::min(m_blockMin[b], low);
+    m_blockMax[b] = std::max(m_blockMax[b], high);
 }
 
 inline bool ContourLines::BlockHoldsLevel(int bi, int bj, double level) const
@@ -163,39 +176,86 @@ inline bool ContourLines::BlockHoldsLevel(int bi, int bj, double level) const
     return m_blockMin[b] <= level && level <= m_blockMax[b];
 }
 
-void ContourLines::NudgeTies(double level)
+inline bool ContourLines::RowSegmentRead(int bi, int j, double level) const
+{
+    return BlockHoldsLevel(bi, j / kBlock, level) || (j > 0 && j % kBlock == 0 && BlockHoldsLevel(bi, j / kBlock - 1, level));
+}
+
+void ContourLines::NudgeTies(int j, int first, int last, double level, double nudged)
+{
+    double* row = m_vp + size_t(j) * m_ncol;
+    for (int i = first; i <= last; ++i) {
+        if (row[i] != level)
+            continue;
+        row[i] = nudged;
+        for (int bj = (j > 0 && j % kBlock == 0) ? j / kBlock - 1 : j / kBlock; bj <= j / kBlock; ++bj)
+            for (int bi = (i > 0 && i % kBlock == 0) ? i / kBlock - 1 : i / kBlock; bi <= i / kBlock; ++bi)
+                WidenBlock(bi, bj, nudged, nudged);
+    }
+}
+
+// Nodes equal to the level are nudged off it, so that a line never runs through a node. A node
+// on the level lies in blocks that hold the level, so every such node is met here; the nudge
+// widens those blocks' ranges but changes no block's holding of this level.
+void ContourLines::SideNodesOfLevel(double level)
 {
     double nudged = level + level * 1e-6;
     if (nudged == 0.0)
         nudged = 1e-20;
-    ScanBlocks(level, [&](int i, int j) {
-        double& v = m_vp[i + j * m_ncol];
-        if (v != level)
-            return;
-        v = nudged;
-        for (int bj = (j > 0 && j % kBlock == 0) ? j / kBlock - 1 : j / kBlock; bj <= j / kBlock; ++bj) {
-            for (int bi = (i > 0 && i % kBlock == 0) ? i / kBlock - 1 : i / kBlock; bi <= i / kBlock; ++bi) {
-                const size_t b = size_t(bi) + size_t(bj) * m_blockColumns;
-                m_blockMin[b] = std::min(m_blockMin[b], nudged);
-                m_blockMax[b] = std::max(m_blockMax[b], nudged);
+    m_above.resize(size_t(m_nrow) * m_blockColumns);
+    m_below.resize(m_above.size());
+    for (int j = 0; j < m_nrow; ++j) {
+        double* row = m_vp + size_t(j) * m_ncol;
+        for (int bi = 0; bi < m_blockColumns; ++bi) {
+            if (!RowSegmentRead(bi, j, level))
+                continue;
+            const int first = bi * kBlock;
+            const int last = std::min(m_ncol - 1, first + kBlock);
+            bool tied = false;
+            for (int i = first; i <= last; ++i)
+                tied |= row[i] == level;
+            if (tied)
+                NudgeTies(j, first, last, level, nudged);
+            std::uint64_t above = 0, below = 0;
+            for (int i = first; i <= last; ++i) {
+                above |= std::uint64_t(row[i] > level) << (i - first);
+                below |= std::uint64_t(row[i] < level) << (i - first);
             }
+            m_above[size_t(j) * m_blockColumns + bi] = above;
+            m_below[size_t(j) * m_blockColumns + bi] = below;
         }
-    });
+    }
 }
 
-// Visits the nodes in row order, columns inner, passing over the blocks whose value range
-// excludes the level (none of their edges can be crossed).
+// Visits, in row order and columns inner, the nodes of the blocks holding the level whose
+// horizontal or vertical edge the level crosses (an edge is crossed unless both its nodes lie
+// above the level or both below; a no-data node lies on neither side). On the last column the
+// horizontal flag and on the last row the vertical one mean nothing.
 template <typename Visit>
-void ContourLines::ScanBlocks(double level, Visit visitNode)
+void ContourLines::ScanCrossings(double level, Visit visitNode)
 {
     for (int j = 0; j < m_nrow; ++j) {
-        const int bj = std::min(j / kBlock, (m_nrow - 1) / kBlock);
+        const int bj = j / kBlock;
         for (int bi = 0; bi < m_blockColumns; ++bi) {
             if (!BlockHoldsLevel(bi, bj, level))
                 continue;
-            const int last = std::min(m_ncol, (bi + 1) * kBlock);
-            for (int i = bi * kBlock; i < last; ++i)
-                visitNode(i, j);
+            const size_t segment = size_t(j) * m_blockColumns + bi;
+            const std::uint64_t above = m_above[segment], below = m_below[segment];
+            const std::uint64_t horizontal = ~((above & (above >> 1)) | (below & (below >> 1)));
+            std::uint64_t vertical = ~std::uint64_t(0);
+            if (j + 1 < m_nrow) {
+                const std::uint64_t aboveNext = m_above[segment + m_blockColumns];
+                const std::uint64_t belowNext = m_below[segment + m_blockColumns];
+                vertical = ~((above & aboveNext) | (below & belowNext));
+            }
+            const int first = bi * kBlock;
+            const int count = std::min(m_ncol, first + kBlock) - first;
+            std::uint64_t crossed = (horizontal | vertical) & ((std::uint64_t(1) << count) - 1);
+            while (crossed != 0) {
+                const int k = __builtin_ctzll(crossed);
+                crossed &= crossed - 1;
+                visitNode(first + k, j, ((horizontal >> k) & 1) != 0, ((vertical >> k) & 1) != 0);
+            }
         }
     }
 }
@@ -220,30 +280,30 @@ void ContourLines::TraceLevel(const ContourLevel& level)
 {
     const double L = level.value;
     m_used.assign(size_t(m_ncol) * m_nrow, 0);
-    NudgeTies(L);
+    SideNodesOfLevel(L);
     MarkNoDataEdges();
 
-    ScanBlocks(L, [&](int i, int j) {
+    ScanCrossings(L, [&](int i, int j, bool horizontalCrossed, bool verticalCrossed) {
         if (i >= m_ncol - 1 || j >= m_nrow - 1)
             return;
         const Edge h{i, j, Horizontal};
         const Edge v{i, j, Vertical};
-        if (IsCrossed(h, L)) {
+        if (horizontalCrossed) {
             if (!IsUsed(h))
                 TraceLine(h, level);
-        } else if (IsCrossed(v, L) && !IsUsed(v)) {
+        } else if (verticalCrossed && !IsUsed(v)) {
             TraceLine(v, level);
         }
     });
 
     // The scan above never starts on the top row's or right column's edges and skips a vertical
     // edge whose horizontal neighbour is crossed; pick up every crossing it left behind.
-    ScanBlocks(L, [&](int i, int j) {
+    ScanCrossings(L, [&](int i, int j, bool horizontalCrossed, bool verticalCrossed) {
         const Edge h{i, j, Horizontal};
         const Edge v{i, j, Vertical};
-        if (i < m_ncol - 1 && !IsUsed(h) && IsCrossed(h, L))
+        if (i < m_ncol - 1 && horizontalCrossed && !IsUsed(h))
             TraceLine(h, level);
-        if (j < m_nrow - 1 && !IsUsed(v) && IsCrossed(v, L))
+        if (j < m_nrow - 1 && verticalCrossed && !IsUsed(v))
             TraceLine(v, level);
     });
 }

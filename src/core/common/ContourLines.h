@@ -80,10 +80,13 @@ private:
 
     void TraceLevel(const ContourLevel& level);
     void PrepareBlocks();
-    bool BlockHoldsLevel(int i, int j, double level) const;
-    void NudgeTies(double level);
-    template <typename StartEdges>
-    void ScanBlocks(double level, StartEdges visitNode);
+    void WidenBlock(int bi, int bj, double low, double high);
+    bool BlockHoldsLevel(int bi, int bj, double level) const;
+    bool RowSegmentRead(int bi, int j, double level) const;
+    void SideNodesOfLevel(double level);
+    void NudgeTies(int j, int first, int last, double level, double nudged);
+    template <typename Visit>
+    void ScanCrossings(double level, Visit visitNode);
     void MarkNoDataEdges();
     void TraceLine(const Edge& start, const ContourLevel& level);
     bool SearchCell(const Edge& current, int cellSide, const Edge& start, double level,
@@ -114,6 +117,9 @@ private:
     // can pass over blocks it cannot cross.
     int m_blockColumns = 0;
     std::vector<double> m_blockMin, m_blockMax;
+    // Per row and block, bit k for the block's node k (and bit 32 for the next block's first):
+    // the nodes above the level being traced and those below it.
+    std::vector<std::uint64_t> m_above, m_below;
     QVector<ContourPolyline> m_traced;
     QVector<ContourPolyline> m_final;
     QVector<ContourLabel> m_labels;
