@@ -28,6 +28,16 @@ bool plainDecimal(QLatin1String text)
     return true;
 }
 
+// The number of a plain decimal that std::from_chars reads whole; false for any other text.
+template <class Number>
+bool readPlain(QLatin1String text, Number& value)
+{
+    if (!plainDecimal(text))
+        return false;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
 }  // namespace
 
 CellFileLine::CellFileLine(QLatin1String line)
@@ -57,26 +67,14 @@ QLatin1String CellFileLine::text(int field) const
 
 int CellFileLine::whole(int field) const
 {
-    const QLatin1String t = text(field);
     int value = 0;
-    if (plainDecimal(t)) {
-        const auto result = std::from_chars(t.data(), t.data() + t.size(), value);
-        if (result.ec == std::errc() && result.ptr == t.data() + t.size())
-            return value;
-    }
-    return QString(t).toInt();
+    return readPlain(text(field), value) ? value : QString(text(field)).toInt();
 }
 
 double CellFileLine::real(int field) const
 {
-    const QLatin1String t = text(field);
     double value = 0.0;
-    if (plainDecimal(t)) {
-        const auto result = std::from_chars(t.data(), t.data() + t.size(), value);
-        if (result.ec == std::errc() && result.ptr == t.data() + t.size())
-            return value;
-    }
-    return QString(t).toDouble();
+    return readPlain(text(field), value) ? value : QString(text(field)).toDouble();
 }
 
 QStringList CellFileLine::texts() const
