@@ -304,19 +304,18 @@ public:
             headings << QLatin1String(m_fields[i].cellFileHeading());
         return headings;
     }
-    // How a file writes and reads a real where it does not take the shortest form and toDouble.
+    // How a file of its own form writes and reads a real, where it does not take the shortest
+    // form and toDouble (the list packages' cell files: appendCellFileValues).
     using RealText = QString (*)(double value);
     using RealRead = double (*)(const QString& text);
     using WholeRead = int (*)(const QString& text);
-    QStringList cellFileValues(const Record& record, RealText realText = nullptr) const
+    QStringList cellFileValues(const Record& record, RealText realText) const
     {
         QStringList values;
         for (int i : m_byCellFileColumn) {
             const Field& field = m_fields[i];
             const double value = field.shownValue(record);
-            values << (!field.realMember() ? QString::number(int(value))
-                       : realText          ? realText(value)
-                                           : ZModflowUtility::formatReal(value));
+            values << (field.realMember() ? realText(value) : QString::number(int(value)));
         }
         return values;
     }
