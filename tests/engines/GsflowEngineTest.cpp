@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 // Three HRUs of one hectare each.
@@ -19,6 +21,32 @@ protected:
         storeHruGrid({1, 2, 3});
         storeSurface({100, 110, 120});
         gsflowengine::prepare(*model, {"1", "2", "3"});
+    }
+    void storeStations(int table, const QString& station)
+    {
+        GsflowData::ValueList stations;
+        for (const char* key : {"1", "2", "3"})
+            stations << qMakePair(QString(key), QVariant(station));
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), stations, modelDataTypeName(table)));
+    }
+    void storePerHru(int table, double value)
+    {
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", value}, {"2", value}, {"3", value}},
+                                                  modelDataTypeName(table)));
+    }
+    // Builds, runs the engine in PRMS mode and returns its basin summary.
+    QString runToBudget()
+    {
+        EXPECT_TRUE(gsflow().BuildInputFiles()) << fileLines(modelFolder() + "gsflow_build_log.txt").join('\n').toStdString();
+        const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+        if (runs.size() != 1 || !runs.first().started)
+            return QString();
+        const testsupport::EngineRun& run = runs.first();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("Normal completion of GSFLOW")) << run.output.toStdString();
+        for (const char* refusal : {"ERROR", "declared array size", "incorrect parameter size"})
+            EXPECT_FALSE(run.output.contains(refusal)) << refusal << "\n" << run.output.toStdString();
+        return gsflowengine::engineText(modelFolder() + "gsflow.prms.out");
     }
     QString prmsControlFile()
     {
@@ -50,5 +78,100 @@ TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
     EXPECT_TRUE(budget.contains(QRegularExpression(R"(Model domain area:\s+7\.41\s)"))) << budget.toStdString();
     gsflowengine::expectClosedBudget(budget);
 }
+
+// Each module choice the engine reads with what one or two stations record, run once: the
+// engine takes every file, ends normally and its basin balance closes.
+class GsflowModuleChoice;
+
+struct ModuleChoice
+{
+    const char* name;
+    std::function<void(GsflowModuleChoice&, GsflowSettings&)> choose;
+};
+
+void PrintTo(const ModuleChoice& choice, std::ostream* out)
+{
+    *out << choice.name;
+}
+
+class GsflowModuleChoice : public GsflowEngine, public ::testing::WithParamInterface<ModuleChoice>
+{
+public:
+    using GsflowEngine::model;
+    using GsflowEngine::storePerHru;
+    using GsflowEngine::storeStations;
+};
+
+TEST_P(GsflowModuleChoice, RunsToANormalEndWithAClosedBasinBalance)
+{
+    GetParam().choose(*this, settings());
+    const QString budget = runToBudget();
+    gsflowengine::expectClosedBudget(budget);
+}
+
+// A second station recording the same days as the first.
+void addSecondStation(ZModflowData& model)
+{
+    gsflowengine::addSeries(model, ZObservation::Precip, gsflowengine::precipitation(), "P2");
+    gsflowengine::addSeries(model, ZObservation::Tmax, QVector<double>(gsflowengine::kDays, 62.0).toList(), "P2");
+    gsflowengine::addSeries(model, ZObservation::Tmin, QVector<double>(gsflowengine::kDays, 33.0).toList(), "P2");
+}
+
+const ModuleChoice kModuleChoices[] = {
+    {"temp_laps_precip_laps",
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.TempModule = 1;
+         s.PrecipModule = 1;
+         t.storeStations(XEnum::MDT_GSFLOW_hru_tlaps, "P1");
+         t.storeStations(XEnum::MDT_GSFLOW_hru_plaps, "P1");
+     }},
+    {"temp_dist2_precip_dist2",  // these two need two stations
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.TempModule = 2;
+         s.PrecipModule = 2;
+         addSecondStation(*t.model);
+     }},
+    {"climate_hru",
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.TempModule = 5;
+         s.PrecipModule = 5;
+         s.PotetModule = 6;
+         s.SolradModule = 2;
+         gsflowengine::addSeries(*t.model, ZObservation::Potet, QVector<double>(gsflowengine::kDays, 0.05).toList());
+         gsflowengine::addSeries(*t.model, ZObservation::Solrad, QVector<double>(gsflowengine::kDays, 250.0).toList());
+         t.storeStations(XEnum::MDT_GSFLOW_hru_potetsta, "P1");
+         t.storeStations(XEnum::MDT_GSFLOW_hru_solsta, "P1");
+     }},
+    {"potet_hamon", [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 0; }},
+    {"potet_hs_ccsolrad",
+     [](GsflowModuleChoice&, GsflowSettings& s) {
+         s.PotetModule = 1;
+         s.SolradModule = 1;
+     }},
+    {"potet_pt", [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 5; }},
+    {"transp_tindex_srunoff_smidx",
+     [](GsflowModuleChoice&, GsflowSettings& s) {
+         s.TranspModule = 1;
+         s.RunoffModule = 1;
+     }},
+    {"depression_storage",
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.dprst_flag = true;
+         s.dprst_area_option = 1;  // a fraction of each HRU
+         s.dprstDataComplete = true;
+         t.storePerHru(XEnum::MDT_GSFLOW_dprst_frac_hru, 0.2);
+         t.storePerHru(XEnum::MDT_GSFLOW_dprst_depth_avg, 20.0);
+     }},
+    {"cascades",
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.cascade_flag = true;
+         // HRU 1 drains onto 2 and 2 onto 3; 3 drains out of the basin.
+         ASSERT_TRUE(GsflowData::saveHRUTableToDB(t.model.get(), {{"1", {1, 1.0, 2, 0}}, {"2", {2, 1.0, 3, 0}}},
+                                                  modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, GsflowModuleChoice, ::testing::ValuesIn(kModuleChoices),
+                         [](const ::testing::TestParamInfo<ModuleChoice>& info) { return std::string(info.param.name); });
 
 }  // namespace
