@@ -1,5 +1,6 @@
 // The GSFLOW files a build writes, run by the engine: it must read every one of them and report
 // what the small model implies.
+#include "core/gsflow/GsflowCoupledModel.h"
 #include "core/gsflow/GsflowEngineModel.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "support/EngineRun.h"
@@ -44,10 +45,25 @@ protected:
         const testsupport::EngineRun& run = runs.first();
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
         EXPECT_TRUE(run.output.contains("Normal completion of GSFLOW")) << run.output.toStdString();
-        for (const char* refusal : {"ERROR", "declared array size", "incorrect parameter size"})
+        for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
             EXPECT_FALSE(run.output.contains(refusal)) << refusal << "\n" << run.output.toStdString();
+        engineOutput = run.output;
         return gsflowengine::engineText(modelFolder() + "gsflow.prms.out");
     }
+    // The modules of the engine's table of active modules ("Temperature Distribution  temp_laps  2016-05-12").
+    QStringList activeModules() const
+    {
+        static const QRegularExpression row(R"(^\S.*?\s{2,}([a-z_0-9]+)\s+\d{4}-\d\d-\d\d$)");
+        QStringList modules;
+        for (const QString& line : engineOutput.split('\n')) {
+            const QRegularExpressionMatch match = row.match(line.trimmed());
+            if (match.hasMatch())
+                modules << match.captured(1);
+        }
+        return modules;
+    }
+
+    QString engineOutput;
     QString prmsControlFile()
     {
         QFile control(modelFolder() + "gsflow.control");
@@ -86,6 +102,8 @@ class GsflowModuleChoice;
 struct ModuleChoice
 {
     const char* name;
+    QStringList modules;       // active in the run
+    const char* notice;        // a line the engine prints when it takes the choice, or null
     std::function<void(GsflowModuleChoice&, GsflowSettings&)> choose;
 };
 
@@ -106,6 +124,15 @@ TEST_P(GsflowModuleChoice, RunsToANormalEndWithAClosedBasinBalance)
 {
     GetParam().choose(*this, settings());
     const QString budget = runToBudget();
+    const QStringList active = activeModules();
+    for (const QString& module : GetParam().modules)
+        EXPECT_TRUE(active.contains(module)) << module.toStdString() << " not in " << active.join(' ').toStdString();
+    if (GetParam().notice) {
+        EXPECT_TRUE(engineOutput.contains(GetParam().notice)) << engineOutput.toStdString();
+    }
+    // A file of the choice's parameters is read, not passed over.
+    EXPECT_FALSE(engineOutput.contains(QRegularExpression("not required; file is gsflow\\.(surfacedepressionstorage|cascade|temperature|precipitation|potentialevapotranspiration|solarradiation)")))
+        << engineOutput.toStdString();
     gsflowengine::expectClosedBudget(budget);
 }
 
@@ -118,20 +145,20 @@ void addSecondStation(ZModflowData& model)
 }
 
 const ModuleChoice kModuleChoices[] = {
-    {"temp_laps_precip_laps",
+    {"temp_laps_precip_laps", {"temp_laps", "precip_laps"}, nullptr,
      [](GsflowModuleChoice& t, GsflowSettings& s) {
          s.TempModule = 1;
          s.PrecipModule = 1;
          t.storeStations(XEnum::MDT_GSFLOW_hru_tlaps, "P1");
          t.storeStations(XEnum::MDT_GSFLOW_hru_plaps, "P1");
      }},
-    {"temp_dist2_precip_dist2",  // these two need two stations
+    {"temp_dist2_precip_dist2", {"temp_dist2", "precip_dist2"}, nullptr,  // these two need two stations
      [](GsflowModuleChoice& t, GsflowSettings& s) {
          s.TempModule = 2;
          s.PrecipModule = 2;
          addSecondStation(*t.model);
      }},
-    {"climate_hru",
+    {"climate_hru", {"climate_hru"}, nullptr,
      [](GsflowModuleChoice& t, GsflowSettings& s) {
          s.TempModule = 5;
          s.PrecipModule = 5;
@@ -142,19 +169,19 @@ const ModuleChoice kModuleChoices[] = {
          t.storeStations(XEnum::MDT_GSFLOW_hru_potetsta, "P1");
          t.storeStations(XEnum::MDT_GSFLOW_hru_solsta, "P1");
      }},
-    {"potet_hamon", [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 0; }},
-    {"potet_hs_ccsolrad",
+    {"potet_hamon", {"potet_hamon"}, nullptr, [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 0; }},
+    {"potet_hs_ccsolrad", {"potet_hs", "ccsolrad"}, nullptr,
      [](GsflowModuleChoice&, GsflowSettings& s) {
          s.PotetModule = 1;
          s.SolradModule = 1;
      }},
-    {"potet_pt", [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 5; }},
-    {"transp_tindex_srunoff_smidx",
+    {"potet_pt", {"potet_pt"}, nullptr, [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 5; }},
+    {"transp_tindex_srunoff_smidx", {"transp_tindex", "srunoff_smidx"}, nullptr,
      [](GsflowModuleChoice&, GsflowSettings& s) {
          s.TranspModule = 1;
          s.RunoffModule = 1;
      }},
-    {"depression_storage",
+    {"depression_storage", {}, "Using dprst_frac_hru instead of dprst_area",
      [](GsflowModuleChoice& t, GsflowSettings& s) {
          s.dprst_flag = true;
          s.dprst_area_option = 1;  // a fraction of each HRU
@@ -162,11 +189,13 @@ const ModuleChoice kModuleChoices[] = {
          t.storePerHru(XEnum::MDT_GSFLOW_dprst_frac_hru, 0.2);
          t.storePerHru(XEnum::MDT_GSFLOW_dprst_depth_avg, 20.0);
      }},
-    {"cascades",
+    {"cascades", {"cascade"}, nullptr,  // the engine routes cascades only with stream segments
      [](GsflowModuleChoice& t, GsflowSettings& s) {
          s.cascade_flag = true;
-         // HRU 1 drains onto 2 and 2 onto 3; 3 drains out of the basin.
-         ASSERT_TRUE(GsflowData::saveHRUTableToDB(t.model.get(), {{"1", {1, 1.0, 2, 0}}, {"2", {2, 1.0, 3, 0}}},
+         gsflowcoupled::addStream(*t.model);
+         // HRU 1 drains onto 2, 2 onto 3 and 3 into the stream.
+         ASSERT_TRUE(GsflowData::saveHRUTableToDB(t.model.get(),
+                                                  {{"1", {1, 1.0, 2, 0}}, {"2", {2, 1.0, 3, 0}}, {"3", {3, 1.0, 0, 1}}},
                                                   modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
      }},
 };

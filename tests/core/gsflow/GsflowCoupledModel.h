@@ -24,7 +24,6 @@ namespace gsflowcoupled {
 constexpr int kColumns = 3;
 constexpr int kRows = 2;
 constexpr int kCells = kColumns * kRows;
-constexpr int kReaches = 2;
 constexpr double kSegmentInflow = 50.0;  // m3/d entering the segment's first reach
 
 inline QStringList hruKeys()
@@ -87,15 +86,15 @@ inline void addUnsaturatedZone(ZModflowData& model)
     ASSERT_TRUE(uzf->SaveData(0, -1, -1));
 }
 
-// One segment of two reaches in the last column, its gage at the last reach.
+// One segment down the last column, a reach in every row, its gage at the last reach.
 inline void addStream(ZModflowData& model)
 {
     auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
     sfr->Active = true;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < model.discretization->NROW; ++row) {
         ZModflowSFR2Cell reach;
         reach.Row = row;
-        reach.Column = kColumns - 1;
+        reach.Column = model.discretization->NCOL - 1;
         reach.iseg = 1;
         reach.ireach = row + 1;
         reach.rchlen = 100.0;
