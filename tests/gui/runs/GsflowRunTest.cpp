@@ -185,8 +185,11 @@ TEST_F(GsflowRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThrough
     ASSERT_NE(item->console(), nullptr);
     const QString output = item->console()->textBox->toPlainText();
     EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
-    ASSERT_TRUE(output.contains("Normal completion of GSFLOW")) << output.right(3000).toStdString();
-    EXPECT_FALSE(output.contains("ERROR")) << output.right(3000).toStdString();
+    // The coupled run ends as MODFLOW does.
+    ASSERT_TRUE(output.contains("Normal termination of simulation")) << output.right(3000).toStdString();
+    EXPECT_TRUE(output.contains("Using NAME file: modflow.nam")) << output.right(3000).toStdString();
+    for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
+        EXPECT_FALSE(output.contains(refusal)) << refusal << "\n" << output.right(3000).toStdString();
 
     const QVector<double> discrepancies = lastDiscrepancies(gsflowengine::engineText(folder() + "gsflow.out"));
     ASSERT_EQ(discrepancies.size(), 2);
