@@ -45,8 +45,7 @@ protected:
         const testsupport::EngineRun& run = runs.first();
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
         EXPECT_TRUE(run.output.contains("Normal completion of GSFLOW")) << run.output.toStdString();
-        for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
-            EXPECT_FALSE(run.output.contains(refusal)) << refusal << "\n" << run.output.toStdString();
+        gsflowengine::expectNoRefusal(run.output);
         engineOutput = run.output;
         return gsflowengine::engineText(modelFolder() + "gsflow.prms.out");
     }
@@ -84,8 +83,7 @@ TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
     ASSERT_TRUE(run.started);
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains("Normal completion of GSFLOW")) << run.output.toStdString();
-    for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
-        EXPECT_FALSE(run.output.contains(refusal)) << refusal << "\n" << run.output.toStdString();
+    gsflowengine::expectNoRefusal(run.output);
     // The period ends on the last of the ten days the data file holds.
     EXPECT_TRUE(run.output.contains("Simulation time period: 2000/01/01 - 2000/01/10")) << run.output.toStdString();
 

@@ -87,6 +87,13 @@ inline QByteArray prmsControl(const QByteArray& control)
     return lines.join('\n');
 }
 
+// The engine's console shows none of its refusals of a file or a value.
+inline void expectNoRefusal(const QString& output)
+{
+    for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
+        EXPECT_FALSE(output.contains(refusal)) << refusal << "\n" << output.toStdString();
+}
+
 // The engine's own text output: lines end in LF.
 inline QString engineText(const QString& path)
 {

@@ -66,6 +66,22 @@ protected:
         return !item->IsRunning();
     }
 
+    // Starts the GSFLOW menu's Run and waits for its end: the console's text, empty when the run
+    // did not end.
+    QString menuRunOutput()
+    {
+        auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+        EXPECT_NE(menu, nullptr);
+        RunDialogClicker clicker;
+        const bool ended = menu && runToEnd(120000, [menu] { menu->runAction->trigger(); });
+        EXPECT_TRUE(ended) << (interaction.messages + clicker.others).join('|').toStdString();
+        if (!ended || !item->console())
+            return QString();
+        const QString output = item->console()->textBox->toPlainText();
+        EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
+        return output;
+    }
+
     XModflowItem* item = nullptr;
     RecordingInteraction interaction;
 };
@@ -142,15 +158,8 @@ TEST_F(GsflowRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalanceCloses
         "awk '{ if ($0 ~ /^model_mode\\r?$/) m = NR; if (m && NR == m + 3) sub(/GSFLOW/, \"PRMS\"); print }' "
         "\"$1\" > prms_\"$1\" && exec '" + QFile::encodeName(enginePath("gsflow")) + "' prms_\"$1\"\n";
     appData.gsflowPath = writeScript(dir.filePath("gsflow-prms.sh"), toPrms);
-    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
-    ASSERT_NE(menu, nullptr);
     ASSERT_EQ(appData.activeModel, item);
-    RunDialogClicker clicker;
-    ASSERT_TRUE(runToEnd(120000, [menu] { menu->runAction->trigger(); }))
-        << (interaction.messages + clicker.others).join('|').toStdString();
-    ASSERT_NE(item->console(), nullptr);
-    const QString output = item->console()->textBox->toPlainText();
-    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
+    const QString output = menuRunOutput();
     EXPECT_TRUE(output.contains("Normal completion of GSFLOW")) << output.right(3000).toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder() + "prms_gsflow.control")) << "the engine was given gsflow.control";
     gsflowengine::expectClosedBudget(gsflowengine::engineText(folder() + "gsflow.prms.out"));
@@ -177,19 +186,11 @@ TEST_F(GsflowRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThrough
     GV_SKIP_WITHOUT_ENGINE("gsflow");
     gsflowcoupled::build(*model());
     appData.gsflowPath = enginePath("gsflow");
-    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
-    ASSERT_NE(menu, nullptr);
-    RunDialogClicker clicker;
-    ASSERT_TRUE(runToEnd(120000, [menu] { menu->runAction->trigger(); }))
-        << (interaction.messages + clicker.others).join('|').toStdString();
-    ASSERT_NE(item->console(), nullptr);
-    const QString output = item->console()->textBox->toPlainText();
-    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
+    const QString output = menuRunOutput();
     // The coupled run ends as MODFLOW does.
     ASSERT_TRUE(output.contains("Normal termination of simulation")) << output.right(3000).toStdString();
     EXPECT_TRUE(output.contains("Using NAME file: modflow.nam")) << output.right(3000).toStdString();
-    for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
-        EXPECT_FALSE(output.contains(refusal)) << refusal << "\n" << output.right(3000).toStdString();
+    gsflowengine::expectNoRefusal(output);
 
     const QVector<double> discrepancies = lastDiscrepancies(gsflowengine::engineText(folder() + "gsflow.out"));
     ASSERT_EQ(discrepancies.size(), 2);
