@@ -77,13 +77,17 @@ protected:
     }
 
     // The lines of a file the engine reads, split at the engine's line end; no line keeps a CR
-    // (the engine would read it as part of a name or a value).
+    // (the engine would read it as part of a name or a value), and off Windows the file holds none.
     static QStringList engineFileLines(const QString& path)
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        const QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1String(PrmsRecordCodes::LineEnd));
+        const QByteArray bytes = file.readAll();
+#ifndef _WIN32
+        EXPECT_FALSE(bytes.contains('\r')) << path.toStdString();
+#endif
+        const QStringList lines = QString::fromLatin1(bytes).split(QLatin1String(PrmsRecordCodes::LineEnd));
         for (const QString& line : lines)
             EXPECT_FALSE(line.contains('\r')) << path.toStdString() << ": " << line.toStdString();
         return lines;
