@@ -176,10 +176,10 @@ TEST_F(ZOSMTest, ServedTileIsAnnouncedStoredAndRequestedOnce)
     EXPECT_EQ(layer->memoryTile("213")->size(), QSize(256, 256));
 
     QByteArray stored;
-    ASSERT_TRUE(ZTileCache::shared()->database().readObjectData(stored, "svc_213", ZTileCache::MapsTable));
+    ASSERT_TRUE(ZTileCache::shared()->database().readObjectData(stored, layer->cacheKey("213"), ZTileCache::MapsTable));
     EXPECT_EQ(QImage::fromData(stored).size(), QSize(256, 256));
     QString type;
-    ZTileCache::shared()->database().selectValue(ZTileCache::MapsTable, "svc_213", "DataType", type);
+    ZTileCache::shared()->database().selectValue(ZTileCache::MapsTable, layer->cacheKey("213"), "DataType", type);
     EXPECT_EQ(type, "MapTile");
 
     // Cached now: announced at once, without a request.
@@ -259,9 +259,34 @@ TEST_F(ZOSMTest, ClearingTilesRemovesOnlyThisLayersRows)
         layerFor("http://h/{z}")->storeTile("213", "bytes");
     }
     entry.id = "a'%";
-    layerFor("http://h/{z}")->clearCachedTiles();
+    const auto cleared = layerFor("http://h/{z}");
+    cleared->clearCachedTiles();
     EXPECT_EQ(storedRows(), 3);
     QByteArray bytes;
-    EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, "a'%_213", ZTileCache::MapsTable));
-    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, "a'%_b_213", ZTileCache::MapsTable));
+    EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, cleared->cacheKey("213"), ZTileCache::MapsTable));
+    entry.id = "a'%_b";
+    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, layerFor("http://h/{z}")->cacheKey("213"),
+                                                                ZTileCache::MapsTable));
+}
+
+TEST_F(ZOSMTest, TilesAreKeptPerServerAsWellAsPerMap)
+{
+    // Two projects' maps of one id on two servers: neither shows nor replaces the other's tiles.
+    entry.id = "shared";
+    const auto mine = layerFor("http://mine.example/{z}/{x}/{y}.png");
+    const auto planted = layerFor("http://other.example/{z}/{x}/{y}.png");
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(tile.save(&buffer, "PNG"));
+    planted->storeTile("213", png);
+    ASSERT_NE(planted->loadCachedTile("213"), nullptr);
+    EXPECT_EQ(mine->loadCachedTile("213"), nullptr);
+    EXPECT_TRUE(mine->isTileMissing("213"));
+    mine->storeTile("213", "mine");
+    QByteArray bytes;
+    ASSERT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, planted->cacheKey("213"), ZTileCache::MapsTable));
+    EXPECT_EQ(bytes, png);
 }
