@@ -7,6 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/ProjectPaths.h"
 #include "model/ModelDataStore.h"
+#include "support/ProjectBesideVictim.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,28 +39,14 @@ QStringList snapshot(const QString& root)
     return entries;
 }
 
-// A project someone else made, in <temp>/project/, beside a folder <temp>/victim/ with a
-// "binary" folder of its own that a model closing would remove.
+// A project someone else made, beside a folder it must never reach.
 class HostileProjectTest : public ::testing::Test
 {
 public:  // the cases below make their projects through the fixture
-    QTemporaryDir dir;
-    QString project;
-    QString victim;
-    ZObjectData::Environment savedEnvironment = ZObjectData::environment();
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(QDir(dir.path()).mkpath("project"));
-        ASSERT_TRUE(QDir(dir.path()).mkpath("victim/binary"));
-        project = dir.path() + "/project/Basin.gvproj";
-        victim = dir.path() + "/victim";
-        QFile keep(victim + "/binary/keep.txt");
-        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-        keep.write("kept");
-        ZObjectData::setEnvironment({[this] { return project; }, {}, {}});
-    }
-    void TearDown() override { ZObjectData::setEnvironment(savedEnvironment); }
+    testsupport::ProjectBesideVictim place;
+    QTemporaryDir& dir = place.dir;
+    const QString& project = place.project;
+    const QString& victim = place.victim;
 
     // Saves one note, prepared by `prepare`, as the whole project.
     void saveNote(const std::function<void(NoteObject&)>& prepare)

@@ -1,6 +1,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZObjectData.h"
 #include "model/ZModflowData.h"
+#include "support/ProjectBesideVictim.h"
 #include "support/RecordingInteraction.h"
 
 #include <QDir>
@@ -17,27 +18,12 @@ namespace {
 class HostileProjectTest : public ::testing::Test
 {
 protected:
-    QTemporaryDir dir;
-    QString project;
+    testsupport::ProjectBesideVictim place;
+    QTemporaryDir& dir = place.dir;
     ZAppContext context;
-    ZObjectData::Environment savedEnvironment = ZObjectData::environment();
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(QDir(dir.path()).mkpath("project"));
-        ASSERT_TRUE(QDir(dir.path()).mkpath("victim/binary"));
-        QFile keep(dir.path() + "/victim/binary/keep.txt");
-        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
-        keep.write("kept");
-        project = dir.path() + "/project/Basin.gvproj";
-        ZObjectData::setEnvironment({[this] { return project; }, {}, {}});
-        setAppContext(&context);
-    }
-    void TearDown() override
-    {
-        setAppContext(nullptr);
-        ZObjectData::setEnvironment(savedEnvironment);
-    }
+    void SetUp() override { setAppContext(&context); }
+    void TearDown() override { setAppContext(nullptr); }
 };
 
 TEST_F(HostileProjectTest, AModelIdOutsideTheProjectFolderNeitherDeletesNorMakesFolders)
