@@ -199,8 +199,8 @@ QStringList ProjectFileInspection::schemaNotOurs(CppSQLite3DB& database) const
         found.append(QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(1, ""))));
     if (found.isEmpty())
         return {};
-    return {QStringLiteral("its database holds what Gravale never makes and what would run as the file is read "
-                           "(%1)").arg(namedList(found))};
+    return {QStringLiteral("its database holds triggers or views, which Gravale never makes and which could change "
+                           "the file as it is read (%1)").arg(namedList(found))};
 }
 
 namespace {
