@@ -20,14 +20,19 @@ void TileDownloader::get(const QUrl& url, const QString& key, const QByteArray& 
     request.setAttribute(QNetworkRequest::User, key);
     if (!userAgent.isEmpty())
         request.setRawHeader("User-Agent", userAgent);
+    request.setTransferTimeout(transferTimeoutMs);
     ++m_sent;
-    m_manager.get(request);
+    QNetworkReply* reply = m_manager.get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > maxTileBytes || total > maxTileBytes)
+            reply->abort();
+    });
 }
 
 void TileDownloader::replyFinished(QNetworkReply* reply)
 {
     const QString key = reply->request().attribute(QNetworkRequest::User).toString();
-    const bool ok = reply->error() == QNetworkReply::NoError;
+    const bool ok = reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= maxTileBytes;
     const QByteArray bytes = ok ? reply->readAll() : QByteArray();
     reply->deleteLater();
     emit finished(key, bytes, ok);

@@ -28,6 +28,10 @@ public:
     QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(serverPort()).arg(path); }
 
     QColor color = QColor(10, 200, 10);
+    // A body padded with zeros to this many bytes (a server that sends more than any tile), with
+    // or without announcing its length first.
+    qint64 paddedBodyBytes = 0;
+    bool announcesLength = true;
     QStringList paths;
     QStringList userAgents;
 
@@ -58,8 +62,12 @@ private:
             tile.save(&buffer, "PNG");
             status = "200 OK";
         }
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        if (body.size() < paddedBodyBytes)
+            body.append(QByteArray(int(paddedBodyBytes - body.size()), '\0'));
+        const QByteArray length =
+            announcesLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray();
+        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\n" + length +
+                      "Connection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
 

@@ -38,6 +38,11 @@ void CppSQLite3DB::openWithFlags(const char* utf8Path, int flags)
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+    // A project file comes from anyone: its schema may not change the file behind the program's
+    // back (no writes to the schema or the pages), and no function or virtual table of the
+    // schema's own runs while the program reads.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
 }
 
 void CppSQLite3DB::close()

@@ -1,13 +1,29 @@
 #include "app/ElevationServiceSettings.h"
 
+#include "platform/ProtectedData.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
+
 QString group()
 {
     return QCoreApplication::applicationVersion() + "/ElevationServices";
 }
+
+// The key is protected as the proxy password is, with the key of the settings file's folder.
+// An earlier settings file kept it in clear under "MapQuestKey"; that entry is read once and
+// goes with the next write.
+const char* const kProtectedKey = "MapQuestKeyProtected";
+const char* const kClearKey = "MapQuestKey";
+
+ProtectedData protection(const QString& settingsFile)
+{
+    return ProtectedData(QFileInfo(settingsFile).absolutePath(), true);
+}
+
 }  // namespace
 
 ElevationServiceSettings ElevationServiceSettings::read(const QString& settingsFile)
@@ -17,7 +33,10 @@ ElevationServiceSettings ElevationServiceSettings::read(const QString& settingsF
     settings.beginGroup(group());
     s.nationalMapAddress = settings.value("NationalMapAddress", s.nationalMapAddress).toString();
     s.mapQuestAddress = settings.value("MapQuestAddress", s.mapQuestAddress).toString();
-    s.mapQuestKey = settings.value("MapQuestKey", s.mapQuestKey).toString();
+    if (settings.contains(kProtectedKey))
+        s.mapQuestKey = protection(settingsFile).unprotect(settings.value(kProtectedKey).toString());
+    else
+        s.mapQuestKey = settings.value(kClearKey, s.mapQuestKey).toString();
     s.timeoutMilliseconds = settings.value("TimeoutMilliseconds", s.timeoutMilliseconds).toInt();
     return s;
 }
@@ -28,6 +47,7 @@ void ElevationServiceSettings::write(const QString& settingsFile) const
     settings.beginGroup(group());
     settings.setValue("NationalMapAddress", nationalMapAddress);
     settings.setValue("MapQuestAddress", mapQuestAddress);
-    settings.setValue("MapQuestKey", mapQuestKey);
+    settings.setValue(kProtectedKey, protection(settingsFile).protect(mapQuestKey));
+    settings.remove(kClearKey);
     settings.setValue("TimeoutMilliseconds", timeoutMilliseconds);
 }

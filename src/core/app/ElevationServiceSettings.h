@@ -8,7 +8,7 @@ struct ElevationServiceSettings
 {
     QString nationalMapAddress = QStringLiteral("https://nationalmap.gov");
     QString mapQuestAddress = QStringLiteral("https://open.mapquestapi.com");
-    QString mapQuestKey;  // URL-encoded access key of the profile service; none is built in
+    QString mapQuestKey;  // URL-encoded access key of the profile service; none is built in; kept protected
     int timeoutMilliseconds = 5000;
     int reenableMilliseconds = 300000;
 

@@ -3,12 +3,16 @@
 #include "app/CppSQLite3DB.h"
 #include "app/CppSQLite3Exception.h"
 #include "app/StoredBlob.h"
+#include "common/Base64ValueCodec.h"
+#include "common/ProjectPaths.h"
 #include "app/ZDatabase.h"
 #include "app/ZProjectFormat.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 #include <sqlite3.h>
 
@@ -74,6 +78,31 @@ bool isWellFormedXml(const QByteArray& document)
     while (!reader.atEnd())
         reader.readNext();
     return !reader.hasError();
+}
+
+// The names a document's headers give its objects' folders and files that are not plain names,
+// each as "<kind> \"<name>\"". Object headers carry their texts encoded; the settings headers of
+// the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
+QStringList namesNotPlainIn(const QByteArray& document)
+{
+    QStringList found;
+    QXmlStreamReader reader(document);
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("Header"))
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        const bool encoded = a.hasAttribute(QLatin1String("m_DataVersion"));
+        for (const char* attribute : {"m_id", "m_qsOutputFileName"}) {
+            const QString stored = a.value(QLatin1String(attribute)).toString();
+            const QString name = encoded ? fromBase64Value(stored, QString()) : stored;
+            if (!name.isEmpty() && !ProjectPaths::isPlainName(name))
+                found.append(QStringLiteral("%1 \"%2\"").arg(
+                    QLatin1String(attribute) == QLatin1String("m_id") ? QStringLiteral("an object ID")
+                                                                      : QStringLiteral("a file name"),
+                    name));
+        }
+    }
+    return found;
 }
 
 QString namedList(const QStringList& names)
@@ -149,10 +178,81 @@ void ProjectFileInspection::readProject(CppSQLite3DB& database)
         return;
     }
     m_version = versionValue(database, "Version Number");
+    const QStringList refusals = schemaNotOurs(database) + storedNamesNotPlain(database);
+    if (!refusals.isEmpty()) {
+        m_format = ZProjectFile::Format::Refused;
+        m_unreadable = refusals.join(QStringLiteral(";\n"));
+        return;
+    }
     checkPages(database);
     checkDocuments(database);
     m_format = database.tableExists("ModelDataStore") ? ZProjectFile::Format::OlderProject
                                                       : ZProjectFile::Format::Project;
+}
+
+QStringList ProjectFileInspection::schemaNotOurs(CppSQLite3DB& database) const
+{
+    // The program makes tables only: any trigger or view came with the file.
+    CppSQLite3Query q = database.query("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view');");
+    QStringList found;
+    for (; !q.atEnd(); q.next())
+        found.append(QStringLiteral("%1 \"%2\"").arg(QString::fromUtf8(q.text(0, "")), QString::fromUtf8(q.text(1, ""))));
+    if (found.isEmpty())
+        return {};
+    return {QStringLiteral("its database holds triggers or views, which Gravale never makes and which could change "
+                           "the file as it is read (%1)").arg(namedList(found))};
+}
+
+namespace {
+
+// Runs a read of the names check; a read that stops at a broken page ends only that read, since
+// the page check names the damage (and what the names check could not reach, the objects check
+// again as they read their names).
+void readPast(const std::function<void()>& read)
+{
+    try {
+        read();
+    } catch (const CppSQLite3Exception& failure) {
+        if (failure.code() == SQLITE_BUSY || failure.code() == SQLITE_READONLY)
+            throw;
+    }
+}
+
+}  // namespace
+
+QStringList ProjectFileInspection::storedNamesNotPlain(CppSQLite3DB& database) const
+{
+    QStringList found;
+    auto documentsOf = [&](const char* sql) {
+        CppSQLite3Query q = database.query(sql);
+        for (; !q.atEnd(); q.next()) {
+            int length = 0;
+            const unsigned char* bytes = q.blob(0, length);
+            found += namesNotPlainIn(StoredBlob::uncompress(bytes, length));
+        }
+    };
+    readPast([&] { documentsOf("SELECT Data FROM Objects;"); });
+    for (const char* table : {"ModelData", "ModelDataStore"}) {
+        if (!database.tableExists(table))
+            continue;
+        const QByteArray from = QByteArray(" FROM ") + table;
+        readPast([&] {
+            CppSQLite3Query q = database.query(("SELECT DISTINCT ModelID" + from + ";").constData());
+            for (; !q.atEnd(); q.next()) {
+                const QString id = QString::fromUtf8(q.text(0, ""));
+                if (!id.isEmpty() && !ProjectPaths::isPlainName(id))
+                    found.append(QStringLiteral("a model ID \"%1\"").arg(id));
+            }
+        });
+        // The packages' settings documents: small rows, read whole.
+        readPast([&] {
+            documentsOf(("SELECT Data" + from + " WHERE Name LIKE '%\\_BASICSETTINGSXML' ESCAPE '\\';").constData());
+        });
+    }
+    found.removeDuplicates();
+    if (found.isEmpty())
+        return {};
+    return {QStringLiteral("it names folders or files outside the project's folder (%1)").arg(namedList(found))};
 }
 
 void ProjectFileInspection::checkPages(CppSQLite3DB& database)

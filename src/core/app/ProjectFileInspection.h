@@ -18,7 +18,7 @@ public:
     explicit ProjectFileInspection(const QString& path);
 
     ZProjectFile::Format format() const { return m_format; }
-    // Why a file of the Damaged format cannot be read.
+    // Why a file of the Damaged format cannot be read, or a Refused one is not opened.
     const QString& unreadable() const { return m_unreadable; }
     // What is damaged in a project that can still be read, one finding per entry; empty when
     // nothing is.
@@ -32,6 +32,10 @@ private:
     void readProject(CppSQLite3DB& database);
     void checkPages(CppSQLite3DB& database);
     void checkDocuments(CppSQLite3DB& database);
+    // What a project from someone else may carry to reach outside its folder or change the file
+    // as it is read; each finding is a reason to refuse it.
+    QStringList schemaNotOurs(CppSQLite3DB& database) const;
+    QStringList storedNamesNotPlain(CppSQLite3DB& database) const;
 
     ZProjectFile::Format m_format = ZProjectFile::Format::NotProject;
     QString m_unreadable;

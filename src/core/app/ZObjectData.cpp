@@ -4,6 +4,7 @@
 #include "app/ZTransformationData.h"
 #include "common/Base64ValueCodec.h"
 #include "common/GuidKey.h"
+#include "common/ProjectPaths.h"
 #include "app/ZItemLink.h"
 
 #include <QXmlStreamReader>
@@ -255,8 +256,11 @@ void ZObjectData::readHeaderXML(QXmlStreamReader& reader, bool readNext)
     m_qsDisplayName = fromBase64Value(attributeText(a, "m_qsDisplayName"), m_qsDisplayName);
     m_qsDescription = fromBase64Value(attributeText(a, "m_qsDescription"), m_qsDescription);
     m_qsLog = fromBase64Value(attributeText(a, "m_qsLog"), m_qsLog);
-    m_qsOutputFileName = fromBase64Value(attributeText(a, "m_qsOutputFileName"), m_qsOutputFileName);
-    m_id = fromBase64Value(attributeText(a, "m_id"), m_id);
+    // Both become parts of paths (the model folder, the files a build writes): a stored text that
+    // is not one plain name leaves the object's own.
+    m_qsOutputFileName = ProjectPaths::plainNameOr(
+        fromBase64Value(attributeText(a, "m_qsOutputFileName"), m_qsOutputFileName), m_qsOutputFileName);
+    m_id = ProjectPaths::plainNameOr(fromBase64Value(attributeText(a, "m_id"), m_id), m_id);
     m_fOpacity = fromBase64Value(attributeText(a, "m_fOpacity"), 100.0);
     m_Layer = fromBase64Value(attributeText(a, "m_Layer"), 1);
     ShowPopupText = fromBase64Value(attributeText(a, "ShowPopupText"), true);

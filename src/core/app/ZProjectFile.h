@@ -28,7 +28,8 @@ public:
         OlderProject,      // the same, in the older layout that opening converts
         InvalidTables,     // an SQLite file without the project tables
         NotProject,        // no SQLite file, or the magic number is wrong
-        Damaged            // an SQLite file that cannot be read (truncated, its pages broken)
+        Damaged,           // an SQLite file that cannot be read (truncated, its pages broken)
+        Refused            // a project that would reach outside its folder or run code of its own
     };
 
     static VersionRows readVersionRows(ZDatabase& database);

@@ -3,6 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 void removeFolder(const QString& path)
 {
@@ -29,6 +35,52 @@ QString findFileIgnoringCase(const QString& folder, const QString& fileName)
         if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
             return dir.absoluteFilePath(entry);
     return QString();
+}
+
+namespace {
+
+bool isPrivateFolderOfUser(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir() || info.isSymLink())
+        return false;
+#ifdef Q_OS_UNIX
+    if (info.ownerId() != uint(::getuid()))
+        return false;
+#endif
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (info.permissions() & others) == 0;
+}
+
+bool makePrivateFolder(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
+#else
+    return QDir().mkdir(path) && QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner);
+#endif
+}
+
+}  // namespace
+
+QString privateUserFolder(const QString& parent, const QString& name)
+{
+#ifdef Q_OS_UNIX
+    const QString user = QString::number(::getuid());
+#else
+    const QString user = qEnvironmentVariable("USERNAME");
+#endif
+    const QString path = parent + QLatin1Char('/') + name + QLatin1Char('-') + user;
+    if ((makePrivateFolder(path) || QFileInfo(path).isDir()) && isPrivateFolderOfUser(path))
+        return path;
+    // Someone else holds the name: a fresh one that nobody could have prepared.
+    QTemporaryDir fresh(path + QStringLiteral("-XXXXXX"));
+    if (!fresh.isValid())
+        return QString();
+    fresh.setAutoRemove(false);
+    return fresh.path();
 }
 
 bool makePath(const QString& path)

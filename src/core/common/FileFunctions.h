@@ -11,6 +11,11 @@
 void removeFolder(const QString& path);
 // True when the folder exists or could be created, parents first.
 bool makePath(const QString& path);
+// A folder of `parent` that only this user can enter, named after `name` and the user: made
+// with owner-only rights, or taken over when it already is this user's own real folder with
+// those rights. Where a folder of that name belongs to another user, is a link or is open to
+// others, a fresh folder of a unique name is made instead. Empty when none can be made.
+QString privateUserFolder(const QString& parent, const QString& name);
 bool isFileWritable(const QString& path);
 // The folder's file of that name, in whatever letter case it exists there (the exact name
 // first); empty when there is none.

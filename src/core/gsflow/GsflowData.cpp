@@ -200,6 +200,8 @@ void GsflowData::announceStep(ZModflowPackage* marker, const QString& text, bool
 
 bool GsflowData::BuildInputFiles()
 {
+    if (!model->ModelFolderMayBeWritten())
+        return false;
     const QString folder = model->GetModelFolderPath(true);
     makePath(folder);
     QFile logFile(folder + QStringLiteral("gsflow_build_log.txt"));

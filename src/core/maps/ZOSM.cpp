@@ -5,9 +5,11 @@
 #include "app/ZTileCache.h"
 #include "common/Base64ValueCodec.h"
 #include "common/OSMData.h"
+#include "maps/TileHostConsent.h"
 #include "platform/TileDownloader.h"
 #include "tree/TreeObjectDocument.h"
 
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -184,7 +186,7 @@ QImage* ZOSM::loadCachedTile(const QString& key)
     if (key.isEmpty() || m_id.isEmpty() || !cache)
         return nullptr;
     QByteArray bytes;
-    if (!cache->database().readObjectData(bytes, m_id + QLatin1Char('_') + key, ZTileCache::MapsTable))
+    if (!cache->database().readObjectData(bytes, cacheKey(key), ZTileCache::MapsTable))
         return nullptr;
     const QImage image = QImage::fromData(bytes);
     if (image.isNull())
@@ -197,7 +199,7 @@ void ZOSM::storeTile(const QString& key, const QByteArray& bytes)
     ZTileCache* cache = ZTileCache::shared();
     if (key.isEmpty() || m_id.isEmpty() || !cache)
         return;
-    cache->database().replaceObjectData(m_id + QLatin1Char('_') + key, ZTileCache::TileDataType, bytes,
+    cache->database().replaceObjectData(cacheKey(key), ZTileCache::TileDataType, bytes,
                                         ZTileCache::MapsTable);
 }
 
@@ -205,7 +207,20 @@ void ZOSM::clearCachedTiles()
 {
     ZTileCache* cache = ZTileCache::shared();
     if (!m_id.isEmpty() && cache)
-        cache->deleteServiceTiles(m_id);
+        cache->deleteServiceTiles(cacheService());
+}
+
+QString ZOSM::cacheService() const
+{
+    // The server as well as the map: another project's map of the same id on another server
+    // neither shows these tiles nor replaces them.
+    const QByteArray server = QCryptographicHash::hash(serverURL.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return m_id + QLatin1Char('.') + QString::fromLatin1(server);
+}
+
+QString ZOSM::cacheKey(const QString& key) const
+{
+    return cacheService() + QLatin1Char('_') + key;
 }
 
 QString& ZOSM::userAgentDomain()
@@ -233,7 +248,7 @@ void ZOSM::requestTile(const QString& url, int x, int y, int zoom)
         return;
     }
     ZAppContext* context = appContext();
-    if (!context || !context->online || m_pendingTiles.contains(key))
+    if (!context || !context->online || m_pendingTiles.contains(key) || !TileHostConsent::shared().mayContact(serverURL))
         return;
     m_pendingTiles.append(key);
     m_downloader->get(QUrl(url, QUrl::TolerantMode), key, userAgentFor(url));

@@ -60,6 +60,8 @@ public:
     void storeTile(const QString& key, const QByteArray& bytes);
     // Removes this layer's stored tiles from the tile cache.
     void clearCachedTiles();
+    // The tile cache's row of the tile `key` of this map on its server.
+    QString cacheKey(const QString& key) const;
     // The memory cache's image (moved to the most recently used end), or null.
     QImage* memoryTile(const QString& key);
     void clearMemoryCache() { m_memoryCache.clear(); }
@@ -85,6 +87,7 @@ private:
     // Keeps the decoded tile; null when the cache refused it.
     QImage* remember(const QString& key, const QImage& image);
     QByteArray userAgentFor(const QString& url) const;
+    QString cacheService() const;
 
     QStringList m_pendingTiles;
     QCache<QString, QImage> m_memoryCache;

@@ -312,13 +312,21 @@ int getLastPeriodWithData(const QString& modelId, const QString& table, const QS
     return ok ? value : -1;
 }
 
-int countModelData(const QString& modelId, const QString& name, int layer, int period, int species)
+int countModelData(const QString& modelId, const QString& name, int layer, int period, int species, NameMatch match)
 {
     const QString path = workingDatabasePath();
     if (path.isEmpty())
         return 0;
-    QString sql = QStringLiteral("SELECT COUNT(*) FROM ModelData WHERE ModelID = ? AND DataType = ? AND Name LIKE ?");
-    QVariantList values{modelId, kByteArray, name};
+    // LIKE for its letter case only: "_" and "%" in a name are the characters themselves.
+    QString pattern = name;
+    pattern.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"));
+    if (match == NameMatch::Prefix)
+        pattern += QLatin1Char('%');
+    QString sql = QStringLiteral(
+        "SELECT COUNT(*) FROM ModelData WHERE ModelID = ? AND DataType = ? AND Name LIKE ? ESCAPE '\\'");
+    QVariantList values{modelId, kByteArray, pattern};
     if (layer >= 0) {
         sql += QLatin1String(" AND Layer = ?");
         values << layer;
@@ -335,14 +343,16 @@ int countModelData(const QString& modelId, const QString& name, int layer, int p
     return db.selectString(sql, values).toInt();
 }
 
-bool modelDataExistsById(const QString& modelId, const QString& name, int layer, int period, int species)
+bool modelDataExistsById(const QString& modelId, const QString& name, int layer, int period, int species,
+                         NameMatch match)
 {
-    return countModelData(modelId, name.toUpper(), layer, period, species) > 0;
+    return countModelData(modelId, name.toUpper(), layer, period, species, match) > 0;
 }
 
-bool modelDataExists(const ZModflowData* model, const QString& name, int layer, int period, int species)
+bool modelDataExists(const ZModflowData* model, const QString& name, int layer, int period, int species,
+                     NameMatch match)
 {
-    return model && modelDataExistsById(model->m_id, name, layer, period, species);
+    return model && modelDataExistsById(model->m_id, name, layer, period, species, match);
 }
 
 }  // namespace ModelDataStore

@@ -79,12 +79,17 @@ bool updateDoubleValue(const QString& modelId, const QString& table, const QStri
 int getLastPeriodWithData(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species);
 
-// Rows of ModelData whose name matches `name` as a LIKE pattern (so "_" and "%" are wildcards;
-// the name is used as given); a negative layer, period or species matches any.
-int countModelData(const QString& modelId, const QString& name, int layer, int period, int species);
+// How a name picks rows: the whole name, or every name that begins with it. Either way the
+// letter case does not matter and "_" and "%" stand for themselves.
+enum class NameMatch { Whole, Prefix };
+// Rows of ModelData whose name matches `name`; a negative layer, period or species matches any.
+int countModelData(const QString& modelId, const QString& name, int layer, int period, int species,
+    NameMatch match = NameMatch::Whole);
 // countModelData with the upper-cased name is above 0.
-bool modelDataExists(const ZModflowData* model, const QString& name, int layer, int period, int species);
-bool modelDataExistsById(const QString& modelId, const QString& name, int layer, int period, int species);
+bool modelDataExists(const ZModflowData* model, const QString& name, int layer, int period, int species,
+    NameMatch match = NameMatch::Whole);
+bool modelDataExistsById(const QString& modelId, const QString& name, int layer, int period, int species,
+    NameMatch match = NameMatch::Whole);
 
 // One grid row of every layer (layerCount * columnCount values, layer-major) or one grid column
 // (layerCount * rowCount values). out always has the full size; a layer without a stored array of

@@ -1,9 +1,9 @@
 #include "model/ModelIdRename.h"
 
 #include "app/ZDatabase.h"
+#include "common/ProjectPaths.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace ModelIdRename {
 
@@ -15,9 +15,7 @@ const char* const kUpdate = "UPDATE ModelData SET ModelID = ? WHERE ModelID = ?"
 
 bool isPlainFolderName(const QString& id)
 {
-    static const QRegularExpression forbidden(QStringLiteral("[/\\\\:\"'*?<>|\\x00-\\x1f]"));
-    return !id.isEmpty() && id != QLatin1String(".") && id != QLatin1String("..") && !id.contains(forbidden) &&
-           id == id.trimmed();
+    return ProjectPaths::isPlainName(id);
 }
 
 int storedRowCount(const QString& projectPath, const QString& id)

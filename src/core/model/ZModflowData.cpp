@@ -2,6 +2,7 @@
 #include "model/ZModflowGridData.h"
 
 #include "common/InstalledEditor.h"
+#include "common/ProjectPaths.h"
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
@@ -530,7 +531,7 @@ void ZModflowData::RemoveModel()
     layerFileKeys.clear();
     cellTopCache.clear();
     cellBottomCache.clear();
-    if (!m_id.isEmpty() && !projectFolderPath().isEmpty())
+    if (!m_id.isEmpty() && ProjectPaths::liesInside(projectFolderPath(), GetBinaryFolder(false)))
         QDir(GetBinaryFolder(false)).removeRecursively();
     packages.clear();
     inputFiles.clear();
@@ -540,7 +541,7 @@ void ZModflowData::RemoveModel()
 
 void ZModflowData::RegisterModelFolder()
 {
-    if (appContext() && !projectFolderPath().isEmpty())
+    if (appContext() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
         appContext()->pendingFolderDeletions.append(GetModelFolderPath(false));
 }
 
@@ -1099,9 +1100,19 @@ int ZModflowData::GetValuesPerLine() const
 QString ZModflowData::GetModelFolder(bool create) const
 {
     const QString folder = projectFolderPath() + "/" + m_id;
-    if (create)
+    if (create && ProjectPaths::liesInside(projectFolderPath(), folder))
         QDir().mkpath(folder);
     return folder;
+}
+
+bool ZModflowData::ModelFolderMayBeWritten() const
+{
+    if (ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        return true;
+    UserInteraction::error(QStringLiteral("The folder of the model \"%1\" (%2) lies outside the project's folder: "
+                                          "nothing is written there.")
+                               .arg(m_qsDisplayName, GetModelFolder(false)));
+    return false;
 }
 
 QString ZModflowData::GetModelFolderPath(bool create) const
@@ -1112,7 +1123,7 @@ QString ZModflowData::GetModelFolderPath(bool create) const
 QString ZModflowData::GetBinaryFolder(bool create) const
 {
     const QString folder = GetModelFolder(false) + "/binary";
-    if (create)
+    if (create && ProjectPaths::liesInside(projectFolderPath(), folder))
         QDir().mkpath(folder);
     return folder;
 }

@@ -285,8 +285,12 @@ public:
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
     int GetValuesPerLine() const override;
 
-    // <project folder>/<m_id>, without a trailing slash; with create the folder is made.
+    // <project folder>/<m_id>, without a trailing slash; with create the folder is made, when it
+    // lies inside the project folder.
     QString GetModelFolder(bool create) const;
+    // True when the model folder lies inside the project folder (its links followed); otherwise
+    // tells the person that nothing is written there. Every build asks first.
+    bool ModelFolderMayBeWritten() const;
     QString GetModelFolderPath(bool create) const;  // the same with a trailing "/"
     QString GetBinaryFolder(bool create) const;     // <model folder>/binary
     // projectFolder when set, else the folder of the open project file; empty without either.

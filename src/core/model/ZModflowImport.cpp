@@ -2,6 +2,7 @@
 
 #include "model/ZModflowData.h"
 
+#include "common/ProjectPaths.h"
 #include "common/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ZModflowDiscretization.h"
@@ -481,7 +482,7 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 // removes the folder of an unread log.
 void ZModflowData::removeRefusedImportFolder(bool logShown)
 {
-    if (m_id.isEmpty() || projectFolderPath().isEmpty())
+    if (m_id.isEmpty() || !ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
         return;
     if (logShown)
         RegisterModelFolder();

@@ -213,6 +213,8 @@ QString ZModflowData::linkFileText() const
 
 bool ZModflowData::BuildInputFiles()
 {
+    if (!ModelFolderMayBeWritten())
+        return false;
     const QString folder = GetModelFolderPath(true);
     makePath(folder);
     QFile logFile(folder + QLatin1String(kBuildLogName));

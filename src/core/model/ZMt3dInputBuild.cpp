@@ -112,7 +112,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
 
 bool ZMt3dData::buildInputFiles()
 {
-    if (!model)
+    if (!model || !model->ModelFolderMayBeWritten())
         return false;
     const QString folder = model->GetModelFolderPath(true);
     makePath(folder);

@@ -63,7 +63,7 @@ QString ZModflowPathline::budgetFileProblem() const
 
 bool ZModflowPathline::BuildModpathFiles()
 {
-    if (!model || !model->discretization)
+    if (!model || !model->discretization || !model->ModelFolderMayBeWritten())
         return false;
     const QString logPath = model->GetModelFolderPath(true) + QStringLiteral("MODPATH-") + m_id
                             + QStringLiteral("_build_log.txt");

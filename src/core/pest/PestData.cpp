@@ -157,6 +157,8 @@ void PestData::RefreshObservations()
 
 bool PestData::BuildInputFiles()
 {
+    if (!model->ModelFolderMayBeWritten())
+        return false;
     const QString folder = model->GetModelFolderPath(true);
     QDir().mkpath(folder);
     const QString logPath = folder + QStringLiteral("pest_build_log.txt");

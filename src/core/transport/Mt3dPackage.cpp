@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "common/FileFunctions.h"
+#include "common/ProjectPaths.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -136,6 +137,7 @@ bool Mt3dPackage::GetBasicSettingsXML()
             visit("Active", Active);
             visit("Status", Status, qint32(FileOutOfDate));
             readHeaderExtras(attributes);
+            m_qsOutputFileName = ProjectPaths::plainNameOr(m_qsOutputFileName, m_defaultFileName);
         } else if (r.name() == QLatin1String("Details")) {
             readDetails(attributes);
         }

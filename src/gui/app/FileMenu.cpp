@@ -321,6 +321,11 @@ bool FileMenu::checkProjectFile(const QString& path, bool report)
             m_prompts->message(QString("The file %1 is damaged and cannot be opened (%2).").arg(path, inspection.unreadable()));
         return false;
     }
+    if (format == ZProjectFile::Format::Refused) {
+        if (report)
+            m_prompts->message(QString("The file %1 is not opened: %2.").arg(path, inspection.unreadable()));
+        return false;
+    }
     if (format == ZProjectFile::Format::InvalidTables) {
         if (report)
             m_prompts->message(QString("The format of the selected file %1 is not valid.").arg(path));

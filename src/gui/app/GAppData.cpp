@@ -5,6 +5,7 @@
 #include "app/ZTileCache.h"
 #include "app/ZProjectLock.h"
 #include "common/FileFunctions.h"
+#include "common/ProjectPaths.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
 #include "common/VtkFunctions.h"
@@ -178,13 +179,16 @@ void GAppData::createCursors()
 
 namespace {
 
-// A standard location with "/" appended and created; the temporary folder when the desktop
-// names none (no home folder).
+// A standard location with "/" appended and created; a folder of this user's own in the
+// temporary folder when the desktop names none (no home folder).
 QString standardFolder(QStandardPaths::StandardLocation location)
 {
     QString folder = QStandardPaths::writableLocation(location);
-    if (folder.isEmpty())
-        folder = QDir::tempPath() + "/" + QCoreApplication::applicationName();
+    if (folder.isEmpty()) {
+        // Made once a run: a fresh one each time would scatter the files.
+        static const QString own = privateUserFolder(QDir::tempPath(), QCoreApplication::applicationName());
+        folder = own;
+    }
     folder += "/";
     makePath(folder);
     return folder;
@@ -280,11 +284,15 @@ void GAppData::closeProject()
 
 void GAppData::deletePendingFiles()
 {
+    // Only what lies in the project's folder goes, whatever a stored name made of the list.
+    const QString projectFolder = projectPath.isEmpty() ? QString() : QFileInfo(projectPath).absolutePath();
     for (const QString& file : qAsConst(pendingFileDeletions))
-        QFile::remove(file);
+        if (ProjectPaths::liesInside(projectFolder, file))
+            QFile::remove(file);
     pendingFileDeletions.clear();
     for (const QString& folder : qAsConst(pendingFolderDeletions))
-        removeFolder(folder);
+        if (ProjectPaths::liesInside(projectFolder, folder))
+            removeFolder(folder);
     pendingFolderDeletions.clear();
 }
 

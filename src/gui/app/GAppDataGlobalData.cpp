@@ -7,6 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
 #include "maps/BasemapModel.h"
+#include "maps/TileHostConsent.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -161,6 +162,7 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Basemaps")) {
             baseMaps = fromBase64Value(xml.readElementText(), QMap<QString, OSMData>());
+            TileHostConsent::shared().noteProjectMaps(baseMaps, readBaseMapList(BasemapModel::defaultListPath()));
         } else if (name == QLatin1String("CoordinateSystemID")) {
             coordinateSystemId = fromBase64Value(xml.readElementText(), 0);
         } else if (name == QLatin1String("VisualAttributes")) {

@@ -243,6 +243,8 @@ void XOSMFolder::applyCatalogue()
         ZOSM* layer = item->layer();
         const QString url = ZOSM::normalizedUrlPattern(entry.serverURL.simplified());
         const bool urlChanged = url != layer->serverURL;
+        if (urlChanged)
+            layer->clearCachedTiles();  // the rows of the old address, which nothing shows any more
         layer->serverURL = url;
         layer->m_qsDisplayName = entry.name;
         layer->minZoom = entry.minZoomLevel;
@@ -253,11 +255,8 @@ void XOSMFolder::applyCatalogue()
         item->setText(0, entry.name);
         if (auto* table = qobject_cast<XOSMSettingTable*>(item->settingTable()))
             table->showLayerValues();
-        if (urlChanged) {
-            // Tiles stored under the old address would otherwise still be drawn for the new one.
-            layer->clearCachedTiles();
+        if (urlChanged)
             item->reloadTiles();
-        }
         if (entry.checkState == 0) {
             item->hideObject(true);
             delete item;

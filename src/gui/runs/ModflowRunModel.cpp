@@ -1,13 +1,13 @@
 #include "runs/ModflowRunModel.h"
 
 #include "app/XEnum.h"
+#include "common/ProjectPaths.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 
 #include <QCoreApplication>
 #include <QIcon>
-#include <QRegularExpression>
 
 namespace {
 
@@ -56,10 +56,7 @@ QString ModflowRunModel::statusText(int status)
 
 bool ModflowRunModel::isPlainFileName(const QString& name)
 {
-    static const QRegularExpression forbidden(QStringLiteral("[/\\\\:\"*?<>|\\x00-\\x1f]"));
-    const QString simplified = name.simplified();
-    return !simplified.isEmpty() && simplified != QLatin1String(".") && simplified != QLatin1String("..") &&
-           !simplified.contains(forbidden);
+    return ProjectPaths::isPlainName(name.simplified());
 }
 
 bool ModflowRunModel::SetupModelData()

@@ -1,5 +1,6 @@
 #include "runs/Mt3dRunModel.h"
 
+#include "common/ProjectPaths.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -120,7 +121,9 @@ void Mt3dRunModel::dataChangedSlot(const QModelIndex& topLeft, const QModelIndex
     if (!package)
         return;
     package->Active = isCheckedRunCell(m_Cells.value(cellPosition(row, ColumnOn)));
-    package->m_qsOutputFileName = m_Cells.value(cellPosition(row, ColumnFilename)).toString().simplified();
+    // The name is joined to the model folder when the file is written: only a plain one is taken.
+    package->m_qsOutputFileName = ProjectPaths::plainNameOr(
+        m_Cells.value(cellPosition(row, ColumnFilename)).toString().simplified(), package->m_qsOutputFileName);
     const int status = package->UpdateBuildStatus();
     package->rebuildInputFile = package->Active &&
                                 (isCheckedRunCell(m_Cells.value(cellPosition(row, ColumnBuild))) ||

@@ -1,8 +1,11 @@
 #include "app/ZAppContext.h"
 #include "app/ZTileCache.h"
 #include "common/OSMData.h"
+#include "maps/TileHostConsent.h"
 #include "maps/ZOSM.h"
+#include "platform/TileDownloader.h"
 #include "support/LoopbackTileServer.h"
+#include "support/RecordingInteraction.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -176,10 +179,10 @@ TEST_F(ZOSMTest, ServedTileIsAnnouncedStoredAndRequestedOnce)
     EXPECT_EQ(layer->memoryTile("213")->size(), QSize(256, 256));
 
     QByteArray stored;
-    ASSERT_TRUE(ZTileCache::shared()->database().readObjectData(stored, "svc_213", ZTileCache::MapsTable));
+    ASSERT_TRUE(ZTileCache::shared()->database().readObjectData(stored, layer->cacheKey("213"), ZTileCache::MapsTable));
     EXPECT_EQ(QImage::fromData(stored).size(), QSize(256, 256));
     QString type;
-    ZTileCache::shared()->database().selectValue(ZTileCache::MapsTable, "svc_213", "DataType", type);
+    ZTileCache::shared()->database().selectValue(ZTileCache::MapsTable, layer->cacheKey("213"), "DataType", type);
     EXPECT_EQ(type, "MapTile");
 
     // Cached now: announced at once, without a request.
@@ -259,9 +262,116 @@ TEST_F(ZOSMTest, ClearingTilesRemovesOnlyThisLayersRows)
         layerFor("http://h/{z}")->storeTile("213", "bytes");
     }
     entry.id = "a'%";
-    layerFor("http://h/{z}")->clearCachedTiles();
+    const auto cleared = layerFor("http://h/{z}");
+    cleared->clearCachedTiles();
     EXPECT_EQ(storedRows(), 3);
     QByteArray bytes;
-    EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, "a'%_213", ZTileCache::MapsTable));
-    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, "a'%_b_213", ZTileCache::MapsTable));
+    EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, cleared->cacheKey("213"), ZTileCache::MapsTable));
+    entry.id = "a'%_b";
+    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, layerFor("http://h/{z}")->cacheKey("213"),
+                                                                ZTileCache::MapsTable));
+}
+
+TEST_F(ZOSMTest, TilesAreKeptPerServerAsWellAsPerMap)
+{
+    // Two projects' maps of one id on two servers: neither shows nor replaces the other's tiles.
+    entry.id = "shared";
+    const auto mine = layerFor("http://mine.example/{z}/{x}/{y}.png");
+    const auto planted = layerFor("http://other.example/{z}/{x}/{y}.png");
+    QImage tile(4, 4, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(tile.save(&buffer, "PNG"));
+    planted->storeTile("213", png);
+    ASSERT_NE(planted->loadCachedTile("213"), nullptr);
+    EXPECT_EQ(mine->loadCachedTile("213"), nullptr);
+    EXPECT_TRUE(mine->isTileMissing("213"));
+    mine->storeTile("213", "mine");
+    QByteArray bytes;
+    ASSERT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, planted->cacheKey("213"), ZTileCache::MapsTable));
+    EXPECT_EQ(bytes, png);
+}
+
+// A base map that came with someone else's project, served from the loopback server.
+class HostileProjectTest : public ZOSMTest
+{
+protected:
+    void SetUp() override
+    {
+        ZOSMTest::SetUp();
+        TileHostConsent::shared().reset();
+        entry.id = QStringLiteral("theirs");
+        entry.serverURL = server.url("256/{z}/{x}/{y}.png");
+    }
+    void TearDown() override
+    {
+        TileHostConsent::shared().reset();
+        ZOSMTest::TearDown();
+    }
+
+    // Requests one tile and waits until the layer no longer waits for it.
+    void fetch(ZOSM& layer, int x, int y, int zoom)
+    {
+        layer.requestTile(layer.buildTileUrl(x, y, zoom), x, y, zoom);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layer.pendingTiles().isEmpty(); }, 20000));
+    }
+
+    testsupport::RecordingInteraction interaction;
+};
+
+TEST_F(HostileProjectTest, ATileLargerThanAnyTileIsDroppedWithOrWithoutItsLengthAnnounced)
+{
+    for (const bool announced : {true, false}) {
+        server.paddedBodyBytes = 2 * TileDownloader::maxTileBytes;
+        server.announcesLength = announced;
+        ZOSM layer(&entry);
+        fetch(layer, 0, 1, 1);
+        EXPECT_EQ(layer.requestsSent(), 1) << announced;
+        EXPECT_EQ(storedRows(), 0) << "announced: " << announced;
+        EXPECT_TRUE(layer.isTileMissing(ZOSM::tileKey(0, 1, 1))) << announced;
+    }
+    // The same tile of an ordinary size is kept.
+    server.paddedBodyBytes = 0;
+    ZOSM layer(&entry);
+    fetch(layer, 0, 1, 1);
+    EXPECT_EQ(storedRows(), 1);
+}
+
+TEST_F(HostileProjectTest, AServerOnlyTheProjectNamesIsAskedAboutOnce)
+{
+    const struct {
+        UserInteraction::Answer answer;
+        int requests;
+    } cases[] = {{UserInteraction::No, 0}, {UserInteraction::Yes, 2}};
+    for (const auto& c : cases) {
+        TileHostConsent::shared().reset();
+        TileHostConsent::shared().noteProjectMaps({{entry.id, entry}}, {});
+        interaction.questions.clear();
+        interaction.answers = {c.answer};
+        ZOSM layer(&entry);
+        fetch(layer, 0, 1, 1);
+        fetch(layer, 1, 1, 1);
+        EXPECT_EQ(layer.requestsSent(), c.requests) << c.answer;
+        ASSERT_EQ(interaction.questions.size(), 1) << c.answer;
+        EXPECT_TRUE(interaction.questions.first().contains("\"127.0.0.1\"")) << interaction.questions.first().toStdString();
+    }
+}
+
+TEST_F(HostileProjectTest, ServersOfThePersonsOwnListAreNotAskedAbout)
+{
+    OSMData own = entry;
+    own.id = QStringLiteral("mine");
+    TileHostConsent::shared().noteProjectMaps({{entry.id, entry}}, {{own.id, own}});
+    ZOSM layer(&entry);
+    fetch(layer, 0, 1, 1);
+    EXPECT_EQ(layer.requestsSent(), 1);
+    EXPECT_TRUE(interaction.questions.isEmpty());
+}
+
+TEST(TileHostConsent, TheHostOfAPatternReadsItsPlaceholders)
+{
+    EXPECT_EQ(TileHostConsent::hostOf("https://{s}.Tile.Example.org/{z}/{x}/{y}.png"), "s.tile.example.org");
+    EXPECT_EQ(TileHostConsent::hostOf("http://127.0.0.1:8080/[z]/[x]/[y]"), "127.0.0.1");
 }

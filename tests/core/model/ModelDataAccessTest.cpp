@@ -48,18 +48,23 @@ protected:
 
 }  // namespace
 
-TEST_F(ModelDataAccess, CountingTreatsNegativeIndexesAsAnyAndTheNameAsAPattern)
+TEST_F(ModelDataAccess, CountingTreatsNegativeIndexesAsAnyAndTheNameAsItIs)
 {
     store("MDT_HK", 0, -1, -1, {1});
     store("MDT_HK", 2, -1, -1, {1});
     store("MDT_HK_polygonsXML", 2, 3, -1, {1});
+    store("MDTXHK", 1, -1, -1, {1});
     EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK", -1, -1, -1), 2);
     EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK", 2, -1, -1), 1);
     EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK", -1, 0, -1), 0);
-    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK%", 2, 3, -1), 1);
-    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDTXHK", -1, -1, -1), 0);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "mdt_hk_polygonsxml", 2, 3, -1), 1);  // any letter case
+    // "_" and "%" are no wildcards: each stands for itself.
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK%", 2, 3, -1), 0);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_H_", -1, -1, -1), 0);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDTXHK", -1, -1, -1), 1);
     EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT?HK", -1, -1, -1), 0);
-    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_H_", -1, -1, -1), 2);  // "_" stands for any letter
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_HK", 2, 3, -1, ModelDataStore::NameMatch::Prefix), 1);
+    EXPECT_EQ(ModelDataStore::countModelData("m1", "MDT_H", -1, -1, -1, ModelDataStore::NameMatch::Prefix), 3);
     EXPECT_TRUE(ModelDataStore::modelDataExistsById("m1", "mdt_hk", -1, -1, -1));
     EXPECT_FALSE(ModelDataStore::modelDataExistsById("m2", "MDT_HK", -1, -1, -1));
 

@@ -1,10 +1,14 @@
 #include "observations/ZElevation.h"
+#include "app/ElevationServiceSettings.h"
 #include "core/observations/ElevationReplay.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -203,6 +207,26 @@ TEST(ElevationServiceSettings, KeptInTheSettingsFile)
     EXPECT_EQ(read.mapQuestKey, changed.mapQuestKey);
     EXPECT_EQ(read.timeoutMilliseconds, 2500);
     EXPECT_EQ(read.nationalMapAddress, defaults.nationalMapAddress);
+}
+
+TEST(ElevationServiceSettings, TheKeyIsKeptProtectedAndAClearOneIsTakenOver)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("vu11r.ini");
+    {
+        QSettings earlier(file, QSettings::IniFormat);
+        earlier.setValue(QCoreApplication::applicationVersion() + "/ElevationServices/MapQuestKey", "clear%7Ckey");
+    }
+    ElevationServiceSettings settings = ElevationServiceSettings::read(file);
+    EXPECT_EQ(settings.mapQuestKey, "clear%7Ckey");
+    settings.mapQuestKey = "secret%7Ckey";
+    settings.write(file);
+    QFile stored(file);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray text = stored.readAll();
+    EXPECT_FALSE(text.contains("secret")) << text.constData();
+    EXPECT_FALSE(text.contains("clear")) << text.constData();
+    EXPECT_EQ(ElevationServiceSettings::read(file).mapQuestKey, "secret%7Ckey");
 }
 
 }  // namespace

@@ -178,12 +178,20 @@ TEST(GAppData, PendingDeletionsAndProjectNames)
     ASSERT_TRUE(QDir().mkpath(dir.path() + "/model_1/sub"));
     ASSERT_TRUE(testsupport::writeWholeFile(dir.path() + "/model_1/sub/a.hds", "h"));
     ASSERT_TRUE(testsupport::writeWholeFile(dir.path() + "/out.ptl", "p"));
-    data.pendingFileDeletions << dir.path() + "/out.ptl";
-    data.pendingFolderDeletions << dir.path() + "/model_1";
+    // What lies outside the project's folder stays, whatever the lists name.
+    QTemporaryDir outside;
+    ASSERT_TRUE(testsupport::writeWholeFile(outside.path() + "/kept.ptl", "k"));
+    ASSERT_TRUE(QDir().mkpath(outside.path() + "/model_2"));
+    data.projectPath = dir.path() + "/site.gvproj";
+    data.pendingFileDeletions << dir.path() + "/out.ptl" << outside.path() + "/kept.ptl"
+                              << dir.path() + "/../" + QFileInfo(outside.path()).fileName() + "/kept.ptl";
+    data.pendingFolderDeletions << dir.path() + "/model_1" << outside.path() + "/model_2";
     data.deletePendingFiles();
     EXPECT_TRUE(data.pendingFileDeletions.isEmpty());
     EXPECT_TRUE(data.pendingFolderDeletions.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(outside.path() + "/kept.ptl"));
+    EXPECT_TRUE(QFileInfo(outside.path() + "/model_2").isDir());
 
     data.projectPath = "/data/site.v2.gvproj";
     EXPECT_EQ(data.getWorkingFolder(), "/data");

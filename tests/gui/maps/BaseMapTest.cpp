@@ -132,7 +132,7 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
     for (VOSMTile* tile : item->tiles()->tiles())
         EXPECT_TRUE(appData.mainRenderer->HasViewProp(tile->actor));
     QByteArray stored;
-    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(stored, "roads_30", ZTileCache::MapsTable));
+    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(stored, item->layer()->cacheKey("30"), ZTileCache::MapsTable));
 
     const QImage picture = grab();
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
@@ -150,6 +150,7 @@ TEST_F(BaseMapTest, OfflineLayerDrawsOnlyCachedTiles)
     {
         ZOSM writer(nullptr);
         writer.m_id = "cached";
+        writer.serverURL = server.url("256/{z}/{x}/{y}.png");  // tiles are kept per map and server
         QImage tile(16, 16, QImage::Format_ARGB32);
         tile.fill(Qt::red);
         QByteArray bytes;
@@ -193,16 +194,18 @@ TEST_F(BaseMapTest, ChangedUrlDropsTheLayersStoredTilesAndStateZeroRemovesIt)
     XOSMItem* item = addLayer(entry("roads", server.url("256/{z}/{x}/{y}.png"), 1));
     ASSERT_NE(item, nullptr);
     item->layer()->storeTile("30", "old");
+    const QString oldKey = item->layer()->cacheKey("30");
     ZOSM other(nullptr);
     other.m_id = "rivers";
+    other.serverURL = item->layer()->serverURL;
     other.storeTile("30", "kept");
 
     appData.baseMaps["roads"].serverURL = server.url("512/{z}/{x}/{y}.png");
     folder()->applyCatalogue();
     EXPECT_EQ(item->layer()->serverURL, server.url("512/{z}/{x}/{y}.png"));
     QByteArray bytes;
-    EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, "roads_30", ZTileCache::MapsTable));
-    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, "rivers_30", ZTileCache::MapsTable));
+    EXPECT_FALSE(ZTileCache::shared()->database().readObjectData(bytes, oldKey, ZTileCache::MapsTable));
+    EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(bytes, other.cacheKey("30"), ZTileCache::MapsTable));
 
     appData.baseMaps["roads"].checkState = 0;
     folder()->applyCatalogue();

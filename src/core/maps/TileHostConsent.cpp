@@ -1,0 +1,63 @@
+#include "maps/TileHostConsent.h"
+
+#include "common/OSMData.h"
+#include "common/UserInteraction.h"
+#include "maps/ZOSM.h"
+
+#include <QUrl>
+
+TileHostConsent& TileHostConsent::shared()
+{
+    static TileHostConsent consent;
+    return consent;
+}
+
+QString TileHostConsent::hostOf(const QString& url)
+{
+    // A placeholder in the host ("{s}" for the sub-domain) is read as its letter.
+    QString pattern = ZOSM::normalizedUrlPattern(url).simplified();
+    pattern.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    return QUrl(pattern, QUrl::TolerantMode).host().toLower();
+}
+
+void TileHostConsent::noteProjectMaps(const QMap<QString, OSMData>& projectMaps, const QMap<QString, OSMData>& ownMaps)
+{
+    QSet<QString> own;
+    for (const OSMData& entry : ownMaps)
+        own.insert(hostOf(entry.serverURL));
+    for (const OSMData& entry : projectMaps) {
+        const QString host = hostOf(entry.serverURL);
+        if (!host.isEmpty() && !own.contains(host) && !m_refused.contains(host))
+            m_unasked.insert(host);
+    }
+}
+
+bool TileHostConsent::mayContact(const QString& urlPattern)
+{
+    const QString host = hostOf(urlPattern);
+    if (m_refused.contains(host))
+        return false;
+    if (!m_unasked.contains(host))
+        return true;
+    if (m_asking)
+        return false;  // the question is open: nothing goes out meanwhile
+    m_asking = true;
+    const bool yes = UserInteraction::askYesNo(
+        QStringLiteral("The opened project shows a base map from the server \"%1\", which is not in your list "
+                       "of base maps.\n\nFetching its tiles tells that server which part of the world the view "
+                       "shows.\n\nFetch tiles from \"%1\"?")
+            .arg(host),
+        UserInteraction::No);
+    m_asking = false;
+    m_unasked.remove(host);
+    if (!yes)
+        m_refused.insert(host);
+    return yes;
+}
+
+void TileHostConsent::reset()
+{
+    m_unasked.clear();
+    m_refused.clear();
+    m_asking = false;
+}
