@@ -8,6 +8,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "engines/Mt3dOutputs.h"
+#include "engines/RunOutputs.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
@@ -166,8 +167,17 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
             for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
                 EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
                     << "mass budget line " << r << ", column " << k;
-        std::printf("[ round trip ] %s | mt3dusgs | ours: all but %s | concentrations and mass budget equal\n",
-                    qPrintable(name), trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")));
+        // The observation points' concentrations, at every time the original's run prints them.
+        const bool observed = QFile::exists(trip.original + "/MT3D001.OBS");
+        if (observed) {
+            const QString obs = runoutputs::compareTextOutputs(trip.original + "/MT3D001.OBS",
+                                                               trip.written + "/MT3D001.OBS", 1e-5, 1e-6 * cmax);
+            EXPECT_TRUE(obs.isEmpty()) << name.toStdString() << ", MT3D001.OBS: " << obs.toStdString();
+        }
+        std::printf("[ round trip ] %s | mt3dusgs | ours: all but %s | outputs compared: concentrations at every saved "
+                    "time, mass budget%s\n",
+                    qPrintable(name), trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
+                    observed ? ", observation points" : "");
     }
 }
 
