@@ -424,29 +424,6 @@ TEST_F(RoundTripTableTest, TestOutputControlAndOriginalFilesTakeFreeUnits)
     EXPECT_TRUE(oc.contains("PERIOD 1 STEP 2\r\n") && oc.contains("PERIOD 2 STEP 1\r\n")) << oc.toStdString();
 }
 
-// The files of a folder that a build writes, by name: the logs aside (they name the run's
-// folders and its clock).
-QMap<QString, QByteArray> builtFiles(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        if (!name.endsWith("_log.txt"))
-            files.insert(name, readWholeFile(folder + "/" + name));
-    return files;
-}
-
-// Where two versions of a file first differ: the line number and both lines.
-QString firstDifference(const QByteArray& first, const QByteArray& second)
-{
-    const QList<QByteArray> a = first.split('\n'), b = second.split('\n');
-    for (int i = 0; i < std::max(a.size(), b.size()); ++i)
-        if (a.value(i) != b.value(i))
-            return QString("line %1: '%2', then '%3'")
-                .arg(i + 1)
-                .arg(QString::fromLatin1(a.value(i).trimmed()).left(160), QString::fromLatin1(b.value(i).trimmed()).left(160));
-    return QStringLiteral("the same lines");
-}
-
 // Engine-free: every fixture model that imports whole (no package passed over), written by the
 // program, imported again from what it wrote and written again, gives the same files, byte for
 // byte. A difference names the model, the file and its first differing line.
@@ -485,17 +462,12 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
         for (ZModflowPackage* package : second->packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(second->BuildInputFiles()) << messages.join('\n').toStdString();
-        const QMap<QString, QByteArray> once = builtFiles(written), twice = builtFiles(second->GetModelFolder(false));
-        EXPECT_EQ(once.keys(), twice.keys()) << name << ": the second build writes other files";
-        QStringList differing;
-        for (auto file = once.cbegin(); file != once.cend(); ++file)
-            if (twice.contains(file.key()) && twice.value(file.key()) != file.value()) {
-                differing << file.key();
-                ADD_FAILURE() << name << ", " << file.key().toStdString() << ": "
-                              << firstDifference(file.value(), twice.value(file.key())).toStdString();
-            }
-        std::printf("[ fixed point ] %s | %lld files | %s\n", qPrintable(c.name), static_cast<long long>(once.size()),
-                    differing.isEmpty() ? "the same bytes" : qPrintable("DIFFERENT: " + differing.join(", ")));
+        int files = 0;
+        const QStringList differences = runoutputs::builtFileDifferences(written, second->GetModelFolder(false), files);
+        for (const QString& difference : differences)
+            ADD_FAILURE() << name << ", " << difference.toStdString();
+        std::printf("[ fixed point ] %s | %d files | %s\n", qPrintable(c.name), files,
+                    differences.isEmpty() ? "the same bytes" : "DIFFERENT");
         ++checked;
     }
     EXPECT_GE(checked, 3) << "whole imports checked";

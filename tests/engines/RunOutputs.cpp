@@ -81,6 +81,27 @@ QString formOf(const QString& path)
     return form.join('\n');
 }
 
+QMap<QString, QByteArray> builtFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (!name.endsWith("_log.txt"))
+            files.insert(name, testsupport::readWholeFile(folder + "/" + name));
+    return files;
+}
+
+// Where two versions of a file first differ: the line number and both lines.
+QString firstDifference(const QByteArray& first, const QByteArray& second)
+{
+    const QList<QByteArray> a = first.split('\n'), b = second.split('\n');
+    for (int i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return QString("line %1: '%2', then '%3'")
+                .arg(i + 1)
+                .arg(QString::fromLatin1(a.value(i).trimmed()).left(160), QString::fromLatin1(b.value(i).trimmed()).left(160));
+    return QStringLiteral("the same lines");
+}
+
 }  // namespace
 
 QStringList writtenSince(const QString& folder, const QDateTime& since)
@@ -152,6 +173,22 @@ QString compareOutputs(const QString& expectedPath, const QString& actualPath)
     const bool binary = testsupport::readWholeFile(expectedPath).contains('\0');
     return binary ? testsupport::compareBinaryOutputs(expectedPath, actualPath, relative, absolute)
                   : compareTextOutputs(expectedPath, actualPath, relative, absolute);
+}
+
+QStringList builtFileDifferences(const QString& firstFolder, const QString& secondFolder, int& fileCount)
+{
+    const QMap<QString, QByteArray> first = builtFiles(firstFolder), second = builtFiles(secondFolder);
+    fileCount = first.size();
+    QStringList differences;
+    for (auto file = first.cbegin(); file != first.cend(); ++file)
+        if (!second.contains(file.key()))
+            differences << file.key() + ": not written again";
+        else if (second.value(file.key()) != file.value())
+            differences << file.key() + ": " + firstDifference(file.value(), second.value(file.key()));
+    for (const QString& name : second.keys())
+        if (!first.contains(name))
+            differences << name + ": written the second time only";
+    return differences;
 }
 
 }  // namespace runoutputs

@@ -33,4 +33,10 @@ QString compareTextOutputs(const QString& expectedPath, const QString& actualPat
 // Either comparison, as the file's bytes say (a NUL byte makes it binary).
 QString compareOutputs(const QString& expectedPath, const QString& actualPath);
 
+// The differences between the files two builds wrote into their folders (their logs aside,
+// which name the folders and the clock): one text per file that only one of them holds or
+// whose bytes differ, with the first differing line. Empty when they are the same bytes;
+// `fileCount` becomes the number of files the first build wrote.
+QStringList builtFileDifferences(const QString& firstFolder, const QString& secondFolder, int& fileCount);
+
 }  // namespace runoutputs

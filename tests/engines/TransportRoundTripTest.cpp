@@ -105,6 +105,24 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Engine-free: a model imported whole, written, imported again from what the program wrote
+    // and written again gives the same files, byte for byte.
+    void expectTheSameFilesWrittenAgain(const TransportTrip& trip)
+    {
+        TransportTrip again;
+        again.name = "again_" + trip.name;
+        again.original = trip.written;
+        again.flowNameFile = trip.written + "/modflow.nam";
+        again.transportNameFile = trip.written + "/mt3d.nam";
+        ASSERT_TRUE(writeOurs(again));
+        int files = 0;
+        const QStringList differences = runoutputs::builtFileDifferences(trip.written, again.written, files);
+        for (const QString& difference : differences)
+            ADD_FAILURE() << trip.name.toStdString() << ", " << difference.toStdString();
+        std::printf("[ fixed point ] mt3dusgs/%s | %d files | %s\n", qPrintable(trip.name), files,
+                    differences.isEmpty() ? "the same bytes" : "DIFFERENT");
+    }
+
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
 };
@@ -125,6 +143,8 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
         EXPECT_TRUE(ours.contains("BTN") && ours.contains("FTL")) << ours.toStdString();
         for (const QString& passed : trip.originals)
             EXPECT_TRUE(ours.contains(passed.section(' ', 1))) << passed.toStdString();
+        if (trip.originals.isEmpty())
+            expectTheSameFilesWrittenAgain(trip);
         if (enginePath("mf2005").isEmpty() || enginePath("mt3dusgs").isEmpty())
             continue;
 
