@@ -180,4 +180,42 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowDrawnFromAPolygonGivesTheSameFileAndHe
     EXPECT_GE(runs.comparedHeadFiles(), 1);
 }
 
+// fhb's specified flow given one more time than it has values (the last of its four times
+// without one, as the cell dialog pads a series): our file writes the 0 the series table shows,
+// and the engine runs it as the original file with 0 typed at that time.
+TEST_F(FlowHeadBoundaryFixturesTest, AFlowShortOfAValueRunsAsTheOriginalWithZeroThere)
+{
+    const QString reference = folder.filePath("fhb/reference");
+    const QString ours = folder.filePath("fhb/ours");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", reference));
+    ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", ours));
+    auto model = importFixtureModel(nameFileIn(reference), "m_fhb", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+    ASSERT_NE(fhb, nullptr);
+    ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
+    ASSERT_EQ(fhb->m_cells.at(0).var.size(), 4);
+    fhb->m_cells[0].var[3] = ModflowCell::NoValue;
+    fhb->modified = fhb->dataLoaded = true;
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *fhb, "fhb", ours));
+    listOnProgramUnit(nameFileIn(ours));
+    const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/fhb.fhb")).split("\r\n");
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines.at(4), "1 2 1 0 2000 6000 5000 0  -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) ");
+
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QString file = reference + "/fhb.fhb";
+    writeWholeFile(file, readWholeFile(file).replace("2000. 6000. 5000. 9000.", "2000. 6000. 5000. 0."));
+    writeWholeFile(nameFileIn(ours), readWholeFile(nameFileIn(ours)) + "\nDATA(BINARY)  308 gv_fhb.cbc\n");
+    for (const QString& run : {reference, ours})
+        SubstitutionRuns::removeOutputs(run, "fhb.nam");
+    const QVector<EngineRun> runs = runMf2005({{reference, "fhb.nam"}, {ours, "fhb.nam"}});
+    ASSERT_TRUE(runs.value(0).normalTermination()) << runs.value(0).output.right(1500).toStdString();
+    ASSERT_TRUE(runs.value(1).normalTermination()) << runs.value(1).output.right(1500).toStdString();
+    const QString budgets = compareBudgets(listingBudgets(reference + "/fhb.lst"), listingBudgets(ours + "/fhb.lst"));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    const QString heads = compareHeadFiles(reference + "/fhb.hds", ours + "/fhb.hds", 1e-4, 1e-3);
+    EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
+}
+
 }  // namespace

@@ -13,9 +13,11 @@
 #include "formats/ModflowInputFile.h"
 #include "model/ZModflowPackage.h"
 #include "support/EngineRun.h"
+#include "engines/RunOutputs.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -126,7 +129,9 @@ int freeUnit(const QSet<int>& used, int from)
 // Puts the original's files of the given types beside the program's files, each on a unit free
 // in the program's name file; the original folder holds them under the same names. Its DATA files
 // (a lake's bathymetry table, read by its unit, which no package writes) come along on their own
-// units where those are free, whatever runs from the original.
+// units where those are free, whatever runs from the original, and so do the names of its binary
+// outputs (not their contents), so that a package run from its original file writes its outputs
+// under the original's names.
 void addOriginalFiles(const QString& written, const QString& original, const QString& originalNameFile,
                       const QStringList& types)
 {
@@ -137,6 +142,12 @@ void addOriginalFiles(const QString& written, const QString& original, const QSt
         text += "\r\n";
     for (const QString& line : nameFileLines(originalNameFile)) {
         const QStringList fields = line.simplified().split(' ');
+        const bool binaryOutput = fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)";
+        if (binaryOutput && !used.contains(fields[1].toInt()) && !QFileInfo::exists(written + "/" + fields[2])) {
+            used.insert(fields[1].toInt());
+            text += QString("DATA(BINARY) %1 %2\r\n").arg(fields[1], fields[2]);
+            continue;
+        }
         const bool data = fields.size() >= 3 && fields[0].toUpper() == "DATA";
         if (data && !used.contains(fields[1].toInt()) && QFileInfo::exists(original + "/" + fields[2])) {
             QFile::copy(original + "/" + fields[2], written + "/" + fields[2]);
@@ -184,6 +195,24 @@ void useTestOutputControl(const QString& folder, const QString& nameFile, const 
     QFile::remove(folder + "/roundtrip.hds");
 }
 
+// bcf2ss with an eleventh river reach on a cell of its inactive first layer, which the engine
+// passes over and the program leaves out of its file: item 2 must count the ten it writes.
+void addReachOnAnInactiveCell(const QString& original, const QString&)
+{
+    const QString file = original + "/bcf2ss.riv";
+    QString text = QString::fromLatin1(readWholeFile(file));
+    text.replace(QRegularExpression("^        10        30\n        10\n"),
+                 "        11        30\n        11\n         1         5        15        0.    10000.       -5.\n");
+    writeWholeFile(file, text.toLatin1());
+}
+
+// The outputs beside heads and budgets that both runs of a round trip wrote.
+struct OutputComparison {
+    QStringList compared;    // their file names, ours after a slash where it is named otherwise
+    QStringList differing;
+    QStringList theirsOnly;  // outputs of the original's run that ours has no counterpart of
+};
+
 struct RoundTrip {
     QString name;          // the line's name
     QString fixture;       // folder below the fixture set
@@ -196,6 +225,31 @@ struct RoundTrip {
     // Changes to the original's copy that make this variant (a file written another way).
     std::function<void(const QString& original, const QString& nameFile)> prepare = {};
 };
+
+// Compares every output both runs of the trip wrote since `since` (the listings and the test's
+// head files aside, which are compared on their own); a difference fails the test with the
+// model and the file named.
+OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& theirListing, const QDateTime& since)
+{
+    OutputComparison result;
+    const QStringList theirs = runoutputs::writtenSince(trip.original, since).filter(
+        QRegularExpression("^(?!roundtrip\\.hds$)(?!" + QRegularExpression::escape(theirListing) + "$)"));
+    const QStringList ours =
+        runoutputs::writtenSince(trip.written, since).filter(QRegularExpression("^(?!roundtrip\\.hds$)(?!modflow\\.list$)"));
+    const QVector<runoutputs::OutputPair> pairs = runoutputs::pairOutputs(
+        trip.original, trip.nameFile, theirs, trip.written, trip.written + "/modflow.nam", ours, result.theirsOnly);
+    for (const runoutputs::OutputPair& pair : pairs) {
+        const QString difference =
+            runoutputs::compareOutputs(trip.original + "/" + pair.theirs, trip.written + "/" + pair.ours);
+        const QString named = pair.theirs == pair.ours ? pair.theirs : pair.theirs + "/" + pair.ours;
+        result.compared << named;
+        if (!difference.isEmpty()) {
+            result.differing << named;
+            ADD_FAILURE() << trip.name.toStdString() << ", " << named.toStdString() << ": " << difference.toStdString();
+        }
+    }
+    return result;
+}
 
 class RoundTripTableTest : public ::testing::Test, protected ModelTestProject
 {
@@ -283,6 +337,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
 
     QElapsedTimer clock;
     clock.start();
+    const QDateTime runsStarted = QDateTime::currentDateTime();
     const QVector<EngineRun> theirs = runEngine(engine, theirRuns);
     const qint64 theirMs = clock.restart();
     const QVector<EngineRun> ours = runEngine(engine, ourRuns, kEngineTimeoutMs, NameFileGiven::AtPrompt);
@@ -304,11 +359,14 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
         const QString heads = compareHeadFiles(trip.original + "/roundtrip.hds", trip.written + "/roundtrip.hds", 1e-4, 1e-3);
         EXPECT_TRUE(heads.isEmpty()) << heads.toStdString();
-        std::printf("[ round trip ] %s | %s | ours: all but %s | %s | import and write %lld ms; runs of the set: "
-                    "theirs %lld ms, ours %lld ms\n",
+        const OutputComparison outputs = compareOtherOutputs(trip, listing, runsStarted);
+        std::printf("[ round trip ] %s | %s | ours: all but %s | %s | outputs compared: heads, budgets%s%s | import and "
+                    "write %lld ms; runs of the set: theirs %lld ms, ours %lld ms\n",
                     qPrintable(trip.name), qPrintable(engine),
                     trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
-                    budgets.isEmpty() && heads.isEmpty() ? "heads and budgets equal" : "DIFFERENT",
+                    budgets.isEmpty() && heads.isEmpty() && outputs.differing.isEmpty() ? "equal" : "DIFFERENT",
+                    outputs.compared.isEmpty() ? "" : qPrintable(", " + outputs.compared.join(", ")),
+                    outputs.theirsOnly.isEmpty() ? "" : qPrintable("; written by the original only: " + outputs.theirsOnly.join(", ")),
                     static_cast<long long>(trip.writeMs), static_cast<long long>(theirMs),
                     static_cast<long long>(ourMs));
     }
@@ -325,6 +383,7 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     // Variants without two packages keep the comparison of the rest in use.
     trips.append({"bcf2ss without RIV and WEL", "bcf2ss", {"RIV", "WEL"}, {}, {}, {}, {}, 0, {}});
     trips.append({"twrip without DRN and WEL", "twrip", {"DRN", "WEL"}, {}, {}, {}, {}, 0, {}});
+    trips.append({"bcf2ss with a reach on an inactive cell", "bcf2ss", {}, {}, {}, {}, {}, 0, addReachOnAnInactiveCell});
     // No fixture holds drain returns: twrip's drains as drain returns, two of them returning water.
     trips.append({"twrip with drain returns", "twrip", {}, {}, {}, {}, {}, 0, [](const QString& original, const QString& nameFile) {
                       writeWholeFile(original + "/twrip.drn", twripdrainreturns::file());
@@ -363,6 +422,55 @@ TEST_F(RoundTripTableTest, TestOutputControlAndOriginalFilesTakeFreeUnits)
     EXPECT_TRUE(oc.startsWith("HEAD SAVE UNIT 883\r\n")) << oc.toStdString();
     EXPECT_EQ(oc.count("SAVE HEAD"), 3);
     EXPECT_TRUE(oc.contains("PERIOD 1 STEP 2\r\n") && oc.contains("PERIOD 2 STEP 1\r\n")) << oc.toStdString();
+}
+
+// Engine-free: every fixture model that imports whole (no package passed over), written by the
+// program, imported again from what it wrote and written again, gives the same files, byte for
+// byte. A difference names the model, the file and its first differing line.
+TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFiles)
+{
+    struct Case {
+        QString set, fixture, name;
+        std::function<void(const QString& original, const QString& nameFile)> prepare = {};
+    };
+    QVector<Case> cases;
+    for (const QString& set : {QStringLiteral("mf2005"), QStringLiteral("mfnwt"), QStringLiteral("mp7")})
+        for (const QString& fixture : fixtureModelNames(set))
+            cases.append({set, fixture, set + "/" + fixture});
+    cases.append({"mf2005", "bcf2ss", "mf2005/bcf2ss with a reach on an inactive cell", addReachOnAnInactiveCell});
+    int checked = 0;
+    for (const Case& c : cases) {
+        const std::string name = c.name.toStdString();
+        SCOPED_TRACE(name);
+        const QString id = QString::number(&c - cases.data());
+        const QString copy = folder.filePath("fixed_" + id);
+        ASSERT_TRUE(copyFixtureFolder(c.set + "/" + c.fixture, copy));
+        if (c.prepare)
+            c.prepare(copy, nameFileIn(copy));
+        QString failure;
+        auto first = importAsTheWindowDoes(nameFileIn(copy), "first_" + id, failure);
+        if (!first || !first->hasFlowPackage() || !missingPackages(nameFileIn(copy)).isEmpty())
+            continue;
+        for (ZModflowPackage* package : first->packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(first->BuildInputFiles()) << messages.join('\n').toStdString();
+        const QString written = first->GetModelFolder(false);
+        if (!unreadTypes(written + "/modflow_import_log.txt").isEmpty())
+            continue;
+        auto second = importAsTheWindowDoes(written + "/modflow.nam", "second_" + id, failure);
+        ASSERT_TRUE(second) << name << ": what the program wrote is refused: " << failure.toStdString();
+        for (ZModflowPackage* package : second->packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(second->BuildInputFiles()) << messages.join('\n').toStdString();
+        int files = 0;
+        const QStringList differences = runoutputs::builtFileDifferences(written, second->GetModelFolder(false), files);
+        for (const QString& difference : differences)
+            ADD_FAILURE() << name << ", " << difference.toStdString();
+        std::printf("[ fixed point ] %s | %d files | %s\n", qPrintable(c.name), files,
+                    differences.isEmpty() ? "the same bytes" : "DIFFERENT");
+        ++checked;
+    }
+    EXPECT_GE(checked, 3) << "whole imports checked";
 }
 
 TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBuiltYet)

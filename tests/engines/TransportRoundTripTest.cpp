@@ -8,6 +8,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "engines/Mt3dOutputs.h"
+#include "engines/RunOutputs.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
@@ -104,6 +105,24 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Engine-free: a model imported whole, written, imported again from what the program wrote
+    // and written again gives the same files, byte for byte.
+    void expectTheSameFilesWrittenAgain(const TransportTrip& trip)
+    {
+        TransportTrip again;
+        again.name = "again_" + trip.name;
+        again.original = trip.written;
+        again.flowNameFile = trip.written + "/modflow.nam";
+        again.transportNameFile = trip.written + "/mt3d.nam";
+        ASSERT_TRUE(writeOurs(again));
+        int files = 0;
+        const QStringList differences = runoutputs::builtFileDifferences(trip.written, again.written, files);
+        for (const QString& difference : differences)
+            ADD_FAILURE() << trip.name.toStdString() << ", " << difference.toStdString();
+        std::printf("[ fixed point ] mt3dusgs/%s | %d files | %s\n", qPrintable(trip.name), files,
+                    differences.isEmpty() ? "the same bytes" : "DIFFERENT");
+    }
+
     BasicPackageClasses classes;
     std::unique_ptr<ZModflowData> model;
 };
@@ -124,6 +143,8 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
         EXPECT_TRUE(ours.contains("BTN") && ours.contains("FTL")) << ours.toStdString();
         for (const QString& passed : trip.originals)
             EXPECT_TRUE(ours.contains(passed.section(' ', 1))) << passed.toStdString();
+        if (trip.originals.isEmpty())
+            expectTheSameFilesWrittenAgain(trip);
         if (enginePath("mf2005").isEmpty() || enginePath("mt3dusgs").isEmpty())
             continue;
 
@@ -166,8 +187,17 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
             for (int k = 0; k < std::min<int>(7, massExpected[r].size()); ++k)
                 EXPECT_NEAR(massActual[r].value(k), massExpected[r][k], 1e-5 * std::max(scale, std::fabs(massExpected[r][k])))
                     << "mass budget line " << r << ", column " << k;
-        std::printf("[ round trip ] %s | mt3dusgs | ours: all but %s | concentrations and mass budget equal\n",
-                    qPrintable(name), trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")));
+        // The observation points' concentrations, at every time the original's run prints them.
+        const bool observed = QFile::exists(trip.original + "/MT3D001.OBS");
+        if (observed) {
+            const QString obs = runoutputs::compareTextOutputs(trip.original + "/MT3D001.OBS",
+                                                               trip.written + "/MT3D001.OBS", 1e-5, 1e-6 * cmax);
+            EXPECT_TRUE(obs.isEmpty()) << name.toStdString() << ", MT3D001.OBS: " << obs.toStdString();
+        }
+        std::printf("[ round trip ] %s | mt3dusgs | ours: all but %s | outputs compared: concentrations at every saved "
+                    "time, mass budget%s\n",
+                    qPrintable(name), trip.originals.isEmpty() ? "none" : qPrintable(trip.originals.join(", ")),
+                    observed ? ", observation points" : "");
     }
 }
 

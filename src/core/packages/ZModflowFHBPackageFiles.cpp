@@ -53,12 +53,45 @@ private:
     int m_position = 0;
 };
 
+// Whether a series holds a value for BDTIM index j: the dialogs pad a series to the times with
+// the no-value marker, which the time-series table shows as 0.
+bool hasValue(const QList<double>& series, int j)
+{
+    return j < series.size() && series.at(j) != ModflowCell::NoValue;
+}
+
+// The count values of a series, each followed by a blank; 0 where it holds none.
 QString valuesText(const QList<double>& values, int count)
 {
     QString text;
     for (int j = 0; j < count; ++j)
-        text += (j < values.size() ? ZModflowUtility::formatReal(values.at(j)) : QStringLiteral("0")) + QLatin1Char(' ');
+        text += (hasValue(values, j) ? ZModflowUtility::formatReal(values.at(j)) : QStringLiteral("0")) + QLatin1Char(' ');
     return text;
+}
+
+// How many of the first count BDTIM times none of the cells gives a value for.
+int missingValues(const QList<const ZModflowFHBCell*>& cells, int count)
+{
+    int missing = 0;
+    for (int j = 0; j < count; ++j)
+        missing += std::none_of(cells.cbegin(), cells.cend(), [j](const ZModflowFHBCell* c) { return hasValue(c->var, j); });
+    return missing;
+}
+
+// The build-log line of a written line that holds a 0 for a time without a value.
+QString missingValuesText(const QList<const ZModflowFHBCell*>& cells, int count, const char* what)
+{
+    const int missing = missingValues(cells, count);
+    if (missing == 0)
+        return {};
+    const ZModflowFHBCell& cell = *cells.last();
+    return QStringLiteral("...The %1 at [%2, %3, %4] has no value for %5 of the %6 BDTIM times: 0 is written there.\r\n")
+        .arg(QLatin1String(what))
+        .arg(cell.Layer + 1)
+        .arg(cell.Row + 1)
+        .arg(cell.Column + 1)
+        .arg(missing)
+        .arg(count);
 }
 
 QString placeText(const ZModflowFHBCell& cell, int iaux)
@@ -66,7 +99,7 @@ QString placeText(const ZModflowFHBCell& cell, int iaux)
     return QStringLiteral("%1 %2 %3 %4 ").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1).arg(iaux);
 }
 
-// Per BDTIM index the mean of the heads that reach it; 0 where none does.
+// Per BDTIM index the mean of the heads given for it; 0 where none is.
 QList<double> meanHeads(const QList<const ZModflowFHBCell*>& cells, int count)
 {
     QList<double> means;
@@ -74,7 +107,7 @@ QList<double> meanHeads(const QList<const ZModflowFHBCell*>& cells, int count)
         double sum = 0.0;
         int n = 0;
         for (const ZModflowFHBCell* cell : cells)
-            if (j < cell->var.size()) {
+            if (hasValue(cell->var, j)) {
                 sum += cell->var.at(j);
                 ++n;
             }
@@ -204,15 +237,19 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
     out << valuesText(BDTIM, NBDTIM) << " -- 4b. BDTIM(NBDTIM)\r\n";
     if (NFLW > 0) {
         control("5a");
-        for (const ZModflowFHBCell* cell : qAsConst(flows))
+        for (const ZModflowFHBCell* cell : qAsConst(flows)) {
+            PackageFileSteps::logText(log, missingValuesText({cell}, NBDTIM, "specified flow"));
             out << placeText(*cell, cell->iaux()) << valuesText(cell->var, NBDTIM)
                 << " -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) \r\n";
+        }
     }
     if (NHED > 0) {
         control("7a");
-        for (const QList<const ZModflowFHBCell*>& group : qAsConst(heads))
+        for (const QList<const ZModflowFHBCell*>& group : qAsConst(heads)) {
+            PackageFileSteps::logText(log, missingValuesText(group, NBDTIM, "specified head"));
             out << placeText(*group.last(), group.last()->iaux()) << valuesText(meanHeads(group, NBDTIM), NBDTIM)
                 << " -- 7b. Layer Row Column IAUX SBHED(NBDTIM) \r\n";
+        }
     }
 }
 

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <cmath>
@@ -196,11 +198,47 @@ QList<int> ZModflowListPackageBase::importOtherAuxiliary(const QStringList& auxi
     return columns;
 }
 
+namespace {
+
+// Puts what `scratch` holds, from its start, behind what `out` has written.
+void appendScratch(QTextStream& out, QFile& scratch)
+{
+    out.flush();
+    scratch.seek(0);
+    QIODevice* device = out.device();
+    if (!device) {
+        out << out.codec()->toUnicode(scratch.readAll());
+        return;
+    }
+    constexpr qint64 blockBytes = 1 << 20;
+    while (!scratch.atEnd())
+        device->write(scratch.read(blockBytes));
+}
+
+}  // namespace
+
 bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, bool templateForm,
                                            const QStringList& pestNames)
 {
     loadOtherAuxiliaryNames();
-    out << headerLine(GetSinkSourceCount());
+    // Item 2 gives the most records one period writes, known once the periods are written: they
+    // go to a scratch file first, which follows item 2 into the file.
+    QTemporaryFile scratch;
+    if (!scratch.open())
+        throw std::runtime_error("cannot open a scratch file for the stress periods");
+    QTextStream periods(&scratch);
+    periods.setCodec(out.codec());
+    int largest = 0;
+    const bool complete = writePeriodRecords(periods, log, templateForm, pestNames, largest);
+    periods.flush();
+    out << headerLine(largest);
+    appendScratch(out, scratch);
+    return complete;
+}
+
+bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* log, bool templateForm,
+                                                 const QStringList& pestNames, int& largestCount)
+{
     const int nper = model ? model->GetNumberOfStressPeriods() : 0;
     const QString progress = templateForm
                                  ? QStringLiteral("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
@@ -222,7 +260,9 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
         if (!loadPeriodForOutput(period))
             throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
         PackageFileSteps::logText(log, skippedOutputText(period + 1));
-        out << itmpLine(outputRecordCount(), period + 1) << "\r\n";
+        const int count = outputRecordCount();
+        largestCount = std::max(largestCount, count);
+        out << itmpLine(count, period + 1) << "\r\n";
         writeOutputRecords(out, templateForm ? &pestNames : nullptr);
     }
     return true;

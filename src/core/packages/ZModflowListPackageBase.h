@@ -236,9 +236,13 @@ protected:
     virtual QString skippedOutputText(int /*period*/) const { return {}; }
 
     // Writes the file's lines after its first line(s): item 2, then per period ITMP and the
-    // records. False when the person stopped the build (templateForm: the template's status
-    // then says so, the input file's status is left alone).
+    // records. Item 2 counts the records written, not those stored (a record on a cell the
+    // package leaves out is neither). False when the person stopped the build (templateForm:
+    // the template's status then says so, the input file's status is left alone).
     bool writePeriods(QTextStream& out, QTextStream* log, bool templateForm, const QStringList& pestNames);
+    // The periods' lines of writePeriods; largestCount becomes the most records a period wrote.
+    bool writePeriodRecords(QTextStream& out, QTextStream* log, bool templateForm, const QStringList& pestNames,
+                            int& largestCount);
     // Values of one stored layer array for every record's layer (`layers` holds each record's
     // layer, `indices2D` its 2-D index); entries whose array is missing or short keep `initial`.
     QList<double> layerArrayValues(const QString& arrayName, const QList<int>& layers, const QList<int>& indices2D,

@@ -134,7 +134,7 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
     QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 6);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Time-Variant Specified Head Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("2 NOPRINT AUX CHDDENSOPT AUX CHDDEN"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("1 NOPRINT AUX CHDDENSOPT AUX CHDDEN")) << "one line for the two records of a cell";
     EXPECT_EQ(lines.at(2), QStringLiteral("1  0 -- 5. ITMP NP. Stress Period 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("1 2 2 11 21 1 1012.5"));
     EXPECT_EQ(lines.at(4), QStringLiteral("-1  0 -- 5. ITMP NP. Stress Period 2"));
@@ -143,7 +143,7 @@ TEST_F(CHDPackage, InputFileAveragesACellsRecordsAndLeavesNoFlowCellsOut)
     auto* oc = new ZModflowOCPackage(&model);  // owned by the model
     oc->PrintInputValues = true;
     EXPECT_EQ(write(), 1);
-    EXPECT_EQ(fileLines().at(1), QStringLiteral("2  AUX CHDDENSOPT AUX CHDDEN"));
+    EXPECT_EQ(fileLines().at(1), QStringLiteral("1  AUX CHDDENSOPT AUX CHDDEN"));
 
     logText.clear();
     EXPECT_TRUE(chd->CheckModelData(&log));

@@ -297,6 +297,28 @@ TEST_F(FHBPackageTest, InputFileWritesActiveFlowsAndOneMeanHeadLinePerGridCell)
     EXPECT_EQ(fhb->WriteInputFile(nullptr, folder.path() + "/"), -1);
 }
 
+// The no-value marker the dialogs pad a series with is a time without a value, as a short series
+// is: a flow writes 0 there, a head the mean of the heads given for it (0 when none is).
+TEST_F(FHBPackageTest, TimesWithoutAValueAreNeverWrittenAsTheMarker)
+{
+    storeIbound({1, 1, 1, 1, 1, 1});
+    constexpr double none = ModflowCell::NoValue;
+    fhb->BDTIM = {0, 10, 20};
+    fhb->m_cells = {fhbCell(0, 0, 0, kFlow, {none, 6000, none}), fhbCell(0, 0, 1, kHead, {10, none, none}),
+                    fhbCell(0, 0, 1, kHead, {12, 14, none})};
+    fhb->modified = fhb->dataLoaded = true;
+    fhb->loadedPeriod = -1;
+    QString log;
+    const QStringList lines = written(&log);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.at(4), "1 1 1 0 0 6000 0  -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) ");
+    EXPECT_EQ(lines.at(6), "1 1 2 0 11 14 0  -- 7b. Layer Row Column IAUX SBHED(NBDTIM) ");
+    EXPECT_EQ(log.count("has no value for"), 2) << log.toStdString();
+    EXPECT_TRUE(log.contains("...The specified head at [1, 1, 2] has no value for 1 of the 3 BDTIM times: 0 is written "
+                             "there.\r\n"))
+        << log.toStdString();
+}
+
 TEST_F(FHBPackageTest, CheckListsCellsOnConstantHeadAndNoFlowGridCells)
 {
     EXPECT_EQ(checked(), "Modflow Flow and Head Boundary Package\r\n- Specified-flow cells\r\n"

@@ -92,7 +92,7 @@ TEST_F(GHBPackage, InputFileSkipsInactiveCellsAndReusesPeriods)
     const QStringList lines = fileLines("modflow.ghb");
     ASSERT_EQ(lines.size(), 2 + 1 + 2 + 2);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow General-Head Boundary Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("4 308 NOPRINT -- 2. MXACTB IGHBCB [Option]")) << "MXACTB counts stored cells";
+    EXPECT_EQ(lines.at(1), QStringLiteral("2 308 NOPRINT -- 2. MXACTB IGHBCB [Option]")) << "MXACTB counts the lines written";
     EXPECT_EQ(lines.at(2), QStringLiteral("2  0 -- 5. ITMP NP. Stress Period 1"));
     EXPECT_EQ(lines.at(3), QStringLiteral("1 12 40 105.25 350.5 -- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]"));
     EXPECT_EQ(lines.at(4), QStringLiteral("1 12 41 105.25 350.5 "));

@@ -94,7 +94,8 @@ TEST_F(RIVPackage, InputFileSelectsActiveCellsOfUsedPeriods)
     const QStringList lines = fileLines("modflow.riv");
     ASSERT_EQ(lines.size(), 8);
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow River Package Input File; Built by ")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("6 308 NOPRINT -- 2. MXACTR IRIVCB [Option]"));
+    EXPECT_EQ(lines.at(1), QStringLiteral("3 308 NOPRINT -- 2. MXACTR IRIVCB [Option]"))
+        << "MXACTR counts the lines written, not the reaches left out";
     EXPECT_EQ(lines.at(2), QStringLiteral("3  0  -- 5. ITMP NP. Stress Period 1 "));
     EXPECT_EQ(lines.at(3), QStringLiteral("1 5 7 101.5 250 99.75 -- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]"));
     EXPECT_EQ(lines.at(4), QStringLiteral("1 5 7 101.5 1E-05 99.75 "));

@@ -155,7 +155,8 @@ TEST_F(DRTPackage, InputFileLinesByOption)
         const QStringList lines = fileLines("modflow.drt");
         ASSERT_EQ(lines.size(), 8);
         EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("#Modflow Drain Return Package Input File; Built by ")));
-        EXPECT_EQ(lines.at(1), QStringLiteral("4 308 0 0%1 -- 1. MXADRT IDRTCB NPDRT MXL [Option]").arg(c.options));
+        EXPECT_EQ(lines.at(1), QStringLiteral("3 308 0 0%1 -- 1. MXADRT IDRTCB NPDRT MXL [Option]").arg(c.options))
+            << "the lines written";
         EXPECT_EQ(lines.at(2), QStringLiteral("3  0 -- 4. ITMP NP. Stress Period 1"));
         EXPECT_EQ(lines.at(3), QLatin1String(c.plainLine));
         EXPECT_EQ(lines.at(4), QLatin1String(c.returningLine));

@@ -4,12 +4,15 @@
 // dialogs: their rows and values, the apply buttons on the package's cells, and the package's
 // shape edits through them. The tree item's setting table, with the drawing grabbed under Xvfb.
 #include "packages/BDTimeSeriesDialog.h"
+#include "packages/BDTimeSeriesModel.h"
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"
 #include "packages/ModflowFHBPolylineDialog.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "shapes/ZBaseline2D.h"
+#include "model/ModelDataStore.h"
+#include "support/TestSupport.h"
 
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +200,60 @@ TEST_F(FHBDialog, TheCurrentCellsEditGoesThroughTheDialog)
     ASSERT_EQ(here.size(), 1);
     EXPECT_EQ(here.at(0).direction, Cell::kLateralFaces);
     EXPECT_EQ(here.at(0).var.size(), 3);
+}
+
+// A cell given one more BDTIM time than it has values: the dialog pads its series with the
+// no-value marker, the series table shows 0 there, and the input file holds that 0, never the
+// marker, for a flow and for a head.
+TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
+{
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 1, 1, 1, 1, 1}));
+    ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 1, -1, -1, {1, 1, 1, 1, 1, 1}));
+    fhb->BDTIM = {0, 1};
+    Cell flow(0, 1, 0, Cell::SpecifiedFlow), head(0, 1, 0, Cell::SpecifiedHead);
+    flow.var = {4, 5};
+    head.var = {10, 12};
+    fhb->m_cells = {flow, head};
+    fhb->BDTIM = {0, 1, 2};
+    ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
+    ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, true));
+    ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit);
+    model.currentLayer = model.currentRow = 0;
+    model.currentColumn = 1;
+    QList<QList<double>> shown;
+    ModalDriver<ModflowFHBDialog> driver([&shown](ModflowFHBDialog* dialog) {
+        for (int instance = 0; instance < 2; ++instance) {
+            ModalDriver<BDTimeSeriesDialog> series([&shown](BDTimeSeriesDialog* table) {
+                QList<double> values;
+                for (int row = 0; row < table->model()->rowCount(); ++row)
+                    values << table->model()->data(table->model()->index(row, 1), Qt::DisplayRole).toDouble();
+                shown << values;
+                table->reject();  // looked at, not edited
+            });
+            dialog->TimeSeriesClicked();
+            dialog->NextClicked();
+        }
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    fhb->EditCurrentCell();
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(shown, (QList<QList<double>>{{4, 5, 0}, {10, 12, 0}}));
+    const QList<Cell> here = fhb->cellsAt(0, 0, 1);
+    ASSERT_EQ(here.size(), 2);
+    EXPECT_EQ(here.at(0).var.last(), kNoValue) << "the project keeps the marker: the time has no value";
+
+    fhb->rebuildInputFile = true;
+    QString logText;
+    QTextStream log(&logText);
+    ASSERT_EQ(fhb->WriteInputFile(&log, project.folder.path() + "/"), 1) << logText.toStdString();
+    log.flush();
+    const QString written = QString::fromLatin1(testsupport::readWholeFile(project.folder.filePath("modflow.fhb")));
+    EXPECT_FALSE(written.contains("999999")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\r\n1 1 2 0 4 5 0  -- 5b.")) << written.toStdString();
+    EXPECT_TRUE(written.contains("\r\n1 1 2 0 10 12 0  -- 7b.")) << written.toStdString();
+    EXPECT_TRUE(logText.contains("...The specified flow at [1, 1, 2] has no value for 1 of the 3 BDTIM times: 0 is "
+                                 "written there.\r\n"))
+        << logText.toStdString();
 }
 
 TEST_F(FHBDialog, ShapeFormsShowTheirRowsAndTheBoundaryTypeDecidesTheSeriesButton)

@@ -1,0 +1,194 @@
+#include "RunOutputs.h"
+
+#include "support/EngineRun.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace runoutputs {
+
+namespace {
+
+// The name file's units by file name and file names by unit.
+struct NameFileUnits {
+    QMap<QString, QString> unitOfFile, fileOfUnit;
+};
+
+NameFileUnits unitsIn(const QString& nameFile)
+{
+    NameFileUnits units;
+    const QString text = QString::fromLatin1(testsupport::readWholeFile(nameFile));
+    for (const QString& line : text.split('\n')) {
+        const QStringList fields = line.simplified().split(' ', Qt::SkipEmptyParts);
+        if (fields.size() < 3 || fields[0].startsWith('#'))
+            continue;
+        units.unitOfFile.insert(fields[2], fields[1]);
+        units.fileOfUnit.insert(fields[1], fields[2]);
+    }
+    return units;
+}
+
+// A number as the engines print it (a Fortran D exponent too); false for a word.
+bool numberOf(const QString& token, double& value)
+{
+    bool ok = false;
+    value = QString(token).replace('D', 'E').replace('d', 'e').toDouble(&ok);
+    return ok;
+}
+
+bool close(double expected, double actual, double relativeTolerance, double absoluteTolerance)
+{
+    if (std::isnan(expected) && std::isnan(actual))
+        return true;
+    const double difference = std::fabs(expected - actual);
+    return difference <= absoluteTolerance ||
+           difference <= relativeTolerance * std::max(std::fabs(expected), std::fabs(actual));
+}
+
+QStringList linesOf(const QString& path)
+{
+    QStringList lines = QString::fromLatin1(testsupport::readWholeFile(path)).split('\n');
+    for (QString& line : lines)
+        if (line.endsWith('\r'))
+            line.chop(1);
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// What a file looks like apart from its numbers: a binary file its size, a text file its lines
+// with every number in place of a "#".
+QString formOf(const QString& path)
+{
+    const QByteArray bytes = testsupport::readWholeFile(path);
+    if (bytes.contains('\0'))
+        return QString("binary %1").arg(bytes.size());
+    QStringList form;
+    for (const QString& line : linesOf(path)) {
+        QStringList words;
+        for (const QString& token : line.simplified().split(' ', Qt::SkipEmptyParts)) {
+            double value = 0.0;
+            words << (numberOf(token, value) ? QStringLiteral("#") : token);
+        }
+        form << words.join(' ');
+    }
+    return form.join('\n');
+}
+
+QMap<QString, QByteArray> builtFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if (!name.endsWith("_log.txt"))
+            files.insert(name, testsupport::readWholeFile(folder + "/" + name));
+    return files;
+}
+
+// Where two versions of a file first differ: the line number and both lines.
+QString firstDifference(const QByteArray& first, const QByteArray& second)
+{
+    const QList<QByteArray> a = first.split('\n'), b = second.split('\n');
+    for (int i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (a.value(i) != b.value(i))
+            return QString("line %1: '%2', then '%3'")
+                .arg(i + 1)
+                .arg(QString::fromLatin1(a.value(i).trimmed()).left(160), QString::fromLatin1(b.value(i).trimmed()).left(160));
+    return QStringLiteral("the same lines");
+}
+
+}  // namespace
+
+QStringList writtenSince(const QString& folder, const QDateTime& since)
+{
+    QStringList written;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files, QDir::Name))
+        if (file.lastModified() >= since && file.size() > 0)
+            written << file.fileName();
+    return written;
+}
+
+QVector<OutputPair> pairOutputs(const QString& theirFolder, const QString& theirNameFile, const QStringList& theirOutputs,
+                                const QString& ourFolder, const QString& ourNameFile, const QStringList& ourOutputs,
+                                QStringList& unpaired)
+{
+    const NameFileUnits theirs = unitsIn(theirNameFile), ours = unitsIn(ourNameFile);
+    QStringList free = ourOutputs;
+    QVector<OutputPair> pairs;
+    QStringList left;
+    const auto take = [&](const QString& file, const QString& partner) {
+        pairs.append({file, partner});
+        free.removeOne(partner);
+    };
+    for (const QString& file : theirOutputs) {
+        const QString byUnit = ours.fileOfUnit.value(theirs.unitOfFile.value(file));
+        if (free.contains(file))
+            take(file, file);
+        else if (!byUnit.isEmpty() && free.contains(byUnit))
+            take(file, byUnit);
+        else
+            left << file;
+    }
+    for (const QString& file : qAsConst(left)) {
+        const QString form = formOf(theirFolder + "/" + file);
+        const auto partner = std::find_if(free.cbegin(), free.cend(),
+                                          [&](const QString& candidate) { return formOf(ourFolder + "/" + candidate) == form; });
+        if (partner == free.cend())
+            unpaired << file;
+        else
+            take(file, *partner);
+    }
+    return pairs;
+}
+
+QString compareTextOutputs(const QString& expectedPath, const QString& actualPath, double relativeTolerance,
+                           double absoluteTolerance)
+{
+    const QStringList expected = linesOf(expectedPath), actual = linesOf(actualPath);
+    if (expected.size() != actual.size())
+        return QString("%1 lines, expected %2").arg(actual.size()).arg(expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const QStringList e = expected[i].simplified().split(' ', Qt::SkipEmptyParts);
+        const QStringList a = actual[i].simplified().split(' ', Qt::SkipEmptyParts);
+        bool same = e.size() == a.size();
+        for (int k = 0; same && k < e.size(); ++k) {
+            double x = 0.0, y = 0.0;
+            same = numberOf(e[k], x) && numberOf(a[k], y) ? close(x, y, relativeTolerance, absoluteTolerance)
+                                                          : e[k] == a[k];
+        }
+        if (!same)
+            return QString("line %1: '%2', expected '%3'").arg(i + 1).arg(actual[i].trimmed(), expected[i].trimmed());
+    }
+    return {};
+}
+
+QString compareOutputs(const QString& expectedPath, const QString& actualPath)
+{
+    constexpr double relative = 1e-4, absolute = 1e-3;  // the heads' tolerances
+    const bool binary = testsupport::readWholeFile(expectedPath).contains('\0');
+    return binary ? testsupport::compareBinaryOutputs(expectedPath, actualPath, relative, absolute)
+                  : compareTextOutputs(expectedPath, actualPath, relative, absolute);
+}
+
+QStringList builtFileDifferences(const QString& firstFolder, const QString& secondFolder, int& fileCount)
+{
+    const QMap<QString, QByteArray> first = builtFiles(firstFolder), second = builtFiles(secondFolder);
+    fileCount = first.size();
+    QStringList differences;
+    for (auto file = first.cbegin(); file != first.cend(); ++file)
+        if (!second.contains(file.key()))
+            differences << file.key() + ": not written again";
+        else if (second.value(file.key()) != file.value())
+            differences << file.key() + ": " + firstDifference(file.value(), second.value(file.key()));
+    for (const QString& name : second.keys())
+        if (!first.contains(name))
+            differences << name + ": written the second time only";
+    return differences;
+}
+
+}  // namespace runoutputs

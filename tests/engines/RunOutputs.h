@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The files two runs of one model wrote beside each other (the original's and the program's),
+// paired and compared: every output both runs wrote, binary ones word by word, text ones number
+// by number, each within the tolerances of the heads.
+namespace runoutputs {
+
+// The files of `folder` a run wrote (changed after `since`) and that hold something.
+QStringList writtenSince(const QString& folder, const QDateTime& since);
+
+struct OutputPair {
+    QString theirs, ours;  // file names in their folders
+};
+
+// Pairs each of their outputs with one of ours: the file of the same name, else the file our
+// name file lists on the unit their name file gives it, else (the program names its outputs and
+// units its own way) a file of the same form: a binary file of the same size, a text file of the
+// same lines in which only the numbers may differ. Their outputs without a partner are `unpaired`.
+QVector<OutputPair> pairOutputs(const QString& theirFolder, const QString& theirNameFile, const QStringList& theirOutputs,
+                                const QString& ourFolder, const QString& ourNameFile, const QStringList& ourOutputs,
+                                QStringList& unpaired);
+
+// Compares two text outputs line by line: their words must be equal, numbers within the
+// tolerances. Empty when they agree, else the first difference.
+QString compareTextOutputs(const QString& expectedPath, const QString& actualPath, double relativeTolerance,
+                           double absoluteTolerance);
+
+// Either comparison, as the file's bytes say (a NUL byte makes it binary).
+QString compareOutputs(const QString& expectedPath, const QString& actualPath);
+
+// The differences between the files two builds wrote into their folders (their logs aside,
+// which name the folders and the clock): one text per file that only one of them holds or
+// whose bytes differ, with the first differing line. Empty when they are the same bytes;
+// `fileCount` becomes the number of files the first build wrote.
+QStringList builtFileDifferences(const QString& firstFolder, const QString& secondFolder, int& fileCount);
+
+}  // namespace runoutputs
