@@ -170,7 +170,7 @@ TEST_F(MNW1Package, HeaderRecordsFollowTheSettings)
     EXPECT_EQ(lines.at(6), QStringLiteral("FILE:MNW1_BYNODE.txt BYNODE:318 ALLTIME"));
 }
 
-TEST_F(MNW1Package, InputFileWritesEachWellsNodesInGridOrder)
+TEST_F(MNW1Package, InputFileWritesTheNodesInTheirOrderEachWellTogether)
 {
     ZModflowMNW1Well single = wellNamed(QStringLiteral("W1"), false, true);
     ZModflowMNW1Well multi = wellNamed(QStringLiteral("W2"), true, false);
@@ -180,7 +180,7 @@ TEST_F(MNW1Package, InputFileWritesEachWellsNodesInGridOrder)
 
     Node pumping = node(2, 9, 11, -500, single.GUID);
     pumping.Rw = 0.1;
-    Node lower = node(1, 4, 4, -200, multi.GUID);  // entered first, written second
+    Node lower = node(1, 4, 4, -200, multi.GUID);  // entered first, written first: the well's limit
     lower.Rw = 0.2;
     lower.IsHeadLimitOn = true;
     lower.Hlim = 15;
@@ -216,8 +216,8 @@ TEST_F(MNW1Package, InputFileWritesEachWellsNodesInGridOrder)
         "#5. Layer Row Column Qdes [MN or MULTI] QWval Rw Skin Hlim Href [DD] Iqwgrp  Cp: C [QCUT or Q-%CUT: Qfrcmn "
         "Qfrcmx] SITE: MNWsite",
         "3 10 12 -500 1 0.1 0 -1E26 0 1 SITE:W1",
-        "1 5 5 -100 1 0.2 0 -1E26 0 7",
-        "2 5 5 -200 MN 1 0.2 0 15 0 2 QCUT: 50 100",
+        "2 5 5 -200 1 0.2 0 15 0 1 QCUT: 50 100",
+        "1 5 5 -100 MN 1 0.2 0 -1E26 0 7",
         "1 1 1 1E-20 1 0 0 1E26 0 1 Q-%CUT: 0 0 SITE:W3",
         "2 1 1 30 MN 1 0 0 1E26 0 2",
         "#____ Stress Period 3 ____",
@@ -271,8 +271,7 @@ TEST_F(MNW1Package, ImportReadsNodesIntoWells)
     EXPECT_EQ(a.QWval, 0.5);
     EXPECT_EQ(a.CWCMethod, Node::FromRadius);
     EXPECT_EQ(a.Rw, 0.2);
-    EXPECT_TRUE(a.IsHeadLimitOn);
-    EXPECT_EQ(a.Hlim, -1e26);
+    EXPECT_FALSE(a.IsHeadLimitOn) << "-1E26 for a pumping node is the engine's own \"no limit\"";
     EXPECT_EQ(a.Iqwgrp, 1);
     ASSERT_TRUE(wellOf(a));
     EXPECT_EQ(wellOf(a)->WellName, QStringLiteral("WELLA"));
@@ -305,14 +304,16 @@ TEST_F(MNW1Package, ImportReadsNodesIntoWells)
     EXPECT_EQ(wellOf(first.at(5))->WellName, QStringLiteral("MNDD"));
     EXPECT_FALSE(first.at(5).DD);
 
-    // ITMP -1 reuses, ADD after it starts from nothing; a percent DEFAULT limit goes to later lines.
+    // ITMP -1 reuses, ADD after it adds to the reused nodes (as the engine keeps its count); a
+    // percent DEFAULT limit goes to later lines.
     EXPECT_FALSE(mnw->PeriodInUse(1));
     const QVector<Node> third = period(2);
-    ASSERT_EQ(third.size(), 2);
-    EXPECT_TRUE(third.at(1).IsQLimitOn);
-    EXPECT_TRUE(third.at(1).UseQCutPercentage);
-    EXPECT_EQ(third.at(1).Qfrcmn, 10);
-    EXPECT_EQ(third.at(1).Qfrcmx, 90);
+    ASSERT_EQ(third.size(), 8);
+    EXPECT_EQ(third.at(0).cellindex3D, a.cellindex3D);
+    EXPECT_TRUE(third.at(7).IsQLimitOn);
+    EXPECT_TRUE(third.at(7).UseQCutPercentage);
+    EXPECT_EQ(third.at(7).Qfrcmn, 10);
+    EXPECT_EQ(third.at(7).Qfrcmx, 90);
 }
 
 TEST_F(MNW1Package, ImportRefusals)
@@ -333,11 +334,12 @@ TEST_F(MNW1Package, ImportRefusals)
         EXPECT_FALSE(import(c.text));
         EXPECT_TRUE(logText.contains(c.logged)) << logText.toStdString();
     }
-    // A node whose numbers cannot be read is skipped and logged.
+    // A node whose numbers cannot be read is refused (the engine stops on it), and nothing kept.
     logText.clear();
-    ASSERT_TRUE(import("5 308 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
-    EXPECT_TRUE(logText.contains("....Skip line #4")) << logText.toStdString();
-    EXPECT_EQ(period(0).size(), 1);
+    EXPECT_FALSE(import("5 308 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
+    EXPECT_TRUE(logText.contains(", line 4: \"X\" is not a finite number (expected the row of the node)"))
+        << logText.toStdString();
+    EXPECT_TRUE(period(0).isEmpty());
 }
 
 TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
@@ -371,7 +373,8 @@ TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
         EXPECT_EQ(a.Rw, b.Rw);
         EXPECT_EQ(a.CWC, b.CWC);
         EXPECT_EQ(a.B, b.B);
-        if (b.IsHeadLimitOn) {  // a limit that is off is written as +-1E26, which reads as a limit
+        EXPECT_EQ(a.IsHeadLimitOn, b.IsHeadLimitOn);  // no limit is written as +-1E26 and read so
+        if (b.IsHeadLimitOn) {
             EXPECT_EQ(a.Hlim, b.Hlim);
         }
         EXPECT_EQ(a.Href, b.Href);
