@@ -316,6 +316,47 @@ TEST_F(MNW1Package, ImportReadsNodesIntoWells)
     EXPECT_EQ(third.at(7).Qfrcmx, 90);
 }
 
+// The engine's reading of the loss type, of a node's values after Cp and QCUT, of MN without a
+// radius and of a single QCUT value.
+TEST_F(MNW1Package, ImportReadsLinesAsTheEngineReadsThem)
+{
+    struct Loss {
+        const char* line;
+        int type;
+        double exponent;
+    };
+    for (const Loss& l : {Loss{"LINEAR 2.5", ZModflowMNW1Package::Nonlinear, 2.5},
+                          Loss{"NONLINEAR", ZModflowMNW1Package::Linear, 0},
+                          Loss{"NonLinear: 0.5", ZModflowMNW1Package::Skin, 0},
+                          Loss{"use SKIN ! or LINEAR", ZModflowMNW1Package::Skin, 0}}) {
+        SCOPED_TRACE(l.line);
+        mnw->exponent = 0;
+        ASSERT_TRUE(import(QStringLiteral("5 308 1\n%1\n0\n-1\n-1\n").arg(l.line))) << logText.toStdString();
+        EXPECT_EQ(mnw->lossType, l.type);
+        EXPECT_EQ(mnw->exponent, l.exponent);
+    }
+    ASSERT_TRUE(import("5 308 1\nSKIN\n3\n"
+                       "1 1 1 -100 1 0.1 0 QCUT: 50 100 SITE:Low\n"
+                       "2 1 1 -100 MN 1 0 0\n"
+                       "1 2 2 -10 1 0.1 0 q-%cut: 20\n"
+                       "-1\n-1\n"))
+        << logText.toStdString();
+    const QVector<Node> nodes = period(0);
+    ASSERT_EQ(nodes.size(), 3);
+    // Three positional values: QCUT's numbers are Hlim and Href too, as the engine takes them.
+    EXPECT_TRUE(nodes.at(0).IsHeadLimitOn);
+    EXPECT_EQ(nodes.at(0).Hlim, 50);
+    EXPECT_EQ(nodes.at(0).Href, 100);
+    EXPECT_EQ(nodes.at(0).QfrcmxD, 100);
+    EXPECT_EQ(wellOf(nodes.at(0))->WellName, QStringLiteral("Low"));
+    EXPECT_FALSE(wellOf(nodes.at(0))->exclude) << "a labelled well is written with its label";
+    // MN on a node without a radius starts a well of its own.
+    EXPECT_NE(nodes.at(1).WellGUID, nodes.at(0).WellGUID);
+    EXPECT_EQ(nodes.at(1).QWval, 1);
+    EXPECT_EQ(nodes.at(2).Qfrcmn, 20);
+    EXPECT_EQ(nodes.at(2).Qfrcmx, 20) << "one value is both limits";
+}
+
 TEST_F(MNW1Package, ImportRefusals)
 {
     struct Case {
@@ -327,6 +368,17 @@ TEST_F(MNW1Package, ImportRefusals)
         {"5 308 1\nSKIN\n1\n4 1 1 -5 1 0.1 0\n", "outside the model grid"},
         {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n", "....Failed: "},
         {"5 308 1\nSKIN\n1\n0\n", "....Failed: "},  // the file ends in period 2
+        // What the engine stops on, or reads as something else than it shows.
+        {"1 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n1 1 2 -5 1 0.1 0\n-1\n-1\n",
+         ", line 3: stress period 1 holds 2 well nodes, more than MXMNW (1)"},
+        {"5 308 1\nNONLINEAR 3.7\n0\n-1\n-1\n", ", line 2: the well-loss exponent 3.7 exceeds the engine's maximum of 3.6"},
+        {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n\n-1\n-1\n",
+         ", line 5: a blank line stands where node 2 of 2 of stress period 1 is expected"},
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 SKINFACTOR\n-1\n-1\n", "\"SKINFACTOR\" is not a finite number"},
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 1E26 0 1e10\n-1\n-1\n", "Iqwgrp is 1e+10, beyond the range"},
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 QCUT:\n-1\n-1\n", "QCUT or Q-%CUT is not followed by Qfrcmn"},
+        {"5 308 1\nSKIN\nabc\n-1\n-1\n", "\"ABC\" is not a finite number (expected ITMP)"},
+        {"5 308 1 REF SP\nSKIN\n0\n-1\n-1\n", "REFerence SP is not followed by the stress period"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
