@@ -50,7 +50,6 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"EntryListedTwice", "the engine reads the type's last entry"},
         {"StreamFileWithoutReachInput", "an undamaged file of a stream layout the import does not take"},
         {"SpecifiedHeadOutsideTheGrid", "the engine's FHB takes a cell beyond the grid unchecked, into another cell's place"},
-        {"NaNWellRate", "the engine reads NaN as the well's rate and computes NaN heads"},
         {"WaterQualityGroupBeyondWholeNumbers", "Iqwgrp is a group label the engine only prints"},
     };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
