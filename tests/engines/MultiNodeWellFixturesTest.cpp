@@ -100,8 +100,8 @@ TEST_F(MultiNodeWellFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QVector<Node> third = mnw->LoadCells(2, found);
     ASSERT_EQ(third.size(), 17);
     const Node& wellA = third.at(0);
-    EXPECT_EQ(wellA.wellname, QStringLiteral("WELL-A"));
-    EXPECT_EQ(third.at(1).wellname, QStringLiteral("WELL-A"));
+    EXPECT_EQ(wellA.wellname, QStringLiteral("Well-A"));
+    EXPECT_EQ(third.at(1).wellname, QStringLiteral("Well-A"));
     EXPECT_TRUE(mnw->GetWellByGUID(wellA.WellGUID)->isMultiNode);
     EXPECT_TRUE(wellA.IsQLimitOn && wellA.UseQCutPercentage);
     EXPECT_EQ(wellA.Qfrcmn, 45);
@@ -116,13 +116,10 @@ TEST_F(MultiNodeWellFixturesTest, ImportWriteReimportAndRunTheEngine)
     EXPECT_FALSE(cut.UseQCutPercentage);
     EXPECT_EQ(cut.QfrcmnD, -15e3);
     EXPECT_EQ(cut.QfrcmxD, -25e3);
-    EXPECT_EQ(third.at(15).wellname, QStringLiteral("SIMPLE-C"));
+    EXPECT_EQ(third.at(15).wellname, QStringLiteral("Simple-C"));
     EXPECT_EQ(third.at(14).CWCMethod, Node::NoWellLoss);  // "2 15 9 -.1003E+06 -1": no Rw
 
-    // Our file in place of the model's reads back to the same nodes.
-    for (ZModflowMNW1Well& well : mnw->wells)
-        well.exclude = well.WellName == QStringLiteral("SingleNodeWell");  // the file's site labels written
-    ASSERT_TRUE(mnw->SaveSettingsAndWells());
+    // Our file in place of the model's reads back to the same nodes (the file's site labels kept).
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(model, *mnw, "mnw1", copies.ours));
     auto again = importFixtureModel(nameFileIn(copies.ours), "again_mnw1", folder.path());
     ASSERT_TRUE(again);

@@ -50,6 +50,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"EntryListedTwice", "the engine reads the type's last entry"},
         {"StreamFileWithoutReachInput", "an undamaged file of a stream layout the import does not take"},
         {"SpecifiedHeadOutsideTheGrid", "the engine's FHB takes a cell beyond the grid unchecked, into another cell's place"},
+        {"WaterQualityGroupBeyondWholeNumbers", "Iqwgrp is a group label the engine only prints"},
     };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
     for (int i = 0; i < results.size(); ++i) {

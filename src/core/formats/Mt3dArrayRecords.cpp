@@ -246,22 +246,6 @@ QString fixedField(const QString& line, int index, int width)
     return line.size() >= end ? line.mid(index * width, width) : QString();
 }
 
-double fieldReal(const QString& field)
-{
-    double value = 0.0;
-    return ModflowInputReader::toReal(field.trimmed(), value) ? value : 0.0;
-}
-
-int fieldInteger(const QString& field)
-{
-    bool ok = false;
-    const int value = field.trimmed().toInt(&ok);
-    if (ok)
-        return value;
-    const double real = fieldReal(field);
-    return std::fabs(real) < 2147483647.0 ? int(std::trunc(real)) : 0;
-}
-
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int ncol, int nrow,
                            const QString& what)
 {
@@ -278,7 +262,7 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     }
     if (count <= 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read (%2)").arg(count).arg(what));
-    double multiplier = fieldReal(line.mid(10, 10));
+    double multiplier = ModflowInputReader::realAt(in, line.mid(10, 10), QStringLiteral("CNSTNT"));
     if (multiplier == 0.0)
         multiplier = 1.0;
     std::vector<double> values(size_t(count), 0.0);

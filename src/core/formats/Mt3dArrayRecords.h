@@ -43,10 +43,6 @@ void writeArrayFromModelData(const ModflowFileModel& model, QTextStream& out, co
 // Fields of a fixed-column record: the text of column field `index` (0-based, ten characters
 // each) when the line reaches that field's last column, else empty.
 QString fixedField(const QString& line, int index, int width = 10);
-// Numbers of a field; blanks around them are ignored, a field that is not a number gives 0.
-// Reals accept the exponent letters E, e, D and d.
-int fieldInteger(const QString& field);
-double fieldReal(const QString& field);
 
 // Reads one array of `count` values (ncol x nrow, row by row) as the transport engines do: the
 // MODFLOW forms of the array reader and MT3D's fixed-column records, including the block

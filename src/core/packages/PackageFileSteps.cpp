@@ -77,15 +77,6 @@ QString requireDataLine(QTextStream& in, const QString& expected)
     return line;
 }
 
-double fieldReal(const QString& field)
-{
-    QString text = field.trimmed().toUpper();
-    text.replace(QLatin1Char('D'), QLatin1Char('E'));  // Fortran double-precision exponents
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : 0.0;
-}
-
 void logNumbers(QTextStream& log, const QList<int>& numbers)
 {
     for (int i = 0; i < numbers.size(); ++i) {
@@ -93,16 +84,6 @@ void logNumbers(QTextStream& log, const QList<int>& numbers)
         if ((i + 1) % 10 == 0)
             log << "\r\n";
     }
-}
-
-int fieldInt(const QString& field)
-{
-    bool ok = false;
-    const int value = field.trimmed().toInt(&ok);
-    if (ok)
-        return value;
-    const double real = fieldReal(field);
-    return std::fabs(real) < 2147483647.0 ? int(real) : 0;
 }
 
 namespace {

@@ -34,9 +34,6 @@ QStringList dataFields(const QString& line, bool freeFormat);
 bool nextDataLine(QTextStream& in, QString& line);
 // The same; the end of the stream is refused (a ModflowReadError naming what was expected).
 QString requireDataLine(QTextStream& in, const QString& expected);
-// Numbers of a field; a field that is not a number reads as 0.
-int fieldInt(const QString& field);
-double fieldReal(const QString& field);
 
 // Numbers of a data check's list, each as "  n", a line end after every tenth.
 void logNumbers(QTextStream& log, const QList<int>& numbers);

@@ -3,6 +3,7 @@
 #include "app/ZObjectData.h"
 #include "common/RecordXml.h"
 #include "formats/ArrayTextBuffer.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 #include "packages/ListPackagePest.h"
@@ -184,12 +185,12 @@ public:
     {
         return QLatin1String(m_fields[m_byAuxiliary.at(position)].auxiliaryName());
     }
-    // The auxiliary variable at `position` from a line's auxiliary values, where the file
+    // The auxiliary variable at `position` from a line's checked auxiliary values, where the file
     // declared it at `column` (-1: not declared, nothing read).
-    void readAuxiliary(int position, const QStringList& values, int column, Record& record) const
+    void readAuxiliary(int position, const QList<double>& values, int column, Record& record) const
     {
         if (column >= 0 && column < values.size())
-            m_fields[m_byAuxiliary.at(position)].set(record, PackageFileSteps::fieldReal(values.at(column)));
+            m_fields[m_byAuxiliary.at(position)].set(record, values.at(column));
     }
     // " AUX <name>" per written auxiliary variable, as item 2 declares them.
     QString auxiliaryDeclarations(unsigned written) const
@@ -307,8 +308,6 @@ public:
     // How a file of its own form writes and reads a real, where it does not take the shortest
     // form and toDouble (the list packages' cell files: appendCellFileValues).
     using RealText = QString (*)(double value);
-    using RealRead = double (*)(const QString& text);
-    using WholeRead = int (*)(const QString& text);
     QStringList cellFileValues(const Record& record, RealText realText) const
     {
         QStringList values;
@@ -343,16 +342,18 @@ public:
                 record.*field.realMember() = line.real(first + column);
         }
     }
-    void readCellFileValues(const QStringList& values, Record& record, RealRead realRead = nullptr,
-                            WholeRead wholeRead = nullptr) const
+    // The same from the fields of the line `in` read last: a field that is no finite number (or
+    // no whole number, for a whole field) is refused, naming the line; a blank one reads 0.
+    void readCellFileValues(QTextStream& in, const QStringList& values, Record& record) const
     {
         for (int column = 0; column < int(m_byCellFileColumn.size()); ++column) {
             const Field& field = m_fields[m_byCellFileColumn[column]];
             const QString text = values.value(column);
+            const QString what = QLatin1String(field.cellFileHeading());
             if (!field.realMember())
-                field.setShownValue(record, wholeRead ? wholeRead(text) : text.toInt());
+                field.setShownValue(record, ModflowInputReader::integerAt(in, text, what));
             else
-                record.*field.realMember() = realRead ? realRead(text) : text.toDouble();
+                record.*field.realMember() = ModflowInputReader::realAt(in, text, what);
         }
     }
 

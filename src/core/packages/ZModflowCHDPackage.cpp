@@ -4,6 +4,7 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZMt3dData.h"
 
@@ -204,6 +205,17 @@ void ZModflowCHDPackage::importedHeader(const ListFileHeader& header)
         m_DensityColumn = header.auxiliaryNames.indexOf(QStringLiteral("CHDDENS"));
 }
 
+QString ZModflowCHDPackage::importedValuesProblem(const ListLine& line) const
+{
+    if (m_DensityOptionColumn < 0 || m_DensityOptionColumn >= line.auxiliaryValues.size())
+        return {};
+    const QString& field = line.auxiliary.at(m_DensityOptionColumn);
+    int option = 0;
+    if (!ModflowInputReader::toInteger(field, option))
+        return QStringLiteral("CHDDENSOPT is %1; it must be a whole number").arg(field);
+    return {};
+}
+
 ZModflowCHDCell ZModflowCHDPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowCHDCell cell = newRecord(line.layer, line.row, line.column);
@@ -217,10 +229,10 @@ ZModflowCHDCell ZModflowCHDPackage::importedRecord(const ListLine& line, const I
         cell.Ehead *= parval;
         cell.parameterNumber = parameter->position;
     }
-    if (m_DensityOptionColumn >= 0 && m_DensityOptionColumn < line.auxiliary.size())
-        cell.HeadConversionOption = PackageFileSteps::fieldInt(line.auxiliary.at(m_DensityOptionColumn));
-    if (m_DensityColumn >= 0 && m_DensityColumn < line.auxiliary.size())
-        cell.density = PackageFileSteps::fieldReal(line.auxiliary.at(m_DensityColumn));
+    if (m_DensityOptionColumn >= 0 && m_DensityOptionColumn < line.auxiliaryValues.size())
+        cell.HeadConversionOption = int(line.auxiliaryValues.at(m_DensityOptionColumn));
+    if (m_DensityColumn >= 0 && m_DensityColumn < line.auxiliaryValues.size())
+        cell.density = line.auxiliaryValues.at(m_DensityColumn);
     return cell;
 }
 

@@ -66,7 +66,7 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
     ZModflowDRNCell::fields().readListValues(line.values, cell);
     applyConductanceParameter(cell, parameter);
     if (!plainFormImport())
-        ZModflowDRNCell::fields().readAuxiliary(0, line.auxiliary, auxIndexDRNBELEV, cell);
+        ZModflowDRNCell::fields().readAuxiliary(0, line.auxiliaryValues, auxIndexDRNBELEV, cell);
     return cell;
 }
 

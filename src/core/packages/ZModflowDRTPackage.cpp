@@ -395,7 +395,7 @@ ZModflowDRTCell ZModflowDRTPackage::importedRecord(const ListLine& line, const I
             cell.ReturnFlowProportion = line.values.value(kRecipientValue + 3);
         }
     }
-    ZModflowDRTCell::fields().readAuxiliary(0, line.auxiliary, auxIndexDRTBELEV, cell);
+    ZModflowDRTCell::fields().readAuxiliary(0, line.auxiliaryValues, auxIndexDRTBELEV, cell);
     return cell;
 }
 

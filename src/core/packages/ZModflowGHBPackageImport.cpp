@@ -30,7 +30,7 @@ ZModflowGHBCell ZModflowGHBPackage::importedRecord(const ListLine& line, const I
     ZModflowGHBCell entry = newRecord(line.layer, line.row, line.column);
     ZModflowGHBCell::fields().readListValues(line.values, entry);
     applyConductanceParameter(entry, parameter);
-    ZModflowGHBCell::fields().readAuxiliary(0, line.auxiliary, m_auxElevationColumn, entry);
-    ZModflowGHBCell::fields().readAuxiliary(1, line.auxiliary, m_auxDensityColumn, entry);
+    ZModflowGHBCell::fields().readAuxiliary(0, line.auxiliaryValues, m_auxElevationColumn, entry);
+    ZModflowGHBCell::fields().readAuxiliary(1, line.auxiliaryValues, m_auxDensityColumn, entry);
     return entry;
 }

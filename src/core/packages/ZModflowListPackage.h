@@ -1296,7 +1296,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         const auto withOthers = [&](Record record, const ListLine& parsed) {
             QList<double> values;
             for (int column : otherColumns)
-                values.append(PackageFileSteps::fieldReal(parsed.auxiliary.value(column)));
+                values.append(parsed.auxiliaryValues.value(column));
             if (!values.isEmpty())
                 keepOtherAuxiliary(record, values, 0);
             return record;

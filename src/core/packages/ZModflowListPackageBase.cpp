@@ -484,7 +484,7 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
     if (withParameters && freeFields(line.toUpper()).value(0) == QLatin1String("OPTIONS")) {
         for (line = lines.required(QStringLiteral("the options")); !line.contains(QLatin1String("END"));
              line = lines.required(QStringLiteral("the options")))
-            if (!importedOptionLine(line.toUpper(), log))
+            if (!importedOptionLine(lines, line.toUpper(), log))
                 return false;
         line = lines.required(QStringLiteral("item 2"));
     }
@@ -536,7 +536,7 @@ void ZModflowListPackageBase::readPeriodCounts(const ImportLines& lines, const Q
 }
 
 void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, const QString& line, bool split,
-                                                  const ListLine& parsed, const QStringList& auxiliaryNames) const
+                                                  ListLine& parsed, const QStringList& auxiliaryNames) const
 {
     const int needed = 3 + importLineValueCount();
     if (!split)
@@ -545,11 +545,13 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, cons
     if (!parsed.notNumbers.isEmpty())
         lines.refuse(ModflowInputReader::notANumber(parsed.notNumbers.first(), QStringLiteral("a field of the record")));
     // The engine reads a declared auxiliary variable as a number; one the line leaves out reads 0.
+    parsed.auxiliaryValues.clear();
     for (int i = 0; i < auxiliaryNames.size() && i < parsed.auxiliary.size(); ++i) {
         double value = 0.0;
         if (!auxiliaryIsText(auxiliaryNames.at(i)) && !ModflowInputReader::toReal(parsed.auxiliary.at(i), value))
             lines.refuse(ModflowInputReader::notANumber(
                 parsed.auxiliary.at(i), QStringLiteral("the auxiliary variable %1").arg(auxiliaryNames.at(i))));
+        parsed.auxiliaryValues << value;
     }
     int ncol = 0, nrow = 0, nlay = 0;
     const bool known = model && model->GetModelSize(ncol, nrow, nlay);

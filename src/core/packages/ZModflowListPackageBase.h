@@ -132,6 +132,9 @@ public:
         int column = 0;
         QList<double> values;
         QStringList auxiliary;
+        // The declared auxiliary variables' values, once requireUsableRecord has checked them
+        // (0 for one the package reads as text).
+        QList<double> auxiliaryValues;
         QStringList notNumbers;  // cell or value fields that are no numbers (read as 0)
     };
     // Free format splits at commas and white space; fixed format reads 10-character columns
@@ -166,6 +169,7 @@ public:
         int lineNumber() const { return reader.lineNumber(); }
         [[noreturn]] void refuse(const QString& problem) const { reader.refuse(problem); }
         int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
+        double real(const QString& field, const QString& what) const { return reader.real(field, what); }
 
     private:
         ModflowInputReader reader;
@@ -174,7 +178,7 @@ public:
     // refused, naming the line; the package's own rule (values the engine refuses) then.
     // Refuses a record the engine would not read: too few fields, a field that is no number (the
     // declared auxiliary variables included), a cell outside the grid or values it rejects.
-    void requireUsableRecord(const ImportLines& lines, const QString& line, bool split, const ListLine& parsed,
+    void requireUsableRecord(const ImportLines& lines, const QString& line, bool split, ListLine& parsed,
                              const QStringList& auxiliaryNames = {}) const;
     // The reason a record's values are refused (e.g. a negative conductance); empty when usable.
     virtual QString importedValuesProblem(const ListLine&) const { return {}; }
@@ -209,7 +213,10 @@ protected:
     virtual void importedHeader(const ListFileHeader&) {}
     // One line (upper case) of an OPTIONS block; false ends the import after the package has
     // logged why.
-    virtual bool importedOptionLine(const QString& /*line*/, QTextStream& /*log*/) { return true; }
+    virtual bool importedOptionLine(const ImportLines& /*lines*/, const QString& /*line*/, QTextStream& /*log*/)
+    {
+        return true;
+    }
 
     // The positions among the file's auxiliary variables of those the package keeps beyond its
     // own (their names become otherAuxiliaryNames and are stored); the others are logged.

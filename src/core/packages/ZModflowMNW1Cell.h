@@ -49,7 +49,6 @@ public:
     QString wellname;
     // Set by the writer and the transport import for their own use; never stored.
     const ZModflowMNW1Well* well = nullptr;
-    int nodeOrder = 0;
     bool concAssigned = false;
     QList<double> conc;  // per species slot, NoValue where not given
 
@@ -67,7 +66,4 @@ public:
     bool writeXML(QXmlStreamWriter& writer);
     bool readXML(QXmlStreamReader& reader);
     void readXmlAttributes(const QXmlStreamAttributes& attributes);
-
-    // Nodes of a well in file order: by ascending nodeOrder.
-    bool operator<(const ZModflowMNW1Cell& other) const { return nodeOrder < other.nodeOrder; }
 };

@@ -80,8 +80,8 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     QString headerLine(int maxCount) override;
     QString itmpLine(int itmp, int period) const override;
-    // Node lines of one period's nodes, well by well in list order, each well's nodes by
-    // layer, row and column; notWritten gets the nodes whose well does not exist.
+    // Node lines of one period's nodes in their order, a multi-node well's nodes together where
+    // its first stands; notWritten gets the nodes whose well does not exist.
     QStringList periodNodeLines(QVector<ZModflowMNW1Cell> nodes, QVector<ZModflowMNW1Cell>* notWritten = nullptr);
 
     // ---- The import (ZModflowMNW1PackageFiles.cpp) ----
@@ -101,6 +101,8 @@ protected:
 private:
     QString nodeLine(const ZModflowMNW1Cell& node, const ZModflowMNW1Well& well, int position, double wellRate) const;
     bool readImportedFile(ModflowInputReader& reader, QTextStream& log);
+    // Records 1 and 2: MXMNW, the reference stress period and the well-loss type.
+    void readHeaderRecords(ModflowInputReader& reader, int& maxWells);
     QString wellKeyOf(const QString& name, bool multiNode);
     void closeImportedGroup(QVector<ZModflowMNW1Cell>& group, QVector<ZModflowMNW1Cell>& periodNodes);
 

@@ -6,6 +6,7 @@
 #include "model/ZModflowData.h"
 #include "packages/PackageFileSteps.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -16,6 +17,11 @@
 namespace {
 
 using Node = ZModflowMNW1Cell;
+
+// The head limit the engine takes for a node without one (negative for a pumping node).
+constexpr double kNoHeadLimit = 1e26;
+// The engine stops on a larger well-loss exponent.
+constexpr double kLargestLossExponent = 3.6;
 
 QString realText(double value)
 {
@@ -98,27 +104,33 @@ QString ZModflowMNW1Package::itmpLine(int itmp, int period) const
 QStringList ZModflowMNW1Package::periodNodeLines(QVector<ZModflowMNW1Cell> nodes, QVector<ZModflowMNW1Cell>* notWritten)
 {
     for (Node& node : nodes) {
-        node.nodeOrder = model ? model->GetCellIndex3D(node.Column, node.Row, node.Layer) : 0;
         node.well = GetWellByGUID(node.WellGUID);
         if (!node.well && notWritten)
             notWritten->append(node);
     }
     QStringList lines;
-    QSet<QString> written;
-    for (const ZModflowMNW1Well& well : qAsConst(wells)) {
+    QHash<QString, int> singleNodes;  // lines written per single-node well
+    QSet<QString> written;            // multi-node wells written
+    for (const Node& node : qAsConst(nodes)) {
+        if (!node.well)
+            continue;
+        const ZModflowMNW1Well& well = *node.well;
+        if (!well.isMultiNode) {
+            lines << nodeLine(node, well, singleNodes[well.GUID]++, node.Q);
+            continue;
+        }
         if (written.contains(well.GUID))
             continue;
         written.insert(well.GUID);
-        QList<Node> own;
+        QList<const Node*> own;
         double wellRate = 0.0;
-        for (const Node& node : qAsConst(nodes))
-            if (node.WellGUID == well.GUID) {
-                own.append(node);
-                wellRate += node.Q;
+        for (const Node& other : qAsConst(nodes))
+            if (other.WellGUID == well.GUID) {
+                own.append(&other);
+                wellRate += other.Q;
             }
-        std::sort(own.begin(), own.end());
         for (int k = 0; k < own.size(); ++k)
-            lines << nodeLine(own.at(k), well, k, wellRate);
+            lines << nodeLine(*own.at(k), well, k, wellRate);
     }
     return lines;
 }
@@ -197,20 +209,20 @@ bool ZModflowMNW1Package::CheckPeriodCells(const RecordList& cells, QTextStream&
 
 namespace {
 
-// A line as the import reads it: cut at "!", simplified and upper-cased.
-QString significantText(const QString& line)
-{
-    const int comment = line.indexOf(QLatin1Char('!'));
-    return (comment < 0 ? line : line.left(comment)).simplified().toUpper();
-}
-
-// The next line that is neither empty nor a "#" comment; the end of the file is refused.
-QString nextSignificantLine(ModflowInputReader& reader, const QString& expected)
+// The reading of a line as MODFLOW-2005 takes it: cut at "!"; a line whose first character is
+// "#" is a comment. A blank line is a record too, so where one is expected it is refused.
+QString recordText(ModflowInputReader& reader, const QString& expected)
 {
     for (;;) {
-        const QString line = significantText(reader.required(expected));
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            return line;
+        QString line = reader.required(expected);
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        const int comment = line.indexOf(QLatin1Char('!'));
+        if (comment >= 0)
+            line.truncate(comment);
+        if (line.trimmed().isEmpty())
+            reader.refuse(QStringLiteral("a blank line stands where %1 is expected").arg(expected));
+        return line;
     }
 }
 
@@ -220,27 +232,20 @@ QStringList tokensOf(const QString& line)
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
-double numberOrZero(const QString& token)
+// The first token after `from` that is a number, and its position; -1 when none is.
+int firstNumber(const QStringList& tokens, int from, double& value)
 {
-    double value = 0.0;
-    return ModflowInputReader::toReal(token, value) ? value : 0.0;
-}
-
-// Takes a keyword token and the `count` tokens after it out of the list; false without the keyword.
-bool takeKeyword(QStringList& tokens, const QString& keyword, int count, QStringList& arguments)
-{
-    const int at = tokens.indexOf(keyword);
-    if (at < 0)
-        return false;
-    arguments = tokens.mid(at + 1, count);
-    tokens.erase(tokens.begin() + at, tokens.begin() + std::min(tokens.size(), at + 1 + count));
-    return true;
+    for (int i = from; i < tokens.size(); ++i)
+        if (ModflowInputReader::toReal(tokens.at(i), value))
+            return i;
+    return -1;
 }
 
 // Takes "SITE:" and its label out of the line; the label, or empty without one.
 QString takeSiteLabel(QString& line)
 {
-    static const QRegularExpression site(QStringLiteral("SITE\\s*:\\s*(\\S*)"));
+    static const QRegularExpression site(QStringLiteral("SITE\\s*:\\s*(\\S*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = site.match(line);
     if (!match.hasMatch())
         return QString();
@@ -248,29 +253,87 @@ QString takeSiteLabel(QString& line)
     return match.captured(1);
 }
 
-// The limits a DEFAULT line sets for the period's later lines without their own.
+// The words a node line may hold beside its numbers; the numbers after CP and QCUT belong to them.
+bool isNodeKeyword(const QString& token)
+{
+    static const QStringList keywords = {QStringLiteral("MN"),   QStringLiteral("MULTI"),  QStringLiteral("DD"),
+                                         QStringLiteral("CP"),   QStringLiteral("QCUT"),   QStringLiteral("Q-%CUT"),
+                                         QStringLiteral("%CUT"), QStringLiteral("DEFAULT")};
+    return keywords.contains(token);
+}
+
+// The limits a DEFAULT line sets for the period's later lines without their own (none unless
+// both are positive).
 struct DefaultLimits
 {
+    bool set = false;
     double minimum = 0.0;
     double maximum = 0.0;
 };
 
-void readRateLimits(QStringList& tokens, Node& node, bool isDefault, DefaultLimits& limits)
+// A node line after layer, row, column and Qdes, as the engine reads it: the first six numbers
+// are QWval, Rw, Skin (or B), Hlim, Href and Iqwgrp; CP's and QCUT's numbers are the first after
+// them. Every other word must be a keyword.
+struct NodeFields
 {
-    QStringList values;
-    const bool asRates = takeKeyword(tokens, QStringLiteral("QCUT"), 2, values);
-    const bool asPercent = !asRates && takeKeyword(tokens, QStringLiteral("Q-%CUT"), 2, values);
-    if (asRates || asPercent) {
-        node.IsQLimitOn = true;
-        node.UseQCutPercentage = asPercent;
-        const double first = numberOrZero(values.value(0)), second = numberOrZero(values.value(1));
-        (asPercent ? node.Qfrcmn : node.QfrcmnD) = first;
-        (asPercent ? node.Qfrcmx : node.QfrcmxD) = second;
-        if (isDefault && node.Q != 0.0) {
-            limits.minimum = asPercent ? first : first * 100.0 / node.Q;
-            limits.maximum = asPercent ? second : second * 100.0 / node.Q;
+    QStringList words;
+    QList<double> positional;
+    QList<double> afterCp;
+    QList<double> afterCut;
+    bool asPercent = false;
+    bool cut = false;
+    bool cp = false;
+};
+
+NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& tokens)
+{
+    NodeFields f;
+    QList<double>* following = nullptr;
+    for (int i = 4; i < tokens.size(); ++i) {
+        const QString& token = tokens.at(i);
+        if (isNodeKeyword(token)) {
+            f.words << token;
+            if (token == QLatin1String("CP")) {
+                f.cp = true;
+                following = &f.afterCp;
+            } else if (token.endsWith(QLatin1String("CUT"))) {
+                f.cut = true;
+                f.asPercent = token != QLatin1String("QCUT");
+                following = &f.afterCut;
+            }
+            continue;
         }
-    } else if (limits.minimum > 0.0 && limits.maximum > 0.0) {
+        const double value = reader.real(token, QStringLiteral("a value of the node (QWval Rw Skin Hlim Href Iqwgrp, "
+                                                               "Cp: C, QCUT: Qfrcmn Qfrcmx)"));
+        if (f.positional.size() < 6)
+            f.positional << value;
+        if (following && following->size() < 2)
+            *following << value;
+        if (following && following->size() == (following == &f.afterCp ? 1 : 2))
+            following = nullptr;
+    }
+    return f;
+}
+
+void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, ZModflowMNW1Cell& node,
+                    DefaultLimits& limits)
+{
+    // The engine applies no limit to a node without a rate.
+    if (f.cut && std::fabs(node.Q) > 1e-25) {
+        if (f.afterCut.isEmpty())
+            reader.refuse(QStringLiteral("QCUT or Q-%CUT is not followed by Qfrcmn"));
+        const double first = f.afterCut.at(0);
+        const double second = f.afterCut.value(1, first);  // one value is both limits
+        node.IsQLimitOn = true;
+        node.UseQCutPercentage = f.asPercent;
+        (f.asPercent ? node.Qfrcmn : node.QfrcmnD) = first;
+        (f.asPercent ? node.Qfrcmx : node.QfrcmxD) = second;
+        if (f.words.contains(QStringLiteral("DEFAULT"))) {
+            const double minimum = f.asPercent ? first : first * 100.0 / node.Q;
+            const double maximum = f.asPercent ? second : second * 100.0 / node.Q;
+            limits = {minimum > 0.0 && maximum > 0.0, minimum, maximum};
+        }
+    } else if (limits.set) {
         node.IsQLimitOn = true;
         node.UseQCutPercentage = true;
         node.Qfrcmn = limits.minimum;
@@ -278,12 +341,31 @@ void readRateLimits(QStringList& tokens, Node& node, bool isDefault, DefaultLimi
     }
 }
 
-// QWval, Rw, Skin (or B), Hlim, Href and Iqwgrp, as far as the line gives them.
-void readPositionalFields(const QStringList& values, Node& node, int lossType)
+// A value the engine takes as a whole number, refused unless it is one in the range of int.
+int wholeValue(const ModflowInputReader& reader, double value, const QString& what)
+{
+    if (std::trunc(value) != value || std::fabs(value) > 2147483647.0)
+        reader.refuse(QStringLiteral("%1 is %2; it must be a whole number").arg(what).arg(value));
+    return int(value);
+}
+
+// A value the engine truncates to a whole number (a group label), refused beyond the range of int.
+int truncatedValue(const ModflowInputReader& reader, double value, const QString& what)
+{
+    if (std::fabs(value) >= 2147483648.0)
+        reader.refuse(QStringLiteral("%1 is %2, beyond the range of whole numbers").arg(what).arg(value));
+    return int(std::trunc(value));
+}
+
+// QWval, Rw, Skin (or B), Hlim, Href and Iqwgrp, as far as the line gives them; a missing QWval
+// is -1 as the engine takes it, and a Hlim of +-1E26 in the direction of the rate is no limit.
+void readPositionalFields(const ModflowInputReader& reader, const QList<double>& values, ZModflowMNW1Cell& node,
+                          int lossType)
 {
     node.CWCMethod = Node::NoWellLoss;
-    for (int i = 0; i < values.size() && i < 6; ++i) {
-        const double value = numberOrZero(values.at(i));
+    node.QWval = -1.0;
+    for (int i = 0; i < values.size(); ++i) {
+        const double value = values.at(i);
         switch (i) {
         case 0: node.QWval = value; break;
         case 1:
@@ -293,12 +375,14 @@ void readPositionalFields(const QStringList& values, Node& node, int lossType)
         case 2: (lossType == ZModflowMNW1Package::Skin ? node.skin : node.B) = value; break;
         case 3:
             node.Hlim = value;
-            node.IsHeadLimitOn = true;
+            node.IsHeadLimitOn = value != (node.Q < 0.0 ? -kNoHeadLimit : kNoHeadLimit);
             break;
         case 4: node.Href = value; break;
-        case 5: node.Iqwgrp = int(std::trunc(value)); break;
+        case 5: node.Iqwgrp = truncatedValue(reader, value, QStringLiteral("Iqwgrp")); break;
         }
     }
+    if (!node.IsHeadLimitOn)
+        node.DD = false;
 }
 
 }  // namespace
@@ -331,9 +415,12 @@ void ZModflowMNW1Package::closeImportedGroup(QVector<ZModflowMNW1Cell>& group, Q
     for (const Node& node : qAsConst(group))
         if (name.isEmpty())
             name = node.wellname;
-    if (name.isEmpty())
+    const bool labelled = !name.isEmpty();
+    if (!labelled)
         name = group.size() > 1 ? MakeWellName(group) : QStringLiteral("SingleNodeWell");
     const QString key = wellKeyOf(name, group.size() > 1);
+    if (labelled)
+        GetWellByGUID(key)->exclude = false;  // its label is written back
     for (Node& node : group) {
         node.wellname = name;
         node.WellGUID = key;
@@ -342,83 +429,102 @@ void ZModflowMNW1Package::closeImportedGroup(QVector<ZModflowMNW1Cell>& group, Q
     group.clear();
 }
 
+void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, int& maxWells)
+{
+    // Record 1: MXMNW first; a REFerence period is the first number after "REF".
+    const QString first = recordText(reader, QStringLiteral("record 1 (MXMNW IWL2CB IWELPT)")).toUpper();
+    const int ref = first.indexOf(QLatin1String("REF"));
+    const QStringList counts = tokensOf(ref < 0 ? first : first.left(ref));
+    maxWells = reader.integer(counts.value(0), QStringLiteral("MXMNW"));
+    kspref = 1;
+    if (ref >= 0) {
+        double value = 0.0;
+        const QStringList after = tokensOf(first.mid(ref));
+        if (firstNumber(after, 0, value) < 0)
+            reader.refuse(QStringLiteral("REFerence SP is not followed by the stress period"));
+        kspref = wholeValue(reader, value, QStringLiteral("the reference stress period"));
+    }
+    // Record 2: a line with "LINEAR" gives the loss exponent (after its first ":", 1 without
+    // one): up to 0.99 the loss is the skin's, up to 1.001 linear; any other line is SKIN.
+    const QString loss = recordText(reader, QStringLiteral("record 2 (LOSSTYPE)")).toUpper();
+    lossType = Skin;
+    if (loss.contains(QLatin1String("LINEAR"))) {
+        double power = 1.0;
+        firstNumber(tokensOf(loss.mid(loss.indexOf(QLatin1Char(':')) + 1)), 0, power);
+        if (power > kLargestLossExponent)
+            reader.refuse(QStringLiteral("the well-loss exponent %1 exceeds the engine's maximum of 3.6").arg(power));
+        lossType = power > 1.001 ? Nonlinear : power > 0.99 ? Linear : Skin;
+        if (lossType == Nonlinear)
+            exponent = power;
+    }
+}
+
 bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStream& log)
 {
     int ncol = 0, nrow = 0, nlay = 0;
     if (!model || !model->GetModelSize(ncol, nrow, nlay))
         return false;
-    const QString first = nextSignificantLine(reader, QStringLiteral("record 1 (MXMNW IWL2CB IWELPT)"));
-    int reference = 0;
-    if (first.contains(QLatin1String("REF")) && ModflowInputReader::toInteger(tokensOf(first).constLast(), reference))
-        kspref = reference;
-    const QStringList loss = tokensOf(nextSignificantLine(reader, QStringLiteral("record 2 (LOSSTYPE)")));
-    const int nonlinear = loss.indexOf(QStringLiteral("NONLINEAR"));
-    lossType = loss.contains(QStringLiteral("SKIN")) ? Skin : nonlinear >= 0 ? Nonlinear : Linear;
-    if (lossType == Nonlinear)
-        exponent = numberOrZero(loss.value(nonlinear + 1));
+    int maxWells = 0;
+    readHeaderRecords(reader, maxWells);
     QString itmpText;
     do
-        itmpText = nextSignificantLine(reader, QStringLiteral("ITMP of stress period 1"));
-    while (itmpText.contains(QLatin1String("PREFIX")) || itmpText.contains(QLatin1String("WEL1"))
-           || itmpText.contains(QLatin1String("BYNODE")) || itmpText.contains(QLatin1String("QSUM")));
+        itmpText = recordText(reader, QStringLiteral("ITMP of stress period 1")).toUpper();
+    while (itmpText.contains(QLatin1String("PREFIX")) || itmpText.contains(QLatin1String("FILE:")));
     wellKeyOf(QStringLiteral("SingleNodeWell"), false);
 
     RecordList carried;
     const int nper = model->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period > 0)
-            itmpText = nextSignificantLine(reader, QStringLiteral("ITMP of stress period %1").arg(period + 1));
+            itmpText = recordText(reader, QStringLiteral("ITMP of stress period %1").arg(period + 1)).toUpper();
         const QStringList itmpTokens = tokensOf(itmpText);
-        int itmp = 0;
-        if (!itmpTokens.isEmpty() && !ModflowInputReader::toInteger(itmpTokens.constFirst(), itmp))
-            itmp = 0;
+        double itmpValue = 0.0;
+        const int at = firstNumber(itmpTokens, 0, itmpValue);
+        const int itmp = reader.integer(at < 0 ? itmpTokens.value(0) : itmpTokens.at(at), QStringLiteral("ITMP"));
+        SetPeriodStatus(period, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
+        if (itmp < 0)
+            continue;
         if (!itmpTokens.contains(QStringLiteral("ADD")))
             carried.clear();
-        SetPeriodStatus(period, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
+        if (carried.size() + itmp > maxWells)
+            reader.refuse(QStringLiteral("stress period %1 holds %2 well nodes, more than MXMNW (%3)")
+                              .arg(period + 1).arg(carried.size() + itmp).arg(maxWells));
         DefaultLimits limits;
         RecordList group;
         for (int line = 0; line < itmp; ++line) {
-            QString text = nextSignificantLine(
+            QString text = recordText(
                 reader, QStringLiteral("node %1 of %2 of stress period %3").arg(line + 1).arg(itmp).arg(period + 1));
             const QString site = takeSiteLabel(text);
-            QStringList tokens = tokensOf(text);
+            const QStringList tokens = tokensOf(text.toUpper());
             if (tokens.contains(QStringLiteral("MULTI"))) {
                 log << QStringLiteral("....Failed: Encountered the unsupported MULTI flag in line #%1\r\n")
                            .arg(reader.lineNumber());
                 return false;
             }
-            QStringList none;
-            const bool multiNode = takeKeyword(tokens, QStringLiteral("MN"), 0, none);
-            const bool drawdown = takeKeyword(tokens, QStringLiteral("DD"), 0, none);
-            const bool isDefault = takeKeyword(tokens, QStringLiteral("DEFAULT"), 0, none);
-            int layer = 0, row = 0, column = 0;
-            double rate = 0.0;
-            if (tokens.size() < 4 || !ModflowInputReader::toInteger(tokens.at(0), layer)
-                || !ModflowInputReader::toInteger(tokens.at(1), row) || !ModflowInputReader::toInteger(tokens.at(2), column)
-                || !ModflowInputReader::toReal(tokens.at(3), rate)) {
-                log << QStringLiteral("....Skip line #%1\r\n").arg(reader.lineNumber());
-                log << QStringLiteral("....%1\r\n").arg(text.mid(40).simplified());
-                continue;
-            }
+            const int layer = reader.integer(tokens.value(0), QStringLiteral("the layer of the node"));
+            const int row = reader.integer(tokens.value(1), QStringLiteral("the row of the node"));
+            const int column = reader.integer(tokens.value(2), QStringLiteral("the column of the node"));
+            const double rate = reader.real(tokens.value(3), QStringLiteral("Qdes of the node"));
             if (layer < 1 || layer > nlay || row < 1 || row > nrow || column < 1 || column > ncol)
                 reader.refuse(QStringLiteral("the node [%1, %2, %3] lies outside the model grid").arg(layer).arg(row).arg(column));
+            const NodeFields fields = readNodeFields(reader, tokens);
             Node node = newRecord(layer - 1, row - 1, column - 1);
             node.WellGUID.clear();
             node.Q = rate;
             node.wellname = site;
-            node.DD = drawdown;
-            QStringList values;
-            if (takeKeyword(tokens, QStringLiteral("CP"), 1, values))
-                node.C = numberOrZero(values.value(0));
-            readRateLimits(tokens, node, isDefault, limits);
-            readPositionalFields(tokens.mid(4), node, lossType);
+            node.DD = fields.words.contains(QStringLiteral("DD"));
+            node.C = fields.cp && lossType == Nonlinear ? fields.afterCp.value(0) : 0.0;
+            readRateLimits(reader, fields, node, limits);
+            readPositionalFields(reader, fields.positional, node, lossType);
+            // The engine joins a node to the well before only when it has a radius or conductance.
+            const bool multiNode =
+                fields.words.contains(QStringLiteral("MN")) && std::fabs(fields.positional.value(1)) > 1e-25;
             if (!group.isEmpty() && !multiNode)
                 closeImportedGroup(group, carried);
             group.append(node);
         }
         closeImportedGroup(group, carried);
-        if (itmp >= 0)
-            SaveCells(period, carried, true);
+        SaveCells(period, carried, true);
     }
     log << "....imported successfully.\r\n";
     SaveSettingsAndWells();

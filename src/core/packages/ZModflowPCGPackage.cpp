@@ -24,11 +24,6 @@ bool selectsPCG(const ZModflowData* model)
     return model && model->SelectedModflowSolver == XEnum::MDT_PCG;
 }
 
-bool equalWithinRelative(double a, double b, double tolerance)
-{
-    return std::fabs(a - b) <= tolerance * std::fabs(a) || std::fabs(a - b) <= tolerance * std::fabs(b);
-}
-
 }  // namespace
 
 ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
@@ -127,64 +122,75 @@ bool ZModflowPCGPackage::GetBasicSettingsXML()
         });
 }
 
-void ZModflowPCGPackage::ReadItems(const QString& item1, const QString& item2, bool freeFormat)
-{
-    using PackageFileSteps::fieldInt;
-    using PackageFileSteps::fieldReal;
-    const QStringList first = PackageFileSteps::dataFields(item1, freeFormat);
-    if (first.size() > 0)
-        MXITER = std::abs(fieldInt(first.at(0)));
-    if (first.size() > 1)
-        ITER1 = std::abs(fieldInt(first.at(1)));
-    if (first.size() > 2) {
-        const int n = std::abs(fieldInt(first.at(2)));
-        NPCOND = n == 2 ? 1 : 0;  // anything but the polynomial choice is the Cholesky one
-    }
-    const QStringList second = PackageFileSteps::dataFields(item2, freeFormat);
-    if (second.size() > 0)
-        HCLOSE = std::fabs(fieldReal(second.at(0)));
-    if (second.size() > 1)
-        RCLOSE = std::fabs(fieldReal(second.at(1)));
-    if (second.size() > 2)
-        RELAX = std::fabs(fieldReal(second.at(2)));
-    if (second.size() > 3)
-        CalculateMaximumEigenvalue = !equalWithinRelative(fieldReal(second.at(3)), 2.0, 0.001);
-    if (second.size() > 4)
-        IPRPCG = fieldInt(second.at(4));
-    if (second.size() > 5) {
-        const int m = std::abs(fieldInt(second.at(5)));
-        MUTPCG = m > 3 ? 0 : m;
-    }
-    double damp = DAMPPCG;
-    if (second.size() > 6)
-        damp = fieldReal(second.at(6));
-    DAMPPCG = std::fabs(damp);
-    DAMPPCGT = DAMPPCG;
-    // As MODFLOW-2005 reads it: a negative DAMPPCG is followed by the transient damping factor.
-    if (damp < 0 && second.size() > 7)
-        DAMPPCGT = std::fabs(fieldReal(second.at(7)));
-}
-
 namespace {
 
-// The named values of a line must be numbers: in free format each must be there (the engine
-// reads on into the next line otherwise), in fixed columns a blank one reads as 0.
-void requireNumbers(const ModflowInputReader& reader, const QString& line, bool freeFormat,
-                    std::initializer_list<const char*> names)
+// Field `index` of the line the reader read last, as a whole number or a real; false when the
+// line does not hold it. In free format each field must be there (the engine reads on into the
+// next line otherwise); in fixed columns a blank one reads as 0.
+bool readField(const ModflowInputReader& reader, const QStringList& fields, int index, const char* name,
+               bool freeFormat, bool whole, double& value)
 {
-    const QStringList fields = freeFormat ? ModflowInputReader::freeFields(line)
-                                          : ModflowInputReader::fixedFields(line, 10, int(names.size()));
-    int index = 0;
-    for (const char* name : names) {
-        const QString field = fields.value(index++);
-        if (freeFormat && field.isEmpty())
+    if (index >= fields.size()) {
+        if (freeFormat)
             reader.refuse(QStringLiteral("the line ends before %1").arg(QLatin1String(name)));
-        if (!field.isEmpty())
-            reader.real(field, QLatin1String(name));
+        return false;
     }
+    const QString& field = fields.at(index);
+    if (field.isEmpty())
+        value = 0.0;
+    else
+        value = whole ? reader.integer(field, QLatin1String(name)) : reader.real(field, QLatin1String(name));
+    return true;
+}
+
+// The fields of a data line: free fields as written, or the whole 10-character columns.
+QStringList lineFields(const QString& line, bool freeFormat)
+{
+    return freeFormat ? ModflowInputReader::freeFields(line) : PackageFileSteps::dataFields(line, false);
 }
 
 }  // namespace
+
+void ZModflowPCGPackage::ReadIterationItem(const ModflowInputReader& reader, const QString& item1, bool freeFormat)
+{
+    const QStringList first = lineFields(item1, freeFormat);
+    double mxiter = 0.0, iter1 = 0.0, npcond = 0.0;
+    readField(reader, first, 0, "MXITER", freeFormat, true, mxiter);
+    readField(reader, first, 1, "ITER1", freeFormat, true, iter1);
+    const bool method = readField(reader, first, 2, "NPCOND", freeFormat, true, npcond);
+    if (std::fabs(mxiter) < 1 || std::fabs(iter1) < 1)
+        reader.refuse(QStringLiteral("MXITER is %1 and ITER1 is %2; the engine needs at least one outer and one inner "
+                                     "iteration").arg(std::fabs(mxiter)).arg(std::fabs(iter1)));
+    MXITER = int(std::fabs(mxiter));
+    ITER1 = int(std::fabs(iter1));
+    if (method)
+        NPCOND = std::fabs(npcond) == 2.0 ? 1 : 0;  // anything but the polynomial choice is the Cholesky one
+}
+
+void ZModflowPCGPackage::ReadClosureItem(const ModflowInputReader& reader, const QString& item2, bool freeFormat)
+{
+    const QStringList second = lineFields(item2, freeFormat);
+    double value = 0.0;
+    if (readField(reader, second, 0, "HCLOSE", freeFormat, false, value))
+        HCLOSE = std::fabs(value);
+    if (readField(reader, second, 1, "RCLOSE", freeFormat, false, value))
+        RCLOSE = std::fabs(value);
+    if (readField(reader, second, 2, "RELAX", freeFormat, false, value))
+        RELAX = std::fabs(value);
+    if (readField(reader, second, 3, "NBPOL", freeFormat, true, value))
+        CalculateMaximumEigenvalue = value != 2.0;
+    if (readField(reader, second, 4, "IPRPCG", freeFormat, true, value))
+        IPRPCG = int(value);
+    if (readField(reader, second, 5, "MUTPCG", freeFormat, true, value))
+        MUTPCG = std::fabs(value) > 3.0 ? 0 : int(std::fabs(value));
+    double damp = DAMPPCG;
+    readField(reader, second, 6, "DAMPPCG", freeFormat, false, damp);
+    DAMPPCG = std::fabs(damp);
+    DAMPPCGT = DAMPPCG;
+    // As MODFLOW-2005 reads it: a negative DAMPPCG is followed by the transient damping factor.
+    if (damp < 0 && readField(reader, second, 7, "DAMPPCGT", false, false, value))
+        DAMPPCGT = std::fabs(value);
+}
 
 bool ZModflowPCGPackage::ImportFromModflowFile(QTextStream* log)
 {
@@ -192,16 +198,9 @@ bool ZModflowPCGPackage::ImportFromModflowFile(QTextStream* log)
         ModflowInputReader reader(in, path);
         const bool freeFormat = model && model->freeFormatInput;
         const QString item1 = reader.requiredData(QStringLiteral("MXITER ITER1 NPCOND"));
-        requireNumbers(reader, item1, freeFormat, {"MXITER", "ITER1", "NPCOND"});
-        const QStringList counts = PackageFileSteps::dataFields(item1, freeFormat);
-        const int mxiter = std::abs(PackageFileSteps::fieldInt(counts.value(0)));
-        const int iter1 = std::abs(PackageFileSteps::fieldInt(counts.value(1)));
-        if (mxiter < 1 || iter1 < 1)
-            reader.refuse(QStringLiteral("MXITER is %1 and ITER1 is %2; the engine needs at least one outer and one inner "
-                                         "iteration").arg(mxiter).arg(iter1));
+        ReadIterationItem(reader, item1, freeFormat);
         const QString item2 = reader.required(QStringLiteral("HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"));
-        requireNumbers(reader, item2, freeFormat, {"HCLOSE", "RCLOSE", "RELAX", "NBPOL", "IPRPCG", "MUTPCG", "DAMPPCG"});
-        ReadItems(item1, item2, freeFormat);
+        ReadClosureItem(reader, item2, freeFormat);
         SetBasicSettingsXML();
         return true;
     });

@@ -3,6 +3,8 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 
+class ModflowInputReader;
+
 // Settings of MODFLOW's preconditioned conjugate-gradient solver: its input file and name-file
 // line (only while it is the model's selected solver) and the import of a PCG file.
 class ZModflowPCGPackage : public ZModflowPackage, public ZModflowFileImport
@@ -31,8 +33,11 @@ public:
     // The two data lines of the input file.
     QString Item1Line() const;
     QString Item2Line() const;
-    // Reads the two data lines of a PCG file (free format or 10-character columns).
-    void ReadItems(const QString& item1, const QString& item2, bool freeFormat);
+    // Read the two data lines of a PCG file (free format or 10-character columns), each the line
+    // the reader read last; a field that is no number of its kind, or too few iterations, is
+    // refused.
+    void ReadIterationItem(const ModflowInputReader& reader, const QString& item1, bool freeFormat);
+    void ReadClosureItem(const ModflowInputReader& reader, const QString& item2, bool freeFormat);
 
     qint32 MXITER = 50;
     qint32 ITER1 = 30;

@@ -126,8 +126,9 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
         const QStringList option = ListDataTools::cellFileFields(in.readLine());
         if (!option.isEmpty())
-            NRESOP = PackageFileSteps::fieldInt(option.first());
-        const int count = PackageFileSteps::fieldInt(ListDataTools::cellFileFields(in.readLine()).value(0));
+            NRESOP = ModflowInputReader::integerAt(in, option.first(), QStringLiteral("NRESOP"));
+        const QString countField = ListDataTools::cellFileFields(in.readLine()).value(0);
+        const int count = ModflowInputReader::integerAt(in, countField, QStringLiteral("the cell count"));
         // A line skipped or dropped still counts as one of the file's cells; lines missing at
         // the end read as empty.
         for (int n = 0; n < count && !in.atEnd(); ++n) {
@@ -136,7 +137,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
             if (line.trimmed().startsWith(QLatin1Char('#')) || parts.size() < table.cellFileColumnCount())
                 continue;
             ZModflowRESCell read;
-            table.readCellFileValues(parts, read, &PackageFileSteps::fieldReal, &PackageFileSteps::fieldInt);
+            table.readCellFileValues(in, parts, read);
             if (read.IRESL < 1 || read.IRESL > nlay || read.Row < 0 || read.Row >= nrow || read.Column < 0 ||
                 read.Column >= ncol)
                 continue;

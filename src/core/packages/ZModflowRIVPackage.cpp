@@ -72,8 +72,8 @@ ZModflowRiverCell ZModflowRIVPackage::importedRecord(const ListLine& line, const
     applyConductanceParameter(cell, parameter);
     if (plainFormImport())
         return cell;
-    ZModflowRiverCell::fields().readAuxiliary(0, line.auxiliary, auxIndexRBDTHK, cell);
-    ZModflowRiverCell::fields().readAuxiliary(1, line.auxiliary, auxIndexRIVDEN, cell);
+    ZModflowRiverCell::fields().readAuxiliary(0, line.auxiliaryValues, auxIndexRBDTHK, cell);
+    ZModflowRiverCell::fields().readAuxiliary(1, line.auxiliaryValues, auxIndexRIVDEN, cell);
     return cell;
 }
 

@@ -263,28 +263,30 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
             UserInteraction::error(QStringLiteral("The file does not contain stream data."));
             return false;
         }
-        Reaches.clear();
+        QList<ZModflowSFR2Cell> read;  // the package's reaches stay until the whole file is read
         const QString countLine = in.readLine();
-        const int count = lineFields(countLine).value(0).toInt();
+        const int count =
+            ModflowInputReader::integerAt(in, lineFields(countLine).value(0), QStringLiteral("the reach count"));
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             const QString line = in.readLine();
             const QStringList fields = lineFields(line);
             if (line.startsWith(QLatin1Char('#')) || fields.size() < 3 + reachFields().cellFileColumnCount())
                 continue;
             ZModflowSFR2Cell reach;
-            reach.Layer = fields.at(0).toInt() - 1;
-            reach.Row = fields.at(1).toInt() - 1;
-            reach.Column = fields.at(2).toInt() - 1;
-            reachFields().readCellFileValues(fields.mid(3), reach);
+            reach.Layer = ModflowInputReader::integerAt(in, fields.at(0), QStringLiteral("the layer")) - 1;
+            reach.Row = ModflowInputReader::integerAt(in, fields.at(1), QStringLiteral("the row")) - 1;
+            reach.Column = ModflowInputReader::integerAt(in, fields.at(2), QStringLiteral("the column")) - 1;
+            reachFields().readCellFileValues(in, fields.mid(3), reach);
             reach.dispsf = speciesValues(in.readLine());
             reach.cinitsf = speciesValues(in.readLine());
             if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
                 || reach.Column >= ncol)
                 continue;
             updateCellIndices(reach);
-            Reaches.append(reach);
-            modified = true;
+            read.append(reach);
         }
+        Reaches = read;
+        modified = modified || !read.isEmpty();
     } catch (...) {
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));
         return false;

@@ -1,7 +1,7 @@
 #include "packages/ZModflowSTRCell.h"
 
 #include "packages/CellConcentrations.h"
-#include "packages/PackageFileSteps.h"
+#include "formats/ModflowInputReader.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSTRPackage.h"
 
@@ -91,37 +91,22 @@ const RecordFieldTable<ZModflowSTRCell>& ZModflowSTRCell::fields()
     return table;
 }
 
-int ZModflowSTRCell::wholeNumber(const QString& field)
+void ZModflowSTRCell::readReachValues(const QList<double>& values)
 {
-    bool ok = false;
-    const int value = field.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
-void ZModflowSTRCell::readPlace(const QStringList& f)
-{
-    Layer = wholeNumber(f.value(0)) - 1;
-    Row = wholeNumber(f.value(1)) - 1;
-    Column = wholeNumber(f.value(2)) - 1;
-}
-
-void ZModflowSTRCell::readReachFields(const QStringList& f)
-{
-    readPlace(f);
+    Layer = int(values.value(0)) - 1;
+    Row = int(values.value(1)) - 1;
+    Column = int(values.value(2)) - 1;
     const QList<const RecordField<ZModflowSTRCell>*> columns = fields().listColumnFields();
-    for (int i = 0; i < columns.size(); ++i) {
-        const QString& text = f.value(3 + i);
-        if (columns.at(i)->isWhole())
-            this->*columns.at(i)->wholeMember() = wholeNumber(text);
-        else
-            this->*columns.at(i)->realMember() = PackageFileSteps::fieldReal(text);
-    }
+    for (int i = 0; i < columns.size(); ++i)
+        columns.at(i)->set(*this, values.value(3 + i));
 }
 
-void ZModflowSTRCell::readCellFileFields(const QStringList& f)
+void ZModflowSTRCell::readCellFileFields(QTextStream& in, const QStringList& f)
 {
-    readPlace(f);
-    fields().readCellFileValues(f.mid(3), *this, &PackageFileSteps::fieldReal);
+    Layer = ModflowInputReader::integerAt(in, f.value(0), QStringLiteral("the layer")) - 1;
+    Row = ModflowInputReader::integerAt(in, f.value(1), QStringLiteral("the row")) - 1;
+    Column = ModflowInputReader::integerAt(in, f.value(2), QStringLiteral("the column")) - 1;
+    fields().readCellFileValues(in, f.mid(3), *this);
 }
 
 void ZModflowSTRCell::writeXML(QXmlStreamWriter& w) const

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+class QTextStream;
+
 class QXmlStreamReader;
 class QXmlStreamWriter;
 
@@ -39,17 +41,13 @@ public:
     // Sets a field; the parameter number takes the value truncated toward zero.
     void setFieldValue(int field, double value);
 
-    // The ten fields of a reach line (input items 4b and 6): layer, row and column (1-based),
-    // then the table's list columns (segment, reach, inflow, stage, conductance, streambed
-    // bottom and top). Whole numbers that are no whole numbers read as 0, reals take "D"
-    // exponents, unreadable ones read as 0. Needs ten fields.
-    void readReachFields(const QStringList& fields);
-    // The fourteen fields of a reach file's record: the place, then the table's cell-file
-    // columns, read as a reach line reads them.
-    void readCellFileFields(const QStringList& fields);
-    // A whole number of a stream file's field; empty text or text that is no whole number
-    // (such as "1.0") reads as 0.
-    static int wholeNumber(const QString& field);
+    // The ten values of a reach line (input items 4b and 6), read and checked by the import:
+    // layer, row and column (1-based), then the table's list columns (segment, reach, inflow,
+    // stage, conductance, streambed bottom and top; the whole ones whole numbers).
+    void readReachValues(const QList<double>& values);
+    // The fourteen fields of a reach file's record, the line `in` read last: the place, then the
+    // table's cell-file columns; a field that is no number of its kind is refused.
+    void readCellFileFields(QTextStream& in, const QStringList& fields);
 
     // The "Cell" element of the period document: its attributes are the table's stored form.
     void writeXML(QXmlStreamWriter& writer) const;
@@ -73,8 +71,4 @@ public:
     double rough = 0.0;
     int parameterNumber = 0;
     QList<double> conc;  // per species slot; NoValue where not given
-
-private:
-    // Layer, row and column from the first three fields (1-based).
-    void readPlace(const QStringList& fields);
 };

@@ -152,7 +152,8 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
             return false;
         }
         m_PeriodData.Reaches.clear();
-        const int count = ZModflowSTRCell::wholeNumber(ListDataTools::cellFileFields(in.readLine()).value(0));
+        const int count = ModflowInputReader::integerAt(in, ListDataTools::cellFileFields(in.readLine()).value(0),
+                                                        QStringLiteral("the reach count"));
         bool accepted = false;
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             line = in.readLine();
@@ -160,7 +161,7 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
             if (line.trimmed().startsWith(QLatin1Char('#')) || f.size() < 3 + ZModflowSTRCell::fields().cellFileColumnCount())
                 continue;
             ZModflowSTRCell reach;
-            reach.readCellFileFields(f);
+            reach.readCellFileFields(in, f);
             if (reach.Layer < 0 || reach.Layer >= nlay || reach.Row < 0 || reach.Row >= nrow || reach.Column < 0
                 || reach.Column >= ncol)
                 continue;

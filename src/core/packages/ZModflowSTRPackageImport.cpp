@@ -65,16 +65,20 @@ public:
         throw ModflowReadError(ModflowInputReader::location(m_fileName, m_number) + QStringLiteral(": ") + problem);
     }
     // A field that must hold a number: a blank fixed column reads 0, as the engine reads it;
-    // anything else that is no finite number (NaN, infinity, overflow, text) is refused.
-    void requireNumber(const QString& field, const char* what, bool whole) const
+    // anything else that is no finite number (NaN, infinity, overflow, text), or no whole
+    // number in the range of int where one is read, is refused.
+    double number(const QString& field, const char* what, bool whole) const
     {
         if (field.trimmed().isEmpty())
-            return;
+            return 0.0;
         int integer = 0;
         double real = 0.0;
         if (whole ? !ModflowInputReader::toInteger(field, integer) : !ModflowInputReader::toReal(field, real))
             refuse(ModflowInputReader::notANumber(field, QLatin1String(what)));
+        return whole ? integer : real;
     }
+    int whole(const QString& field, const char* what) const { return int(number(field, what, true)); }
+    double real(const QString& field, const char* what) const { return number(field, what, false); }
     qint64 fileSize() const { return m_in.device() ? m_in.device()->size() : 0; }
 
 private:
@@ -102,9 +106,10 @@ bool readStrReachLine(const StrImportLines& lines, const QString& line, bool fre
     // The place, segment and reach are named in words; the reals by their headings.
     const char* const names[] = {"the layer", "the row", "the column", "the segment", "the reach"};
     const QList<const RecordField<ZModflowSTRCell>*> columns = ZModflowSTRCell::fields().listColumnFields();
+    QList<double> values;
     for (int i = 0; i < 10; ++i)
-        lines.requireNumber(f.at(i), i < 5 ? names[i] : columns.at(i - 3)->listHeading(), i < 5);
-    reach.readReachFields(f);
+        values << lines.number(f.at(i), i < 5 ? names[i] : columns.at(i - 3)->listHeading(), i < 5);
+    reach.readReachValues(values);
     return true;
 }
 
@@ -124,8 +129,7 @@ bool readStrChannelLine(const StrImportLines& lines, const QString& line, bool f
     }
     const QList<const RecordField<ZModflowSTRCell>*> channel = ZModflowSTRCell::fields().listColumnFields(1);
     for (int i = 0; i < channel.size(); ++i) {
-        lines.requireNumber(f.at(i), channel.at(i)->listHeading(), false);
-        channel.at(i)->set(reach, PackageFileSteps::fieldReal(f.at(i)));
+        channel.at(i)->set(reach, lines.real(f.at(i), channel.at(i)->listHeading()));
     }
     reach.rough /= manningConstant;
     return true;
@@ -140,8 +144,7 @@ bool readStrTributaryLine(const StrImportLines& lines, const QString& line, bool
         return false;
     for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i) {
         const QString field = freeFormat ? f.at(i) : strColumns(line, 5 * i + 1, 5 * i + 5);
-        lines.requireNumber(field, "Itrib", true);
-        segment.tribs[i] = ZModflowSTRCell::wholeNumber(field);
+        segment.tribs[i] = lines.whole(field, "Itrib");
     }
     return true;
 }
@@ -154,8 +157,7 @@ void readStrDiversionLine(const StrImportLines& lines, const QString& line, bool
     const QString field = freeFormat ? f.value(0) : strColumns(line, 1, 10);
     if (freeFormat && f.isEmpty())
         return;
-    lines.requireNumber(field, "Iupseg", true);
-    segment.Iupseg = ZModflowSTRCell::wholeNumber(field);
+    segment.Iupseg = lines.whole(field, "Iupseg");
 }
 
 QList<ZModflowStreamSegment> newStrSegments(int count)
@@ -211,10 +213,8 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         NPSTR = 0;
         if (!modflow96 && line.contains(QLatin1String("PARAMETER"))) {
             const QStringList items = strItems(line);
-            lines.requireNumber(items.value(1), "NPSTR", true);
-            lines.requireNumber(items.value(2), "MXL", true);
-            NPSTR = ZModflowSTRCell::wholeNumber(items.value(1));
-            MXL = ZModflowSTRCell::wholeNumber(items.value(2));
+            NPSTR = lines.whole(items.value(1), "NPSTR");
+            MXL = lines.whole(items.value(2), "MXL");
             line = lines.next(QStringLiteral("item 2"));
         }
         // Item 1 (MODFLOW-96) or item 2.
@@ -226,17 +226,16 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         const auto present = [&](int index) { return !freeFormat || index < headerItems.size(); };
         const char* const headerNames[] = {"MXACTS", "NSS", "NTRIB", "NDIV", "ICALC", "CONST", "ISTCB1", "ISTCB2"};
         for (int i = 0; i < 8; ++i)
-            if (present(i))
-                lines.requireNumber(headerField(i), headerNames[i], i != 5);
+            lines.number(headerField(i), headerNames[i], i != 5);
         for (int i = 0; i < 5; ++i)
             if (present(i))
-                *wholeMembers[i] = ZModflowSTRCell::wholeNumber(headerField(i));
+                *wholeMembers[i] = lines.whole(headerField(i), headerNames[i]);
         if (present(5))
-            CONST = PackageFileSteps::fieldReal(headerField(5));
+            CONST = lines.real(headerField(5), "CONST");
         if (present(6))
-            ISTCB1 = ZModflowSTRCell::wholeNumber(headerField(6));
+            ISTCB1 = lines.whole(headerField(6), "ISTCB1");
         if (present(7))
-            ISTCB2 = ZModflowSTRCell::wholeNumber(headerField(7));
+            ISTCB2 = lines.whole(headerField(7), "ISTCB2");
         if (CONST == 0.0)
             CONST = 1.0;
         // Every segment has a reach line at least: more segments than the file has bytes are
@@ -287,8 +286,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             data.Segments = newStrSegments(NSS);
             const QString item5 = lines.next(QStringLiteral("item 5 of stress period %1").arg(p + 1));
             const QString itmpField = freeFormat ? strItems(item5).value(0) : strColumns(item5, 1, 10);
-            lines.requireNumber(itmpField, "ITMP", true);
-            const int itmp = ZModflowSTRCell::wholeNumber(itmpField);
+            const int itmp = lines.whole(itmpField, "ITMP");
             if (modflow96) {
                 SetPeriodStatus(p, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
                 if (itmp < 0)

@@ -207,8 +207,11 @@ void ZModflowSUBPackage::importMaterialZones(ModflowInputReader& reader, QTextSt
             if (fields.size() < 3)
                 ModflowInputReader::refuseAt(
                     in, QStringLiteral("DP of material zone %1 needs three values").arg(zone + 1));
-            DP.insert(zone, {PackageFileSteps::fieldReal(fields.at(0)), PackageFileSteps::fieldReal(fields.at(1)),
-                             PackageFileSteps::fieldReal(fields.at(2))});
+            const auto value = [&](int i, const char* name) {
+                const QString what = QStringLiteral("%1 of material zone %2").arg(QLatin1String(name)).arg(zone + 1);
+                return ModflowInputReader::realAt(in, fields.at(i), what);
+            };
+            DP.insert(zone, {value(0, "Kv"), value(1, "Sske"), value(2, "Sskv")});
         }
     } catch (const ModflowReadError&) {
         log << "[Failed]\r\n";

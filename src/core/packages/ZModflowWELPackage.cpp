@@ -91,7 +91,7 @@ void ZModflowWELPackage::importedHeader(const ListFileHeader& header)
         model->GetMt3dData()->WELDENS = 1;
 }
 
-bool ZModflowWELPackage::importedOptionLine(const QString& line, QTextStream& log)
+bool ZModflowWELPackage::importedOptionLine(const ImportLines& lines, const QString& line, QTextStream& log)
 {
     if (line.contains(QLatin1String("TABFILES"))) {
         log << "    The TABFILES option is not supported.\r\n";
@@ -99,7 +99,7 @@ bool ZModflowWELPackage::importedOptionLine(const QString& line, QTextStream& lo
     }
     const QStringList fields = freeFields(line);
     if ((line.contains(QLatin1String("SPECIFY")) || line.contains(QLatin1String("PHIRAMP"))) && fields.size() >= 2)
-        m_PHIRAMP = PackageFileSteps::fieldReal(fields.at(1));
+        m_PHIRAMP = lines.real(fields.at(1), QStringLiteral("PHIRAMP"));
     return true;
 }
 
@@ -111,8 +111,8 @@ ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const Impo
         well.Q *= parameter->parameter->Parval;
         well.parameterNumber = parameter->instanceNumber;
     }
-    if (m_DensityColumn >= 0 && m_DensityColumn < line.auxiliary.size())
-        well.density = PackageFileSteps::fieldReal(line.auxiliary.at(m_DensityColumn));
+    if (m_DensityColumn >= 0 && m_DensityColumn < line.auxiliaryValues.size())
+        well.density = line.auxiliaryValues.at(m_DensityColumn);
     if (m_NameColumn >= 0 && m_NameColumn < line.auxiliary.size())
         well.name = line.auxiliary.at(m_NameColumn);
     return well;

@@ -80,7 +80,7 @@ protected:
     }
     QStringList ownAuxiliaryNames() const override { return {"WELDENS", "WELLID", "WELLNAME"}; }
     bool keepsOtherAuxiliary() const override { return true; }
-    bool importedOptionLine(const QString& line, QTextStream& log) override;
+    bool importedOptionLine(const ImportLines& lines, const QString& line, QTextStream& log) override;
     ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
     ListLineForm listLineForm() const override { return {"WEL_"}; }

@@ -170,7 +170,7 @@ TEST_F(MNW1Package, HeaderRecordsFollowTheSettings)
     EXPECT_EQ(lines.at(6), QStringLiteral("FILE:MNW1_BYNODE.txt BYNODE:318 ALLTIME"));
 }
 
-TEST_F(MNW1Package, InputFileWritesEachWellsNodesInGridOrder)
+TEST_F(MNW1Package, InputFileWritesTheNodesInTheirOrderEachWellTogether)
 {
     ZModflowMNW1Well single = wellNamed(QStringLiteral("W1"), false, true);
     ZModflowMNW1Well multi = wellNamed(QStringLiteral("W2"), true, false);
@@ -180,7 +180,7 @@ TEST_F(MNW1Package, InputFileWritesEachWellsNodesInGridOrder)
 
     Node pumping = node(2, 9, 11, -500, single.GUID);
     pumping.Rw = 0.1;
-    Node lower = node(1, 4, 4, -200, multi.GUID);  // entered first, written second
+    Node lower = node(1, 4, 4, -200, multi.GUID);  // entered first, written first: the well's limit
     lower.Rw = 0.2;
     lower.IsHeadLimitOn = true;
     lower.Hlim = 15;
@@ -216,8 +216,8 @@ TEST_F(MNW1Package, InputFileWritesEachWellsNodesInGridOrder)
         "#5. Layer Row Column Qdes [MN or MULTI] QWval Rw Skin Hlim Href [DD] Iqwgrp  Cp: C [QCUT or Q-%CUT: Qfrcmn "
         "Qfrcmx] SITE: MNWsite",
         "3 10 12 -500 1 0.1 0 -1E26 0 1 SITE:W1",
-        "1 5 5 -100 1 0.2 0 -1E26 0 7",
-        "2 5 5 -200 MN 1 0.2 0 15 0 2 QCUT: 50 100",
+        "2 5 5 -200 1 0.2 0 15 0 1 QCUT: 50 100",
+        "1 5 5 -100 MN 1 0.2 0 -1E26 0 7",
         "1 1 1 1E-20 1 0 0 1E26 0 1 Q-%CUT: 0 0 SITE:W3",
         "2 1 1 30 MN 1 0 0 1E26 0 2",
         "#____ Stress Period 3 ____",
@@ -271,8 +271,7 @@ TEST_F(MNW1Package, ImportReadsNodesIntoWells)
     EXPECT_EQ(a.QWval, 0.5);
     EXPECT_EQ(a.CWCMethod, Node::FromRadius);
     EXPECT_EQ(a.Rw, 0.2);
-    EXPECT_TRUE(a.IsHeadLimitOn);
-    EXPECT_EQ(a.Hlim, -1e26);
+    EXPECT_FALSE(a.IsHeadLimitOn) << "-1E26 for a pumping node is the engine's own \"no limit\"";
     EXPECT_EQ(a.Iqwgrp, 1);
     ASSERT_TRUE(wellOf(a));
     EXPECT_EQ(wellOf(a)->WellName, QStringLiteral("WELLA"));
@@ -305,14 +304,57 @@ TEST_F(MNW1Package, ImportReadsNodesIntoWells)
     EXPECT_EQ(wellOf(first.at(5))->WellName, QStringLiteral("MNDD"));
     EXPECT_FALSE(first.at(5).DD);
 
-    // ITMP -1 reuses, ADD after it starts from nothing; a percent DEFAULT limit goes to later lines.
+    // ITMP -1 reuses, ADD after it adds to the reused nodes (as the engine keeps its count); a
+    // percent DEFAULT limit goes to later lines.
     EXPECT_FALSE(mnw->PeriodInUse(1));
     const QVector<Node> third = period(2);
-    ASSERT_EQ(third.size(), 2);
-    EXPECT_TRUE(third.at(1).IsQLimitOn);
-    EXPECT_TRUE(third.at(1).UseQCutPercentage);
-    EXPECT_EQ(third.at(1).Qfrcmn, 10);
-    EXPECT_EQ(third.at(1).Qfrcmx, 90);
+    ASSERT_EQ(third.size(), 8);
+    EXPECT_EQ(third.at(0).cellindex3D, a.cellindex3D);
+    EXPECT_TRUE(third.at(7).IsQLimitOn);
+    EXPECT_TRUE(third.at(7).UseQCutPercentage);
+    EXPECT_EQ(third.at(7).Qfrcmn, 10);
+    EXPECT_EQ(third.at(7).Qfrcmx, 90);
+}
+
+// The engine's reading of the loss type, of a node's values after Cp and QCUT, of MN without a
+// radius and of a single QCUT value.
+TEST_F(MNW1Package, ImportReadsLinesAsTheEngineReadsThem)
+{
+    struct Loss {
+        const char* line;
+        int type;
+        double exponent;
+    };
+    for (const Loss& l : {Loss{"LINEAR 2.5", ZModflowMNW1Package::Nonlinear, 2.5},
+                          Loss{"NONLINEAR", ZModflowMNW1Package::Linear, 0},
+                          Loss{"NonLinear: 0.5", ZModflowMNW1Package::Skin, 0},
+                          Loss{"use SKIN ! or LINEAR", ZModflowMNW1Package::Skin, 0}}) {
+        SCOPED_TRACE(l.line);
+        mnw->exponent = 0;
+        ASSERT_TRUE(import(QStringLiteral("5 308 1\n%1\n0\n-1\n-1\n").arg(l.line))) << logText.toStdString();
+        EXPECT_EQ(mnw->lossType, l.type);
+        EXPECT_EQ(mnw->exponent, l.exponent);
+    }
+    ASSERT_TRUE(import("5 308 1\nSKIN\n3\n"
+                       "1 1 1 -100 1 0.1 0 QCUT: 50 100 SITE:Low\n"
+                       "2 1 1 -100 MN 1 0 0\n"
+                       "1 2 2 -10 1 0.1 0 q-%cut: 20\n"
+                       "-1\n-1\n"))
+        << logText.toStdString();
+    const QVector<Node> nodes = period(0);
+    ASSERT_EQ(nodes.size(), 3);
+    // Three positional values: QCUT's numbers are Hlim and Href too, as the engine takes them.
+    EXPECT_TRUE(nodes.at(0).IsHeadLimitOn);
+    EXPECT_EQ(nodes.at(0).Hlim, 50);
+    EXPECT_EQ(nodes.at(0).Href, 100);
+    EXPECT_EQ(nodes.at(0).QfrcmxD, 100);
+    EXPECT_EQ(wellOf(nodes.at(0))->WellName, QStringLiteral("Low"));
+    EXPECT_FALSE(wellOf(nodes.at(0))->exclude) << "a labelled well is written with its label";
+    // MN on a node without a radius starts a well of its own.
+    EXPECT_NE(nodes.at(1).WellGUID, nodes.at(0).WellGUID);
+    EXPECT_EQ(nodes.at(1).QWval, 1);
+    EXPECT_EQ(nodes.at(2).Qfrcmn, 20);
+    EXPECT_EQ(nodes.at(2).Qfrcmx, 20) << "one value is both limits";
 }
 
 TEST_F(MNW1Package, ImportRefusals)
@@ -326,6 +368,17 @@ TEST_F(MNW1Package, ImportRefusals)
         {"5 308 1\nSKIN\n1\n4 1 1 -5 1 0.1 0\n", "outside the model grid"},
         {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n", "....Failed: "},
         {"5 308 1\nSKIN\n1\n0\n", "....Failed: "},  // the file ends in period 2
+        // What the engine stops on, or reads as something else than it shows.
+        {"1 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n1 1 2 -5 1 0.1 0\n-1\n-1\n",
+         ", line 3: stress period 1 holds 2 well nodes, more than MXMNW (1)"},
+        {"5 308 1\nNONLINEAR 3.7\n0\n-1\n-1\n", ", line 2: the well-loss exponent 3.7 exceeds the engine's maximum of 3.6"},
+        {"5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0\n\n-1\n-1\n",
+         ", line 5: a blank line stands where node 2 of 2 of stress period 1 is expected"},
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 SKINFACTOR\n-1\n-1\n", "\"SKINFACTOR\" is not a finite number"},
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 1E26 0 1e10\n-1\n-1\n", "Iqwgrp is 1e+10, beyond the range"},
+        {"5 308 1\nSKIN\n1\n1 1 1 -5 1 0.1 0 QCUT:\n-1\n-1\n", "QCUT or Q-%CUT is not followed by Qfrcmn"},
+        {"5 308 1\nSKIN\nabc\n-1\n-1\n", "\"ABC\" is not a finite number (expected ITMP)"},
+        {"5 308 1 REF SP\nSKIN\n0\n-1\n-1\n", "REFerence SP is not followed by the stress period"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -333,11 +386,12 @@ TEST_F(MNW1Package, ImportRefusals)
         EXPECT_FALSE(import(c.text));
         EXPECT_TRUE(logText.contains(c.logged)) << logText.toStdString();
     }
-    // A node whose numbers cannot be read is skipped and logged.
+    // A node whose numbers cannot be read is refused (the engine stops on it), and nothing kept.
     logText.clear();
-    ASSERT_TRUE(import("5 308 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
-    EXPECT_TRUE(logText.contains("....Skip line #4")) << logText.toStdString();
-    EXPECT_EQ(period(0).size(), 1);
+    EXPECT_FALSE(import("5 308 1\nSKIN\n2\n1 x 1 -5 1 0.1 0\n1 1 1 -5 1 0.1 0\n-1\n-1\n"));
+    EXPECT_TRUE(logText.contains(", line 4: \"X\" is not a finite number (expected the row of the node)"))
+        << logText.toStdString();
+    EXPECT_TRUE(period(0).isEmpty());
 }
 
 TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
@@ -371,7 +425,8 @@ TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)
         EXPECT_EQ(a.Rw, b.Rw);
         EXPECT_EQ(a.CWC, b.CWC);
         EXPECT_EQ(a.B, b.B);
-        if (b.IsHeadLimitOn) {  // a limit that is off is written as +-1E26, which reads as a limit
+        EXPECT_EQ(a.IsHeadLimitOn, b.IsHeadLimitOn);  // no limit is written as +-1E26 and read so
+        if (b.IsHeadLimitOn) {
             EXPECT_EQ(a.Hlim, b.Hlim);
         }
         EXPECT_EQ(a.Href, b.Href);

@@ -156,7 +156,7 @@ TEST_F(SFR2Editing, ReachFileReadingRules)
                              "1,2,3,4,5,1,2,3,4,5,6,7,8,9,10,\r\n" + values +
                              "0,1,1,1,1,1,1,1,1,1,1,1,1,1,1,\r\n" + values +
                              "2,3,1,1,1,1,1,1,1,1,1,1,1,1,1,\r\n" + values +
-                             "2,1,1,6,2,1,1,1,1,1,1,1,1,1,x,\r\n" + values);
+                             "2,1,1,6,2,1,1,1,1,1,1,1,1,1,0,\r\n" + values);
     sfr->Reaches = {reachAt(0, 0, 0)};
     ASSERT_TRUE(sfr->ImportReachFile(path("mixed.SFR2Cells")));
     ASSERT_EQ(sfr->Reaches.size(), 2);
@@ -168,6 +168,15 @@ TEST_F(SFR2Editing, ReachFileReadingRules)
     EXPECT_EQ(sfr->Reaches.at(0).cinitsf.at(0), 3);
     EXPECT_EQ(sfr->Reaches.at(1).iseg, 6);
     EXPECT_EQ(sfr->Reaches.at(1).parameterNumber, 0);
+
+    // A field that is no number refuses the file, naming its line; the reaches stay.
+    write("junk.SFR2Cells", "#Reaches of SFR2 Package\r\n1.0\r\n1\r\n1,1,1,1,1,1,1,1,1,1,1,1,1,1,x,\r\n" + values);
+    EXPECT_FALSE(sfr->ImportReachFile(path("junk.SFR2Cells")));
+    EXPECT_EQ(sfr->Reaches.size(), 2);
+    ASSERT_EQ(interaction.messages.size(), 1);
+    EXPECT_TRUE(interaction.messages.at(0).contains("junk.SFR2Cells, line 4: \"x\" is not a finite number"))
+        << interaction.messages.at(0).toStdString();
+    interaction.messages.clear();
 
     write("counted.SFR2Cells", "#Reaches of SFR2 Package\r\n1.0\r\n3\r\n# comment\r\n"
                                "1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,\r\n" + values +

@@ -687,7 +687,8 @@ TEST_F(STRPackage, ReachFileRoundTripAndItsRecords)
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0), a);
     EXPECT_TRUE(str->modified);
 
-    // The older marker, a comment line that uses up a record, records outside the grid.
+    // The older marker, a comment line that uses up a record, a record outside the grid; a
+    // layer written "1.0" is layer 1.
     testsupport::writeWholeFile(path, "# header\n#periodData.reaches\n1.0\n4\n"
                                       "# a comment\n"
                                       "2 1 1 1 1 0 0 0 0 0 0 0 0 0\n"
@@ -695,8 +696,9 @@ TEST_F(STRPackage, ReachFileRoundTripAndItsRecords)
                                       "1 2 3 1 1 0 0 0 0 0 0 0 0 0\n"
                                       "1 1 1 1 1 0 0 0 0 0 0 0 0 0\n");
     ASSERT_TRUE(str->ImportReaches(path));
-    ASSERT_EQ(str->m_PeriodData.Reaches.size(), 1);
-    EXPECT_EQ(str->m_PeriodData.Reaches.first().Column, 2);
+    ASSERT_EQ(str->m_PeriodData.Reaches.size(), 2);
+    EXPECT_EQ(str->m_PeriodData.Reaches.first().Layer, 0);
+    EXPECT_EQ(str->m_PeriodData.Reaches.last().Column, 2);
 }
 
 // The import dialog's start and end rows and columns place a smaller matrix on the grid and

@@ -1,3 +1,4 @@
+#include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 
 #include "core/transport/TransportTestProject.h"
@@ -88,9 +89,13 @@ TEST_F(Mt3dArrayRecordsTest, NumbersKeepTheirFields)
         EXPECT_EQ(Mt3dArrayRecords::realField(c.value).size(), 10);
     }
     EXPECT_EQ(Mt3dArrayRecords::realFieldLowerExponent(1e-5), "     1e-05");
-    EXPECT_EQ(Mt3dArrayRecords::fieldReal(" 1.0D-5 "), 1e-5);
-    EXPECT_EQ(Mt3dArrayRecords::fieldReal("2.5d2"), 250.0);
-    EXPECT_EQ(Mt3dArrayRecords::fieldReal("MIXELM"), 0.0);
+    // The fields read back as the engines read them; a word is no number.
+    double value = 0.0;
+    EXPECT_TRUE(ModflowInputReader::toReal(QStringLiteral(" 1.0D-5 "), value));
+    EXPECT_EQ(value, 1e-5);
+    EXPECT_TRUE(ModflowInputReader::toReal(QStringLiteral("2.5d2"), value));
+    EXPECT_EQ(value, 250.0);
+    EXPECT_FALSE(ModflowInputReader::toReal(QStringLiteral("MIXELM"), value));
 }
 
 TEST_F(Mt3dArrayRecordsTest, StoredArrayOrItsDefault)

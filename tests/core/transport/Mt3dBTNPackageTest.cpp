@@ -215,4 +215,39 @@ TEST_F(BTNPackageTest, ImportRefusesAnotherGridOrTooManySpecies)
     EXPECT_FALSE(transport.DryCell);
 }
 
+// A field that is no number of its kind (NaN, an overflow, a word, a fraction where a whole
+// number stands) is refused naming its line and what was expected; none reads as 0.
+TEST_F(BTNPackageTest, ImportRefusesFieldsThatAreNoNumbers)
+{
+    transport.CINACT = -999;
+    const QStringList written = writtenLines();
+    struct Case {
+        const char* comment;  // the damaged line ends with it
+        int field;            // the 10-column field replaced
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"--14. CINACT, THKMIN", 0, "       nan", "\"nan\" is not a finite number (expected CINACT)"},
+        {"--16. NPRS", 0, "       abc", "\"abc\" is not a finite number (expected NPRS)"},
+        {" -- 18. NOBS, NPROBS", 0, "       2.5", "\"2.5\" is not a finite number (expected NOBS)"},
+        {" -- 23. DT0, MXSTRN, TTSMULT, TTSMAX for Period 1", 2, "     1e400",
+         "\"1e400\" is not a finite number (expected TTSMULT)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.comment);
+        QStringList damaged = written;
+        int line = 0;
+        while (line < damaged.size() && !damaged.at(line).endsWith(QLatin1String(c.comment)))
+            ++line;
+        ASSERT_LT(line, damaged.size());
+        damaged[line].replace(c.field * 10, 10, QLatin1String(c.text));
+        QString log;
+        transport.CINACT = 7;
+        EXPECT_FALSE(import(damaged.join("\r\n"), &log));
+        EXPECT_TRUE(log.contains(QStringLiteral("in.btn, line %1: %2").arg(line + 1).arg(QLatin1String(c.reason))))
+            << log.toStdString();
+    }
+}
+
 }  // namespace
