@@ -182,13 +182,13 @@ void addGageCalibration(ZModflowData& model, const GageValues& values, int itera
         point.id = reachPointId(kGagedReaches[i]);
         point.name = QStringLiteral("FLOW%1").arg(kGagedReaches[i]);
         point.mercator = model.discretization->GetPointInCell(kGageColumns - kGagedReaches[i], kStreamRow, 0.5, 0.5);
-        addObservationPoint(model, point, ZObservation::Streamflow, {observed(1.0, values.flows[i], 0.01)});
+        addObservationPoint(model, point, ZObservation::Streamflow, {sample(1.0, values.flows[i], 0.01)});
     }
     ObservationPoint lake;
     lake.id = kLakePointId;
     lake.name = "POND";
     lake.mercator = model.discretization->GetPointInCell(kLakeColumns.first(), kLakeRows.first(), 1.0, 1.0);
-    addObservationPoint(model, lake, ZObservation::Stage, {observed(1.0, values.stage)});
+    addObservationPoint(model, lake, ZObservation::Stage, {sample(1.0, values.stage)});
     setParameters(*model.GetPestData(), kGageKnown, {{"HK_1", 30.0}, {"RCH_1", 0.001 / 3}}, iterations);
 }
 

@@ -4,6 +4,7 @@
 // conductivities and recharge, and its PEST set-up a factor of 3 off, for the runs of a real
 // PEST-compatible engine (PEST++ "pestpp-glm") on the PEST files the program builds.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/pest/PestTestProject.h"
 #include "model/ModelTime.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -189,15 +190,6 @@ inline void addObservationPoint(ZModflowData& model, const ObservationPoint& poi
     ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&model, ZObservation::typeKey(kind), series, point.id, QString()));
 }
 
-inline TimeValue observed(double time, double value, double weight = 1.0)
-{
-    TimeValue sample;
-    sample.elapsedTime = time;
-    sample.observedValue = value;
-    sample.weight = weight;
-    return sample;
-}
-
 // The bores as the model's observation points, each with its head at the end of the day; the
 // three parameters a factor of 3 from the known values. PEST++ brings the twin's phi near 1E-9
 // in seven iterations and then goes on with runs that gain nothing; PEST takes thirteen.
@@ -211,7 +203,7 @@ inline void addCalibration(ZModflowData& model, const QList<double>& heads, int 
         point.name = bore.name;
         point.mercator = model.discretization->GetPointInCell(bore.column, bore.row, 0.5, 0.5);
         point.Layer = 0;
-        addObservationPoint(model, point, ZObservation::Head, {observed(1.0, heads[i])});
+        addObservationPoint(model, point, ZObservation::Head, {sample(1.0, heads[i])});
     }
     setParameters(*model.GetPestData(), kKnown, {{"HK_1", 30.0}, {"HK_2", 40.0 / 3}, {"RCH_1", 0.003}}, iterations);
 }
