@@ -1,13 +1,14 @@
 // A built PEST set-up checked by PEST's own PESTCHEK, when it is there (GV_ENGINE_DIR or PATH):
-// one with each observation kind the program writes, and one with all of them. The engine-free
-// checks of the same rules are in tests/core/pest.
+// one with each observation kind the program writes, and one with all of them; no error and no
+// warning (what PESTCHEK 13.x reports on the control-data line, and why: engines/PestchekRun.h).
+// The engine-free checks of the same rules are in tests/core/pest.
 #include "core/model/GagedPackage.h"
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
+#include "engines/PestchekRun.h"
 #include "support/EngineRun.h"
 #include "support/RecordingInteraction.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,12 +80,7 @@ TEST(PestCheck, PestchekFindsNoErrorForEveryObservationKind)
 
         if (testsupport::enginePath("pestchek").isEmpty())
             continue;
-        QProcess check;
-        check.setWorkingDirectory(project.modelFolder);
-        check.start(testsupport::enginePath("pestchek"), {"pest.pst"});
-        ASSERT_TRUE(check.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(check.readAll());
-        EXPECT_TRUE(output.contains("No errors encountered", Qt::CaseInsensitive)) << output.toStdString();
+        pestchek::expectNoFinding(project.modelFolder);
     }
     GV_SKIP_WITHOUT_ENGINE("pestchek");
 }

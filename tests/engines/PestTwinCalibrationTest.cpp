@@ -5,13 +5,13 @@
 // The same parallel run through the model item's BeoPEST run is in tests/gui/pest.
 #include "core/model/ModelTestProject.h"
 #include "core/pest/PestTwin.h"
+#include "engines/PestchekRun.h"
 #include "app/ZAppContext.h"
 #include "runs/PestRunSteps.h"
 #include "support/FolderProcesses.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -121,18 +121,13 @@ TEST_F(PestTwinCalibrationTest, AStoppedParallelRunLeavesNoProcess)
     EXPECT_TRUE(processesLeftIn(modelFolder, 15000).isEmpty());
 }
 
-// PEST's own check of the twin's files: the model command and the engines are not needed.
+// PEST's own check of the twin's files (engines/PestchekRun.h): the model command and the
+// engines are not needed.
 TEST_F(PestTwinCalibrationTest, PestchekFindsNoErrorInTheTwinsFiles)
 {
     GV_SKIP_WITHOUT_ENGINE("pestchek");
     buildCalibration({21, 22, 23, 24, 25, 26});
-    QProcess check;
-    check.setWorkingDirectory(modelFolder);
-    check.start(enginePath("pestchek"), {"pest.pst"});
-    ASSERT_TRUE(check.waitForFinished(60000));
-    const QString output = QString::fromLocal8Bit(check.readAll());
-    EXPECT_TRUE(output.contains("No errors encountered", Qt::CaseInsensitive)) << output.toStdString();
-    EXPECT_TRUE(output.contains("No warnings", Qt::CaseInsensitive)) << output.toStdString();
+    pestchek::expectNoFinding(modelFolder);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // conductivities and recharge, and its PEST set-up a factor of 3 off, for the runs of a real
 // PEST-compatible engine (PEST++ "pestpp-glm") on the PEST files the program builds.
 #include "core/packages/BasicPackagesProject.h"
+#include "core/pest/PestTestProject.h"
 #include "model/ModelTime.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -83,6 +84,28 @@ inline void store(ZModflowData& model, const QString& key, int layer, int period
     ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", key, layer, period, -1, values)) << key.toStdString();
 }
 
+// The model's times in days from midnight of 1 January 2000.
+inline void startInDaysOn2000(ZModflowData& model)
+{
+    model.timeUnit = 3;
+    model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+    ModelTime::updatePeriodTimes(model.discretization->periods, model.m_startDateTime, model.timeUnit);
+}
+
+// The last step of shaping a twin: a solver as fine as the derivatives PEST takes need (far finer
+// than the estimates' 1 %), and every package's file written at the next build.
+inline void finishShape(ZModflowData& model)
+{
+    auto* solver = static_cast<ZModflowPCGPackage*>(model.typedPackage(ZModflowData::PackageKind::PCG));
+    ASSERT_TRUE(solver);
+    solver->HCLOSE = 1e-6;
+    solver->RCLOSE = 1e-3;
+    solver->MXITER = 200;
+    solver->SetBasicSettingsXML();
+    for (ZModflowPackage* package : model.packages)
+        package->rebuildInputFile = true;
+}
+
 // Makes a new model of one layer of 20 x 15 cells (uniformGrid) the twin: confined, 10 m thick,
 // one steady day from 1 January 2000, heads fixed at 20 along the western edge, recharge
 // everywhere (parameter 1), a well taking 2000 m3/d in the east, the conductivity in two halves
@@ -92,9 +115,7 @@ inline void shapeModel(ZModflowData& model)
     ZModflowDiscretization& dis = *model.discretization;
     ASSERT_EQ(dis.NCOL * dis.NROW, kColumns * kRows);
     dis.layers[0].LAYTYP = 0;
-    model.timeUnit = 3;
-    model.m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
-    ModelTime::updatePeriodTimes(dis.periods, model.m_startDateTime, model.timeUnit);
+    startInDaysOn2000(model);
     const int cells = kColumns * kRows;
     QList<double> ibound = filled(cells, 1.0), conductivity, zones;
     for (int row = 0; row < kRows; ++row)
@@ -116,15 +137,7 @@ inline void shapeModel(ZModflowData& model)
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
     auto* wells = new ZModflowWELPackage(&model);  // owned by the model
     ASSERT_TRUE(wells->SaveCells(0, {ZModflowWell(0, 7, 15, -2000.0, 0.0)}, true));
-    // The derivatives PEST takes need heads far finer than the estimates' 1 %.
-    auto* solver = static_cast<ZModflowPCGPackage*>(model.typedPackage(ZModflowData::PackageKind::PCG));
-    ASSERT_TRUE(solver);
-    solver->HCLOSE = 1e-6;
-    solver->RCLOSE = 1e-3;
-    solver->MXITER = 200;
-    solver->SetBasicSettingsXML();
-    for (ZModflowPackage* package : model.packages)
-        package->rebuildInputFile = true;
+    finishShape(model);
 }
 
 // The heads of the bores in a MODFLOW-2005 run of the model as it is (the known values).
@@ -147,14 +160,42 @@ inline QList<double> knownHeads(ZModflowData& model, const QString& mf2005)
     return values;
 }
 
+// The parameters of a twin in estimation mode, log-transformed between a hundredth and a hundred
+// times their known values, each starting from its value in `starts`; `iterations` is NOPTMAX.
+inline void setParameters(PestData& pest, const QMap<QString, double>& known, const QMap<QString, double>& starts,
+                          int iterations)
+{
+    pest.OperationMode = 0;
+    pest.controlData->NOPTMAX = iterations;
+    QList<PestParameter>& parameters = pest.parameters->parameters;
+    parameters.clear();
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
+        PestParameter parameter;
+        parameter.PARNME = it.key();
+        parameter.PARTRANS = PestParameter::Log;
+        parameter.PARVAL1 = starts.value(it.key());
+        parameter.PARLBND = it.value() / 100;
+        parameter.PARUBND = it.value() * 100;
+        parameters << parameter;
+    }
+}
+
+// A point of the model's observation set (made when the model has none) with its observed series
+// of one kind (a ZObservation type), stored as the observation dialogs store it.
+inline void addObservationPoint(ZModflowData& model, const ObservationPoint& point, int kind, const QList<TimeValue>& series)
+{
+    if (!model.observationSet)
+        model.observationSet = new ZObservation(&model);  // owned by the model
+    ZObservation::ofModel(&model)->points.insert(point.id, point);
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&model, ZObservation::typeKey(kind), series, point.id, QString()));
+}
+
 // The bores as the model's observation points, each with its head at the end of the day; the
 // three parameters a factor of 3 from the known values. PEST++ brings the twin's phi near 1E-9
 // in seven iterations and then goes on with runs that gain nothing; PEST takes thirteen.
 inline void addCalibration(ZModflowData& model, const QList<double>& heads, int iterations = 7)
 {
     ASSERT_EQ(heads.size(), int(std::size(kBores)));
-    if (!model.observationSet)
-        model.observationSet = new ZObservation(&model);  // owned by the model
     for (int i = 0; i < heads.size(); ++i) {
         const Bore& bore = kBores[i];
         ObservationPoint point;
@@ -162,28 +203,9 @@ inline void addCalibration(ZModflowData& model, const QList<double>& heads, int 
         point.name = bore.name;
         point.mercator = model.discretization->GetPointInCell(bore.column, bore.row, 0.5, 0.5);
         point.Layer = 0;
-        ZObservation::ofModel(&model)->points.insert(point.id, point);
-        TimeValue head;
-        head.elapsedTime = 1.0;
-        head.observedValue = heads[i];
-        head.weight = 1.0;
-        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&model, ZObservation::typeKey(ZObservation::Head), {head}, point.id,
-                                                          QString()));
+        addObservationPoint(model, point, ZObservation::Head, {sample(1.0, heads[i])});
     }
-    PestData& pest = *model.GetPestData();
-    pest.OperationMode = 0;
-    pest.controlData->NOPTMAX = iterations;
-    QList<PestParameter>& parameters = pest.parameters->parameters;
-    parameters.clear();
-    for (auto it = kKnown.cbegin(); it != kKnown.cend(); ++it) {
-        PestParameter parameter;
-        parameter.PARNME = it.key();
-        parameter.PARTRANS = PestParameter::Log;
-        parameter.PARVAL1 = it.key() == "HK_2" ? it.value() / 3 : it.value() * 3;
-        parameter.PARLBND = it.value() / 100;
-        parameter.PARUBND = it.value() * 100;
-        parameters << parameter;
-    }
+    setParameters(*model.GetPestData(), kKnown, {{"HK_1", 30.0}, {"HK_2", 40.0 / 3}, {"RCH_1", 0.003}}, iterations);
 }
 
 // The estimates of a PEST parameter file ("pest.par": a header, then name, value, scale, offset).
@@ -203,9 +225,9 @@ inline QMap<QString, double> estimates(const QString& path)
     return values;
 }
 
-inline void expectKnownEstimates(const QMap<QString, double>& found)
+inline void expectKnownEstimates(const QMap<QString, double>& found, const QMap<QString, double>& known = kKnown)
 {
-    for (auto it = kKnown.cbegin(); it != kKnown.cend(); ++it) {
+    for (auto it = known.cbegin(); it != known.cend(); ++it) {
         ASSERT_TRUE(found.contains(it.key())) << it.key().toStdString();
         EXPECT_NEAR(found.value(it.key()) / it.value(), 1.0, 0.01) << it.key().toStdString() << " " << found.value(it.key());
     }

@@ -1,0 +1,285 @@
+// A twin calibration observed at gages only: a stream and a lake whose simulated flows and stage
+// come from a run with a known conductivity and recharge, and a PEST set-up a factor of 3 off.
+// PEST++ ("pestpp-glm"), and PEST itself, run the program's model command on the PEST files the
+// program builds: MODFLOW-2005, then the program's own `reachprobe` and `poolprobe` on the gage
+// output (no head observation, so no mod2obs), and must find the known values again.
+#include "core/model/ModelTestProject.h"
+#include "core/pest/PestFileRules.h"
+#include "core/pest/PestTwin.h"
+#include "app/ZAppContext.h"
+#include "observations/GageOutputFile.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowOCPackage.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "runs/PestRunSteps.h"
+#include "support/TestSupport.h"
+
+#include <memory>
+
+using namespace testsupport;
+using namespace pesttwin;
+
+namespace {
+
+constexpr int kGageColumns = 12;
+constexpr int kGageRows = 8;
+constexpr int kStreamRow = kGageRows - 1;
+
+const QMap<QString, double> kGageKnown = {{"HK_1", 10.0}, {"RCH_1", 0.001}};
+
+// The stream's gages (reach numbers of its one segment, which runs west along the southern row
+// from the eastern edge) and the lake's cells (layer 1).
+const int kGagedReaches[] = {6, kGageColumns - 1};
+const QList<int> kLakeColumns = {5, 6};
+const QList<int> kLakeRows = {2, 3};
+
+bool isLakeCell(int cell)
+{
+    return kLakeColumns.contains(cell % kGageColumns) && kLakeRows.contains(cell / kGageColumns);
+}
+
+QString reachPointId(int reach)
+{
+    return QStringLiteral("f%1").arg(reach);
+}
+
+const QString kLakePointId = QStringLiteral("lake");
+
+// Two confined layers of 12 x 8 cells (uniformGrid), one steady day from 1 January 2000: heads
+// fixed at 5 along the western edge, recharge on the top (parameter 1), the conductivity of
+// every cell parameter 1; a stream of 11 reaches of specified depth (stage 4.5, 100 m3/d coming
+// in) along the southern row, gaged at two reaches; a lake over four cells of layer 1, gaged.
+void shapeGageModel(ZModflowData& model)
+{
+    ZModflowDiscretization& dis = *model.discretization;
+    ASSERT_EQ(dis.NCOL * dis.NROW, kGageColumns * kGageRows);
+    ASSERT_EQ(dis.NLAY, 2);
+    for (auto& layer : dis.layers)
+        layer.LAYTYP = 0;
+    startInDaysOn2000(model);
+    const int cells = kGageColumns * kGageRows;
+    QList<double> ibound = filled(cells, 1.0);
+    for (int row = 0; row < kGageRows; ++row)
+        ibound[row * kGageColumns] = -1;
+    QList<double> lakeIbound = ibound, lakeNumbers = filled(cells, 0.0);
+    for (int cell = 0; cell < cells; ++cell)
+        if (isLakeCell(cell)) {
+            lakeIbound[cell] = 0;
+            lakeNumbers[cell] = 1;
+        }
+    store(model, "MDT_IBOUND", 0, -1, lakeIbound);
+    store(model, "MDT_IBOUND", 1, -1, ibound);
+    for (int layer = 0; layer < 2; ++layer)
+        store(model, "MDT_StartingHead", layer, -1, filled(cells, 5.0));
+    model.CreateRequiredPackages();
+    for (int layer = 0; layer < 2; ++layer) {
+        store(model, "MDT_HK", layer, -1, filled(cells, kGageKnown.value("HK_1")));
+        store(model, "MDT_HK_PN", layer, -1, filled(cells, 1.0));
+        store(model, "MDT_VK", layer, -1, filled(cells, 1.0));
+    }
+    if (!model.typedPackage(ZModflowData::PackageKind::RCH))
+        new ZModflowRCHPackage(&model, nullptr);  // owned by the model
+    store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kGageKnown.value("RCH_1")));
+    store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
+
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    ASSERT_NE(oc, nullptr);
+    oc->SaveSFR = false;  // no transport link: the run writes no link file
+    oc->SaveLAK = false;
+
+    auto* sfr = new ZModflowSFR2Package(&model, nullptr);  // owned by the model
+    sfr->Active = true;
+    for (int column = kGageColumns - 1; column >= 1; --column) {
+        ZModflowSFR2Cell reach;
+        reach.Row = kStreamRow;
+        reach.Column = column;
+        reach.iseg = 1;
+        reach.ireach = kGageColumns - column;
+        reach.rchlen = 100.0;
+        reach.strtop = 4.0;
+        reach.slope = 0.001;
+        reach.strthick = 1.0;
+        reach.strhc1 = 0.5;
+        for (int gaged : kGagedReaches)
+            if (reach.ireach == gaged) {
+                reach.isObservationPoint = true;
+                reach.observationPointName = reachPointId(gaged);
+            }
+        sfr->Reaches << reach;
+    }
+    ZModflowSFR2Segment segment;
+    segment.nseg = 1;
+    segment.flow = 100.0;
+    segment.width1 = segment.width2 = 4.0;
+    segment.depth1 = segment.depth2 = 0.5;
+    sfr->m_PeriodData.segment_data = {segment};
+    ASSERT_TRUE(sfr->SaveData(0, -1, -1));
+
+    auto* lak = new ZModflowLAKPackage(&model, nullptr);  // owned by the model
+    lak->Active = true;
+    ZModflowLake lake;
+    lake.m_LakeName = "Pond";
+    lake.m_InitialStage = 5.0;
+    lake.m_SSMN = 0.0;
+    lake.m_SSMX = 10.0;
+    lake.m_Gage = true;
+    lake.m_ObsptID = kLakePointId;
+    lak->m_Lakes = {{0, lake}};
+    lak->m_LKARR = lakeNumbers;
+    lak->m_BDLKNC = filled(cells, 0.1);
+    lak->m_PN = filled(cells, 0.0);
+    ASSERT_TRUE(lak->SaveData(0, 0, -1));
+    lak->m_LKARR = lak->m_BDLKNC = lak->m_PN = filled(cells, 0.0);
+    ASSERT_TRUE(lak->SaveData(0, 1, -1));
+    ASSERT_TRUE(lak->SaveLakesToDatabaseXML(0));
+    ASSERT_TRUE(lak->SavePackageSettings());
+
+    finishShape(model);
+}
+
+// What the gages report at the end of the day: the midpoint flows of the gaged reaches (in
+// their order) and then the lake's stage.
+struct GageValues {
+    QList<double> flows;
+    double stage = 0.0;
+};
+
+double valueAtDayEnd(const GageOutputFile::Gage& gage)
+{
+    for (const auto& row : gage.rows)
+        if (qAbs(row.first - 1.0) < 1e-6)
+            return row.second;
+    ADD_FAILURE() << "no row at the end of the day";
+    return 0.0;
+}
+
+GageValues gageValues(const ZModflowData& model)
+{
+    GageValues values;
+    const QString folder = model.GetModelFolder(false) + "/";
+    QList<GageOutputFile::Gage> streams, lakes;
+    EXPECT_TRUE(GageOutputFile::readStreamGages(folder + model.reachprobeFileName, streams));
+    EXPECT_TRUE(GageOutputFile::readLakeGages(folder + model.poolprobeFileName, lakes));
+    for (int reach : kGagedReaches)
+        for (const GageOutputFile::Gage& gage : streams)
+            if (gage.segment == 1 && gage.reach == reach)
+                values.flows << valueAtDayEnd(gage);
+    EXPECT_EQ(values.flows.size(), int(std::size(kGagedReaches)));
+    EXPECT_EQ(lakes.size(), 1);
+    if (!lakes.isEmpty())
+        values.stage = valueAtDayEnd(lakes.first());
+    return values;
+}
+
+// The gaged reaches' flows and the lake's stage as observations at the end of the day (flows,
+// some hundred m3/d, weighted so that they count about as much as the stage), the two parameters
+// a factor of 3 off the known values; `iterations` is NOPTMAX.
+void addGageCalibration(ZModflowData& model, const GageValues& values, int iterations)
+{
+    ASSERT_EQ(values.flows.size(), int(std::size(kGagedReaches)));
+    for (int i = 0; i < values.flows.size(); ++i) {
+        ObservationPoint point;
+        point.id = reachPointId(kGagedReaches[i]);
+        point.name = QStringLiteral("FLOW%1").arg(kGagedReaches[i]);
+        point.mercator = model.discretization->GetPointInCell(kGageColumns - kGagedReaches[i], kStreamRow, 0.5, 0.5);
+        addObservationPoint(model, point, ZObservation::Streamflow, {sample(1.0, values.flows[i], 0.01)});
+    }
+    ObservationPoint lake;
+    lake.id = kLakePointId;
+    lake.name = "POND";
+    lake.mercator = model.discretization->GetPointInCell(kLakeColumns.first(), kLakeRows.first(), 1.0, 1.0);
+    addObservationPoint(model, lake, ZObservation::Stage, {sample(1.0, values.stage)});
+    setParameters(*model.GetPestData(), kGageKnown, {{"HK_1", 30.0}, {"RCH_1", 0.001 / 3}}, iterations);
+}
+
+class PestGageTwinCalibrationTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<ZModflowData>();
+        model->m_id = "gagetwin";
+        model->projectFolder = folder.path();
+        ASSERT_TRUE(model->InitializeNewModel(uniformGrid(kGageColumns, kGageRows, 2, 1)));
+        shapeGageModel(*model);
+        modelFolder = model->GetModelFolder(true);
+        app.modflow2005Path = enginePath("mf2005");
+    }
+    void TearDown() override { model.reset(); }
+
+    void buildCalibration(const GageValues& values, int iterations)
+    {
+        addGageCalibration(*model, values, iterations);
+        ASSERT_TRUE(model->GetPestData()->BuildInputFiles()) << messages.join('\n').toStdString();
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+    }
+    // The gages' values of a run with the known values as the observations, then the PEST
+    // program's run of the model command from a factor of 3 off.
+    void calibrate(const QString& pestProgram, int iterations)
+    {
+        app.pestPath = pestProgram;
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        {
+            EngineProcess process;
+            QStringList lines;
+            ASSERT_EQ(runToEnd(process, ModflowRunSteps::modflowRequest(*model, app.modflow2005Path, 0), lines),
+                      EngineProcess::Outcome::Normal)
+                << lines.join('\n').toStdString();
+        }
+        const GageValues known = gageValues(*model);
+        ASSERT_FALSE(HasFailure());
+        buildCalibration(known, iterations);
+        EngineProcess pest;
+        QStringList lines;
+        const auto outcome = runToEnd(pest, PestRunSteps::pestRequest(app.pestPath, modelFolder), lines);
+        ASSERT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.mid(lines.size() - 40).join('\n').toStdString();
+        expectKnownEstimates(estimates(modelFolder + "/pest.par"), kGageKnown);
+    }
+    QString written(const QString& name) const { return QString::fromLatin1(readWholeFile(modelFolder + "/" + name)); }
+
+    BasicPackageClasses classes;
+    ZAppContext app;
+    std::unique_ptr<ZModflowData> model;
+    QString modelFolder;
+};
+
+// Without an engine: the model command runs the flow engine and the two gage tools only, on the
+// gaged reaches and the lake the PEST files name.
+TEST_F(PestGageTwinCalibrationTest, TheModelCommandNeedsNoMod2obs)
+{
+    buildCalibration({{150.0, 600.0}, 6.5}, 6);
+    const QStringList programs = model->GetPestData()->modelCommandPrograms();
+    EXPECT_EQ(programs, QStringList({PestData::toolFolder() + "/reachprobe", PestData::toolFolder() + "/poolprobe"}));
+    const QString command = written("modelrun.bat");
+    EXPECT_FALSE(command.contains("mod2obs")) << command.toStdString();
+    EXPECT_TRUE(command.contains("\" \"modflow.reachprobeoutput\" pest.streamreach pest.streamflowobstimes pest.streamoutput"))
+        << command.toStdString();
+    EXPECT_TRUE(command.contains("\" \"modflow.poolprobeoutput\" pest.lakeobspt pest.lakestageobstimes pest.lakeoutput"))
+        << command.toStdString();
+    EXPECT_EQ(written("pest.streamreach"), "FLOW11 1 11 1\r\nFLOW6 1 6 1\r\n");
+    EXPECT_EQ(written("pest.lakeobspt"), "POND 1 1\r\n");
+    const auto data = controlFileSections(crLfLines(modelFolder + "/pest.pst")).value("observation data");
+    EXPECT_EQ(data, QStringList({"F0 600 0.01 flowobs", "F1 150 0.01 flowobs", "S0 6.5 1 lakestageobs"}));
+    const QString names = written("modflow.nam");
+    EXPECT_TRUE(names.contains("modflow.reachprobeoutput") && names.contains("modflow.poolprobeoutput")) << names.toStdString();
+}
+
+// PEST++ comes within 0.1 % of both in five iterations.
+TEST_F(PestGageTwinCalibrationTest, PestppFindsTheKnownValuesFromStreamflowsAndALakeStage)
+{
+    for (const char* engine : {"mf2005", "pestpp-glm"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    calibrate(enginePath("pestpp-glm"), 6);
+}
+
+// PEST itself (the author's Unix build) reads the same control file, with the control-data line
+// that PESTCHEK 13.x refuses (engines/PestchekRun.h), and finds the same values; its iteration
+// limit is far from reached (PEST 13.6 ends by itself after twelve iterations).
+TEST_F(PestGageTwinCalibrationTest, PestItselfFindsTheKnownValuesFromStreamflowsAndALakeStage)
+{
+    for (const char* engine : {"mf2005", "pest"})
+        GV_SKIP_WITHOUT_ENGINE(engine);
+    calibrate(enginePath("pest"), 50);
+}
+
+}  // namespace
