@@ -203,7 +203,7 @@ TEST_F(MNW1Package, InputFileWritesTheNodesInTheirOrderEachWellTogether)
     const QStringList lines = fileLines("modflow.mnw1");
     const QStringList expected = {
         "#1. MXMNW IWL2CB IWELPT [NOMOITER] REFerence SP: kspref (Required record)",
-        "6 308 1 9999 REFerence SP: 1",
+        "5 308 1 9999 REFerence SP: 1",
         "#2. LOSSTYPE (PLossMNW) (Required record)",
         "SKIN",
         "PREFIX:MNW1Output",
