@@ -207,6 +207,22 @@ QStringList ModflowInputReader::fixedFields(const QString& line, int width, int 
     return fields;
 }
 
+QString ModflowInputReader::fixedColumns(const QString& line, int first, int last)
+{
+    return line.mid(first - 1, last - first + 1);
+}
+
+QStringList ModflowInputReader::fixedLineFields(const QString& line, int width)
+{
+    QStringList fields;
+    for (int start = 0; start < line.size(); start += width) {
+        const QString field = line.mid(start, width).trimmed();
+        if (start + width <= line.size() || !field.isEmpty())
+            fields << field;
+    }
+    return fields;
+}
+
 bool ModflowInputReader::toReal(QStringView field, double& value)
 {
     field = field.trimmed();

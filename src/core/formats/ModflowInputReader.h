@@ -60,6 +60,13 @@ public:
     static QStringList leadingNumbers(const QString& line);
     // count fields of width characters; a field the line does not reach is empty.
     static QStringList fixedFields(const QString& line, int width, int count);
+    // The fixed-format rule: the engine reads a short line as if padded with blanks, so a field
+    // the line ends inside is the characters it holds, and one past its end is blank.
+    // Columns first..last, counted from 1.
+    static QString fixedColumns(const QString& line, int first, int last);
+    // The line cut into fields of width characters, trimmed, as far as the line reaches: the
+    // last field is the part the line holds, left out only when that part is blank.
+    static QStringList fixedLineFields(const QString& line, int width);
     // A finite number, "D" exponents read as "E"; false for anything else (also NaN, infinity
     // and overflow).
     static bool toReal(QStringView field, double& value);

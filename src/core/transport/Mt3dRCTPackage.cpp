@@ -365,7 +365,7 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     Mt3dRecordReader records(in);
     const QString first = records.record(QStringLiteral("ISOTHM IREACT IRCTOP IGETSC IREACTION"));
     const auto fieldOr = [&](int index, int current, const char* name) {
-        return fixedField(first, index).isEmpty() ? current : records.integer(first, index, QLatin1String(name));
+        return fixedField(first, index).trimmed().isEmpty() ? current : records.integer(first, index, QLatin1String(name));
     };
     const int isothm = fieldOr(0, Isothm, "ISOTHM");
     const int ireact = fieldOr(1, Ireact, "IREACT");
