@@ -188,7 +188,8 @@ TEST_F(LakeFixturesTest, L1b2kBathKeepsItsSteadySettingsAndItsTable)
     const EngineRun run = runEngine("mf2005", {{ours, "modflow.nam"}}).value(0);
     ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
     const QString listing = ours + "/" + nameFileEntries(ours + "/modflow.nam").value("LIST").value(0);
-    EXPECT_EQ(compareBudgets(listingBudgets(original + "/l1b2k_bath.lst"), listingBudgets(listing)), QString());
+    const QString budgets = compareBudgets(listingBudgets(original + "/l1b2k_bath.lst"), listingBudgets(listing));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
     const QPair<double, double> seepage = lastLakeSeepage(listing);
     EXPECT_TRUE(near(24955.4316, seepage.first)) << seepage.first;
     EXPECT_TRUE(near(16886.5527, seepage.second)) << seepage.second;
@@ -223,8 +224,58 @@ TEST_F(LakeFixturesTest, AStageFieldEndingTheLineIsTheLakesStage)
     ASSERT_EQ(runs.size(), 2);
     for (const EngineRun& run : runs)
         ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
-    EXPECT_EQ(compareBudgets(listingBudgets(original + "/l1a2k.lst"), listingBudgets(ours + "/l1a2k.lst")), QString());
-    EXPECT_EQ(readWholeFile(original + "/l1a2k.got"), readWholeFile(ours + "/l1a2k.got"));
+    const QString budgets = compareBudgets(listingBudgets(original + "/l1a2k.lst"), listingBudgets(ours + "/l1a2k.lst"));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    EXPECT_TRUE(readWholeFile(original + "/l1a2k.got") == readWholeFile(ours + "/l1a2k.got")) << "the lake gage files differ";
+}
+
+// l1a2k with a second period that reuses the lake arrays (ITMP -1) but reads new rates
+// (ITMP1 0): our file keeps that period's rates, and the engine gives the same budgets and
+// lake stages as on the original.
+TEST_F(LakeFixturesTest, APeriodReusingTheLakeArraysKeepsItsNewRates)
+{
+    const QString original = folder.filePath("rates/original");
+    const QString ours = folder.filePath("rates/ours");
+    auto append = [](const QString& file, const QByteArray& lines) {
+        QByteArray text = readWholeFile(file);
+        while (text.endsWith('\n') || text.endsWith('\r') || text.endsWith(' '))
+            text.chop(1);  // a blank last line would be read as the next record
+        return writeWholeFile(file, text + '\n' + lines);
+    };
+    for (const QString& copy : {original, ours}) {
+        ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", copy));
+        QByteArray dis = readWholeFile(copy + "/l1a2k.dis");
+        ASSERT_TRUE(dis.contains("    5   17   17    1    4    0"));
+        dis.replace("    5   17   17    1    4    0", "    5   17   17    2    4    0");
+        ASSERT_TRUE(writeWholeFile(copy + "/l1a2k.dis", dis + " 2.000E+03        10 1.000E+00  TR\n"));
+        ASSERT_TRUE(append(copy + "/l1a2k.rch", "        -1\n"));
+        ASSERT_TRUE(append(copy + "/l1a2k.evt", "        -1        -1        -1\n"));
+        // Without output control the engine prints each period's last budget and saves nothing.
+        QByteArray names = readWholeFile(copy + "/l1a2k.nam");
+        ASSERT_TRUE(names.contains("OC   17 l1a2k.oc\n"));
+        ASSERT_TRUE(writeWholeFile(copy + "/l1a2k.nam", names.replace("OC   17 l1a2k.oc\n", "")));
+        ASSERT_TRUE(append(copy + "/l1a2k.lak", "        -1         0         0\n    0.0500    0.0020       0.0       0.0\n"));
+    }
+    auto model = importFixtureModel(nameFileIn(original), "m_rates", folder.path());
+    ASSERT_TRUE(model) << readWholeFile(folder.filePath("m_rates/modflow_import_log.txt")).right(1500).toStdString();
+    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    ASSERT_NE(lak, nullptr);
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
+    const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n");
+    const int period2 = written.indexOf("-1 1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2");
+    ASSERT_GE(period2, 0) << written.join('\n').toStdString();
+    EXPECT_EQ(written.value(period2 + 1), "0.05 0.002 0 0  -- 9a. PRCPLK EVAPLK RNF WTHDRW");
+
+    for (const QString& copy : {original, ours})
+        SubstitutionRuns::removeOutputs(copy, "l1a2k.nam");
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const QVector<EngineRun> runs = runEngine("mf2005", {{original, "l1a2k.nam"}, {ours, "l1a2k.nam"}});
+    ASSERT_EQ(runs.size(), 2);
+    for (const EngineRun& run : runs)
+        ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
+    const QString budgets = compareBudgets(listingBudgets(original + "/l1a2k.lst"), listingBudgets(ours + "/l1a2k.lst"));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    EXPECT_TRUE(readWholeFile(original + "/l1a2k.got") == readWholeFile(ours + "/l1a2k.got")) << "the lake gage files differ";
 }
 
 }  // namespace
