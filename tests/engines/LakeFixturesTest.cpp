@@ -100,6 +100,21 @@ bool near(double expected, double actual)
     return std::fabs(actual - expected) <= 1e-4 * std::fabs(expected);
 }
 
+// MODFLOW-2005 on two copies of l1a2k, their outputs removed first: the same budgets and the
+// same lake-gage file.
+void expectSameL1a2kRuns(const QString& original, const QString& ours)
+{
+    for (const QString& copy : {original, ours})
+        SubstitutionRuns::removeOutputs(copy, "l1a2k.nam");
+    const QVector<EngineRun> runs = runEngine("mf2005", {{original, "l1a2k.nam"}, {ours, "l1a2k.nam"}});
+    ASSERT_EQ(runs.size(), 2);
+    for (const EngineRun& run : runs)
+        ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
+    const QString budgets = compareBudgets(listingBudgets(original + "/l1a2k.lst"), listingBudgets(ours + "/l1a2k.lst"));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    EXPECT_TRUE(readWholeFile(original + "/l1a2k.got") == readWholeFile(ours + "/l1a2k.got")) << "the lake gage files differ";
+}
+
 class LakeFixturesTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
@@ -216,17 +231,8 @@ TEST_F(LakeFixturesTest, AStageFieldEndingTheLineIsTheLakesStage)
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
     EXPECT_EQ(QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n").value(3), "130 -- 3. STAGES");
 
-    QFile::remove(ours + "/l1a2k.got");
-    for (const QString& copy : {original, ours})
-        SubstitutionRuns::removeOutputs(copy, "l1a2k.nam");
     GV_SKIP_WITHOUT_ENGINE("mf2005");
-    const QVector<EngineRun> runs = runEngine("mf2005", {{original, "l1a2k.nam"}, {ours, "l1a2k.nam"}});
-    ASSERT_EQ(runs.size(), 2);
-    for (const EngineRun& run : runs)
-        ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
-    const QString budgets = compareBudgets(listingBudgets(original + "/l1a2k.lst"), listingBudgets(ours + "/l1a2k.lst"));
-    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
-    EXPECT_TRUE(readWholeFile(original + "/l1a2k.got") == readWholeFile(ours + "/l1a2k.got")) << "the lake gage files differ";
+    expectSameL1a2kRuns(original, ours);
 }
 
 // l1a2k with a second period that reuses the lake arrays (ITMP -1) but reads new rates
@@ -266,16 +272,8 @@ TEST_F(LakeFixturesTest, APeriodReusingTheLakeArraysKeepsItsNewRates)
     ASSERT_GE(period2, 0) << written.join('\n').toStdString();
     EXPECT_EQ(written.value(period2 + 1), "0.05 0.002 0 0  -- 9a. PRCPLK EVAPLK RNF WTHDRW");
 
-    for (const QString& copy : {original, ours})
-        SubstitutionRuns::removeOutputs(copy, "l1a2k.nam");
     GV_SKIP_WITHOUT_ENGINE("mf2005");
-    const QVector<EngineRun> runs = runEngine("mf2005", {{original, "l1a2k.nam"}, {ours, "l1a2k.nam"}});
-    ASSERT_EQ(runs.size(), 2);
-    for (const EngineRun& run : runs)
-        ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
-    const QString budgets = compareBudgets(listingBudgets(original + "/l1a2k.lst"), listingBudgets(ours + "/l1a2k.lst"));
-    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
-    EXPECT_TRUE(readWholeFile(original + "/l1a2k.got") == readWholeFile(ours + "/l1a2k.got")) << "the lake gage files differ";
+    expectSameL1a2kRuns(original, ours);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <charconv>
@@ -134,6 +135,15 @@ int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const Q
     if (!field.trimmed().isEmpty() && !toInteger(field, value))
         refuseAt(in, notANumber(field, what));
     return value;
+}
+
+int ModflowInputReader::fortranIntegerAt(QTextStream& in, const QString& field, const QString& what)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString trimmed = field.trimmed();
+    if (!trimmed.isEmpty() && !digits.match(trimmed).hasMatch())
+        refuseAt(in, QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(trimmed.left(40), what));
+    return integerAt(in, field, what);
 }
 
 qint64 ModflowInputReader::lineOfStream(QTextStream& in)

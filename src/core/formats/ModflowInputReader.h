@@ -47,6 +47,9 @@ public:
     // (fixed columns) reads as 0, as the engine reads it; anything else is refused as `what`.
     static double realAt(QTextStream& in, const QString& field, const QString& what);
     static int integerAt(QTextStream& in, const QString& field, const QString& what);
+    // The same as the engine's integer read takes it: digits with a sign, blank as 0; "1.0" or
+    // "1E2", which integerAt takes, stop the engine and are refused.
+    static int fortranIntegerAt(QTextStream& in, const QString& field, const QString& what);
     static qint64 lineOfStream(QTextStream& in);
     // The number of the line that holds the byte before position (the line read last), from 1.
     static qint64 lineAt(const QString& fileName, qint64 position);

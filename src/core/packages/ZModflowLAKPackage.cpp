@@ -290,6 +290,13 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
         return true;
     ClearCurrentData();
     int effective = GetEffectivePeriod(period);
+    // A period after the arrays' period may have read rates of its own: the latest such rates
+    // are the period's (read before an edit copies the arrays' period over it).
+    Lakes rates = m_Lakes;
+    SublakeSystems ratesSystems;
+    bool ownRates = false;
+    for (int p = period; p > effective && !ownRates; --p)
+        ownRates = periodRatesNew(p) && readPeriodRecord(p, rates, ratesSystems);
     if (model && model->editingData == this && effective != period && effective >= 0)
         CopyPeriodData(effective, period);
     effective = GetEffectivePeriod(period);
@@ -303,6 +310,8 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
     m_PN = arrayOrZeros(XEnum::MDT_LAK_PN);
     currentValues = m_LKARR;
     LoadLakesFromDatabaseXML(effective);
+    if (ownRates)
+        m_Lakes = rates;
     UpdateDisplayCells(period, layer);
     loadedPeriod = period;
     loadedLayer = layer;

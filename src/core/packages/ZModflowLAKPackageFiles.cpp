@@ -521,7 +521,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
     };
     auto integer = [&in](const QString& field, int& target, const QString& what) {
         if (!field.trimmed().isEmpty())
-            target = ModflowInputReader::integerAt(in, field, what);
+            target = ModflowInputReader::fortranIntegerAt(in, field, what);
     };
 
     // Items 0 and 1a: comments, blank lines and the TABLEINPUT keyword (the first word).
@@ -681,12 +681,12 @@ ZModflowLAKPackage::SublakeSystems ZModflowLAKPackage::importSublakeSystems(QTex
     QString line = required(QStringLiteral("NSLMS") + period);
     if (freeFormat && ModflowInputReader::freeFields(line).isEmpty())
         ModflowInputReader::refuseAt(in, QStringLiteral("the line holds no NSLMS") + period);
-    const int count = ModflowInputReader::integerAt(in, field(line, 0, 5), QStringLiteral("NSLMS") + period);
+    const int count = ModflowInputReader::fortranIntegerAt(in, field(line, 0, 5), QStringLiteral("NSLMS") + period);
     SublakeSystems systems;
     for (int s = 0; s < count; ++s) {
         const QString what = QStringLiteral("IC ISUB of multiple-lake system %1").arg(s + 1) + period;
         line = required(what);
-        const int ic = ModflowInputReader::integerAt(in, field(line, 0, 5), what);
+        const int ic = ModflowInputReader::fortranIntegerAt(in, field(line, 0, 5), what);
         if (ic <= 0)
             break;
         if (ic > nlakes)
@@ -697,7 +697,7 @@ ZModflowLAKPackage::SublakeSystems ZModflowLAKPackage::importSublakeSystems(QTex
             ModflowInputReader::refuseAt(in, QStringLiteral("the line holds fewer than the %1 lakes of %2").arg(ic).arg(what));
         QList<ZSubLake> system;
         for (int m = 1; m <= ic; ++m) {
-            const int lakeId = ModflowInputReader::integerAt(in, field(line, m, 5), what);
+            const int lakeId = ModflowInputReader::fortranIntegerAt(in, field(line, m, 5), what);
             if (lakeId < 1 || lakeId > nlakes)
                 ModflowInputReader::refuseAt(in, QStringLiteral("lake %1 of multiple-lake system %2 is not one of the %3 lakes")
                                                      .arg(lakeId)

@@ -390,6 +390,9 @@ TEST_F(LAKImportTest, APeriodReusingTheArraysKeepsItsNewRates)
     ASSERT_TRUE(again->readPeriodRecord(1, lakes, systems));
     EXPECT_EQ(lakes.value(0).m_Precipitation, 0.02);
     EXPECT_EQ(lakes.value(0).m_Withdraw, 0.25);
+    ASSERT_TRUE(again->LoadData(1, 0, -1, true, false));
+    EXPECT_EQ(again->m_Lakes.value(0).m_Precipitation, 0.02) << "the period shows its own rates";
+    EXPECT_EQ(again->m_LKARR, filled(6, 1)) << "on the arrays of period 1";
 
     ASSERT_EQ(build(), 1);
     const QStringList lines = built();
@@ -494,7 +497,8 @@ TEST_F(LAKImportTest, DamagedFilesAreRefusedWithTheirLine)
          "line 10: the line holds 3 of the 4 values of PRCPLK EVAPLK RNF WTHDRW of lake 1 of stress period 1"},
         {"TABLEINPUT\n1 0\n0.5\n110\n", "line 4: the line holds 1 of the 2 values of STAGES of lake 1"},
         {"1 0\n0.5\n110\n1 0 0\n" + constantArrays(1) + "1\n2 1 1\n", "line 10: IC is 2, more lakes than the 1 of the file"},
-        {"1 0\n0.5\n110\n1 0 x\n", "line 4: \"x\" is not a finite number (expected LWRT of stress period 1)"},
+        {"1 0\n0.5\n110\n1 0 x\n", "line 4: \"x\" is not a whole number (expected LWRT of stress period 1)"},
+        {"1.0 0\n0.5\n110\n", "line 1: \"1.0\" is not a whole number (expected NLAKES)"},
     };
     for (const Case& c : cases) {
         QString log;
