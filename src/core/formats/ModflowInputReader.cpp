@@ -222,6 +222,11 @@ QString ModflowInputReader::fixedColumns(const QString& line, int first, int las
     return line.mid(first - 1, last - first + 1);
 }
 
+bool ModflowInputReader::givesColumns(const QString& line, int first, int last)
+{
+    return line.size() >= last || !fixedColumns(line, first, last).trimmed().isEmpty();
+}
+
 QStringList ModflowInputReader::fixedLineFields(const QString& line, int width)
 {
     QStringList fields;

@@ -70,6 +70,9 @@ public:
     // The line cut into fields of width characters, trimmed, as far as the line reaches: the
     // last field is the part the line holds, left out only when that part is blank.
     static QStringList fixedLineFields(const QString& line, int width);
+    // Whether the line gives the field of columns first..last: it holds all of it, or the part it
+    // holds is not blank. A reader that keeps a value for a field past the end asks this.
+    static bool givesColumns(const QString& line, int first, int last);
     // A finite number, "D" exponents read as "E"; false for anything else (also NaN, infinity
     // and overflow).
     static bool toReal(QStringView field, double& value);
