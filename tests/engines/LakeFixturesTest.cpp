@@ -100,6 +100,21 @@ bool near(double expected, double actual)
     return std::fabs(actual - expected) <= 1e-4 * std::fabs(expected);
 }
 
+// MODFLOW-2005 on two copies of l1a2k, their outputs removed first: the same budgets and the
+// same lake-gage file.
+void expectSameL1a2kRuns(const QString& original, const QString& ours)
+{
+    for (const QString& copy : {original, ours})
+        SubstitutionRuns::removeOutputs(copy, "l1a2k.nam");
+    const QVector<EngineRun> runs = runEngine("mf2005", {{original, "l1a2k.nam"}, {ours, "l1a2k.nam"}});
+    ASSERT_EQ(runs.size(), 2);
+    for (const EngineRun& run : runs)
+        ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
+    const QString budgets = compareBudgets(listingBudgets(original + "/l1a2k.lst"), listingBudgets(ours + "/l1a2k.lst"));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    EXPECT_TRUE(readWholeFile(original + "/l1a2k.got") == readWholeFile(ours + "/l1a2k.got")) << "the lake gage files differ";
+}
+
 class LakeFixturesTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
@@ -152,38 +167,113 @@ TEST_F(LakeFixturesTest, L1a2kImportsWritesReimportsAndRunsTheSame)
     EXPECT_TRUE(near(110.2748411, fields.value(1).toDouble())) << stages.at(3).toStdString();
 }
 
+// The whole model written by us alone: the bathymetry table the name file gave for unit 22 is
+// carried into our folder under a unit of ours, with its DATA line, and the engine reads it.
 TEST_F(LakeFixturesTest, L1b2kBathKeepsItsSteadySettingsAndItsTable)
 {
     const QString original = folder.filePath("l1b2k_bath/original");
-    const QString ours = folder.filePath("l1b2k_bath/ours");
     ASSERT_TRUE(copyFixtureFolder("mf2005/l1b2k_bath", original));
-    ASSERT_TRUE(copyFixtureFolder("mf2005/l1b2k_bath", ours));
     auto model = importFixtureModel(nameFileIn(original), "m_bath", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
-    ASSERT_NE(lak, nullptr);
-    const ImportedLakes imported = lakesOf(*model);
+    ImportedLakes imported = lakesOf(*model);
     EXPECT_EQ(imported.nssitr, 50);
     EXPECT_EQ(imported.sscncr, 0.001);
     EXPECT_EQ(imported.ssmn, QList<double>{100.0});
     EXPECT_EQ(imported.ssmx, QList<double>{170.0});
     EXPECT_EQ(imported.tableUnits, QList<int>{22});
 
-    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
-    const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1b2k_bath.lak")).split("\r\n");
+    for (ZModflowPackage* package : model->packages)
+        package->rebuildInputFile = true;
+    ASSERT_TRUE(model->BuildInputFiles());
+    const QString ours = model->GetModelFolder(false);
+    const QMap<QString, QStringList> entries = nameFileEntries(ours + "/modflow.nam");
+    ASSERT_TRUE(entries.value("DATA").contains("lak1b_bath.txt")) << readWholeFile(ours + "/modflow.nam").toStdString();
+    EXPECT_EQ(readWholeFile(ours + "/lak1b_bath.txt"), readWholeFile(original + "/lak1b_bath.txt"));
+    const QString lakeFile = entries.value("LAK").value(0);
+    const QStringList written = QString::fromLatin1(readWholeFile(ours + "/" + lakeFile)).split("\r\n");
     EXPECT_EQ(written.value(1), "TABLEINPUT -- 1a.");
-    EXPECT_EQ(written.value(4), "110 100 170 22 -- 3. STAGES [SSMN SSMX] IUNITLAKTAB");
-    auto again = importFixtureModel(nameFileIn(ours), "again_bath", folder.path());
-    ASSERT_TRUE(again);
+    EXPECT_EQ(written.value(4), "110 100 170 2001 -- 3. STAGES [SSMN SSMX] IUNITLAKTAB");
+    EXPECT_TRUE(readWholeFile(ours + "/modflow.nam").contains(" 2001 lak1b_bath.txt"));
+    auto again = importFixtureModel(ours + "/modflow.nam", "again_bath", folder.path());
+    ASSERT_TRUE(again) << messages.join('\n').toStdString();
+    imported.tableUnits = {2001};
     expectSameLakes(imported, lakesOf(*again));
 
-    SubstitutionRuns runs;
-    ASSERT_TRUE(runs.add("l1b2k_bath", original, ours));
-    if (!runs.runAndCompare())
-        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
-    const QPair<double, double> seepage = lastLakeSeepage(ours + "/l1b2k_bath.lst");
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    const EngineRun run = runEngine("mf2005", {{ours, "modflow.nam"}}).value(0);
+    ASSERT_TRUE(run.normalTermination()) << run.output.right(2000).toStdString();
+    const QString listing = ours + "/" + nameFileEntries(ours + "/modflow.nam").value("LIST").value(0);
+    const QString budgets = compareBudgets(listingBudgets(original + "/l1b2k_bath.lst"), listingBudgets(listing));
+    EXPECT_TRUE(budgets.isEmpty()) << budgets.toStdString();
+    const QPair<double, double> seepage = lastLakeSeepage(listing);
     EXPECT_TRUE(near(24955.4316, seepage.first)) << seepage.first;
     EXPECT_TRUE(near(16886.5527, seepage.second)) << seepage.second;
+}
+
+// A stage that ends its line inside the field ("    130.0", nine characters): the lake starts
+// at 130, in our file as in the engine's reading of the original.
+TEST_F(LakeFixturesTest, AStageFieldEndingTheLineIsTheLakesStage)
+{
+    const QString original = folder.filePath("short/original");
+    const QString ours = folder.filePath("short/ours");
+    for (const QString& copy : {original, ours}) {
+        ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", copy));
+        QList<QByteArray> lines = readWholeFile(copy + "/l1a2k.lak").split('\n');
+        ASSERT_EQ(lines.value(2).trimmed(), "110.0");
+        lines[2] = "    130.0";
+        ASSERT_TRUE(writeWholeFile(copy + "/l1a2k.lak", lines.join('\n')));
+    }
+    auto model = importFixtureModel(nameFileIn(original), "m_short", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    ASSERT_NE(lak, nullptr);
+    EXPECT_EQ(lakesOf(*model).stages, QList<double>{130.0});
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
+    EXPECT_EQ(QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n").value(3), "130 -- 3. STAGES");
+
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    expectSameL1a2kRuns(original, ours);
+}
+
+// l1a2k with a second period that reuses the lake arrays (ITMP -1) but reads new rates
+// (ITMP1 0): our file keeps that period's rates, and the engine gives the same budgets and
+// lake stages as on the original.
+TEST_F(LakeFixturesTest, APeriodReusingTheLakeArraysKeepsItsNewRates)
+{
+    const QString original = folder.filePath("rates/original");
+    const QString ours = folder.filePath("rates/ours");
+    auto append = [](const QString& file, const QByteArray& lines) {
+        QByteArray text = readWholeFile(file);
+        while (text.endsWith('\n') || text.endsWith('\r') || text.endsWith(' '))
+            text.chop(1);  // a blank last line would be read as the next record
+        return writeWholeFile(file, text + '\n' + lines);
+    };
+    for (const QString& copy : {original, ours}) {
+        ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", copy));
+        QByteArray dis = readWholeFile(copy + "/l1a2k.dis");
+        ASSERT_TRUE(dis.contains("    5   17   17    1    4    0"));
+        dis.replace("    5   17   17    1    4    0", "    5   17   17    2    4    0");
+        ASSERT_TRUE(writeWholeFile(copy + "/l1a2k.dis", dis + " 2.000E+03        10 1.000E+00  TR\n"));
+        ASSERT_TRUE(append(copy + "/l1a2k.rch", "        -1\n"));
+        ASSERT_TRUE(append(copy + "/l1a2k.evt", "        -1        -1        -1\n"));
+        // Without output control the engine prints each period's last budget and saves nothing.
+        QByteArray names = readWholeFile(copy + "/l1a2k.nam");
+        ASSERT_TRUE(names.contains("OC   17 l1a2k.oc\n"));
+        ASSERT_TRUE(writeWholeFile(copy + "/l1a2k.nam", names.replace("OC   17 l1a2k.oc\n", "")));
+        ASSERT_TRUE(append(copy + "/l1a2k.lak", "        -1         0         0\n    0.0500    0.0020       0.0       0.0\n"));
+    }
+    auto model = importFixtureModel(nameFileIn(original), "m_rates", folder.path());
+    ASSERT_TRUE(model) << readWholeFile(folder.filePath("m_rates/modflow_import_log.txt")).right(1500).toStdString();
+    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    ASSERT_NE(lak, nullptr);
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
+    const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n");
+    const int period2 = written.indexOf("-1 1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2");
+    ASSERT_GE(period2, 0) << written.join('\n').toStdString();
+    EXPECT_EQ(written.value(period2 + 1), "0.05 0.002 0 0  -- 9a. PRCPLK EVAPLK RNF WTHDRW");
+
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    expectSameL1a2kRuns(original, ours);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ void MF2KParameter::parseFixed(const QString& line)
     Parval = parameterReal(line.mid(20, 10), &valid);
     if (valid)
         NCLU = line.mid(30, 10).trimmed().toInt(&valid);
-    if (line.size() >= 60 && line.mid(40, 10).contains(QLatin1String("INSTANCES"))) {
+    if (ModflowInputReader::fixedColumns(line, 41, 50).contains(QLatin1String("INSTANCES"))) {
         hasInstances = true;
-        NUMINST = line.mid(50, 10).trimmed().toInt(&valid);
+        NUMINST = ModflowInputReader::fixedColumns(line, 51, 60).trimmed().toInt(&valid);
     }
 }

@@ -3,6 +3,7 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <charconv>
@@ -136,6 +137,15 @@ int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const Q
     return value;
 }
 
+int ModflowInputReader::fortranIntegerAt(QTextStream& in, const QString& field, const QString& what)
+{
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString trimmed = field.trimmed();
+    if (!trimmed.isEmpty() && !digits.match(trimmed).hasMatch())
+        refuseAt(in, QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(trimmed.left(40), what));
+    return integerAt(in, field, what);
+}
+
 qint64 ModflowInputReader::lineOfStream(QTextStream& in)
 {
     const QString fileName = fileNameOf(in);
@@ -204,6 +214,27 @@ QStringList ModflowInputReader::fixedFields(const QString& line, int width, int 
     QStringList fields;
     for (int i = 0; i < count; ++i)
         fields << line.mid(i * width, width).trimmed();
+    return fields;
+}
+
+QString ModflowInputReader::fixedColumns(const QString& line, int first, int last)
+{
+    return line.mid(first - 1, last - first + 1);
+}
+
+bool ModflowInputReader::givesColumns(const QString& line, int first, int last)
+{
+    return line.size() >= last || !fixedColumns(line, first, last).trimmed().isEmpty();
+}
+
+QStringList ModflowInputReader::fixedLineFields(const QString& line, int width)
+{
+    QStringList fields;
+    for (int start = 0; start < line.size(); start += width) {
+        const QString field = line.mid(start, width).trimmed();
+        if (start + width <= line.size() || !field.isEmpty())
+            fields << field;
+    }
     return fields;
 }
 

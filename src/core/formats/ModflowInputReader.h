@@ -47,6 +47,9 @@ public:
     // (fixed columns) reads as 0, as the engine reads it; anything else is refused as `what`.
     static double realAt(QTextStream& in, const QString& field, const QString& what);
     static int integerAt(QTextStream& in, const QString& field, const QString& what);
+    // The same as the engine's integer read takes it: digits with a sign, blank as 0; "1.0" or
+    // "1E2", which integerAt takes, stop the engine and are refused.
+    static int fortranIntegerAt(QTextStream& in, const QString& field, const QString& what);
     static qint64 lineOfStream(QTextStream& in);
     // The number of the line that holds the byte before position (the line read last), from 1.
     static qint64 lineAt(const QString& fileName, qint64 position);
@@ -60,6 +63,16 @@ public:
     static QStringList leadingNumbers(const QString& line);
     // count fields of width characters; a field the line does not reach is empty.
     static QStringList fixedFields(const QString& line, int width, int count);
+    // The fixed-format rule: the engine reads a short line as if padded with blanks, so a field
+    // the line ends inside is the characters it holds, and one past its end is blank.
+    // Columns first..last, counted from 1.
+    static QString fixedColumns(const QString& line, int first, int last);
+    // The line cut into fields of width characters, trimmed, as far as the line reaches: the
+    // last field is the part the line holds, left out only when that part is blank.
+    static QStringList fixedLineFields(const QString& line, int width);
+    // Whether the line gives the field of columns first..last: it holds all of it, or the part it
+    // holds is not blank. A reader that keeps a value for a field past the end asks this.
+    static bool givesColumns(const QString& line, int first, int last);
     // A finite number, "D" exponents read as "E"; false for anything else (also NaN, infinity
     // and overflow).
     static bool toReal(QStringView field, double& value);

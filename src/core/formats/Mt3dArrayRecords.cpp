@@ -242,8 +242,7 @@ void writeArrayFromModelData(const ModflowFileModel& model, QTextStream& out, co
 
 QString fixedField(const QString& line, int index, int width)
 {
-    const int end = (index + 1) * width;
-    return line.size() >= end ? line.mid(index * width, width) : QString();
+    return ModflowInputReader::fixedColumns(line, index * width + 1, (index + 1) * width);
 }
 
 QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int ncol, int nrow,

@@ -41,7 +41,7 @@ void writeArrayFromModelData(const ModflowFileModel& model, QTextStream& out, co
                              const QString& comment);
 
 // Fields of a fixed-column record: the text of column field `index` (0-based, ten characters
-// each) when the line reaches that field's last column, else empty.
+// each) as far as the line holds it (ModflowInputReader::fixedColumns).
 QString fixedField(const QString& line, int index, int width = 10);
 
 // Reads one array of `count` values (ncol x nrow, row by row) as the transport engines do: the

@@ -50,10 +50,7 @@ QStringList dataFields(const QString& line, bool freeFormat)
     if (freeFormat) {
         return ModflowInputReader::freeFields(line.toUpper());
     }
-    QStringList fields;
-    for (int start = 0; start + 10 <= line.size(); start += 10)
-        fields.append(line.mid(start, 10).trimmed());
-    return fields;
+    return ModflowInputReader::fixedLineFields(line, 10);
 }
 
 bool nextDataLine(QTextStream& in, QString& line)

@@ -28,7 +28,7 @@ QString inputFileHeader(const QString& description);
 void logText(QTextStream* log, const QString& text);
 
 // The fields of a data line: in free format the upper-cased line split at commas and white space,
-// else 10-character columns, each taken only when the line holds all of it.
+// else 10-character columns as far as the line reaches (ModflowInputReader::fixedLineFields).
 QStringList dataFields(const QString& line, bool freeFormat);
 // The next line that is neither blank nor a "#" comment; false at the end of the stream.
 bool nextDataLine(QTextStream& in, QString& line);

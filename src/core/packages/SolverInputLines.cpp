@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kFixedColumnWidth = 10;
 
-QStringList fixedColumns(const QString& line)
-{
-    QStringList columns;
-    for (int start = 0; start + kFixedColumnWidth <= line.size(); start += kFixedColumnWidth)
-        columns << line.mid(start, kFixedColumnWidth).trimmed();
-    return columns;
-}
-
 // "5.", "1E2": whole numbers written as reals are taken; anything else is refused.
 int toInteger(const QString& text)
 {
@@ -84,7 +76,7 @@ QStringList SolverInputLines::takeValues()
     const QString line = takeLine();
     if (m_freeFormat)
         return ModflowInputReader::freeFields(line);
-    return fixedColumns(line);
+    return ModflowInputReader::fixedLineFields(line, kFixedColumnWidth);
 }
 
 double SolverInputLines::toNumber(const QString& text)

@@ -8,7 +8,7 @@ class QIODevice;
 // The data lines of a solver's input file: comment lines ("#") and blank lines before the first
 // data line are passed over; after it every line counts, whatever it holds. A line's values are
 // its tokens (free format: split at commas and white space) or its 10-character columns (fixed
-// format: a column counts only when the line holds all of it). Lines are read with
+// format: as far as the line reaches, see ModflowInputReader::fixedLineFields). Lines are read with
 // ModflowInputReader's length limit, and at most kMostLines of them (a solver needs a few).
 class SolverInputLines
 {

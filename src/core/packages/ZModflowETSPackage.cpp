@@ -355,9 +355,9 @@ void ZModflowETSPackage::readPeriodFlags(QTextStream& in, const QString& line, b
         INETSS = fixedColumnInt(in, line, 0, QStringLiteral("INETSS"));
         INETSR = fixedColumnInt(in, line, 1, QStringLiteral("INETSR"));
         INETSX = fixedColumnInt(in, line, 2, QStringLiteral("INETSX"));
-        if (line.size() > 39 && layerFlag)
+        if (ModflowInputReader::givesColumns(line, 31, 40) && layerFlag)
             INIETS = fixedColumnInt(in, line, 3, QStringLiteral("INIETS"));
-        if (line.size() > 49 && segmentFlag)
+        if (ModflowInputReader::givesColumns(line, 41, 50) && segmentFlag)
             INSGDF = fixedColumnInt(in, line, 4, QStringLiteral("INSGDF"));
         return;
     }

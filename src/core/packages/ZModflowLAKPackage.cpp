@@ -16,6 +16,9 @@ namespace {
 const QString kLakeTable = QStringLiteral("ModelData");
 const QString kSettingsSuffix = QStringLiteral("_SettingsXML");
 const QString kPeriodSuffix = QStringLiteral("_LakeSettingsXML");
+// Of a period record: the period reads new rates. Records written before hold no such flag:
+// a period then read its rates whenever it read its arrays.
+const char* const kNewRatesAttribute = "NewRates";
 
 QByteArray readLakeRow(const QString& modelId, const QString& name, int period)
 {
@@ -179,13 +182,14 @@ bool ZModflowLAKPackage::SavePackageSettings()
 
 // Each system's size is kept in "SystemSizes"; "nSublakes" (the first system's size) stays for
 // records written before, which hold one size for every system.
-QByteArray ZModflowLAKPackage::periodDocument(const Lakes& lakes, const SublakeSystems& systems) const
+QByteArray ZModflowLAKPackage::periodDocument(const Lakes& lakes, const SublakeSystems& systems, bool newRates) const
 {
     QByteArray document;
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Settings"));
     writer.writeAttribute(QStringLiteral("LakeDataVersion"), toBase64Value(m_LakeDataVersion));
+    writer.writeAttribute(QLatin1String(kNewRatesAttribute), toBase64Value(newRates));
     writer.writeStartElement(QStringLiteral("Lakes"));
     writer.writeAttribute(QStringLiteral("nLakes"), toBase64Value(int(lakes.size())));
     for (const ZModflowLake& lake : lakes)
@@ -257,8 +261,23 @@ void ZModflowLAKPackage::LoadLakesFromDatabaseXML(int period)
 
 bool ZModflowLAKPackage::SaveLakesToDatabaseXML(int period)
 {
+    return SaveLakesToDatabaseXML(period, periodRatesNew(period));
+}
+
+bool ZModflowLAKPackage::SaveLakesToDatabaseXML(int period, bool newRates)
+{
     return ModelDataStore::writeByteArray(modelId(), kLakeTable, key + kPeriodSuffix, -1, period, -1,
-                                           periodDocument(m_Lakes, m_SublakeSystems));
+                                           periodDocument(m_Lakes, m_SublakeSystems, newRates));
+}
+
+bool ZModflowLAKPackage::periodRatesNew(int period) const
+{
+    const QByteArray document = readLakeRow(modelId(), key + kPeriodSuffix, period);
+    QXmlStreamReader reader(document);
+    if (document.isEmpty() || !reader.readNextStartElement())
+        return periodInUse(period);
+    const QStringRef flag = reader.attributes().value(QLatin1String(kNewRatesAttribute));
+    return flag.isNull() ? periodInUse(period) : fromBase64Value(flag.toString(), false);
 }
 
 // ---- Arrays of a layer and period ----
@@ -271,6 +290,13 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
         return true;
     ClearCurrentData();
     int effective = GetEffectivePeriod(period);
+    // A period after the arrays' period may have read rates of its own: the latest such rates
+    // are the period's (read before an edit copies the arrays' period over it).
+    Lakes rates = m_Lakes;
+    SublakeSystems ratesSystems;
+    bool ownRates = false;
+    for (int p = period; p > effective && !ownRates; --p)
+        ownRates = periodRatesNew(p) && readPeriodRecord(p, rates, ratesSystems);
     if (model && model->editingData == this && effective != period && effective >= 0)
         CopyPeriodData(effective, period);
     effective = GetEffectivePeriod(period);
@@ -284,6 +310,8 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
     m_PN = arrayOrZeros(XEnum::MDT_LAK_PN);
     currentValues = m_LKARR;
     LoadLakesFromDatabaseXML(effective);
+    if (ownRates)
+        m_Lakes = rates;
     UpdateDisplayCells(period, layer);
     loadedPeriod = period;
     loadedLayer = layer;
@@ -301,7 +329,7 @@ bool ZModflowLAKPackage::SaveData(int period, int layer, int)
     if (period < 0)
         return false;
     SavePackageSettings();
-    SaveLakesToDatabaseXML(period);
+    SaveLakesToDatabaseXML(period, true);
     const bool stored = storeArray(XEnum::MDT_LAK_LKARR, layer, period, m_LKARR) &&
                         storeArray(XEnum::MDT_LAK_BDLKNC, layer, period, m_BDLKNC) &&
                         storeArray(XEnum::MDT_LAK_PN, layer, period, m_PN);

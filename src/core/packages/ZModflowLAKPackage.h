@@ -33,6 +33,8 @@ public:
     using SublakeSystems = QMap<int, QList<ZSubLake>>;  // by system index; entry 0 the center lake
     static constexpr int kBudgetUnit = 308;
     static constexpr int kNoPestParameterLimit = 10000;
+    static constexpr int kFirstTableUnit = 2001;
+    static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
 
     static void registerFactory();
 
@@ -50,10 +52,16 @@ public:
     // The period's lake values and systems into m_Lakes and m_SublakeSystems; nothing changes
     // without a stored record.
     void LoadLakesFromDatabaseXML(int period);
+    // The period's record; newRates says whether the period reads new rates (item 9, ITMP1 >= 0),
+    // apart from the arrays (ITMP, the period status). Without it the record keeps what it said.
     bool SaveLakesToDatabaseXML(int period);
+    bool SaveLakesToDatabaseXML(int period, bool newRates);
+    // Whether the period reads new rates: its record's flag, or for a record written before
+    // the flag was kept apart (and a period without a record) whether it reads new arrays.
+    bool periodRatesNew(int period) const;
     // The same reading into copies: lakes absent from `lakes` read nothing. False without a record.
     bool readPeriodRecord(int period, Lakes& lakes, SublakeSystems& systems) const;
-    QByteArray periodDocument(const Lakes& lakes, const SublakeSystems& systems) const;
+    QByteArray periodDocument(const Lakes& lakes, const SublakeSystems& systems, bool newRates) const;
     bool settingsLoaded() const { return m_SettingsLoaded; }
     void forgetLoadedSettings() { m_SettingsLoaded = false; }
 
@@ -207,7 +215,18 @@ private:
     bool periodSteady(int period) const;
     // The file after its header: items 1b to 9a, with template markers in item 6 when asTemplate.
     bool writeLakeItems(QTextStream& out, QTextStream* log, bool asTemplate);
-    void writePeriodLakeItems(QTextStream& out, int period, const Lakes& lakes, const SublakeSystems& systems);
+    bool writeTableFiles(QTextStream* log, const QString& folder) const;
+    void writeSublakeSystems(QTextStream& out, const SublakeSystems& systems);
+    void writeLakeRates(QTextStream& out, int period, const Lakes& lakes);
+    // The table units as written (one per table file, from kFirstTableUnit) with their files;
+    // empty unless every lake has a table file.
+    QMap<int, QPair<int, QString>> writtenTables(const Lakes& lakes) const;
     // Reads the file into the package; false when an array or period record failed to store.
-    bool importLakeFile(QTextStream& in, int unit);
+    bool importLakeFile(QTextStream& in, int unit, QTextStream& log);
+    // The table files of the lakes' units from the imported name file, each checked as the
+    // engine reads it (151 rows of stage, volume and area per lake of the unit). A unit no file
+    // backs leaves every lake without its table, noted in the log.
+    void importBathymetryTables(QTextStream& log);
+    static void checkBathymetryTable(const QString& text, const QString& fileName, int lakes);
+    SublakeSystems importSublakeSystems(QTextStream& in, int nlakes, const QString& period) const;
 };

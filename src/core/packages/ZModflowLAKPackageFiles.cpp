@@ -5,6 +5,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -18,8 +19,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTextStream>
+#include <QVector>
 
 #include <cmath>
 #include <functional>
@@ -33,12 +36,6 @@ QString lakeNumber(double value)
     return QString::number(value, 'g', 15);
 }
 
-// A fixed-format field of columns first..last (from 1); empty where the line is too short.
-QString lakeColumns(const QString& line, int first, int last)
-{
-    return line.mid(first - 1, last - first + 1);
-}
-
 }  // namespace
 
 // ---- Name file and input file ----
@@ -48,7 +45,29 @@ QString ZModflowLAKPackage::GetNameFileEntry()
     const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(ZModflowData::PackageKind::LAK);
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = info.defaultFileName;
-    return QStringLiteral("%1%2 %3\r\n").arg(info.fileType, -15).arg(info.fileUnit, 5).arg(m_qsOutputFileName);
+    QString entries = QStringLiteral("%1%2 %3\r\n").arg(info.fileType, -15).arg(info.fileUnit, 5).arg(m_qsOutputFileName);
+    LoadPackageSettings();
+    for (const QPair<int, QString>& table : writtenTables(m_Lakes))
+        entries += ZModflowData::NameFileLine(QStringLiteral("DATA"), table.first, table.second);
+    return entries;
+}
+
+// Each table file once, as it was imported.
+bool ZModflowLAKPackage::writeTableFiles(QTextStream* log, const QString& folder) const
+{
+    const QMap<int, QPair<int, QString>> tables = writtenTables(m_Lakes);
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        QString text;
+        for (const ZModflowLake& lake : m_Lakes)
+            if (lake.m_TableUnit == it.key())
+                text = lake.m_TableText;
+        QFile file(folder + QLatin1Char('/') + it->second);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toLatin1()) < 0) {
+            PackageFileSteps::logText(log, QStringLiteral("...Could not write the bathymetry table %1\r\n").arg(file.fileName()));
+            return false;
+        }
+    }
+    return true;
 }
 
 int ZModflowLAKPackage::WriteInputFile(QTextStream* log, const QString& folder)
@@ -56,13 +75,17 @@ int ZModflowLAKPackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile || !model)
         return -1;
     LoadPackageSettings();
-    return PackageFileSteps::buildInputFile(*this, log, folder, [this, log](QTextStream& out) {
+    return PackageFileSteps::buildInputFile(*this, log, folder, [this, log, &folder](QTextStream& out) {
         if (!periodInUse(0)) {
             PackageFileSteps::logText(log, QStringLiteral("...lake data has not been specified for the first period.\r\n"));
             Status = BuildFailed;
             return false;
         }
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
+        if (!writeTableFiles(log, folder)) {
+            Status = BuildFailed;
+            return false;
+        }
         return writeLakeItems(out, log, false);
     });
 }
@@ -103,9 +126,14 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
     SublakeSystems systems = m_SublakeSystems;
     readPeriodRecord(0, lakes, systems);
     const int nlakes = lakes.size();
-    bool tables = false;
+    const QMap<int, QPair<int, QString>> tableFiles = writtenTables(lakes);
+    const bool tables = !tableFiles.isEmpty();
+    bool tablesWanted = false;
     for (const ZModflowLake& lake : qAsConst(lakes))
-        tables = tables || lake.m_TableUnit > 0;
+        tablesWanted = tablesWanted || lake.m_TableUnit > 0;
+    if (tablesWanted && !tables)
+        PackageFileSteps::logText(log, QStringLiteral("...a lake's bathymetry table file is missing: the lakes' "
+                                                      "areas and volumes come from the lake cells (no TABLEINPUT).\r\n"));
 
     if (tables)
         out << "TABLEINPUT -- 1a.\r\n";
@@ -121,7 +149,7 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
         if (steady)
             values += QStringLiteral(" %1 %2").arg(lakeNumber(lake.m_SSMN), lakeNumber(lake.m_SSMX));
         if (tables)
-            values += QStringLiteral(" %1").arg(lake.m_TableUnit);
+            values += QStringLiteral(" %1").arg(tableFiles.value(lake.m_TableUnit).first);
         QString comment;
         if (i == 0)
             comment = steady ? QStringLiteral("-- 3. STAGES [SSMN SSMX]") : QStringLiteral("-- 3. STAGES");
@@ -141,11 +169,19 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
                                         .arg(nper);
         if (StartWriteInputFile(log))
             return false;
-        if (!periodInUse(k)) {
-            out << QStringLiteral("%1 %2 %3 -- //4. ITMP ITMP1 LWRT. Stress Period %4\r\n").arg(-1).arg(-1).arg(0).arg(k + 1);
+        const bool newArrays = periodInUse(k);
+        const bool newRates = periodRatesNew(k);
+        out << QStringLiteral("%1 %2 0 -- //4. ITMP ITMP1 LWRT. Stress Period %3\r\n")
+                   .arg(newArrays ? 1 : -1)
+                   .arg(newRates ? 1 : -1)
+                   .arg(k + 1);
+        if (newArrays || newRates)
+            readPeriodRecord(k, lakes, systems);
+        if (!newArrays) {
+            if (newRates)
+                writeLakeRates(out, k, lakes);
             continue;
         }
-        out << QStringLiteral("1 1 %1 -- //4. ITMP ITMP1 LWRT. Stress Period %2\r\n").arg(0).arg(k + 1);
         const QString lakeArray = arrayName(XEnum::MDT_LAK_LKARR);
         const QString leakanceArray = arrayName(XEnum::MDT_LAK_BDLKNC);
         for (int i = 0; i < nlay; ++i) {
@@ -164,14 +200,26 @@ bool ZModflowLAKPackage::writeLakeItems(QTextStream& out, QTextStream* log, bool
             else
                 ZModflowUtility::writeRealArrayFromDB(*model, out, leakanceArray, i, k, -1, ncol, nrow, 0.0, print, label);
         }
-        readPeriodRecord(k, lakes, systems);
-        writePeriodLakeItems(out, k, lakes, systems);
+        writeSublakeSystems(out, systems);
+        if (newRates)
+            writeLakeRates(out, k, lakes);
     }
     return true;
 }
 
-void ZModflowLAKPackage::writePeriodLakeItems(QTextStream& out, int period, const Lakes& lakes,
-                                              const SublakeSystems& systems)
+QMap<int, QPair<int, QString>> ZModflowLAKPackage::writtenTables(const Lakes& lakes) const
+{
+    QMap<int, QPair<int, QString>> tables;  // stored unit -> (written unit, file name)
+    for (const ZModflowLake& lake : lakes) {
+        if (lake.m_TableUnit <= 0 || lake.m_TableText.isEmpty() || lake.m_TableFileName.isEmpty())
+            return {};
+        if (!tables.contains(lake.m_TableUnit))
+            tables.insert(lake.m_TableUnit, {kFirstTableUnit + tables.size(), lake.m_TableFileName});
+    }
+    return tables;
+}
+
+void ZModflowLAKPackage::writeSublakeSystems(QTextStream& out, const SublakeSystems& systems)
 {
     out << QStringLiteral("%1 --7. NSLMS\r\n").arg(systems.size());
     for (const QList<ZSubLake>& system : systems) {
@@ -183,6 +231,10 @@ void ZModflowLAKPackage::writePeriodLakeItems(QTextStream& out, int period, cons
             out << QStringLiteral("%1 ").arg(lakeNumber(system.at(m).m_Sillvt));
         out << "-- 8b. SILLVT(2).....SILLVT(IC)\r\n";
     }
+}
+
+void ZModflowLAKPackage::writeLakeRates(QTextStream& out, int period, const Lakes& lakes)
+{
     const bool withLimits = period >= 1 && periodSteady(period);
     for (int i = 0; i < lakes.size(); ++i) {
         const ZModflowLake lake = lakes.value(i);
@@ -420,7 +472,7 @@ bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& 
     QTextStream in(&file);
     bool stored = false;
     try {
-        stored = importLakeFile(in, unit);
+        stored = importLakeFile(in, unit, log);
     } catch (...) {
         PackageFileSteps::logImportException(*this, &log);
         return false;
@@ -431,7 +483,7 @@ bool ZModflowLAKPackage::ImportModflow2000File(QTextStream& log, const QString& 
     return stored;
 }
 
-bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit)
+bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& log)
 {
     const bool freeFormat = model->freeFormatInput;
     const int count = cellCount();
@@ -447,22 +499,32 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit)
             ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
         return line;
     };
-    // Value n (from 1) of a free-format line, or the fixed columns; empty when absent.
+    // Value n (from 1) of a free-format line, else the fixed columns first..last as the engine
+    // reads them (a short line padded with blanks); empty when absent.
     auto value = [freeFormat](const QString& line, int n, int first, int last) {
         if (freeFormat)
             return ModflowInputReader::freeFields(line).value(n - 1);
-        return line.size() >= last ? lakeColumns(line, first, last) : QString();
+        return ModflowInputReader::fixedColumns(line, first, last);
     };
+    // The engine reads a free-format record list-directed: a line short of its values takes
+    // the rest from the lines after it, which no lake file means.
+    auto requireValues = [&in, freeFormat](const QString& line, int needed, const QString& what) {
+        const int held = ModflowInputReader::freeFields(line).size();
+        if (freeFormat && held < needed)
+            ModflowInputReader::refuseAt(
+                in, QStringLiteral("the line holds %1 of the %2 values of %3").arg(held).arg(needed).arg(what));
+    };
+    // A blank fixed-format field is 0 to the engine, and keeps the value it has here.
     auto real = [&in](const QString& field, double& target, const QString& what) {
         if (!field.trimmed().isEmpty())
             target = ModflowInputReader::realAt(in, field, what);
     };
     auto integer = [&in](const QString& field, int& target, const QString& what) {
         if (!field.trimmed().isEmpty())
-            target = ModflowInputReader::integerAt(in, field, what);
+            target = ModflowInputReader::fortranIntegerAt(in, field, what);
     };
 
-    // Items 0 and 1a: comments, blank lines and the TABLEINPUT keyword.
+    // Items 0 and 1a: comments, blank lines and the TABLEINPUT keyword (the first word).
     QString line;
     bool tableInput = false;
     for (;;) {
@@ -470,39 +532,58 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit)
         const QString simplified = line.simplified();
         if (simplified.isEmpty() || simplified.startsWith(QLatin1Char('#')))
             continue;
-        if (simplified.contains(QLatin1String("TABLEINPUT"), Qt::CaseInsensitive)) {
+        if (ModflowInputReader::freeFields(simplified).value(0).compare(QLatin1String("TABLEINPUT"), Qt::CaseInsensitive) == 0) {
             tableInput = true;
             continue;
         }
         break;
     }
+    requireValues(line, 2, QStringLiteral("NLAKES ILKCB"));
     int nlakes = 0;
-    if (freeFormat || line.size() >= 20)
-        integer(value(line, 1, 1, 10), nlakes, QStringLiteral("NLAKES"));
+    int ilkcb = 0;
+    integer(value(line, 1, 1, 10), nlakes, QStringLiteral("NLAKES"));
+    integer(value(line, 2, 11, 20), ilkcb, QStringLiteral("ILKCB"));
     if (nlakes < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NLAKES is %1, not a number of lakes").arg(nlakes));
     m_Lakes.clear();
     m_SublakeSystems.clear();
     m_SettingsLoaded = false;
 
-    // Item 2.
+    // Item 2: THETA, with NSSITR and SSCNCR when a period is steady or THETA is negative, and then
+    // SURFDEPTH (fixed format: only on a line of more than 30 characters).
     line = required(QStringLiteral("THETA"));
+    requireValues(line, hasSteady ? 3 : 1, hasSteady ? QStringLiteral("THETA NSSITR SSCNCR") : QStringLiteral("THETA"));
+    m_Theta = 0.0;
+    m_Nssitr = 0;
+    m_Sscncr = 0.0;
+    m_Surfdep = 0.0;
     real(value(line, 1, 1, 10), m_Theta, QStringLiteral("THETA"));
+    if (m_Theta < 0.0)
+        requireValues(line, 3, QStringLiteral("THETA NSSITR SSCNCR SURFDEPTH"));
     if (m_Theta < 0.0 || hasSteady) {
         integer(value(line, 2, 11, 20), m_Nssitr, QStringLiteral("NSSITR"));
         real(value(line, 3, 21, 30), m_Sscncr, QStringLiteral("SSCNCR"));
     }
-    if (m_Theta < 0.0)
+    if (m_Theta < 0.0 && !freeFormat) {
         real(value(line, 4, 31, 40), m_Surfdep, QStringLiteral("SURFDEPTH"));
+    } else if (m_Theta < 0.0) {
+        // Free format: the engine takes a SURFDEPTH it cannot read as 0.
+        if (!ModflowInputReader::toReal(value(line, 4, 31, 40), m_Surfdep))
+            m_Surfdep = 0.0;
+    } else if (m_Nssitr == 0) {
+        m_Nssitr = 100;  // the engine's defaults
+        m_Sscncr = 1.0e-5;
+    }
 
     // Item 3, one line per lake; the lakes are made as their lines are read.
     const bool steadyFirst = firstPeriodSteady();
     for (int i = 0; i < nlakes; ++i) {
         const QString what = QStringLiteral("STAGES of lake %1").arg(i + 1);
         line = required(what);
+        requireValues(line, 1 + (steadyFirst ? 2 : 0) + (tableInput ? 1 : 0), what);
         ZModflowLake lake;
         real(value(line, 1, 1, 10), lake.m_InitialStage, what);
-        if (steadyFirst && (!freeFormat || ModflowInputReader::freeFields(line).size() >= 3)) {
+        if (steadyFirst) {
             real(value(line, 2, 11, 20), lake.m_SSMN, QStringLiteral("SSMN of lake %1").arg(i + 1));
             real(value(line, 3, 21, 30), lake.m_SSMX, QStringLiteral("SSMX of lake %1").arg(i + 1));
         }
@@ -512,6 +593,8 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit)
         }
         m_Lakes.insert(i, lake);
     }
+    if (tableInput)
+        importBathymetryTables(log);
 
     bool stored = true;
     for (int j = 0; j < nper; ++j) {
@@ -519,11 +602,13 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const QString period = QStringLiteral(" of stress period %1").arg(j + 1);
         line = required(QStringLiteral("ITMP ITMP1 LWRT") + period);
+        requireValues(line, 3, QStringLiteral("ITMP ITMP1 LWRT") + period);
         int itmp = 0;
         int itmp1 = 0;
+        int lwrt = 0;
         integer(value(line, 1, 1, 10), itmp, QStringLiteral("ITMP") + period);
         integer(value(line, 2, 11, 20), itmp1, QStringLiteral("ITMP1") + period);
-        SetPeriodStatus(j, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
+        integer(value(line, 3, 21, 30), lwrt, QStringLiteral("LWRT") + period);
         if (itmp > 0) {
             for (int layer = 0; layer < nlay; ++layer) {
                 const QList<int> numbers = ZModflowUtility::requireIntegerArray(
@@ -538,66 +623,144 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit)
                     *model, unit, in, count, QStringLiteral("BDLKNC of layer %1").arg(layer + 1) + period);
                 stored = stored && storeArray(XEnum::MDT_LAK_BDLKNC, layer, j, values);
             }
-            line = required(QStringLiteral("NSLMS") + period);
-            int systems = 0;
-            integer(freeFormat ? ModflowInputReader::freeFields(line).value(0) : lakeColumns(line, 1, 5), systems,
-                    QStringLiteral("NSLMS") + period);
+            m_SublakeSystems = importSublakeSystems(in, nlakes, period);
+        } else if (itmp == 0) {
+            // No lake cells in this period: the engine reads nothing more of it.
+            const QList<double> none = QVector<double>(count, 0.0).toList();
+            for (int layer = 0; layer < nlay; ++layer)
+                stored = stored && storeArray(XEnum::MDT_LAK_LKARR, layer, j, none) &&
+                         storeArray(XEnum::MDT_LAK_BDLKNC, layer, j, none);
             m_SublakeSystems.clear();
-            for (int s = 0; s < systems; ++s) {
-                const QString what = QStringLiteral("IC ISUB of multiple-lake system %1").arg(s + 1) + period;
-                line = required(what);
-                const QStringList fields = ModflowInputReader::freeFields(line);
-                QList<ZSubLake> system;
-                int ic = 0;
-                if (freeFormat ? fields.size() >= 2 : line.size() > 9) {
-                    integer(freeFormat ? fields.at(0) : lakeColumns(line, 1, 5), ic, what);
-                    for (int m = 1; ic != 0 && m <= ic; ++m) {
-                        const QString field = freeFormat ? fields.value(m) : (line.size() >= 5 * m + 5 ? line.mid(5 * m, 5) : QString());
-                        if (field.trimmed().isEmpty())
-                            break;
-                        int lakeId = 0;
-                        integer(field, lakeId, what);
-                        if (lakeId < 1 || lakeId > nlakes)
-                            ModflowInputReader::refuseAt(
-                                in, QStringLiteral("lake %1 of multiple-lake system %2 is not one of the %3 lakes")
-                                        .arg(lakeId)
-                                        .arg(s + 1)
-                                        .arg(nlakes));
-                        system.append(ZSubLake(lakeId, 0.0));
-                    }
-                }
-                if (ic >= 1) {
-                    const QString sills = QStringLiteral("SILLVT of multiple-lake system %1").arg(s + 1) + period;
-                    line = required(sills);
-                    const QStringList sillFields = ModflowInputReader::freeFields(line);
-                    for (int m = 1; m < system.size(); ++m)
-                        real(freeFormat ? sillFields.value(m - 1) : (line.size() >= 10 * m ? line.mid(10 * (m - 1), 10) : QString()),
-                             system[m].m_Sillvt, sills);
-                }
-                m_SublakeSystems.insert(s, system);
-            }
         }
-        if (itmp1 >= 0) {
+        const bool newRates = itmp != 0 && itmp1 >= 0;
+        if (newRates) {
             const bool limits = j > 0 && periodSteady(j);
             for (int i = 0; i < nlakes; ++i) {
-                const QString what = QStringLiteral("PRCPLK EVAPLK RNF WTHDRW of lake %1").arg(i + 1) + period;
+                const QString what = QStringLiteral("PRCPLK EVAPLK RNF WTHDRW") +
+                                     (limits ? QStringLiteral(" SSMN SSMX") : QString()) +
+                                     QStringLiteral(" of lake %1").arg(i + 1) + period;
                 line = required(what);
+                requireValues(line, limits ? 6 : 4, what);
                 ZModflowLake& lake = m_Lakes[i];
-                const int values = ModflowInputReader::freeFields(line).size();
-                if (freeFormat ? values >= 4 : line.size() > 39) {
-                    real(value(line, 1, 1, 10), lake.m_Precipitation, what);
-                    real(value(line, 2, 11, 20), lake.m_Evaporation, what);
-                    real(value(line, 3, 21, 30), lake.m_Runoff, what);
-                    real(value(line, 4, 31, 40), lake.m_Withdraw, what);
-                }
-                if (limits && (freeFormat ? values >= 6 : line.size() > 59)) {
+                for (double* rate : {&lake.m_Precipitation, &lake.m_Evaporation, &lake.m_Runoff, &lake.m_Withdraw})
+                    *rate = 0.0;  // a blank field is 0
+                real(value(line, 1, 1, 10), lake.m_Precipitation, what);
+                real(value(line, 2, 11, 20), lake.m_Evaporation, what);
+                real(value(line, 3, 21, 30), lake.m_Runoff, what);
+                real(value(line, 4, 31, 40), lake.m_Withdraw, what);
+                if (limits) {
+                    lake.m_SSMN = lake.m_SSMX = 0.0;
                     real(value(line, 5, 41, 50), lake.m_SSMN, what);
                     real(value(line, 6, 51, 60), lake.m_SSMX, what);
                 }
             }
         }
-        if (itmp >= 0)
-            stored = SaveLakesToDatabaseXML(j) && stored;
+        SetPeriodStatus(j, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);
+        if (itmp >= 0 || newRates)
+            stored = SaveLakesToDatabaseXML(j, newRates) && stored;
     }
     return stored;
+}
+
+// Items 7 and 8 as the engine reads them: it stops at a system of no lakes (IC <= 0), and the
+// lakes after that line are read as the next item.
+ZModflowLAKPackage::SublakeSystems ZModflowLAKPackage::importSublakeSystems(QTextStream& in, int nlakes,
+                                                                             const QString& period) const
+{
+    const bool freeFormat = model->freeFormatInput;
+    auto required = [&in](const QString& expected) {
+        QString line;
+        if (!ModflowInputReader::nextLine(in, line))
+            ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+        return line;
+    };
+    auto field = [freeFormat](const QString& line, int index, int width) {
+        return freeFormat ? ModflowInputReader::freeFields(line).value(index)
+                          : ModflowInputReader::fixedColumns(line, index * width + 1, (index + 1) * width);
+    };
+    QString line = required(QStringLiteral("NSLMS") + period);
+    if (freeFormat && ModflowInputReader::freeFields(line).isEmpty())
+        ModflowInputReader::refuseAt(in, QStringLiteral("the line holds no NSLMS") + period);
+    const int count = ModflowInputReader::fortranIntegerAt(in, field(line, 0, 5), QStringLiteral("NSLMS") + period);
+    SublakeSystems systems;
+    for (int s = 0; s < count; ++s) {
+        const QString what = QStringLiteral("IC ISUB of multiple-lake system %1").arg(s + 1) + period;
+        line = required(what);
+        const int ic = ModflowInputReader::fortranIntegerAt(in, field(line, 0, 5), what);
+        if (ic <= 0)
+            break;
+        if (ic > nlakes)
+            ModflowInputReader::refuseAt(in, QStringLiteral("IC is %1, more lakes than the %2 of the file").arg(ic).arg(nlakes));
+        if (!freeFormat && ic > 15)
+            ModflowInputReader::refuseAt(in, QStringLiteral("IC is %1: a fixed-format line holds at most 15 lakes").arg(ic));
+        if (freeFormat && ModflowInputReader::freeFields(line).size() < ic + 1)
+            ModflowInputReader::refuseAt(in, QStringLiteral("the line holds fewer than the %1 lakes of %2").arg(ic).arg(what));
+        QList<ZSubLake> system;
+        for (int m = 1; m <= ic; ++m) {
+            const int lakeId = ModflowInputReader::fortranIntegerAt(in, field(line, m, 5), what);
+            if (lakeId < 1 || lakeId > nlakes)
+                ModflowInputReader::refuseAt(in, QStringLiteral("lake %1 of multiple-lake system %2 is not one of the %3 lakes")
+                                                     .arg(lakeId)
+                                                     .arg(s + 1)
+                                                     .arg(nlakes));
+            system.append(ZSubLake(lakeId, 0.0));
+        }
+        const QString sills = QStringLiteral("SILLVT of multiple-lake system %1").arg(s + 1) + period;
+        line = required(sills);
+        if (freeFormat && ModflowInputReader::freeFields(line).size() < ic - 1)
+            ModflowInputReader::refuseAt(in, QStringLiteral("the line holds fewer than the %1 values of %2").arg(ic - 1).arg(sills));
+        for (int m = 1; m < ic; ++m)
+            system[m].m_Sillvt = ModflowInputReader::realAt(in, field(line, m - 1, 10), sills);
+        systems.insert(systems.size(), system);
+    }
+    return systems;
+}
+
+void ZModflowLAKPackage::importBathymetryTables(QTextStream& log)
+{
+    QMap<int, int> lakesOfUnit;
+    for (const ZModflowLake& lake : qAsConst(m_Lakes))
+        ++lakesOfUnit[lake.m_TableUnit];
+    QMap<int, QPair<QString, QString>> files;  // unit -> (file name, text)
+    QStringList missing;
+    for (auto it = lakesOfUnit.cbegin(); it != lakesOfUnit.cend(); ++it) {
+        const ModflowInputFile* entry = it.key() > 0 ? model->GetInputFileByUnit(QString::number(it.key())) : nullptr;
+        QFile file(entry ? entry->fileName : QString());
+        if (!entry || !file.open(QIODevice::ReadOnly)) {
+            missing << QString::number(it.key());
+            continue;
+        }
+        const QString text = QString::fromLatin1(file.readAll());
+        checkBathymetryTable(text, file.fileName(), it.value());
+        files.insert(it.key(), {QFileInfo(file.fileName()).fileName(), text});
+    }
+    if (!missing.isEmpty()) {
+        log << QStringLiteral("...no file backs the bathymetry table unit %1 (TABLEINPUT): the lakes' areas and "
+                              "volumes are taken from the lake cells.\r\n")
+                   .arg(missing.join(QStringLiteral(", ")));
+        for (ZModflowLake& lake : m_Lakes)
+            lake.m_TableUnit = 0;
+        return;
+    }
+    for (ZModflowLake& lake : m_Lakes) {
+        lake.m_TableFileName = files.value(lake.m_TableUnit).first;
+        lake.m_TableText = files.value(lake.m_TableUnit).second;
+    }
+}
+
+// The engine reads kTableRows list-directed records of stage, volume and area for each lake of
+// the unit, one after the other; a record may go on over lines and ignores the rest of its last.
+void ZModflowLAKPackage::checkBathymetryTable(const QString& text, const QString& fileName, int lakes)
+{
+    QString content = text;
+    QTextStream in(&content);
+    ModflowInputReader reader(in, fileName);
+    for (int row = 0; row < kTableRows * lakes; ++row) {
+        const QString what = QStringLiteral("row %1 of the bathymetry table (stage, volume, area)").arg(row + 1);
+        QStringList values;
+        while (values.size() < 3)
+            values += ModflowInputReader::freeFields(reader.required(what));
+        for (int k = 0; k < 3; ++k)
+            reader.real(values.at(k), what);
+    }
 }

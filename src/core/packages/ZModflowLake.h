@@ -42,6 +42,8 @@ public:
         visit("weight", lake.m_Weight);
         visit("ObsptID", lake.m_ObsptID);
         visit("TableUnit", lake.m_TableUnit);
+        visit("TableFileName", lake.m_TableFileName);
+        visit("TableText", lake.m_TableText);
     }
     template <class Lake, class Visit>
     static void visitPeriodFields(Lake& lake, Visit&& visit)
@@ -70,6 +72,10 @@ public:
     // The unit of the lake's bathymetry table (a DATA file of the name file) read with
     // TABLEINPUT; 0 when the engine derives area and volume from the lake cells.
     int m_TableUnit = 0;
+    // The table file of that unit as imported (its name and whole text), written beside the
+    // lake file; lakes of one unit hold the same file. Empty when no file backs the unit.
+    QString m_TableFileName;
+    QString m_TableText;
 
     double m_Precipitation = 0.0;
     double m_Evaporation = 0.0;

@@ -366,20 +366,18 @@ void ZModflowRESPackage::importReservoirFile(QTextStream& in, int unit)
     const int nlay = model->discretization ? model->discretization->NLAY : 1;
     const int count = ncol * nrow;
 
-    // Item 1, in five columns of ten (a shorter line leaves the settings as they were).
+    // Item 1, in five columns of ten, always fixed; a blank field is 0, as the engine reads it.
     QString line;
     if (!PackageFileSteps::nextDataLine(in, line))
         ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before NRES IRESCB NRESOP IRESPT NPTS"));
-    int option = fileConnectionOption(NRESOP);
-    if (line.size() >= 50) {
-        auto field = [&](int i, const char* name) {
-            return ModflowInputReader::integerAt(in, line.mid(i * 10, 10), QLatin1String(name));
-        };
-        NRES = field(0, "NRES");
-        option = field(2, "NRESOP");
-        IRESPT = field(3, "IRESPT");
-        NPTS = field(4, "NPTS");
-    }
+    auto field = [&](int i, const char* name) {
+        return ModflowInputReader::integerAt(in, ModflowInputReader::fixedColumns(line, i * 10 + 1, i * 10 + 10),
+                                             QLatin1String(name));
+    };
+    NRES = field(0, "NRES");
+    const int option = field(2, "NRESOP");
+    IRESPT = field(3, "IRESPT");
+    NPTS = field(4, "NPTS");
     if (NRES < 0)
         ModflowInputReader::refuseAt(in, QStringLiteral("NRES is %1, not a number of reservoirs").arg(NRES));
     // Every reservoir has a stage line in every stress period, each at least a line end.

@@ -22,12 +22,6 @@ QStringList strItems(const QString& line)
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
-// Columns first to last (1-based, inclusive); empty past the end of the line.
-QString strColumns(const QString& line, int first, int last)
-{
-    return line.mid(first - 1, last - first + 1);
-}
-
 // The lines of the file, each at most ModflowInputReader's longest line; reading past its end
 // ends the import with the place where the file ended and what was being read.
 class StrImportLines
@@ -87,7 +81,9 @@ private:
     int m_number = 0;
 };
 
-// A reach line of items 4b and 6; false when it is too short (80 columns, ten free items).
+// A reach line of items 4b and 6; false when it is too short: fewer than ten free items, or
+// fixed columns that leave the reach's place (layer to reach) blank. The reals of a short fixed
+// line read as blanks.
 bool readStrReachLine(const StrImportLines& lines, const QString& line, bool freeFormat, ZModflowSTRCell& reach)
 {
     QStringList f;
@@ -96,12 +92,13 @@ bool readStrReachLine(const StrImportLines& lines, const QString& line, bool fre
         if (f.size() < 10)
             return false;
     } else {
-        if (line.size() < 80)
-            return false;
         const int columns[][2] = {{1, 5},   {6, 10},  {11, 15}, {16, 20}, {21, 25},
                                   {26, 40}, {41, 50}, {51, 60}, {61, 70}, {71, 80}};
         for (const auto& c : columns)
-            f << strColumns(line, c[0], c[1]);
+            f << ModflowInputReader::fixedColumns(line, c[0], c[1]);
+        for (int i = 0; i < 5; ++i)
+            if (f.at(i).trimmed().isEmpty())
+                return false;
     }
     // The place, segment and reach are named in words; the reals by their headings.
     const char* const names[] = {"the layer", "the row", "the column", "the segment", "the reach"};
@@ -113,7 +110,8 @@ bool readStrReachLine(const StrImportLines& lines, const QString& line, bool fre
     return true;
 }
 
-// Item 8 of one reach; false when the line is too short (30 columns, three free items).
+// Item 8 of one reach; false when the line holds fewer than three free items (a short fixed
+// line reads as blanks).
 bool readStrChannelLine(const StrImportLines& lines, const QString& line, bool freeFormat, double manningConstant,
                         ZModflowSTRCell& reach)
 {
@@ -123,9 +121,7 @@ bool readStrChannelLine(const StrImportLines& lines, const QString& line, bool f
         if (f.size() < 3)
             return false;
     } else {
-        if (line.size() < 30)
-            return false;
-        f << strColumns(line, 1, 10) << strColumns(line, 11, 20) << strColumns(line, 21, 30);
+        f = ModflowInputReader::fixedFields(line, 10, 3);
     }
     const QList<const RecordField<ZModflowSTRCell>*> channel = ZModflowSTRCell::fields().listColumnFields(1);
     for (int i = 0; i < channel.size(); ++i) {
@@ -143,7 +139,7 @@ bool readStrTributaryLine(const StrImportLines& lines, const QString& line, bool
     if (freeFormat && f.size() < count)
         return false;
     for (int i = 0; i < count && i < ZModflowStreamSegment::kTributaries; ++i) {
-        const QString field = freeFormat ? f.at(i) : strColumns(line, 5 * i + 1, 5 * i + 5);
+        const QString field = freeFormat ? f.at(i) : ModflowInputReader::fixedColumns(line, 5 * i + 1, 5 * i + 5);
         segment.tribs[i] = lines.whole(field, "Itrib");
     }
     return true;
@@ -154,7 +150,7 @@ void readStrDiversionLine(const StrImportLines& lines, const QString& line, bool
                           ZModflowStreamSegment& segment)
 {
     const QStringList f = strItems(line);
-    const QString field = freeFormat ? f.value(0) : strColumns(line, 1, 10);
+    const QString field = freeFormat ? f.value(0) : ModflowInputReader::fixedColumns(line, 1, 10);
     if (freeFormat && f.isEmpty())
         return;
     segment.Iupseg = lines.whole(field, "Iupseg");
@@ -221,7 +217,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         int* const wholeMembers[] = {&MXACTS, &NSS, &NTRIB, &NDIV, &ICALC};
         const QStringList headerItems = freeFormat ? strItems(line) : QStringList();
         const auto headerField = [&](int index) {
-            return freeFormat ? headerItems.value(index) : strColumns(line, 10 * index + 1, 10 * index + 10);
+            return freeFormat ? headerItems.value(index) : ModflowInputReader::fixedColumns(line, 10 * index + 1, 10 * index + 10);
         };
         const auto present = [&](int index) { return !freeFormat || index < headerItems.size(); };
         const char* const headerNames[] = {"MXACTS", "NSS", "NTRIB", "NDIV", "ICALC", "CONST", "ISTCB1", "ISTCB2"};
@@ -285,7 +281,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             ZSTRPeriodData data;
             data.Segments = newStrSegments(NSS);
             const QString item5 = lines.next(QStringLiteral("item 5 of stress period %1").arg(p + 1));
-            const QString itmpField = freeFormat ? strItems(item5).value(0) : strColumns(item5, 1, 10);
+            const QString itmpField = freeFormat ? strItems(item5).value(0) : ModflowInputReader::fixedColumns(item5, 1, 10);
             const int itmp = lines.whole(itmpField, "ITMP");
             if (modflow96) {
                 SetPeriodStatus(p, itmp >= 0 ? 1 : 0, itmp >= 0 ? 1 : 0);

@@ -338,7 +338,7 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
     t.OmitDryCellBudget = holdsWord(line, "OMITDRYCELLBUDGET");
     t.AltWTSORB = holdsWord(line, "ALTWTSORB");
     t.Legacy99Storage = holdsWord(line, "LEGACY99STORAGE");
-    if (line.size() < 10 || !isValidInt(line.left(10), -2147483647, 2147483647))
+    if (!ModflowInputReader::givesColumns(line, 1, 10) || !isValidInt(line.left(10), -2147483647, 2147483647))
         line = lineOrEmpty(in);
 
     logText(log, QStringLiteral("....Read 4. NLAY NROW NCOL NPER NCOMP MCOMP and Verify Dimension.."));
@@ -428,9 +428,9 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     ZMt3dData& t = *transport;
     QString line = lineOrEmpty(in);
     logText(log, QStringLiteral("....Read 14. CINACT, THKMIN\r\n"));
-    if (line.size() >= 10)
+    if (ModflowInputReader::givesColumns(line, 1, 10))
         t.CINACT = realAt(in, fixedField(line, 0), QStringLiteral("CINACT"));
-    if (line.size() >= 20)
+    if (ModflowInputReader::givesColumns(line, 11, 20))
         t.THKMIN = realAt(in, fixedField(line, 1), QStringLiteral("THKMIN"));
 
     line = lineOrEmpty(in);
@@ -438,14 +438,14 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     bool* const printFlags[] = {&t.IFMTCN, &t.IFMTNP, &t.IFMTRF, &t.IFMTDP};
     const char* const printNames[] = {"IFMTCN", "IFMTNP", "IFMTRF", "IFMTDP"};
     for (int i = 0; i < 4; ++i)
-        if (line.size() >= (i + 1) * 10)
+        if (ModflowInputReader::givesColumns(line, i * 10 + 1, (i + 1) * 10))
             *printFlags[i] = wholeAt(in, fixedField(line, i), QLatin1String(printNames[i])) != 0;
-    if (line.size() >= 50)
+    if (ModflowInputReader::givesColumns(line, 41, 50))
         t.SAVUCN = fixedField(line, 4).contains(QLatin1Char('T'), Qt::CaseInsensitive);
 
     logText(log, QStringLiteral("....Read 16. NPRS\r\n"));
     line = lineOrEmpty(in);
-    if (line.size() >= 10)
+    if (ModflowInputReader::givesColumns(line, 1, 10))
         t.NPRS = wholeAt(in, fixedField(line, 0), QStringLiteral("NPRS"));
     if (t.NPRS > 0) {
         requireRecordCount(in, t.NPRS, "NPRS", kTimesPerLine);
@@ -461,9 +461,9 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     readObservationCells(in, log);
     logText(log, QStringLiteral("....Read 20. CHKMAS, NPRMAS\r\n"));
     line = lineOrEmpty(in);
-    if (line.size() >= 10)
+    if (ModflowInputReader::givesColumns(line, 1, 10))
         t.CHKMAS = fixedField(line, 0).contains(QLatin1Char('T'), Qt::CaseInsensitive);
-    if (line.size() >= 20)
+    if (ModflowInputReader::givesColumns(line, 11, 20))
         t.NPRMAS = wholeAt(in, fixedField(line, 1), QStringLiteral("NPRMAS"));
 }
 
@@ -473,8 +473,8 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
     ZMt3dData& t = *transport;
     logText(log, QStringLiteral("....Read 18. NOBS, NPROBS\r\n"));
     const QString line = lineOrEmpty(in);
-    const int nobs = line.size() >= 10 ? wholeAt(in, fixedField(line, 0), QStringLiteral("NOBS")) : 0;
-    t.NPROBS = qMax(1, line.size() >= 20 ? wholeAt(in, fixedField(line, 1), QStringLiteral("NPROBS")) : 1);
+    const int nobs = ModflowInputReader::givesColumns(line, 1, 10) ? wholeAt(in, fixedField(line, 0), QStringLiteral("NOBS")) : 0;
+    t.NPROBS = qMax(1, ModflowInputReader::givesColumns(line, 11, 20) ? wholeAt(in, fixedField(line, 1), QStringLiteral("NPROBS")) : 1);
     t.observationCells.clear();
     requireRecordCount(in, nobs, "NOBS");
     if (nobs <= 0)
@@ -504,9 +504,9 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         QString line = lineOrEmpty(in);
         const double perlen = realAt(in, fixedField(line, 0), QStringLiteral("PERLEN"));
         period.TransportLength = perlen > 0.0 && perlen != period.Length ? perlen : 0.0;
-        const int nstp = line.size() >= 20 ? wholeAt(in, fixedField(line, 1), QStringLiteral("NSTP")) : 0;
-        const double tsmult = line.size() >= 30 ? realAt(in, fixedField(line, 2), QStringLiteral("TSMULT")) : 1.0;
-        period.SSFlag = line.size() >= 40 && fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
+        const int nstp = ModflowInputReader::givesColumns(line, 11, 20) ? wholeAt(in, fixedField(line, 1), QStringLiteral("NSTP")) : 0;
+        const double tsmult = ModflowInputReader::givesColumns(line, 21, 30) ? realAt(in, fixedField(line, 2), QStringLiteral("TSMULT")) : 1.0;
+        period.SSFlag = ModflowInputReader::givesColumns(line, 31, 40) && fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
         if (tsmult <= 0.0) {
             logText(log, QStringLiteral("....Skip 22. TSLNGH for Stress Period %1\r\n").arg(p + 1));
             skipLines(in, linesFor(nstp, kTimesPerLine));

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -365,7 +366,7 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     Mt3dRecordReader records(in);
     const QString first = records.record(QStringLiteral("ISOTHM IREACT IRCTOP IGETSC IREACTION"));
     const auto fieldOr = [&](int index, int current, const char* name) {
-        return fixedField(first, index).isEmpty() ? current : records.integer(first, index, QLatin1String(name));
+        return fixedField(first, index).trimmed().isEmpty() ? current : records.integer(first, index, QLatin1String(name));
     };
     const int isothm = fieldOr(0, Isothm, "ISOTHM");
     const int ireact = fieldOr(1, Ireact, "IREACT");
@@ -440,7 +441,7 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         for (int position = 0; position + 1 < active.size(); ++position) {
             const QString line = records.record(QStringLiteral("the yield of species %1 (record 8)").arg(position + 1));
             transport->speciesList.at(active.at(position).index)->Yield =
-                line.size() < 10 ? 0.0 : records.real(line, 0, QStringLiteral("YLD"));
+                !ModflowInputReader::givesColumns(line, 1, 10) ? 0.0 : records.real(line, 0, QStringLiteral("YLD"));
         }
     readCustomReaction(records, log, active);
     return true;

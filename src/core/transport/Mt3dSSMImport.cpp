@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "formats/Mt3dArrayRecords.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/Mt3dRecordReader.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -477,7 +478,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         for (int line = 0; line < nss; ++line) {
             const QString text = records.record(QStringLiteral("point source %1 of the %2 of stress period %3")
                                                     .arg(line + 1).arg(nss).arg(P));
-            if (text.size() <= 49)
+            if (!ModflowInputReader::givesColumns(text, 41, 50))
                 continue;
             const SourceLine parsed = parseSourceLine(records, text, ncol, nrow, ncomp);
             const int itype = parsed.source.ITYPE;

@@ -199,6 +199,13 @@ inline const RefusalCase kRefusals[] = {
     {"CutLakeArray", "l1a2k", "l1a2k.lak", keepLines(10), 10, "the file ends"},
     {"SublakeBeyondTheLakes", "l1a2k", "l1a2k.lak", replaceLine(49, "    1\n    1    2"), 50,
      "lake 2 of multiple-lake system 1 is not one of the 1 lakes"},
+    // Fields the engine reads, though the program keeps them not.
+    {"JunkLakeBudgetUnit", "l1a2k", "l1a2k.lak", replaceLine(1, "         1       abc"), 1,
+     "\"abc\" is not a whole number (expected ILKCB)"},
+    {"JunkLakeListFlag", "l1a2k", "l1a2k.lak", replaceLine(4, "         1         0       abc"), 4,
+     "\"abc\" is not a whole number (expected LWRT of stress period 1)"},
+    {"RealLakeFlag", "l1a2k", "l1a2k.lak", replaceLine(4, "       1.0         0         0"), 4,
+     "\"1.0\" is not a whole number (expected ITMP of stress period 1)"},
     // Unsaturated-zone flow (UZFtest2 without its streams, which the import refuses first).
     {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
      "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},

@@ -15,7 +15,9 @@
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QXmlStreamWriter>
 
@@ -355,11 +357,128 @@ TEST_F(LAKImportTest, MultipleLakeSystemsReadInFreeAndFixedFormat)
     }
 }
 
-TEST_F(LAKImportTest, AShortFixedCountLineGivesNoLakes)
+// The engine reads a short fixed-format line as if padded with blanks: a count, a stage and
+// rates whose last field ends the line are read, not taken as absent.
+TEST_F(LAKImportTest, AShortFixedLineIsReadAsIfPaddedWithBlanks)
 {
-    ASSERT_TRUE(importText("         1\n       0.5\n         1         0         0\n" + constantArrays(0) + "    0\n-1\n",
-                           false));
-    EXPECT_TRUE(reopened()->m_Lakes.isEmpty());
+    const QByteArray text = "         1\n       0.5\n    130.0\n         1         0         0\n" + constantArrays(1) +
+                            "    0\n    0.0116    0.0103\n        -1        -1         0\n";
+    QString log;
+    ASSERT_TRUE(importText(text, false, &log)) << log.toStdString();
+    ZModflowLAKPackage* again = reopened();
+    ASSERT_TRUE(again->LoadData(0, 0, -1, true, false));
+    ASSERT_EQ(again->m_Lakes.size(), 1);
+    EXPECT_EQ(again->m_Lakes.value(0).m_InitialStage, 130.0);
+    EXPECT_EQ(again->m_Lakes.value(0).m_Precipitation, 0.0116);
+    EXPECT_EQ(again->m_Lakes.value(0).m_Evaporation, 0.0103);
+    EXPECT_EQ(again->m_Lakes.value(0).m_Runoff, 0.0);
+}
+
+// ITMP < 0 reuses the arrays, ITMP1 >= 0 still reads the period's rates: both are kept apart,
+// and the period is written as it was read.
+TEST_F(LAKImportTest, APeriodReusingTheArraysKeepsItsNewRates)
+{
+    const QByteArray text = "1 0\n0.5\n110\n1 0 0\n" + constantArrays(1) +
+                            "0\n0.0116 0.0103 0 0\n-1 0 0\n0.02 0.01 0.5 0.25\n";
+    QString log;
+    ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
+    ZModflowLAKPackage* again = reopened();
+    EXPECT_FALSE(again->HasPeriodData(1)) << "ITMP -1: the arrays of period 1";
+    EXPECT_TRUE(again->periodRatesNew(1));
+    ZModflowLAKPackage::Lakes lakes = {{0, ZModflowLake()}};
+    ZModflowLAKPackage::SublakeSystems systems;
+    ASSERT_TRUE(again->readPeriodRecord(1, lakes, systems));
+    EXPECT_EQ(lakes.value(0).m_Precipitation, 0.02);
+    EXPECT_EQ(lakes.value(0).m_Withdraw, 0.25);
+    ASSERT_TRUE(again->LoadData(1, 0, -1, true, false));
+    EXPECT_EQ(again->m_Lakes.value(0).m_Precipitation, 0.02) << "the period shows its own rates";
+    EXPECT_EQ(again->m_LKARR, filled(6, 1)) << "on the arrays of period 1";
+
+    ASSERT_EQ(build(), 1);
+    const QStringList lines = built();
+    const int period2 = lines.indexOf("-1 1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2");
+    ASSERT_GE(period2, 0) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.value(period2 + 1), "0.02 0.01 0.5 0.25  -- 9a. PRCPLK EVAPLK RNF WTHDRW");
+    EXPECT_EQ(lines.size(), period2 + 2);
+}
+
+// A period that reads new arrays but no rates (ITMP1 < 0), and one of no lake cells (ITMP 0,
+// after which the engine reads nothing of the period).
+TEST_F(LAKImportTest, NewArraysWithoutRatesAndAPeriodWithoutLakeCells)
+{
+    const QByteArray text = "1 0\n0.5\n110\n0 0 0\n1 -1 0\n" + constantArrays(1) + "0\n";
+    QString log;
+    ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
+    ZModflowLAKPackage* again = reopened();
+    EXPECT_FALSE(again->periodRatesNew(0));
+    EXPECT_TRUE(again->HasPeriodData(1));
+    EXPECT_FALSE(again->periodRatesNew(1));
+    EXPECT_EQ(again->storedArray(XEnum::MDT_LAK_LKARR, 0, 0), filled(6, 0)) << "ITMP 0: no lake cells";
+    ASSERT_EQ(build(), 1);
+    const QStringList lines = built();
+    EXPECT_TRUE(lines.contains("1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 1"));
+    EXPECT_TRUE(lines.contains("1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2"));
+    EXPECT_FALSE(lines.join('\n').contains("9a.")) << "no rates read, none written";
+}
+
+// Records stored before the two flags were kept apart say nothing of the rates: a period then
+// read its rates with its arrays.
+TEST_F(LAKPackageTest, ARecordWithoutTheRatesFlagFollowsThePeriodStatus)
+{
+    storeOneLake();
+    const QString xml = QString::fromLatin1(lak->periodDocument(lak->m_Lakes, {}, true)).remove(QRegularExpression(" NewRates=\"[^\"]*\""));
+    ASSERT_FALSE(xml.contains("NewRates"));
+    for (int period : {0, 1})
+        ASSERT_TRUE(ModelDataStore::writeByteArray("m1", "ModelData", "MDT_LAK_LakeSettingsXML", -1, period, -1,
+                                                   xml.toLatin1()));
+    ZModflowLAKPackage* again = reopened();
+    EXPECT_TRUE(again->periodRatesNew(0)) << "period 1 in use";
+    EXPECT_FALSE(again->periodRatesNew(1)) << "period 2 reuses";
+    ASSERT_EQ(build(), 1);
+    EXPECT_EQ(built().last(), "-1 -1 0 -- //4. ITMP ITMP1 LWRT. Stress Period 2");
+}
+
+// TABLEINPUT: the table file of each lake's unit comes from the name file, is written beside
+// the lake file under a unit of ours and named in the name file; a unit no file backs leaves
+// the tables out, as the log says; a table shorter than the engine reads is refused.
+TEST_F(LAKImportTest, BathymetryTablesAreCarriedOrLeftOutAndSaidSo)
+{
+    auto tableRows = [](int rows) {
+        QByteArray table;
+        for (int row = 0; row < rows; ++row)
+            table += QByteArray::number(100 + row) + " " + QByteArray::number(row * 10) + " 2.5E+06\n";
+        return table;
+    };
+    const QByteArray table = tableRows(ZModflowLAKPackage::kTableRows * 2);  // one lake after the other
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("in")));
+    const QString tablePath = folder.filePath("in/bath.txt");
+    ASSERT_TRUE(testsupport::writeWholeFile(tablePath, table));
+    const QByteArray text = "TABLEINPUT\n2 0\n0.5\n110 22\n111 22\n1 0 0\n" + constantArrays(1) + "0\n0 0 0 0\n0 0 0 0\n-1 -1 0\n";
+
+    QString log;
+    ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
+    EXPECT_TRUE(log.contains("no file backs the bathymetry table unit 22")) << log.toStdString();
+    ASSERT_EQ(build(), 1);
+    EXPECT_FALSE(built().join('\n').contains("TABLEINPUT"));
+    EXPECT_EQ(built().value(3), "110 -- 3. STAGES");
+    EXPECT_FALSE(lak->GetNameFileEntry().contains("DATA"));
+
+    model->AddInputFile("data", tablePath, "22");
+    ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
+    EXPECT_FALSE(log.contains("no file backs")) << log.toStdString();
+    ASSERT_EQ(build(), 1);
+    const QStringList lines = built();
+    EXPECT_EQ(lines.value(1), "TABLEINPUT -- 1a.");
+    EXPECT_EQ(lines.value(4), "110 2001 -- 3. STAGES IUNITLAKTAB");
+    EXPECT_EQ(lines.value(5), "111 2001 ");
+    EXPECT_TRUE(lak->GetNameFileEntry().endsWith(ZModflowData::NameFileLine("DATA", 2001, "bath.txt")))
+        << lak->GetNameFileEntry().toStdString();
+    EXPECT_EQ(testsupport::readWholeFile(folder.filePath("bath.txt")), table);
+
+    // Two lakes read 151 rows each from the one file: one that holds only 200 rows is refused.
+    ASSERT_TRUE(testsupport::writeWholeFile(tablePath, tableRows(200)));
+    EXPECT_FALSE(importText(text, true, &log));
+    EXPECT_TRUE(log.contains("bath.txt, line 200: the file ends before row 201 of the bathymetry table")) << log.toStdString();
 }
 
 TEST_F(LAKImportTest, DamagedFilesAreRefusedWithTheirLine)
@@ -372,6 +491,14 @@ TEST_F(LAKImportTest, DamagedFilesAreRefusedWithTheirLine)
         {"1 0\n0.5\nabc\n", "line 3: \"abc\" is not a finite number (expected STAGES of lake 1)"},
         {"1 0\n0.5\n110\n1 0 0\nINTERNAL 1 (FREE) -1\n1 1 1\n", "line 6"},
         {"2 0\n0.5\n110\n110\n1 0 0\n" + constantArrays(1) + "1\n2 1 3\n", "line 11: lake 3 of multiple-lake system 1 is not one of the 2 lakes"},
+        // A free-format record short of its values: the engine would read on into the next line.
+        {"1 0\n0.5\n110\n1 0\n", "line 4: the line holds 2 of the 3 values of ITMP ITMP1 LWRT of stress period 1"},
+        {"1 0\n0.5\n110\n1 0 0\n" + constantArrays(1) + "0\n0.1 0.1 0\n",
+         "line 10: the line holds 3 of the 4 values of PRCPLK EVAPLK RNF WTHDRW of lake 1 of stress period 1"},
+        {"TABLEINPUT\n1 0\n0.5\n110\n", "line 4: the line holds 1 of the 2 values of STAGES of lake 1"},
+        {"1 0\n0.5\n110\n1 0 0\n" + constantArrays(1) + "1\n2 1 1\n", "line 10: IC is 2, more lakes than the 1 of the file"},
+        {"1 0\n0.5\n110\n1 0 x\n", "line 4: \"x\" is not a whole number (expected LWRT of stress period 1)"},
+        {"1.0 0\n0.5\n110\n", "line 1: \"1.0\" is not a whole number (expected NLAKES)"},
     };
     for (const Case& c : cases) {
         QString log;

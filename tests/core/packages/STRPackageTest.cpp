@@ -555,20 +555,25 @@ TEST_F(STRImport, Modflow2005FreeFormatWritesAndReadsBackTheSame)
     EXPECT_TRUE(str->HasPeriodData(2));
 }
 
-TEST_F(STRImport, ConstantZeroReadsAsOneAndFixedLinesNeedEightyColumns)
+// A short fixed line reads as if padded with blanks, as the engine reads it: a last field the
+// line ends inside is its characters, a field past the end is 0.
+TEST_F(STRImport, ConstantZeroReadsAsOneAndAShortFixedLineReadsAsPaddedWithBlanks)
 {
     const QString reach80 = fixedReach(1, 1, 1, 1, 1, "1", "2", "3", "4", "5");
     ASSERT_EQ(reach80.size(), 81);
+    const QString shortReach = reach80.left(75) + "6\n";  // the top, "    6", in columns 71 to 76
     const QString text = QString("         2         1         0         0         1         0\n") + "         2\n"
-                         + reach80 + reach80.left(79) + "\n" + "         1       0.5      0.03\n" + "         0\n"
-                         + "         0\n";
+                         + reach80 + shortReach + "         1       0.5      0.03\n" + "         1       0.5\n"
+                         + "         0\n" + "         0\n";
     QString log;
     ASSERT_TRUE(import(text, 1, &log)) << log.toStdString();
-    EXPECT_TRUE(log.contains("The following line in 6 is incorrect\n" + reach80.left(79) + "\r\n")) << log.toStdString();
+    EXPECT_FALSE(log.contains("incorrect")) << log.toStdString();
     const ZSTRPeriodData first = period(0);
-    ASSERT_EQ(first.Reaches.size(), 1);
+    ASSERT_EQ(first.Reaches.size(), 2);
     EXPECT_EQ(first.Reaches.first().rough, 0.03) << "CONST 0 reads as 1";
     EXPECT_EQ(first.Reaches.first().sTop, 5.0);
+    EXPECT_EQ(first.Reaches.at(1).sTop, 6.0);
+    EXPECT_EQ(first.Reaches.at(1).rough, 0.0) << "a roughness past the end of the line";
 }
 
 TEST_F(STRImport, RefusedLinesAndFiles)

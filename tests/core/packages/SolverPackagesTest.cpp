@@ -282,6 +282,16 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
 
 // MODFLOW-2005 reads RELAX only when ISC is 4: a file without it imports (and the engine runs it),
 // keeps the stored RELAX and writes the line again; with ISC 4 the line is required.
+// A fixed-format line ending inside its last field: the engine reads the line as if padded
+// with blanks, so the characters there are the value (IPRSIP 3 and NPARM 5 here).
+TEST_F(SolverPackagesTest, AFixedLineEndingInsideItsLastFieldReadsThatField)
+{
+    ZModflowSIPPackage sip(&model);
+    ASSERT_TRUE(importText(sip, "       100    5\n       1.0     0.001         0       0.5   3\n", false))
+        << importLog.toStdString();
+    EXPECT_EQ(sipValues(sip), (QStringList{"100", "5", "1", "0.001", "0", "0.5", "3"}));
+}
+
 TEST_F(SolverPackagesTest, GmgReadsRelaxationOnlyForTheRelaxedSmoother)
 {
     ZModflowGMGPackage gmg(&model);

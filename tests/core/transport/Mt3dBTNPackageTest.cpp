@@ -134,6 +134,26 @@ TEST_F(BTNPackageTest, OutputControlAndPeriods)
               "       0.5     50000         1         0 -- 23. DT0, MXSTRN, TTSMULT, TTSMAX for Period 2");
 }
 
+// A record ending inside its last field: the engine reads the line as if padded with blanks,
+// so NPRMAS "    5" (columns 11 to 15) and NPROBS "    3" are read, not kept as before.
+TEST_F(BTNPackageTest, ARecordEndingInsideItsLastFieldReadsThatField)
+{
+    transport.NPRMAS = 1;
+    transport.NPROBS = 1;
+    QStringList lines = writtenLines();
+    const int massLine = lines.indexOf(lineWith(lines, "-- 20. CHKMAS, NPRMAS"));
+    const int observationLine = lines.indexOf(lineWith(lines, "-- 18. NOBS, NPROBS"));
+    ASSERT_GE(massLine, 0);
+    ASSERT_GE(observationLine, 0) << lines.join('\n').toStdString();
+    lines[massLine] = "         T    5";
+    lines[observationLine] = "         0    3";
+    QString log;
+    ASSERT_TRUE(import(lines.join("\r\n"), &log)) << log.toStdString();
+    EXPECT_TRUE(transport.CHKMAS);
+    EXPECT_EQ(transport.NPRMAS, 5);
+    EXPECT_EQ(transport.NPROBS, 3);
+}
+
 TEST_F(BTNPackageTest, ICBUNDIsZeroWhereTheFlowModelIsInactive)
 {
     ASSERT_TRUE(model->writeStoredReals("MDT_ICBOUND", 0, -1, -1, {1, 1, -1, 1, 1, 1}));
