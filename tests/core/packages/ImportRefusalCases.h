@@ -3,6 +3,7 @@
 // The damaged copies of engine models that the import refuses, each made from a fixture by one
 // edit: shared by the import's refusal test and the engine check that the engine does not run
 // them either.
+#include "core/packages/Mnw2FromMnw1.h"
 #include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputReader.h"
 
@@ -210,6 +211,53 @@ inline const RefusalCase kRefusals[] = {
      "\"abc\" is not a finite number (expected 5b. Layer Row Column IAUX FLWRAT(NBDTIM))"},
     {"SpecifiedHeadOutsideTheGrid", "fhb", "fhb.fhb", replaceLine(7, "    1    1   99    0   0. 1. 5. 2."), 7,
      "the cell [1, 1, 99] lies outside the model grid of 1 layers, 3 rows and 10 columns"},
+    // Multi-node wells 2 (mnw1's wells as MNW2 wells, free format).
+    {"NaNScreenTop", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(11, "nan 20. 3 12")), 11,
+     "\"nan\" is not a finite number (expected Ztop)", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"NaNDesiredRate", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(17, "WELL-A nan")), 17,
+     "\"nan\" is not a finite number (expected Qdes)", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"InfiniteWellRadius", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(10, "inf 1.0 10.0")), 10,
+     "\"inf\" is not a finite number (expected Rw)", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"JunkNodeLayer", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(15, "x 15 9")), 15,
+     "\"x\" is not a finite number (expected LAY)", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"FractionalNodeCount", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(3, "WELL-A 1.5")), 3,
+     "\"1.5\" is not a finite number (expected NNODES)", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"NodeInLayerZero", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(6, "0 3 3")), 6,
+     "the node [0, 3, 3] lies outside the model grid of 2 layers, 21 rows and 14 columns",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"NodeBelowTheLayers", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(7, "3 3 3")), 7,
+     "the node [3, 3, 3] lies outside the model grid of 2 layers, 21 rows and 14 columns",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"NodeBeyondTheColumns", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(15, "2 15 15")), 15,
+     "the node [2, 15, 15] lies outside the model grid of 2 layers, 21 rows and 14 columns",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"ScreenBeyondTheRows", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(11, "300. 20. 22 12")), 11,
+     "the screen's row 22 and column 12 lie outside the model grid of 21 rows and 14 columns",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"ScreenBelowTheModel", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(11, "-10. -20. 3 12")), 11,
+     "Ztop -10 lies at or below the bottom of the model (0); the engine stops on it", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"UnknownLossType", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(4, "THEIM 0 0 0 0")), 4,
+     "LOSSTYPE \"THEIM\" is none of NONE, THIEM, SKIN, GENERAL and SPECIFYCWC", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"NoLossOverTwoNodes", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(4, "NONE 0 0 0 0")), 4,
+     "LOSSTYPE NONE with NNODES 2; the engine requires NNODES 1 for it", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"ZeroWellRadius", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(5, "0.")), 5,
+     "Rw is 0; the engine requires a well radius other than 0", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"ZeroSkinConductivity", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(10, "0.5 1.0 0.")), 10,
+     "Rskin or Kskin is 0; the engine requires both to be other than 0", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"WellNamedTwice", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(13, "well-a 1")), 13,
+     "the WELLID WELL-A is given twice; the engine requires each well's name (upper case, 20 characters) to be unique",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"PumpCapacityBeyondItsTable", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(14, "NONE 0 0 0 26")), 14,
+     "PUMPCAP is 26; the engine takes at most 25", mnw2frommnw1::mnw1EntryAsMnw2},
+    {"RateFractionAboveOne", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(12, "60. -1 1.5 2.")), 12,
+     "Qfrcmn 1.5 or Qfrcmx 2 is above 1; as fractions of Qdes (QCUT < 0) the engine takes them up to 1",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"UndefinedWellInAPeriod", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(replaceLine(21, "WELL-D -25000.")), 21,
+     "the line does not contain valid data for 4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period 2 "
+     "(WellID WELL-D was not defined in 2a. Data.)",
+     mnw2frommnw1::mnw1EntryAsMnw2},
+    {"CutMnw2File", "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(keepLines(19)), 19,
+     "the file ends before 3. Data: ITMP for stress period 2", mnw2frommnw1::mnw1EntryAsMnw2},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},
