@@ -328,7 +328,7 @@ TEST_F(MNW2FileEngineTest, WellsLeftOutOfAPeriodStayOutOfItAndTheHeadsAreTheFile
 
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *mnw2, "mnw2", ours));
     const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/mnw1.mnw")).split("\r\n");
-    EXPECT_EQ(lines.filter("Data Itmp for period").join('|'),
+    EXPECT_EQ(lines.filter("Data Itmp for period").join(QLatin1Char('|')).toStdString(),
               "3 --- 3. Data Itmp for period 1|2 --- 3. Data Itmp for period 2|2 --- 3. Data Itmp for period 3|"
               "2 --- 3. Data Itmp for period 4|3 --- 3. Data Itmp for period 5");
 

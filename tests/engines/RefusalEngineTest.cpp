@@ -50,6 +50,9 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"EntryListedTwice", "the engine reads the type's last entry"},
         {"StreamFileWithoutReachInput", "an undamaged file of a stream layout the import does not take"},
         {"SpecifiedHeadOutsideTheGrid", "the engine's FHB takes a cell beyond the grid unchecked, into another cell's place"},
+        {"NaNScreenTop", "the engine reads NaN as given: no layer test holds, the screen is put in layer 1"},
+        {"NaNDesiredRate", "the engine reads NaN as given and computes on with it"},
+        {"InfiniteWellRadius", "the engine reads infinity as given and computes on with it"},
     };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
     for (int i = 0; i < results.size(); ++i) {

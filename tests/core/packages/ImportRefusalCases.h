@@ -57,6 +57,16 @@ inline Edit keepLines(int n)
     return [=](const QByteArray& text) { return joined(linesOf(text).mid(0, n)); };
 }
 
+// Line n (from 1) with the characters from column `start` (from 0) replaced by `field`.
+inline Edit replaceField(int n, int start, const QByteArray& field)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> lines = linesOf(text);
+        lines[n - 1].replace(start, field.size(), field);
+        return joined(lines);
+    };
+}
+
 inline Edit appendLine(const QByteArray& line)
 {
     return [=](const QByteArray& text) { return text + line + '\n'; };
@@ -187,6 +197,14 @@ inline const RefusalCase kRefusals[] = {
      "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},
     {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
      "the file ends", withoutTypes({"SFR", "GAGE"})},
+    {"UzfOptionBeyondTwo", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  3  1  1   0  61 25 20 4  1.0"), 2,
+     "IUZFOPT is 3; the engine takes at most 2 and otherwise leaves the package out", withoutTypes({"SFR", "GAGE"})},
+    {"NoTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 0 20 4  1.0"), 2,
+     "NTRAIL2 is 0; the engine then leaves the package out", withoutTypes({"SFR", "GAGE"})},
+    {"FractionalGageCount", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2.5  1.0"), 2,
+     "\"2.5\" is not a finite number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"})},
+    {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
+     "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"})},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
     {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
      "\"abc\" is not a finite number (expected NN)"},
@@ -199,6 +217,16 @@ inline const RefusalCase kRefusals[] = {
      "\"abc\" is not a finite number (expected NSRF)"},
     {"CutZeta", "swi2ex4sww", "swi2ex4sww.swi", keepLines(100), 100,
      "the file ends"},
+    {"AlphaWithoutBeta", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(7, "  5.000000e-03  5.000000e-03  0.5"), 7,
+     "BETA is 0; the engine takes it greater than 0 and up to 1"},
+    {"AlphaAboveOne", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(7, "  5.000000e-03  5.000000e-03  1.5  0.1"), 7,
+     "ALPHA is 1.5; the engine takes it greater than 0 and up to 1"},
+    {"SourceZoneBeyondTheSurfaces", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceField(141, 0, "            3"), 201,
+     "ISOURCE 3 of layer 1 is no zone of the 1 surfaces; the engine takes -2 to 2"},
+    {"FractionalSourceZone", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceField(141, 0, "          1.5"), 201,
+     "value 1 of the array (1.5) is not a whole number in range (reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
     // Interbed storage (ibs2k: fixed columns, HC read from the IBS file itself).
     {"CutInterbedHC", "ibs2k", "ibs2k.ibs", keepLines(8), 8,
      "the file ends after 60 of the 120 values of the array (reading HC of layer 1)"},

@@ -333,7 +333,7 @@ TEST_F(MNW2Package, AnImportedFileGivesTheWellsAndTheirRecords)
     EXPECT_TRUE(lines.contains("\"WELL A\" 2 --- 2a.Data : WELLID NNODES"));
     EXPECT_TRUE(lines.contains("\"WELL A\" 30  --- 4a.Data: WELLID Qdes"));
     // Periods 2 and 3 list the one well the file lists there.
-    EXPECT_EQ(lines.filter("Data Itmp for period").join('|'),
+    EXPECT_EQ(lines.filter("Data Itmp for period").join(QLatin1Char('|')).toStdString(),
               "2 --- 3. Data Itmp for period 1|1 --- 3. Data Itmp for period 2|1 --- 3. Data Itmp for period 3");
     EXPECT_EQ(lines.filter("\"WELL-A\" -150.5").size(), 1);
 }
