@@ -88,6 +88,9 @@ struct RefusalCase
     const char* refusal;
     // An edit of the name file as well (a package left out that the import would refuse first).
     Edit nameFileEdit = {};
+    // The engine runs the copy with the fixture's own name file: the model without the package
+    // left out would not run whole.
+    bool nameFileEditForImportOnly = false;
 };
 
 // The name file without the lines of the given file types.
@@ -194,17 +197,17 @@ inline const RefusalCase kRefusals[] = {
      "lake 2 of multiple-lake system 1 is not one of the 1 lakes"},
     // Unsaturated-zone flow (UZFtest2 without its streams, which the import refuses first).
     {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
-     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},
+     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"}), true},
     {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
-     "the file ends", withoutTypes({"SFR", "GAGE"})},
+     "the file ends", withoutTypes({"SFR", "GAGE"}), true},
     {"UzfOptionBeyondTwo", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  3  1  1   0  61 25 20 4  1.0"), 2,
-     "IUZFOPT is 3; the engine takes at most 2 and otherwise leaves the package out", withoutTypes({"SFR", "GAGE"})},
+     "IUZFOPT is 3; the engine takes at most 2 and otherwise leaves the package out", withoutTypes({"SFR", "GAGE"}), true},
     {"NoTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 0 20 4  1.0"), 2,
-     "NTRAIL2 is 0; the engine then leaves the package out", withoutTypes({"SFR", "GAGE"})},
+     "NTRAIL2 is 0; the engine then leaves the package out", withoutTypes({"SFR", "GAGE"}), true},
     {"FractionalGageCount", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2.5  1.0"), 2,
-     "\"2.5\" is not a finite number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"})},
+     "\"2.5\" is not a finite number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
     {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
-     "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"})},
+     "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"}), true},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
     {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
      "\"abc\" is not a finite number (expected NN)"},
