@@ -269,6 +269,13 @@ inline const RefusalCase kRefusals[] = {
              "the screen's row 22 and column 12 lie outside the model grid of 21 rows and 14 columns"),
     mnw2Case("ScreenBelowTheModel", replaceLine(11, "-10. -20. 3 12"), 11,
              "Ztop -10 lies at or below the bottom of the model (0); the engine stops on it"),
+    mnw2Case("OverlappingScreens",
+             [](const QByteArray& text) { return replaceLine(8, "WELL-B -2")(replaceLine(11, "300. 20. 3 12\n30. 10. 3 12")(text)); },
+             12, "the top of the interval (30) lies above the bottom of the interval before it (20); the engine requires "
+                 "the intervals from the top down"),
+    mnw2Case("ScreensInTwoColumns",
+             [](const QByteArray& text) { return replaceLine(8, "WELL-B -2")(replaceLine(11, "300. 20. 3 12\n15. 10. 3 13")(text)); },
+             12, "the intervals of a well of NNODES < 0 must lie in one row and column"),
     mnw2Case("UnknownLossType", replaceLine(4, "THEIM 0 0 0 0"), 4,
              "LOSSTYPE \"THEIM\" is none of NONE, THIEM, SKIN, GENERAL and SPECIFYCWC"),
     mnw2Case("NoLossOverTwoNodes", replaceLine(4, "NONE 0 0 0 0"), 4,
