@@ -2,7 +2,8 @@
 // (its lake and the rest as we write them, run by MODFLOW-NWT; the specified-flow file left
 // out): the flow engine
 // saves the lake's flows in the link file, and the transport engine echoes the number of lakes,
-// the boundary count and the initial lake concentration we gave.
+// the boundary count and the initial lake concentration we gave. Damaged copies of that file,
+// which the import refuses, MT3D-USGS does not complete either.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
@@ -21,6 +22,8 @@
 #include "transport/Mt3dLKTPackage.h"
 #include "transport/Mt3dSSMPackage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -140,6 +143,69 @@ TEST_F(LakeTransportEngineTest, Mt3dUsgsReadsTheLakeTransportFileOnTheLakesFlows
     EXPECT_TRUE(listing.contains(QRegularExpression("MAXIMUM NUMBER OF LAKE BOUNDARY CONDITIONS =\\s+1\\b")));
     EXPECT_TRUE(listing.contains(QRegularExpression("LAKE INIT CONC COMP#\\s*001\\s*=\\s*7\\.5")))
         << listing.left(6000).toStdString();
+}
+
+// The files of `from` copied into `to` (no subfolders).
+bool copyRunFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        if (!QFile::copy(from + "/" + name, to + "/" + name))
+            return false;
+    return true;
+}
+
+// What the lake transport import refuses (Mt3dLKTPackageTest), MT3D-USGS does not run through
+// either; an undamaged copy it completes.
+TEST_F(LakeTransportEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefuses)
+{
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    ASSERT_TRUE(importWithLakeTransport()) << messages.join('\n').toStdString();
+    ASSERT_TRUE(writeFiles()) << messages.join('\n').toStdString();
+    const QString run = model->GetModelFolder(false);
+    ASSERT_TRUE(runEngine("mfnwt", {{run, "modflow.nam"}}).value(0).normalTermination());
+    const QStringList lines = QString::fromLatin1(readWholeFile(run + "/mt3d.lkt")).split("\r\n");
+    const int record = lines.indexOf(QRegularExpression("^1 1 2 .*"));
+    ASSERT_GT(record, 0) << lines.join('\n').toStdString();
+    struct Case {
+        const char* what;
+        int line;  // from 0; -1: the name file lists the file, which is not there; -2: no damage
+        QString replacement;
+        bool engineRunsIt;
+    };
+    const Case cases[] = {
+        {"OverflowingInitialConcentration", 1, "CONSTANT 1e400", false},
+        {"Undamaged", -2, QString(), true},
+        {"NaNInitialConcentration", 1, "CONSTANT nan", false},
+        {"MoreLakesThanTheLakePackage", 0, "2 1 0 0", false},
+        {"LakeBeyondNLKINIT", record, "2 1 2", false},
+        {"UnknownBoundaryType", record, "1 3 2", false},
+        {"MoreBoundariesThanMXLKBC", record - 1, QString("%1").arg(2, 10), false},
+        {"MissingLakeTransportFile", -1, QString(), false},
+    };
+    QVector<QPair<QString, QString>> runs;
+    for (const Case& c : cases) {
+        const QString copy = folder.filePath(QLatin1String(c.what));
+        ASSERT_TRUE(copyRunFolder(run, copy));
+        QStringList damaged = lines;
+        if (c.line >= 0) {
+            damaged[c.line] = c.replacement;
+            ASSERT_TRUE(writeWholeFile(copy + "/mt3d.lkt", damaged.join("\r\n").toLatin1()));
+        } else if (c.line == -1) {
+            ASSERT_TRUE(QFile::remove(copy + "/mt3d.lkt"));
+        }
+        runs.append({copy, "mt3d.nam"});
+    }
+    const QVector<EngineRun> results = runEngine("mt3dusgs", runs, 120000);
+    ASSERT_EQ(results.size(), int(std::size(cases)));
+    for (int i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const bool completed = results[i].started && results[i].exitCode == 0 &&
+                               results[i].output.contains("Program completed");
+        EXPECT_EQ(completed, cases[i].engineRunsIt) << results[i].output.right(1500).toStdString();
+    }
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 // their desired rates (small enough for the block's transmissivity that no well runs dry), so
 // the MNW2 budget of each period is the sum of the rates, and the MNWI total-flow file lists the
 // wells. With a transport model the "By Node" well's injection of the second period brings its
-// concentration into the aquifer through the mixing package's multi-node well source.
+// concentration into the aquifer through the mixing package's multi-node well source. An engine
+// file of wells that its periods' lists leave out (mnw1's model with multi-node wells 2) imports,
+// is written by us, and runs to the heads of the file itself.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "core/packages/Mnw2FromMnw1.h"
+#include "SubstitutionRuns.h"
 #include "engines/Mt3dOutputs.h"
 #include "engines/TransportRunFiles.h"
 #include "model/ModelDataStore.h"
@@ -26,6 +31,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QVector>
 
 #include <cmath>
@@ -277,6 +283,74 @@ TEST_F(MNW2EngineTest, TheInjectedConcentrationReachesTheAquifer)
         }
     }
     EXPECT_LT(elsewhere, 1e-2 * expected);
+}
+
+// mnw1's model with its wells as MNW2 wells, the copies `original` (the file as given) and
+// `ours` (where our file takes its place), outputs removed.
+class MNW2FileEngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    bool makeCopy(const QString& copy)
+    {
+        if (!copyFixtureFolder("mf2005/mnw1", copy))
+            return false;
+        const QString nameFile = nameFileIn(copy);
+        SubstitutionRuns::removeOutputs(copy, QFileInfo(nameFile).fileName());
+        return writeWholeFile(copy + "/mnw1.mnw", mnw2frommnw1::file()) &&
+               writeWholeFile(nameFile, mnw2frommnw1::mnw1EntryAsMnw2(readWholeFile(nameFile)));
+    }
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(MNW2FileEngineTest, WellsLeftOutOfAPeriodStayOutOfItAndTheHeadsAreTheFilesOwn)
+{
+    const QString original = folder.filePath("original");
+    const QString ours = folder.filePath("ours");
+    ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
+    auto model = importFixtureModel(nameFileIn(original), "mnw2_of_mnw1", folder.path());
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* mnw2 = model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2);
+    ASSERT_NE(mnw2, nullptr);
+    mnw2->LoadData(0, -1, -1, true, false);
+    ASSERT_EQ(mnw2->wells.size(), 3);
+    // Per period 1 to 5 whether each well is in the list, as the engine reads the file.
+    const QStringList expected = {"WELL-A 11101", "WELL-B 10011", "WELL-C 11111"};
+    for (int i = 0; i < 3; ++i) {
+        const MNW2Well& well = mnw2->wells.at(i);
+        QString listed;
+        for (int period = 0; period < 5; ++period) {
+            bool found = false;
+            listed += well.GetPumping(period, found).Listed && found ? '1' : '0';
+        }
+        EXPECT_EQ(well.WellID + ' ' + listed, expected.at(i));
+    }
+
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *mnw2, "mnw2", ours));
+    const QStringList lines = QString::fromLatin1(readWholeFile(ours + "/mnw1.mnw")).split("\r\n");
+    EXPECT_EQ(lines.filter("Data Itmp for period").join(QLatin1Char('|')).toStdString(),
+              "3 --- 3. Data Itmp for period 1|2 --- 3. Data Itmp for period 2|2 --- 3. Data Itmp for period 3|"
+              "2 --- 3. Data Itmp for period 4|3 --- 3. Data Itmp for period 5");
+
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    const QString nameFile = QFileInfo(nameFileIn(ours)).fileName();
+    const QVector<EngineRun> runs = runMf2005({{original, nameFile}, {ours, nameFile}});
+    ASSERT_EQ(runs.size(), 2);
+    ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.right(2000).toStdString();
+    ASSERT_TRUE(runs.at(1).normalTermination()) << runs.at(1).output.right(2000).toStdString();
+    EXPECT_EQ(compareBinaryOutputs(original + "/mnw1.ufh", ours + "/mnw1.ufh").toStdString(), "");
+    const QVector<BudgetEntry> budgets = listingBudgets(ours + "/mnw1.lst");
+    EXPECT_EQ(compareBudgets(listingBudgets(original + "/mnw1.lst"), budgets).toStdString(), "");
+    // Period 2 draws WELL-A's and WELL-C's rates, WELL-B standing idle.
+    double in = -1, out = -1;
+    for (const BudgetEntry& entry : budgets) {
+        if (entry.label == "step 15 period 2 | RATES IN | MNW2")
+            in = entry.value;
+        if (entry.label == "step 15 period 2 | RATES OUT | MNW2")
+            out = entry.value;
+    }
+    EXPECT_NEAR(out - in, 35000.0, 1.0) << in << " " << out;
 }
 
 }  // namespace

@@ -34,9 +34,10 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
             continue;
         const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
         ASSERT_TRUE(writeWholeFile(path, c.edit(readWholeFile(path))));
-        // The engine runs the copy the import refused, its name file edited as well.
+        // The engine runs the copy the import refused, its name file edited as well where the
+        // model runs so.
         const QString nameFile = nameFileIn(copy);
-        if (c.nameFileEdit) {
+        if (c.nameFileEdit && !c.nameFileEditForImportOnly) {
             ASSERT_TRUE(writeWholeFile(nameFile, c.nameFileEdit(readWholeFile(nameFile))));
         }
         runs.append({copy, QFileInfo(nameFile).fileName()});
@@ -51,6 +52,12 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"StreamFileWithoutReachInput", "an undamaged file of a stream layout the import does not take"},
         {"SpecifiedHeadOutsideTheGrid", "the engine's FHB takes a cell beyond the grid unchecked, into another cell's place"},
         {"WaterQualityGroupBeyondWholeNumbers", "Iqwgrp is a group label the engine only prints"},
+        {"UzfOptionBeyondTwo", "the engine leaves the UZF package out and runs without it"},
+        {"NoTrailingWaves", "the engine leaves the UZF package out and runs without it"},
+        {"NaNSurfaceDepth", "the engine reads NaN as given and computes on with it"},
+        {"NaNScreenTop", "the engine reads NaN as given: no layer test holds, the screen is put in layer 1"},
+        {"NaNDesiredRate", "the engine reads NaN as given and computes on with it"},
+        {"InfiniteWellRadius", "the engine reads infinity as given and computes on with it"},
     };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
     for (int i = 0; i < results.size(); ++i) {

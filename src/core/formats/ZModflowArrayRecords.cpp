@@ -726,8 +726,9 @@ QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& i
     QList<int> out;
     out.reserve(count);
     for (int i = 0; i < reals.size(); ++i) {
+        // The engine reads an integer array's values as integers: a fraction stops it.
         const double value = std::trunc(reals.at(i));
-        if (std::fabs(value) > 2147483647.0)
+        if (std::fabs(value) > 2147483647.0 || value != reals.at(i))
             refuse(in, QStringLiteral("value %1 of the array (%2) is not a whole number in range%3")
                            .arg(i + 1).arg(reals.at(i)).arg(what.isEmpty() ? QString() : QStringLiteral(" (reading %1)").arg(what)));
         out.append(int(value));

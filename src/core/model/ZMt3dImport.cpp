@@ -6,6 +6,8 @@
 #include "common/FileFunctions.h"
 #include "common/ProgressSteps.h"
 #include "common/UserInteraction.h"
+#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "formats/NameFileEntries.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -80,6 +82,8 @@ void ZMt3dData::closeImportLog()
     importLogFile.reset();
 }
 
+// A listed input file that is not there is refused, named: the engine cannot open it, and the
+// model would be imported without it.
 bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
 {
     const QString folder = QFileInfo(nameFile).absolutePath();
@@ -92,23 +96,31 @@ bool ZMt3dData::readNameFile(const QString& nameFile, QTextStream* log)
     }
     QList<Mt3dInputFile> entries;
     QTextStream in(&file);
+    ModflowInputReader reader(in, nameFile);
     QString raw;
     NameFileEntries::Fields fields;
-    while (in.readLineInto(&raw)) {
-        if (!NameFileEntries::parseLine(raw, fields))
-            continue;
-        if (!fields.complete) {
-            writeTransportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
-            continue;
+    try {
+        while (reader.next(raw)) {
+            if (!NameFileEntries::parseLine(raw, fields))
+                continue;
+            if (!fields.complete) {
+                writeTransportLog(log, QStringLiteral("An invalid entry was found in the Name File: %1\r\n").arg(fields.line));
+                continue;
+            }
+            QString path = NameFileEntries::locateListedFile(folder, fields.fileName);
+            if (path.isEmpty())
+                path = NameFileEntries::locateListedFile(folder, QFileInfo(fields.fileName).fileName());
+            if (!path.isEmpty())
+                entries.append(Mt3dInputFile(fields.type, path, fields.unit));
+            else if (!isTransportOutputType(fields.type))
+                reader.refuse(QStringLiteral("the file \"%1\" listed for the file type %2 is not found")
+                                  .arg(fields.fileName, fields.type.toUpper()));
         }
-        QString path = NameFileEntries::locateListedFile(folder, fields.fileName);
-        if (path.isEmpty())
-            path = NameFileEntries::locateListedFile(folder, QFileInfo(fields.fileName).fileName());
-        if (!path.isEmpty())
-            entries.append(Mt3dInputFile(fields.type, path, fields.unit));
-        else if (!isTransportOutputType(fields.type))
-            writeTransportLog(log, QStringLiteral("Could not find the input file \n%1\nfor the file type %2\r\n")
-                                       .arg(QDir(folder).filePath(QFileInfo(fields.fileName).fileName()), fields.type));
+    } catch (const ModflowReadError& error) {
+        writeTransportLog(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
+        if (model)
+            model->noteImportFailure(error.message());
+        return false;
     }
     setInputFiles(entries);
     return true;

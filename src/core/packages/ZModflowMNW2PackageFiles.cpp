@@ -198,7 +198,8 @@ QString ZModflowMNW2Package::inputFileText() const
                 .arg(printInput ? 2 : 0);
     for (int i = 0; i < listed.size(); ++i)
         text += wellLines(*listed.at(i), ids.at(i));
-    // A well is written in every period from its first pumping record on, with its latest.
+    // A well is written in every period from its first pumping record on, with its latest, but
+    // for the periods from a record that is not listed on, where the engine holds it inactive.
     QVector<const MNW2Pumping*> inEffect(listed.size(), nullptr);
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < periods; ++period) {
@@ -208,7 +209,7 @@ QString ZModflowMNW2Package::inputFileText() const
             const auto own = std::find_if(records.cbegin(), records.cend(),
                                           [period](const MNW2Pumping& p) { return p.Period == period; });
             if (own != records.cend())
-                inEffect[i] = &*own;
+                inEffect[i] = own->Listed ? &*own : nullptr;
             if (inEffect.at(i))
                 ++itmp;
         }
@@ -268,17 +269,6 @@ QStringList itemWords(const QString& line)
     return line.split(separators, Qt::SkipEmptyParts);
 }
 
-double realWord(const QStringList& words, int i)
-{
-    double value = 0.0;
-    return i < words.size() && ModflowInputReader::toReal(words.at(i), value) ? value : 0.0;
-}
-
-int integerWord(const QStringList& words, int i)
-{
-    return int(realWord(words, i));
-}
-
 // The limits of item 2f, carried into the pumping records of the well.
 struct PumpingLimits {
     bool given = false;
@@ -333,6 +323,24 @@ public:
         m_reader.refuse(QStringLiteral("the line does not contain valid data for %1").arg(m_item) +
                         (detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detail.trimmed())));
     }
+    // A value the engine stops on: the line read last is refused for it.
+    [[noreturn]] void refuse(const QString& problem)
+    {
+        logError(m_reader.lineNumber());
+        m_reader.refuse(problem);
+    }
+    // Field i of the line's words as a finite real or a whole number; a field the line does not
+    // hold, or that is no such number, is refused naming `what`.
+    double real(const QStringList& words, int i, const QString& what)
+    {
+        require(i < words.size());
+        return m_reader.real(words.at(i), what);
+    }
+    int integer(const QStringList& words, int i, const QString& what)
+    {
+        require(i < words.size());
+        return m_reader.integer(words.at(i), what);
+    }
     int lineNumber() const { return m_reader.lineNumber(); }
     QTextStream& log() { return m_log; }
 
@@ -358,18 +366,18 @@ struct LossValues {
             n += v < 0 ? 1 : 0;
         return n;
     }
-    void fill(MNW2Node& node, const QStringList& words, int& position) const
+    void fill(MNW2Node& node, Mnw2Lines& in, const QStringList& words, int& position) const
     {
-        const auto take = [&](double wellValue, double& field) {
-            field = wellValue < 0 ? realWord(words, position++) : wellValue;
+        const auto take = [&](double wellValue, double& field, const char* name) {
+            field = wellValue < 0 ? in.real(words, position++, QLatin1String(name)) : wellValue;
         };
-        take(Rw, node.Rw);
-        take(Rskin, node.Rskin);
-        take(Kskin, node.Kskin);
-        take(B, node.B);
-        take(C, node.C);
-        take(P, node.P);
-        take(CWC, node.CWC);
+        take(Rw, node.Rw, "Rw");
+        take(Rskin, node.Rskin, "Rskin");
+        take(Kskin, node.Kskin, "Kskin");
+        take(B, node.B, "B");
+        take(C, node.C, "C");
+        take(P, node.P, "P");
+        take(CWC, node.CWC, "CWC");
     }
 };
 
@@ -380,23 +388,52 @@ LossValues readLossValues(Mnw2Lines& in, int lossType)
         return loss;
     in.announce(QStringLiteral("2c. Data: {Rw Rskin Kskin B C P CWC}"));
     const QStringList w = in.words(0);
+    const auto value = [&](int i, const char* name) { return in.real(w, i, QLatin1String(name)); };
     switch (lossType) {
-    case MNW2Well::Thiem: loss.Rw = realWord(w, 0); break;
+    case MNW2Well::Thiem: loss.Rw = value(0, "Rw"); break;
     case MNW2Well::Skin:
-        loss.Rw = realWord(w, 0);
-        loss.Rskin = realWord(w, 1);
-        loss.Kskin = realWord(w, 2);
+        loss.Rw = value(0, "Rw");
+        loss.Rskin = value(1, "Rskin");
+        loss.Kskin = value(2, "Kskin");
         break;
     case MNW2Well::General:
-        loss.Rw = realWord(w, 0);
-        loss.B = realWord(w, 1);
-        loss.C = realWord(w, 2);
-        loss.P = realWord(w, 3);
+        loss.Rw = value(0, "Rw");
+        loss.B = value(1, "B");
+        loss.C = value(2, "C");
+        loss.P = value(3, "P");
         break;
-    case MNW2Well::SpecifyCwc: loss.CWC = realWord(w, 0); break;
+    case MNW2Well::SpecifyCwc: loss.CWC = value(0, "CWC"); break;
     default: break;
     }
+    // The engine stops on these.
+    if (lossType != MNW2Well::SpecifyCwc && loss.Rw == 0)
+        in.refuse(QStringLiteral("Rw is 0; the engine requires a well radius other than 0"));
+    if (lossType == MNW2Well::Skin && (loss.Rskin == 0 || loss.Kskin == 0))
+        in.refuse(QStringLiteral("Rskin or Kskin is 0; the engine requires both to be other than 0"));
+    if (lossType == MNW2Well::General && loss.P > 0 && (loss.P < 1 || loss.P > 3.5))
+        in.refuse(QStringLiteral("P is %1; the engine requires P from 1 to 3.5").arg(loss.P));
     return loss;
+}
+
+// The engine stops on a node outside the grid ("MNW2 Node not in grid").
+void requireNodeInGrid(Mnw2Lines& in, const ZModflowData* model, int layer, int row, int column)
+{
+    const int layers = model->GetNumberOfLayers();
+    const int rows = model->GetNumberOfRows();
+    const int columns = model->GetNumberOfColumns();
+    if (layer < 1 || layer > layers || row < 1 || row > rows || column < 1 || column > columns)
+        in.refuse(QStringLiteral("the node [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
+                      .arg(layer).arg(row).arg(column).arg(layers).arg(rows).arg(columns));
+}
+
+// A screen finds its layers from its elevations: its row and column are checked.
+void requireScreenInGrid(Mnw2Lines& in, const ZModflowData* model, int row, int column)
+{
+    const int rows = model->GetNumberOfRows();
+    const int columns = model->GetNumberOfColumns();
+    if (row < 1 || row > rows || column < 1 || column > columns)
+        in.refuse(QStringLiteral("the screen's row %1 and column %2 lie outside the model grid of %3 rows and %4 columns")
+                      .arg(row).arg(column).arg(rows).arg(columns));
 }
 
 void readNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, const LossValues& loss, const ZModflowData* model)
@@ -409,13 +446,17 @@ void readNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, const LossValues& loss
             const QStringList w = in.words(least);
             MNW2Node node;
             node.Order = i - 1;
-            node.Layer = integerWord(w, 0) - 1;
-            node.Row = integerWord(w, 1) - 1;
-            node.Column = integerWord(w, 2) - 1;
+            const int layer = in.integer(w, 0, QStringLiteral("LAY"));
+            const int row = in.integer(w, 1, QStringLiteral("ROW"));
+            const int column = in.integer(w, 2, QStringLiteral("COL"));
+            requireNodeInGrid(in, model, layer, row, column);
+            node.Layer = layer - 1;
+            node.Row = row - 1;
+            node.Column = column - 1;
             int position = 3;
-            loss.fill(node, w, position);
+            loss.fill(node, in, w, position);
             if (well.PPFLAG > 0)
-                node.PP = realWord(w, position);
+                node.PP = in.real(w, position, QStringLiteral("PP"));
             if (i == 1) {
                 well.PUMPLAY = node.Layer;
                 well.PUMPROW = node.Row;
@@ -429,12 +470,29 @@ void readNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, const LossValues& loss
             in.announce(QStringLiteral("2d-2. Data: Ztop Zbotm ROW COL {Rw Rskin Kskin B C P CWC} for node %1").arg(i));
             const QStringList w = in.words(least);
             MNW2Node node;
-            node.Ztop = realWord(w, 0);
-            node.Zbotm = realWord(w, 1);
-            node.Row = integerWord(w, 2) - 1;
-            node.Column = integerWord(w, 3) - 1;
+            node.Ztop = in.real(w, 0, QStringLiteral("Ztop"));
+            node.Zbotm = in.real(w, 1, QStringLiteral("Zbotm"));
+            const int row = in.integer(w, 2, QStringLiteral("ROW"));
+            const int column = in.integer(w, 3, QStringLiteral("COL"));
+            requireScreenInGrid(in, model, row, column);
+            node.Row = row - 1;
+            node.Column = column - 1;
+            const double modelBottom =
+                model->discretization->GetCellBottom(node.Column, node.Row, model->GetNumberOfLayers() - 1);
+            if (node.Ztop <= modelBottom)
+                in.refuse(QStringLiteral("Ztop %1 lies at or below the bottom of the model (%2); the engine stops on it")
+                              .arg(node.Ztop).arg(modelBottom));
+            if (!well.Nodes.isEmpty()) {
+                const MNW2Node& above = well.Nodes.last();
+                if (node.Ztop > above.Zbotm)
+                    in.refuse(QStringLiteral("the top of the interval (%1) lies above the bottom of the interval before "
+                                             "it (%2); the engine requires the intervals from the top down")
+                                  .arg(node.Ztop).arg(above.Zbotm));
+                if (node.Row != above.Row || node.Column != above.Column)
+                    in.refuse(QStringLiteral("the intervals of a well of NNODES < 0 must lie in one row and column"));
+            }
             int position = 4;
-            loss.fill(node, w, position);
+            loss.fill(node, in, w, position);
             well.Nodes.append(node);
         }
         bool found = false;
@@ -447,19 +505,26 @@ void readNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, const LossValues& loss
     }
 }
 
-PumpingLimits readLimits(Mnw2Lines& in, const QString& item)
+// Item 2f, or 4b of a period (`ofPeriod`), where the engine also stops on Qfrcmn above Qfrcmx.
+PumpingLimits readLimits(Mnw2Lines& in, const QString& item, bool ofPeriod)
 {
     in.announce(item);
     const QStringList w = in.words(2);
     PumpingLimits limits;
     limits.given = true;
-    limits.Hlim = realWord(w, 0);
-    limits.QCut = integerWord(w, 1);
+    limits.Hlim = in.real(w, 0, QStringLiteral("Hlim"));
+    limits.QCut = in.integer(w, 1, QStringLiteral("QCUT"));
     if (limits.QCut != 0) {
         in.require(w.size() >= 4);
-        limits.Qfrcmn = realWord(w, 2);
-        limits.Qfrcmx = realWord(w, 3);
+        limits.Qfrcmn = in.real(w, 2, QStringLiteral("Qfrcmn"));
+        limits.Qfrcmx = in.real(w, 3, QStringLiteral("Qfrcmx"));
     }
+    if (limits.QCut < 0 && (limits.Qfrcmn > 1 || limits.Qfrcmx > 1))
+        in.refuse(QStringLiteral("Qfrcmn %1 or Qfrcmx %2 is above 1; as fractions of Qdes (QCUT < 0) the engine "
+                                 "takes them up to 1")
+                      .arg(limits.Qfrcmn).arg(limits.Qfrcmx));
+    if (ofPeriod && limits.QCut < 0 && limits.Qfrcmn > limits.Qfrcmx)
+        in.refuse(QStringLiteral("Qfrcmn %1 is above Qfrcmx %2; the engine stops on it").arg(limits.Qfrcmn).arg(limits.Qfrcmx));
     return limits;
 }
 
@@ -489,7 +554,7 @@ int firstItemValue(Mnw2Lines& in)
         line = in.line();
     } while (line.simplified().isEmpty() || line.simplified().startsWith(QLatin1Char('#')));
     in.announce(QStringLiteral("1. Data: MNWMAX IWL2CB MNWPRNT {OPTION}"));
-    return integerWord(itemWords(line), 0);
+    return in.integer(itemWords(line), 0, QStringLiteral("MNWMAX"));
 }
 
 void readPumpLocation(Mnw2Lines& in, MNW2Well& well, int pumploc)
@@ -499,11 +564,11 @@ void readPumpLocation(Mnw2Lines& in, MNW2Well& well, int pumploc)
     in.announce(QStringLiteral("2e. Data: {PUMPLAY PUMPROW PUMPCOL} {Zpump}"));
     const QStringList e = in.words(pumploc > 0 ? 3 : 1);
     if (pumploc > 0) {
-        well.PUMPLAY = integerWord(e, 0) - 1;
-        well.PUMPROW = integerWord(e, 1) - 1;
-        well.PUMPCOL = integerWord(e, 2) - 1;
+        well.PUMPLAY = in.integer(e, 0, QStringLiteral("PUMPLAY")) - 1;
+        well.PUMPROW = in.integer(e, 1, QStringLiteral("PUMPROW")) - 1;
+        well.PUMPCOL = in.integer(e, 2, QStringLiteral("PUMPCOL")) - 1;
     } else {
-        well.Zpump = realWord(e, 0);
+        well.Zpump = in.real(e, 0, QStringLiteral("Zpump"));
     }
 }
 
@@ -513,14 +578,14 @@ void readPumpCurve(Mnw2Lines& in, MNW2Well& well, int pumpcap)
         return;
     in.announce(QStringLiteral("2g. Data: Hlift LIFTq0 LIFTqmax HWtol"));
     const QStringList g = in.words(4);
-    well.Hlift = realWord(g, 0);
-    well.LIFTq0 = realWord(g, 1);
-    well.LIFTqmax = realWord(g, 2);
-    well.HWtol = realWord(g, 3);
+    well.Hlift = in.real(g, 0, QStringLiteral("Hlift"));
+    well.LIFTq0 = in.real(g, 1, QStringLiteral("LIFTq0"));
+    well.LIFTqmax = in.real(g, 2, QStringLiteral("LIFTqmax"));
+    well.HWtol = in.real(g, 3, QStringLiteral("HWtol"));
     in.announce(QStringLiteral("2h. Data: LIFTn Qn"));
     for (int k = 0; k < pumpcap; ++k) {
         const QStringList h = in.words(2);
-        well.PumpCurve.append({realWord(h, 0), realWord(h, 1)});
+        well.PumpCurve.append({in.real(h, 0, QStringLiteral("LIFTn")), in.real(h, 1, QStringLiteral("Qn"))});
     }
 }
 
@@ -537,29 +602,41 @@ QList<ImportedWell> readWells(Mnw2Lines& in, const ZModflowData* model,
         in.announce(QStringLiteral("2a.Data : WELLID NNODES"));
         const QStringList a = in.wellWords(2);
         own.nameAsRead = a.at(0).simplified();
+        const int nnodes = in.integer(a, 1, QStringLiteral("NNODES"));
+        const QString engineName = MNW2Well::WrittenWellID(own.nameAsRead);
+        for (const ImportedWell& before : qAsConst(read))
+            if (MNW2Well::WrittenWellID(before.nameAsRead) == engineName)
+                in.refuse(QStringLiteral("the WELLID %1 is given twice; the engine requires each well's name "
+                                         "(upper case, 20 characters) to be unique")
+                              .arg(engineName));
         well.WellID = uniqueName(own.nameAsRead);
-        const int nnodes = integerWord(a, 1);
         well.NodeType = nnodes < 1 ? MNW2Well::ScreenInterval : MNW2Well::ByNode;
 
         in.announce(QStringLiteral("2b. Data: LOSSTYPE PUMPLOC Qlimit PPFLAG PUMPCAP"));
         const QStringList b = in.words(5);
         well.LossType = MNW2Well::LossTypeFromText(b.at(0));
-        const int pumploc = integerWord(b, 1);
+        if (well.LossType == MNW2Well::LossNone && b.at(0).toUpper() != QLatin1String("NONE"))
+            in.refuse(QStringLiteral("LOSSTYPE \"%1\" is none of NONE, THIEM, SKIN, GENERAL and SPECIFYCWC").arg(b.at(0)));
+        if (well.LossType == MNW2Well::LossNone && nnodes != 1)
+            in.refuse(QStringLiteral("LOSSTYPE NONE with NNODES %1; the engine requires NNODES 1 for it").arg(nnodes));
+        const int pumploc = in.integer(b, 1, QStringLiteral("PUMPLOC"));
         well.Pumploc = pumploc == 0  ? MNW2Well::PumpAtTopNode
                        : pumploc > 0 ? MNW2Well::PumpByLayer
                                      : MNW2Well::PumpByElevation;
-        well.Qlimit = integerWord(b, 2);
-        well.PPFLAG = integerWord(b, 3) != 0 ? 1 : 0;
-        const int pumpcap = integerWord(b, 4);
+        well.Qlimit = in.integer(b, 2, QStringLiteral("Qlimit"));
+        well.PPFLAG = in.integer(b, 3, QStringLiteral("PPFLAG")) != 0 ? 1 : 0;
+        const int pumpcap = in.integer(b, 4, QStringLiteral("PUMPCAP"));
+        if (pumpcap > 25)
+            in.refuse(QStringLiteral("PUMPCAP is %1; the engine takes at most 25").arg(pumpcap));
         well.Pumpcap = pumpcap != 0 ? 1 : 0;
-        if (pumpcap < 0 || pumpcap > 25)
+        if (pumpcap < 0)
             in.log() << QStringLiteral("....Warning: Line %1 does not contain valid data.\r\n").arg(in.lineNumber())
                      << "             The value of PUMPCAP should lie between 0 to 25.\r\n";
 
         readNodes(in, well, nnodes, readLossValues(in, well.LossType), model);
         readPumpLocation(in, well, pumploc);
         if (well.Qlimit > 0)
-            own.limits = readLimits(in, QStringLiteral("2f. Data: Hlim QCUT {Qfrcmn Qfrcmx}"));
+            own.limits = readLimits(in, QStringLiteral("2f. Data: Hlim QCUT {Qfrcmn Qfrcmx}"), false);
         readPumpCurve(in, well, pumpcap);
         wells.append(well);
         read.append(own);
@@ -568,13 +645,14 @@ QList<ImportedWell> readWells(Mnw2Lines& in, const ZModflowData* model,
 }
 
 // Items 3 to 4b of every stress period: the pumping records of the wells read (the last
-// read.size() of `wells`). A well the file stops listing gets a record of rate 0 there.
+// read.size() of `wells`). As the engine reads it, a well that a period's list (ITMP >= 0)
+// leaves out is inactive in that period: it gets a record that is not listed.
 void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QList<MNW2Well>& wells)
 {
-    // Item 4a names a well by the name of its own item 2a line.
+    // Item 4a names a well as the engine compares names: upper case, 20 characters.
     QHash<QString, int> byName;
     for (int i = 0; i < read.size(); ++i)
-        byName.insert(read.at(i).nameAsRead, wells.size() - read.size() + i);
+        byName.insert(MNW2Well::WrittenWellID(read.at(i).nameAsRead), wells.size() - read.size() + i);
     const auto newRecord = [&](int index, int period, double rate) {
         MNW2Pumping pumping;
         applyLimits(read.at(index - (wells.size() - read.size())).limits, pumping);
@@ -585,7 +663,7 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
     QStringList previous;
     for (int p = 0; p < periods; ++p) {
         in.announce(QStringLiteral("3. Data: ITMP for stress period %1").arg(p + 1));
-        const int itmp = integerWord(in.words(1), 0);
+        const int itmp = in.integer(in.words(1), 0, QStringLiteral("ITMP"));
         if (itmp < 0)
             continue;
         QStringList current;
@@ -593,18 +671,19 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
             in.announce(
                 QStringLiteral("4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period %1").arg(p + 1));
             const QStringList a = in.wellWords(2);
-            const QString name = a.at(0).simplified();
+            const QString name = MNW2Well::WrittenWellID(a.at(0).simplified());
             in.require(byName.contains(name), QStringLiteral("           WellID %1 was not defined in 2a. Data.").arg(name));
             const int index = byName.value(name);
             MNW2Well& well = wells[index];
-            MNW2Pumping pumping = newRecord(index, p, realWord(a, 1));
+            MNW2Pumping pumping = newRecord(index, p, in.real(a, 1, QStringLiteral("Qdes")));
             if (well.Pumpcap != 0) {
                 in.require(a.size() >= 3, QStringLiteral("           The value for CapMult is missing."));
-                pumping.CapMult = realWord(a, 2);
+                pumping.CapMult = in.real(a, 2, QStringLiteral("CapMult"));
             }
             if (well.Qlimit < 0)
                 applyLimits(
-                    readLimits(in, QStringLiteral("4b. Data: Hlim QCUT {Qfrcmn Qfrcmx} for stress period %1").arg(p + 1)),
+                    readLimits(in, QStringLiteral("4b. Data: Hlim QCUT {Qfrcmn Qfrcmx} for stress period %1").arg(p + 1),
+                               true),
                     pumping);
             well.Pumping.append(pumping);
             current << name;
@@ -612,7 +691,9 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
         for (const QString& name : qAsConst(previous))
             if (!current.contains(name)) {
                 const int index = byName.value(name);
-                wells[index].Pumping.append(newRecord(index, p, 0.0));
+                MNW2Pumping off = newRecord(index, p, 0.0);
+                off.Listed = 0;
+                wells[index].Pumping.append(off);
             }
         previous = current;
     }
@@ -651,7 +732,7 @@ void splitWellLine(const QString& line, QStringList& words, const QString& separ
 bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model)
+    if (!model || !model->discretization)
         return false;
     // Appended wells keep the names of those already stored.
     LoadData(model->currentStressPeriod, -1, -1, true, false);

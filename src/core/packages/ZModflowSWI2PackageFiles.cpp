@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 
@@ -244,14 +247,29 @@ void ZModflowSWI2Package::importSettings(ModflowInputReader& reader, QTextStream
     const SwiDataLine item3a(in, QStringLiteral("3a. TOESLOPE TIPSLOPE"));
     TOESLOPE = item3a.real(0, "TOESLOPE", 0.0);
     TIPSLOPE = item3a.real(1, "TIPSLOPE", 0.0);
-    ALPHA = item3a.real(2, "ALPHA", 0.1, false);
-    BETA = item3a.real(3, "BETA", 0.1, false);
+    // As the engine reads them: without ALPHA (or with 0) both are 0.1; an ALPHA given asks for
+    // BETA, which reads as 0 when the line ends before it.
+    ALPHA = item3a.real(2, "ALPHA", 0.0, false);
+    BETA = ALPHA != 0.0 ? item3a.real(3, "BETA", 0.0, false) : 0.1;
+    if (ALPHA == 0.0)
+        ALPHA = 0.1;
+    for (const auto& [name, value] : {std::pair<const char*, double>{"ALPHA", ALPHA}, {"BETA", BETA}})
+        if (value <= 0.0 || value > 1.0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2; the engine takes it greater than 0 and up to 1")
+                                                 .arg(QLatin1String(name))
+                                                 .arg(value));
     if (adaptive) {
         log << tr("......Read 3b. NADPTMX NADPTMN ADPTFCT\r\n");
         const SwiDataLine item3b(in, QStringLiteral("3b. NADPTMX NADPTMN ADPTFCT"));
         NADPTMX = item3b.integer(0, "NADPTMX");
         NADPTMN = item3b.integer(1, "NADPTMN");
         ADPTFCT = item3b.real(2, "ADPTFCT", 0.1);
+        if (NADPTMN > NADPTMX)
+            ModflowInputReader::refuseAt(in, QStringLiteral("NADPTMN %1 exceeds NADPTMX %2; the engine stops on it")
+                                                 .arg(NADPTMN)
+                                                 .arg(NADPTMX));
+        if (ADPTFCT <= 0.0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("ADPTFCT is %1; the engine takes it greater than 0").arg(ADPTFCT));
     }
 }
 
@@ -278,8 +296,27 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
                 read(tr("......Read 5. ZETA(NCOL,NROW) of surface %1 in layer %2").arg(surface + 1).arg(layer + 1), n);
     for (int layer = 0; layer < nlay; ++layer)
         arrays.ssz << read(tr("......Read 6. SSZ(NCOL,NROW) of layer %1").arg(layer + 1), n);
-    for (int layer = 0; layer < nlay; ++layer)
-        arrays.isource << read(tr("......Read 7. ISOURCE(NCOL,NROW) of layer %1").arg(layer + 1), n);
+    // ISOURCE is an integer array of zones from -(NSRF + 1) to NSRF + 1, as the engine reads it.
+    for (int layer = 0; layer < nlay; ++layer) {
+        const QString logLine = tr("......Read 7. ISOURCE(NCOL,NROW) of layer %1").arg(layer + 1);
+        log << logLine << "..";
+        const QList<int> zones =
+            ZModflowUtility::requireIntegerArray(*model, unit, reader.stream(), n, swiImportLabel(logLine));
+        QList<double> values;
+        for (int zone : zones) {
+            if (std::abs(zone) > NSRF + 1)
+                ModflowInputReader::refuseAt(reader.stream(),
+                                             QStringLiteral("ISOURCE %1 of layer %2 is no zone of the %3 surfaces; the "
+                                                            "engine takes -%4 to %4")
+                                                 .arg(zone)
+                                                 .arg(layer + 1)
+                                                 .arg(NSRF)
+                                                 .arg(NSRF + 1));
+            values << zone;
+        }
+        log << "[OK]\r\n";
+        arrays.isource << values;
+    }
     // Observation items (NOBS > 0) follow; the program writes none and does not read them.
 }
 

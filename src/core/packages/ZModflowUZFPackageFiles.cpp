@@ -129,21 +129,29 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
 {
     QTextStream& in = file.in;
     const QStringList t = fields(line);
+    // A field the line does not reach reads as 0, as the engine reads it.
     const auto integer = [&](int i, const char* name, auto& target) {
-        if (i < t.size())
-            target = ModflowInputReader::integerAt(in, t.at(i), QString::fromLatin1(name));
+        target = i < t.size() ? ModflowInputReader::integerAt(in, t.at(i), QString::fromLatin1(name)) : 0;
     };
-    int nuztop = NUZTOP + 1;
+    int nuztop = 0;
     integer(0, "NUZTOP", nuztop);
     if (nuztop < 1 || nuztop > 4)
         ModflowInputReader::refuseAt(in, QStringLiteral("NUZTOP is %1; the engine takes 1, 2, 3 or 4").arg(nuztop));
     NUZTOP = nuztop - 1;
     int option = 0;
     integer(1, "IUZFOPT", option);
-    int flag = IRUNFLG ? 1 : 0;
+    // The engine leaves the package out for these, and runs without it.
+    if (option > 2)
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("IUZFOPT is %1; the engine takes at most 2 and otherwise leaves the package out").arg(option));
+    if (std::abs(option) == 2 && model->GetInputFileByType(QStringLiteral("bcf6")))
+        ModflowInputReader::refuseAt(
+            in, QStringLiteral("IUZFOPT is %1; with the BCF package the engine takes only 1 and otherwise leaves the "
+                               "package out")
+                    .arg(option));
+    int flag = 0;
     integer(2, "IRUNFLG", flag);
     IRUNFLG = flag != 0;
-    flag = IETFLG ? 1 : 0;
     integer(3, "IETFLG", flag);
     IETFLG = flag != 0;
     IUZFOPT = option >= 1;
@@ -151,12 +159,14 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     if (IUZFOPT) {
         integer(6, "NTRAIL2", NTRAIL2);
         integer(7, "NSETS2", NSETS2);
+        if (NTRAIL2 == 0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("NTRAIL2 is 0; the engine then leaves the package out"));
+        // The engine takes a negative count of trailing waves as positive.
+        NTRAIL2 = std::abs(NTRAIL2);
     }
-    double gages = 0.0;
-    if (gageField < t.size())
-        gages = ModflowInputReader::realAt(in, t.at(gageField), QStringLiteral("NUZGAG"));
-    if (gageField + 1 < t.size())
-        SURFDEP = ModflowInputReader::realAt(in, t.at(gageField + 1), QStringLiteral("SURFDEP"));
+    int gages = 0;
+    integer(gageField, "NUZGAG", gages);
+    SURFDEP = gageField + 1 < t.size() ? ModflowInputReader::realAt(in, t.at(gageField + 1), QStringLiteral("SURFDEP")) : 0.0;
     // An eleventh field is NOSURFLEAK's older place; words after the data leave it.
     int leak = 0;
     if (IUZFOPT && t.size() > 10 && ModflowInputReader::toInteger(t.at(10), leak))
@@ -166,7 +176,7 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
                           .arg(option)
                           .arg(IRUNFLG ? 1 : 0)
                           .arg(IETFLG ? 1 : 0));
-    gageLinesToSkip = std::max(0, int(std::trunc(gages)));
+    gageLinesToSkip = std::max(0, gages);
     return option;
 }
 

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -11,8 +12,9 @@
 #include "transport/Mt3dSFTPackage.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -39,13 +41,6 @@ bool isBoundary(const ZModflowLake& lake, ZModflowLake::Concentration kind, cons
 QString lktReadStatus(bool ok)
 {
     return ok ? QStringLiteral("OK") : QStringLiteral("Failed");
-}
-
-bool isWholeNumber(const QString& field, bool signAllowed)
-{
-    static const QRegularExpression signedDigits(QStringLiteral("^[+-]?[0-9]+$"));
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return (signAllowed ? signedDigits : digits).match(field).hasMatch();
 }
 
 }  // namespace
@@ -202,75 +197,81 @@ bool Mt3dLKTPackage::CheckModelData(QTextStream* log)
 
 // ---- Import ----
 
-bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
+namespace {
+
+// One record of item 4: a lake's precipitation or runoff concentrations of the active species.
+struct LakeBoundary {
+    int lake = 0;  // from 0
+    ZModflowLake::Concentration kind = ZModflowLake::Cprecip;
+    QList<double> values;
+};
+
+// An LKT file as the engine reads it, before anything of it is stored. A period whose NTMP is
+// 0 or negative keeps the boundaries of the period before it (the engine reads no records and
+// resets nothing).
+struct LakeTransportFile {
+    int ietlak = 0;
+    QList<QList<double>> initial;  // CINITLAK by active species
+    QList<std::optional<QList<LakeBoundary>>> periods;
+};
+
+// Item 1, NLKINIT MXLKBC ICBCLK IETLAK (free format); NLKINIT must be the lake package's count.
+void readFirstItem(ModflowInputReader& reader, int lakes, int& nlkinit, int& mxlkbc, int& ietlak)
 {
-    ZModflowLAKPackage* lak = requiredLakes(log);
-    if (!lak)
-        return true;
-    lak->GetBasicSettingsXML();
-    GetBasicSettingsXML();
-    return importInputFile(log, fileName, QStringLiteral("lkt"), true,
-                           [&](QTextStream& in, int unit) { return readFile(in, unit, *lak, log); });
+    const QString what = QStringLiteral("1. NLKINIT, MXLKBC, ICBCLK, IETLAK");
+    const QStringList fields = ModflowInputReader::freeFields(reader.required(what));
+    if (fields.size() < 4)
+        reader.refuse(QStringLiteral("the line holds fewer than the 4 values of %1").arg(what));
+    nlkinit = reader.integer(fields.at(0), QStringLiteral("NLKINIT"));
+    mxlkbc = reader.integer(fields.at(1), QStringLiteral("MXLKBC"));
+    reader.integer(fields.at(2), QStringLiteral("ICBCLK"));
+    ietlak = reader.integer(fields.at(3), QStringLiteral("IETLAK"));
+    if (nlkinit != lakes)
+        reader.refuse(QStringLiteral("NLKINIT is %1, but the lake package (LAK) defines %2 lakes").arg(nlkinit).arg(lakes));
+    if (nlkinit < 0 || mxlkbc < 0)
+        reader.refuse(QStringLiteral("NLKINIT and MXLKBC must not be negative"));
 }
 
-// The initial concentrations are stored with the first stress period that has lake data, where
-// the writer takes them from. A record that names a lake beyond NLKINIT ends the import: no lake
-// is added to the lake package.
-bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak, QTextStream* log)
+// Item 4: ILKBC ILKBCTYP (CBCLK(n), n = 1, NCOMP), free format.
+LakeBoundary readBoundary(ModflowInputReader& reader, int nlkinit, int components, int period)
 {
-    lak.LoadSettingsFromDatabaseXML();
-    const int lakes = lak.m_Lakes.size();
-    const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
-    const int components = active.size();
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
-    QString line;
-    ModflowInputReader::nextLine(in, line);
-    const QStringList first = ModflowInputReader::freeFields(line);
-    const int nlkinit = first.value(0).toInt();
-    ietlak = first.size() >= 4 ? first.at(3).toInt() : 0;
-    logText(log, QStringLiteral("....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[%1]\r\n").arg(lktReadStatus(nlkinit == lakes)));
-    if (nlkinit != lakes) {
-        logText(log, tr("    NLKINIT does not match the number of lakes defined in the LAK Package.\r\n"));
-        return false;
-    }
+    const QStringList record = ModflowInputReader::freeFields(
+        reader.required(QStringLiteral("4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP) of stress period %1").arg(period + 1)));
+    if (record.size() < components + 2)
+        reader.refuse(QStringLiteral("the record holds fewer than the %1 values ILKBC, ILKBCTYP and CBCLK of %2 species")
+                          .arg(components + 2)
+                          .arg(components));
+    const int lake = reader.integer(record.at(0), QStringLiteral("ILKBC"));
+    if (lake < 1 || lake > nlkinit)
+        reader.refuse(QStringLiteral("ILKBC %1 is not one of the %2 lakes").arg(lake).arg(nlkinit));
+    const int type = reader.integer(record.at(1), QStringLiteral("ILKBCTYP"));
+    if (type != 1 && type != 2)
+        reader.refuse(QStringLiteral("ILKBCTYP is %1; the engine takes 1 (precipitation) or 2 (runoff)").arg(type));
+    LakeBoundary boundary;
+    boundary.lake = lake - 1;
+    boundary.kind = type == 1 ? ZModflowLake::Cprecip : ZModflowLake::Crunoff;
+    for (int n = 0; n < components; ++n)
+        boundary.values << reader.real(record.at(n + 2), QStringLiteral("CBCLK"));
+    return boundary;
+}
 
-    QList<QList<double>> initial;  // by active species
-    for (const species& s : active) {
-        QList<double> values;
-        bool read = true;
-        if (nlkinit > 0)
-            read = ZModflowUtility::readRealArray(*model, unit, in, values, nlkinit, true);
-        if (!read || values.size() != nlkinit) {
-            values.clear();
-            for (int i = 0; i < nlkinit; ++i)
-                values << 0.0;
-        }
-        logText(log, QStringLiteral("....Read 2. CINITLAK(NLKINIT) for Species %1...[%2]\r\n")
-                         .arg(s.index + 1)
-                         .arg(lktReadStatus(read)));
-        initial << values;
-    }
+// What the file gives, into the lake package's stored periods.
+void storeFile(const LakeTransportFile& file, ZModflowLAKPackage& lak, const QList<species>& active)
+{
+    const int periods = file.periods.size();
     for (int p = 0; p < periods; ++p)
         if (lak.HasPeriodData(p)) {
             lak.LoadLakesFromDatabaseXML(p);
-            for (int n = 0; n < components; ++n)
-                for (int i = 0; i < nlkinit; ++i)
-                    lak.m_Lakes[i].setConcentration(ZModflowLake::Cinit, active.at(n).index, initial.at(n).at(i));
+            for (int n = 0; n < file.initial.size(); ++n)
+                for (int i = 0; i < file.initial.at(n).size(); ++i)
+                    lak.m_Lakes[i].setConcentration(ZModflowLake::Cinit, active.at(n).index, file.initial.at(n).at(i));
             lak.SaveLakesToDatabaseXML(p);
             break;
         }
-
-    const QString boundaryFailed = QStringLiteral("....Read 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP)...[Falied]\r\n");
     ZModflowLAKPackage::Lakes previous;
     for (int p = 0; p < periods; ++p) {
-        ModflowInputReader::nextLine(in, line);
-        const QStringList fields = ModflowInputReader::freeFields(line);
-        const bool valid = !fields.isEmpty() && isWholeNumber(fields.at(0), true);
-        logText(log, QStringLiteral("....Read 3. NTMP for Period [%2]...[%1]\r\n").arg(lktReadStatus(valid)).arg(p + 1));
-        if (!valid)
-            return false;
-        const int ntmp = fields.at(0).toInt();
-        if (ntmp < 0) {
+        if (!file.periods.at(p)) {
+            // The boundaries of the period before hold on.
             if (lak.HasPeriodData(p)) {
                 lak.LoadLakesFromDatabaseXML(p);
                 if (previous.size() == lak.m_Lakes.size())
@@ -280,47 +281,88 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
             }
             continue;
         }
-        if (!lak.HasPeriodData(p)) {
-            const int effective = lak.GetEffectivePeriod(p);
-            if (effective >= 0)
-                lak.CopyPeriodData(effective, p);
-        }
-        if (!lak.HasPeriodData(p)) {
-            logText(log, boundaryFailed + tr("    Could not find flow data for the period [%1]\r\n").arg(p + 1));
-            return false;
-        }
+        if (!lak.HasPeriodData(p))
+            lak.CopyPeriodData(lak.GetEffectivePeriod(p), p);
         lak.LoadLakesFromDatabaseXML(p);
-        for (int k = 0; k < ntmp; ++k) {
-            ModflowInputReader::nextLine(in, line);
-            const QStringList record = ModflowInputReader::freeFields(line);
-            if (record.size() < components + 2) {
-                logText(log, boundaryFailed +
-                                 tr("    At leat %1 values are expected in the following line\r\n").arg(components + 2) +
-                                 line + QStringLiteral("\r\n"));
-                return false;
-            }
-            if (!isWholeNumber(record.at(0), false) || record.at(0).toInt() <= 0) {
-                logText(log, boundaryFailed + tr("    ILKBC must be greater than zero\r\n%1\r\n").arg(line));
-                return false;
-            }
-            const int lakeNumber = record.at(0).toInt();
-            if (lakeNumber > nlkinit) {
-                logText(log, boundaryFailed + tr("    ILKBC must not be greater than NLKINIT\r\n%1\r\n").arg(line));
-                return false;
-            }
-            const int type = record.at(1).toInt();
-            if (type != 1 && type != 2) {
-                logText(log, boundaryFailed + tr("    ILKBCTYP must be equal to 1 or 2\r\n%1\r\n").arg(line));
-                return false;
-            }
-            const ZModflowLake::Concentration kind = type == 1 ? ZModflowLake::Cprecip : ZModflowLake::Crunoff;
-            for (int n = 0; n < components; ++n)
-                lak.m_Lakes[lakeNumber - 1].setConcentration(kind, active.at(n).index, record.at(n + 2).toDouble());
-        }
+        // The engine starts each list from no boundaries: a lake the list leaves out has none.
+        for (ZModflowLake& lake : lak.m_Lakes)
+            for (ZModflowLake::Concentration kind : kBoundaryKinds)
+                for (const species& s : active)
+                    lake.setConcentration(kind, s.index, 0.0);
+        for (const LakeBoundary& boundary : *file.periods.at(p))
+            for (int n = 0; n < boundary.values.size(); ++n)
+                lak.m_Lakes[boundary.lake].setConcentration(boundary.kind, active.at(n).index, boundary.values.at(n));
         lak.SaveLakesToDatabaseXML(p);
         previous = lak.m_Lakes;
+    }
+}
+
+}  // namespace
+
+bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
+{
+    ZModflowLAKPackage* lak = requiredLakes(log);
+    if (!lak) {
+        if (model)
+            model->noteImportFailure(
+                QStringLiteral("%1: the lake transport file needs the flow model's lake package (LAK), which is "
+                               "not defined or not active")
+                    .arg(fileName.isEmpty() ? QStringLiteral("LKT") : fileName));
+        return false;
+    }
+    lak->GetBasicSettingsXML();
+    GetBasicSettingsXML();
+    return importInputFile(log, fileName, QStringLiteral("lkt"), true,
+                           [&](QTextStream& in, int unit) { return readFile(in, unit, *lak, log); });
+}
+
+// The whole file is read before anything is stored: a refusal keeps nothing of it. The initial
+// concentrations are stored with the first stress period that has lake data, where the writer
+// takes them from.
+bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak, QTextStream* log)
+{
+    lak.LoadSettingsFromDatabaseXML();
+    const int lakes = lak.m_Lakes.size();
+    const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
+    const int components = active.size();
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    ModflowInputReader reader(in);
+    LakeTransportFile file;
+    int nlkinit = 0, mxlkbc = 0;
+    readFirstItem(reader, lakes, nlkinit, mxlkbc, file.ietlak);
+    logText(log, QStringLiteral("....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[%1]\r\n").arg(lktReadStatus(true)));
+    for (const species& s : active) {
+        file.initial << (nlkinit > 0 ? Mt3dArrayRecords::requireArray(*model, unit, in, nlkinit, 1,
+                                                                       QStringLiteral("CINITLAK of species %1").arg(s.index + 1))
+                                     : QList<double>());
+        logText(log, QStringLiteral("....Read 2. CINITLAK(NLKINIT) for Species %1...[%2]\r\n")
+                         .arg(s.index + 1)
+                         .arg(lktReadStatus(true)));
+    }
+    for (int p = 0; p < periods; ++p) {
+        const QString line = reader.required(QStringLiteral("3. NTMP of stress period %1").arg(p + 1));
+        // The engine reads NTMP in the first ten columns (I10); blanks there read as 0.
+        const QString field = line.left(10).trimmed();
+        const int ntmp = field.isEmpty() ? 0 : reader.integer(field, QStringLiteral("NTMP"));
+        if (p == 0 && ntmp < 0)
+            reader.refuse(QStringLiteral("NTMP is %1; the engine takes no negative NTMP in the first stress period").arg(ntmp));
+        if (ntmp > mxlkbc)
+            reader.refuse(QStringLiteral("NTMP is %1, more than MXLKBC (%2)").arg(ntmp).arg(mxlkbc));
+        logText(log, QStringLiteral("....Read 3. NTMP for Period [%2]...[%1]\r\n").arg(lktReadStatus(true)).arg(p + 1));
+        if (ntmp <= 0) {
+            file.periods.append(std::nullopt);
+            continue;
+        }
+        if (!lak.HasPeriodData(p) && lak.GetEffectivePeriod(p) < 0)
+            reader.refuse(QStringLiteral("the lake package (LAK) holds no data for stress period %1").arg(p + 1));
+        QList<LakeBoundary> boundaries;
+        for (int k = 0; k < ntmp; ++k)
+            boundaries << readBoundary(reader, nlkinit, components, p);
+        file.periods.append(boundaries);
         logText(log, QStringLiteral("....Read 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP)...[OK]\r\n"));
     }
+    ietlak = file.ietlak;
+    storeFile(file, lak, active);
     return true;
 }
 

@@ -18,8 +18,9 @@ public:
 
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool CheckModelData(QTextStream* log) override;
-    // Writes the file's concentrations into the lake package's stored periods; false (with the
-    // log saying why) when a record cannot be used.
+    // Writes the file's concentrations into the lake package's stored periods. A file the
+    // engine would not read as it stands is refused with its file, line and reason (the
+    // model's import failure) and nothing of it is stored.
     bool ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString& extra = QString()) override;
     QString GetNameFileEntry() override;
 

@@ -3,6 +3,7 @@
 // The damaged copies of engine models that the import refuses, each made from a fixture by one
 // edit: shared by the import's refusal test and the engine check that the engine does not run
 // them either.
+#include "core/packages/Mnw2FromMnw1.h"
 #include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputReader.h"
 
@@ -56,6 +57,16 @@ inline Edit keepLines(int n)
     return [=](const QByteArray& text) { return joined(linesOf(text).mid(0, n)); };
 }
 
+// Line n (from 1) with the characters from column `start` (from 0) replaced by `field`.
+inline Edit replaceField(int n, int start, const QByteArray& field)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> lines = linesOf(text);
+        lines[n - 1].replace(start, field.size(), field);
+        return joined(lines);
+    };
+}
+
 inline Edit appendLine(const QByteArray& line)
 {
     return [=](const QByteArray& text) { return text + line + '\n'; };
@@ -77,6 +88,9 @@ struct RefusalCase
     const char* refusal;
     // An edit of the name file as well (a package left out that the import would refuse first).
     Edit nameFileEdit = {};
+    // The engine runs the copy with the fixture's own name file: the model without the package
+    // left out would not run whole.
+    bool nameFileEditForImportOnly = false;
 };
 
 // The name file without the lines of the given file types.
@@ -89,6 +103,12 @@ inline Edit withoutTypes(const QList<QByteArray>& types)
                 kept << line;
         return joined(kept);
     };
+}
+
+// A damaged copy of mnw1's wells as MNW2 wells (Mnw2FromMnw1.h), the edit made to the MNW2 file.
+inline RefusalCase mnw2Case(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(edit), line, refusal, mnw2frommnw1::mnw1EntryAsMnw2};
 }
 
 // Lines are counted from 1 in the damaged file.
@@ -208,9 +228,17 @@ inline const RefusalCase kRefusals[] = {
      "\"1.0\" is not a whole number (expected ITMP of stress period 1)"},
     // Unsaturated-zone flow (UZFtest2 without its streams, which the import refuses first).
     {"JunkUzfItemOne", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  abc  1  1   0  61 25 20 4  1.0"), 2,
-     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"})},
+     "\"ABC\" is not a finite number (expected IUZFOPT)", withoutTypes({"SFR", "GAGE"}), true},
     {"CutInfiltrationArray", "UZFtest2", "UZFtest2.uzf", keepLines(62), 62,
-     "the file ends", withoutTypes({"SFR", "GAGE"})},
+     "the file ends", withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfOptionBeyondTwo", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  3  1  1   0  61 25 20 4  1.0"), 2,
+     "IUZFOPT is 3; the engine takes at most 2 and otherwise leaves the package out", withoutTypes({"SFR", "GAGE"}), true},
+    {"NoTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 0 20 4  1.0"), 2,
+     "NTRAIL2 is 0; the engine then leaves the package out", withoutTypes({"SFR", "GAGE"}), true},
+    {"FractionalGageCount", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 2.5  1.0"), 2,
+     "\"2.5\" is not a finite number (expected NUZGAG)", withoutTypes({"SFR", "GAGE"}), true},
+    {"NaNSurfaceDepth", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 25 20 4  nan"), 2,
+     "\"NAN\" is not a finite number (expected SURFDEP)", withoutTypes({"SFR", "GAGE"}), true},
     // Subsidence (tr2k_s3: the arrays read from the SUB file itself in fixed columns).
     {"JunkSubsidenceNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  abc  0.0  0.2  5  -1  -1"), 1,
      "\"abc\" is not a finite number (expected NN)"},
@@ -226,6 +254,16 @@ inline const RefusalCase kRefusals[] = {
      "\"abc\" is not a finite number (expected NSRF)"},
     {"CutZeta", "swi2ex4sww", "swi2ex4sww.swi", keepLines(100), 100,
      "the file ends"},
+    {"AlphaWithoutBeta", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(7, "  5.000000e-03  5.000000e-03  0.5"), 7,
+     "BETA is 0; the engine takes it greater than 0 and up to 1"},
+    {"AlphaAboveOne", "swi2ex4sww", "swi2ex4sww.swi", replaceLine(7, "  5.000000e-03  5.000000e-03  1.5  0.1"), 7,
+     "ALPHA is 1.5; the engine takes it greater than 0 and up to 1"},
+    {"SourceZoneBeyondTheSurfaces", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceField(141, 0, "            3"), 201,
+     "ISOURCE 3 of layer 1 is no zone of the 1 surfaces; the engine takes -2 to 2"},
+    {"FractionalSourceZone", "swi2ex4sww", "swi2ex4sww.swi",
+     replaceField(141, 0, "          1.5"), 201,
+     "value 1 of the array (1.5) is not a whole number in range (reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
     // Interbed storage (ibs2k: fixed columns, HC read from the IBS file itself).
     {"CutInterbedHC", "ibs2k", "ibs2k.ibs", keepLines(8), 8,
      "the file ends after 60 of the 120 values of the array (reading HC of layer 1)"},
@@ -238,6 +276,52 @@ inline const RefusalCase kRefusals[] = {
      "\"abc\" is not a finite number (expected 5b. Layer Row Column IAUX FLWRAT(NBDTIM))"},
     {"SpecifiedHeadOutsideTheGrid", "fhb", "fhb.fhb", replaceLine(7, "    1    1   99    0   0. 1. 5. 2."), 7,
      "the cell [1, 1, 99] lies outside the model grid of 1 layers, 3 rows and 10 columns"},
+    // Multi-node wells 2 (mnw1's wells as MNW2 wells, free format).
+    mnw2Case("NaNScreenTop", replaceLine(11, "nan 20. 3 12"), 11,
+             "\"nan\" is not a finite number (expected Ztop)"),
+    mnw2Case("NaNDesiredRate", replaceLine(17, "WELL-A nan"), 17,
+             "\"nan\" is not a finite number (expected Qdes)"),
+    mnw2Case("InfiniteWellRadius", replaceLine(10, "inf 1.0 10.0"), 10,
+             "\"inf\" is not a finite number (expected Rw)"),
+    mnw2Case("JunkNodeLayer", replaceLine(15, "x 15 9"), 15,
+             "\"x\" is not a finite number (expected LAY)"),
+    mnw2Case("FractionalNodeCount", replaceLine(3, "WELL-A 1.5"), 3,
+             "\"1.5\" is not a finite number (expected NNODES)"),
+    mnw2Case("NodeInLayerZero", replaceLine(6, "0 3 3"), 6,
+             "the node [0, 3, 3] lies outside the model grid of 2 layers, 21 rows and 14 columns"),
+    mnw2Case("NodeBelowTheLayers", replaceLine(7, "3 3 3"), 7,
+             "the node [3, 3, 3] lies outside the model grid of 2 layers, 21 rows and 14 columns"),
+    mnw2Case("NodeBeyondTheColumns", replaceLine(15, "2 15 15"), 15,
+             "the node [2, 15, 15] lies outside the model grid of 2 layers, 21 rows and 14 columns"),
+    mnw2Case("ScreenBeyondTheRows", replaceLine(11, "300. 20. 22 12"), 11,
+             "the screen's row 22 and column 12 lie outside the model grid of 21 rows and 14 columns"),
+    mnw2Case("ScreenBelowTheModel", replaceLine(11, "-10. -20. 3 12"), 11,
+             "Ztop -10 lies at or below the bottom of the model (0); the engine stops on it"),
+    mnw2Case("OverlappingScreens",
+             [](const QByteArray& text) { return replaceLine(8, "WELL-B -2")(replaceLine(11, "300. 20. 3 12\n30. 10. 3 12")(text)); },
+             12, "the top of the interval (30) lies above the bottom of the interval before it (20); the engine requires "
+                 "the intervals from the top down"),
+    mnw2Case("ScreensInTwoColumns",
+             [](const QByteArray& text) { return replaceLine(8, "WELL-B -2")(replaceLine(11, "300. 20. 3 12\n15. 10. 3 13")(text)); },
+             12, "the intervals of a well of NNODES < 0 must lie in one row and column"),
+    mnw2Case("UnknownLossType", replaceLine(4, "THEIM 0 0 0 0"), 4,
+             "LOSSTYPE \"THEIM\" is none of NONE, THIEM, SKIN, GENERAL and SPECIFYCWC"),
+    mnw2Case("NoLossOverTwoNodes", replaceLine(4, "NONE 0 0 0 0"), 4,
+             "LOSSTYPE NONE with NNODES 2; the engine requires NNODES 1 for it"),
+    mnw2Case("ZeroWellRadius", replaceLine(5, "0."), 5,
+             "Rw is 0; the engine requires a well radius other than 0"),
+    mnw2Case("ZeroSkinConductivity", replaceLine(10, "0.5 1.0 0."), 10,
+             "Rskin or Kskin is 0; the engine requires both to be other than 0"),
+    mnw2Case("WellNamedTwice", replaceLine(13, "well-a 1"), 13,
+             "the WELLID WELL-A is given twice; the engine requires each well's name (upper case, 20 characters) to be unique"),
+    mnw2Case("PumpCapacityBeyondItsTable", replaceLine(14, "NONE 0 0 0 26"), 14,
+             "PUMPCAP is 26; the engine takes at most 25"),
+    mnw2Case("RateFractionAboveOne", replaceLine(12, "60. -1 1.5 2."), 12,
+             "Qfrcmn 1.5 or Qfrcmx 2 is above 1; as fractions of Qdes (QCUT < 0) the engine takes them up to 1"),
+    mnw2Case("UndefinedWellInAPeriod", replaceLine(21, "WELL-D -25000."), 21,
+             "the line does not contain valid data for 4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period 2 "
+     "(WellID WELL-D was not defined in 2a. Data.)"),
+    mnw2Case("CutMnw2File", keepLines(19), 19, "the file ends before 3. Data: ITMP for stress period 2"),
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},

@@ -80,7 +80,7 @@ TEST_F(MNW2Package, TheStoredRecordKeepsEveryFieldAndACutRecordLoadsNoWells)
     MNW2Well well = byNodeWell("W1", {nodeAt(0, 1, 2), nodeAt(2, 1, 2)}, {pumpingFrom(1, -50.0)});
     well.ReservedText = "kept";
     well.Pumping[0].ReservedValue = 4.5;
-    well.Pumping[0].ReservedInt = 7;
+    well.Pumping[0].Listed = 0;
     well.Pumping[0].Conc[3] = 2.5;
     well.PumpCurve = {{10.0, 100.0}, {5.0, 200.0}};
     well.Nodes[1].PP = 0.3;
@@ -104,7 +104,7 @@ TEST_F(MNW2Package, TheStoredRecordKeepsEveryFieldAndACutRecordLoadsNoWells)
     EXPECT_EQ(r.Active, 0);
     EXPECT_EQ(r.ReservedText, "kept");
     EXPECT_EQ(r.Pumping.at(0).ReservedValue, 4.5);
-    EXPECT_EQ(r.Pumping.at(0).ReservedInt, 7);
+    EXPECT_EQ(r.Pumping.at(0).Listed, 0);
     EXPECT_EQ(r.Pumping.at(0).Conc, well.Pumping.at(0).Conc);
     EXPECT_EQ(r.PumpCurve, well.PumpCurve);
     EXPECT_EQ(r.Nodes.at(1).PP, 0.3);
@@ -278,7 +278,8 @@ const char* const kImportedFile =
     "18.5 ; Zpump\n"
     "-7.5 -1 0.10 0.15 ; 2f\n"
     "\"WELL A\", 2\n"
-    "NONE 0 0 0 0\n"
+    "THIEM 0 0 0 0\n"
+    "0.2 ; Rw\n"
     "1 1 1\n"
     "3,1,1\n"
     "2 ; ITMP period 1\n"
@@ -312,8 +313,11 @@ TEST_F(MNW2Package, AnImportedFileGivesTheWellsAndTheirRecords)
     EXPECT_EQ(a.Pumping.at(0).QCut, -1);
     EXPECT_EQ(a.Pumping.at(0).Qfrcmn, 0.1);
     EXPECT_EQ(a.Pumping.at(0).Qfrcmx, 0.15);
+    // Left out of period 2's list, the well is inactive there, as the engine holds it.
+    EXPECT_EQ(a.Pumping.at(0).Listed, 1);
     EXPECT_EQ(a.Pumping.at(1).Period, 1);
     EXPECT_EQ(a.Pumping.at(1).QDes, 0.0);
+    EXPECT_EQ(a.Pumping.at(1).Listed, 0);
     const MNW2Well& b = read.at(1);
     EXPECT_EQ(b.WellID, "WELL A");
     EXPECT_EQ(b.NodeType, MNW2Well::ByNode);
@@ -328,6 +332,10 @@ TEST_F(MNW2Package, AnImportedFileGivesTheWellsAndTheirRecords)
     EXPECT_TRUE(lines.contains("-7.5 -1 0.1 0.15  --- 4b. Data: Hlim QCUT Qfrcmn Qfrcmx"));
     EXPECT_TRUE(lines.contains("\"WELL A\" 2 --- 2a.Data : WELLID NNODES"));
     EXPECT_TRUE(lines.contains("\"WELL A\" 30  --- 4a.Data: WELLID Qdes"));
+    // Periods 2 and 3 list the one well the file lists there.
+    EXPECT_EQ(lines.filter("Data Itmp for period").join(QLatin1Char('|')).toStdString(),
+              "2 --- 3. Data Itmp for period 1|1 --- 3. Data Itmp for period 2|1 --- 3. Data Itmp for period 3");
+    EXPECT_EQ(lines.filter("\"WELL-A\" -150.5").size(), 1);
 }
 
 TEST_F(MNW2Package, AppendedWellsOfTakenNamesAreRenamedAndKeepTheirOwnRecords)
@@ -355,11 +363,11 @@ TEST_F(MNW2Package, ALineWithoutItsDataRefusesTheFileAndKeepsTheStoredWells)
     };
     QString text = kImportedFile;
     const QList<Case> cases = {
-        {"a node line cut short", QString(text).replace("3,1,1\n", "3,1\n"), 12, ""},
-        {"a 4a name no 2a line gives", QString(text).replace("\"WELL A\" 30", "\"WELL B\" 30"), 17,
+        {"a node line cut short", QString(text).replace("3,1,1\n", "3,1\n"), 13, ""},
+        {"a 4a name no 2a line gives", QString(text).replace("\"WELL A\" 30", "\"WELL B\" 30"), 18,
          "WellID WELL B was not defined in 2a. Data."},
-        {"a missing period", QString(text).remove("-1 ; period 3: as before\n"), 18, ""},
-        {"a missing 2b item", QString(text).replace("NONE 0 0 0 0", "NONE 0 0"), 10, ""},
+        {"a missing period", QString(text).remove("-1 ; period 3: as before\n"), 19, ""},
+        {"a missing 2b item", QString(text).replace("THIEM 0 0 0 0", "THIEM 0 0"), 10, ""},
     };
     for (const Case& c : cases) {
         logText.clear();

@@ -196,7 +196,7 @@ TEST_F(SWI2PackageTest, ImportTakesTheNumbersBeforeTheFirstWord)
                             "CONSTANT 0.025\n"
                             "CONSTANT -5\nCONSTANT -6\n"
                             "CONSTANT 0.3\nCONSTANT 0.3\n"
-                            "INTERNAL 1 (FREE) -1\n1 2 3\n4 5 -2\nCONSTANT 1\n";
+                            "INTERNAL 1 (FREE) -1\n1 2 -1\n0 1 -2\nCONSTANT 1\n";
     QString log;
     ASSERT_TRUE(import(text, &log)) << log.toStdString();
     EXPECT_FALSE(swi->adaptive);
@@ -212,7 +212,7 @@ TEST_F(SWI2PackageTest, ImportTakesTheNumbersBeforeTheFirstWord)
     EXPECT_EQ(swi->BETA, 0.1);
     EXPECT_EQ(swi->NU, filled(3, 0.025));
     EXPECT_EQ(stored("MDT_SWI2_ZETA0", 1), filled(6, -6));
-    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, 3, 4, 5, -2}));
+    EXPECT_EQ(stored("MDT_SWI2_ISOURCE", 0), (QList<double>{1, 2, -1, 0, 1, -2}));
     EXPECT_TRUE(log.contains("......Read 5. ZETA(NCOL,NROW) of surface 1 in layer 2..[OK]\r\n")) << log.toStdString();
     EXPECT_TRUE(log.endsWith("....imported successfully.\r\n")) << log.toStdString();
 

@@ -245,7 +245,7 @@ TEST_F(UZFPackageTest, PestParametersScaleTheInfiltrationAndTheTemplateIsTheInpu
 TEST_F(UZFPackageTest, ImportReadsItemOneAsTheEngineDoes)
 {
     QString log;
-    ASSERT_TRUE(import("# comment\n2 2 1 1 0 0 15 10 2.7 0.5\nCONSTANT 1\nCONSTANT 4\nCONSTANT 3.5\nCONSTANT 0.3\n"
+    ASSERT_TRUE(import("# comment\n2 2 1 1 0 0 15 10 2 0.5\nCONSTANT 1\nCONSTANT 4\nCONSTANT 3.5\nCONSTANT 0.3\n"
                        "1 1 65\n2 2 66\n-1 -- NUZF1\n1\nCONSTANT 5e-8\n1\nCONSTANT 15\n1\nCONSTANT 0.1\n"
                        "1\nCONSTANT 2e-8\n-1\n-1\n-1\n",
                        log))

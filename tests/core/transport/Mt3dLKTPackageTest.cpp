@@ -3,6 +3,7 @@
 #include "transport/Mt3dLKTPackage.h"
 
 #include "core/transport/TransportTestProject.h"
+#include "formats/ModflowInputReader.h"
 #include "model/species.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "support/TestSupport.h"
@@ -151,26 +152,71 @@ TEST_F(Mt3dLKTPackageTest, AnImportWritesTheConcentrationsBackAndKeepsTheInitial
     EXPECT_TRUE(built().join("\n").contains("0.25"));
 }
 
+// A file the engine would not read as it stands is refused with its file, line and reason, and
+// nothing of it is stored: no lake is added and the initial concentrations stay.
 TEST_F(Mt3dLKTPackageTest, ImportRefusals)
 {
-    storeLakes({lake(0.1, 0.2, 0, 0)});
+    ZModflowLake only = lake(0.1, 0.2, 0, 0);
+    only.setConcentration(ZModflowLake::Cinit, 0, 0.75);
+    storeLakes({only});
     struct Case {
         const char* text;
-        const char* message;
+        int line;
+        const char* refusal;
     };
     const Case cases[] = {
-        {"2 0 0 0\n", "....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[Failed]\r\n    NLKINIT does not match the number of "
-                      "lakes defined in the LAK Package.\r\n"},
-        {"1 1 0 0\nCONSTANT 0\nCONSTANT 0\n1\n0 1 5 6\n", "    ILKBC must be greater than zero\r\n0 1 5 6\r\n"},
-        {"1 1 0 0\nCONSTANT 0\nCONSTANT 0\n1\n2 1 5 6\n", "[Falied]"},
-        {"1 1 0 0\nCONSTANT 0\nCONSTANT 0\n1\n1 1\n", "    At leat 4 values are expected in the following line\r\n1 1\r\n"},
+        {"2 0 0 0\n", 1, "NLKINIT is 2, but the lake package (LAK) defines 1 lakes"},
+        {"1 1 0\n", 1, "the line holds fewer than the 4 values of 1. NLKINIT, MXLKBC, ICBCLK, IETLAK"},
+        {"1 1 0 0\nCONSTANT 1e400\nCONSTANT 0\n1\n1 1 5 6\n", 2, "\"1E400\" is not a finite number"},
+        {"1 1 0 0\nCONSTANT 0\nCONSTANT nan\n1\n1 1 5 6\n", 3, "\"NAN\" is not a finite number"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n0 1 5 6\n", 5, "ILKBC 0 is not one of the 1 lakes"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n2 1 5 6\n", 5, "ILKBC 2 is not one of the 1 lakes"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 3 5 6\n", 5,
+         "ILKBCTYP is 3; the engine takes 1 (precipitation) or 2 (runoff)"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1\n", 5,
+         "the record holds fewer than the 4 values ILKBC, ILKBCTYP and CBCLK of 2 species"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 nan 6\n", 5, "\"nan\" is not a finite number (expected CBCLK)"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n2\n1 1 5 6\n1 2 5 6\n", 4, "NTMP is 2, more than MXLKBC (1)"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n-1\n", 4,
+         "NTMP is -1; the engine takes no negative NTMP in the first stress period"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1 junk\n1 1 5 6\n", 4, "\"1 junk\" is not a finite number (expected NTMP)"},
+        {"1 1 0 0\nCONSTANT 0.5\nCONSTANT 0\n1\n1 1 5 6\n", 5, "the file ends before 3. NTMP of stress period 2"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        model->importFailure.clear();
+        const QString path = fileWith("lake.lkt", c.text);
         QString log;
-        EXPECT_FALSE(imported(c.text, log)) << c.text;
-        EXPECT_TRUE(log.contains(c.message)) << log.toStdString();
-        EXPECT_EQ(lak->m_Lakes.size(), 1) << "no lake is added";
+        QTextStream stream(&log);
+        EXPECT_FALSE(lkt.ImportFromMt3dFile(&stream, path));
+        stream.flush();
+        const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
+        EXPECT_TRUE(model->importFailure.startsWith(expected))
+            << "expected: " << expected.toStdString() << "\n     got: " << model->importFailure.toStdString();
+        EXPECT_TRUE(log.contains(model->importFailure)) << log.toStdString();
+        ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
+        ZModflowLAKPackage::SublakeSystems systems;
+        ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
+        ASSERT_EQ(lakes.size(), 1) << "no lake is added";
+        EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cinit, 0), 0.75) << "nothing of the file is stored";
+        EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 0);
     }
+}
+
+// As the engine reads it, a period's list starts from no boundaries: a lake it leaves out has
+// none. NTMP 0 reads no records (the engine keeps the boundaries of the period before).
+TEST_F(Mt3dLKTPackageTest, ALakeTheListLeavesOutHasNoBoundaries)
+{
+    storeLakes({lake(0.1, 0.2, 3, 4), lake(0.3, 0.4, 0, 0)});
+    QString log;
+    ASSERT_TRUE(imported("2 2 0 0\nCONSTANT 0\nCONSTANT 0\n1\n2 1 7 8\n0\n", log)) << log.toStdString();
+    ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
+    ZModflowLAKPackage::SublakeSystems systems;
+    ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
+    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 0);
+    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Crunoff, 0), 0);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Cprecip, 0), 7);
+    EXPECT_EQ(lakes[1].concentration(ZModflowLake::Cprecip, 1), 8);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Import of whole transport models: the name file's lines and files, the order of the package
 // imports, the SEAWAT switch-off, the shared MT3D-USGS fixtures, and single package files.
 #include "core/transport/TransportTestProject.h"
+#include "formats/ModflowInputReader.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "transport/Mt3dADVPackage.h"
@@ -79,18 +80,23 @@ TEST_F(Mt3dModelImportTest, ListedFilesResolveBesideTheNameFile)
     fileWith("data/P7.BTN", "x");
     fileWith("p7.dsp", "x");
     const QString nameFile = fileWith("t.nam", "BTN 1 data\\p7.btn\nDSP 3 gone\\P7.DSP\nLIST 16 missing.list\n"
-                                               "ADV 2 missing.adv\nDATA(BINARY) 201 missing.ucn\n");
+                                               "DATA(BINARY) 201 missing.ucn\n");
     auto model = makeModel("n2", 2, 2, 1, 1);
     ZMt3dData& transport = *model->GetMt3dData();
     QString log;
     QTextStream logStream(&log);
-    ASSERT_TRUE(transport.readNameFile(nameFile, &logStream));
+    ASSERT_TRUE(transport.readNameFile(nameFile, &logStream)) << "engine outputs need not exist";
     const QList<Entry> expected = {{"btn", folder.filePath("data/P7.BTN"), "1"}, {"dsp", folder.filePath("p7.dsp"), "3"}};
     EXPECT_EQ(entriesOf(transport), expected);
-    EXPECT_TRUE(log.contains("Could not find the input file \n")) << log.toStdString();
-    EXPECT_TRUE(log.contains("for the file type adv")) << log.toStdString();
-    EXPECT_FALSE(log.contains("list")) << "engine outputs need not exist";
-    EXPECT_FALSE(log.contains("data(binary)"));
+
+    // A listed input file that is not there refuses the name file, named with its line.
+    const QString withoutAdvection = fileWith("u.nam", "BTN 1 data\\p7.btn\n\nADV 2 missing.adv\n");
+    EXPECT_FALSE(transport.readNameFile(withoutAdvection, &logStream));
+    const QString refusal = ModflowInputReader::location(withoutAdvection, 3) +
+                            ": the file \"missing.adv\" listed for the file type ADV is not found";
+    EXPECT_EQ(model->importFailure, refusal);
+    logStream.flush();
+    EXPECT_TRUE(log.contains(refusal)) << log.toStdString();
 
     EXPECT_FALSE(transport.readNameFile(folder.filePath("absent.nam"), &logStream));
     EXPECT_TRUE(log.contains("....Could not open the name file for reading.\r\n"));

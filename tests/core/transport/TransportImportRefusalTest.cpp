@@ -87,6 +87,9 @@ const RefusalCase kRefusals[] = {
     {"JunkSolverFile", "p7.gcg", wholeFile("#!x\n\x7f\x01 junk\n"), 2,
      "\"\x7f\x01\" is not a finite number (expected MXITER)"},
     {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
+    // A listed input file that is not there refuses the name file: the engine cannot open it.
+    {"MissingLakeTransportFile", "p7_mt.nam", replaceLine(13, "GCG   0 p7.gcg\nLKT  18 p7.lkt"), 14,
+     "the file \"p7.lkt\" listed for the file type LKT is not found"},
     {"SolverWithoutOuterIterations", "p7.gcg", replaceLine(1, "         0       200         3         0"), 1,
      "MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
 };
