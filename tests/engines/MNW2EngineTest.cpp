@@ -321,7 +321,7 @@ TEST_F(MNW2FileEngineTest, WellsLeftOutOfAPeriodStayOutOfItAndTheHeadsAreTheFile
         QString listed;
         for (int period = 0; period < 5; ++period) {
             bool found = false;
-            listed += well.GetPumping(period, found).Listed && found ? '1' : '0';
+            listed += well.GetPumping(period, found).ReservedInt && found ? '1' : '0';
         }
         EXPECT_EQ(well.WellID + ' ' + listed, expected.at(i));
     }

@@ -11,7 +11,7 @@ MNW2Pumping::MNW2Pumping()
 
 XDataStream& operator<<(XDataStream& s, const MNW2Pumping& p)
 {
-    s << p.DataVersion << qint32(p.Period) << qint32(p.Listed) << p.QDes << p.CapMult
+    s << p.DataVersion << qint32(p.Period) << qint32(p.ReservedInt) << p.QDes << p.CapMult
       << p.ReservedValue << p.Hlim << qint32(p.QCut) << p.Qfrcmn << p.Qfrcmx << p.Conc;
     return s;
 }
@@ -22,7 +22,7 @@ XDataStream& operator>>(XDataStream& s, MNW2Pumping& p)
     s >> p.DataVersion >> period >> reserved >> p.QDes >> p.CapMult >> p.ReservedValue >> p.Hlim
       >> qcut >> p.Qfrcmn >> p.Qfrcmx >> p.Conc;
     p.Period = period;
-    p.Listed = reserved != 0 ? 1 : 0;
+    p.ReservedInt = reserved != 0 ? 1 : 0;
     p.QCut = qcut;
     return s;
 }

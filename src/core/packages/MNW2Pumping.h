@@ -13,9 +13,9 @@ public:
     MNW2Pumping(const MNW2Pumping&) = default;
     MNW2Pumping& operator=(const MNW2Pumping&) = default;
 
-    // 1: the well is in the period's list of the engine file (active); 0: the list leaves it out
-    // and the engine holds it inactive from that period on. Stored where older projects keep 1.
-    int Listed = 1;
+    // Whether the period's list of the engine file names the well: 1 (active), or 0 where the list
+    // leaves it out and the engine holds it inactive in that period. Older projects store 1 here.
+    int ReservedInt = 1;
     double DataVersion = 1.0;
     int Period = 0;
     double QDes = 0.0;

@@ -331,7 +331,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
             continue;
         bool found = false;
         const MNW2Pumping pumping = well.GetPumping(period, found);
-        if (!found || !pumping.Listed || pumping.QDes <= 0.0)
+        if (!found || !pumping.ReservedInt || pumping.QDes <= 0.0)
             continue;
         bool placed = false;
         const ModflowCell pump = well.GetPumpCell(model, placed);

@@ -209,7 +209,7 @@ QString ZModflowMNW2Package::inputFileText() const
             const auto own = std::find_if(records.cbegin(), records.cend(),
                                           [period](const MNW2Pumping& p) { return p.Period == period; });
             if (own != records.cend())
-                inEffect[i] = own->Listed ? &*own : nullptr;
+                inEffect[i] = own->ReservedInt ? &*own : nullptr;
             if (inEffect.at(i))
                 ++itmp;
         }
@@ -692,7 +692,7 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
             if (!current.contains(name)) {
                 const int index = byName.value(name);
                 MNW2Pumping off = newRecord(index, p, 0.0);
-                off.Listed = 0;
+                off.ReservedInt = 0;
                 wells[index].Pumping.append(off);
             }
         previous = current;

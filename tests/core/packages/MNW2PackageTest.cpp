@@ -80,7 +80,7 @@ TEST_F(MNW2Package, TheStoredRecordKeepsEveryFieldAndACutRecordLoadsNoWells)
     MNW2Well well = byNodeWell("W1", {nodeAt(0, 1, 2), nodeAt(2, 1, 2)}, {pumpingFrom(1, -50.0)});
     well.ReservedText = "kept";
     well.Pumping[0].ReservedValue = 4.5;
-    well.Pumping[0].Listed = 0;
+    well.Pumping[0].ReservedInt = 0;
     well.Pumping[0].Conc[3] = 2.5;
     well.PumpCurve = {{10.0, 100.0}, {5.0, 200.0}};
     well.Nodes[1].PP = 0.3;
@@ -104,7 +104,7 @@ TEST_F(MNW2Package, TheStoredRecordKeepsEveryFieldAndACutRecordLoadsNoWells)
     EXPECT_EQ(r.Active, 0);
     EXPECT_EQ(r.ReservedText, "kept");
     EXPECT_EQ(r.Pumping.at(0).ReservedValue, 4.5);
-    EXPECT_EQ(r.Pumping.at(0).Listed, 0);
+    EXPECT_EQ(r.Pumping.at(0).ReservedInt, 0);
     EXPECT_EQ(r.Pumping.at(0).Conc, well.Pumping.at(0).Conc);
     EXPECT_EQ(r.PumpCurve, well.PumpCurve);
     EXPECT_EQ(r.Nodes.at(1).PP, 0.3);
@@ -314,10 +314,10 @@ TEST_F(MNW2Package, AnImportedFileGivesTheWellsAndTheirRecords)
     EXPECT_EQ(a.Pumping.at(0).Qfrcmn, 0.1);
     EXPECT_EQ(a.Pumping.at(0).Qfrcmx, 0.15);
     // Left out of period 2's list, the well is inactive there, as the engine holds it.
-    EXPECT_EQ(a.Pumping.at(0).Listed, 1);
+    EXPECT_EQ(a.Pumping.at(0).ReservedInt, 1);
     EXPECT_EQ(a.Pumping.at(1).Period, 1);
     EXPECT_EQ(a.Pumping.at(1).QDes, 0.0);
-    EXPECT_EQ(a.Pumping.at(1).Listed, 0);
+    EXPECT_EQ(a.Pumping.at(1).ReservedInt, 0);
     const MNW2Well& b = read.at(1);
     EXPECT_EQ(b.WellID, "WELL A");
     EXPECT_EQ(b.NodeType, MNW2Well::ByNode);

@@ -179,7 +179,7 @@ TEST(MNW2Records, StoredFormKeepsEveryStoredFieldAndUpgradesOlderVersions)
     well.Nodes[0].Order = 5;
     well.Nodes[1].PP = 0.25;
     MNW2Pumping p = pumpingFrom(3, -1.5);
-    p.Listed = 0;
+    p.ReservedInt = 0;
     p.QCut = -1;
     p.Conc = {1.0, 2.0};
     well.Pumping = {p};
@@ -212,7 +212,7 @@ TEST(MNW2Records, StoredFormKeepsEveryStoredFieldAndUpgradesOlderVersions)
     EXPECT_EQ(back.Nodes[1].PP, 0.25);
     ASSERT_EQ(back.Pumping.size(), 1);
     EXPECT_EQ(back.Pumping[0].Period, 3);
-    EXPECT_EQ(back.Pumping[0].Listed, 0);
+    EXPECT_EQ(back.Pumping[0].ReservedInt, 0);
     EXPECT_EQ(back.Pumping[0].QCut, -1);
     EXPECT_EQ(back.Pumping[0].Conc, (QList<double>{1.0, 2.0}));
     EXPECT_EQ(back.PumpCurve, well.PumpCurve);

@@ -677,7 +677,7 @@ TEST_F(MNW2WellDialogs, ConcentrationsAndUnshownFieldsStayWithTheirRow)
     project.dis->NPER = 6;
     MNW2Well well = mnw2Well("P");
     MNW2Pumping third = pumpingWith(2, 1.0, 7.0);
-    third.Listed = 0;
+    third.ReservedInt = 0;
     third.ReservedValue = 0.25;
     well.Pumping = {third, pumpingWith(4, 2.0, 9.0)};
     MNW2PumpingDialog dialog(&host, &model, well);
@@ -698,7 +698,7 @@ TEST_F(MNW2WellDialogs, ConcentrationsAndUnshownFieldsStayWithTheirRow)
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[0].Period, 3);
     EXPECT_EQ(back[0].Conc[0], 7.0);
-    EXPECT_EQ(back[0].Listed, 0);
+    EXPECT_EQ(back[0].ReservedInt, 0);
     EXPECT_EQ(back[0].ReservedValue, 0.25);
     EXPECT_EQ(back[1].Conc[0], 9.0);
     EXPECT_EQ(back[1].Conc[1], 0.5);
