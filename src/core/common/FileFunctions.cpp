@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
 
 void removeFolder(const QString& path)
 {
@@ -66,4 +68,16 @@ QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algor
         hash.addData(block);
     }
     return hash.result();
+}
+
+bool commitTextFile(QTextStream& out, QSaveFile& file)
+{
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError && file.commit();
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

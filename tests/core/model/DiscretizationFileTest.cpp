@@ -176,14 +176,17 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     logStream.flush();
     EXPECT_TRUE(log.isEmpty());
 
+    // A build stopped halfway leaves the file of the build before it whole.
+    const QString whole = writeDis();
+    ASSERT_TRUE(whole.contains("DELC(NROW)\r\n") && !whole.endsWith("DELC(NROW)\r\n")) << whole.toStdString();
     model->stopRequested = true;
     int status = 0;
-    const QString partial = writeDis(&status, &log);
+    const QString afterStop = writeDis(&status, &log);
     EXPECT_EQ(status, 3);
     EXPECT_EQ(dis->Status, 3);
     EXPECT_TRUE(dis->rebuildInputFile);
     EXPECT_TRUE(log.endsWith("...Build Canceled by User.\r\n"));
-    EXPECT_TRUE(partial.endsWith("DELC(NROW)\r\n")) << partial.toStdString();
+    EXPECT_EQ(afterStop, whole);
     model->stopRequested = false;
 
     dis->rebuildInputFile = true;

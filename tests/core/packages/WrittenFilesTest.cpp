@@ -16,21 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
-
-// A first line that ends with the build's clock (" on Fri Dec 18 12:00:00 2026") without it.
-QByteArray withoutBuildClock(const QByteArray& bytes)
-{
-    static const QRegularExpression clock(QStringLiteral("^(#[^\\r\\n]*) on \\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}"));
-    const int end = bytes.indexOf('\n');
-    const QString first = QString::fromLatin1(bytes.left(end < 0 ? bytes.size() : end));
-    const QRegularExpressionMatch match = clock.match(first);
-    if (!match.hasMatch())
-        return bytes;
-    return match.captured(1).toLatin1() + bytes.mid(match.capturedLength());
-}
 
 // Written files of a model by name, each with its digest (a build clock on the first line left
 // out); the logs (dated) are left out.
