@@ -199,6 +199,23 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
 
 // --- Reading -------------------------------------------------------------------------------------
 
+// The grid is read with its model only: the package import of a DIS file reads nothing and says so.
+TEST_F(DisFileTest, PackageImportReadsNoDisFileAndSaysSo)
+{
+    shape({1, 2}, {3}, {0});
+    const QString path = folder.filePath("model.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "1 1 1 1 4 2\n0\nCONSTANT 5\nCONSTANT 5\nCONSTANT 1\nCONSTANT 0\n1 1 1 SS\n"));
+    for (int version : {0, 1}) {
+        QString log;
+        QTextStream out(&log);
+        EXPECT_FALSE(dis->ImportModflowFile(out, path, version, true)) << version;
+        out.flush();
+        EXPECT_TRUE(log.contains("model.dis was not read")) << log.toStdString();
+        EXPECT_EQ(dis->NCOL, 2);
+        EXPECT_EQ(dis->DELR, (QList<double>{1, 2}));
+    }
+}
+
 TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
 {
     const QString path = folder.filePath("model.dis");
