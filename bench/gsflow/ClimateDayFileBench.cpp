@@ -65,14 +65,14 @@ struct DayFileModel : GsflowBenchModel
         FILE* out = std::fopen((folder + "bare.precip.day").toLocal8Bit().constData(), "wb");
         if (!out)
             return false;
-        std::fprintf(out, "GSFLOW Precipitation Climate_HRU File\r\nprecip %d\r\n%s\r\n", kDayFileHrus,
+        std::fprintf(out, "GSFLOW Precipitation Climate_HRU File\nprecip %d\n%s\n", kDayFileHrus,
                      "#############################");
         QDate day(2000, 1, 1);
         for (int d = 0; d < kDays; ++d, day = day.addDays(1)) {
             std::fprintf(out, "%d %d %d 0 0 0 ", day.year(), day.month(), day.day());
             for (int h = 1; h <= kDayFileHrus; ++h)
                 std::fprintf(out, "%g ", seriesOfStation[size_t(h % kStations)][size_t(d)]);
-            std::fputs("\r\n", out);
+            std::fputs("\n", out);
         }
         return std::fclose(out) == 0;
     }

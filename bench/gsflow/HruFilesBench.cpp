@@ -55,7 +55,7 @@ struct HruGridModel : GsflowBenchModel
 void printValues(FILE* out, const std::vector<double>& values)
 {
     for (double v : values)
-        std::fprintf(out, "%g\r\n", v);
+        std::fprintf(out, "%g\n", v);
 }
 
 // What the two files hold, computed and printed with nothing of the program but its grid read.
@@ -119,9 +119,9 @@ bool bareSteps(HruGridModel& data)
         printValues(dimensions, *values);
     std::fclose(dimensions);
     for (int i = 0; i < cells; ++i)
-        std::fprintf(discretization, "%d\r\n", i + 1);
+        std::fprintf(discretization, "%d\n", i + 1);
     for (int i = 0; i < cells; ++i)
-        std::fprintf(discretization, "%d\r\n", int(grid.at(i)));
+        std::fprintf(discretization, "%d\n", int(grid.at(i)));
     return std::fclose(discretization) == 0;
 }
 

@@ -1,10 +1,13 @@
 // The GSFLOW files a build writes, run by the engine: it must read every one of them and report
 // what the small model implies.
+#include "core/gsflow/GsflowCoupledModel.h"
 #include "core/gsflow/GsflowEngineModel.h"
 #include "core/gsflow/GsflowTestModel.h"
 #include "support/EngineRun.h"
 
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -20,6 +23,46 @@ protected:
         storeSurface({100, 110, 120});
         gsflowengine::prepare(*model, {"1", "2", "3"});
     }
+    void storeStations(int table, const QString& station)
+    {
+        GsflowData::ValueList stations;
+        for (const char* key : {"1", "2", "3"})
+            stations << qMakePair(QString(key), QVariant(station));
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), stations, modelDataTypeName(table)));
+    }
+    void storePerHru(int table, double value)
+    {
+        ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"1", value}, {"2", value}, {"3", value}},
+                                                  modelDataTypeName(table)));
+    }
+    // Builds, runs the engine in PRMS mode and returns its basin summary.
+    QString runToBudget()
+    {
+        EXPECT_TRUE(gsflow().BuildInputFiles()) << fileLines(modelFolder() + "gsflow_build_log.txt").join('\n').toStdString();
+        const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+        if (runs.size() != 1 || !runs.first().started)
+            return QString();
+        const testsupport::EngineRun& run = runs.first();
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        EXPECT_TRUE(run.output.contains("Normal completion of GSFLOW")) << run.output.toStdString();
+        gsflowengine::expectNoRefusal(run.output);
+        engineOutput = run.output;
+        return gsflowengine::engineText(modelFolder() + "gsflow.prms.out");
+    }
+    // The modules of the engine's table of active modules ("Temperature Distribution  temp_laps  2016-05-12").
+    QStringList activeModules() const
+    {
+        static const QRegularExpression row(R"(^\S.*?\s{2,}([a-z_0-9]+)\s+\d{4}-\d\d-\d\d$)");
+        QStringList modules;
+        for (const QString& line : engineOutput.split('\n')) {
+            const QRegularExpressionMatch match = row.match(line.trimmed());
+            if (match.hasMatch())
+                modules << match.captured(1);
+        }
+        return modules;
+    }
+
+    QString engineOutput;
     QString prmsControlFile()
     {
         QFile control(modelFolder() + "gsflow.control");
@@ -40,8 +83,7 @@ TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
     ASSERT_TRUE(run.started);
     ASSERT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_TRUE(run.output.contains("Normal completion of GSFLOW")) << run.output.toStdString();
-    for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
-        EXPECT_FALSE(run.output.contains(refusal)) << refusal << "\n" << run.output.toStdString();
+    gsflowengine::expectNoRefusal(run.output);
     // The period ends on the last of the ten days the data file holds.
     EXPECT_TRUE(run.output.contains("Simulation time period: 2000/01/01 - 2000/01/10")) << run.output.toStdString();
 
@@ -50,5 +92,113 @@ TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
     EXPECT_TRUE(budget.contains(QRegularExpression(R"(Model domain area:\s+7\.41\s)"))) << budget.toStdString();
     gsflowengine::expectClosedBudget(budget);
 }
+
+// Each module choice the engine reads with what one or two stations record, run once: the
+// engine takes every file, ends normally and its basin balance closes.
+class GsflowModuleChoice;
+
+struct ModuleChoice
+{
+    const char* name;
+    QStringList modules;       // active in the run
+    const char* notice;        // a line the engine prints when it takes the choice, or null
+    std::function<void(GsflowModuleChoice&, GsflowSettings&)> choose;
+};
+
+void PrintTo(const ModuleChoice& choice, std::ostream* out)
+{
+    *out << choice.name;
+}
+
+class GsflowModuleChoice : public GsflowEngine, public ::testing::WithParamInterface<ModuleChoice>
+{
+public:
+    using GsflowEngine::model;
+    using GsflowEngine::storePerHru;
+    using GsflowEngine::storeStations;
+};
+
+TEST_P(GsflowModuleChoice, RunsToANormalEndWithAClosedBasinBalance)
+{
+    GetParam().choose(*this, settings());
+    const QString budget = runToBudget();
+    const QStringList active = activeModules();
+    for (const QString& module : GetParam().modules)
+        EXPECT_TRUE(active.contains(module)) << module.toStdString() << " not in " << active.join(' ').toStdString();
+    if (GetParam().notice) {
+        EXPECT_TRUE(engineOutput.contains(GetParam().notice)) << engineOutput.toStdString();
+    }
+    // A file of the choice's parameters is read, not passed over.
+    EXPECT_FALSE(engineOutput.contains(QRegularExpression("not required; file is gsflow\\.(surfacedepressionstorage|cascade|temperature|precipitation|potentialevapotranspiration|solarradiation)")))
+        << engineOutput.toStdString();
+    gsflowengine::expectClosedBudget(budget);
+}
+
+// A second station recording the same days as the first.
+void addSecondStation(ZModflowData& model)
+{
+    gsflowengine::addSeries(model, ZObservation::Precip, gsflowengine::precipitation(), "P2");
+    gsflowengine::addSeries(model, ZObservation::Tmax, QVector<double>(gsflowengine::kDays, 62.0).toList(), "P2");
+    gsflowengine::addSeries(model, ZObservation::Tmin, QVector<double>(gsflowengine::kDays, 33.0).toList(), "P2");
+}
+
+const ModuleChoice kModuleChoices[] = {
+    {"temp_laps_precip_laps", {"temp_laps", "precip_laps"}, nullptr,
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.TempModule = 1;
+         s.PrecipModule = 1;
+         t.storeStations(XEnum::MDT_GSFLOW_hru_tlaps, "P1");
+         t.storeStations(XEnum::MDT_GSFLOW_hru_plaps, "P1");
+     }},
+    {"temp_dist2_precip_dist2", {"temp_dist2", "precip_dist2"}, nullptr,  // these two need two stations
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.TempModule = 2;
+         s.PrecipModule = 2;
+         addSecondStation(*t.model);
+     }},
+    {"climate_hru", {"climate_hru"}, nullptr,
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.TempModule = 5;
+         s.PrecipModule = 5;
+         s.PotetModule = 6;
+         s.SolradModule = 2;
+         gsflowengine::addSeries(*t.model, ZObservation::Potet, QVector<double>(gsflowengine::kDays, 0.05).toList());
+         gsflowengine::addSeries(*t.model, ZObservation::Solrad, QVector<double>(gsflowengine::kDays, 250.0).toList());
+         t.storeStations(XEnum::MDT_GSFLOW_hru_potetsta, "P1");
+         t.storeStations(XEnum::MDT_GSFLOW_hru_solsta, "P1");
+     }},
+    {"potet_hamon", {"potet_hamon"}, nullptr, [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 0; }},
+    {"potet_hs_ccsolrad", {"potet_hs", "ccsolrad"}, nullptr,
+     [](GsflowModuleChoice&, GsflowSettings& s) {
+         s.PotetModule = 1;
+         s.SolradModule = 1;
+     }},
+    {"potet_pt", {"potet_pt"}, nullptr, [](GsflowModuleChoice&, GsflowSettings& s) { s.PotetModule = 5; }},
+    {"transp_tindex_srunoff_smidx", {"transp_tindex", "srunoff_smidx"}, nullptr,
+     [](GsflowModuleChoice&, GsflowSettings& s) {
+         s.TranspModule = 1;
+         s.RunoffModule = 1;
+     }},
+    {"depression_storage", {}, "Using dprst_frac_hru instead of dprst_area",
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.dprst_flag = true;
+         s.dprst_area_option = 1;  // a fraction of each HRU
+         s.dprstDataComplete = true;
+         t.storePerHru(XEnum::MDT_GSFLOW_dprst_frac_hru, 0.2);
+         t.storePerHru(XEnum::MDT_GSFLOW_dprst_depth_avg, 20.0);
+     }},
+    {"cascades", {"cascade"}, nullptr,  // the engine routes cascades only with stream segments
+     [](GsflowModuleChoice& t, GsflowSettings& s) {
+         s.cascade_flag = true;
+         gsflowcoupled::addStream(*t.model);
+         // HRU 1 drains onto 2, 2 onto 3 and 3 into the stream.
+         ASSERT_TRUE(GsflowData::saveHRUTableToDB(t.model.get(),
+                                                  {{"1", {1, 1.0, 2, 0}}, {"2", {2, 1.0, 3, 0}}, {"3", {3, 1.0, 0, 1}}},
+                                                  modelDataTypeName(XEnum::MDT_GSFLOW_CascadeFlowLink)));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, GsflowModuleChoice, ::testing::ValuesIn(kModuleChoices),
+                         [](const ::testing::TestParamInfo<ModuleChoice>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "gsflow/GsflowSettings.h"
+#include "gsflow/PrmsRecordCodes.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowDummyPackage.h"
@@ -139,10 +140,10 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
         log, folder, QStringLiteral("gsflow.observationdata"),
         QStringLiteral("Write the PRMS Data File \"gsflow.observationdata\""),
         QStringLiteral("PRMS Data File: Observation Data"), [&](QTextStream& out) {
-            out << "PRMS Data File for GSFLOW; " << ApplicationInfo::builtByText() << "\r\n";
+            out << "PRMS Data File for GSFLOW; " << ApplicationInfo::builtByText() << PrmsRecordCodes::LineEnd;
             for (int v = 0; v < int(std::size(kDataVariables)); ++v)
-                out << kDataVariables[v].name << " " << stations[v].size() << "\r\n";
-            out << QString(29, QLatin1Char('#')) << "\r\n";
+                out << kDataVariables[v].name << " " << stations[v].size() << PrmsRecordCodes::LineEnd;
+            out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
             for (int d = 0; d < days.size(); ++d) {
                 if (d % 10 == 0)
                     announceStep(&marker,
@@ -155,7 +156,7 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
                 for (int v = 0; v < int(std::size(kDataVariables)); ++v)
                     for (const QString& id : stations[v].keys())
                         out << valueText(dailyValue(Obs::observedSeries(points->points[id], kDataVariables[v].seriesKind), d));
-                out << "\r\n";
+                out << PrmsRecordCodes::LineEnd;
             }
             return true;
         });
@@ -202,16 +203,16 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
             }
             if (!complete)
                 return false;
-            out << "GSFLOW " << table->longName << " Climate_HRU File; " << ApplicationInfo::builtByText() << "\r\n";
-            out << table->variable << " " << ids.size() << "\r\n";
-            out << QString(29, QLatin1Char('#')) << "\r\n";
+            out << "GSFLOW " << table->longName << " Climate_HRU File; " << ApplicationInfo::builtByText() << PrmsRecordCodes::LineEnd;
+            out << table->variable << " " << ids.size() << PrmsRecordCodes::LineEnd;
+            out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
             const QList<QDate> days = runDays();
             for (int d = 0; d < days.size(); ++d) {
                 out << dayLineStart(days[d]);
                 for (ObservationPoint* point : qAsConst(stationPoints))
                     out << valueText(point ? dailyValue(Obs::observedSeries(*point, table->seriesKind), d)
                                            : kNoStationValue);
-                out << "\r\n";
+                out << PrmsRecordCodes::LineEnd;
             }
             return true;
         },

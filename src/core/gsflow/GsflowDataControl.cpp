@@ -47,7 +47,7 @@ bool GsflowData::WriteControlFile(QTextStream* log, const QString& folder)
             const GsflowOCSettings& oc = *ocSettings;
             out << QStringLiteral("GSFLOW Control File; Built by %1 %2")
                        .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText())
-                << "\r\n";
+                << PrmsRecordCodes::LineEnd;
             WriteControlTyped(out, "model_mode", PrmsRecordCodes::Text, s.GetModelMode());
             WriteControlDate(out, "start_time", s.start_time);
             WriteControlDate(out, "end_time", lastSimulatedDay());

@@ -111,7 +111,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             QList<double> slopes, aspects;
             if (!getHRUSlopeAspect(model, slopes, aspects)) {
                 if (log)
-                    *log << "Failed to determine values of slope and aspect for HRUs" << PrmsRecordCodes::LineEnd;
+                    *log << "Failed to determine values of slope and aspect for HRUs\r\n";
                 return false;
             }
             WriteParameterInteger(out, "elev_units", s.elev_units);

@@ -55,7 +55,7 @@ TEST_F(ClimateFiles, DataFileHoldsEveryStationsDayValuesByPosition)
     addSeries("10", "South", ZObservation::Precip, {1234567, TimeValue::kMissing, 0.5});
     ASSERT_TRUE(writeDataFile()) << log.toStdString();
 
-    const QStringList lines = fileLines(modelFolder() + "gsflow.observationdata");
+    const QStringList lines = engineFileLines(modelFolder() + "gsflow.observationdata");
     ASSERT_EQ(lines.size(), 15) << lines.join('|').toStdString();
     EXPECT_TRUE(lines[0].startsWith("PRMS Data File for GSFLOW; Built by "));
     EXPECT_EQ(lines.mid(1, 9), (QStringList{"tmax 2", "tmin 2", "precip 1", "runoff 0", "solrad 0", "humidity 0",
@@ -85,7 +85,7 @@ TEST_F(ClimateFiles, DataFileDaysRunWhileTheDayStartsBeforeTheEnd)
     for (const auto& c : cases) {
         settings().end_time = c.end;
         ASSERT_TRUE(writeDataFile());
-        const QStringList lines = fileLines(modelFolder() + "gsflow.observationdata");
+        const QStringList lines = engineFileLines(modelFolder() + "gsflow.observationdata");
         EXPECT_EQ(lines.size(), 11 + c.days + 1) << c.end.toString().toStdString();
         if (c.days > 0) {
             EXPECT_EQ(lines[11], "2000 1 1 0 0 0 ");
@@ -108,7 +108,7 @@ TEST_F(ClimateFiles, DayFileTakesEachHrusStation)
     addSeries("P1", "Gauge", ZObservation::Precip, {0.25, 0.5});
     storeStations(XEnum::MDT_GSFLOW_hru_psta, {{"1", "P1"}, {"2", "P1"}, {"3", "P1"}});
     ASSERT_TRUE(writeDayFile("gsflow.precip.day", XEnum::MDT_GSFLOW_hru_psta)) << log.toStdString();
-    const QStringList lines = fileLines(modelFolder() + "gsflow.precip.day");
+    const QStringList lines = engineFileLines(modelFolder() + "gsflow.precip.day");
     ASSERT_EQ(lines.size(), 7);
     EXPECT_TRUE(lines[0].startsWith("GSFLOW Precipitation Climate_HRU File; Built by "));
     EXPECT_EQ(lines[1], "precip 3");
@@ -133,7 +133,7 @@ TEST_F(ClimateFiles, DayFileRefusesHrusWithoutAStationThatNeedOne)
     // Type 0 without a station: its days hold the no-station value.
     storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T1"}, {"2", "T1"}});
     ASSERT_TRUE(writeDayFile("gsflow.tmin.day", XEnum::MDT_GSFLOW_hru_tsta));
-    const QStringList lines = fileLines(modelFolder() + "gsflow.tmin.day");
+    const QStringList lines = engineFileLines(modelFolder() + "gsflow.tmin.day");
     EXPECT_EQ(lines[1], "tminf 3");
     EXPECT_EQ(lines[3], "2000 1 1 0 0 0 1 1 -1e+09 ");
 }

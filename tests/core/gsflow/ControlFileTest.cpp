@@ -23,7 +23,7 @@ protected:
         logStream.flush();
         if (logText)
             *logText = log;
-        const PrmsFile file = PrmsFileReader::readControlFile(fileLines(modelFolder() + "gsflow.control"));
+        const PrmsFile file = PrmsFileReader::readControlFile(engineFileLines(modelFolder() + "gsflow.control"));
         EXPECT_EQ(file.error, "");
         return file;
     }

@@ -36,13 +36,13 @@ inline double precipitationTotal()
     return total;
 }
 
-inline void addSeries(ZModflowData& model, int kind, const QList<double>& values)
+inline void addSeries(ZModflowData& model, int kind, const QList<double>& values, const QString& pointId = "P1")
 {
     if (!model.observationSet)
         model.observationSet = new ZObservation(&model);  // the model deletes it
-    ObservationPoint& point = ZObservation::ofModel(&model)->points["P1"];
-    point.id = "P1";
-    point.name = "Gauge";
+    ObservationPoint& point = ZObservation::ofModel(&model)->points[pointId];
+    point.id = pointId;
+    point.name = "Gauge " + pointId;
     QList<TimeValue>& series = *ZObservation::observedSeries(point, kind);
     for (double value : values) {
         TimeValue entry;
@@ -50,7 +50,7 @@ inline void addSeries(ZModflowData& model, int kind, const QList<double>& values
         series << entry;
     }
     // The build reloads every series from the store.
-    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&model, ZObservation::typeKey(kind), series, "P1", QString()));
+    ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(&model, ZObservation::typeKey(kind), series, pointId, QString()));
 }
 
 // The settings, the station and its series and the HRUs' stations of a model whose HRU and
@@ -76,15 +76,22 @@ inline void prepare(ZModflowData& model, const QStringList& hruKeys)
 }
 
 // The coupled mode needs a MODFLOW model with stream and unsaturated-zone packages; the PRMS
-// mode reads every file of ours and none of MODFLOW's. The control file's lines (CR LF) with
-// the mode's value replaced.
+// mode reads every file of ours and none of MODFLOW's. The control file's lines with the mode's
+// value replaced.
 inline QByteArray prmsControl(const QByteArray& control)
 {
     QList<QByteArray> lines = control.split('\n');
     for (int line = 0; line + 3 < lines.size(); ++line)
         if (lines[line].trimmed() == "model_mode")
-            lines[line + 3] = "PRMS\r";
+            lines[line + 3].replace("GSFLOW", "PRMS");
     return lines.join('\n');
+}
+
+// The engine's console shows none of its refusals of a file or a value.
+inline void expectNoRefusal(const QString& output)
+{
+    for (const char* refusal : {"ERROR:", "ERROR,", "declared array size", "incorrect parameter size"})
+        EXPECT_FALSE(output.contains(refusal)) << refusal << "\n" << output.toStdString();
 }
 
 // The engine's own text output: lines end in LF.

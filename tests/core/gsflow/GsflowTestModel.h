@@ -5,6 +5,7 @@
 #include "app/ZDatabase.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
+#include "gsflow/PrmsRecordCodes.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 
@@ -73,6 +74,23 @@ protected:
         if (!file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    }
+
+    // The lines of a file the engine reads, split at the engine's line end; no line keeps a CR
+    // (the engine would read it as part of a name or a value), and off Windows the file holds none.
+    static QStringList engineFileLines(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+#ifndef _WIN32
+        EXPECT_FALSE(bytes.contains('\r')) << path.toStdString();
+#endif
+        const QStringList lines = QString::fromLatin1(bytes).split(QLatin1String(PrmsRecordCodes::LineEnd));
+        for (const QString& line : lines)
+            EXPECT_FALSE(line.contains('\r')) << path.toStdString() << ": " << line.toStdString();
+        return lines;
     }
 
     std::unique_ptr<ZModflowData> model;

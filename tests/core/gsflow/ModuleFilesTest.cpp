@@ -41,7 +41,7 @@ protected:
         QTextStream logStream(&log);
         EXPECT_EQ((gsflow().*writer)(&logStream, modelFolder()), expectWritten) << name.toStdString() << log.toStdString();
         logStream.flush();
-        const PrmsFile file = PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensions);
+        const PrmsFile file = PrmsFileReader::readParameterFile(engineFileLines(modelFolder() + name), dimensions);
         EXPECT_EQ(file.error, "") << name.toStdString();
         return file;
     }

@@ -27,7 +27,7 @@ protected:
         QTextStream logStream(&log);
         EXPECT_EQ((gsflow().*writer)(&logStream, modelFolder()), expectWritten) << name.toStdString();
         logStream.flush();
-        const PrmsFile file = PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensions);
+        const PrmsFile file = PrmsFileReader::readParameterFile(engineFileLines(modelFolder() + name), dimensions);
         EXPECT_EQ(file.error, "") << name.toStdString();
         return file;
     }
@@ -278,12 +278,19 @@ TEST_F(GsflowBuild, LogStepsAndEveryFileTheEngineReads)
     EXPECT_FALSE(recorder.started.filter("(12 of 25): Observation Data (day 1/").isEmpty());
     EXPECT_EQ(recorder.ended, 15);  // steps 2 to 11 only start
 
-    EXPECT_EQ(PrmsFileReader::readControlFile(fileLines(modelFolder() + "gsflow.control")).error, "");
-    const PrmsFile dimensionsFile = PrmsFileReader::readParameterFile(fileLines(modelFolder() + "gsflow.dimensions"));
+    // Every parameter file the control file names reads back whole, in the engine's line ends.
+    const PrmsFile control = PrmsFileReader::readControlFile(engineFileLines(modelFolder() + "gsflow.control"));
+    EXPECT_EQ(control.error, "");
+    ASSERT_NE(control.block("param_file"), nullptr);
+    const QStringList parameterFiles = control.block("param_file")->values;
+    ASSERT_EQ(parameterFiles.value(0), "gsflow.dimensions");
+    EXPECT_TRUE(parameterFiles.contains("gsflow.cascade"));
+    const PrmsFile dimensionsFile = PrmsFileReader::readParameterFile(engineFileLines(modelFolder() + "gsflow.dimensions"));
     EXPECT_EQ(dimensionsFile.error, "");
-    for (const QString name : {"gsflow.discretization", "gsflow.cascade", "gsflow.temperature"})
-        EXPECT_EQ(PrmsFileReader::readParameterFile(fileLines(modelFolder() + name), dimensionsFile.dimensions).error, "")
+    for (const QString& name : parameterFiles.mid(1))
+        EXPECT_EQ(PrmsFileReader::readParameterFile(engineFileLines(modelFolder() + name), dimensionsFile.dimensions).error, "")
             << name.toStdString();
+    EXPECT_GT(engineFileLines(modelFolder() + "gsflow.observationdata").size(), 3);
 
     // Building again replaces the log; cascading flow off is a skip, not a failure.
     settings().cascade_flag = false;

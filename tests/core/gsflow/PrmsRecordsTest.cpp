@@ -12,7 +12,7 @@ class PrmsRecords : public GsflowTestModel
 protected:
     void SetUp() override { makeModel(2, 2); }
 
-    // The lines one writer call gives (split at CR LF; a record always ends with one).
+    // The lines one writer call gives (split at the engine's line end; a record always ends with one).
     QStringList lines(const std::function<void(GsflowData&, QTextStream&)>& write)
     {
         QString text;
@@ -20,8 +20,8 @@ protected:
             QTextStream out(&text);
             write(gsflow(), out);
         }
-        EXPECT_TRUE(text.endsWith("\r\n"));
-        QStringList split = text.split("\r\n");
+        EXPECT_TRUE(text.endsWith(PrmsRecordCodes::LineEnd));
+        QStringList split = text.split(PrmsRecordCodes::LineEnd);
         split.removeLast();
         for (const QString& line : split)
             EXPECT_FALSE(line.contains('\n') || line.contains('\r')) << line.toStdString();

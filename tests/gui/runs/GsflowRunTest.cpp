@@ -1,6 +1,7 @@
 // GSFLOW runs: the checks before the pre-run dialog, the order of its builds, and the engine
 // started on the control file with the console.
 #include "gui/model/MainWindowProject.h"
+#include "core/gsflow/GsflowCoupledModel.h"
 #include "core/gsflow/GsflowEngineModel.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
@@ -17,6 +18,7 @@
 #include "menus/GsflowMenu.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelDataStore.h"
+#include "observations/GageOutputFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -62,6 +64,22 @@ protected:
         while (item->IsRunning() && !deadline.hasExpired())
             states.wait(200);
         return !item->IsRunning();
+    }
+
+    // Starts the GSFLOW menu's Run and waits for its end: the console's text, empty when the run
+    // did not end.
+    QString menuRunOutput()
+    {
+        auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+        EXPECT_NE(menu, nullptr);
+        RunDialogClicker clicker;
+        const bool ended = menu && runToEnd(120000, [menu] { menu->runAction->trigger(); });
+        EXPECT_TRUE(ended) << (interaction.messages + clicker.others).join('|').toStdString();
+        if (!ended || !item->console())
+            return QString();
+        const QString output = item->console()->textBox->toPlainText();
+        EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
+        return output;
     }
 
     XModflowItem* item = nullptr;
@@ -137,21 +155,60 @@ TEST_F(GsflowRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalanceCloses
     GV_SKIP_WITHOUT_ENGINE("gsflow");
     gsflowengine::prepare(*model(), {"1", "2", "3", "4", "5", "6"});
     const QByteArray toPrms =
-        "awk '{ if ($0 ~ /^model_mode\\r?$/) m = NR; if (m && NR == m + 3) { print \"PRMS\\r\"; next } print }' "
+        "awk '{ if ($0 ~ /^model_mode\\r?$/) m = NR; if (m && NR == m + 3) sub(/GSFLOW/, \"PRMS\"); print }' "
         "\"$1\" > prms_\"$1\" && exec '" + QFile::encodeName(enginePath("gsflow")) + "' prms_\"$1\"\n";
     appData.gsflowPath = writeScript(dir.filePath("gsflow-prms.sh"), toPrms);
-    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
-    ASSERT_NE(menu, nullptr);
     ASSERT_EQ(appData.activeModel, item);
-    RunDialogClicker clicker;
-    ASSERT_TRUE(runToEnd(120000, [menu] { menu->runAction->trigger(); }))
-        << (interaction.messages + clicker.others).join('|').toStdString();
-    ASSERT_NE(item->console(), nullptr);
-    const QString output = item->console()->textBox->toPlainText();
-    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << output.right(3000).toStdString();
+    const QString output = menuRunOutput();
     EXPECT_TRUE(output.contains("Normal completion of GSFLOW")) << output.right(3000).toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder() + "prms_gsflow.control")) << "the engine was given gsflow.control";
     gsflowengine::expectClosedBudget(gsflowengine::engineText(folder() + "gsflow.prms.out"));
+}
+
+// The last "PERCENT DISCREPANCY" line of GSFLOW's volumetric budget: of the run and of the step.
+QVector<double> lastDiscrepancies(const QString& budget)
+{
+    QVector<double> percents;
+    for (const QString& line : budget.split('\n'))
+        if (line.contains("PERCENT DISCREPANCY")) {
+            percents.clear();
+            for (const QString& part : line.split('=').mid(1))
+                percents << part.simplified().split(' ').value(0).toDouble();
+        }
+    return percents;
+}
+
+// The menu's Run of a coupled model: the dialog builds the GSFLOW and the MODFLOW files, the engine
+// runs PRMS and MODFLOW together, and what leaves the basin is the stream's outflow as its gage
+// writes it: the segment's inflow, the cascaded runoff and what the stream gains from the aquifer.
+TEST_F(GsflowRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThroughSfr)
+{
+    GV_SKIP_WITHOUT_ENGINE("gsflow");
+    gsflowcoupled::build(*model());
+    appData.gsflowPath = enginePath("gsflow");
+    const QString output = menuRunOutput();
+    // The coupled run ends as MODFLOW does.
+    ASSERT_TRUE(output.contains("Normal termination of simulation")) << output.right(3000).toStdString();
+    EXPECT_TRUE(output.contains("Using NAME file: modflow.nam")) << output.right(3000).toStdString();
+    gsflowengine::expectNoRefusal(output);
+
+    const QVector<double> discrepancies = lastDiscrepancies(gsflowengine::engineText(folder() + "gsflow.out"));
+    ASSERT_EQ(discrepancies.size(), 2);
+    EXPECT_LT(std::fabs(discrepancies[0]), 0.5) << "the run's budget closes";
+    EXPECT_LT(std::fabs(discrepancies[1]), 0.5) << "the last step's budget closes";
+
+    QList<GageOutputFile::Gage> gages;
+    ASSERT_TRUE(GageOutputFile::readStreamGages(folder() + model()->reachprobeFileName, gages,
+                                                GageOutputFile::StreamValue::Outflow));
+    ASSERT_EQ(gages.size(), 1);
+    ASSERT_EQ(gages.first().rows.size(), gsflowengine::kDays);
+    const double outflow = gages.first().rows.last().second;
+    EXPECT_GT(outflow, gsflowcoupled::kSegmentInflow) << "the stream gains on its way";
+    // The basin's streamflow out on the last day (m3/d, second column of the CSV budget).
+    const QStringList days = gsflowengine::engineText(folder() + "gsflow.out.csv").trimmed().split('\n');
+    ASSERT_EQ(days.size(), gsflowengine::kDays + 1);
+    EXPECT_TRUE(days.first().startsWith("Date,StreamOut_Q"));
+    EXPECT_NEAR(days.last().split(',').value(1).toDouble(), outflow, 1e-3 * outflow);
 }
 
 }  // namespace
