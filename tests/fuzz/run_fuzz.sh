@@ -1,7 +1,8 @@
 #!/bin/sh
 # Fuzzes one reader for a bounded time, starting from the engine's own files among the fixtures.
 # Usage: run_fuzz.sh <fuzzing build folder> <target> <seconds> <fixtures folder>
-# FUZZ_SECONDS overrides the time. The fuzzer's log goes to <folder>/<target>.log; its final
+# FUZZ_SECONDS overrides the time; FUZZ_RUNS ends the run after that many inputs, if sooner. The
+# fuzzer's log goes to <folder>/<target>.log; its final
 # statistics (inputs run, corpus size) are printed, and the log's end when something was found.
 set -eu
 dir="$1"
@@ -115,11 +116,21 @@ shapefile_fuzz)
     ;;
 esac
 
+# The inputs earlier runs found a fault with, kept so that every run replays them first.
+regressions="$(dirname "$0")/regressions/$target"
+if [ -d "$regressions" ]; then
+    cp "$regressions"/* "$seeds/"
+fi
+
 log="$dir/$target.log"
 status=0
-"$dir/$target" -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -max_len=65536 -print_final_stats=1 \
+runs=""
+if [ -n "${FUZZ_RUNS:-}" ]; then
+    runs="-runs=$FUZZ_RUNS"
+fi
+"$dir/$target" $runs -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$dir/$target-" "$corpus" "$seeds" > "$log" 2>&1 || status=$?
-grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done [0-9]+ runs)' "$log" || true
+grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done [0-9]+ runs)|DONE' "$log" || true
 echo "corpus: $(ls "$corpus" | wc -l) inputs; seeds: $(ls "$seeds" | wc -l)"
 if [ "$status" -ne 0 ]; then
     tail -n 60 "$log"

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -118,4 +120,16 @@ QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algor
         hash.addData(block);
     }
     return hash.result();
+}
+
+bool commitTextFile(QTextStream& out, QSaveFile& file)
+{
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError && file.commit();
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

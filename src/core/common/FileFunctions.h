@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QString>
 
+class QSaveFile;
+class QTextStream;
+
 // File-system helpers.
 
 // Deletes a folder and everything in it; failures are ignored.
@@ -22,6 +25,12 @@ bool isFileWritable(const QString& path);
 QString findFileIgnoringCase(const QString& folder, const QString& fileName);
 // Hash of the file's bytes; empty when the file cannot be read.
 QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algorithm);
+// Flushes the stream into the file and, when every byte reached it, renames the file over the old
+// one of its name. False leaves the old file as it was.
+bool commitTextFile(QTextStream& out, QSaveFile& file);
+// Writes the bytes beside the file and renames them over it, so that the file is either the old
+// one or the whole new one.
+bool writeFileWhole(const QString& path, const QByteArray& bytes);
 
 // Makes a folder the current one for the scope's life (relative names of a file being read
 // resolve against its folder), then puts the previous one back.

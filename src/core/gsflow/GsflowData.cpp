@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -293,7 +294,7 @@ bool GsflowData::writeInputFile(QTextStream* log, const QString& folder, const Q
 {
     if (log)
         *log << logLine << "\r\n";
-    QFile file(folder + fileName);
+    QSaveFile file(folder + fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (log) {
             if (!failureTitle.isEmpty())
@@ -306,9 +307,7 @@ bool GsflowData::writeInputFile(QTextStream* log, const QString& folder, const Q
     }
     try {
         QTextStream out(&file);
-        const bool complete = body(out);
-        out.flush();
-        file.close();
+        const bool complete = body(out) && commitTextFile(out, file);
         if (complete && style.logSuccess && log)
             *log << style.indent << QCoreApplication::translate("GsflowData", "...completed successfully.\r\n");
         return complete;

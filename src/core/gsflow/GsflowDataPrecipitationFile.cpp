@@ -8,6 +8,7 @@
 #include "common/MapCoordinates.h"
 #include "gsflow/GsflowParameterDefaults.h"
 #include "gsflow/GsflowSettings.h"
+#include "gsflow/PrmsModuleRecord.h"
 #include "gsflow/PrmsRecordCodes.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"

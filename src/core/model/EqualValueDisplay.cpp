@@ -12,7 +12,7 @@ namespace {
 
 QColor colorOfThisSecond()
 {
-    QRandomGenerator generator(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator generator{quint32(QDateTime::currentSecsSinceEpoch())};
     const int red = int(generator.generate() % 256);
     const int green = int(generator.generate() % 256);
     const int blue = int(generator.generate() % 256);

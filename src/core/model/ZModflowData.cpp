@@ -860,11 +860,6 @@ void ZModflowData::setGeoreferenceEditor(const GeoreferenceEditor& editor)
     InstalledEditor<ZModflowData::GeoreferenceEditor>::get() = editor;
 }
 
-bool ZModflowData::CheckBeforeRun(int)
-{
-    return true;
-}
-
 int ZModflowData::CountTreeItems()
 {
     int count = 1;

@@ -105,8 +105,6 @@ public:
     bool EditGeoreference();
     using GeoreferenceEditor = std::function<bool(ZModflowData&)>;
     static void setGeoreferenceEditor(const GeoreferenceEditor& editor);
-    // Called before each engine run (the engine's number); every run is accepted.
-    bool CheckBeforeRun(int engine);
 
     // Schedules the model's folder for deletion at the next save of the project.
     void RegisterModelFolder() override;

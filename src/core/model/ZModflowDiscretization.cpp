@@ -343,14 +343,15 @@ bool ZModflowDiscretization::RemovePeriodData(int)
     return true;
 }
 
-bool ZModflowDiscretization::ImportModflow1996File(QTextStream&, const QString&)
+bool ZModflowDiscretization::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
-    return true;
+    return ImportModflow2000File(log, fileName);
 }
 
-bool ZModflowDiscretization::ImportModflow2000File(QTextStream&, const QString&)
+bool ZModflowDiscretization::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
-    return true;
+    log << QStringLiteral("The discretization is read with its model only; %1 was not read.\r\n").arg(fileName);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

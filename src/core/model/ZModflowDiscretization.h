@@ -54,6 +54,8 @@ public:
     bool PeriodHook1(int period) override;
     bool PeriodHook2(int period) override;
     bool RemovePeriodData(int period) override;
+    // The grid is read with its model only (ImportFromModflowFile): the package import reads no
+    // DIS file into a model that has one, and says so.
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 

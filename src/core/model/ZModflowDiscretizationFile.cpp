@@ -4,6 +4,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -153,7 +155,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     const QString path = folder + m_qsOutputFileName;
-    QFile file(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (log)
             *log << m_qsDescription << "\r\n"
@@ -201,21 +203,15 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
                     .arg(m_qsDisplayName).arg(l + 1).arg(NLAY),
                 kCellTop, l + 1, QStringLiteral(" -- Bottom of the Quasi-3D confining Bed beneath Layer %1").arg(l + 1));
     }
-    if (cancelled) {
-        out.flush();
-        file.close();
+    if (cancelled)
         return 3;
-    }
 
     for (int p = 0; p < periods.size(); ++p) {
         const StressPeriod& period = periods.at(p);
         out << real(period.Length) << ' ' << period.nTimeSteps << ' ' << real(period.TimeStepMultiplier) << ' '
             << (period.isSteady ? "ss" : "tr") << QStringLiteral(" -- Period %1\r\n").arg(p + 1);
     }
-    out.flush();
-    const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    file.close();
-    if (!written) {
+    if (!commitTextFile(out, file)) {
         if (log)
             *log << m_qsDescription << "\r\n"
                  << "...Could not open the following file for writing.\r\n"

@@ -231,25 +231,23 @@ bool ZModflowData::BuildInputFiles()
     ModelRowsTransaction rows;
     CreateRequiredPackages();
 
-    const QString cannotWrite = QStringLiteral("Could not open the following file for writing.\n");
-    QFile nameFile(folder + QLatin1String(kNameFileName));
-    if (!openForWriting(nameFile, cannotWrite))
+    const auto writeWhole = [&folder](const char* name, const QString& text) {
+        if (writeFileWhole(folder + QLatin1String(name), text.toUtf8()))
+            return true;
+        UserInteraction::error(QStringLiteral("Could not open the following file for writing.\n") + folder + QLatin1String(name));
         return false;
+    };
     const BuildConditions conditions = buildConditions();
     // GAGE is written exactly when a package that defines gages is in use.
     if (ZModflowPackage* gage = typedPackage(ZModflowData::PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
-    nameFile.write(nameFileText(conditions).toUtf8());
-    nameFile.close();
+    if (!writeWhole(kNameFileName, nameFileText(conditions)))
+        return false;
 
     packageCreatedOnUse(ZModflowData::PackageKind::OC);
     const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
-    if (oc && oc->saveTransportLink()) {
-        QFile linkFile(folder + QLatin1String(kLinkFileName));
-        if (!openForWriting(linkFile, cannotWrite))
-            return false;
-        linkFile.write(linkFileText().toUtf8());
-    }
+    if (oc && oc->saveTransportLink() && !writeWhole(kLinkFileName, linkFileText()))
+        return false;
 
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"

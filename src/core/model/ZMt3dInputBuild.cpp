@@ -36,6 +36,14 @@ bool transportWriterFailed(const ZModflowPackage* package)
     return package->Status == ZModflowPackage::BuildFailed || package->Status == ZModflowPackage::FileNotWritable;
 }
 
+bool writeTransportNameFile(const QString& path, const QString& text)
+{
+    if (writeFileWhole(path, text.toUtf8()))
+        return true;
+    UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
+    return false;
+}
+
 }  // namespace
 
 bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
@@ -70,21 +78,14 @@ QString ZMt3dData::transportNameFileEntries()
 
 bool ZMt3dData::writeMt3dNameFile(const QString& path)
 {
-    QFile file(path);
-    if (!openTransportFile(file, QStringLiteral("Could not open the following file for writing.\n")))
-        return false;
     QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("mt3d.list"));
     text += ZModflowData::NameFileLine(QStringLiteral("FTL"), 10, QStringLiteral("modflow.linkmt3d"));
     text += transportNameFileEntries();
-    file.write(text.toUtf8());
-    return true;
+    return writeTransportNameFile(path, text);
 }
 
 bool ZMt3dData::writeSeawatNameFile(const QString& path)
 {
-    QFile file(path);
-    if (!openTransportFile(file, QStringLiteral("Could not open the following file for writing.\n")))
-        return false;
     QString text = ZModflowData::NameFileLine(QStringLiteral("LIST"), 16, QStringLiteral("seawat.list"));
     bool interbedStorage = false;
     if (model) {
@@ -106,8 +107,7 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
             text += ZModflowData::NameFileLine(binary, 311, model->interbedFileName);
     }
     text += transportNameFileEntries();
-    file.write(text.toUtf8());
-    return true;
+    return writeTransportNameFile(path, text);
 }
 
 bool ZMt3dData::buildInputFiles()

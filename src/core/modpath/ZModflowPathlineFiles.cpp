@@ -1,6 +1,7 @@
 #include "modpath/ZModflowPathline.h"
 
 #include "app/ApplicationInfo.h"
+#include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -86,7 +88,7 @@ bool ZModflowPathline::writeInstanceFile(const QString& suffix, bool& shouldBuil
     if (!model)
         return false;
     const QString path = model->GetModelFolderPath(true) + QStringLiteral("MODPATH-") + m_id + suffix;
-    QFile file(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
         return false;
@@ -94,8 +96,10 @@ bool ZModflowPathline::writeInstanceFile(const QString& suffix, bool& shouldBuil
     QTextStream out(&file);
     out.setCodec("UTF-8");
     writeLines(out);
-    out.flush();
-    file.close();
+    if (!commitTextFile(out, file)) {
+        UserInteraction::warning(QStringLiteral("Could not write the following file whole.\n") + path);
+        return false;
+    }
     shouldBuild = false;
     builtAt = QDateTime::currentDateTimeUtc();
     return true;

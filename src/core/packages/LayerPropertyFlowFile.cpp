@@ -2,6 +2,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "common/FileFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -228,7 +230,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
                                                           : "Build input file %1 for %2.\r\n")
                     .arg(fileName, p.m_qsDescription);
     const QString path = folder + fileName;
-    QFile file(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FlowPackageFiles::logNotWritable(log, p.m_qsDescription, path);
         (asTemplate ? p.templateStatus : p.Status) = ZModflowPackage::FileNotWritable;
@@ -261,10 +263,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
                                                       a.comment);
         }
     }
-    out.flush();
-    const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    file.close();
-    if (!written)
+    if (!commitTextFile(out, file))
         throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
     const QDateTime built = QFileInfo(path).lastModified().toUTC();
     if (log)

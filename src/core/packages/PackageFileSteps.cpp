@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace PackageFileSteps {
@@ -98,7 +99,9 @@ struct BuiltFile
 int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& target,
                    const std::function<bool(QTextStream& out)>& write)
 {
-    QFile file(target.path);
+    // Written beside the old file and renamed over it when whole: a failed or killed build leaves
+    // the old file as it was.
+    QSaveFile file(target.path);
     auto notWritable = [&] {
         logText(log, target.notWritableText);
         target.status = ZModflowPackage::FileNotWritable;
@@ -113,10 +116,7 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
             out.flush();
             return target.status;
         }
-        out.flush();
-        const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-        file.close();
-        if (!written)
+        if (!commitTextFile(out, file))
             return notWritable();
         target.onBuilt();
         logText(log, QStringLiteral("...completed successfully.\r\n"));

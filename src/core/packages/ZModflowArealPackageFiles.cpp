@@ -3,6 +3,7 @@
 #include "packages/ZModflowArealPackage.h"
 
 #include "app/ApplicationInfo.h"
+#include "common/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ParameterCluster.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -137,7 +139,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
     ReadSettings();
     const QString path = folder + templateFilename;
     try {
-        QFile file(path);
+        QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             PackageFileSteps::logText(log, m_qsDescription + QStringLiteral("\r\n") +
                                                QStringLiteral("...Could not open the following file for writing.\r\n") +
@@ -168,8 +170,8 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
             }
             writePeriod(out, period, ncol, nrow, print, true);
         }
-        out.flush();
-        file.close();
+        if (!commitTextFile(out, file))
+            throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
         templateBuildDateTime = QFileInfo(path).lastModified().toUTC();
         PackageFileSteps::logText(log, QStringLiteral("...completed successfully.\r\n"));
         templateStatus = FileBuilt;

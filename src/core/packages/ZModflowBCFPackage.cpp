@@ -1,6 +1,7 @@
 #include "packages/ZModflowBCFPackage.h"
 
 #include "app/XEnum.h"
+#include "common/FileFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -298,7 +300,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
         *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
                     .arg(fileName, m_qsDescription);
     const QString path = folder + fileName;
-    QFile file(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FlowPackageFiles::logNotWritable(log, m_qsDescription, path);
         (asTemplate ? templateStatus : Status) = FileNotWritable;
@@ -347,10 +349,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
             }
         }
     }
-    out.flush();
-    const bool written = out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError;
-    file.close();
-    if (!written)
+    if (!commitTextFile(out, file))
         throw std::runtime_error(QStringLiteral("could not write %1").arg(path).toStdString());
     const QDateTime built = QFileInfo(path).lastModified().toUTC();
     if (log)

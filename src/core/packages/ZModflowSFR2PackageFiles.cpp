@@ -4,6 +4,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "common/FileFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -90,7 +92,7 @@ bool ZModflowSFR2Package::WriteTabFiles(const QString& folder, QTextStream* log)
         if (it.value().isEmpty())
             continue;
         const QString path = QStringLiteral("%1/modflow.sfr2.tabfile_%2").arg(tabFolder, tabKey(it.key()));
-        QFile file(path);
+        QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             PackageFileSteps::logText(log, QStringLiteral("...Could not open the following file for writing.\r\n   %1\r\n")
                                                .arg(path));
@@ -101,6 +103,10 @@ bool ZModflowSFR2Package::WriteTabFiles(const QString& folder, QTextStream* log)
         out.setLocale(QLocale::c());
         for (const auto& row : it.value())
             out << real15(row.first) << ',' << real15(row.second) << "\r\n";
+        if (!commitTextFile(out, file)) {
+            PackageFileSteps::logText(log, QStringLiteral("...Could not write the following file whole.\r\n   %1\r\n").arg(path));
+            written = false;
+        }
     }
     return written;
 }

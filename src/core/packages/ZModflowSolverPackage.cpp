@@ -3,6 +3,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "common/RecordXml.h"
@@ -13,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -181,7 +183,7 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
     logLine(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
     GetBasicSettingsXML();
     const QString path = folder + m_qsOutputFileName;
-    QFile file(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         logLine(log, m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
                          + path + QStringLiteral("\r\n"));
@@ -193,15 +195,13 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
         out << QStringLiteral("#%1 Input File; Built by %2 %3\r\n")
                    .arg(m_qsDescription, ApplicationInfo::applicationName(), ApplicationInfo::versionText());
         writeDataLines(out);
-        out.flush();
-        if (out.status() != QTextStream::Ok)
+        if (!commitTextFile(out, file))
             throw std::runtime_error("the file could not be written whole");
     } catch (const std::exception& e) {
         logLine(log, QStringLiteral("...Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
         Status = BuildFailed;
         return 2;
     }
-    file.close();
     BuildDateTime = QFileInfo(path).lastModified().toUTC();
     logLine(log, QStringLiteral("...completed successfully.\r\n"));
     Status = FileBuilt;

@@ -1,7 +1,9 @@
 #include "pest/PestText.h"
+#include "common/FileFunctions.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <exception>
@@ -41,7 +43,7 @@ int writeFile(QTextStream* logStream, const QString& description, const QString&
               const std::function<bool(QTextStream& out)>& body)
 {
     log(logStream, logLine + QStringLiteral("\r\n"));
-    QFile file(path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         log(logStream, description + QStringLiteral("\r\n")
                            + translated("...Could not open the following file for writing.\r\n")
@@ -51,12 +53,9 @@ int writeFile(QTextStream* logStream, const QString& description, const QString&
     try {
         QTextStream out(&file);
         out.setCodec("ISO 8859-1");
-        const bool written = body(out);
-        out.flush();
-        file.close();
-        if (!written)
+        if (!body(out))
             return 0;
-        if (file.error() != QFileDevice::NoError) {
+        if (!commitTextFile(out, file)) {
             log(logStream, translated("...Error occurred: ") + file.errorString() + QStringLiteral("\r\n"));
             return 0;
         }

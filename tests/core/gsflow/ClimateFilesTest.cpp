@@ -128,7 +128,7 @@ TEST_F(ClimateFiles, DayFileRefusesHrusWithoutAStationThatNeedOne)
     EXPECT_TRUE(log.contains("   ...[Error]: The station T9 of HRU 2 is not an observation point.\r\n"));
     EXPECT_FALSE(log.contains("HRU 3")) << "an HRU of type 0 needs no station";
     EXPECT_FALSE(log.contains("completed successfully"));
-    EXPECT_EQ(engineFileLines(modelFolder() + "gsflow.tmin.day"), QStringList{""}) << "the file stays empty";
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.tmin.day")) << "a refused day file is not put in place";
 
     // Type 0 without a station: its days hold the no-station value.
     storeStations(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T1"}, {"2", "T1"}});

@@ -300,10 +300,14 @@ TEST_F(ModuleFiles, TemperatureByClimateHruWritesNoMaximumsAfterAFailedMinimumFi
     addStation("T1", ZObservation::Tmax);
     storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T1"}, {"2", "T1"}});
     settings().TempModule = 5;
-    const PrmsFile file = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature", false);
-    EXPECT_EQ(file.names(), (QStringList{"adjmix_rain", "tmax_allrain", "tmax_allsnow", "tmax_cbh_adj", "tmin_cbh_adj"}));
+    written(&GsflowData::WriteTemperatureFile, "gsflow.temperature", false);
     EXPECT_TRUE(log.contains("HRU 3 is not associated with a station.")) << log.toStdString();
     EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.tmax.day"));
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.temperature")) << "a failed step puts no file of its own in place";
+
+    storeValues(XEnum::MDT_GSFLOW_hru_tsta, {{"1", "T1"}, {"2", "T1"}, {"3", "T1"}});
+    const PrmsFile file = written(&GsflowData::WriteTemperatureFile, "gsflow.temperature");
+    EXPECT_EQ(file.names(), (QStringList{"adjmix_rain", "tmax_allrain", "tmax_allsnow", "tmax_cbh_adj", "tmin_cbh_adj"}));
 }
 
 TEST_F(ModuleFiles, SolarStationsAndTemperatureUnits)
@@ -339,11 +343,16 @@ TEST_F(ModuleFiles, LakesClimateHruAndUnknownModules)
 {
     ASSERT_TRUE(GsflowData::saveHRUValuesToDB(model.get(), {{"2", 2}}, modelDataTypeName(XEnum::MDT_GSFLOW_HRUTYPETABLE)));
     settings().PotetModule = 6;
-    const PrmsFile file = written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration", false);
-    EXPECT_EQ(file.names(), (QStringList{"lake_evap_adj", "potet_cbh_adj"}));
-    EXPECT_EQ(valuesOf(file, "lake_evap_adj"), repeated("1", 3));
+    written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration", false);
     EXPECT_TRUE(log.contains("HRU 1 is not associated with a station.")) << "the day file failed, and with it the step";
     EXPECT_TRUE(log.endsWith("HRU 3 is not associated with a station.\r\n")) << "no success line after it";
+    EXPECT_FALSE(QFile::exists(modelFolder() + "gsflow.potentialevapotranspiration"));
+
+    addStation("E1", ZObservation::Potet);
+    storeValues(XEnum::MDT_GSFLOW_hru_potetsta, {{"1", "E1"}, {"2", "E1"}, {"3", "E1"}});
+    const PrmsFile file = written(&GsflowData::WritePotentialETFile, "gsflow.potentialevapotranspiration");
+    EXPECT_EQ(file.names(), (QStringList{"lake_evap_adj", "potet_cbh_adj"}));
+    EXPECT_EQ(valuesOf(file, "lake_evap_adj"), repeated("1", 3));
 
     log.clear();
     settings().PotetModule = 9;

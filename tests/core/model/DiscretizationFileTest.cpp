@@ -176,14 +176,17 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
     logStream.flush();
     EXPECT_TRUE(log.isEmpty());
 
+    // A build stopped halfway leaves the file of the build before it whole.
+    const QString whole = writeDis();
+    ASSERT_TRUE(whole.contains("DELC(NROW)\r\n") && !whole.endsWith("DELC(NROW)\r\n")) << whole.toStdString();
     model->stopRequested = true;
     int status = 0;
-    const QString partial = writeDis(&status, &log);
+    const QString afterStop = writeDis(&status, &log);
     EXPECT_EQ(status, 3);
     EXPECT_EQ(dis->Status, 3);
     EXPECT_TRUE(dis->rebuildInputFile);
     EXPECT_TRUE(log.endsWith("...Build Canceled by User.\r\n"));
-    EXPECT_TRUE(partial.endsWith("DELC(NROW)\r\n")) << partial.toStdString();
+    EXPECT_EQ(afterStop, whole);
     model->stopRequested = false;
 
     dis->rebuildInputFile = true;
@@ -195,6 +198,23 @@ TEST_F(DisFileTest, ClearBuildFlagOrStopRequestOrUnwritableFolder)
 }
 
 // --- Reading -------------------------------------------------------------------------------------
+
+// The grid is read with its model only: the package import of a DIS file reads nothing and says so.
+TEST_F(DisFileTest, PackageImportReadsNoDisFileAndSaysSo)
+{
+    shape({1, 2}, {3}, {0});
+    const QString path = folder.filePath("model.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "1 1 1 1 4 2\n0\nCONSTANT 5\nCONSTANT 5\nCONSTANT 1\nCONSTANT 0\n1 1 1 SS\n"));
+    for (int version : {0, 1}) {
+        QString log;
+        QTextStream out(&log);
+        EXPECT_FALSE(dis->ImportModflowFile(out, path, version, true)) << version;
+        out.flush();
+        EXPECT_TRUE(log.contains("model.dis was not read")) << log.toStdString();
+        EXPECT_EQ(dis->NCOL, 2);
+        EXPECT_EQ(dis->DELR, (QList<double>{1, 2}));
+    }
+}
 
 TEST_F(DisFileTest, ImportReadsUnitsBedsPeriodsAndBoundaryRows)
 {

@@ -7,7 +7,9 @@
 #include "packages/ZModflowLAKPackage.h"
 #include "support/TestSupport.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -72,4 +74,16 @@ inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile,
     if (!imported)
         model.reset();
     return model;
+}
+
+// A first line that ends with the build's clock (" on Fri Dec 18 12:00:00 2026") without it.
+inline QByteArray withoutBuildClock(const QByteArray& bytes)
+{
+    static const QRegularExpression clock(QStringLiteral("^(#[^\\r\\n]*) on \\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}"));
+    const int end = bytes.indexOf('\n');
+    const QString first = QString::fromLatin1(bytes.left(end < 0 ? bytes.size() : end));
+    const QRegularExpressionMatch match = clock.match(first);
+    if (!match.hasMatch())
+        return bytes;
+    return match.captured(1).toLatin1() + bytes.mid(match.capturedLength());
 }

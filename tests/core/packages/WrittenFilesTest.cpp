@@ -16,21 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 
 namespace {
-
-// A first line that ends with the build's clock (" on Fri Dec 18 12:00:00 2026") without it.
-QByteArray withoutBuildClock(const QByteArray& bytes)
-{
-    static const QRegularExpression clock(QStringLiteral("^(#[^\\r\\n]*) on \\w{3} \\w{3} +\\d+ \\d\\d:\\d\\d:\\d\\d \\d{4}"));
-    const int end = bytes.indexOf('\n');
-    const QString first = QString::fromLatin1(bytes.left(end < 0 ? bytes.size() : end));
-    const QRegularExpressionMatch match = clock.match(first);
-    if (!match.hasMatch())
-        return bytes;
-    return match.captured(1).toLatin1() + bytes.mid(match.capturedLength());
-}
 
 // Written files of a model by name, each with its digest (a build clock on the first line left
 // out); the logs (dated) are left out.
@@ -79,16 +66,16 @@ class WrittenFilesTest : public ::testing::Test, protected ModelTestProject
 {
 protected:
     // The written files of a fixture model with their digests, then (under "<name>+seawat") those
-    // written again with every SEAWAT auxiliary variable of the list packages declared; nothing
-    // when the import refuses the model.
-    void writeFixture(const QString& set, const QString& name, QMap<QString, QMap<QString, QString>>& written)
+    // written again with every SEAWAT auxiliary variable of the list packages declared. Returns
+    // why nothing (or only the first variant) was written; empty when both were.
+    QString writeFixture(const QString& set, const QString& name, QMap<QString, QMap<QString, QString>>& written)
     {
         const QString copy = folder.filePath("fixture_" + set + "_" + name);
         if (!testsupport::copyFixtureFolder(set + "/" + name, copy))
-            return;
+            return QStringLiteral("its fixture folder could not be copied");
         auto model = importFixtureModel(nameFileIn(copy), set + "_" + name, folder.path());
         if (!model)
-            return;
+            return QStringLiteral("its import failed");
         const QString kept = qEnvironmentVariable("GV_KEEP_WRITTEN");
         for (const QString& variant : {name, name + "+seawat"}) {
             if (variant != name) {
@@ -100,11 +87,12 @@ protected:
             for (ZModflowPackage* package : model->packages)
                 package->rebuildInputFile = true;
             if (!model->BuildInputFiles())
-                return;
+                return QStringLiteral("the build of %1 failed").arg(variant);
             written.insert(set + "/" + variant,
                            writtenDigests(model->GetModelFolder(false),
                                           kept.isEmpty() ? kept : kept + "/" + set + "/" + variant));
         }
+        return QString();
     }
 
     BasicPackageClasses classes;
@@ -118,10 +106,26 @@ TEST_F(WrittenFilesTest, EveryFixtureModelWritesTheBytesItWroteBefore)
     if (update.isEmpty()) {
         ASSERT_FALSE(expected.isEmpty()) << "no digests in " << tablePath.toStdString();
     }
+    // Every model of the table must write its files: a fixture that is missing, or a model whose
+    // import or build fails, fails here with the reason.
     QMap<QString, QMap<QString, QString>> written;
+    QMap<QString, QString> unwritten;
     for (const QString& set : {QStringLiteral("mf2005"), QStringLiteral("mfnwt")}) {
-        for (const QString& name : fixtureModelNames(set))
-            writeFixture(set, name, written);
+        const QStringList names = fixtureModelNames(set);
+        EXPECT_FALSE(names.isEmpty()) << "no fixture models in " << testsupport::fixturesDir().toStdString() << "/"
+                                      << set.toStdString();
+        for (const QString& name : names) {
+            const QString reason = writeFixture(set, name, written);
+            if (!reason.isEmpty())
+                unwritten.insert(set + "/" + name, reason);
+        }
+    }
+    for (auto model = expected.cbegin(); model != expected.cend(); ++model) {
+        if (written.contains(model.key()))
+            continue;
+        const QString reason = unwritten.value(model.key().section('+', 0, 0), QStringLiteral("it is not among the fixtures"));
+        ADD_FAILURE() << model.key().toStdString() << " must write " << model->size()
+                      << " files, but wrote none: " << reason.toStdString();
     }
     for (auto model = written.cbegin(); model != written.cend(); ++model) {
         SCOPED_TRACE(model.key().toStdString());
@@ -130,8 +134,12 @@ TEST_F(WrittenFilesTest, EveryFixtureModelWritesTheBytesItWroteBefore)
             continue;
         }
         const QMap<QString, QString>& before = expected[model.key()];
-        for (auto file = before.cbegin(); file != before.cend(); ++file)
-            EXPECT_EQ(model->value(file.key()).toStdString(), file->toStdString()) << file.key().toStdString();
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            if (model->contains(file.key()))
+                EXPECT_EQ(model->value(file.key()).toStdString(), file->toStdString()) << file.key().toStdString();
+            else
+                ADD_FAILURE() << "not written: " << file.key().toStdString();
+        }
         for (const QString& file : model->keys())
             EXPECT_TRUE(before.contains(file)) << "written, but not before: " << file.toStdString();
     }

@@ -197,16 +197,20 @@ TEST_F(Mt3dSSMPackageTest, MxssIsNeverBelowTheSourcesWritten)
     EXPECT_EQ(lines.value(2), "         3");
 }
 
-TEST_F(Mt3dSSMPackageTest, EscDuringTheCountLeavesRecordOneOnly)
+TEST_F(Mt3dSSMPackageTest, EscDuringTheCountLeavesTheFileOfTheBuildBefore)
 {
     makeMixingModel(1);
+    ssm->rebuildInputFile = true;
+    ASSERT_EQ(ssm->WriteInputFile(nullptr, folder.path() + "/"), 1);
+    const QByteArray whole = testsupport::readWholeFile(folder.filePath("mt3d.ssm"));
+    ASSERT_TRUE(whole.startsWith("FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n"));
+    ASSERT_GT(whole.count('\n'), 1);
     model->stopRequested = true;
     ssm->rebuildInputFile = true;
     EXPECT_EQ(ssm->WriteInputFile(nullptr, folder.path() + "/"), 3);
     EXPECT_EQ(ssm->Status, 3);
     EXPECT_TRUE(ssm->rebuildInputFile);
-    EXPECT_EQ(QString::fromLatin1(testsupport::readWholeFile(folder.filePath("mt3d.ssm"))),
-              "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(folder.filePath("mt3d.ssm")), whole);
 }
 
 TEST_F(Mt3dSSMPackageTest, ArealBlocksFollowTheActivePackagesAndTheOptions)
