@@ -2,51 +2,13 @@
 
 #include "common/StatusNoteXml.h"
 #include "common/ValueTypeStreams.h"
+#include "common/Base64ValueBytes.h"
 #include "common/XDataStream.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-namespace {
-
-template <typename T>
-QByteArray streamBytes(const T& value)
-{
-    QByteArray bytes;
-    {
-        XDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << value;
-    }
-    return bytes;
-}
-
-QString base64Text(const QByteArray& bytes)
-{
-    return QString::fromLatin1(bytes.toBase64());
-}
-
-QByteArray decodedBytes(const QString& text)
-{
-    return QByteArray::fromBase64(text.toUtf8());
-}
-
-template <typename T>
-T valueFromBytes(const QByteArray& bytes, T result)
-{
-    XDataStream stream(bytes);
-    stream >> result;
-    return result;
-}
-
-template <typename T>
-T decode(const QString& text, const T& defaultValue)
-{
-    if (text.isEmpty())
-        return defaultValue;
-    return valueFromBytes(decodedBytes(text), defaultValue);
-}
-
-}  // namespace
+using namespace base64bytes;
 
 // Encoder and decoder of one value type; the parameter is passed as declared in the header.
 #define GV_BASE64_VALUE_MEMBERS(Type, Param)                                \
@@ -74,7 +36,6 @@ GV_BASE64_VALUE_MEMBERS(unsigned int, unsigned int)
 GV_BASE64_VALUE_MEMBERS(float, float)
 GV_BASE64_VALUE_MEMBERS(double, double)
 GV_BASE64_VALUE_MEMBERS(bool, bool)
-GV_BASE64_VALUE_MEMBERS(QString, const QString&)
 GV_BASE64_VALUE_MEMBERS(QColor, const QColor&)
 GV_BASE64_VALUE_MEMBERS(QDateTime, const QDateTime&)
 GV_BASE64_VALUE_MEMBERS(QImage, const QImage&)
@@ -105,16 +66,6 @@ GV_BASE64_VALUE_MEMBERS(ZComplexPolygon2D, const ZComplexPolygon2D&)
 ZCell3D fromBase64Value(const QString& text, const ZCell3D& defaultValue)
 {
     return decode(text, defaultValue);
-}
-
-QString toBase64Value(const QStringList& value)
-{
-    return base64Text(streamBytes(value));
-}
-
-QStringList fromBase64Value(const QString& text)
-{
-    return valueFromBytes(decodedBytes(text), QStringList());
 }
 
 QString toBase64Value(const QMap<int, StatusNote>& value)
