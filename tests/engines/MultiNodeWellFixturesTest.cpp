@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <optional>
 
@@ -197,6 +199,16 @@ TEST_F(MultiNodeWellFixturesTest, ADrawdownLimitWithoutHrefKeepsTheStartingHead)
     if (!runs.runAndCompare())
         GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
     EXPECT_GE(runs.comparedHeadFiles(), 1);
+    // The heads do not reach the limit here; the listing shows the limit the engine took (Hlim
+    // 129.8 from the starting head 179.8; with an Href of 0 it would be -50).
+    const QRegularExpression firstNode(QStringLiteral("^\\s+1\\s+1\\s+3\\s+3-0\\.2000E\\+05 .*$"),
+                                       QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch original =
+        firstNode.match(QString::fromLatin1(readWholeFile(copies.original + "/mnw1.lst")));
+    const QRegularExpressionMatch ours = firstNode.match(QString::fromLatin1(readWholeFile(copies.ours + "/mnw1.lst")));
+    ASSERT_TRUE(original.hasMatch() && ours.hasMatch());
+    EXPECT_TRUE(original.captured(0).contains("129.8")) << original.captured(0).toStdString();
+    EXPECT_EQ(ours.captured(0), original.captured(0));
 }
 
 }  // namespace
