@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <optional>
 
@@ -164,6 +166,49 @@ TEST_F(MultiNodeWellFixturesTest, ImportWriteReimportAndRunTheEngine)
     }
     EXPECT_NEAR(inflow, 20080.4980, 1e-4);
     EXPECT_NEAR(outflow, 20080.4980, 1e-4);
+}
+
+// A drawdown limit whose node gives no Href refers to the head at the start: the first node of
+// period 2 stripped of its Href and group (which is its own place, 1, either way) reads the
+// same to the engine, and our file, written from the import, runs to the same heads.
+TEST_F(MultiNodeWellFixturesTest, ADrawdownLimitWithoutHrefKeepsTheStartingHead)
+{
+    FixtureCopies copies;
+    copies.original = folder.filePath("nohref/original");
+    copies.ours = folder.filePath("nohref/ours");
+    ASSERT_TRUE(copyFixtureFolder("mf2005/mnw1", copies.original) && copyFixtureFolder("mf2005/mnw1", copies.ours));
+    QString text = QString::fromLatin1(readWholeFile(copies.original + "/mnw1.mnw"));
+    const QString given = "DD 50   1.e16   1";
+    const int at = text.indexOf(given);
+    ASSERT_GE(at, 0);
+    text.replace(at, given.size(), "DD 50");
+    ASSERT_TRUE(writeWholeFile(copies.original + "/mnw1.mnw", text.toLatin1()));
+    copies.model = importFixtureModel(nameFileIn(copies.original), "m_nohref", folder.path());
+    ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+    auto* mnw = copies.model->packageAs<ZModflowMNW1Package>(ZModflowData::PackageKind::MNW1);
+    ASSERT_NE(mnw, nullptr);
+    bool found = false;
+    const QVector<Node> second = mnw->LoadCells(1, found);
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_TRUE(second.at(0).DD);
+    EXPECT_EQ(second.at(0).Href, Node::kNoHref);
+
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*copies.model, *mnw, "mnw1", copies.ours));
+    SubstitutionRuns runs;
+    ASSERT_TRUE(runs.add("mnw1", copies.original, copies.ours));
+    if (!runs.runAndCompare())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    EXPECT_GE(runs.comparedHeadFiles(), 1);
+    // The heads do not reach the limit here; the listing shows the limit the engine took (Hlim
+    // 129.8 from the starting head 179.8; with an Href of 0 it would be -50).
+    const QRegularExpression firstNode(QStringLiteral("^\\s+1\\s+1\\s+3\\s+3-0\\.2000E\\+05 .*$"),
+                                       QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch original =
+        firstNode.match(QString::fromLatin1(readWholeFile(copies.original + "/mnw1.lst")));
+    const QRegularExpressionMatch ours = firstNode.match(QString::fromLatin1(readWholeFile(copies.ours + "/mnw1.lst")));
+    ASSERT_TRUE(original.hasMatch() && ours.hasMatch());
+    EXPECT_TRUE(original.captured(0).contains("129.8")) << original.captured(0).toStdString();
+    EXPECT_EQ(ours.captured(0), original.captured(0));
 }
 
 }  // namespace

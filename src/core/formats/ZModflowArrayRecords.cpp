@@ -749,34 +749,6 @@ bool readRealArray(ModflowFileModel& model, int unit, QTextStream& in, QList<dou
     return ok;
 }
 
-bool readIntegerValues(ModflowFileModel& model, int unit, QTextStream& in, int* values, int count, bool store)
-{
-    if (count < 0)
-        return false;
-    std::vector<double> reals(size_t(count), 0.0);
-    const bool ok = readArrayControlRecord(model, unit, in, reals.data(), count, store);
-    for (int i = 0; i < count; ++i) {
-        const double value = ok ? std::trunc(reals[size_t(i)]) : 0.0;
-        if (ok && !store)
-            continue;
-        values[i] = std::isfinite(value) && std::fabs(value) < 2147483647.0 ? int(value) : 0;
-    }
-    return ok;
-}
-
-bool readIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, QList<int>& out, int count, bool store)
-{
-    out.clear();
-    if (count < 0)
-        return false;
-    std::vector<int> values(size_t(count), 0);
-    const bool ok = readIntegerValues(model, unit, in, values.data(), count, store);
-    out.reserve(count);
-    for (int value : values)
-        out.append(value);
-    return ok;
-}
-
 QString findFileIgnoringCase(const QString& folder, const QString& relativePath)
 {
     return findIgnoringCase(folder, relativePath);

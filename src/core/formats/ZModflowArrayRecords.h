@@ -38,8 +38,6 @@ bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QStr
 bool readOpenCloseArrayValues(double* values, const QString& fileName, const QString& format, int count,
                               double multiplier, bool store);
 bool readRealArray(ModflowFileModel& model, int unit, QTextStream& in, QList<double>& out, int count, bool store);
-bool readIntegerValues(ModflowFileModel& model, int unit, QTextStream& in, int* values, int count, bool store);
-bool readIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, QList<int>& out, int count, bool store);
 
 // Finds the file an OPEN/CLOSE record names: as written (absolute or relative to the current
 // folder), else relative to the model's imported name file; letter case is ignored when the

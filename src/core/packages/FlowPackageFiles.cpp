@@ -66,26 +66,6 @@ QStringList readValueTokens(QTextStream& in, int count)
     return tokens;
 }
 
-double toReal(const QString& text)
-{
-    QString number = text.trimmed().toUpper();
-    number.replace(QLatin1Char('D'), QLatin1Char('E'));
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
-int toInteger(const QString& text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok)
-        return value;
-    // Fortran integers may be written as reals ("1.", "3.0").
-    const double real = text.trimmed().toDouble(&ok);
-    return ok ? int(real) : 0;
-}
-
 QString descriptionLine(const ZModflowData& model)
 {
     for (const QString& line : model.m_qsDescription.split(QRegularExpression(QStringLiteral("[\r\n]"))))

@@ -35,10 +35,6 @@ QStringList freeFields(const QString& line);
 // line is dropped. Missing values (end of file) are left out, so the list may be shorter.
 QStringList readValueTokens(QTextStream& in, int count);
 
-// A number written in Fortran style ("1.0D-3" reads as 1.0E-3); 0 when it does not convert.
-double toReal(const QString& text);
-int toInteger(const QString& text);
-
 
 // The first non-empty line of the model's description, cut to 80 characters.
 QString descriptionLine(const ZModflowData& model);

@@ -24,8 +24,10 @@
 #include <QTextStream>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -34,6 +36,17 @@ const QString kLakePestPrefix = QStringLiteral("LAK");
 QString lakeNumber(double value)
 {
     return QString::number(value, 'g', 15);
+}
+
+// A stored cell value (an edited or exchanged array may hold any real) as the whole number the
+// engine truncates it to; NaN is no number and values beyond int stop at its limits, so that the
+// check names them (no lake or parameter has such a number) without undefined conversions.
+int storedWhole(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    return int(std::clamp(std::trunc(value), double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -327,7 +340,7 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
             ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), modelDataTypeName(XEnum::MDT_IBOUND),
                                             layer, -1, -1, ibound);
             for (int j = 0; j < count; ++j) {
-                if (int(numbers.at(j)) <= 0)
+                if (storedWhole(numbers.at(j)) <= 0)
                     continue;
                 LAKCell cell;
                 cell.Column = j % ncol;
@@ -335,9 +348,9 @@ bool ZModflowLAKPackage::CheckModelData(QTextStream* report)
                 cell.Layer = layer;
                 cell.cellindex2D = j;
                 cell.cellindex3D = j + layer * count;
-                cell.m_LakeNumber = int(numbers.at(j));
+                cell.m_LakeNumber = storedWhole(numbers.at(j));
                 cell.m_Leakance = leakances.at(j);
-                cell.m_ParameterNumber = int(parameters.at(j));
+                cell.m_ParameterNumber = storedWhole(parameters.at(j));
                 // A layer without its IBOUND array counts as active.
                 ibounds.append(ibound.size() == count ? ibound.at(j) : 1.0);
                 cells.append(cell);
@@ -401,7 +414,7 @@ int ZModflowLAKPackage::GetSinkSourceCount()
         int cells = 0;
         for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
             for (double number : storedArray(XEnum::MDT_LAK_LKARR, layer, p))
-                cells += int(number) > 0 ? 1 : 0;
+                cells += storedWhole(number) > 0 ? 1 : 0;
         largest = std::max(largest, cells);
     }
     return largest;

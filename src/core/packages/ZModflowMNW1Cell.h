@@ -35,6 +35,10 @@ public:
     double QfrcmnD = 0.0;
     double QfrcmxD = 0.0;
     double Hlim = 0.0;
+    // The engine takes an Href larger than every head (single precision bounds those) as none and
+    // refers the limit to the head at the start of the reference period; a node read without an
+    // Href keeps that meaning.
+    static constexpr double kNoHref = 1e100;
     double Href = 0.0;
     bool DD = false;  // Hlim is a drawdown or build-up from Href
     int CWCMethod = FromRadius;

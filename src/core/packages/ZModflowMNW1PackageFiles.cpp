@@ -364,6 +364,7 @@ void readPositionalFields(const ModflowInputReader& reader, const QList<double>&
 {
     node.CWCMethod = Node::NoWellLoss;
     node.QWval = -1.0;
+    node.Href = ZModflowMNW1Cell::kNoHref;
     for (int i = 0; i < values.size(); ++i) {
         const double value = values.at(i);
         switch (i) {

@@ -29,6 +29,13 @@
 
 namespace {
 
+// An IBOUND value as the engine's integer: it truncates to 0 (inactive) when below 1 in size.
+// Compared as a real, so that a stored value beyond the range of int converts nothing.
+inline bool inactiveIbound(double value)
+{
+    return std::fabs(value) < 1.0;
+}
+
 const QString kTable = QStringLiteral("ModelData");
 
 // A model array cut to a layer or a section; empty when it could not be read.
@@ -389,7 +396,7 @@ struct CellRules
     {
         const bool dryTestApplies = quantity != ZModflowFlowVector::PoreVelocity || confined(layerType);
         const bool dry = skipDry && dryTestApplies && bottom > head;
-        return !((int(ibound) == 0) | markedHead(head) | dry);
+        return !(inactiveIbound(ibound) | markedHead(head) | dry);
     }
     // The saturated thickness of a cell; 0 where it has none.
     double thickness(double top, double bottom, double head, int layerType) const
@@ -575,7 +582,7 @@ void ZModflowFlowVector::visitLayerCells(const PlaneInputs& in, int k, SquaredRa
             std::fill(row.areaY.begin(), row.areaY.end(), -1.0);
             for (int j = firstAreaColumn; i >= firstAreaRow && i <= lastAreaRow && j <= lastAreaColumn; ++j) {
                 const size_t c = first + size_t(j);
-                const double t = int(ibound[c]) == 0 ? 0.0
+                const double t = inactiveIbound(ibound[c]) ? 0.0
                                                      : rules.thickness(top[c], bottom[c], double(head[c]), layerType);
                 if (t > 0.0) {
                     row.areaX[size_t(j)] = t * height;
@@ -642,7 +649,7 @@ void ZModflowFlowVector::visitSectionVectors(const PlaneInputs& in, bool columnS
         for (int k = 0; k < nlay; ++k)
             for (int j = first; j <= last; ++j) {
                 const int s = k * width + j;
-                const double t = int(in.ibound[s]) == 0 ? 0.0
+                const double t = inactiveIbound(in.ibound[s]) ? 0.0
                                                         : rules.thickness(in.top[s], in.bottom[s], in.head[s],
                                                                           in.layerType[s]);
                 if (t > 0.0) {
@@ -916,7 +923,7 @@ bool ZModflowFlowVector::GetCellVelocity(int cellIndex3D, double& horizontal, do
     const int k = cellIndex3D / perLayer;
     const int c = cellIndex3D % perLayer;
     const int i = c / ncol, j = c % ncol;
-    if (int(m_model->GetCellValue(cellIndex3D, QStringLiteral("MDT_IBOUND"))) == 0) {
+    if (inactiveIbound(m_model->GetCellValue(cellIndex3D, QStringLiteral("MDT_IBOUND")))) {
         horizontal = vertical = 0.0;
         return true;
     }

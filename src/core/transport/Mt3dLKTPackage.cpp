@@ -153,13 +153,27 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
         else
             ZMt3dData::writeVector(model, out, lakes, initial, false, comment);
     }
+    bool engineHoldsBoundaries = false;
     for (int p = 0; p < periods; ++p) {
         const auto status = lak.PeriodDataStatus.constFind(p);
         if (status == lak.PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0 || status->UseFlag <= 0) {
             out << QStringLiteral("%1 -- 3. ITMP for Period %2\r\n").arg(p == 0 ? 0 : -1, 10).arg(p + 1);
             continue;
         }
-        out << QStringLiteral("%1 -- 3. ITMP for Period %2\r\n").arg(GetNumberOfLakeBCs(p), 10).arg(p + 1);
+        const int count = GetNumberOfLakeBCs(p);
+        if (count == 0 && engineHoldsBoundaries) {
+            // The engine reads NTMP 0 as "keep the boundaries of the period before": one boundary
+            // of no concentration replaces them and adds no mass.
+            out << QStringLiteral("%1 -- 3. ITMP for Period %2\r\n").arg(1, 10).arg(p + 1);
+            out << QStringLiteral("1 1 ");
+            for (int n = 0; n < active.size(); ++n)
+                out << ZModflowUtility::formatReal(0.0) << ' ';
+            out << " -- 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP): no boundaries in this period\r\n";
+            engineHoldsBoundaries = false;
+            continue;
+        }
+        engineHoldsBoundaries = count > 0;
+        out << QStringLiteral("%1 -- 3. ITMP for Period %2\r\n").arg(count, 10).arg(p + 1);
         bool commented = false;
         for (ZModflowLake::Concentration kind : kBoundaryKinds)
             for (int j = 0; j < lakes; ++j) {

@@ -288,11 +288,12 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
     const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int p = 0; p < periods; ++p) {
         const QStringList seventh = sftFields(records.record(QStringLiteral("NTMP of stress period %1").arg(p + 1)));
-        const bool accepted = isSftWholeNumber(seventh.value(0), true);
+        bool inRange = false;
+        const int ntmp = seventh.value(0).toInt(&inRange);
+        const bool accepted = isSftWholeNumber(seventh.value(0), true) && inRange;
         logText(log, QStringLiteral("....Read 7. NTMP for Period [%2]...[%1]\r\n").arg(readStatus(accepted)).arg(p + 1));
         if (!accepted)
             return false;
-        const int ntmp = seventh.at(0).toInt();
         if (ntmp < 0) {
             if (sfr.HasPeriodData(p)) {
                 bool found = false;

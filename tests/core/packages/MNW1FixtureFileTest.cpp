@@ -67,7 +67,8 @@ TEST_F(MNW1FixtureFile, WrittenImportedAndWrittenAgainIsTheSameFile)
         EXPECT_EQ(first.count(label), 3) << label;
     const QList<QByteArray> lines = first.split('\n');
     const QByteArray firstNode = lines.value(lines.indexOf(QByteArray("17\r")) + 2).trimmed();
-    EXPECT_EQ(firstNode, QByteArray("1 3 3 0 395 0.5 1 1E26 0 1 SITE:Well-A"));
+    // The file gives no Href either: written beyond every head, which the engine reads as none.
+    EXPECT_EQ(firstNode, QByteArray("1 3 3 0 395 0.5 1 1E26 1E+100 1 SITE:Well-A"));
 
     auto again = importFixtureModel(nameFileIn(copies.ours), "again_mnw1", folder.path());
     ASSERT_TRUE(again) << messages.join('\n').toStdString();

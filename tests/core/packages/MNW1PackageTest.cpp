@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gdal_priv.h>
 #include <ogrsf_frmts.h>
@@ -392,6 +394,39 @@ TEST_F(MNW1Package, ImportRefusals)
     EXPECT_TRUE(logText.contains(", line 4: \"X\" is not a finite number (expected the row of the node)"))
         << logText.toStdString();
     EXPECT_TRUE(period(0).isEmpty());
+}
+
+// A node line that stops before Href leaves it to the engine, which refers a drawdown limit to
+// the starting head: written back, the node carries an Href the engine reads the same way (one
+// beyond every head), not 0, and it reads back unchanged.
+TEST_F(MNW1Package, ANodeWithoutHrefIsWrittenWithoutOne)
+{
+    ASSERT_TRUE(import("5 308 1\nSKIN\n2\n1 1 1 -5 1 0.1 0 3 DD\n1 1 2 -5 1 0.1 0 4 12 DD\n-1\n-1\n"))
+        << logText.toStdString();
+    QVector<Node> nodes = period(0);
+    ASSERT_EQ(nodes.size(), 2);
+    EXPECT_EQ(nodes.at(0).Href, ZModflowMNW1Cell::kNoHref);
+    EXPECT_TRUE(nodes.at(0).DD);
+    EXPECT_EQ(nodes.at(1).Href, 12);
+    ASSERT_TRUE(mnw->SaveSettingsAndWells());
+    ASSERT_EQ(write(), 1) << logText.toStdString();
+    const QStringList written = fileLines("modflow.mnw1");
+    const QStringList first = written.filter(QRegularExpression("^1 1 1 "));
+    ASSERT_EQ(first.size(), 1) << written.join('\n').toStdString();
+    // Layer Row Column Qdes QWval Rw Skin Hlim Href DD Iqwgrp
+    const QStringList fields = first.at(0).split(' ');
+    ASSERT_GE(fields.size(), 10) << first.at(0).toStdString();
+    bool number = false;
+    EXPECT_GT(std::fabs(fields.at(8).toDouble(&number)), 3.5e38) << first.at(0).toStdString();
+    EXPECT_TRUE(number);
+    EXPECT_EQ(written.filter(QRegularExpression("^1 1 2 -5 1 0.1 0 4 12 DD ")).size(), 1) << written.join('\n').toStdString();
+
+    ASSERT_TRUE(import(written.join("\n") + "\n")) << logText.toStdString();
+    nodes = period(0);
+    ASSERT_EQ(nodes.size(), 2);
+    EXPECT_EQ(nodes.at(0).Href, ZModflowMNW1Cell::kNoHref);
+    EXPECT_EQ(nodes.at(0).Hlim, 3);
+    EXPECT_TRUE(nodes.at(0).DD);
 }
 
 TEST_F(MNW1Package, ImportedFileWritesBackTheSameNodes)

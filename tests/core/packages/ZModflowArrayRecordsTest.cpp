@@ -2,6 +2,7 @@
 #include "support/RecordingInteraction.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
+#include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "support/TestSupport.h"
 
@@ -170,14 +171,32 @@ TEST(ArrayReadFiles, MultipliedValuesAreTheEnginesSinglePrecisionProducts)
     EXPECT_EQ(values.at(0), 50331651.0);
 }
 
-TEST(ArrayReadFiles, IntegerArraysTruncateTowardZero)
+// An integer array's values are whole numbers in the range of int, after the multiplier: a fraction
+// or a value beyond that range is refused with its line, never truncated or made 0.
+TEST(ArrayReadFiles, IntegerArraysTakeOnlyWholeNumbersInRange)
 {
     ZModflowData model;
-    QString text = "INTERNAL 1.5 (FREE)\n1 -1 3\n";
+    QString text = "INTERNAL 2 (FREE)\n1 -1 3\n";
     QTextStream in(&text);
-    QList<int> values;
-    ASSERT_TRUE(readIntegerArray(model, unknownUnit, in, values, 3, true));
-    EXPECT_EQ(values, (QList<int>{1, -1, 4}));
+    EXPECT_EQ(requireIntegerArray(model, unknownUnit, in, 3, "IBOUND"), (QList<int>{2, -2, 6}));
+    const std::pair<const char*, const char*> refused[] = {
+        {"INTERNAL 1.5 (FREE)\n1 -1 3\n", "value 1 of the array (1.5) is not a whole number in range"},
+        {"INTERNAL 1 (FREE)\n1 0.5 3\n", "value 2 of the array (0.5) is not a whole number in range"},
+        {"INTERNAL 1 (FREE)\n1 2 3e9\n", "value 3 of the array (3e+09) is not a whole number in range"},
+        {"CONSTANT -2147483649\n", "is not a whole number in range"},
+    };
+    for (const auto& [file, reason] : refused) {
+        SCOPED_TRACE(file);
+        QString damaged = file;
+        QTextStream stream(&damaged);
+        try {
+            requireIntegerArray(model, unknownUnit, stream, 3, "IBOUND");
+            ADD_FAILURE() << "accepted";
+        } catch (const ModflowReadError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(reason)) << error.what();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains("IBOUND")) << error.what();
+        }
+    }
 }
 
 TEST(ArrayWrite, RealNumberFormat)

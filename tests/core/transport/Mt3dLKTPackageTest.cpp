@@ -219,4 +219,37 @@ TEST_F(Mt3dLKTPackageTest, ALakeTheListLeavesOutHasNoBoundaries)
     EXPECT_EQ(lakes[1].concentration(ZModflowLake::Cprecip, 1), 8);
 }
 
+// NTMP 0 keeps the boundaries of the period before in the engine: a period with lake data but no
+// boundaries after one with boundaries is written as one boundary of no concentration, and reads
+// back as no boundaries. A period without boundaries after one without stays NTMP 0.
+TEST_F(Mt3dLKTPackageTest, APeriodWithoutBoundariesEndsThoseOfThePeriodBefore)
+{
+    storeLakes({lake(0.1, 0, 5, 0)});
+    lak->m_Lakes[0] = lake(0.1, 0, 0, 0);
+    ASSERT_TRUE(lak->SaveData(1, 0, -1));
+    lak->SetBasicSettingsXML();
+    QStringList lines = built();
+    ASSERT_EQ(lines.size(), 7) << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.at(3), "         1 -- 3. ITMP for Period 1");
+    EXPECT_EQ(lines.at(5), "         1 -- 3. ITMP for Period 2");
+    EXPECT_TRUE(lines.at(6).startsWith("1 1 0 0 ")) << lines.at(6).toStdString();
+
+    QString log;
+    ASSERT_TRUE(imported(lines.join("\n") + "\n", log)) << log.toStdString();
+    ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
+    ZModflowLAKPackage::SublakeSystems systems;
+    ASSERT_TRUE(lak->readPeriodRecord(0, lakes, systems));
+    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 5);
+    ASSERT_TRUE(lak->readPeriodRecord(1, lakes, systems));
+    EXPECT_EQ(lakes[0].concentration(ZModflowLake::Cprecip, 0), 0);
+    EXPECT_EQ(lkt.GetNumberOfLakeBCs(1), 0);
+
+    lak->m_Lakes[0] = lake(0.1, 0, 0, 0);
+    ASSERT_TRUE(lak->SaveData(0, 0, -1));
+    lak->SetBasicSettingsXML();
+    lines = built();
+    EXPECT_EQ(lines.value(3), "         0 -- 3. ITMP for Period 1") << lines.join("\n").toStdString();
+    EXPECT_EQ(lines.value(4), "         0 -- 3. ITMP for Period 2");
+}
+
 }  // namespace

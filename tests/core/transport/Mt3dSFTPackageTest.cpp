@@ -251,6 +251,16 @@ TEST_F(Mt3dSFTPackageTest, ImportRefusesAnotherReachCount)
     stream.flush();
     EXPECT_TRUE(log.contains("    At leat 4 values are expected in the following line\r\n1 0\r\n")) << log.toStdString();
     EXPECT_FALSE(sft.Active);
+
+    // An NTMP beyond the range of int is refused, not read as 0 (no boundaries).
+    text = built().join("\r\n");
+    ASSERT_TRUE(text.contains("         1 -- 7. ITMP for Period 1")) << text.toStdString();
+    text.replace("         1 -- 7. ITMP for Period 1", "99999999999 -- 7. ITMP for Period 1");
+    log.clear();
+    EXPECT_FALSE(sft.ImportFromMt3dFile(&stream, fileWith("huge.sft", text)));
+    stream.flush();
+    EXPECT_TRUE(log.contains("....Read 7. NTMP for Period [1]...[Failed]")) << log.toStdString();
+    EXPECT_FALSE(sft.Active);
 }
 
 }  // namespace
