@@ -11,7 +11,6 @@
 #include <QTextStream>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -89,8 +88,9 @@ bool Mt3dGCGPackage::GetBasicSettingsXML()
 }
 
 // A preconditioner code of 1 to 3 is the list position plus one (the import refuses any other,
-// on which the engine stops). Free fields, signs dropped but for NCRS, of which the engine takes
-// only a positive value as the full dispersion tensor; a field the record lacks keeps its value,
+// on which the engine stops). Free fields; ACCL and CCLOSE keep their signs as the engine takes
+// them, IPRGCG drops its sign, and NCRS is full dispersion tensor only when positive, as the
+// engine takes it; a field the record lacks keeps its value,
 // one that is no finite number is refused before any value changes.
 void Mt3dGCGPackage::readRecords(const Mt3dRecordReader& in, const QString& record1, const QString& record2)
 {
@@ -100,7 +100,7 @@ void Mt3dGCGPackage::readRecords(const Mt3dRecordReader& in, const QString& reco
         return index < fields.size() ? std::abs(in.freeInteger(fields, index, QLatin1String(name))) : kept;
     };
     const auto real = [&](const QStringList& fields, int index, const char* name, double kept) {
-        return index < fields.size() ? std::fabs(in.freeReal(fields, index, QLatin1String(name))) : kept;
+        return index < fields.size() ? in.freeReal(fields, index, QLatin1String(name)) : kept;
     };
     const int mxiter = integer(first, 0, "MXITER", MXITER);
     const int iter1 = integer(first, 1, "ITER1", ITER1);

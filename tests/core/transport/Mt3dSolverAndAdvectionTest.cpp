@@ -199,9 +199,11 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
         EXPECT_FALSE(import(gcg, QStringLiteral("1 1 %1 0\r\n1 1 1\r\n").arg(QLatin1String(code)))) << code;
         EXPECT_EQ(gcg.ISOLVE, 1) << code;
     }
-    // A negative NCRS lumps the cross terms, as 0 does.
-    ASSERT_TRUE(import(gcg, "1 1 1 -1\r\n1 1 1\r\n"));
+    // A negative NCRS lumps the cross terms, as 0 does; a negative CCLOSE is kept (the engine
+    // then never closes), not turned into a positive one.
+    ASSERT_TRUE(import(gcg, "1 1 1 -1\r\n1 -1 1\r\n"));
     EXPECT_EQ(gcg.NCRS, 0);
+    EXPECT_EQ(gcg.CCLOSE, -1.0);
     ASSERT_TRUE(import(gcg, "12 13\r\n\r\n"));
     EXPECT_EQ(gcg.MXITER, 12);
     EXPECT_EQ(gcg.ITER1, 13);
