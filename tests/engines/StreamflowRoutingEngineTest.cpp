@@ -125,6 +125,7 @@ TEST_F(StreamflowRoutingEngineTest, TheWrittenFileImportsBackWithoutTheEngine)
         reach.ireach = column - 1;
         reach.rchlen = 100.0;
         reach.strtop = 3.0 - 0.01 * column;
+        reach.slope = 0.001;  // the engine stops on a slope of 0
         reach.strthick = 1.0;
         reach.strhc1 = 0.5;
         sfr->Reaches << reach;

@@ -424,3 +424,25 @@ QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
                           "and %6 columns")
         .arg(recipient[0]).arg(recipient[1]).arg(recipient[2]).arg(nlay).arg(nrow).arg(ncol);
 }
+
+QString ZModflowDRTPackage::importedParameterProblem(const QString& type, qint64 listEntries,
+                                                     const ListFileHeader& header) const
+{
+    if (type != QLatin1String("DRT"))
+        return QStringLiteral("the parameter type is \"%1\"; the engine requires DRT in the DRT file").arg(type);
+    if (listEntries > header.parameterLineLimit)
+        return QStringLiteral("the parameters list %1 entries, more than MXL (%2) of item 1")
+            .arg(listEntries)
+            .arg(header.parameterLineLimit);
+    return {};
+}
+
+QString ZModflowDRTPackage::importedPeriodProblem(int activeRecords, const ListFileHeader& header) const
+{
+    const int mxadrt = header.counts.value(0);
+    if (activeRecords > mxadrt)
+        return QStringLiteral("the stress period has %1 active drains, more than MXADRT (%2) of item 1")
+            .arg(activeRecords)
+            .arg(mxadrt);
+    return {};
+}

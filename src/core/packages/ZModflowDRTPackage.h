@@ -131,6 +131,10 @@ protected:
     ZModflowDRTCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
     // A negative conductance, a recipient that is no whole number or lies outside the grid.
     QString importedValuesProblem(const ListLine& line) const override;
+    // A parameter of another type than DRT, more parameter list entries than MXL, more active
+    // drains in a stress period than MXADRT: the engine stops on each.
+    QString importedParameterProblem(const QString& type, qint64 listEntries, const ListFileHeader& header) const override;
+    QString importedPeriodProblem(int activeRecords, const ListFileHeader& header) const override;
 
 private:
     bool recipientInsideGrid(const ZModflowDRTCell& cell) const;

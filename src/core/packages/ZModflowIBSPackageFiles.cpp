@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -29,20 +30,25 @@ QString fixedLine(const QList<int>& values)
     return line;
 }
 
-// A fixed 2-character IBQ field: a non-zero whole number flags interbeds; blanks, letters or
-// a line that ends early flag none.
-int interbedFlag(const QString& line, int position)
+// A fixed-column integer field as the engine's I edit reads it: blanks are ignored (a blank
+// field is 0, "308 1" is 3081), a whole number in digits is its value; anything else (a
+// fraction, an exponent, letters, NaN) stops the engine, so it is refused.
+int fixedInteger(const ModflowInputReader& reader, const QString& line, int first, int width, const QString& what)
 {
-    bool ok = false;
-    const int value = line.mid(2 * position, 2).trimmed().toInt(&ok);
-    return ok && value != 0 ? 1 : 0;
+    static const QRegularExpression digits(QStringLiteral("^[+-]?\\d+$"));
+    const QString written = line.mid(first, width);
+    const QString field = QString(written).remove(QLatin1Char(' '));
+    if (field.isEmpty())
+        return 0;
+    if (!digits.match(field).hasMatch())
+        reader.refuse(QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(written.trimmed(), what));
+    return reader.integer(field, what);
 }
 
-int fixedInteger(const QString& line, int first)
+// An IBQ field (40I2): a positive value flags interbeds, zero, a negative value or a blank none.
+int interbedFlag(const ModflowInputReader& reader, const QString& line, int position, int layer)
 {
-    bool ok = false;
-    const int value = line.mid(first, 10).trimmed().toInt(&ok);
-    return ok ? value : 0;
+    return fixedInteger(reader, line, 2 * position, 2, QStringLiteral("IBQ(%1)").arg(layer)) > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -225,13 +231,16 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
 bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
 {
     QTextStream& in = reader.stream();
-    const QString item1 = reader.requiredData(QStringLiteral("IIBSCB IIBSOC"));
+    // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
+    const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));
+    const int budgetUnit = fixedInteger(reader, item1, 0, 10, QStringLiteral("IIBSCB"));
+    const int outputControl = fixedInteger(reader, item1, 10, 10, QStringLiteral("IIBSOC"));
     const int nlay = model->GetNumberOfLayers();
     QList<int> flags;
     while (flags.size() < nlay) {
         const QString line = reader.required(QStringLiteral("IBQ(NLAY)"));
         for (int position = 0; position < kFlagsPerLine && flags.size() < nlay; ++position)
-            flags << interbedFlag(line, position);
+            flags << interbedFlag(reader, line, position, flags.size() + 1);
     }
     // Every array is read before anything is kept, so a refused file leaves the package as it was.
     const int count = cellCount();
@@ -246,8 +255,8 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
                     *model, unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
 
-    cellBudgetUnit = fixedInteger(item1, 0);
-    outputControlFlag = fixedInteger(item1, 10);
+    cellBudgetUnit = budgetUnit;
+    outputControlFlag = outputControl;
     for (int layer = 0; layer < nlay; ++layer)
         model->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
     bool stored = model->discretization->SaveLayersToDatabaseXML();

@@ -1304,11 +1304,16 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
 
         QList<Parameter> parameters;
         int instanceNumber = 0;
+        qint64 listEntries = 0;
         for (int p = 0; p < header.parameterCount; ++p) {
             Parameter parameter;
             const QString definition = lines.required(QStringLiteral("the parameter definitions"));
             QString problem;
             if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+                lines.refuse(problem);
+            listEntries += parameter.NLST * parameter.NUMINST;
+            problem = importedParameterProblem(parameter.PARTYP, listEntries, header);
+            if (!problem.isEmpty())
                 lines.refuse(problem);
             for (int i = 0; i < parameter.NUMINST; ++i) {
                 typename Parameter::Instance instance;
@@ -1379,6 +1384,9 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 SetPeriodStatus(period, 0, 0);
                 continue;
             }
+            const QString periodProblem = importedPeriodProblem(plain.size() + fromParameters.size(), header);
+            if (!periodProblem.isEmpty())
+                lines.refuse(periodProblem);
             previousHadParameterRecords = !fromParameters.isEmpty();
             records += plain;
             records += fromParameters;

@@ -182,6 +182,12 @@ public:
                              const QStringList& auxiliaryNames = {}) const;
     // The reason a record's values are refused (e.g. a negative conductance); empty when usable.
     virtual QString importedValuesProblem(const ListLine&) const { return {}; }
+    // The reason the engine stops on a parameter definition (its type, the list entries of all
+    // definitions so far beyond MXL) or on a stress period's active records (beyond the maximum
+    // item 2 declares); empty when it reads on. The line read last is refused with it.
+    virtual QString importedParameterProblem(const QString& /*type*/, qint64 /*listEntries*/,
+                                             const ListFileHeader&) const { return {}; }
+    virtual QString importedPeriodProblem(int /*activeRecords*/, const ListFileHeader&) const { return {}; }
     // An auxiliary column the package reads as text (a well's name), not as a number.
     virtual bool auxiliaryIsText(const QString& /*name*/) const { return false; }
 

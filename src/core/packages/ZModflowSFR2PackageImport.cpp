@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -210,6 +211,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
         const int layers = model->GetNumberOfLayers();
         const qint64 reachCount = std::abs(qint64(nstrm));
+        int segment = 0, reachOfSegment = 0;
         for (qint64 i = 0; i < reachCount; ++i) {
             line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
             t = streamTokens(line);
@@ -224,12 +226,33 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                 field.set(reach, field.isWhole() ? lines.integer(t, 3 + k, field.listHeading())
                                                  : lines.real(t, 3 + k, field.listHeading()));
             }
+            // The engine stops on each of these.
             if (reach.Layer < 0 || reach.Layer >= layers || reach.Row < 0 || reach.Row >= rows || reach.Column < 0
-                || reach.Column >= columns) {
-                log << QStringLiteral("    The reach in line #%1 lies outside the model grid and is left out.\r\n")
-                           .arg(lines.number());
-                continue;
+                || reach.Column >= columns)
+                lines.refuse(QStringLiteral("    The reach in line #%1 lies outside the model grid.\r\n").arg(lines.number()),
+                             QStringLiteral("the reach [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows "
+                                            "and %6 columns")
+                                 .arg(reach.Layer + 1).arg(reach.Row + 1).arg(reach.Column + 1)
+                                 .arg(layers).arg(rows).arg(columns));
+            if (reach.iseg < 1 || reach.iseg > nss)
+                lines.refuse(QStringLiteral("    ISEG of line #%1 is not a segment.\r\n").arg(lines.number()),
+                             QStringLiteral("ISEG is %1; segments are numbered 1 to NSS (%2)").arg(reach.iseg).arg(nss));
+            if (reach.iseg != segment) {
+                ++segment;
+                reachOfSegment = 0;
             }
+            if (reach.iseg != segment)
+                lines.refuse(QStringLiteral("    ISEG of line #%1 is out of order.\r\n").arg(lines.number()),
+                             QStringLiteral("ISEG is %1; the reaches must list the segments in order (%2 expected)")
+                                 .arg(reach.iseg).arg(segment));
+            if (reach.ireach != ++reachOfSegment)
+                lines.refuse(QStringLiteral("    IREACH of line #%1 is out of order.\r\n").arg(lines.number()),
+                             QStringLiteral("IREACH is %1; the reaches of segment %2 must be numbered in order (%3 "
+                                            "expected)")
+                                 .arg(reach.ireach).arg(segment).arg(reachOfSegment));
+            if (isfropt >= 1 && isfropt <= 3 && reach.slope <= 0.0)
+                lines.refuse(QStringLiteral("    SLOPE of line #%1 is not positive.\r\n").arg(lines.number()),
+                             QStringLiteral("SLOPE is %1; the engine requires a slope greater than 0").arg(reach.slope));
             updateCellIndices(reach);
             Reaches.append(reach);
         }
@@ -244,6 +267,13 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             if (t.isEmpty())
                 lines.refuseCount(1);
             const int itmp = lines.integer(t, 0, "ITMP");
+            if (itmp > nss)
+                lines.refuse(QStringLiteral("    ITMP of period %1 exceeds NSS.\r\n").arg(p),
+                             QStringLiteral("ITMP is %1; no more than NSS (%2) segments can be given").arg(itmp).arg(nss));
+            if (itmp < 0 && p == 1)
+                lines.refuse(QStringLiteral("    ITMP of period 1 is negative.\r\n"),
+                             QStringLiteral("ITMP is %1; the segments must be given in stress period 1").arg(itmp));
+            QSet<int> periodSegments;
             if (itmp < 0) {
                 SetPeriodStatus(p - 1, 0, 0);
             } else {
@@ -256,6 +286,13 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                     if (t.size() < 2)
                         lines.refuseCount(8);
                     segment.nseg = lines.integer(t, 0, "NSEG");
+                    if (segment.nseg < 1 || segment.nseg > nss)
+                        lines.refuse(QStringLiteral("    NSEG of 6a.Data is not a segment.\r\n"),
+                                     QStringLiteral("NSEG is %1; segments are numbered 1 to NSS (%2)").arg(segment.nseg).arg(nss));
+                    if (periodSegments.contains(segment.nseg))
+                        lines.refuse(QStringLiteral("    Segment %1 is given twice.\r\n").arg(segment.nseg),
+                                     QStringLiteral("segment %1 is given twice in stress period %2").arg(segment.nseg).arg(p));
+                    periodSegments.insert(segment.nseg);
                     segment.icalc = lines.integer(t, 1, "ICALC");
                     if (segment.icalc < 0 || segment.icalc > 2)
                         lines.refuse(QStringLiteral("    ICALC of 6a.Data must be equal to 0, 1, or 2.\r\n"),

@@ -96,9 +96,18 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 {
     const QString first = in.record(QStringLiteral("MIXELM PERCEL MXPART NADVFD"));
     const int mixelm = in.integer(first, 0, QStringLiteral("MIXELM"));
+    const double percel = in.real(first, 1, QStringLiteral("PERCEL"));
+    const int mxpart = in.integer(first, 2, QStringLiteral("MXPART"));
+    // The engine stops on these, before it reads on.
+    if (mixelm < -1 || mixelm > 3)
+        in.refuse(QStringLiteral("MIXELM is %1; the engine takes -1 to 3 only").arg(mixelm));
+    if (percel <= 1e-5)
+        in.refuse(QStringLiteral("PERCEL is %1; the engine requires a Courant number above 1e-5").arg(percel));
+    if ((mixelm == MOC || mixelm == HMOC) && mxpart <= 0)
+        in.refuse(QStringLiteral("MXPART is %1; the engine requires at least one particle for MOC and HMOC").arg(mxpart));
     MIXELM = mixelm == -1 ? TVD : mixelm;
-    PERCEL = in.real(first, 1, QStringLiteral("PERCEL"));
-    MXPART = in.integer(first, 2, QStringLiteral("MXPART"));
+    PERCEL = percel;
+    MXPART = mxpart;
     NADVFD = Mt3dRecordReader::holdsNumber(first, 3) && in.integer(first, 3, QStringLiteral("NADVFD")) == 2 ? 1 : 0;
     if (MIXELM == MOC || MIXELM == MMOC || MIXELM == HMOC) {
         const QString line = in.record(QStringLiteral("ITRACK WD"));

@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -87,9 +87,11 @@ bool Mt3dGCGPackage::GetBasicSettingsXML()
     });
 }
 
-// A preconditioner code of 1 to 3 is the list position plus one; any other (0 included, which
-// has no position of its own) is taken as Jacobi. Free fields, signs dropped; a field the record
-// lacks keeps its value, one that is no finite number is refused before any value changes.
+// A preconditioner code of 1 to 3 is the list position plus one (the import refuses any other,
+// on which the engine stops). Free fields; ACCL and CCLOSE keep their signs as the engine takes
+// them, IPRGCG drops its sign, and NCRS is full dispersion tensor only when positive, as the
+// engine takes it; a field the record lacks keeps its value,
+// one that is no finite number is refused before any value changes.
 void Mt3dGCGPackage::readRecords(const Mt3dRecordReader& in, const QString& record1, const QString& record2)
 {
     const QStringList first = gcgFields(record1);
@@ -98,12 +100,12 @@ void Mt3dGCGPackage::readRecords(const Mt3dRecordReader& in, const QString& reco
         return index < fields.size() ? std::abs(in.freeInteger(fields, index, QLatin1String(name))) : kept;
     };
     const auto real = [&](const QStringList& fields, int index, const char* name, double kept) {
-        return index < fields.size() ? std::fabs(in.freeReal(fields, index, QLatin1String(name))) : kept;
+        return index < fields.size() ? in.freeReal(fields, index, QLatin1String(name)) : kept;
     };
     const int mxiter = integer(first, 0, "MXITER", MXITER);
     const int iter1 = integer(first, 1, "ITER1", ITER1);
     const int code = integer(first, 2, "ISOLVE", ISOLVE + 1);
-    const int ncrs = integer(first, 3, "NCRS", NCRS);
+    const int ncrs = 3 < first.size() ? std::max(0, in.freeInteger(first, 3, QStringLiteral("NCRS"))) : NCRS;
     const double accl = real(second, 0, "ACCL", ACCL);
     const double cclose = real(second, 1, "CCLOSE", CCLOSE);
     const int iprgcg = integer(second, 2, "IPRGCG", IPRGCG);
@@ -138,6 +140,12 @@ bool Mt3dGCGPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
         };
         requirePositive(0, "MXITER", "OUTER ITERATION NUMBER MUST BE > 0.");
         requirePositive(1, "ITER1", "INNER ITERATION NUMBER MUST BE > 0.");
+        if (first.size() > 2) {
+            const int isolve = records.freeInteger(first, 2, QStringLiteral("ISOLVE"));
+            if (isolve < 1 || isolve > 3)
+                records.refuse(QStringLiteral("ISOLVE is %1; the engine stops: \"INVALID PRECONDITIONING TYPE.\"")
+                                   .arg(isolve));
+        }
         const QString record2 = records.record(QStringLiteral("ACCL CCLOSE IPRGCG"));
         readRecords(records, record1, record2);
         return true;

@@ -227,8 +227,9 @@ TEST_F(IBSPackageTest, ArraysOfALayerAreStoredAndWrongSizedRowsLoadAsZeros)
 TEST_F(IBSPackageTest, ImportReadsFixedFieldsAndEveryFlaggedLayersArrays)
 {
     QString log;
-    // IBQ -1 and 2 flag interbeds; a line that ends early counts as 0 and the import goes on.
-    ASSERT_TRUE(import("# comment\n\n       308         1\n-1 2\nCONSTANT 5\nCONSTANT 1e-4\nCONSTANT 1e-3\nCONSTANT 0\n"
+    // IBQ 3 and 2 flag interbeds, -1 none (the engine takes a positive flag only); a line that
+    // ends early counts as 0 and the import goes on.
+    ASSERT_TRUE(import("       308         1\n 3 2-1\nCONSTANT 5\nCONSTANT 1e-4\nCONSTANT 1e-3\nCONSTANT 0\n"
                        "INTERNAL 1.0 (FREE) 0\n1 2 3 4 5 6\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
                        "         0         0         0       311       311       311\n",
                        log))
@@ -254,9 +255,10 @@ TEST_F(IBSPackageTest, ImportReadsFixedFieldsAndEveryFlaggedLayersArrays)
     EXPECT_EQ(stored("MDT_IBS_SFE", 0), filled(6, 1e-4));
     Q_UNUSED(ours);
 
-    // A free-format item 1 reads as the engine reads it: not a number in the first ten columns.
+    // A free-format item 1 reads as the engine reads it: blanks inside a ten-column field are
+    // ignored, so "308 1" is 3081, and the next field is blank.
     ASSERT_TRUE(import("308 1\n 0 0 0 0\n", log));
-    EXPECT_EQ(ibs->cellBudgetUnit, 0);
+    EXPECT_EQ(ibs->cellBudgetUnit, 3081);
     EXPECT_EQ(ibs->outputControlFlag, 0);
 }
 

@@ -503,6 +503,24 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
         {"endless tab files", "REACHINPUT\nTABFILES 2147483647 10\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n"
                               "1 0 0 0 100 0 0 0\n5 1\n6 1\n",
          "line 8: the file ends before tab file 1 of the 2147483647 (data set 4f)"},
+        // What the engine stops on as it reads the reaches and the segments.
+        {"reach outside the grid", "REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 99 1 1 2 10 5 0.001 1 2\n",
+         "line 4: the reach [1, 99, 1] lies outside the model grid of 1 layers, 2 rows and 3 columns"},
+        {"reach of no segment", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 2 1 10 5 0.001 1 2\n",
+         "line 3: ISEG is 2; segments are numbered 1 to NSS (1)"},
+        {"segments out of order", "REACHINPUT\n2 3 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 1 2 3 1 10 5 0.001 1 2\n",
+         "line 4: ISEG is 3; the reaches must list the segments in order (2 expected)"},
+        {"reaches out of order", "REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 1 2 1 3 10 5 0.001 1 2\n",
+         "line 4: IREACH is 3; the reaches of segment 1 must be numbered in order (2 expected)"},
+        {"flat reach", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0 1 2\n",
+         "line 3: SLOPE is 0; the engine requires a slope greater than 0"},
+        {"more segments than NSS", head + "1 0 0 0 100 0 0 0\n5 1\n6 1\n2\n", "line 8: ITMP is 2; no more than NSS (1) segments can be given"},
+        {"no segments in period 1", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n-1\n",
+         "line 4: ITMP is -1; the segments must be given in stress period 1"},
+        {"segment beyond NSS", head + "2 0 0 0 100 0 0 0\n", "line 5: NSEG is 2; segments are numbered 1 to NSS (1)"},
+        {"segment given twice", "REACHINPUT\n2 2 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 1 2 2 1 10 5 0.001 1 2\n2\n"
+                                "1 0 0 0 100 0 0 0\n5 1\n6 1\n1 0 0 0 100 0 0 0\n",
+         "line 9: segment 1 is given twice in stress period 1"},
     };
     for (const Case& c : cases) {
         model.importFailure.clear();
@@ -510,16 +528,6 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
         EXPECT_FALSE(import(c.text, &log)) << c.name;
         EXPECT_EQ(model.importFailure, folder() + "input.sfr, " + c.refusal) << c.name << "\n" << log.toStdString();
     }
-}
-
-TEST_F(SFR2Import, ReachesOutsideTheGridAreLeftOutWithALogLine)
-{
-    QString log;
-    ASSERT_TRUE(import("REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 3 1 1 2 10 5 0.001 1 2\n1\n"
-                       "1 0 0 0 100 0 0 0\n5 1\n6 1\n0\n",
-                       &log));
-    EXPECT_EQ(sfr->Reaches.size(), 1);
-    EXPECT_TRUE(log.contains("The reach in line #4 lies outside the model grid and is left out.")) << log.toStdString();
 }
 
 // The stream files of the fixture models use options our import does not take (no REACHINPUT, or

@@ -178,7 +178,7 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
 {
     gcg.ISOLVE = 2;
     EXPECT_TRUE(gcg.fileText().startsWith("30 50 3 0\r\n"));
-    ASSERT_TRUE(import(gcg, "\r\n# solver\r\n   \r\n50, 30 -3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
+    ASSERT_TRUE(import(gcg, "\r\n# solver\r\n   \r\n50, 30 3 1  MXITER\r\n 0.9, 1.0D-6, -2\r\n"));
     EXPECT_EQ(gcg.MXITER, 50);
     EXPECT_EQ(gcg.ITER1, 30);
     EXPECT_EQ(gcg.ISOLVE, 2);
@@ -187,12 +187,23 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
     EXPECT_EQ(gcg.CCLOSE, 1e-6);
     EXPECT_EQ(gcg.IPRGCG, 2);
     struct Case { const char* code; int isolve; };
-    for (const Case& c : {Case{"7", 0}, Case{"0", 0}, Case{"1", 0}, Case{"2", 1}}) {
+    for (const Case& c : {Case{"1", 0}, Case{"2", 1}, Case{"3", 2}}) {
         gcg.ISOLVE = 2;
         ASSERT_TRUE(import(gcg, QStringLiteral("1 1 %1 0\r\n1 1 1\r\n").arg(c.code)));
         EXPECT_EQ(gcg.ISOLVE, c.isolve) << c.code;
         EXPECT_TRUE(gcg.fileText().startsWith(QStringLiteral("1 1 %1 0").arg(c.isolve + 1))) << "never written as 0";
     }
+    // The engine stops on any other preconditioner code; the package keeps what it held.
+    for (const char* code : {"7", "0", "-3"}) {
+        gcg.ISOLVE = 1;
+        EXPECT_FALSE(import(gcg, QStringLiteral("1 1 %1 0\r\n1 1 1\r\n").arg(QLatin1String(code)))) << code;
+        EXPECT_EQ(gcg.ISOLVE, 1) << code;
+    }
+    // A negative NCRS lumps the cross terms, as 0 does; a negative CCLOSE is kept (the engine
+    // then never closes), not turned into a positive one.
+    ASSERT_TRUE(import(gcg, "1 1 1 -1\r\n1 -1 1\r\n"));
+    EXPECT_EQ(gcg.NCRS, 0);
+    EXPECT_EQ(gcg.CCLOSE, -1.0);
     ASSERT_TRUE(import(gcg, "12 13\r\n\r\n"));
     EXPECT_EQ(gcg.MXITER, 12);
     EXPECT_EQ(gcg.ITER1, 13);

@@ -92,6 +92,17 @@ const RefusalCase kRefusals[] = {
      "the file \"p7.lkt\" listed for the file type LKT is not found"},
     {"SolverWithoutOuterIterations", "p7.gcg", replaceLine(1, "         0       200         3         0"), 1,
      "MXITER is 0; the engine stops: \"OUTER ITERATION NUMBER MUST BE > 0.\""},
+    // Values the engine stops on as it reads them.
+    {"SolverWithoutPreconditioner", "p7.gcg", replaceLine(1, "         1       200         0         0"), 1,
+     "ISOLVE is 0; the engine stops: \"INVALID PRECONDITIONING TYPE.\""},
+    {"SolverOfAnUnknownPreconditioner", "p7.gcg", replaceLine(1, "         1       200         4         0"), 1,
+     "ISOLVE is 4; the engine stops: \"INVALID PRECONDITIONING TYPE.\""},
+    {"UnknownAdvectionScheme", "p7.adv", replaceLine(1, "         4        1."), 1,
+     "MIXELM is 4; the engine takes -1 to 3 only"},
+    {"AdvectionWithoutCourantNumber", "p7.adv", replaceLine(1, "        -1        0."), 1,
+     "PERCEL is 0; the engine requires a Courant number above 1e-5"},
+    {"ParticleTrackingWithoutParticles", "p7.adv", replaceLine(1, "         1        1.         0"), 1,
+     "MXPART is 0; the engine requires at least one particle for MOC and HMOC"},
 };
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, TransportImportRefusal, ::testing::ValuesIn(kRefusals),
