@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Base64ValueBytes.h"
 #include "common/XDataStream.h"
 
 #include <QByteArray>
@@ -10,10 +11,7 @@ namespace testsupport {
 template <typename T>
 QByteArray bytesOf(const T& value)
 {
-    QByteArray bytes;
-    XDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
+    return base64bytes::streamBytes(value);
 }
 
 // A value read back from its stored form; the stream's status in *status when asked.
