@@ -7,7 +7,6 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
-#include "common/XDataStream.h"
 #include "model/ZModflowData.h"
 
 #include <QSet>
@@ -17,7 +16,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <vector>
 
