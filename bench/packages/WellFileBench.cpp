@@ -1,8 +1,9 @@
 // "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with the default
 // concentration slots, as new wells have them) against a bare loop that prints the same lines with
 // "%.15G" from wells in memory; and the loading of the periods through the package against bare
-// sqlite3, zlib and a pointer walk that decode the same stored chunks. Each pair is measured in
-// the same iterations (support/PairedTiming.h).
+// sqlite3, zlib and a pointer walk that decode the same stored chunks; and one period of 10^4,
+// 10^5 and 10^6 wells loaded the same two ways, with the memory the load takes. Each pair is
+// measured in the same iterations (support/PairedTiming.h).
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
@@ -13,8 +14,13 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,7 +116,9 @@ bool decodeBareChunk(const unsigned char* p, size_t size, const std::vector<unsi
     if (!walk.has(4))
         return false;
     const quint32 count = walk.u32();
-    wells.reserve(wells.size() + count);
+    // Room for the chunk, growing geometrically over a period's chunks.
+    if (wells.capacity() < wells.size() + count)
+        wells.reserve(std::max(wells.size() + count, 2 * wells.capacity()));
     for (quint32 i = 0; i < count; ++i) {
         BareWell w{};
         if (!walk.has(8))
@@ -138,12 +146,13 @@ bool decodeBareChunk(const unsigned char* p, size_t size, const std::vector<unsi
     return true;
 }
 
-// Every period's chunk rows selected with sqlite3, inflated with zlib's uncompress and walked.
+// A period's chunk rows selected with sqlite3, inflated with zlib's uncompress and walked.
 struct BarePeriodLoad
 {
-    explicit BarePeriodLoad(WellModel& m) : model(m), none(BareModelData::defaultConcentrationBlock())
+    BarePeriodLoad(const BenchProject& project, const ZModflowWELPackage& package)
+        : wel(package), none(BareModelData::defaultConcentrationBlock())
     {
-        sqlite3_open_v2(m.project.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(project.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_prepare_v2(db,
                            "SELECT Data FROM ModelData WHERE ModelID = ? AND Name = ? AND Period = ? AND Layer = -1 "
                            "AND Species = -1",
@@ -155,41 +164,49 @@ struct BarePeriodLoad
         sqlite3_close(db);
     }
 
-    bool operator()()
+    // Every one of the period's wells into wells; storedBytes grows by the rows read.
+    bool load(int period, std::vector<BareWell>& wells)
+    {
+        bool complete = true;
+        for (int chunk = 0;; ++chunk) {
+            const QByteArray name = wel.cellsChunkName(chunk).toUpper().toUtf8();
+            sqlite3_bind_text(select, 1, "bench", -1, SQLITE_STATIC);
+            sqlite3_bind_text(select, 2, name.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(select, 3, period);
+            const bool row = sqlite3_step(select) == SQLITE_ROW;
+            if (row) {
+                const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(select, 0));
+                const int length = sqlite3_column_bytes(select, 0);
+                storedBytes += length;
+                uLongf size = length > 4 ? uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3] : 0;
+                bytes.resize(size);
+                complete = complete && length > 4 && uncompress(bytes.data(), &size, blob + 4, uLong(length - 4)) == Z_OK
+                           && decodeBareChunk(bytes.data(), size, none, wells);
+            }
+            sqlite3_reset(select);
+            if (!row)
+                break;
+        }
+        benchmark::DoNotOptimize(wells.data());
+        return complete;
+    }
+
+    // The first `periods` periods, each of `wellsEach` wells.
+    bool operator()(int periods, int wellsEach)
     {
         bool complete = true;
         storedBytes = 0;
-        for (int p = 0; p < kPeriods; ++p) {
+        for (int p = 0; p < periods; ++p) {
             std::vector<BareWell> wells;
-            for (int chunk = 0;; ++chunk) {
-                const QByteArray name = model.wel->cellsChunkName(chunk).toUpper().toUtf8();
-                sqlite3_bind_text(select, 1, "bench", -1, SQLITE_STATIC);
-                sqlite3_bind_text(select, 2, name.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_int(select, 3, p);
-                const bool row = sqlite3_step(select) == SQLITE_ROW;
-                if (row) {
-                    const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(select, 0));
-                    const int length = sqlite3_column_bytes(select, 0);
-                    storedBytes += length;
-                    uLongf size = length > 4 ? uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3] : 0;
-                    bytes.resize(size);
-                    complete = complete && length > 4 && uncompress(bytes.data(), &size, blob + 4, uLong(length - 4)) == Z_OK
-                               && decodeBareChunk(bytes.data(), size, none, wells);
-                }
-                sqlite3_reset(select);
-                if (!row)
-                    break;
-            }
-            complete = complete && int(wells.size()) == kWells;
-            benchmark::DoNotOptimize(wells.data());
+            complete = load(p, wells) && int(wells.size()) == wellsEach && complete;
         }
         return complete;
     }
 
-    WellModel& model;
+    const ZModflowWELPackage& wel;
     std::vector<unsigned char> none;
     std::vector<unsigned char> bytes;
-    qint64 storedBytes = 0;  // the compressed rows of every period read by the last load
+    qint64 storedBytes = 0;  // the compressed rows read since the last reset
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
 };
@@ -218,7 +235,7 @@ bool bareWellFile(const WellModel& m, const QByteArray& path)
 void WellPeriodsLoadAgainstBareInflate(benchmark::State& state)
 {
     WellModel& m = wellModel();
-    BarePeriodLoad bare(m);
+    BarePeriodLoad bare(m.project, *m.wel);
     bool complete = true;
     paired_timing::run(
         state,
@@ -228,12 +245,106 @@ void WellPeriodsLoadAgainstBareInflate(benchmark::State& state)
                 complete = m.wel->LoadCells(p, found).size() == kWells && complete;
             }
         },
-        [&] { complete = bare() && complete; });
+        [&] { complete = bare(kPeriods, kWells) && complete; });
     state.counters["stored_MB"] = double(bare.storedBytes) / 1e6;
     if (!complete)
         state.SkipWithError("a period did not load whole");
 }
 BENCHMARK(WellPeriodsLoadAgainstBareInflate)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One period each of 10^4, 10^5 and 10^6 wells (periods 0, 1 and 2), as in WellModel.
+constexpr int kLoadSizes[] = {10000, 100000, 1000000};
+
+struct WellSizesModel : BenchModflowModel
+{
+    WellSizesModel() : BenchModflowModel(kColumns, kLoadSizes[2] / kColumns, 1, 3)
+    {
+        wel = new ZModflowWELPackage(&model);  // owned by the model
+        for (int p = 0; p < 3; ++p) {
+            QVector<ZModflowWell> wells;
+            wells.reserve(kLoadSizes[p]);
+            for (int i = 0; i < kLoadSizes[p]; ++i) {
+                ZModflowWell well(0, i / kColumns, i % kColumns, -0.5 * (i % 97 + 1), 1000.0 + i % 7);
+                well.cellindex2D = well.cellindex3D = i;
+                wells << well;
+            }
+            wel->SaveCells(p, wells, true);
+        }
+    }
+
+    ZModflowWELPackage* wel = nullptr;
+};
+
+// The heap the program holds (small blocks and mapped ones), in bytes.
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+// A line of /proc/self/status such as "VmRSS:", in bytes; 0 without it.
+double statusBytes(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, key.size(), key) == 0)
+            return 1024.0 * std::stod(line.substr(key.size()));
+    }
+    return 0.0;
+}
+
+// Makes the resident peak the present size (Linux 4.0 on); false where the kernel does not.
+bool resetResidentPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return bool(clear);
+}
+
+// One period of state.range(0) wells loaded through the package against the bare load of the
+// same chunks, in ns a record; and of one more load through the package the heap its list holds
+// and the resident memory it took at its peak, beside the records' own size (records_MB).
+void WellPeriodLoadSizesAgainstBareInflate(benchmark::State& state)
+{
+    WellSizesModel& m = keptFixture<WellSizesModel>();
+    const int wells = int(state.range(0));
+    const int period = int(std::find(std::begin(kLoadSizes), std::end(kLoadSizes), wells) - std::begin(kLoadSizes));
+    BarePeriodLoad bare(m.project, *m.wel);
+    bool complete = true;
+    paired_timing::run(
+        state,
+        [&] {
+            bool found = false;
+            complete = m.wel->LoadCells(period, found).size() == wells && complete;
+        },
+        [&] {
+            std::vector<BareWell> loaded;
+            complete = bare.load(period, loaded) && int(loaded.size()) == wells && complete;
+        });
+    for (const char* side : {"program", "bare"})
+        state.counters[std::string(side) + "_ns_per_record"] =
+            state.counters[std::string(side) + "_cpu_ms"].value * 1e6 / wells;
+
+    malloc_trim(0);
+    const double residentBefore = statusBytes("VmRSS:");
+    const bool peakKnown = resetResidentPeak();
+    const double heapBefore = heapInUse();
+    {
+        bool found = false;
+        const QVector<ZModflowWell> cells = m.wel->LoadCells(period, found);
+        state.counters["held_MB"] = (heapInUse() - heapBefore) / 1e6;
+        complete = cells.size() == wells && complete;
+    }
+    if (peakKnown)
+        state.counters["peak_MB"] = (statusBytes("VmHWM:") - residentBefore) / 1e6;
+    state.counters["records_MB"] = double(wells) * sizeof(ZModflowWell) / 1e6;
+    if (!complete)
+        state.SkipWithError("the period did not load whole");
+}
+BENCHMARK(WellPeriodLoadSizesAgainstBareInflate)->Arg(kLoadSizes[0])->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(WellPeriodLoadSizesAgainstBareInflate)->Arg(kLoadSizes[1])->Unit(benchmark::kMillisecond)->Iterations(8);
+BENCHMARK(WellPeriodLoadSizesAgainstBareInflate)->Arg(kLoadSizes[2])->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void WellFileAgainstBareLoop(benchmark::State& state)
 {

@@ -7,7 +7,6 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
-#include "common/XDataStream.h"
 #include "model/ZModflowData.h"
 
 #include <QSet>
@@ -17,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -180,22 +180,103 @@ bool writeByteArrayGlobal(const QString& modelId, const QString& table, const QS
     return writeByteArray(modelId, table, name, -1, -1, -1, data);
 }
 
-// A list in stream form (the count, then the values) and back; the stored row of one.
+// A list in its stored form, the data stream's: a big-endian 32-bit count, then every value's
+// bytes big-endian. Made and read a block at a time: a stream call per value costs some thirty
+// times the byte swap.
 template <class T>
-QByteArray encodeList(const QList<T>& values)
+struct StoredWord;  // the unsigned integer of a value's bytes
+template <>
+struct StoredWord<double> { using Type = quint64; };
+template <>
+struct StoredWord<int> { using Type = quint32; };
+
+// Whether a QList keeps its values side by side: one no larger than a pointer and movable is
+// stored directly in the list's slots, which are pointer-sized (ints are not: each takes a slot).
+template <class T>
+constexpr bool storedSideBySide = sizeof(T) == sizeof(void*) && !QTypeInfo<T>::isStatic;
+
+// The count's bytes and room for the values'.
+template <class T>
+QByteArray storedListOfSize(int count)
 {
+    const qint64 size = 4 + qint64(sizeof(T)) * std::max(count, 0);
+    if (size > std::numeric_limits<int>::max())
+        qBadAlloc();  // more than a byte array holds, which the stream met as it grew the array
     QByteArray bytes;
-    XDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << values;
+    bytes.resize(int(size));
+    qToBigEndian<quint32>(quint32(std::max(count, 0)), bytes.data());
     return bytes;
 }
 
 template <class T>
+QByteArray encodeBlock(const T* values, int count)
+{
+    QByteArray bytes = storedListOfSize<T>(count);
+    if (count > 0)
+        qToBigEndian<typename StoredWord<T>::Type>(values, count, bytes.data() + 4);
+    return bytes;
+}
+
+template <class T>
+QByteArray encodeList(const QList<T>& values)
+{
+    if constexpr (storedSideBySide<T>) {
+        return encodeBlock(values.isEmpty() ? nullptr : &values.first(), values.size());
+    } else {
+        using Word = typename StoredWord<T>::Type;
+        QByteArray bytes = storedListOfSize<T>(values.size());
+        char* out = bytes.data() + 4;
+        for (const T& value : values) {
+            Word word;
+            std::memcpy(&word, &value, sizeof word);
+            qToBigEndian<Word>(word, out);
+            out += sizeof(Word);
+        }
+        return bytes;
+    }
+}
+
+// A list of count default values. QList has no sized construction, and appending the values
+// one call at a time costs more than decoding them: the list is doubled onto itself instead (its
+// slots copied as one block) and a value added for each set bit of the count, highest first.
+template <class T>
+QList<T> listOfSize(int count)
+{
+    QList<T> list;
+    if (count <= 0)
+        return list;
+    list.reserve(count);
+    for (int bit = 30; bit >= 0; --bit) {
+        list += list;
+        if (count >> bit & 1)
+            list.append(T());
+    }
+    return list;
+}
+
+// A list whose bytes end before its last value reads as an empty list; bytes after it are left.
+template <class T>
 QList<T> decodeList(const QByteArray& bytes)
 {
-    XDataStream stream(bytes);
-    QList<T> values;
-    stream >> values;
+    using Word = typename StoredWord<T>::Type;
+    if (bytes.size() < 4)
+        return {};
+    const char* in = bytes.constData();
+    const quint32 count = qFromBigEndian<quint32>(in);
+    if (qint64(count) * qint64(sizeof(Word)) > bytes.size() - 4)
+        return {};
+    in += 4;
+    QList<T> values = listOfSize<T>(int(count));
+    if constexpr (storedSideBySide<T>) {
+        if (count > 0)
+            qFromBigEndian<Word>(in, count, &values.first());
+    } else {
+        for (T& value : values) {
+            const Word word = qFromBigEndian<Word>(in);
+            std::memcpy(&value, &word, sizeof value);
+            in += sizeof(Word);
+        }
+    }
     return values;
 }
 
@@ -269,11 +350,7 @@ bool writeConstantList(const QString& modelId, const QString& table, const QStri
 bool writeDoubleArray(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, int count, const double* values)
 {
-    QList<double> list;
-    list.reserve(qMax(count, 0));
-    for (int i = 0; i < count; ++i)
-        list.append(values[i]);
-    return writeDoubleList(modelId, table, name, layer, period, species, list);
+    return writeByteArray(modelId, table, name, layer, period, species, encodeBlock(values, count));
 }
 
 double readDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,

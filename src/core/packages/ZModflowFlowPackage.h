@@ -251,13 +251,20 @@ bool ZModflowFlowPackage::readCells(int period, List& cells,
     // chunk that does not decode leaves nothing of itself.
     // Every record starts as a copy of one default record (fields older data lack keep their
     // defaults) rather than from a temporary built and destroyed per record.
+    // Room is made for the stored total at once (see below): a reserve of each chunk's own count
+    // would copy every record before it. A chunk past the room grows it geometrically.
     const typename List::value_type fresh;
-    auto decode = [&cells, &fresh, &finish](XDataStream& stream) {
+    int room = 0;
+    auto decode = [&cells, &fresh, &finish, &room](XDataStream& stream) {
         const int before = cells.size();
         quint32 count = 0;
         if (!stream.readElementCount(count))
             return false;
-        cells.reserve(before + int(count));
+        if (before + qint64(count) > room) {
+            room = int(std::min<qint64>(std::max<qint64>(before + qint64(count), 2 * qint64(room)),
+                                        std::numeric_limits<int>::max()));
+            cells.reserve(room);
+        }
         for (quint32 i = 0; i < count; ++i) {
             cells.append(fresh);
             auto& cell = cells.last();
@@ -275,7 +282,11 @@ bool ZModflowFlowPackage::readCells(int period, List& cells,
         return !fromXml || readCellsXml(period, count, cells, fromXml, finish);
     if (qFuzzyCompare(CellDataVersion, 2.0))
         return decodeCellsRow(period, cellsSingleRowName(), decode);
+    // The stored total, though no more than the chunk rows can hold: a damaged header cannot
+    // claim the memory.
     const int chunks = countCellChunks(period);
+    room = int(std::min<qint64>(std::max(count, 0), qint64(chunks) * kCellsPerChunk));
+    cells.reserve(room);
     for (int chunk = 0; chunk < chunks; ++chunk) {
         if (!decodeCellsRow(period, cellsChunkName(chunk), decode))
             return false;

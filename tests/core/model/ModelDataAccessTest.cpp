@@ -5,10 +5,17 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 
+#include "common/XDataStream.h"
+
 #include "support/PestParameters.h"
 #include <gtest/gtest.h>
 
+#include <QDataStream>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -113,6 +120,148 @@ TEST_F(ModelDataAccess, ListsOfEveryKindRoundTrip)
     QList<double> global;
     ASSERT_TRUE(ModelDataStore::readDoubleListGlobal("m1", kTable, "Global", global));
     EXPECT_EQ(global, QList<double>{9});
+}
+
+namespace {
+
+// A list as Qt's own data stream of the stored format writes it, as older versions stored every list.
+template <class T>
+QByteArray dataStreamBytes(const QList<T>& values)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(XDataStream::FormatVersion);
+    stream.setByteOrder(QDataStream::BigEndian);
+    stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    stream << values;
+    return bytes;
+}
+
+// A list read value by value through the checked stream, as older versions read every list.
+template <class T>
+QList<T> dataStreamValues(const QByteArray& bytes)
+{
+    XDataStream stream(bytes);
+    QList<T> values;
+    stream >> values;
+    return values;
+}
+
+// The values' bit patterns, so that NaNs and the zeros' signs compare too.
+template <class T>
+std::vector<quint64> bitsOf(const QList<T>& values)
+{
+    std::vector<quint64> bits;
+    for (const T& v : values) {
+        quint64 word = 0;
+        std::memcpy(&word, &v, sizeof v);
+        bits.push_back(word);
+    }
+    return bits;
+}
+
+double fromBits(quint64 bits)
+{
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+// Words whose every byte varies (a fixed linear congruential sequence).
+std::vector<quint64> mixedWords(int count)
+{
+    std::vector<quint64> words;
+    quint64 x = 0x9e3779b97f4a7c15ull;
+    for (int i = 0; i < count; ++i) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        words.push_back(x);
+    }
+    return words;
+}
+
+QList<double> mixedDoubles(int count)
+{
+    QList<double> values;
+    for (quint64 word : mixedWords(count))
+        values << fromBits(word);
+    return values;
+}
+
+QList<int> mixedIntegers(int count)
+{
+    QList<int> values;
+    for (quint64 word : mixedWords(count))
+        values << int(quint32(word >> 17));
+    return values;
+}
+
+}  // namespace
+
+TEST(StoredListForm, ListsAreStoredAsTheDataStreamStoresThemAndReadBackBitForBit)
+{
+    using limits = std::numeric_limits<double>;
+    const QList<QList<double>> doubleCases = {
+        {},
+        {limits::quiet_NaN()},
+        {fromBits(0x7ff0000000000001ull), fromBits(0xfff8000000000123ull)},  // signalling, negative with payload
+        {limits::infinity(), -limits::infinity()},
+        {limits::denorm_min(), -limits::denorm_min(), fromBits(0x000fffffffffffffull)},
+        {-0.0, 0.0},
+        {limits::max(), limits::lowest(), limits::min(), limits::epsilon(), 1e300, -1e-300, -999999999.0},
+        mixedDoubles(3),
+        mixedDoubles(7),
+        mixedDoubles(1001),
+    };
+    for (const QList<double>& values : doubleCases) {
+        SCOPED_TRACE(values.size());
+        const QByteArray bytes = ModelDataStore::encodeDoubleList(values);
+        EXPECT_EQ(bytes, dataStreamBytes(values));
+        EXPECT_EQ(bitsOf(ModelDataStore::decodeDoubleList(bytes)), bitsOf(values));
+        EXPECT_EQ(bitsOf(dataStreamValues<double>(bytes)), bitsOf(values));
+    }
+
+    const QList<QList<int>> integerCases = {
+        {},
+        {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 0, 1},
+        mixedIntegers(5),
+        mixedIntegers(1001),
+    };
+    for (const QList<int>& values : integerCases) {
+        SCOPED_TRACE(values.size());
+        const QByteArray bytes = ModelDataStore::encodeIntegerList(values);
+        EXPECT_EQ(bytes, dataStreamBytes(values));
+        EXPECT_EQ(ModelDataStore::decodeIntegerList(bytes), values);
+        EXPECT_EQ(dataStreamValues<int>(bytes), values);
+    }
+}
+
+TEST(StoredListForm, DamagedListsReadAsTheDataStreamReadsThem)
+{
+    const QByteArray doubles = ModelDataStore::encodeDoubleList({1.5, -2.0, 3.25});
+    const QByteArray integers = ModelDataStore::encodeIntegerList({4, -5, 6});
+    QByteArray overclaimed = doubles;
+    overclaimed[0] = 0x7f;  // billions of values claimed
+    QByteArray underclaimed = doubles;
+    underclaimed[3] = 2;  // the last value is left over
+    const QList<QByteArray> damaged = {
+        {},
+        doubles.left(3),           // not even a count
+        doubles.left(4),           // a count without its values
+        doubles.chopped(1),        // the last value cut short
+        doubles.chopped(8),        // the last value missing
+        overclaimed,
+        underclaimed,
+        doubles + QByteArray(5, 'x'),  // bytes after the list
+        integers.chopped(2),
+        integers + QByteArray(3, 'y'),
+    };
+    for (const QByteArray& bytes : damaged) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        EXPECT_EQ(bitsOf(ModelDataStore::decodeDoubleList(bytes)), bitsOf(dataStreamValues<double>(bytes)));
+        EXPECT_EQ(ModelDataStore::decodeIntegerList(bytes), dataStreamValues<int>(bytes));
+    }
+    EXPECT_EQ(ModelDataStore::decodeDoubleList(underclaimed), (QList<double>{1.5, -2.0}));
+    EXPECT_TRUE(ModelDataStore::decodeDoubleList(doubles.chopped(1)).isEmpty());
 }
 
 TEST_F(ModelDataAccess, SectionsReadDefaultsForMissingLayersAndWriteListedLayersOnce)
