@@ -232,16 +232,49 @@ struct RoundTrip {
 OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& theirListing, const QDateTime& since)
 {
     OutputComparison result;
-    const QStringList theirs = runoutputs::writtenSince(trip.original, since).filter(
+    QStringList theirs = runoutputs::writtenSince(trip.original, since).filter(
         QRegularExpression("^(?!roundtrip\\.hds$)(?!" + QRegularExpression::escape(theirListing) + "$)"));
     const QStringList ours =
         runoutputs::writtenSince(trip.written, since).filter(QRegularExpression("^(?!roundtrip\\.hds$)(?!modflow\\.list$)"));
-    const QVector<runoutputs::OutputPair> pairs = runoutputs::pairOutputs(
-        trip.original, trip.nameFile, theirs, trip.written, trip.written + "/modflow.nam", ours, result.theirsOnly);
-    for (const runoutputs::OutputPair& pair : pairs) {
+    // A unit their name file does not name is written as Fortran records (fort.30): compared
+    // without the record lengths, which the program's named budget file does not have.
+    QMap<QString, QString> shownAs;
+    for (QString& file : theirs) {
+        const QByteArray bytes = readWholeFile(trip.original + "/" + file);
+        const QByteArray records = runoutputs::withoutRecordMarkers(bytes);
+        if (records == bytes)
+            continue;
+        const QString unwrapped = file + ".records";
+        writeWholeFile(trip.original + "/" + unwrapped, records);
+        shownAs.insert(unwrapped, file + " (without its record lengths)");
+        file = unwrapped;
+    }
+    QStringList unpaired;
+    QVector<runoutputs::OutputPair> pairs = runoutputs::pairOutputs(
+        trip.original, trip.nameFile, theirs, trip.written, trip.written + "/modflow.nam", ours, unpaired);
+    // A budget file their packages save fewer flows into (BCF's IBCFCB 0 while FHB saves): the
+    // program's output control has one budget switch and every package of ours saves into its
+    // budget file, so their records are compared with ours of the same step and label.
+    for (const QString& file : qAsConst(unpaired)) {
+        const QByteArray fewer = readWholeFile(trip.original + "/" + file);
+        const auto every = std::find_if(ours.cbegin(), ours.cend(), [&](const QString& candidate) {
+            return !runoutputs::budgetRecordsOf(fewer, readWholeFile(trip.written + "/" + candidate)).isEmpty();
+        });
+        if (every == ours.cend()) {
+            result.theirsOnly << shownAs.value(file, file);
+            continue;
+        }
+        const QString subset = file + ".their-records";
+        writeWholeFile(trip.written + "/" + subset,
+                       runoutputs::budgetRecordsOf(fewer, readWholeFile(trip.written + "/" + *every)));
+        pairs.append({file, subset});
+        shownAs.insert(file, file + " (saved by fewer packages: the records of theirs in " + *every + ")");
+    }
+    for (const runoutputs::OutputPair& pair : qAsConst(pairs)) {
         const QString difference =
             runoutputs::compareOutputs(trip.original + "/" + pair.theirs, trip.written + "/" + pair.ours);
-        const QString named = pair.theirs == pair.ours ? pair.theirs : pair.theirs + "/" + pair.ours;
+        const QString named = shownAs.contains(pair.theirs) ? shownAs.value(pair.theirs) + (pair.ours.endsWith(".their-records") ? "" : "/" + pair.ours)
+                              : pair.theirs == pair.ours ? pair.theirs : pair.theirs + "/" + pair.ours;
         result.compared << named;
         if (!difference.isEmpty()) {
             result.differing << named;
@@ -249,6 +282,18 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
         }
     }
     return result;
+}
+
+// Removes the files of their name file's binary outputs from the scratch copy: the engine opens
+// one without REPLACE as it is and writes over its start, so a fixture's longer file (Pr1b's,
+// saved compact) would keep its tail.
+void removeBinaryOutputs(const QString& original, const QString& nameFile)
+{
+    for (const QString& line : nameFileLines(nameFile)) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)")
+            QFile::remove(original + "/" + fields[2]);
+    }
 }
 
 class RoundTripTableTest : public ::testing::Test, protected ModelTestProject
@@ -328,6 +373,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         QList<int> steps;
         for (const StressPeriod& period : model->discretization->periods)
             steps << period.nTimeSteps;
+        removeBinaryOutputs(trip.original, trip.nameFile);
         useTestOutputControl(trip.original, trip.nameFile, steps);
         useTestOutputControl(trip.written, trip.written + "/modflow.nam", steps);
         compared.append(trip);
