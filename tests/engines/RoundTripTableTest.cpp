@@ -470,6 +470,27 @@ TEST_F(RoundTripTableTest, TestOutputControlAndOriginalFilesTakeFreeUnits)
     EXPECT_TRUE(oc.contains("PERIOD 1 STEP 2\r\n") && oc.contains("PERIOD 2 STEP 1\r\n")) << oc.toStdString();
 }
 
+// Engine-free: a budget file of Fortran records loses its record lengths, and a budget file
+// saved by fewer packages is held against the records of the same step and label of ours; one
+// that ours lacks gives none.
+TEST_F(RoundTripTableTest, BudgetFilesOfOtherLayoutsAreComparedRecordByRecord)
+{
+    const auto word = [](qint32 value) { return QByteArray(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto real = [](float value) { return QByteArray(reinterpret_cast<const char*>(&value), sizeof value); };
+    // A full-array record of a 2 x 1 grid of one layer.
+    const auto record = [&](int period, const char* label, float value) {
+        return word(1) + word(period) + QByteArray(label).leftJustified(16, ' ') + word(2) + word(1) + word(1) +
+               real(value) + real(value);
+    };
+    const QByteArray storage = record(1, "STORAGE", 1), wells = record(1, "WELLS", 2), later = record(2, "WELLS", 3);
+    const auto sequential = [&](const QByteArray& r) { return word(36) + r.left(36) + word(36) + word(8) + r.mid(36) + word(8); };
+    EXPECT_EQ(runoutputs::withoutRecordMarkers(sequential(wells) + sequential(later)), wells + later);
+    EXPECT_EQ(runoutputs::withoutRecordMarkers(wells), wells) << "no record lengths";
+    EXPECT_EQ(runoutputs::budgetRecordsOf(wells + later, storage + wells + record(2, "STORAGE", 4) + later), wells + later);
+    EXPECT_TRUE(runoutputs::budgetRecordsOf(wells + later, storage + wells).isEmpty()) << "ours lacks period 2";
+    EXPECT_TRUE(runoutputs::budgetRecordsOf(wells.left(40), storage + wells).isEmpty()) << "not a budget file";
+}
+
 // Engine-free: every fixture model that imports whole (no package passed over), written by the
 // program, imported again from what it wrote and written again, gives the same files, byte for
 // byte. A difference names the model, the file and its first differing line.
