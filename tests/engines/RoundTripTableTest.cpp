@@ -273,8 +273,9 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
     for (const runoutputs::OutputPair& pair : qAsConst(pairs)) {
         const QString difference =
             runoutputs::compareOutputs(trip.original + "/" + pair.theirs, trip.written + "/" + pair.ours);
-        const QString named = shownAs.contains(pair.theirs) ? shownAs.value(pair.theirs) + (pair.ours.endsWith(".their-records") ? "" : "/" + pair.ours)
-                              : pair.theirs == pair.ours ? pair.theirs : pair.theirs + "/" + pair.ours;
+        const QString theirName = shownAs.value(pair.theirs, pair.theirs);
+        const bool oursNamed = pair.theirs != pair.ours && !pair.ours.endsWith(".their-records");
+        const QString named = oursNamed ? theirName + "/" + pair.ours : theirName;
         result.compared << named;
         if (!difference.isEmpty()) {
             result.differing << named;
