@@ -232,16 +232,50 @@ struct RoundTrip {
 OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& theirListing, const QDateTime& since)
 {
     OutputComparison result;
-    const QStringList theirs = runoutputs::writtenSince(trip.original, since).filter(
+    QStringList theirs = runoutputs::writtenSince(trip.original, since).filter(
         QRegularExpression("^(?!roundtrip\\.hds$)(?!" + QRegularExpression::escape(theirListing) + "$)"));
     const QStringList ours =
         runoutputs::writtenSince(trip.written, since).filter(QRegularExpression("^(?!roundtrip\\.hds$)(?!modflow\\.list$)"));
-    const QVector<runoutputs::OutputPair> pairs = runoutputs::pairOutputs(
-        trip.original, trip.nameFile, theirs, trip.written, trip.written + "/modflow.nam", ours, result.theirsOnly);
-    for (const runoutputs::OutputPair& pair : pairs) {
+    // A unit their name file does not name is written as Fortran records (fort.30): compared
+    // without the record lengths, which the program's named budget file does not have.
+    QMap<QString, QString> shownAs;
+    for (QString& file : theirs) {
+        const QByteArray bytes = readWholeFile(trip.original + "/" + file);
+        const QByteArray records = runoutputs::withoutRecordMarkers(bytes);
+        if (records == bytes)
+            continue;
+        const QString unwrapped = file + ".records";
+        writeWholeFile(trip.original + "/" + unwrapped, records);
+        shownAs.insert(unwrapped, file + " (without its record lengths)");
+        file = unwrapped;
+    }
+    QStringList unpaired;
+    QVector<runoutputs::OutputPair> pairs = runoutputs::pairOutputs(
+        trip.original, trip.nameFile, theirs, trip.written, trip.written + "/modflow.nam", ours, unpaired);
+    // A budget file their packages save fewer flows into (BCF's IBCFCB 0 while FHB saves): the
+    // program's output control has one budget switch and every package of ours saves into its
+    // budget file, so their records are compared with ours of the same step and label.
+    for (const QString& file : qAsConst(unpaired)) {
+        const QByteArray fewer = readWholeFile(trip.original + "/" + file);
+        const auto every = std::find_if(ours.cbegin(), ours.cend(), [&](const QString& candidate) {
+            return !runoutputs::budgetRecordsOf(fewer, readWholeFile(trip.written + "/" + candidate)).isEmpty();
+        });
+        if (every == ours.cend()) {
+            result.theirsOnly << shownAs.value(file, file);
+            continue;
+        }
+        const QString subset = file + ".their-records";
+        writeWholeFile(trip.written + "/" + subset,
+                       runoutputs::budgetRecordsOf(fewer, readWholeFile(trip.written + "/" + *every)));
+        pairs.append({file, subset});
+        shownAs.insert(file, file + " (saved by fewer packages: the records of theirs in " + *every + ")");
+    }
+    for (const runoutputs::OutputPair& pair : qAsConst(pairs)) {
         const QString difference =
             runoutputs::compareOutputs(trip.original + "/" + pair.theirs, trip.written + "/" + pair.ours);
-        const QString named = pair.theirs == pair.ours ? pair.theirs : pair.theirs + "/" + pair.ours;
+        const QString theirName = shownAs.value(pair.theirs, pair.theirs);
+        const bool oursNamed = pair.theirs != pair.ours && !pair.ours.endsWith(".their-records");
+        const QString named = oursNamed ? theirName + "/" + pair.ours : theirName;
         result.compared << named;
         if (!difference.isEmpty()) {
             result.differing << named;
@@ -249,6 +283,18 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
         }
     }
     return result;
+}
+
+// Removes the files of their name file's binary outputs from the scratch copy: the engine opens
+// one without REPLACE as it is and writes over its start, so a fixture's longer file (Pr1b's,
+// saved compact) would keep its tail.
+void removeBinaryOutputs(const QString& original, const QString& nameFile)
+{
+    for (const QString& line : nameFileLines(nameFile)) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() >= 3 && fields[0].toUpper() == "DATA(BINARY)")
+            QFile::remove(original + "/" + fields[2]);
+    }
 }
 
 class RoundTripTableTest : public ::testing::Test, protected ModelTestProject
@@ -328,6 +374,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         QList<int> steps;
         for (const StressPeriod& period : model->discretization->periods)
             steps << period.nTimeSteps;
+        removeBinaryOutputs(trip.original, trip.nameFile);
         useTestOutputControl(trip.original, trip.nameFile, steps);
         useTestOutputControl(trip.written, trip.written + "/modflow.nam", steps);
         compared.append(trip);
@@ -422,6 +469,27 @@ TEST_F(RoundTripTableTest, TestOutputControlAndOriginalFilesTakeFreeUnits)
     EXPECT_TRUE(oc.startsWith("HEAD SAVE UNIT 883\r\n")) << oc.toStdString();
     EXPECT_EQ(oc.count("SAVE HEAD"), 3);
     EXPECT_TRUE(oc.contains("PERIOD 1 STEP 2\r\n") && oc.contains("PERIOD 2 STEP 1\r\n")) << oc.toStdString();
+}
+
+// Engine-free: a budget file of Fortran records loses its record lengths, and a budget file
+// saved by fewer packages is held against the records of the same step and label of ours; one
+// that ours lacks gives none.
+TEST_F(RoundTripTableTest, BudgetFilesOfOtherLayoutsAreComparedRecordByRecord)
+{
+    const auto word = [](qint32 value) { return QByteArray(reinterpret_cast<const char*>(&value), sizeof value); };
+    const auto real = [](float value) { return QByteArray(reinterpret_cast<const char*>(&value), sizeof value); };
+    // A full-array record of a 2 x 1 grid of one layer.
+    const auto record = [&](int period, const char* label, float value) {
+        return word(1) + word(period) + QByteArray(label).leftJustified(16, ' ') + word(2) + word(1) + word(1) +
+               real(value) + real(value);
+    };
+    const QByteArray storage = record(1, "STORAGE", 1), wells = record(1, "WELLS", 2), later = record(2, "WELLS", 3);
+    const auto sequential = [&](const QByteArray& r) { return word(36) + r.left(36) + word(36) + word(8) + r.mid(36) + word(8); };
+    EXPECT_EQ(runoutputs::withoutRecordMarkers(sequential(wells) + sequential(later)), wells + later);
+    EXPECT_EQ(runoutputs::withoutRecordMarkers(wells), wells) << "no record lengths";
+    EXPECT_EQ(runoutputs::budgetRecordsOf(wells + later, storage + wells + record(2, "STORAGE", 4) + later), wells + later);
+    EXPECT_TRUE(runoutputs::budgetRecordsOf(wells + later, storage + wells).isEmpty()) << "ours lacks period 2";
+    EXPECT_TRUE(runoutputs::budgetRecordsOf(wells.left(40), storage + wells).isEmpty()) << "not a budget file";
 }
 
 // Engine-free: every fixture model that imports whole (no package passed over), written by the

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace runoutputs {
 
@@ -102,7 +103,90 @@ QString firstDifference(const QByteArray& first, const QByteArray& second)
     return QStringLiteral("the same lines");
 }
 
+qint32 wordAt(const QByteArray& bytes, qint64 at)
+{
+    qint32 word = 0;
+    std::memcpy(&word, bytes.constData() + at, sizeof word);
+    return word;
+}
+
+// A budget file's records, each under its step, period and label; false when the bytes do not
+// split into records of the engine's layouts (4-byte reals).
+bool splitBudgetRecords(const QByteArray& bytes, QVector<QPair<QByteArray, QByteArray>>& records)
+{
+    constexpr qint64 header = 36, compactHeader = 16;
+    qint64 at = 0;
+    while (at < bytes.size()) {
+        if (at + header > bytes.size())
+            return false;
+        const qint64 cells = qint64(wordAt(bytes, at + 24)) * wordAt(bytes, at + 28);
+        const qint32 layers = wordAt(bytes, at + 32);
+        qint64 end = at + header;
+        if (cells <= 0 || layers == 0)
+            return false;
+        if (layers > 0) {
+            end += cells * layers * 4;
+        } else {
+            if (end + compactHeader > bytes.size())
+                return false;
+            const qint32 type = wordAt(bytes, end);
+            end += compactHeader;
+            qint64 values = 1;
+            if (type == 5 && end + 4 <= bytes.size()) {
+                values = wordAt(bytes, end);
+                end += 4 + (values - 1) * 16;
+            }
+            if ((type == 2 || type == 5) && end + 4 <= bytes.size())
+                end += 4 + qint64(wordAt(bytes, end)) * (4 + 4 * values);
+            else if (type == 3)
+                end += cells * 8;
+            else if (type == 4)
+                end += cells * 4;
+            else if (type == 0 || type == 1)
+                end += cells * -layers * 4;
+            else
+                return false;
+        }
+        if (end > bytes.size())
+            return false;
+        records.append({bytes.mid(at, 24), bytes.mid(at, end - at)});
+        at = end;
+    }
+    return !records.isEmpty();
+}
+
 }  // namespace
+
+QByteArray withoutRecordMarkers(const QByteArray& bytes)
+{
+    QByteArray records;
+    qint64 at = 0;
+    while (at + 8 <= bytes.size()) {
+        const qint32 length = wordAt(bytes, at);
+        if (length <= 0 || at + 8 + length > bytes.size() || wordAt(bytes, at + 4 + length) != length)
+            return bytes;
+        records += bytes.mid(at + 4, length);
+        at += 8 + length;
+    }
+    return at == bytes.size() && at > 0 ? records : bytes;
+}
+
+QByteArray budgetRecordsOf(const QByteArray& fewer, const QByteArray& every)
+{
+    QVector<QPair<QByteArray, QByteArray>> theirs, ours;
+    if (!splitBudgetRecords(fewer, theirs) || !splitBudgetRecords(every, ours))
+        return {};
+    QByteArray kept;
+    int next = 0;
+    for (const auto& record : qAsConst(theirs)) {
+        while (next < ours.size() && ours[next].first != record.first)
+            ++next;
+        if (next == ours.size())
+            return {};
+        kept += ours[next++].second;
+    }
+    return kept;
+}
 
 QStringList writtenSince(const QString& folder, const QDateTime& since)
 {

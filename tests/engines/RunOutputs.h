@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,17 @@ QString compareTextOutputs(const QString& expectedPath, const QString& actualPat
 
 // Either comparison, as the file's bytes say (a NUL byte makes it binary).
 QString compareOutputs(const QString& expectedPath, const QString& actualPath);
+
+// A file of Fortran sequential records (a 4-byte length before and after each record, as the
+// engine writes a unit its name file does not name) as the bytes of its records alone; the
+// bytes unchanged when they are not such records.
+QByteArray withoutRecordMarkers(const QByteArray& bytes);
+
+// The records of a cell-by-cell budget file (full arrays or compact) of the labels the first
+// file holds, taken from the second in its order: what a run that saves every package's flows
+// holds of a run that saves fewer. Empty when either is no budget file or the second lacks one
+// of the first's records.
+QByteArray budgetRecordsOf(const QByteArray& fewer, const QByteArray& every);
 
 // The differences between the files two builds wrote into their folders (their logs aside,
 // which name the folders and the clock): one text per file that only one of them holds or

@@ -124,12 +124,9 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
         ASSERT_TRUE(again);
         EXPECT_TRUE(subDataOf(*again) == data) << "our file reads back to the original's values";
 
-        // Our file saves its results on the units the program's name file declares.
-        QFile nameFile(nameFileIn(ours));
-        ASSERT_TRUE(nameFile.open(QIODevice::Append | QIODevice::Text));
-        nameFile.write("\nDATA(BINARY) 313 modflow.subsidence\nDATA(BINARY) 314 modflow.compaction\n"
-                       "DATA(BINARY) 315 modflow.zdisplacement\n");
-        nameFile.close();
+        // Our file keeps the original's output control: its results go to the units the
+        // original's name file declares (tr2k_s3.sbs on 41), not the fixture's copy of it.
+        QFile::remove(ours + "/tr2k_s3.sbs");
         ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_sub.cbc"));
         oursFolders << ours;
     }
@@ -147,7 +144,7 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
         EXPECT_GE(budgetTerm(budgets, "| IB STORAGE"), 0.0) << "the term is printed";
         EXPECT_GE(budgetTerm(budgets, "| DELAY IB STORAGE"), 0.0) << "the term is printed";
         const QVector<double> expected = recordValues(fixturesDir() + "/mf2005/tr2k_s3/tr2k_s3.sbs", 31, 6);
-        const QVector<double> subsidence = recordValues(oursFolders[i] + "/modflow.subsidence", 31, 6);
+        const QVector<double> subsidence = recordValues(oursFolders[i] + "/tr2k_s3.sbs", 31, 6);
         ASSERT_EQ(expected.size(), 100);
         ASSERT_EQ(subsidence.size(), expected.size());
         EXPECT_NEAR(expected[0], 1.4152379, 1e-6);

@@ -454,6 +454,9 @@ public:
     // One name-file line: the type left-justified in 15 characters, the unit right-justified in
     // unitWidth, a blank and the file name, ending with CR LF.
     static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
+    // The name-file lines of the subsidence package's outputs: the units an imported file saves
+    // into, else the program's units 313 to 315 by its save switches.
+    QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
     bool building = false;  // set while BuildInputFiles writes the package files
     // Start and end of the last MODFLOW run (invalid before the first).
     QDateTime runStartTime;

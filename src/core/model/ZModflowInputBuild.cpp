@@ -96,9 +96,40 @@ ZModflowData::BuildConditions ZModflowData::buildConditions() const
     conditions.lak = isActive(typedPackage(ZModflowData::PackageKind::LAK));
     if (isActive(typedPackage(ZModflowData::PackageKind::SUB))) {
         const ZModflowPackageOutputs* sub = packageOutputs(ZModflowData::PackageKind::SUB);
-        conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement());
+        conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement() ||
+                                       !sub->importedSubsidenceUnits().isEmpty());
     }
     return conditions;
+}
+
+// The subsidence outputs' lines: the units an imported file saves into, each under the
+// program's name of the first output saved there, else the program's own units 313 to 315.
+QString ZModflowData::subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const
+{
+    const QString binary = QStringLiteral("DATA(BINARY)");
+    const QMap<int, int> imported = sub.importedSubsidenceUnits();
+    QString text;
+    if (imported.isEmpty()) {
+        if (sub.saveSubsidence())
+            text += NameFileLine(binary, 313, subsidenceFileName);
+        if (sub.saveCompaction())
+            text += NameFileLine(binary, 314, compactionFileName);
+        if (sub.saveVerticalDisplacement())
+            text += NameFileLine(binary, 315, zDisplacementFileName);
+        return text;
+    }
+    const QString criticalHeads = QStringLiteral("modflow.criticalhead");
+    const QStringList byOutput = {subsidenceFileName, compactionFileName, compactionFileName, zDisplacementFileName,
+                                  criticalHeads, criticalHeads};
+    QStringList named;
+    for (auto unit = imported.cbegin(); unit != imported.cend(); ++unit) {
+        QString name = byOutput.value(unit.value());
+        if (named.contains(name))
+            name += QStringLiteral(".%1").arg(unit.key());
+        named << name;
+        text += NameFileLine(binary, unit.key(), name);
+    }
+    return text;
 }
 
 QString ZModflowData::nameFileText(const BuildConditions& conditions)
@@ -141,15 +172,8 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
                 text += NameFileLine(data, unit, file);
         }
     }
-    if (conditions.subOutput) {
-        const ZModflowPackageOutputs* sub = packageOutputs(ZModflowData::PackageKind::SUB);
-        if (sub->saveSubsidence())
-            text += NameFileLine(binary, 313, subsidenceFileName);
-        if (sub->saveCompaction())
-            text += NameFileLine(binary, 314, compactionFileName);
-        if (sub->saveVerticalDisplacement())
-            text += NameFileLine(binary, 315, zDisplacementFileName);
-    }
+    if (conditions.subOutput)
+        text += subsidenceNameFileLines(*packageOutputs(ZModflowData::PackageKind::SUB));
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1)
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {

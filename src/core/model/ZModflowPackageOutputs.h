@@ -34,6 +34,10 @@ public:
     virtual bool saveSubsidence() const { return false; }
     virtual bool saveCompaction() const { return false; }
     virtual bool saveVerticalDisplacement() const { return false; }
+    // The units an imported subsidence file's own output choice saves into, each with the first
+    // output saved there (0 subsidence, 1 compaction by layer, 2 by system, 3 vertical
+    // displacement, 4 and 5 critical heads); empty where the program's own choice holds.
+    virtual QMap<int, int> importedSubsidenceUnits() const { return {}; }
     // Output control's choices: the head, budget and drawdown files, the transport link file
     // with the stream and lake flows in it, the stream listing option (0 save streamflow out, 1
     // print streamflow terms, 2 none; -1 without output control) and the print flag of arrays.

@@ -170,6 +170,9 @@ void ZModflowSUBPackage::visitSettings(Self& self, Visit&& visit)
     visit("SaveCompaction", self.SaveCompaction);
     visit("SaveZDisplacement", self.SaveZDisplacement);
     visit("PrintDelayBudget", self.PrintDelayBudget);
+    visit("ImportedOutputControl", self.ImportedOutputControl, false);
+    visit("ImportedFormatsAndUnits", self.ImportedFormatsAndUnits, QList<int>());
+    visit("ImportedOutputLines", self.ImportedOutputLines, QList<int>());
 }
 
 void ZModflowSUBPackage::LoadSettingsXML()

@@ -134,9 +134,14 @@ public:
     int RefineRows(const QList<int>& counts) override;
 
     // ---- Name-file outputs ----
-    bool saveSubsidence() const override { return SaveSubsidence; }
-    bool saveCompaction() const override { return SaveCompaction; }
-    bool saveVerticalDisplacement() const override { return SaveZDisplacement; }
+    // An imported output control says itself what it saves.
+    bool saveSubsidence() const override { return ImportedOutputControl ? importedSaves({0}) : SaveSubsidence; }
+    bool saveCompaction() const override { return ImportedOutputControl ? importedSaves({1, 2}) : SaveCompaction; }
+    bool saveVerticalDisplacement() const override
+    {
+        return ImportedOutputControl ? importedSaves({3}) : SaveZDisplacement;
+    }
+    QMap<int, int> importedSubsidenceUnits() const override;
 
     // ---- Settings ----
     QString DataVersion = QStringLiteral("1.00");
@@ -163,6 +168,17 @@ public:
     bool SaveCompaction = true;
     bool SaveZDisplacement = true;
     bool PrintDelayBudget = true;
+    // The output control of an imported file, written back as read: ISUBOC lines of ISP1 ISP2
+    // ITS1 ITS2 Ifl1 .. Ifl13 (kOutputLineLength numbers each) and, when there are any, the
+    // format line Ifm1 Iun1 .. Ifm6 Iun6. Without it (a package of the program's own, a project
+    // older than it) the program's own choice above is written.
+    static constexpr int kOutputLineLength = 17;
+    static constexpr int kOutputKindCount = 6;
+    bool ImportedOutputControl = false;
+    QList<int> ImportedFormatsAndUnits;
+    QList<int> ImportedOutputLines;
+    // The dialog's output settings replace an imported output control.
+    void forgetImportedOutputControl();
 
     // The current cell's values in the editor's order; never stored.
     QList<double> CurrentCellValues;
@@ -190,6 +206,11 @@ private:
     void importArray(ModflowInputReader& reader, QTextStream& log, int unit, ArrayKind kind, int system);
     void importMaterialZones(ModflowInputReader& reader, QTextStream& log);
     QList<int> importLayers(ModflowInputReader& reader, int count, const QString& what);
+    void importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines);
+    void writeOutputControl(QTextStream& out) const;
+    // Whether a line of the imported output control saves one of the outputs (0 subsidence ..
+    // 5 delay critical heads) on a unit.
+    bool importedSaves(const QList<int>& outputs) const;
 
     // The array a field names, loaded whole into currentValues; false when it does not cover the grid.
     bool fieldOf(int field, ArrayKind& kind, int& system);

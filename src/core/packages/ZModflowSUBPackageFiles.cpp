@@ -73,7 +73,8 @@ void ZModflowSUBPackage::writeArray(QTextStream& out, ArrayKind kind, int system
 void ZModflowSUBPackage::writeFile(QTextStream& out, int ncol, int nrow)
 {
     out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
-    out << numbers({kBudgetUnit, 1, NNDB, NDB, NMZ, NN}) << ' ' << formatReal(AC1) << ' ' << formatReal(AC2) << ' '
+    const int isuboc = ImportedOutputControl ? int(ImportedOutputLines.size() / kOutputLineLength) : 1;
+    out << numbers({kBudgetUnit, isuboc, NNDB, NDB, NMZ, NN}) << ' ' << formatReal(AC1) << ' ' << formatReal(AC2) << ' '
         << ITMIN << " 0 0\r\n";
     out << layerLine(LN, NNDB);
     if (NDB > 0)
@@ -96,10 +97,53 @@ void ZModflowSUBPackage::writeFile(QTextStream& out, int ncol, int nrow)
         for (const ArrayKind kind : kindsOf(true))
             if (kind != RNB)
                 writeArray(out, kind, system, ncol, nrow);
+    writeOutputControl(out);
+}
+
+void ZModflowSUBPackage::writeOutputControl(QTextStream& out) const
+{
+    if (ImportedOutputControl) {
+        if (ImportedOutputLines.isEmpty())
+            return;
+        out << numbers(ImportedFormatsAndUnits) << "\r\n";
+        for (int line = 0; line + kOutputLineLength <= ImportedOutputLines.size(); line += kOutputLineLength)
+            out << numbers(ImportedOutputLines.mid(line, kOutputLineLength)) << "\r\n";
+        return;
+    }
     out << numbers({0, kSubsidenceUnit, 0, kCompactionUnit, 0, 0, 0, kZDisplacementUnit, 0, 0, 0, 0}) << "\r\n";
     out << numbers({ISP1, ISP2, ITS1, ITS2, 0, int(SaveSubsidence), 0, int(SaveCompaction), 0, 0, 0,
                     int(SaveZDisplacement), 0, 0, 0, 0, int(PrintDelayBudget)})
         << "\r\n";
+}
+
+bool ZModflowSUBPackage::importedSaves(const QList<int>& outputs) const
+{
+    // Ifl2, Ifl4 .. Ifl12 (positions 5, 7 .. 15 of a line) save output k on Iun(k+1).
+    for (int line = 0; line + kOutputLineLength <= ImportedOutputLines.size(); line += kOutputLineLength)
+        for (const int output : outputs)
+            if (ImportedOutputLines.at(line + 5 + 2 * output) > 0 && ImportedFormatsAndUnits.value(2 * output + 1) > 0)
+                return true;
+    return false;
+}
+
+QMap<int, int> ZModflowSUBPackage::importedSubsidenceUnits() const
+{
+    QMap<int, int> units;
+    if (!ImportedOutputControl)
+        return units;
+    for (int output = 0; output < kOutputKindCount; ++output) {
+        const int unit = ImportedFormatsAndUnits.value(2 * output + 1);
+        if (importedSaves({output}) && !units.contains(unit))
+            units.insert(unit, output);
+    }
+    return units;
+}
+
+void ZModflowSUBPackage::forgetImportedOutputControl()
+{
+    ImportedOutputControl = false;
+    ImportedFormatsAndUnits.clear();
+    ImportedOutputLines.clear();
 }
 
 // ---- Import ----
@@ -129,6 +173,7 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
     auto real = [&](int position, const char* what) {
         return item1.size() > position ? ModflowInputReader::realAt(in, item1.at(position), QLatin1String(what)) : 0.0;
     };
+    const int isuboc = whole(1, "ISUBOC");
     NNDB = whole(2, "NNDB");
     NDB = whole(3, "NDB");
     NMZ = whole(4, "NMZ");
@@ -157,7 +202,40 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
         for (const ArrayKind kind : kindsOf(true))
             if (kind != RNB)
                 importArray(reader, log, unit, kind, system);
-    // The output control that follows is the program's own choice and is not read.
+    importOutputControl(reader, log, isuboc);
+}
+
+void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines)
+{
+    QTextStream& in = reader.stream();
+    forgetImportedOutputControl();
+    ImportedOutputControl = true;
+    if (lines <= 0)
+        return;
+    const auto numbersOf = [&](const QString& what, int count) {
+        const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));
+        if (fields.size() < count)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 needs %2 numbers").arg(what).arg(count));
+        QList<int> values;
+        for (int i = 0; i < count; ++i)
+            values << ModflowInputReader::integerAt(in, fields.at(i), what);
+        return values;
+    };
+    log << QStringLiteral("......Read 16. Ifm1 Iun1 Ifm2 Iun2 Ifm3 Iun3 Ifm4 Iun4 Ifm5 Iun5 Ifm6 Iun6\r\n");
+    ImportedFormatsAndUnits = numbersOf(QStringLiteral("Ifm1 Iun1 .. Ifm6 Iun6"), 2 * kOutputKindCount);
+    log << QStringLiteral("......Read 17. ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13 (%1 lines)\r\n").arg(lines);
+    for (int line = 0; line < lines; ++line)
+        ImportedOutputLines += numbersOf(QStringLiteral("ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13"), kOutputLineLength);
+    // The dialog shows the first line's steps and switches.
+    const QList<int> first = ImportedOutputLines.mid(0, kOutputLineLength);
+    ISP1 = first.at(0);
+    ISP2 = first.at(1);
+    ITS1 = first.at(2);
+    ITS2 = first.at(3);
+    SaveSubsidence = first.at(5) > 0;
+    SaveCompaction = first.at(7) > 0 || first.at(9) > 0;
+    SaveZDisplacement = first.at(11) > 0;
+    PrintDelayBudget = first.at(16) > 0;
 }
 
 QList<int> ZModflowSUBPackage::importLayers(ModflowInputReader& reader, int count, const QString& what)

@@ -521,6 +521,9 @@ void ModflowSUBDialog::writeSettings()
     m_package->AC1 = dsbAC1->value();
     m_package->AC2 = dsbAC2->value();
     m_package->ITMIN = sbITMIN->value();
+    const QList<int> shownOutput = {m_package->SaveSubsidence, m_package->SaveCompaction, m_package->SaveZDisplacement,
+                                    m_package->PrintDelayBudget, m_package->ISP1, m_package->ISP2, m_package->ITS1,
+                                    m_package->ITS2};
     m_package->SaveSubsidence = getCellCheckItem(OCTable, SubsidenceRow, 1) != 0;
     m_package->SaveCompaction = getCellCheckItem(OCTable, CompactionRow, 1) != 0;
     m_package->SaveZDisplacement = getCellCheckItem(OCTable, DisplacementRow, 1) != 0;
@@ -529,6 +532,11 @@ void ModflowSUBDialog::writeSettings()
     m_package->ISP2 = getCellSpinBoxValue(OCTable, Isp2Row, 1);
     m_package->ITS1 = getCellSpinBoxValue(OCTable, Its1Row, 1);
     m_package->ITS2 = getCellSpinBoxValue(OCTable, Its2Row, 1);
+    const QList<int> chosenOutput = {m_package->SaveSubsidence, m_package->SaveCompaction, m_package->SaveZDisplacement,
+                                     m_package->PrintDelayBudget, m_package->ISP1, m_package->ISP2, m_package->ITS1,
+                                     m_package->ITS2};
+    if (chosenOutput != shownOutput)
+        m_package->forgetImportedOutputControl();
 }
 
 void ModflowSUBDialog::accept()

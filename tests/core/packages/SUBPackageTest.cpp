@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -302,6 +303,44 @@ TEST_F(SUBPackageTest, WrittenFileImportsToTheSameSettingsAndArrays)
     EXPECT_EQ(sub->arrays(Sub::Sfv), before[Sub::Sfv]) << "stored by the import";
 }
 
+// An imported file's own output control (two ISUBOC lines saving subsidence and vertical
+// displacement on one unit and compaction on another, at the last step of each period) is
+// written back as read, stored with the package, and its units are the name file's; none read
+// (ISUBOC 0) writes none.
+TEST_F(SUBPackageTest, ImportedOutputControlIsWrittenBackAsRead)
+{
+    QString log;
+    ASSERT_TRUE(import("0 2 1 0 0 0 0 1 5 0 0\n1\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
+                       "  0 41  0 42  0 42  0 41  0 43  0 43\n"
+                       " 1 2 6 6 -1  2 -1  2 -1  2 -1  2 -1 -1 -1 -1 2\n"
+                       " 2 2 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
+                       log))
+        << log.toStdString();
+    EXPECT_EQ(sub->importedSubsidenceUnits(), (QMap<int, int>{{41, 0}, {42, 1}})) << "unit 43 saves nothing";
+    sub = std::make_unique<Sub>(model.get(), nullptr);
+    sub->LoadSettingsXML();
+    const QStringList lines = written();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[1].startsWith("308 2 1 0 ")) << lines[1].toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{"0 41 0 42 0 42 0 41 0 43 0 43",
+                                                        "1 2 6 6 -1 2 -1 2 -1 2 -1 2 -1 -1 -1 -1 2",
+                                                        "2 2 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0"}));
+    const QString names = model->subsidenceNameFileLines(*sub);
+    EXPECT_TRUE(names.contains(QRegularExpression("DATA\\(BINARY\\) +41 modflow.subsidence\r\n")) &&
+                names.contains(QRegularExpression("DATA\\(BINARY\\) +42 modflow.compaction\r\n")) && !names.contains("313"))
+        << names.toStdString();
+
+    // Another choice in the dialog's settings gives the program's own output control again.
+    sub->forgetImportedOutputControl();
+    EXPECT_TRUE(written().last().startsWith("1 2 6 6 0 1 0 1 0 0 0 1 ")) << "the first line's steps and switches";
+    EXPECT_TRUE(model->subsidenceNameFileLines(*sub).contains("313"));
+
+    ASSERT_TRUE(import("0 0 1 0 0 0 0 1 5 0 0\n1\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n", log));
+    EXPECT_TRUE(written().last().contains("-- 11. Com")) << "no output control";
+    EXPECT_FALSE(sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement());
+    EXPECT_TRUE(model->subsidenceNameFileLines(*sub).isEmpty());
+}
+
 struct ImportCase {
     const char* what;
     const char* text;
@@ -322,7 +361,8 @@ TEST_P(SUBImportTest, ReadsTheFileAsTheEngineDoes)
 
 const ImportCase kImportCases[] = {
     {"CommentsAndCommas",
-     "# a comment\n\n0,1,1 0 0 0 0.5D0,0.2 7\n# the layers\n2\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n", true,
+     "# a comment\n\n0,1,1 0 0 0 0.5D0,0.2 7\n# the layers\n2\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
+     "0 41 0 42 0 0 0 0 0 0 0 0\n1,1,1,1 0 1 0 1 0 0 0 0 0 0 0 0 0\n", true,
      "......Read 8. HC(NCOL,NROW) of interbed 1..[OK]\r\n......Read 9. Sfe(NCOL,NROW) of interbed 1..[OK]\r\n"},
     {"DelayWithoutZones",
      "0 0 0 1 0 2 0 1 5\n1\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\nCONSTANT 5\nCONSTANT 1\n", true,
@@ -334,6 +374,10 @@ const ImportCase kImportCases[] = {
      "......Read 10. Sfv(NCOL,NROW) of interbed 1..[Failed]\r\n"},
     {"LayerBeyondTheModel", "0 0 1 0 0 0 0 1 5\n9\n", false, "LN of system 1 names layer 9, not one of the 3 layers"},
     {"NoDataLine", "# only a comment\n", false, "the file ends before ISUBCB"},
+    {"OutputControlMissing", "0 1 1 0 0 0 0 1 5\n1\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n", false,
+     "the file ends before Ifm1 Iun1"},
+    {"OutputControlLineShort", "0 1 1 0 0 0 0 1 5\n1\nCONSTANT 1\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
+     "0 41 0 42 0 0 0 0 0 0 0 0\n1 1 1 1 0 1\n", false, "ISP1 ISP2 ITS1 ITS2 Ifl1 .. Ifl13 needs 17 numbers"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SUBImportTest, ::testing::ValuesIn(kImportCases),

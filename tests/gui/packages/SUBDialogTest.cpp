@@ -149,6 +149,40 @@ TEST_F(SUBDialogs, OKWritesTheSettingsAndThePackageTakesTheCellValues)
     EXPECT_EQ(reopened.LN, (QList<int>{2}));
 }
 
+// An imported output control stays through an OK that leaves the output settings as shown and
+// gives way to the program's own when one of them is changed.
+class SUBDialogOutputControl : public SUBDialogs, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(SUBDialogOutputControl, ChangedOutputSettingsReplaceAnImportedOutputControl)
+{
+    const bool change = GetParam();
+    sub->LN = {2};
+    sub->ImportedOutputControl = true;
+    sub->ImportedFormatsAndUnits = {0, 41, 0, 42, 0, 42, 0, 41, 0, 43, 0, 43};
+    sub->ImportedOutputLines = {1, 4, 1, 1, -1, 2, -1, 2, -1, 2, -1, -1, -1, -1, -1, -1, 2};
+    ASSERT_TRUE(sub->SaveData(-1, -1, -1));
+    project.model->currentRow = 0;
+    project.model->currentColumn = 2;
+    Sub::setEditor(ModflowSUBDialog::edit);
+    ModalDriver<ModflowSUBDialog> driver([change](ModflowSUBDialog* dialog) {
+        dialog->sbITMIN->setValue(12);
+        if (change)
+            setCellCheckItem(dialog->OCTable, ModflowSUBDialog::DisplacementRow, 1, false);
+        QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+    });
+    sub->EditCurrentCell();
+    ASSERT_TRUE(driver.handled());
+    Sub reopened(project.model.get(), nullptr);
+    reopened.LoadSettingsXML();
+    EXPECT_EQ(reopened.ImportedOutputControl, !change);
+    EXPECT_EQ(reopened.importedSubsidenceUnits().isEmpty(), change);
+}
+
+INSTANTIATE_TEST_SUITE_P(OK, SUBDialogOutputControl, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Changed" : "AsShown"); });
+
 TEST_F(SUBDialogs, LayerEditorGetsAListPaddedToTheSystems)
 {
     sub->NNDB = 3;
