@@ -31,18 +31,6 @@ using TransportImportSteps::readLoggedArray;
 
 namespace {
 
-// A fixed-column field of the line `in` read last: a blank one reads 0, anything that is no
-// (whole) number is refused naming the line.
-int wholeAt(QTextStream& in, const QString& field, const QString& what)
-{
-    return ModflowInputReader::integerAt(in, field, what);
-}
-
-double realAt(QTextStream& in, const QString& field, const QString& what)
-{
-    return ModflowInputReader::realAt(in, field, what);
-}
-
 const QString kBtnCellTop = QStringLiteral("MDT_CellTop");
 const QString kBtnCellBottom = QStringLiteral("MDT_CellBottom");
 const QString kBtnPorosity = QStringLiteral("MDT_Porosity");
@@ -342,11 +330,11 @@ bool Mt3dBTNPackage::readDimensions(QTextStream& in, QTextStream* log, int& ncom
         line = lineOrEmpty(in);
 
     logText(log, QStringLiteral("....Read 4. NLAY NROW NCOL NPER NCOMP MCOMP and Verify Dimension.."));
-    const int nlay = wholeAt(in, fixedField(line, 0), QStringLiteral("NLAY"));
-    const int nrow = wholeAt(in, fixedField(line, 1), QStringLiteral("NROW"));
-    const int ncol = wholeAt(in, fixedField(line, 2), QStringLiteral("NCOL"));
-    const int nper = wholeAt(in, fixedField(line, 3), QStringLiteral("NPER"));
-    ncomp = wholeAt(in, fixedField(line, 4), QStringLiteral("NCOMP"));
+    const int nlay = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NLAY"));
+    const int nrow = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NROW"));
+    const int ncol = ModflowInputReader::integerAt(in, fixedField(line, 2), QStringLiteral("NCOL"));
+    const int nper = ModflowInputReader::integerAt(in, fixedField(line, 3), QStringLiteral("NPER"));
+    ncomp = ModflowInputReader::integerAt(in, fixedField(line, 4), QStringLiteral("NCOMP"));
     if (nlay != model->GetNumberOfLayers() || nrow != model->GetNumberOfRows() || ncol != model->GetNumberOfColumns() ||
         nper != model->GetNumberOfStressPeriods()) {
         logText(log, QStringLiteral("    \r\n[Failed] The dimension stored in the BTN Package input file is not the same "
@@ -429,9 +417,9 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     QString line = lineOrEmpty(in);
     logText(log, QStringLiteral("....Read 14. CINACT, THKMIN\r\n"));
     if (ModflowInputReader::givesColumns(line, 1, 10))
-        t.CINACT = realAt(in, fixedField(line, 0), QStringLiteral("CINACT"));
+        t.CINACT = ModflowInputReader::realAt(in, fixedField(line, 0), QStringLiteral("CINACT"));
     if (ModflowInputReader::givesColumns(line, 11, 20))
-        t.THKMIN = realAt(in, fixedField(line, 1), QStringLiteral("THKMIN"));
+        t.THKMIN = ModflowInputReader::realAt(in, fixedField(line, 1), QStringLiteral("THKMIN"));
 
     line = lineOrEmpty(in);
     logText(log, QStringLiteral("....Read 15. IFMTCN, IFMTNP, IFMTRF, IFMTDP, SAVUCN\r\n"));
@@ -439,14 +427,14 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     const char* const printNames[] = {"IFMTCN", "IFMTNP", "IFMTRF", "IFMTDP"};
     for (int i = 0; i < 4; ++i)
         if (ModflowInputReader::givesColumns(line, i * 10 + 1, (i + 1) * 10))
-            *printFlags[i] = wholeAt(in, fixedField(line, i), QLatin1String(printNames[i])) != 0;
+            *printFlags[i] = ModflowInputReader::integerAt(in, fixedField(line, i), QLatin1String(printNames[i])) != 0;
     if (ModflowInputReader::givesColumns(line, 41, 50))
         t.SAVUCN = fixedField(line, 4).contains(QLatin1Char('T'), Qt::CaseInsensitive);
 
     logText(log, QStringLiteral("....Read 16. NPRS\r\n"));
     line = lineOrEmpty(in);
     if (ModflowInputReader::givesColumns(line, 1, 10))
-        t.NPRS = wholeAt(in, fixedField(line, 0), QStringLiteral("NPRS"));
+        t.NPRS = ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NPRS"));
     if (t.NPRS > 0) {
         requireRecordCount(in, t.NPRS, "NPRS", kTimesPerLine);
         logText(log, QStringLiteral("....Read 17. TIMPRS\r\n"));
@@ -454,7 +442,7 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
         for (int l = 0; l < linesFor(t.NPRS, kTimesPerLine); ++l) {
             line = lineOrEmpty(in);
             for (int f = 0; f < kTimesPerLine && t.TIMPRS.size() < t.NPRS; ++f)
-                t.TIMPRS.append(realAt(in, line.mid(f * 10, 10), QStringLiteral("TIMPRS")));
+                t.TIMPRS.append(ModflowInputReader::realAt(in, line.mid(f * 10, 10), QStringLiteral("TIMPRS")));
         }
     }
 
@@ -464,7 +452,7 @@ void Mt3dBTNPackage::readOutputControl(QTextStream& in, QTextStream* log)
     if (ModflowInputReader::givesColumns(line, 1, 10))
         t.CHKMAS = fixedField(line, 0).contains(QLatin1Char('T'), Qt::CaseInsensitive);
     if (ModflowInputReader::givesColumns(line, 11, 20))
-        t.NPRMAS = wholeAt(in, fixedField(line, 1), QStringLiteral("NPRMAS"));
+        t.NPRMAS = ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NPRMAS"));
 }
 
 // NOBS and NPROBS (NPROBS 1 when absent or less), then one cell per line, as the engine reads them.
@@ -473,8 +461,8 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
     ZMt3dData& t = *transport;
     logText(log, QStringLiteral("....Read 18. NOBS, NPROBS\r\n"));
     const QString line = lineOrEmpty(in);
-    const int nobs = ModflowInputReader::givesColumns(line, 1, 10) ? wholeAt(in, fixedField(line, 0), QStringLiteral("NOBS")) : 0;
-    t.NPROBS = qMax(1, ModflowInputReader::givesColumns(line, 11, 20) ? wholeAt(in, fixedField(line, 1), QStringLiteral("NPROBS")) : 1);
+    const int nobs = ModflowInputReader::givesColumns(line, 1, 10) ? ModflowInputReader::integerAt(in, fixedField(line, 0), QStringLiteral("NOBS")) : 0;
+    t.NPROBS = qMax(1, ModflowInputReader::givesColumns(line, 11, 20) ? ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NPROBS")) : 1);
     t.observationCells.clear();
     requireRecordCount(in, nobs, "NOBS");
     if (nobs <= 0)
@@ -485,9 +473,9 @@ void Mt3dBTNPackage::readObservationCells(QTextStream& in, QTextStream* log)
         if (in.atEnd())
             ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1 more records").arg(nobs - i));
         const QString cellLine = lineOrEmpty(in);
-        const ZMt3dData::ObservationCell cell{wholeAt(in, fixedField(cellLine, 0), QStringLiteral("KOBS")),
-                                              wholeAt(in, fixedField(cellLine, 1), QStringLiteral("IOBS")),
-                                              wholeAt(in, fixedField(cellLine, 2), QStringLiteral("JOBS"))};
+        const ZMt3dData::ObservationCell cell{ModflowInputReader::integerAt(in, fixedField(cellLine, 0), QStringLiteral("KOBS")),
+                                              ModflowInputReader::integerAt(in, fixedField(cellLine, 1), QStringLiteral("IOBS")),
+                                              ModflowInputReader::integerAt(in, fixedField(cellLine, 2), QStringLiteral("JOBS"))};
         if (cell.layer < 1 || cell.layer > nlay || cell.row < 1 || cell.row > nrow || cell.column < 1 || cell.column > ncol)
             ModflowInputReader::refuseAt(in, QStringLiteral("the observation point [%1, %2, %3] lies outside the model "
                                                             "grid").arg(cell.layer).arg(cell.row).arg(cell.column));
@@ -502,10 +490,10 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         StressPeriod& period = periods[p];
         logText(log, QStringLiteral("....Read 21. PERLEN, NSTP, TSMULT, SSFlag for Stress Period %1\r\n").arg(p + 1));
         QString line = lineOrEmpty(in);
-        const double perlen = realAt(in, fixedField(line, 0), QStringLiteral("PERLEN"));
+        const double perlen = ModflowInputReader::realAt(in, fixedField(line, 0), QStringLiteral("PERLEN"));
         period.TransportLength = perlen > 0.0 && perlen != period.Length ? perlen : 0.0;
-        const int nstp = ModflowInputReader::givesColumns(line, 11, 20) ? wholeAt(in, fixedField(line, 1), QStringLiteral("NSTP")) : 0;
-        const double tsmult = ModflowInputReader::givesColumns(line, 21, 30) ? realAt(in, fixedField(line, 2), QStringLiteral("TSMULT")) : 1.0;
+        const int nstp = ModflowInputReader::givesColumns(line, 11, 20) ? ModflowInputReader::integerAt(in, fixedField(line, 1), QStringLiteral("NSTP")) : 0;
+        const double tsmult = ModflowInputReader::givesColumns(line, 21, 30) ? ModflowInputReader::realAt(in, fixedField(line, 2), QStringLiteral("TSMULT")) : 1.0;
         period.SSFlag = ModflowInputReader::givesColumns(line, 31, 40) && fixedField(line, 3).contains(QLatin1String("SSTATE"), Qt::CaseInsensitive);
         if (tsmult <= 0.0) {
             logText(log, QStringLiteral("....Skip 22. TSLNGH for Stress Period %1\r\n").arg(p + 1));
@@ -514,10 +502,10 @@ void Mt3dBTNPackage::readPeriods(QTextStream& in, QTextStream* log)
         logText(log, QStringLiteral("....Read 23. DT0 MXSTRN TTSMULT TTSMAX for Stress Period %1\r\n").arg(p + 1));
         line = lineOrEmpty(in);
         const auto field = [&](int index) { return line.mid(index * 10, 10); };
-        period.TransportStepSize = realAt(in, field(0), QStringLiteral("DT0"));
-        period.MaxNumberOfTransportSteps = wholeAt(in, field(1), QStringLiteral("MXSTRN"));
-        period.TransportMultipiler = realAt(in, field(2), QStringLiteral("TTSMULT"));
-        period.MaxTransportStepSize = realAt(in, field(3), QStringLiteral("TTSMAX"));
+        period.TransportStepSize = ModflowInputReader::realAt(in, field(0), QStringLiteral("DT0"));
+        period.MaxNumberOfTransportSteps = ModflowInputReader::integerAt(in, field(1), QStringLiteral("MXSTRN"));
+        period.TransportMultipiler = ModflowInputReader::realAt(in, field(2), QStringLiteral("TTSMULT"));
+        period.MaxTransportStepSize = ModflowInputReader::realAt(in, field(3), QStringLiteral("TTSMAX"));
     }
 }
 
