@@ -7,6 +7,7 @@
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "engines/Mt3dOutputs.h"
 #include "engines/TransportRunFiles.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -25,6 +26,11 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -50,12 +56,14 @@ class LakeTransportEngineTest : public ::testing::Test, protected ModelTestProje
 protected:
     // l1a2k imported with one active species, the lake's initial and rain concentrations set,
     // and the transport arrays every layer needs.
-    bool importWithLakeTransport()
+    bool importWithLakeTransport(const std::function<bool(const QString&)>& prepare = {})
     {
         const QString original = folder.filePath("l1a2k_original");
         if (!copyFixtureFolder("mf2005/l1a2k", original))
             return false;
         dropNameFileTypes(nameFileIn(original), {"FHB"});
+        if (prepare && !prepare(original))
+            return false;
         model = importFixtureModel(nameFileIn(original), "lkt_l1a2k", folder.path());
         if (!model)
             return false;
@@ -206,6 +214,165 @@ TEST_F(LakeTransportEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefuses
                                results[i].output.contains("Program completed");
         EXPECT_EQ(completed, cases[i].engineRunsIt) << results[i].output.right(1500).toStdString();
     }
+}
+
+// l1a2k in four stress periods of 1000 days and 5 steps: recharge and evapotranspiration of the
+// first period kept, the lake's rates given anew in every period (its rain changing), so that
+// each period has lake data.
+bool makeFourPeriods(const QString& copy)
+{
+    const auto edit = [&](const QString& name, const std::function<void(QStringList&)>& change) {
+        const QString path = copy + "/" + name;
+        QStringList lines = QString::fromLatin1(readWholeFile(path)).split('\n');
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        change(lines);
+        return writeWholeFile(path, (lines.join('\n') + '\n').toLatin1());
+    };
+    return edit("l1a2k.dis",
+                [](QStringList& l) {
+                    l[0] = "    5   17   17    4    4    0  NLAY,NROW,NCOL,NPER,ITMUNI,LENUNI";
+                    l.removeLast();
+                    for (int p = 1; p <= 4; ++p)
+                        l << " 1.000E+03         5 1.000E+00  TR";
+                }) &&
+           edit("l1a2k.rch", [](QStringList& l) { l << "        -1" << "        -1" << "        -1"; }) &&
+           edit("l1a2k.evt",
+                [](QStringList& l) {
+                    for (int p = 2; p <= 4; ++p)
+                        l << "        -1        -1        -1";
+                }) &&
+           edit("l1a2k.lak", [](QStringList& l) {
+               for (const char* rain : {"    0.0150", "    0.0080", "    0.0116"})
+                   l << "        -1         0         0" << QLatin1String(rain) + "    0.0103       0.0       0.0";
+           });
+}
+
+// A lake transport file of four periods as a modeller writes it: rain of concentration 2 in
+// period 1, none in period 2 (one boundary of concentration 0), 5 in period 3, and in period 4
+// NTMP 0, which keeps period 3's.
+const char* const kFourPeriodLakeTransport =
+    "1 1 0 0                    NLKINIT MXLKBC ICBCLK IETLAK\n"
+    "         0       7.5       CINITLAK\n"
+    "         1                 NTMP of period 1\n"
+    "1 1 2.0\n"
+    "         1                 NTMP of period 2\n"
+    "1 1 0.0\n"
+    "         1                 NTMP of period 3\n"
+    "1 1 5.0\n"
+    "         0                 NTMP of period 4\n";
+
+// The numbers of a lake mass budget the transport listing prints, budget after budget.
+QList<double> lakeBudgetNumbers(const QString& listing)
+{
+    static const QRegularExpression term(
+        "^\\s+(LAKE DEPLETION|GW TO LAKE|PRECIPITATION|RUNOFF|TOTAL IN|LAKE ACCUMULATION|LAKE TO GW|WITHDRAWAL|"
+        "TOTAL OUT|NET \\(IN - OUT\\)) =\\s*(\\S+)\\s+\\S.*=\\s*(\\S+)");
+    QList<double> numbers;
+    for (const QString& line : QString::fromLatin1(readWholeFile(listing)).split('\n')) {
+        const auto match = term.match(line);
+        if (match.hasMatch())
+            numbers << match.captured(2).toDouble() << match.captured(3).toDouble();
+    }
+    return numbers;
+}
+
+// Whether a and b agree within 1e-5 of the larger magnitude of `scale` (or 1e-12 near zero).
+bool closeTo(double a, double b, double scale)
+{
+    return std::fabs(a - b) <= 1e-5 * std::max(1e-7, scale);
+}
+
+class LakeTransportPeriodsTest : public LakeTransportEngineTest
+{
+protected:
+    // The "original": the program's files of l1a2k in four periods with the lake transport file
+    // above in place of its own. Then that original imported by the program and written again
+    // ("ours").
+    ::testing::AssertionResult writeOriginalAndOurs()
+    {
+        if (!importWithLakeTransport(makeFourPeriods) || !writeFiles())
+            return ::testing::AssertionFailure() << "the original: " << messages.join('\n').toStdString();
+        original = folder.filePath("original");
+        if (!copyRunFolder(model->GetModelFolder(false), original) ||
+            !writeWholeFile(original + "/mt3d.lkt", kFourPeriodLakeTransport))
+            return ::testing::AssertionFailure() << "copying the original";
+        model = importFixtureModel(original + "/modflow.nam", "lkt_ours", folder.path());
+        if (!model)
+            return ::testing::AssertionFailure() << "flow import: " << messages.join('\n').toStdString();
+        transport = model->GetMt3dData();
+        if (!transport->importMt3dModel(original + "/modflow.nam", original + "/mt3d.nam"))
+            return ::testing::AssertionFailure() << "transport import: " << model->importFailure.toStdString();
+        transport->TransportModel = ZMt3dData::MT3DUSGS;
+        if (!writeFiles())
+            return ::testing::AssertionFailure() << "ours: " << messages.join('\n').toStdString();
+        ours = model->GetModelFolder(false);
+        return ::testing::AssertionSuccess();
+    }
+
+    QString original, ours;
+};
+
+// Beside the engine run: each period's boundaries written as the engine is to read them; the
+// period without rain concentration replaces period 1's by one boundary of concentration 0, since
+// NTMP 0 would keep them, and period 4 gives period 3's again.
+TEST_F(LakeTransportPeriodsTest, EachPeriodIsWrittenWithTheBoundariesTheEngineIsToHold)
+{
+    ASSERT_TRUE(writeOriginalAndOurs());
+    QStringList records;
+    for (const QString& line : QString::fromLatin1(readWholeFile(ours + "/mt3d.lkt")).split("\r\n"))
+        records << line.section(" -- ", 0, 0).simplified();
+    const int first = records.indexOf("1", 2);
+    ASSERT_GT(first, 0) << records.join('\n').toStdString();
+    EXPECT_EQ(records.mid(first, 8), (QStringList{"1", "1 1 2", "1", "1 1 0", "1", "1 1 5", "1", "1 1 5"}))
+        << records.join('\n').toStdString();
+}
+
+// The original runs in MODFLOW-NWT (see above for MODFLOW-2005's link file) and MT3D-USGS; ours
+// runs to the same concentrations at every saved time, the same mass budget lines and the same
+// lake budgets, within 1e-5 of the largest of each.
+TEST_F(LakeTransportPeriodsTest, FourPeriodsOfLakeBoundariesRunTheSameFromTheProgramsFiles)
+{
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
+    GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
+    ASSERT_TRUE(writeOriginalAndOurs());
+    for (const QString& run : {original, ours}) {
+        SCOPED_TRACE(run.toStdString());
+        const EngineRun flow = runEngine("mfnwt", {{run, "modflow.nam"}}).value(0);
+        ASSERT_TRUE(flow.normalTermination()) << flow.output.right(2000).toStdString();
+        const EngineRun result = runEngine("mt3dusgs", {{run, "mt3d.nam"}}).value(0);
+        ASSERT_TRUE(result.started && result.exitCode == 0 && result.output.contains("Program completed"))
+            << result.output.right(2000).toStdString() << readWholeFile(run + "/mt3d.list").right(3000).toStdString();
+    }
+    const auto expectClose = [](const QList<double>& expected, const QList<double>& actual, const char* what) {
+        ASSERT_FALSE(expected.isEmpty()) << what;
+        ASSERT_EQ(expected.size(), actual.size()) << what;
+        double scale = 0.0;
+        for (double value : expected)
+            scale = std::max(scale, std::fabs(value));
+        for (int i = 0; i < expected.size(); ++i)
+            ASSERT_TRUE(closeTo(expected.at(i), actual.at(i), scale))
+                << what << " #" << i << ": " << expected.at(i) << " against " << actual.at(i);
+    };
+    const auto concentrations = [](const QString& run) {
+        QList<double> values;
+        for (const ConcentrationRecord& record : concentrationRecords(run + "/MT3D001.UCN"))
+            for (float value : record.values)
+                values << value;
+        return values;
+    };
+    const auto massRows = [](const QString& run) {
+        QList<double> values;
+        for (const QList<double>& row : massBudgetRows(run + "/MT3D001.MAS"))
+            values << row;
+        return values;
+    };
+    expectClose(concentrations(original), concentrations(ours), "concentration");
+    expectClose(massRows(original), massRows(ours), "mass budget");
+    const QList<double> lakeBudgets = lakeBudgetNumbers(original + "/mt3d.list");
+    expectClose(lakeBudgets, lakeBudgetNumbers(ours + "/mt3d.list"), "lake budget");
+    std::printf("[ lake periods ] %lld concentration values, %lld lake budget numbers the same\n",
+                static_cast<long long>(concentrations(original).size()), static_cast<long long>(lakeBudgets.size()));
 }
 
 }  // namespace

@@ -82,4 +82,22 @@ inline QList<CumulativeMass> cumulativeMasses(const QString& listingPath, const 
     return found;
 }
 
+// The numbers of the data lines of a mass-budget file (".MAS"), line after line.
+inline QList<QList<double>> massBudgetRows(const QString& path)
+{
+    QList<QList<double>> rows;
+    for (const QString& line : QString::fromLatin1(readWholeFile(path)).split('\n')) {
+        QList<double> row;
+        bool numbers = true;
+        for (const QString& field : line.simplified().split(' ', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            row << field.toDouble(&ok);
+            numbers = numbers && ok;
+        }
+        if (numbers && !row.isEmpty())
+            rows << row;
+    }
+    return rows;
+}
+
 }  // namespace testsupport

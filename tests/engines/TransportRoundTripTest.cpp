@@ -28,24 +28,6 @@ using namespace testsupport;
 
 namespace {
 
-// The numbers of the data lines of a mass-budget file (".MAS"), line after line.
-QList<QList<double>> massBudgetRows(const QString& path)
-{
-    QList<QList<double>> rows;
-    for (const QString& line : QString::fromLatin1(readWholeFile(path)).split('\n')) {
-        QList<double> row;
-        bool numbers = true;
-        for (const QString& field : line.simplified().split(' ', Qt::SkipEmptyParts)) {
-            bool ok = false;
-            row << field.toDouble(&ok);
-            numbers = numbers && ok;
-        }
-        if (numbers && !row.isEmpty())
-            rows << row;
-    }
-    return rows;
-}
-
 struct TransportTrip
 {
     QString name;

@@ -12,6 +12,7 @@
 #include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
 
@@ -161,6 +162,39 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
     return true;
 }
 
+// As the engine reads the file's start: blank and "#" lines are passed over; a first line that
+// starts with "$" names keywords, each MULTIDIFFUSION or NOCROSS in any case, else the array
+// records begin there.
+void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
+{
+    QString line;
+    qint64 start = in.pos();
+    while (ModflowInputReader::nextLine(in, line)) {
+        if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) {
+            start = in.pos();
+            continue;
+        }
+        if (!line.startsWith(QLatin1Char('$')))
+            break;
+        logText(log, QStringLiteral("....Read 0. Optional Keywords\r\n"));
+        const QStringList words = line.mid(1).split(QRegularExpression(QStringLiteral("[ ,\t]")), Qt::SkipEmptyParts);
+        const QString engineStop = QStringLiteral("the engine stops: \"ERROR: INVALID DSP PACKAGE INPUT KEYWORDS\"");
+        if (words.isEmpty())
+            ModflowInputReader::refuseAt(in, QStringLiteral("the keyword line names no keyword; ") + engineStop);
+        for (const QString& word : words) {
+            if (word.compare(QLatin1String("MULTIDIFFUSION"), Qt::CaseInsensitive) == 0)
+                MultiDiffusion = true;
+            else if (word.compare(QLatin1String("NOCROSS"), Qt::CaseInsensitive) == 0)
+                NOCROSS = true;
+            else
+                ModflowInputReader::refuseAt(
+                    in, QStringLiteral("\"%1\" is neither MULTIDIFFUSION nor NOCROSS; ").arg(word.left(40)) + engineStop);
+        }
+        return;
+    }
+    in.seek(start);
+}
+
 bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
     const int ncol = model->GetNumberOfColumns();
@@ -170,18 +204,9 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
 
-    const qint64 start = in.pos();
-    QString first;
-    ModflowInputReader::nextLine(in, first);
     NOCROSS = false;
     MultiDiffusion = false;
-    if (first.startsWith(QLatin1Char('$'))) {
-        logText(log, QStringLiteral("....Read 0. Optional Keywords\r\n"));
-        NOCROSS = first.contains(QLatin1String("NOCROSS"), Qt::CaseInsensitive);
-        MultiDiffusion = first.contains(QLatin1String("MultiDiffusion"), Qt::CaseInsensitive);
-    } else {
-        in.seek(start);
-    }
+    readKeywords(in, log);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> values = readLoggedArray(
             *model, unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),

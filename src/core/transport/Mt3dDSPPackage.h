@@ -38,6 +38,7 @@ protected:
 private:
     void writeLayerArray(QTextStream& out, const QString& name, int layer, int species, const QString& comment) const;
     void writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const;
+    void readKeywords(QTextStream& in, QTextStream* log);
     bool readRecords(QTextStream& in, int unit, QTextStream* log);
     bool readDiffusion(QTextStream& in, int unit, QTextStream* log, const QList<species>& active);
 };

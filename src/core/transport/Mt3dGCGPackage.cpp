@@ -11,7 +11,9 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -87,67 +89,102 @@ bool Mt3dGCGPackage::GetBasicSettingsXML()
     });
 }
 
-// A preconditioner code of 1 to 3 is the list position plus one (the import refuses any other,
-// on which the engine stops). Free fields; ACCL and CCLOSE keep their signs as the engine takes
-// them, IPRGCG drops its sign, and NCRS is full dispersion tensor only when positive, as the
-// engine takes it; a field the record lacks keeps its value,
-// one that is no finite number is refused before any value changes.
-void Mt3dGCGPackage::readRecords(const Mt3dRecordReader& in, const QString& record1, const QString& record2)
+namespace {
+
+// A list-directed read, as the engine's: a record that holds fewer values than asked for goes on
+// to the lines after it (a blank line holds none), and the rest of the line that completes it is
+// not read. `take` sees each value while its line is the one read last; `line` is the record's
+// first line, already read.
+void readListDirected(Mt3dRecordReader& in, QString line, const QStringList& names,
+                      const std::function<void(int, const QString&)>& take)
 {
-    const QStringList first = gcgFields(record1);
-    const QStringList second = gcgFields(record2);
-    const auto integer = [&](const QStringList& fields, int index, const char* name, int kept) {
-        return index < fields.size() ? std::abs(in.freeInteger(fields, index, QLatin1String(name))) : kept;
-    };
-    const auto real = [&](const QStringList& fields, int index, const char* name, double kept) {
-        return index < fields.size() ? in.freeReal(fields, index, QLatin1String(name)) : kept;
-    };
-    const int mxiter = integer(first, 0, "MXITER", MXITER);
-    const int iter1 = integer(first, 1, "ITER1", ITER1);
-    const int code = integer(first, 2, "ISOLVE", ISOLVE + 1);
-    const int ncrs = 3 < first.size() ? std::max(0, in.freeInteger(first, 3, QStringLiteral("NCRS"))) : NCRS;
-    const double accl = real(second, 0, "ACCL", ACCL);
-    const double cclose = real(second, 1, "CCLOSE", CCLOSE);
-    const int iprgcg = integer(second, 2, "IPRGCG", IPRGCG);
-    MXITER = mxiter;
-    ITER1 = iter1;
-    ISOLVE = code >= 1 && code <= 3 ? code - 1 : 0;
-    NCRS = ncrs;
-    ACCL = accl;
-    CCLOSE = cclose;
-    IPRGCG = iprgcg;
+    for (int taken = 0;; line = in.record(names.mid(taken).join(QLatin1Char(' '))))
+        for (const QString& field : gcgFields(line)) {
+            take(taken, field);
+            if (++taken == names.size())
+                return;
+        }
 }
 
-// An empty file, or one cut before record 2, is refused; so is a solver without an outer or an
-// inner iteration (a count below 1, its sign included), on which the engine stops.
+// A whole number as the engine's list-directed read takes it: "1.0" or "1E2" stop the engine.
+int wholeNumber(Mt3dRecordReader& in, const QString& field, const QString& what)
+{
+    in.freeInteger({field}, 0, what);
+    return ModflowInputReader::fortranIntegerAt(in.stream(), field, what);
+}
+
+// NaN, infinity or a number beyond a single-precision real, which the engine reads as given.
+bool isEngineNonFinite(const QString& field)
+{
+    QByteArray text = field.trimmed().toLatin1().toLower();
+    text.replace('d', 'e');
+    char* end = nullptr;
+    const double value = std::strtod(text.constData(), &end);
+    return !text.isEmpty() && end == text.constData() + text.size() &&
+           (std::isnan(value) || std::isinf(value) || std::fabs(value) > 3.4028235e38);
+}
+
+}  // namespace
+
+// Record 1, MXITER ITER1 ISOLVE NCRS, takes whole numbers only, as the engine does; record 2 is
+// ACCL CCLOSE IPRGCG. A preconditioner code of 1 to 3 is the list position plus one; ACCL keeps
+// its sign as the engine takes it, a negative IPRGCG is 0 (the engine's default interval for
+// both), and NCRS is full dispersion tensor only when positive, as the engine takes it. Nothing changes before the whole
+// file is read.
+void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
+{
+    const QStringList names1 = {QStringLiteral("MXITER"), QStringLiteral("ITER1"), QStringLiteral("ISOLVE"),
+                                QStringLiteral("NCRS")};
+    int values1[4] = {};
+    readListDirected(in, in.dataRecord(names1.join(QLatin1Char(' '))), names1, [&](int i, const QString& field) {
+        values1[i] = wholeNumber(in, field, names1.at(i));
+    });
+    const auto requirePositive = [&](int index, const char* engineMessage) {
+        if (values1[index] < 1)
+            in.refuse(QStringLiteral("%1 is %2; the engine stops: \"%3\"")
+                          .arg(names1.at(index)).arg(values1[index]).arg(QLatin1String(engineMessage)));
+    };
+    requirePositive(0, "OUTER ITERATION NUMBER MUST BE > 0.");
+    requirePositive(1, "INNER ITERATION NUMBER MUST BE > 0.");
+    const int code = values1[2];
+    if (code < 1 || code > 3)
+        in.refuse(QStringLiteral("ISOLVE is %1; the engine stops: \"INVALID PRECONDITIONING TYPE.\"").arg(code));
+
+    const QStringList names2 = {QStringLiteral("ACCL"), QStringLiteral("CCLOSE"), QStringLiteral("IPRGCG")};
+    double accl = 1.0, cclose = 0.0;
+    int iprgcg = 0;
+    readListDirected(in, in.record(names2.join(QLatin1Char(' '))), names2, [&](int i, const QString& field) {
+        if (i == 0)
+            // Only SSOR (ISOLVE 2) relaxes by ACCL: the other preconditioners set it to 1 before
+            // they use it, so that NaN or infinity there is read as 1, as the engine reads it.
+            accl = code != 2 && isEngineNonFinite(field) ? 1.0 : in.freeReal({field}, 0, names2.at(0));
+        else if (i == 1)
+            cclose = in.freeReal({field}, 0, names2.at(1));
+        else
+            iprgcg = wholeNumber(in, field, names2.at(2));
+        if (i == 1 && cclose < 0.0)
+            in.refuse(QStringLiteral("CCLOSE is %1; no change meets a negative closure criterion, and the engine stops "
+                                     "at the first transport step that ends before its flow time step: \"GCG SOLVER "
+                                     "FAILED TO CONVERGE.\"")
+                          .arg(cclose));
+    });
+    MXITER = values1[0];
+    ITER1 = values1[1];
+    ISOLVE = code - 1;
+    NCRS = std::max(0, values1[3]);
+    ACCL = accl;
+    CCLOSE = cclose;
+    IPRGCG = std::max(0, iprgcg);
+}
+
+// An empty file, or one that ends before a value the engine reads, is refused; so is a solver
+// without an outer or an inner iteration, or of an unknown preconditioner, on which the engine
+// stops.
 bool Mt3dGCGPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
     return importInputFile(log, fileName, QStringLiteral("gcg"), false, [this](QTextStream& in, int) {
         Mt3dRecordReader records(in);
-        const QString record1 = records.dataRecord(QStringLiteral("MXITER ITER1 ISOLVE NCRS"));
-        // Record 1 is checked while its line is the one read last.
-        const QStringList first = gcgFields(record1);
-        const char* const names[] = {"MXITER", "ITER1", "ISOLVE", "NCRS"};
-        for (int i = 0; i < 4 && i < first.size(); ++i)
-            records.freeInteger(first, i, QLatin1String(names[i]));
-        const auto requirePositive = [&](int index, const char* name, const char* engineMessage) {
-            if (index >= first.size())
-                return;
-            const int value = records.freeInteger(first, index, QLatin1String(name));
-            if (value < 1)
-                records.refuse(QStringLiteral("%1 is %2; the engine stops: \"%3\"")
-                                   .arg(QLatin1String(name)).arg(value).arg(QLatin1String(engineMessage)));
-        };
-        requirePositive(0, "MXITER", "OUTER ITERATION NUMBER MUST BE > 0.");
-        requirePositive(1, "ITER1", "INNER ITERATION NUMBER MUST BE > 0.");
-        if (first.size() > 2) {
-            const int isolve = records.freeInteger(first, 2, QStringLiteral("ISOLVE"));
-            if (isolve < 1 || isolve > 3)
-                records.refuse(QStringLiteral("ISOLVE is %1; the engine stops: \"INVALID PRECONDITIONING TYPE.\"")
-                                   .arg(isolve));
-        }
-        const QString record2 = records.record(QStringLiteral("ACCL CCLOSE IPRGCG"));
-        readRecords(records, record1, record2);
+        readRecords(records);
         return true;
     });
 }

@@ -24,8 +24,8 @@ public:
 
     // The two records of the input file.
     QString fileText() const;
-    // Reads records 1 and 2 (free format, absolute values); `in` refuses a field that is no number.
-    void readRecords(const Mt3dRecordReader& in, const QString& record1, const QString& record2);
+    // Reads records 1 and 2 as the engine reads them; `in` refuses what the engine stops on.
+    void readRecords(Mt3dRecordReader& in);
 
     qint32 ISOLVE = 0;
     qint32 MXITER = 30;

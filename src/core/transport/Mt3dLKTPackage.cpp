@@ -38,6 +38,25 @@ bool isBoundary(const ZModflowLake& lake, ZModflowLake::Concentration kind, cons
     return lakeRate(lake, kind) > 0.0 && hasPositiveConcentration(lake, kind, active);
 }
 
+// The lakes of the period's own lake record (the lake package keeps one for a period with arrays
+// or rates of its own, and the concentrations with it); false when the period has none.
+bool ownLakes(const ZModflowLAKPackage& lak, int period, ZModflowLAKPackage::Lakes& lakes)
+{
+    lakes = lak.m_Lakes;
+    ZModflowLAKPackage::SublakeSystems systems = lak.m_SublakeSystems;
+    return period >= 0 && lak.readPeriodRecord(period, lakes, systems);
+}
+
+// The lakes in force in the period: its own record's, else those of the latest period before it
+// with one; false when no period up to it has one.
+bool lakesInForce(const ZModflowLAKPackage& lak, int period, ZModflowLAKPackage::Lakes& lakes)
+{
+    for (int p = period; p >= 0; --p)
+        if (ownLakes(lak, p, lakes))
+            return true;
+    return false;
+}
+
 QString lktReadStatus(bool ok)
 {
     return ok ? QStringLiteral("OK") : QStringLiteral("Failed");
@@ -84,13 +103,12 @@ ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 {
     auto* lak = model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr;
-    const auto status = lak ? lak->PeriodDataStatus.constFind(period) : QMap<int, StatusNote>::const_iterator();
-    if (!lak || status == lak->PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0 || status->UseFlag <= 0)
+    ZModflowLAKPackage::Lakes lakes;
+    if (!lak || !lakesInForce(*lak, period, lakes))
         return 0;
-    lak->LoadLakesFromDatabaseXML(period);
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     int count = 0;
-    for (const ZModflowLake& lake : qAsConst(lak->m_Lakes))
+    for (const ZModflowLake& lake : qAsConst(lakes))
         for (ZModflowLake::Concentration kind : kBoundaryKinds)
             count += isBoundary(lake, kind, active) ? 1 : 0;
     return count;
@@ -155,11 +173,14 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
     }
     bool engineHoldsBoundaries = false;
     for (int p = 0; p < periods; ++p) {
-        const auto status = lak.PeriodDataStatus.constFind(p);
-        if (status == lak.PeriodDataStatus.constEnd() || status->ExistenceFlag <= 0 || status->UseFlag <= 0) {
+        // A period without a lake record of its own keeps those of the period before (NTMP -1);
+        // the lake package's use flags tell only the flow arrays' periods.
+        ZModflowLAKPackage::Lakes own;
+        if (!ownLakes(lak, p, own)) {
             out << QStringLiteral("%1 -- 3. ITMP for Period %2\r\n").arg(p == 0 ? 0 : -1, 10).arg(p + 1);
             continue;
         }
+        lak.m_Lakes = own;
         const int count = GetNumberOfLakeBCs(p);
         if (count == 0 && engineHoldsBoundaries) {
             // The engine reads NTMP 0 as "keep the boundaries of the period before": one boundary
@@ -286,8 +307,7 @@ void storeFile(const LakeTransportFile& file, ZModflowLAKPackage& lak, const QLi
     for (int p = 0; p < periods; ++p) {
         if (!file.periods.at(p)) {
             // The boundaries of the period before hold on.
-            if (lak.HasPeriodData(p)) {
-                lak.LoadLakesFromDatabaseXML(p);
+            if (ownLakes(lak, p, lak.m_Lakes)) {
                 if (previous.size() == lak.m_Lakes.size())
                     for (auto it = lak.m_Lakes.begin(); it != lak.m_Lakes.end(); ++it)
                         it->m_Conc = previous.value(it.key()).m_Conc;
@@ -295,9 +315,11 @@ void storeFile(const LakeTransportFile& file, ZModflowLAKPackage& lak, const QLi
             }
             continue;
         }
-        if (!lak.HasPeriodData(p))
-            lak.CopyPeriodData(lak.GetEffectivePeriod(p), p);
-        lak.LoadLakesFromDatabaseXML(p);
+        // A period without a lake record of its own gets one from the lakes in force, its flow
+        // arrays and rates still those of the periods before.
+        const bool own = ownLakes(lak, p, lak.m_Lakes);
+        if (!own)
+            lakesInForce(lak, p, lak.m_Lakes);
         // The engine starts each list from no boundaries: a lake the list leaves out has none.
         for (ZModflowLake& lake : lak.m_Lakes)
             for (ZModflowLake::Concentration kind : kBoundaryKinds)
@@ -306,7 +328,10 @@ void storeFile(const LakeTransportFile& file, ZModflowLAKPackage& lak, const QLi
         for (const LakeBoundary& boundary : *file.periods.at(p))
             for (int n = 0; n < boundary.values.size(); ++n)
                 lak.m_Lakes[boundary.lake].setConcentration(boundary.kind, active.at(n).index, boundary.values.at(n));
-        lak.SaveLakesToDatabaseXML(p);
+        if (own)
+            lak.SaveLakesToDatabaseXML(p);
+        else
+            lak.SaveLakesToDatabaseXML(p, false);
         previous = lak.m_Lakes;
     }
 }

@@ -26,11 +26,11 @@
 
 #include <QHash>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTextStream>
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -328,42 +328,86 @@ std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, i
     return targets;
 }
 
-// One line of record 12.
-struct SourceLine
+// A fixed integer field as the engine's I10 read takes it: blank reads 0; "2.5", "1.0" or "1E2"
+// stop the engine and are refused.
+int fixedInteger(Mt3dRecordReader& in, const QString& line, int index, const QString& what)
 {
-    ss source;
-    bool hasValues = false;
-};
-
-// A field that is no finite number is refused; a blank one reads 0, as the engine reads it.
-SourceLine parseSourceLine(const Mt3dRecordReader& in, const QString& line, int ncol, int nrow, int ncomp)
-{
-    SourceLine parsed;
-    ss& source = parsed.source;
-    source.Layer = in.integer(line, 0, QStringLiteral("KSS")) - 1;
-    source.Row = in.integer(line, 1, QStringLiteral("ISS")) - 1;
-    source.Column = in.integer(line, 2, QStringLiteral("JSS")) - 1;
-    const double css = in.real(line, 3, QStringLiteral("CSS"));
-    source.ITYPE = in.integer(line, 4, QStringLiteral("ITYPE"));
-    source.cellindex2D = source.Column + source.Row * ncol;
-    source.cellindex3D = source.Column + (source.Row + source.Layer * nrow) * ncol;
-    if (ncomp == 1) {
-        source.conc = {css};
-    } else if (ncomp > 1) {
-        static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-        const QStringList parts = line.mid(50).trimmed().split(separators, Qt::SkipEmptyParts);
-        if (parts.size() == ncomp)
-            for (int k = 0; k < ncomp; ++k)
-                source.conc.append(in.freeReal(parts, k, QStringLiteral("CSSMS(%1)").arg(k + 1)));
-    }
-    parsed.hasValues = source.conc.size() == ncomp;
-    return parsed;
+    in.integer(line, index, what);
+    return ModflowInputReader::fortranIntegerAt(in.stream(), line.mid(index * 10, 10), what);
 }
 
-bool insideGrid(const ss& source, int ncol, int nrow, int nlay)
+// Record 12 as the engine reads it, '(3I10,F10.0,I10)' whatever the line's length (a blank or
+// missing field reads 0), then, for more than one species, the NCOMP concentrations free from
+// column 51 (values past them are not read).
+struct SourceRecord
 {
-    return source.Layer >= 0 && source.Layer < nlay && source.Row >= 0 && source.Row < nrow && source.Column >= 0 &&
-           source.Column < ncol;
+    int kss = 0, iss = 0, jss = 0, itype = 0;  // as the file gives them, from 1
+    double css = 0.0;
+    QList<double> conc;  // by active species
+};
+
+SourceRecord readSourceRecord(Mt3dRecordReader& in, const QString& line, int ncomp)
+{
+    SourceRecord record;
+    record.kss = fixedInteger(in, line, 0, QStringLiteral("KSS"));
+    record.iss = fixedInteger(in, line, 1, QStringLiteral("ISS"));
+    record.jss = fixedInteger(in, line, 2, QStringLiteral("JSS"));
+    record.css = in.real(line, 3, QStringLiteral("CSS"));
+    record.itype = fixedInteger(in, line, 4, QStringLiteral("ITYPE"));
+    if (ncomp == 1) {
+        record.conc = {record.css};
+    } else if (ncomp > 1) {
+        const QStringList parts = ModflowInputReader::freeFields(line.mid(50));
+        if (parts.size() < ncomp)
+            in.refuse(QStringLiteral("the line holds %1 of the %2 concentrations CSSMS(n), n=1, NCOMP")
+                          .arg(parts.size()).arg(ncomp));
+        for (int k = 0; k < ncomp; ++k)
+            record.conc.append(in.freeReal(parts, k, QStringLiteral("CSSMS(%1)").arg(k + 1)));
+    }
+    return record;
+}
+
+// What the engine stops on in a point source, and the forms it takes that the model has no place
+// for; `recharge` is whether the flow model has recharge.
+void checkSource(const Mt3dRecordReader& in, const SourceRecord& source, int ncol, int nrow, int nlay, bool recharge)
+{
+    const int itype = source.itype;
+    if (itype != -1 && itype != 15 && (itype < 1 || itype > 100))
+        in.refuse(QStringLiteral("ITYPE is %1; the engine stops: \"INVALID CODE FOR POINT SINK/SOURCE TYPE IN THE SSM "
+                                 "INPUT FILE\"")
+                      .arg(itype));
+    if (itype == -1 && source.kss == 0) {
+        if (!recharge)
+            in.refuse(QStringLiteral("KSS is 0 and the flow model has no recharge; the engine stops: \"RECHARGE BOUNDARY "
+                                     "NEEDED IF K IS SET TO 0\""));
+        in.refuse(QStringLiteral("KSS 0 (a constant concentration in the recharge layer) is not taken by the import"));
+    }
+    if (itype == 2 && source.css < 0.0) {
+        const double node = -std::trunc(source.css);
+        if (node < 1.0 || node > double(ncol) * nrow * nlay)
+            in.refuse(QStringLiteral("CSS %1 of a recirculation well names no cell of the grid; the engine stops: "
+                                     "\"INVALID CELL LOCATION FOR RECIRCULATION WELL CONCENTRATION\"")
+                          .arg(source.css));
+    }
+    if (itype == 26 && source.kss == 0 && source.iss == 0)
+        in.refuse(QStringLiteral("KSS and ISS 0 (the concentration of lake %1) are not taken by the import").arg(source.jss));
+    if (source.kss < 1 || source.kss > nlay || source.iss < 1 || source.iss > nrow || source.jss < 1 || source.jss > ncol)
+        in.refuse(QStringLiteral("KSS ISS JSS %1 %2 %3 is outside the grid of %4 layers, %5 rows and %6 columns")
+                      .arg(source.kss).arg(source.iss).arg(source.jss).arg(nlay).arg(nrow).arg(ncol));
+}
+
+// A checked record as the model keeps a source: from 0, with its cell indexes.
+ss sourceOf(const SourceRecord& record, int ncol, int nrow)
+{
+    ss source;
+    source.Layer = record.kss - 1;
+    source.Row = record.iss - 1;
+    source.Column = record.jss - 1;
+    source.ITYPE = record.itype;
+    source.cellindex2D = source.Column + source.Row * ncol;
+    source.cellindex3D = source.Column + (source.Row + source.Layer * nrow) * ncol;
+    source.conc = record.conc;
+    return source;
 }
 
 }  // namespace
@@ -412,7 +456,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     logText(log, QStringLiteral("....Skip 1. FWEL, FDRN, FRCH, FEVT, FRIV, FGHB\r\n"));
     records.record(QStringLiteral("FWEL FDRN FRCH FEVT FRIV FGHB"));
     logText(log, QStringLiteral("....Read 2. MXSS, ISSGOUT\r\n"));
-    records.integer(records.record(QStringLiteral("MXSS ISSGOUT")), 0, QStringLiteral("MXSS"));
+    const int mxss = fixedInteger(records, records.record(QStringLiteral("MXSS ISSGOUT")), 0, QStringLiteral("MXSS"));
 
     std::map<int, std::unique_ptr<ZMT3DMultiSpeciesData>> arrays;
     const auto addArray = [&](int type) {
@@ -438,7 +482,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     // One areal block: the INC record, then an array per species unless it is negative.
     const auto readAreal = [&](int period, int type, int record, const QString& incName, const QString& arrayName) {
         logText(log, QStringLiteral("....Read %1. %2 for Period %3\r\n").arg(record).arg(incName).arg(period + 1));
-        const int inc = records.integer(records.record(incName), 0, incName);
+        const int inc = fixedInteger(records, records.record(incName), 0, incName);
         const int flag = inc < 0 ? 0 : 1;
         arrays.at(type)->SetPeriodStatus(period, flag, flag);
         if (inc < 0)
@@ -467,27 +511,32 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         logText(log, QStringLiteral("....Read 11. NSS for Period %1\r\n").arg(P));
         const QString nssLine = records.record(QStringLiteral("NSS of stress period %1").arg(P));
         logText(log, nssLine + QStringLiteral("\r\n"));
-        const int nss = records.integer(nssLine, 0, QStringLiteral("NSS"));
+        const int nss = fixedInteger(records, nssLine, 0, QStringLiteral("NSS"));
+        // A point source is a line of its own: more than the file has bytes for is refused at once.
+        if (nss > 0)
+            records.requireCount(nss, QStringLiteral("NSS"));
+        if (nss > mxss)
+            records.refuse(QStringLiteral("NSS is %1, more than MXSS (%2); the engine stops: \"MAXIMUM NUMBER OF POINT "
+                                          "SINKS/SOURCES EXCEEDED\"")
+                               .arg(nss).arg(mxss));
         if (nss <= 0)
             continue;
-        // A point source is a line of its own: more than the file has bytes for is refused at once.
-        records.requireCount(nss, QStringLiteral("NSS"));
         logText(log, QStringLiteral("....Read 12. KSS, ISS, JSS, CSS, ITYPE, (CSSMS(n), n=1, NCOMP) for Period %1\r\n").arg(P));
         std::map<int, std::unique_ptr<SourceCells>> cells = sourceCellsOf(*model, i);
         QList<ss> arraySources;
         for (int line = 0; line < nss; ++line) {
             const QString text = records.record(QStringLiteral("point source %1 of the %2 of stress period %3")
                                                     .arg(line + 1).arg(nss).arg(P));
-            if (!ModflowInputReader::givesColumns(text, 41, 50))
-                continue;
-            const SourceLine parsed = parseSourceLine(records, text, ncol, nrow, ncomp);
-            const int itype = parsed.source.ITYPE;
+            const SourceRecord record = readSourceRecord(records, text, ncomp);
+            checkSource(records, record, ncol, nrow, nlay, RCH);
+            const ss source = sourceOf(record, ncol, nrow);
+            const int itype = source.ITYPE;
             if (isBoundaryCellType(itype)) {
                 const auto target = cells.find(itype);
-                if (parsed.hasValues && target != cells.end())
-                    target->second->serve(parsed.source.cellindex3D, parsed.source.conc, active);
-            } else if (parsed.hasValues && insideGrid(parsed.source, ncol, nrow, nlay)) {
-                arraySources.append(parsed.source);
+                if (target != cells.end())
+                    target->second->serve(source.cellindex3D, source.conc, active);
+            } else {
+                arraySources.append(source);
             }
         }
         for (auto& target : cells)

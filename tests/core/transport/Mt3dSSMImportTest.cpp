@@ -120,9 +120,9 @@ TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
                                    ZModflowWell(1, 3, 3, 3.0, 0.0)},
                                true));
     const QString head = QStringLiteral(" F F F F F F\n        10         0\n");
-    const QString text = head + "         6\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(1, 2, 3, 2, "5,6") +
+    const QString text = head + "         5\n" + sourceLine(1, 2, 3, 2, "3 4") + sourceLine(1, 2, 3, 2, "5,6") +
                          sourceLine(2, 4, 4, 2, "1 2 3") + sourceLine(1, 1, 1, 3, "9 9") +
-                         sourceLine(2, 3, 4, -1, "7 8") + "short line\n" +
+                         sourceLine(2, 3, 4, -1, "7 8") +
                          "         2\n" + sourceLine(1, 2, 3, 2, "9 10") + sourceLine(1, 2, 3, 2, "11 12");
     ASSERT_TRUE(import(text)) << logText.toStdString();
 
@@ -131,7 +131,7 @@ TEST_F(Mt3dSSMImportTest, PointSourcesFillTheBoundaryCellsPeriodByPeriod)
     ASSERT_EQ(first.size(), 3);
     EXPECT_EQ(first.at(0).conc.mid(0, 2), (QList<double>{3, 4})) << "the first line goes to the first well";
     EXPECT_EQ(first.at(1).conc.mid(0, 2), (QList<double>{5, 6}));
-    EXPECT_EQ(first.at(2).conc.value(0), ModflowCell::NoValue) << "three values for two species are dropped";
+    EXPECT_EQ(first.at(2).conc.mid(0, 2), (QList<double>{1, 2})) << "the engine reads NCOMP values, not the third";
     const QVector<ZModflowWell> second = wel->LoadCells(1, found);
     ASSERT_EQ(second.size(), 3) << "period 2 takes period 1's wells as its own";
     EXPECT_EQ(second.at(0).conc.mid(0, 2), (QList<double>{9, 10})) << "each period starts with no well served";

@@ -109,6 +109,17 @@ TEST_F(AdvectionAndSolverTest, DamagedAdvectionAndSolverFilesAreRefused)
         {"no inner iteration", true, "1 0 3 0\r\n1 1e-6 0\r\n",
          "line 1: ITER1 is 0; the engine stops: \"INNER ITERATION NUMBER MUST BE > 0.\""},
         {"NaN closure", true, "1 200 3 0\r\n1 nan 0\r\n", "line 2: \"nan\" is not a finite number (expected CCLOSE)"},
+        // A short record goes on to the next line, as the engine reads it.
+        {"record 1 cut short", true, "1 200\r\n1.000 1e-6 0\r\n",
+         "line 2: \"1.000\" is not a whole number (expected ISOLVE)"},
+        {"record 2 cut short", true, "1 200 3 0\r\n1.0\r\n", "line 2: the file ends before CCLOSE IPRGCG"},
+        {"whole number written as a real", true, "1.0 200 3 0\r\n1 1e-6 0\r\n",
+         "line 1: \"1.0\" is not a whole number (expected MXITER)"},
+        {"negative closure", true, "1 200 3 0\r\n1 -1 0\r\n",
+         "line 2: CCLOSE is -1; no change meets a negative closure criterion, and the engine stops at the first "
+         "transport step that ends before its flow time step: \"GCG SOLVER FAILED TO CONVERGE.\""},
+        {"NaN relaxation of SSOR", true, "1 200 2 0\r\nnan 1e-6 0\r\n",
+         "line 2: \"nan\" is not a finite number (expected ACCL)"},
     };
     for (const Case& c : cases) {
         Mt3dPackage& package = c.solver ? static_cast<Mt3dPackage&>(gcg) : adv;
@@ -185,7 +196,7 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
     EXPECT_EQ(gcg.NCRS, 1);
     EXPECT_EQ(gcg.ACCL, 0.9);
     EXPECT_EQ(gcg.CCLOSE, 1e-6);
-    EXPECT_EQ(gcg.IPRGCG, 2);
+    EXPECT_EQ(gcg.IPRGCG, 0) << "the engine's default interval, as for 0";
     struct Case { const char* code; int isolve; };
     for (const Case& c : {Case{"1", 0}, Case{"2", 1}, Case{"3", 2}}) {
         gcg.ISOLVE = 2;
@@ -199,15 +210,25 @@ TEST_F(AdvectionAndSolverTest, SolverRecordsAndTheirImport)
         EXPECT_FALSE(import(gcg, QStringLiteral("1 1 %1 0\r\n1 1 1\r\n").arg(QLatin1String(code)))) << code;
         EXPECT_EQ(gcg.ISOLVE, 1) << code;
     }
-    // A negative NCRS lumps the cross terms, as 0 does; a negative CCLOSE is kept (the engine
-    // then never closes), not turned into a positive one.
-    ASSERT_TRUE(import(gcg, "1 1 1 -1\r\n1 -1 1\r\n"));
+    // A negative NCRS lumps the cross terms, as 0 does.
+    ASSERT_TRUE(import(gcg, "1 1 1 -1\r\n1 0 1\r\n"));
     EXPECT_EQ(gcg.NCRS, 0);
-    EXPECT_EQ(gcg.CCLOSE, -1.0);
-    ASSERT_TRUE(import(gcg, "12 13\r\n\r\n"));
+    EXPECT_EQ(gcg.CCLOSE, 0.0);
+    // Short records go on to the next lines (blank ones hold nothing); what follows the value
+    // that completes a record is not read.
+    ASSERT_TRUE(import(gcg, "12 13\r\n\r\n 2\r\n 0 ISOLVE, NCRS\r\n0.5\r\n2e-6 4 PRINT\r\n"));
     EXPECT_EQ(gcg.MXITER, 12);
     EXPECT_EQ(gcg.ITER1, 13);
-    EXPECT_EQ(gcg.ACCL, 1.0) << "a blank record 2 keeps the values";
+    EXPECT_EQ(gcg.ISOLVE, 1);
+    EXPECT_EQ(gcg.ACCL, 0.5);
+    EXPECT_EQ(gcg.CCLOSE, 2e-6);
+    EXPECT_EQ(gcg.IPRGCG, 4);
+    // Only SSOR relaxes by ACCL; the other preconditioners take it as 1, NaN and infinity too.
+    for (const char* accl : {"nan", "inf", "1e400"}) {
+        gcg.ACCL = 0.25;
+        ASSERT_TRUE(import(gcg, QStringLiteral("1 1 3 0\r\n%1 1e-6 0\r\n").arg(QLatin1String(accl)))) << accl;
+        EXPECT_EQ(gcg.ACCL, 1.0) << accl;
+    }
 }
 
 TEST_F(AdvectionAndSolverTest, SolverWithoutStoredSettingsKeepsWhatItHolds)

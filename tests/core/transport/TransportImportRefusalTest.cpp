@@ -80,6 +80,19 @@ const RefusalCase kRefusals[] = {
     {"NaNSourceConcentration", "p7.ssm", replaceLine(4, "         7         8         3       nan         2"), 4,
      "\"nan\" is not a finite number (expected CSS)"},
     {"CutMixingFile", "p7.ssm", keepLines(2), 2, "the file ends before NSS of stress period 1"},
+    // A point source is read as the engine reads it, (3I10,F10.0,I10): a short line's missing
+    // fields are 0, and what the engine then stops on is refused.
+    {"PointSourceOfNoType", "p7.ssm", replaceLine(4, "         7         8         3      100."), 4,
+     "ITYPE is 0; the engine stops: \"INVALID CODE FOR POINT SINK/SOURCE TYPE IN THE SSM INPUT FILE\""},
+    {"PointSourceTypeAsAReal", "p7.ssm", replaceLine(4, "         7         8         3      100.       2.0"), 4,
+     "\"2.0\" is not a whole number (expected ITYPE)"},
+    {"PointSourceOutsideTheGrid", "p7.ssm", replaceLine(4, "         9         8         3      100.         2"), 4,
+     "KSS ISS JSS 9 8 3 is outside the grid of 8 layers, 15 rows and 21 columns"},
+    {"MorePointSourcesThanMXSS", "p7.ssm", replaceLine(2, "         0        MXSS"), 3,
+     "NSS is 1, more than MXSS (0); the engine stops: \"MAXIMUM NUMBER OF POINT SINKS/SOURCES EXCEEDED\""},
+    {"UnknownDispersionKeyword", "p7.dsp", replaceLine(1, "$ MultiDiffusion NOCROS\n         0       10.   AL"), 1,
+     "\"NOCROS\" is neither MULTIDIFFUSION nor NOCROSS; the engine stops: \"ERROR: INVALID DSP PACKAGE INPUT "
+     "KEYWORDS\""},
     {"EmptyMixingFile", "p7.ssm", wholeFile(""), 1, "the file ends before FWEL FDRN FRCH FEVT FRIV FGHB"},
     {"EmptyAdvectionFile", "p7.adv", wholeFile(""), 1, "the file ends before MIXELM PERCEL MXPART NADVFD"},
     {"JunkAdvectionFile", "p7.adv", wholeFile("junk\n"), 1, "\"junk\" is not a finite number (expected MIXELM)"},
@@ -87,6 +100,12 @@ const RefusalCase kRefusals[] = {
     {"JunkSolverFile", "p7.gcg", wholeFile("#!x\n\x7f\x01 junk\n"), 2,
      "\"\x7f\x01\" is not a finite number (expected MXITER)"},
     {"CutSolverFile", "p7.gcg", keepLines(1), 1, "the file ends before ACCL CCLOSE IPRGCG"},
+    // A short solver record goes on to the next line, as the engine reads it.
+    {"SolverRecordCutShort", "p7.gcg", replaceLine(1, "         1       200"), 2,
+     "\"1.000\" is not a whole number (expected ISOLVE)"},
+    {"NegativeSolverClosure", "p7.gcg", replaceLine(2, "     1.000       -1.         0"), 2,
+     "CCLOSE is -1; no change meets a negative closure criterion, and the engine stops at the first transport step "
+     "that ends before its flow time step: \"GCG SOLVER FAILED TO CONVERGE.\""},
     // A listed input file that is not there refuses the name file: the engine cannot open it.
     {"MissingLakeTransportFile", "p7_mt.nam", replaceLine(13, "GCG   0 p7.gcg\nLKT  18 p7.lkt"), 14,
      "the file \"p7.lkt\" listed for the file type LKT is not found"},
