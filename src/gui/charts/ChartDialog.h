@@ -133,6 +133,7 @@ public:
     ChartSettings settings;
     int tableStateVersion = 5;
     double xMax = 0.0, xMin = 0.0, yMax = 0.0, yMin = 0.0;
+    QCPItemText* noticeText = nullptr;  // a word across the chart's middle; null until one is said
     QCPItemStraightLine* verticalCursorLine = nullptr;
     QCPItemStraightLine* horizontalCursorLine = nullptr;
     int sortOrders[11] = {};
@@ -207,6 +208,10 @@ protected:
     static QString precise(double value);
     static QString shortNumber(double value);
     QString dateTimeText(double modelTime) const;
+    // The notice across the chart (hidden when empty), and the gage kinds' notice while no
+    // point of the set is linked to a gage.
+    void setNotice(const QString& text);
+    void showGageNotice();
     // Copies the chart's axes, scale types and legend into `settings`.
     void readChartIntoSettings();
     // What OK does in every chart: the chart's state into the set's settings, then the state
