@@ -212,8 +212,11 @@ protected:
     // point of the set is linked to a gage.
     void setNotice(const QString& text);
     void showGageNotice();
-    // Copies the chart's axes, scale types and legend into `settings`.
+    // Copies the chart's axes, scale types and legend into `settings`; an axis range not yet
+    // taken from data counts as set once the person moved it.
     void readChartIntoSettings();
+    // The axes' ranges as the set-up left them, against which readChartIntoSettings tells a move.
+    void rememberSetUpRanges();
     // What OK does in every chart: the chart's state into the set's settings, then the state
     // saved and the dialog closed.
     void acceptChart();
@@ -225,6 +228,7 @@ protected:
     void exportTableCsv(QTableWidget* table, const QString& secondHeader, const QString& fileName);
 
     bool m_selectingRows = false;  // the table's selection is changed by the dialog itself
+    double m_setUpRanges[4] = {};   // x lower, x upper, y lower, y upper
 
 private:
     void buildForm();

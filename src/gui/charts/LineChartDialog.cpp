@@ -175,8 +175,8 @@ void LineChartDialog::computeDataRange()
     }
 }
 
-// A chart without data keeps its ranges open: the axes it shows then are no choice of the
-// person's and must not hide the values of a later run.
+// A chart without data takes no range from it: the axes it then shows are no choice of the
+// person's (unless they move them) and must not hide the values of a later run.
 void LineChartDialog::applySettingsToChart()
 {
     const bool hasData = xMin <= xMax && yMin <= yMax;
@@ -201,6 +201,7 @@ void LineChartDialog::applySettingsToChart()
         chart->xAxis->setRange(settings.xmin, settings.xmax);
     if (settings.yinitialized)
         chart->yAxis->setRange(settings.ymin, settings.ymax);
+    rememberSetUpRanges();
     chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chart, &QWidget::customContextMenuRequested, this, &ChartDialog::contextMenuRequest, Qt::UniqueConnection);
 }

@@ -255,6 +255,14 @@ void ScatterChartDialog::cbRegressionLineChanged()
 // matched again until the rectangle keeps its size.
 void ScatterChartDialog::adjustTicks()
 {
+    matchAxisScales();
+    // Matching the scales of an empty chart picks no range for the person.
+    if (xMin > xMax)
+        rememberSetUpRanges();
+}
+
+void ScatterChartDialog::matchAxisScales()
+{
     for (int pass = 0; pass < 3; ++pass) {
         const QRect area = chart->axisRect()->rect();
         if (area.width() == 0 || area.height() == 0)
