@@ -3,6 +3,7 @@
 // they say that no point is linked; once the point is the gage's observation point and the model
 // has run, they plot the engine's gage values on axes that show them.
 #include "gui/model/ImportedModelProject.h"
+#include "gui/charts/ChartFromMenu.h"
 #include "gui/runs/RunSupport.h"
 
 #include "app/AppGlobals.h"
@@ -97,25 +98,6 @@ protected:
             states.wait(200);
         return states.count() >= 2 && !modelItem->IsRunning()
                && modelItem->lastRunOutcome() == EngineProcess::Outcome::Normal;
-    }
-
-    // Opens a chart entry of the MODFLOW menu, runs `check` on it and accepts it.
-    void whileChartOpen(QAction* entry, const std::function<void(ChartDialog&)>& check)
-    {
-        ASSERT_TRUE(entry && entry->isEnabled());
-        bool checked = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* chart = qobject_cast<ChartDialog*>(QApplication::activeModalWidget());
-            if (!chart || checked)
-                return;
-            checked = true;
-            check(*chart);
-            chart->accept();
-        });
-        poll.start(20);
-        entry->trigger();
-        EXPECT_TRUE(checked) << "the chart opened modally";
     }
 
     void expectNotice(QAction* entry, const char* notice)

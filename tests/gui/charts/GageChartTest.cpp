@@ -55,6 +55,17 @@ protected:
         return dialog;
     }
 
+    // The point as the observation point of reach 4 of segment 1 (test1tr's first gage).
+    static void gageReach(GagedPackage& sfr, const QString& pointId)
+    {
+        ZModflowSFR2Cell reach;
+        reach.iseg = 1;
+        reach.ireach = 4;
+        reach.isObservationPoint = true;
+        reach.observationPointName = pointId;
+        sfr.reaches.append(reach);
+    }
+
     // The engine's gage file of a fixture as the model's gage output.
     void placeGageOutput(const QString& fixture, const QString& modelFile)
     {
@@ -134,13 +145,7 @@ TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile
 {
     placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->reachprobeFileName);
     ObservationPoint& p = gagePoint("Reach", {}, {});
-    auto* sfr = new GagedPackage(model(), ZModflowData::PackageKind::SFR2);
-    ZModflowSFR2Cell reach;
-    reach.iseg = 1;
-    reach.ireach = 4;
-    reach.isObservationPoint = true;
-    reach.observationPointName = p.id;
-    sfr->reaches.append(reach);
+    gageReach(*new GagedPackage(model(), ZModflowData::PackageKind::SFR2), p.id);
 
     GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Streamflow);
     dialog.loadData();
@@ -204,12 +209,7 @@ TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageV
         scatter->reject();
     }
     lak->lakes << p.id;
-    ZModflowSFR2Cell reach;
-    reach.iseg = 1;
-    reach.ireach = 4;
-    reach.isObservationPoint = true;
-    reach.observationPointName = p.id;
-    sfr->reaches.append(reach);
+    gageReach(*sfr, p.id);
     for (const auto& c : cases) {
         SCOPED_TRACE(quantityName(c.quantity));
         GageLineChartDialog linked(window.get(), set(), c.quantity);
