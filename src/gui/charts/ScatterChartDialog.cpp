@@ -251,8 +251,6 @@ void ScatterChartDialog::cbRegressionLineChanged()
     chart->replot();
 }
 
-// A replot may resize the axis rectangle (the tick labels take another width), so the scales are
-// matched again until the rectangle keeps its size.
 void ScatterChartDialog::adjustTicks()
 {
     matchAxisScales();
@@ -261,6 +259,8 @@ void ScatterChartDialog::adjustTicks()
         rememberSetUpRanges();
 }
 
+// A replot may resize the axis rectangle (the tick labels take another width), so the scales are
+// matched again until the rectangle keeps its size.
 void ScatterChartDialog::matchAxisScales()
 {
     for (int pass = 0; pass < 3; ++pass) {

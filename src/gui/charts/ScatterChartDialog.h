@@ -30,7 +30,7 @@ public:
     QString pointLabel(double x, double y) override;
     XMenu* buildContextMenu() override;
     virtual void updateRegressionLine();
-    // Equal units per pixel on both axes, until the axis rectangle keeps its size.
+    // Equal units per pixel on both axes.
     void matchAxisScales();
 
     // The (observed, calculated) pairs of a point from the series cbChartData selects.
