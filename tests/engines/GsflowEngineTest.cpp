@@ -3,6 +3,7 @@
 #include "core/gsflow/GsflowCoupledModel.h"
 #include "core/gsflow/GsflowEngineModel.h"
 #include "core/gsflow/GsflowTestModel.h"
+#include "runs/EngineMessage.h"
 #include "support/EngineRun.h"
 
 #include <QRegularExpression>
@@ -91,6 +92,23 @@ TEST_F(GsflowEngine, ReadsEveryFileOfABuildAndEchoesTheModel)
     // Three HRUs of 100 m x 100 m: 3 x 2.47105 acres.
     EXPECT_TRUE(budget.contains(QRegularExpression(R"(Model domain area:\s+7\.41\s)"))) << budget.toStdString();
     gsflowengine::expectClosedBudget(budget);
+}
+
+// potet_pan without a pan evaporation station: the build refuses and says why, and the engine,
+// given the files all the same, stops on exactly that, which a failed run quotes.
+TEST_F(GsflowEngine, PanEvaporationWithoutAStationIsWhatTheBuildRefusesAndTheEngineStopsOn)
+{
+    settings().PotetModule = 3;
+    ASSERT_EQ(gsflow().setUpProblems().size(), 1);
+    EXPECT_TRUE(gsflow().setUpProblems().first().contains("potet_pan needs pan evaporation data"));
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    const auto runs = testsupport::runEngine("gsflow", {{modelFolder(), prmsControlFile()}}, 120000);
+    ASSERT_EQ(runs.size(), 1);
+    ASSERT_TRUE(runs.first().started);
+    EngineMessage message;
+    for (const QString& line : runs.first().output.split('\n'))
+        message.take(line, false);
+    EXPECT_EQ(message.text(), "STOP ERROR, potet_pan module selected, but nevap=0") << runs.first().output.toStdString();
 }
 
 // Each module choice the engine reads with what one or two stations record, run once: the

@@ -7,6 +7,7 @@
 #include "common/ObjectDataDocument.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
+#include "gsflow/GsflowModuleMarks.h"
 #include "gsflow/GsflowOCSettings.h"
 #include "gsflow/GsflowSettings.h"
 #include "model/ZModflowData.h"
@@ -215,6 +216,9 @@ bool GsflowData::BuildInputFiles()
     log << QString(108, QLatin1Char('-')) << "\r\n";
     log << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
     WaitScope wait;
+    const QStringList problems = setUpProblems();
+    for (const QString& problem : problems)
+        log << problem << "\r\n";
 
     ZModflowDummyPackage controlMarker(model, 0);
     announceStep(&controlMarker, stepText(QT_TRANSLATE_NOOP("GsflowData", "Building GSFLOW Input Files (1 of 25): Control File")), true);
@@ -228,7 +232,21 @@ bool GsflowData::BuildInputFiles()
     built = WriteParameterFiles(&log, folder) && built;
     wait.end();
     logFile.close();
-    return built;
+    return built && problems.isEmpty();
+}
+
+QStringList GsflowData::setUpProblems() const
+{
+    QStringList problems;
+    if (getHRUIds(model).isEmpty())
+        problems << QCoreApplication::translate("GsflowData", "No HRUs are defined: the HRU Index grid holds no HRU "
+                                                              "number (GSFLOW > HRU Index).");
+    for (GsflowModuleMarks::Process process : GsflowModuleMarks::processes()) {
+        const QString lack = GsflowModuleMarks::missingStations(model, process);
+        if (!lack.isEmpty())
+            problems << lack;
+    }
+    return problems;
 }
 
 void GsflowData::readClimateObservations()

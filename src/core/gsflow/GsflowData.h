@@ -50,9 +50,13 @@ public:
     bool readXML();
     bool writeXML() override;
 
-    // Writes the build log and runs all 25 steps; false when the log cannot be opened or when a
-    // step failed (every step runs regardless).
+    // Writes the build log and runs all 25 steps; false when the log cannot be opened, when a
+    // step failed (every step runs regardless) or when the set-up cannot run (setUpProblems,
+    // written into the log first).
     bool BuildInputFiles();
+    // What keeps the engine from running the set-up, one sentence each: no HRUs, a chosen module
+    // without the stations it reads.
+    QStringList setUpProblems() const;
     void readClimateObservations();
     // Steps 13 to 25; false when one of them failed.
     bool WriteParameterFiles(QTextStream* log, const QString& folder);

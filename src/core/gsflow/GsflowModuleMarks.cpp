@@ -4,6 +4,9 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "model/ZModflowData.h"
+#include "observations/ZObservation.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -71,6 +74,21 @@ const QList<int> depressionTypesAfterArea = {
     E::MDT_GSFLOW_sro_to_dprst,         E::MDT_GSFLOW_va_clos_exp,          E::MDT_GSFLOW_va_open_exp,
 };
 
+// The modules that read observation stations of a kind and stop the engine without one.
+struct StationNeed
+{
+    GsflowModuleMarks::Process process;
+    int module;
+    int stationType;  // ZObservation::Type
+    const char* lack;
+};
+
+const StationNeed stationNeeds[] = {
+    {GsflowModuleMarks::Process::PotentialET, 3, ZObservation::Panevap,
+     QT_TRANSLATE_NOOP("GsflowModuleMarks", "The potential evapotranspiration module potet_pan needs pan evaporation "
+                                            "data, but no observation point holds any (nevap = 0).")},
+};
+
 QList<int> choiceOf(const QList<QList<int>>& choices, int module)
 {
     return module >= 0 && module < choices.size() ? choices.at(module) : QList<int>();
@@ -125,27 +143,61 @@ QList<int> GsflowModuleMarks::baseTypes(Process process)
     return {};
 }
 
-QList<int> GsflowModuleMarks::moduleTypes(ZModflowData* model, Process process)
+int GsflowModuleMarks::chosenModule(ZModflowData* model, Process process)
 {
     const GsflowSettings* s = settingsOf(model);
     if (!s)
-        return {};
+        return -1;
     switch (process) {
     case Process::PotentialET:
-        return choiceOf(potetModuleTypes, s->PotetModule);
+        return s->PotetModule;
     case Process::Precipitation:
-        return choiceOf(precipModuleTypes, s->PrecipModule);
+        return s->PrecipModule;
     case Process::Temperature:
-        return choiceOf(tempModuleTypes, s->TempModule);
+        return s->TempModule;
     case Process::SolarRadiation:
-        return choiceOf(solradModuleTypes, s->SolradModule);
+        return s->SolradModule;
     case Process::Transpiration:
-        return choiceOf(transpModuleTypes, s->TranspModule);
+        return s->TranspModule;
     case Process::SurfaceRunoff:
-        return choiceOf(runoffModuleTypes, s->RunoffModule);
+        return s->RunoffModule;
+    default:
+        return -1;
+    }
+}
+
+QList<int> GsflowModuleMarks::moduleTypes(ZModflowData* model, Process process)
+{
+    const int module = chosenModule(model, process);
+    switch (process) {
+    case Process::PotentialET:
+        return choiceOf(potetModuleTypes, module);
+    case Process::Precipitation:
+        return choiceOf(precipModuleTypes, module);
+    case Process::Temperature:
+        return choiceOf(tempModuleTypes, module);
+    case Process::SolarRadiation:
+        return choiceOf(solradModuleTypes, module);
+    case Process::Transpiration:
+        return choiceOf(transpModuleTypes, module);
+    case Process::SurfaceRunoff:
+        return choiceOf(runoffModuleTypes, module);
     default:
         return {};
     }
+}
+
+QString GsflowModuleMarks::missingStations(ZModflowData* model, Process process)
+{
+    const int module = chosenModule(model, process);
+    for (const StationNeed& need : stationNeeds) {
+        if (need.process != process || need.module != module)
+            continue;
+        ZObservation* set = ZObservation::ofModel(model);
+        if (!set || set->stationIds(need.stationType).isEmpty())
+            return QCoreApplication::translate("GsflowModuleMarks", need.lack);
+    }
+    return QString();
 }
 
 bool GsflowModuleMarks::stored(ZModflowData* model, int dataType)
@@ -165,7 +217,7 @@ GsflowModuleMarks::Level GsflowModuleMarks::level(ZModflowData* model, Process p
     // The runoff module's own parameters complete the mark but never start it.
     const QList<int> partialTypes = process == Process::SurfaceRunoff ? base : base + module;
     if (allStored(model, base + module))
-        return Level::Complete;
+        return missingStations(model, process).isEmpty() ? Level::Complete : Level::Partial;
     const bool some = std::any_of(partialTypes.begin(), partialTypes.end(),
                                   [model](int type) { return stored(model, type); });
     return some ? Level::Partial : Level::Empty;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class ZModflowData;
 
@@ -24,7 +25,12 @@ public:
         SurfaceRunoff
     };
 
+    // Complete only when the chosen module also has the stations it needs (missingStations).
     static Level level(ZModflowData* model, Process process);
+    // What the module chosen for the process lacks of the observation stations it reads, said
+    // for the person (empty when nothing): potet_pan stops the engine without a pan evaporation
+    // station.
+    static QString missingStations(ZModflowData* model, Process process);
     // Whether the depression-storage file can be written: depression storage simulated and every
     // one of its parameters (the area one chosen by the area option among them) stored.
     static bool depressionDataComplete(ZModflowData* model);
@@ -33,6 +39,7 @@ public:
 private:
     static QList<int> baseTypes(Process process);
     static QList<int> moduleTypes(ZModflowData* model, Process process);
+    static int chosenModule(ZModflowData* model, Process process);
     static bool stored(ZModflowData* model, int dataType);
     static bool allStored(ZModflowData* model, const QList<int>& dataTypes);
 };

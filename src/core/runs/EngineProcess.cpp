@@ -56,8 +56,7 @@ bool EngineProcess::start(const Request& request)
     m_terminating = false;
     m_timedOut = false;
     m_successSeen = false;
-    m_lastOutputLine.clear();
-    m_firstErrorLine.clear();
+    m_message.clear();
     m_active = true;
     m_process.setProcessEnvironment(engineEnvironment());
     m_process.setWorkingDirectory(request.workingFolder);
@@ -114,26 +113,10 @@ void EngineProcess::readChannel(QProcess::ProcessChannel channel, bool flush)
             line.chop(1);
         if (!m_request.successText.isEmpty() && line.contains(m_request.successText, Qt::CaseInsensitive))
             m_successSeen = true;
-        rememberMessage(line, standardError);
+        m_message.take(line, standardError);
         if (standardError || isShownOutputLine(line))
             emit outputLine(line, standardError);
     }
-}
-
-void EngineProcess::rememberMessage(const QString& line, bool standardError)
-{
-    const QString words = line.trimmed();
-    if (words.isEmpty())
-        return;
-    if (!standardError)
-        m_lastOutputLine = words;
-    else if (m_firstErrorLine.isEmpty())
-        m_firstErrorLine = words;
-}
-
-QString EngineProcess::engineMessage() const
-{
-    return m_lastOutputLine.isEmpty() ? m_firstErrorLine : m_lastOutputLine;
 }
 
 void EngineProcess::processFinished(int exitCode, QProcess::ExitStatus status)
@@ -210,7 +193,9 @@ QString EngineProcess::outcomeText() const
 QString EngineProcess::withEngineMessage(const QString& verdict) const
 {
     const QString message = engineMessage();
-    return message.isEmpty() ? verdict : verdict + tr("\nThe engine's last message: %1").arg(message);
+    if (message.isEmpty())
+        return verdict;
+    return verdict + (m_message.hasError() ? tr("\nThe engine reported: %1") : tr("\nThe engine's last message: %1")).arg(message);
 }
 
 QString EngineProcess::errorText(QProcess::ProcessError error)

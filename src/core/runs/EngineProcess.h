@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runs/EngineMessage.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QProcess>
@@ -51,11 +53,11 @@ public:
     Outcome outcome() const { return m_outcome; }
     int exitCode() const { return m_exitCode; }
     // One line that says how the last run ended (empty while none ended); a failed run adds the
-    // engine's own last message on a second line.
+    // engine's own message on a second line: its error line, else its last words.
     QString outcomeText() const;
-    // The engine's last words: its last line on standard output, else its first on standard
-    // error; empty when it printed nothing.
-    QString engineMessage() const;
+    // The line of the engine's output that names the cause (EngineMessage); empty when it
+    // printed nothing.
+    QString engineMessage() const { return m_message.text(); }
     const Request& request() const { return m_request; }
     QProcess& process() { return m_process; }
 
@@ -83,7 +85,6 @@ private:
     void processError(QProcess::ProcessError error);
     void timeoutPassed();
     void end(Outcome outcome);
-    void rememberMessage(const QString& line, bool standardError);
     QString withEngineMessage(const QString& verdict) const;
 
     QProcess m_process;
@@ -95,6 +96,5 @@ private:
     bool m_terminating = false;
     bool m_timedOut = false;
     bool m_successSeen = false;
-    QString m_lastOutputLine;
-    QString m_firstErrorLine;
+    EngineMessage m_message;
 };

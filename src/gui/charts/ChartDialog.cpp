@@ -34,6 +34,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const int kChartPointColumns = 11;
@@ -290,6 +292,33 @@ QString ChartDialog::getPointTableText(int row) const
         return QString();
     const QTableWidgetItem* item = pointTable->item(row, kChartIdColumn);
     return item ? item->text() : QString();
+}
+
+void ChartDialog::setNotice(const QString& text)
+{
+    if (!noticeText) {
+        if (text.isEmpty())
+            return;
+        noticeText = new QCPItemText(chart);
+        noticeText->setSelectable(false);
+        noticeText->position->setType(QCPItemPosition::ptAxisRectRatio);
+        noticeText->position->setCoords(0.5, 0.5);
+        noticeText->setPositionAlignment(Qt::AlignCenter);
+        noticeText->setTextAlignment(Qt::AlignCenter);
+        noticeText->setFont(enlargedFont(font()));
+    }
+    noticeText->setText(text);
+    noticeText->setVisible(!text.isEmpty());
+    chart->replot();
+}
+
+void ChartDialog::showGageNotice()
+{
+    if (!m_kind.linkedToGage || !observation || !model)
+        return;
+    const bool linked = std::any_of(observation->points.keyBegin(), observation->points.keyEnd(),
+                                    [this](const QString& id) { return m_kind.linkedToGage(*model, id); });
+    setNotice(linked ? QString() : tr(m_kind.unlinkedNotice));
 }
 
 bool ChartDialog::isDisplayed(const ObservationPoint& point) const { return point.active && plotFlag(point); }

@@ -133,6 +133,7 @@ public:
     ChartSettings settings;
     int tableStateVersion = 5;
     double xMax = 0.0, xMin = 0.0, yMax = 0.0, yMin = 0.0;
+    QCPItemText* noticeText = nullptr;  // a word across the chart's middle; null until one is said
     QCPItemStraightLine* verticalCursorLine = nullptr;
     QCPItemStraightLine* horizontalCursorLine = nullptr;
     int sortOrders[11] = {};
@@ -207,8 +208,15 @@ protected:
     static QString precise(double value);
     static QString shortNumber(double value);
     QString dateTimeText(double modelTime) const;
-    // Copies the chart's axes, scale types and legend into `settings`.
+    // The notice across the chart (hidden when empty), and the gage kinds' notice while no
+    // point of the set is linked to a gage.
+    void setNotice(const QString& text);
+    void showGageNotice();
+    // Copies the chart's axes, scale types and legend into `settings`; an axis range not yet
+    // taken from data counts as set once the person moved it.
     void readChartIntoSettings();
+    // The axes' ranges as the set-up left them, against which readChartIntoSettings tells a move.
+    void rememberSetUpRanges();
     // What OK does in every chart: the chart's state into the set's settings, then the state
     // saved and the dialog closed.
     void acceptChart();
@@ -220,6 +228,7 @@ protected:
     void exportTableCsv(QTableWidget* table, const QString& secondHeader, const QString& fileName);
 
     bool m_selectingRows = false;  // the table's selection is changed by the dialog itself
+    double m_setUpRanges[4] = {};   // x lower, x upper, y lower, y upper
 
 private:
     void buildForm();

@@ -238,8 +238,20 @@ void ChartDialog::Print_Clicked()
     preview.exec();
 }
 
+void ChartDialog::rememberSetUpRanges()
+{
+    m_setUpRanges[0] = chart->xAxis->range().lower;
+    m_setUpRanges[1] = chart->xAxis->range().upper;
+    m_setUpRanges[2] = chart->yAxis->range().lower;
+    m_setUpRanges[3] = chart->yAxis->range().upper;
+}
+
 void ChartDialog::readChartIntoSettings()
 {
+    const bool xMoved = chart->xAxis->range().lower != m_setUpRanges[0] || chart->xAxis->range().upper != m_setUpRanges[1];
+    const bool yMoved = chart->yAxis->range().lower != m_setUpRanges[2] || chart->yAxis->range().upper != m_setUpRanges[3];
+    settings.xinitialized = settings.xinitialized || xMoved;
+    settings.yinitialized = settings.yinitialized || yMoved;
     settings.xmin = chart->xAxis->range().lower;
     settings.xmax = chart->xAxis->range().upper;
     settings.ymin = chart->yAxis->range().lower;

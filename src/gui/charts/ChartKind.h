@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class ZModflowData;
 class ZObservation;
 
 // What tells the charts of one observation kind apart: which flags and series of a point they
@@ -45,6 +46,10 @@ struct ChartKind
     bool rootMeanSquaredErrorRow = false;
     // Data@ObsTime lists a point's observations while it has no calculated series at all.
     bool observationsListedWithoutCalculated = false;
+    // The gage charts: whether a point is the observation point of a gage of the model, and what
+    // the chart says while no point is.
+    bool (*linkedToGage)(const ZModflowData& model, const QString& pointId) = nullptr;
+    const char* unlinkedNotice = nullptr;
 
     static const ChartKind& head();
     static const ChartKind& drawdown();

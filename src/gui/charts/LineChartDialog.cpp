@@ -32,6 +32,7 @@ void LineChartDialog::loadData()
     loadSeries();
     rebuildTablesAndChart();
     restoreState();
+    showGageNotice();
     m_bInitialized = true;
     restoreWaitCursor(waiting);
 }
@@ -174,14 +175,17 @@ void LineChartDialog::computeDataRange()
     }
 }
 
+// A chart without data takes no range from it: the axes it then shows are no choice of the
+// person's (unless they move them) and must not hide the values of a later run.
 void LineChartDialog::applySettingsToChart()
 {
-    if (!settings.xinitialized) {
+    const bool hasData = xMin <= xMax && yMin <= yMax;
+    if (!settings.xinitialized && hasData) {
         settings.xmin = xMin;
         settings.xmax = xMax;
         settings.xinitialized = true;
     }
-    if (!settings.yinitialized) {
+    if (!settings.yinitialized && hasData) {
         settings.ymin = yMin;
         settings.ymax = yMax;
         settings.yinitialized = true;
@@ -193,8 +197,11 @@ void LineChartDialog::applySettingsToChart()
     if (settings.verticalScaleType == QCPAxis::stLogarithmic)
         chart->yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
     chart->legend->setVisible(settings.LegendIsOn);
-    chart->xAxis->setRange(settings.xmin, settings.xmax);
-    chart->yAxis->setRange(settings.ymin, settings.ymax);
+    if (settings.xinitialized)
+        chart->xAxis->setRange(settings.xmin, settings.xmax);
+    if (settings.yinitialized)
+        chart->yAxis->setRange(settings.ymin, settings.ymax);
+    rememberSetUpRanges();
     chart->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(chart, &QWidget::customContextMenuRequested, this, &ChartDialog::contextMenuRequest, Qt::UniqueConnection);
 }

@@ -251,9 +251,17 @@ void ScatterChartDialog::cbRegressionLineChanged()
     chart->replot();
 }
 
+void ScatterChartDialog::adjustTicks()
+{
+    matchAxisScales();
+    // Matching the scales of an empty chart picks no range for the person.
+    if (xMin > xMax)
+        rememberSetUpRanges();
+}
+
 // A replot may resize the axis rectangle (the tick labels take another width), so the scales are
 // matched again until the rectangle keeps its size.
-void ScatterChartDialog::adjustTicks()
+void ScatterChartDialog::matchAxisScales()
 {
     for (int pass = 0; pass < 3; ++pass) {
         const QRect area = chart->axisRect()->rect();

@@ -30,6 +30,8 @@ public:
     QString pointLabel(double x, double y) override;
     XMenu* buildContextMenu() override;
     virtual void updateRegressionLine();
+    // Equal units per pixel on both axes.
+    void matchAxisScales();
 
     // The (observed, calculated) pairs of a point from the series cbChartData selects.
     QList<ZPoint2D> pairsOf(ObservationPoint& point);

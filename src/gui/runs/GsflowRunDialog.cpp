@@ -28,10 +28,9 @@ bool GsflowRunDialog::buildInputFiles()
         const bool modflowBuilt = m_model->BuildInputFiles();
         built = gsflow && gsflow->BuildInputFiles() && modflowBuilt;
     } else {
-
         built = gsflow && gsflow->BuildInputFiles() && m_model->BuildInputFiles();
     }
-    return finishBuild(built, QStringLiteral("gsflow_build_log.txt"));
+    return finishBuild(built, QStringLiteral("gsflow_build_log.txt"), gsflow ? gsflow->setUpProblems().join('\n') : QString());
 }
 
 void GsflowRunDialog::RebuildInputFilesSlot()

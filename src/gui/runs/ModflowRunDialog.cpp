@@ -166,14 +166,14 @@ bool ModflowRunDialog::buildInputFiles()
     return finishBuild(m_model->BuildInputFiles(), QStringLiteral("modflow_build_log.txt"));
 }
 
-bool ModflowRunDialog::finishBuild(bool built, const QString& logName)
+bool ModflowRunDialog::finishBuild(bool built, const QString& logName, const QString& cause)
 {
     setButtonsEnabled(true);
     m_runModel->SetupModelData();
     if (!built && !m_model->stopRequested)
         UserInteraction::warning(
-            QStringLiteral("Not every input file could be built; the engine is not started.\nDetails are stored in the following log file\n%1")
-                .arg(m_model->GetModelFolderPath(false) + logName));
+            QStringLiteral("Not every input file could be built; the engine is not started.\n%1Details are stored in the following log file\n%2")
+                .arg(cause.isEmpty() ? QString() : cause + QLatin1Char('\n'), m_model->GetModelFolderPath(false) + logName));
     return built;
 }
 

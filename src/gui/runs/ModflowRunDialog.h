@@ -61,8 +61,8 @@ protected:
     // build log is.
     virtual bool buildInputFiles();
     // After a build: the buttons again, the rows refreshed, and a build that failed (not
-    // stopped) reported with its log.
-    bool finishBuild(bool built, const QString& logName);
+    // stopped) reported with its cause, when one is known, and its log.
+    bool finishBuild(bool built, const QString& logName, const QString& cause = QString());
 
     ZModflowData* m_model;
     ModflowRunModel* m_runModel = nullptr;

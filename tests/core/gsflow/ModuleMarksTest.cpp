@@ -1,6 +1,7 @@
 // The completeness of a module's stored parameters and of the depression-storage data.
 #include "core/gsflow/GsflowTestModel.h"
 
+#include "core/gsflow/GsflowEngineModel.h"
 #include "gsflow/GsflowModuleMarks.h"
 
 namespace {
@@ -56,6 +57,42 @@ TEST_F(ModuleMarks, OnlyAParametersOwnBlocksCount)
     store({XEnum::MDT_GSFLOW_tmax_allrain_sta});
     EXPECT_EQ(level(Process::Temperature), Level::Partial);
     EXPECT_EQ(level(Process::Precipitation), Level::Empty);
+}
+
+// potet_pan reads pan evaporation stations: its parameters alone leave the mark half done, the
+// build says why and refuses, and a station completes both.
+TEST_F(ModuleMarks, PanEvaporationWithoutAStationIsNotCompleteAndTheBuildSaysSo)
+{
+    settings().PotetModule = 3;
+    store({XEnum::MDT_GSFLOW_lake_evap_adj, XEnum::MDT_GSFLOW_epan_coef, XEnum::MDT_GSFLOW_hru_pansta});
+    const QString lack = "The potential evapotranspiration module potet_pan needs pan evaporation data, but no "
+                         "observation point holds any (nevap = 0).";
+    EXPECT_EQ(level(Process::PotentialET), Level::Partial);
+    EXPECT_EQ(GsflowModuleMarks::missingStations(model.get(), Process::PotentialET), lack);
+    EXPECT_EQ(gsflow().setUpProblems(), QStringList{lack});
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    EXPECT_TRUE(fileLines(modelFolder() + "gsflow_build_log.txt").contains(lack));
+
+    gsflowengine::addSeries(*model, ZObservation::Panevap, {0.1, 0.2});
+    EXPECT_EQ(level(Process::PotentialET), Level::Complete);
+    EXPECT_TRUE(gsflow().setUpProblems().isEmpty());
+    settings().PotetModule = 2;
+    EXPECT_TRUE(GsflowModuleMarks::missingStations(model.get(), Process::PotentialET).isEmpty());
+}
+
+// Without an HRU index grid there are no HRUs: the build names that before the dimension file's
+// own line about slope and aspect.
+TEST_F(ModuleMarks, ABuildWithoutHrusSaysThatNoneAreDefined)
+{
+    makeModel(2, 1);
+    settings().PotetModule = 2;
+    const QString none = "No HRUs are defined: the HRU Index grid holds no HRU number (GSFLOW > HRU Index).";
+    EXPECT_EQ(gsflow().setUpProblems(), QStringList{none});
+    EXPECT_FALSE(gsflow().BuildInputFiles());
+    const QStringList log = fileLines(modelFolder() + "gsflow_build_log.txt");
+    const int said = log.indexOf(none);
+    EXPECT_GE(said, 0) << log.join('\n').toStdString();
+    EXPECT_GT(log.indexOf("Failed to determine values of slope and aspect for HRUs"), said);
 }
 
 TEST_F(ModuleMarks, DepressionDataNeedTheChosenAreaAndEveryFurtherParameter)

@@ -243,6 +243,7 @@ protected:
         model->modelItem = &recorder;
         storeHruGrid({1, 1, 2, 2});
         storeSurface({1, 2, 3, 4});
+        settings().PotetModule = 2;  // potet_jh: the default potet_pan needs a pan evaporation station
     }
     void TearDown() override
     {

@@ -1,4 +1,5 @@
 #include "gui/model/ImportedModelProject.h"
+#include "gui/charts/ChartFromMenu.h"
 
 #include "app/AppGlobals.h"
 #include "app/Mainform.h"
@@ -91,25 +92,6 @@ protected:
             if (reader->index()[i].layer == 1)
                 values.insert(reader->index()[i].time, reader->ReadRecord(i)[cell]);
         return values;
-    }
-
-    // Triggers a chart entry of the MODFLOW menu and runs `check` on the modal chart it opens.
-    void whileChartOpen(QAction* entry, const std::function<void(ChartDialog&)>& check)
-    {
-        ASSERT_TRUE(entry->isEnabled());
-        bool checked = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* chart = qobject_cast<ChartDialog*>(QApplication::activeModalWidget());
-            if (!chart || checked)
-                return;
-            checked = true;
-            check(*chart);
-            chart->accept();
-        });
-        poll.start(20);
-        entry->trigger();
-        EXPECT_TRUE(checked) << "the chart opened modally";
     }
 
     ZObservation* set = nullptr;

@@ -4,6 +4,7 @@
 #include "charts/GageLineChartDialog.h"
 #include "charts/GageScatterChartDialog.h"
 #include "charts/ObservationCharts.h"
+#include "charts/XCustomPlot.h"
 #include "common/XTableWidget.h"
 #include "core/model/GagedPackage.h"
 #include "platform/Workbook.h"
@@ -52,6 +53,17 @@ protected:
         auto dialog = std::make_unique<KeptSeries<Dialog>>(window.get(), set(), quantity);
         dialog->loadData();
         return dialog;
+    }
+
+    // The point as the observation point of reach 4 of segment 1 (test1tr's first gage).
+    static void gageReach(GagedPackage& sfr, const QString& pointId)
+    {
+        ZModflowSFR2Cell reach;
+        reach.iseg = 1;
+        reach.ireach = 4;
+        reach.isObservationPoint = true;
+        reach.observationPointName = pointId;
+        sfr.reaches.append(reach);
     }
 
     // The engine's gage file of a fixture as the model's gage output.
@@ -133,13 +145,7 @@ TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile
 {
     placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->reachprobeFileName);
     ObservationPoint& p = gagePoint("Reach", {}, {});
-    auto* sfr = new GagedPackage(model(), ZModflowData::PackageKind::SFR2);
-    ZModflowSFR2Cell reach;
-    reach.iseg = 1;
-    reach.ireach = 4;
-    reach.isObservationPoint = true;
-    reach.observationPointName = p.id;
-    sfr->reaches.append(reach);
+    gageReach(*new GagedPackage(model(), ZModflowData::PackageKind::SFR2), p.id);
 
     GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Streamflow);
     dialog.loadData();
@@ -169,6 +175,56 @@ TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
             EXPECT_NEAR(v.calculatedValue, 110.2748411, 1e-7);
         }
     EXPECT_TRUE(found);
+}
+
+// Opened before any point is tied to a gage, the chart says so and keeps no range of its own:
+// accepted so, it still shows the values the engine's gage file brings later.
+TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageValues)
+{
+    placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->poolprobeFileName);
+    placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->reachprobeFileName);
+    ObservationPoint& p = gagePoint("Gaged", {}, {});
+    auto* lak = new GagedPackage(model(), ZModflowData::PackageKind::LAK);
+    auto* sfr = new GagedPackage(model(), ZModflowData::PackageKind::SFR2);
+    const struct {
+        Quantity quantity;
+        const char* notice;
+        double firstValue;
+    } cases[] = {
+        {GageLineChartDialog::Stage, "No observation point is linked to a lake.", 110.0},
+        {GageLineChartDialog::Streamflow, "No observation point is linked to a stream gage.", 17.745411},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(quantityName(c.quantity));
+        {
+            auto unlinked = openGage<GageLineChartDialog>(c.quantity);
+            ASSERT_NE(unlinked->noticeText, nullptr);
+            EXPECT_TRUE(unlinked->noticeText->visible());
+            EXPECT_TRUE(unlinked->noticeText->text().startsWith(c.notice)) << unlinked->noticeText->text().toStdString();
+            unlinked->accept();
+        }
+        auto scatter = std::make_unique<GageScatterChartDialog>(window.get(), set(), c.quantity);
+        scatter->loadData();
+        ASSERT_NE(scatter->noticeText, nullptr) << "the scatter chart says it too";
+        scatter->reject();
+    }
+    lak->lakes << p.id;
+    gageReach(*sfr, p.id);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(quantityName(c.quantity));
+        GageLineChartDialog linked(window.get(), set(), c.quantity);
+        linked.loadData();
+        EXPECT_TRUE(!linked.noticeText || !linked.noticeText->visible());
+        QCPGraph* calculated = linked.graphs.value(p.id + "_Calculated");
+        ASSERT_NE(calculated, nullptr);
+        ASSERT_GT(calculated->dataCount(), 1);
+        const QCPGraphData first = *calculated->data()->at(0);
+        EXPECT_NEAR(first.value, c.firstValue, 1e-5);
+        EXPECT_TRUE(linked.chart->xAxis->range().contains(calculated->data()->at(1)->key))
+            << linked.chart->xAxis->range().lower << " .. " << linked.chart->xAxis->range().upper;
+        EXPECT_TRUE(linked.chart->yAxis->range().contains(first.value))
+            << linked.chart->yAxis->range().lower << " .. " << linked.chart->yAxis->range().upper;
+    }
 }
 
 TEST_F(GageChartTest, ScatterLegendsAndLinesFollowThePairs)

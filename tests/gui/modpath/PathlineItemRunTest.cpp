@@ -289,21 +289,23 @@ TEST_F(PathlineItemRunTest, AFailedRunSaysSoWithTheEnginesOwnMessage)
         const char* name;
         QByteArray script;
         QString verdict;
-        QString engineMessage;
+        QString engineMessage;  // its error line when it printed one, else its last words
     };
     const QList<Case> cases = {
         {"exit status 2", "echo 'Quasi-3d confining beds are not allowed. Stop.'\n"
                           "echo 'Fortran runtime error: End of file' >&2\nexit 2\n",
-         "The run failed: the engine ended with exit code 2.", "Quasi-3d confining beds are not allowed. Stop."},
+         "The run failed: the engine ended with exit code 2.",
+         "\nThe engine reported: Fortran runtime error: End of file"},
         {"no line of success", "echo 'Particle tracking stopped early'\nexit 0\n",
-         "The run failed: the engine ended without \"Normal termination.\".", "Particle tracking stopped early"},
+         "The run failed: the engine ended without \"Normal termination.\".",
+         "\nThe engine's last message: Particle tracking stopped early"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         appData.modpathPath = writeScript(dir.filePath("mp7-failing.sh"), c.script);
         interaction.messages.clear();
         ASSERT_TRUE(runToEnd(item));
-        const QString expected = c.verdict + "\nThe engine's last message: " + c.engineMessage;
+        const QString expected = c.verdict + c.engineMessage;
         EXPECT_TRUE(consoleText(item).contains(" Run Finished or Terminated.\n " + expected)) << consoleText(item).toStdString();
         EXPECT_EQ(interaction.messages, QStringList{expected});
         EXPECT_TRUE(item->console()->pbClose->isEnabled());

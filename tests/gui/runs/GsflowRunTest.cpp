@@ -129,6 +129,7 @@ TEST_F(GsflowRunTest, AFailedGsflowBuildKeepsTheDialogOpenAndSkipsModflow)
 
 TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
 {
+    model()->GetGsflowData()->GetSettings()->PotetModule = 2;  // the default potet_pan needs a pan station
     {
         GsflowRunDialog built(nullptr, model());
         built.accept();
@@ -146,6 +147,21 @@ TEST_F(GsflowRunTest, TheEngineStartsOnTheControlFileInTheModelFolder)
     EXPECT_EQ(QDir(received.value(1)).canonicalPath(), QDir(folder()).canonicalPath());
     ASSERT_NE(item->console(), nullptr);
     EXPECT_EQ(item->console()->windowTitle(), "GSFLOW Output");
+}
+
+// The run dialog refuses a set-up the engine cannot run and names the cause: no engine starts.
+TEST_F(GsflowRunTest, ASetUpWhoseModuleLacksItsStationsIsRefusedBeforeTheRun)
+{
+    ASSERT_EQ(model()->GetGsflowData()->GetSettings()->PotetModule, 3);  // potet_pan, without a pan station
+    GsflowRunDialog dialog(nullptr, model());
+    dialog.pbRun->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog.pbRun->isEnabled());
+    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
+    EXPECT_TRUE(interaction.messages[0].startsWith(
+        "Not every input file could be built; the engine is not started.\nThe potential evapotranspiration module "
+        "potet_pan needs pan evaporation data, but no observation point holds any (nevap = 0).\nDetails are stored"))
+        << interaction.messages[0].toStdString();
 }
 
 // The menu's Run builds every file and starts the real engine on them. A wrapper hands the

@@ -1,0 +1,72 @@
+#include "runs/EngineMessage.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// "error" as the line's first word (after marks such as "***" and a "STOP"), or a runtime error:
+// a line that only mentions errors ("fixing all ERROR and WARNING messages") names no cause.
+const QRegularExpression& errorWords()
+{
+    static const QRegularExpression words(QStringLiteral("^[^A-Za-z]*(STOP\\s+)?error\\b|\\bruntime error\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return words;
+}
+
+// The Fortran runtime's lines after the error it reported.
+bool isRuntimeTrailer(const QString& words)
+{
+    return words.startsWith(QLatin1String("Error termination"), Qt::CaseInsensitive)
+           || words.startsWith(QLatin1String("Backtrace for this error"), Qt::CaseInsensitive);
+}
+
+// "At line 147 of file gwf2wel7.f (unit = 12, file = 'bcf2ss.wel')": where the runtime error that
+// follows happened. Captures the file of the unit, when the line names one.
+const QRegularExpression& runtimePlace()
+{
+    static const QRegularExpression place(QStringLiteral("^At line \\d+ of file .*?(?:\\bfile = '([^']*)')?\\)?$"));
+    return place;
+}
+
+}  // namespace
+
+bool EngineMessage::isErrorLine(const QString& words)
+{
+    if (isRuntimeTrailer(words))
+        return false;
+    return errorWords().match(words).hasMatch() || words.startsWith(QLatin1String("Program received signal"));
+}
+
+void EngineMessage::take(const QString& line, bool standardError)
+{
+    const QString words = line.trimmed();
+    if (words.isEmpty())
+        return;
+    if (!standardError)
+        m_lastOutputLine = words;
+    else if (m_firstErrorLine.isEmpty())
+        m_firstErrorLine = words;
+    if (m_errorAwaitsCause && standardError == m_errorChannel) {
+        m_error += QLatin1Char(' ') + words;
+        m_errorAwaitsCause = false;
+        return;
+    }
+    const QRegularExpressionMatch place = runtimePlace().match(words);
+    if (place.hasMatch()) {
+        m_runtimeFile[standardError ? 1 : 0] = place.captured(1);
+        return;
+    }
+    if (!hasError() && isErrorLine(words))
+        takeError(words, standardError);
+}
+
+void EngineMessage::takeError(const QString& words, bool standardError)
+{
+    m_error = words;
+    m_errorChannel = standardError;
+    const QString& file = m_runtimeFile[standardError ? 1 : 0];
+    if (!file.isEmpty() && words.startsWith(QLatin1String("Fortran runtime error"), Qt::CaseInsensitive)
+        && !words.contains(file))
+        m_error += QStringLiteral(" (file '%1')").arg(file);
+    m_errorAwaitsCause = words.endsWith(QLatin1Char(':')) || words.endsWith(QLatin1String(":-"));
+}

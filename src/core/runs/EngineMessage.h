@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// The one line of an engine's output that says why a run ended, gathered as the lines arrive.
+// The cause is the first error line: a line that begins with the word "error" ("*** ERROR
+// OPENING FILE ...", "STOP ERROR, ..."), a runtime error ("Fortran runtime error: ...") or the
+// runtime's "Program received signal".
+// An error line that only announces its cause ("... prevents continued PEST execution:-") takes
+// the next line with words; a Fortran runtime error adds the file its "At line ..." line names.
+// Without an error line the engine's last words stand: its last line on standard output, else
+// its first on standard error.
+class EngineMessage
+{
+public:
+    void take(const QString& line, bool standardError);
+    void clear() { *this = EngineMessage(); }
+
+    // The cause, else the last words; empty when the engine printed nothing.
+    QString text() const { return hasError() ? m_error : lastWords(); }
+    bool hasError() const { return !m_error.isEmpty(); }
+
+    static bool isErrorLine(const QString& words);
+
+private:
+    QString lastWords() const { return m_lastOutputLine.isEmpty() ? m_firstErrorLine : m_lastOutputLine; }
+    void takeError(const QString& words, bool standardError);
+
+    QString m_error;
+    bool m_errorAwaitsCause = false;
+    bool m_errorChannel = false;  // the channel of the error line (true: standard error)
+    QString m_runtimeFile[2];     // per channel: the file of the last "At line ..." line
+    QString m_lastOutputLine;
+    QString m_firstErrorLine;
+};

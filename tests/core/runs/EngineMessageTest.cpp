@@ -1,0 +1,149 @@
+// The line a failed run quotes, over what the engines print when they meet broken input (their
+// outputs as they came, shortened; build folders left out of the runtime's "At line" lines).
+#include "runs/EngineMessage.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Output
+{
+    const char* engine;
+    QStringList standardOutput;
+    QStringList standardError;
+    QString quoted;
+    bool cause;  // the quoted line names the cause (else it is the engine's last words)
+};
+
+const QStringList kModflowBanner = {
+    "",
+    "                                  MODFLOW-2005     ",
+    "    U.S. GEOLOGICAL SURVEY MODULAR FINITE-DIFFERENCE GROUND-WATER FLOW MODEL",
+    "                             Version 1.12.01b 3/7/2019                       ",
+    "",
+    " Using NAME file: bcf2ss.nam ",
+    " Run start date and time (yyyy/mm/dd hh:mm:ss): 2026/12/28 20:40:20",
+};
+
+const QStringList kOpenError = {
+    " *** ERROR OPENING FILE \"bcf2ss.bc6\" ON UNIT    11",
+    "       SPECIFIED FILE STATUS: OLD    ",
+    "       SPECIFIED FILE FORMAT: FORMATTED           ",
+    "       SPECIFIED FILE ACCESS: SEQUENTIAL          ",
+    "       SPECIFIED FILE ACTION: READ                ",
+    "  -- STOP EXECUTION (SGWF2BAS7OPEN)",
+};
+
+const QStringList kGsflowBanner = {
+    "                          U.S. Geological Survey",
+    "        Coupled Groundwater and Surface-water FLOW model (GSFLOW)",
+    "                         Version 1.2.2 02/23/2018",
+    "",
+    "    An integration of the Precipitation-Runoff Modeling System (PRMS)",
+    "    and the Modular Groundwater Model (MODFLOW-NWT and MODFLOW-2005)",
+};
+
+const QStringList kGsflowModules = {
+    "==========================================================================",
+    "Please give careful consideration to fixing all ERROR and WARNING messages",
+    "==========================================================================",
+    "    Active modules listed in the order in which they are called",
+    "Time Series Data               obs                        2017-09-27",
+    "Potential Evapotranspiration   potet_pan                  2015-12-04",
+};
+
+const QStringList kFortranTrailer = {"", "Error termination. Backtrace:", "#0  0x7fa7a32218c2 in ???"};
+
+const Output kOutputs[] = {
+    {"MODFLOW-2005, a file of the name file missing", kModflowBanner + kOpenError, {},
+     "*** ERROR OPENING FILE \"bcf2ss.bc6\" ON UNIT    11", true},
+    {"MODFLOW-2005, a record it cannot read", kModflowBanner,
+     QStringList{"At line 147 of file gwf2wel7.f (unit = 12, file = 'bcf2ss.wel')",
+                 "Fortran runtime error: Bad value during integer read"} + kFortranTrailer,
+     "Fortran runtime error: Bad value during integer read (file 'bcf2ss.wel')", true},
+    {"MODFLOW-2005, no name file", kModflowBanner.mid(0, 5) + QStringList{" Can't find name file nothere.nam or nothere.nam.nam"},
+     {}, "Can't find name file nothere.nam or nothere.nam.nam", false},
+    {"MODFLOW-NWT, a file of the name file missing",
+     {"                                  MODFLOW-NWT-SWR1 ", " Using NAME file: Pr1a_MFNWT.nam ", "",
+      " *** ERROR OPENING FILE \"Pr1a.UPW\" ON UNIT    33", "       SPECIFIED FILE STATUS: OLD    ",
+      "  -- STOP EXECUTION (SGWF2BAS7OPEN)"},
+     {}, "*** ERROR OPENING FILE \"Pr1a.UPW\" ON UNIT    33", true},
+    {"MT3D-USGS, a package file missing",
+     {" MT3D-USGS - Modular 3D Multi-Species Transport Model [Ver 1.1.0]   ", " Using NAME File: p7_mt.nam"},
+     QStringList{"At line 254 of file btn1.f (unit = 3)",
+                 "Fortran runtime error: Cannot open file 'p7.dsp': No such file or directory"} + kFortranTrailer,
+     "Fortran runtime error: Cannot open file 'p7.dsp': No such file or directory", true},
+    {"MT3D-USGS, a broken transport file",
+     {" MT3D-USGS - Modular 3D Multi-Species Transport Model [Ver 1.1.0]   ", " Using NAME File: p7_mt.nam",
+      " ERROR: INVALID BTN PACKAGE INPUT KEYWORDS"},
+     {}, "ERROR: INVALID BTN PACKAGE INPUT KEYWORDS", true},
+    {"MODPATH 7, a crash", {},
+     {"", "Program received signal SIGSEGV: Segmentation fault - invalid memory reference.", "",
+      "Backtrace for this error:", "#0  0x7ff97ba218c2 in ???"},
+     "Program received signal SIGSEGV: Segmentation fault - invalid memory reference.", true},
+    {"GSFLOW, a module without its stations", kGsflowBanner + kGsflowModules,
+     {"STOP ERROR, potet_pan module selected, but nevap=0"}, "STOP ERROR, potet_pan module selected, but nevap=0",
+     true},
+    {"GSFLOW, a MODFLOW file missing", kGsflowBanner + kGsflowModules + kOpenError + kGsflowBanner, {},
+     "*** ERROR OPENING FILE \"bcf2ss.bc6\" ON UNIT    11", true},
+    {"GSFLOW, a parameter file missing",
+     kGsflowBanner + kGsflowModules + QStringList{"Execution elapsed time    0 minutes  2.12 seconds"},
+     {"", "ERROR: cannot open parameter file; file is ../input/prms/nothere.params; line number -1", "",
+      "WARNING: parameter 'mapvars_freq' is not required; file is ../input/prms/prms.params; line number 67"},
+     "ERROR: cannot open parameter file; file is ../input/prms/nothere.params; line number -1", true},
+    {"GSFLOW, an output file it cannot open",
+     kGsflowBanner + QStringList{"ERROR opening output file:", "../output/prms/sagehen_prms.out", "", "",
+                                 "check to be sure the pathname is valid and the file is not open", "",
+                                 "file specified by control parameter: model_output_file"},
+     {}, "ERROR opening output file: ../output/prms/sagehen_prms.out", true},
+    {"GSFLOW, no control file", {}, {"read_control: Couldn't open nothere.control"},
+     "read_control: Couldn't open nothere.control", false},
+    {"GSFLOW, stopped after its banner", kGsflowBanner, {},
+     "and the Modular Groundwater Model (MODFLOW-NWT and MODFLOW-2005)", false},
+    {"PEST, no control file",
+     {" PEST Version 13.6. Watermark Numerical Computing.", "",
+      " ******************************************************************************",
+      " Error condition prevents continued PEST execution:-", "", " Cannot open PEST control file nothere.pst.",
+      " ******************************************************************************"},
+     {}, "Error condition prevents continued PEST execution:- Cannot open PEST control file nothere.pst.", true},
+    {"nothing printed", {}, {}, "", false},
+};
+
+TEST(EngineMessageTest, AFailedRunQuotesTheEnginesErrorLineAndItsLastWordsOnlyWithoutOne)
+{
+    for (const Output& output : kOutputs) {
+        SCOPED_TRACE(output.engine);
+        EngineMessage message;
+        for (const QString& line : output.standardOutput)
+            message.take(line, false);
+        for (const QString& line : output.standardError)
+            message.take(line, true);
+        EXPECT_EQ(message.text(), output.quoted);
+        EXPECT_EQ(message.hasError(), output.cause);
+        message.clear();
+        EXPECT_TRUE(message.text().isEmpty()) << "a new run starts with nothing said";
+    }
+}
+
+TEST(EngineMessageTest, LinesThatOnlyMentionErrorsNameNoCause)
+{
+    const struct {
+        const char* line;
+        bool error;
+    } lines[] = {
+        {"Please give careful consideration to fixing all ERROR and WARNING messages", false},
+        {"Error termination. Backtrace:", false},
+        {"Backtrace for this error:", false},
+        {"FAILED TO MEET SOLVER CONVERGENCE CRITERIA", false},
+        {"*** ERROR OPENING FILE \"modflow.lpf\" ON UNIT    12", true},
+        {"STOP ERROR, potet_pan module selected, but nevap=0", true},
+        {"Fortran runtime error: End of file", true},
+        {"error: the grid is not defined", true},
+    };
+    for (const auto& c : lines)
+        EXPECT_EQ(EngineMessage::isErrorLine(c.line), c.error) << c.line;
+}
+
+}  // namespace
