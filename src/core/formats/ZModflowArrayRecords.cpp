@@ -463,6 +463,11 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
 
     const double multiplier = multiplierFrom(in, record.mid(10, 10));
     const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));
+    // The engine reads the values with the format as given; MT3D's list-directed 103 needs none.
+    if (locat != 103 && !format.startsWith(QLatin1Char('(')))
+        refuse(in, QStringLiteral("the format \"%1\" of the array (columns 21 to 40) is no format in parentheses; the "
+                                  "engine cannot read the array with it")
+                       .arg(format.left(20)));
     const QString locatText = QString::number(locat);
     const bool sameStream = locat == unit || unit == unknownUnit || locat == 11 || locat == 100 || locat == 103 ||
                             model.GetInputFileByUnit(locatText) == nullptr;

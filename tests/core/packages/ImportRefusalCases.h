@@ -297,6 +297,9 @@ inline const RefusalCase kRefusals[] = {
      "\"-\" is not a finite number (expected value 13 of 120 of the array) (reading HC of layer 1)"},
     {"ShortLineInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10"), 16,
      "the file ends before the array control record (reading Com of layer 1)"},
+    {"InterbedArrayWithoutFormat", "ibs2k", "ibs2k.ibs", replaceLine(3, "        13"), 3,
+     "the format \"\" of the array (columns 21 to 40) is no format in parentheses; the engine cannot read the array "
+     "with it (reading HC of layer 1)"},
     // IIBSOC > 0: item 7, then a record of flags for each of the 30 transient time steps.
     {"InterbedOutputControlMissing", "ibs2k", "ibs2k.ibs", replaceLine(1, "         0         1"), 16,
      "the file ends before item 7 (ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN, as IIBSOC > 0 asks)"},

@@ -86,6 +86,8 @@ const ReadCase readCases[] = {
     {"OverflowingFieldWidthFails", "INTERNAL 1 (2I99999999999)\n  1  2\n", 2, false, {}},
     {"OverflowingSkipFails", "        11        1.(99999999999X,2F3.0)\n  1  2\n", 2, false, {}},
     {"LoneSignFieldFails", "INTERNAL 1 (3F3.0)\n  -  1  2\n", 3, false, {}},
+    {"FixedColumnBlankFormatFails", "        11        1.\n  1  2\n", 2, false, {}},
+    {"FixedColumnFormatWithoutParenthesesFails", "        11        1. 12F3.0\n  1  2\n", 2, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, ArrayRead, ::testing::ValuesIn(readCases),
