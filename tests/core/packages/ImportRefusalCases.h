@@ -292,9 +292,12 @@ inline const RefusalCase kRefusals[] = {
      "\"# interbed\" is not a whole number (expected IIBSCB)"},
     {"JunkInterbedFlag", "ibs2k", "ibs2k.ibs", replaceLine(2, " x 0"), 2, "\"x\" is not a whole number (expected IBQ(1))"},
     // Fields of a fixed-format array the engine's compiler reads as 0, which the import does not
-    // take: a lone sign, and a short line (padded with zeros there, read on from the next line here).
+    // take: a lone sign, an exponent without digits before it, and a short line (padded with zeros
+    // there, read on from the next line here).
     {"LoneSignInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  -1  6  7  8  9 10 11 12 13 14 15 16"), 5,
      "\"-\" is not a finite number (expected value 13 of 120 of the array) (reading HC of layer 1)"},
+    {"ExponentAloneInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  1e400  6  7  8  9 10 11 12 13 14 15 16"), 5,
+     "\"e40\" is not a finite number (expected value 14 of 120 of the array) (reading HC of layer 1)"},
     {"ShortLineInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10"), 16,
      "the file ends before the array control record (reading Com of layer 1)"},
     {"InterbedArrayWithoutFormat", "ibs2k", "ibs2k.ibs", replaceLine(3, "        13"), 3,
