@@ -222,6 +222,13 @@ QString ModflowInputReader::fixedColumns(const QString& line, int first, int las
     return line.mid(first - 1, last - first + 1);
 }
 
+QString ModflowInputReader::fixedFieldText(const QString& field)
+{
+    QString text = field;
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
 bool ModflowInputReader::givesColumns(const QString& line, int first, int last)
 {
     return line.size() >= last || !fixedColumns(line, first, last).trimmed().isEmpty();

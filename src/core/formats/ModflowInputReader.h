@@ -67,6 +67,9 @@ public:
     // the line ends inside is the characters it holds, and one past its end is blank.
     // Columns first..last, counted from 1.
     static QString fixedColumns(const QString& line, int first, int last);
+    // A fixed-column field as the engine's edit descriptors read it: blanks anywhere in it are
+    // ignored ("9 1" is 91, "0     1.E0" is 1.0), so an all-blank field is empty (0).
+    static QString fixedFieldText(const QString& field);
     // The line cut into fields of width characters, trimmed, as far as the line reaches: the
     // last field is the part the line holds, left out only when that part is blank.
     static QStringList fixedLineFields(const QString& line, int width);

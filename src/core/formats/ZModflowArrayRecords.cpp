@@ -67,9 +67,23 @@ struct ValueLayout
     QList<int> lineFields;
 };
 
+// A repeat count or width of a format (digits; empty: 1). One beyond the range of int, which the
+// engine's format parser stops on, is refused rather than read as 0.
+int formatCount(QTextStream& in, const QString& digits, const QString& format)
+{
+    if (digits.isEmpty())
+        return 1;
+    bool ok = false;
+    const int count = digits.toInt(&ok);
+    if (!ok)
+        refuse(in, QStringLiteral("the count %1 in the format %2 of the array is beyond the whole numbers the engine reads")
+                       .arg(digits.left(40), format.left(60)));
+    return count;
+}
+
 // The field widths of a format of simple edit descriptors such as (I1,17I2), (1P10E12.4) or
 // (2X,8F10.3); empty for any other format.
-QList<int> lineFieldsOf(const QString& format)
+QList<int> lineFieldsOf(QTextStream& in, const QString& format)
 {
     QString body = format.trimmed();
     if (!body.startsWith(QLatin1Char('(')) || !body.endsWith(QLatin1Char(')')))
@@ -83,13 +97,14 @@ QList<int> lineFieldsOf(const QString& format)
     for (const QString& rawPiece : body.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString piece = rawPiece.trimmed();
         if (const auto m = descriptor.match(piece); m.hasMatch()) {
-            const int repeats = m.captured(1).isEmpty() ? 1 : m.captured(1).toInt();
+            const int repeats = formatCount(in, m.captured(1), format);
+            const int width = formatCount(in, m.captured(3), format);
             for (int r = 0; r < repeats && widths.size() < 100000; ++r)
-                widths.append(m.captured(3).toInt());
+                widths.append(width);
         } else if (scale.match(piece).hasMatch()) {
             continue;
         } else if (const auto x = skip.match(piece); x.hasMatch()) {
-            widths.append(-(x.captured(1).isEmpty() ? 1 : x.captured(1).toInt()));
+            widths.append(-formatCount(in, x.captured(1), format));
         } else {
             return {};
         }
@@ -118,7 +133,7 @@ int widthAfter(const QString& format, QChar letter, bool needsDecimals)
     return piece.left(digits).toInt();
 }
 
-ValueLayout layoutOf(const QString& formatText)
+ValueLayout layoutOf(QTextStream& in, const QString& formatText)
 {
     const QString format = formatText.toUpper();
     ValueLayout layout;
@@ -128,7 +143,7 @@ ValueLayout layoutOf(const QString& formatText)
         if (format.contains(QLatin1Char(letter))) {
             layout.free = false;
             layout.width = widthAfter(format, QLatin1Char(letter), true);
-            layout.lineFields = lineFieldsOf(format);
+            layout.lineFields = lineFieldsOf(in, format);
             return layout;
         }
     }
@@ -136,10 +151,10 @@ ValueLayout layoutOf(const QString& formatText)
     // "  11  11" must read as 11 and 11, not as one number.
     static const QRegularExpression integerDescriptor(QStringLiteral("I(\\d+)"));
     const auto match = integerDescriptor.match(format);
-    if (match.hasMatch() && match.captured(1).toInt() > 0) {
+    if (match.hasMatch() && formatCount(in, match.captured(1), format) > 0) {
         layout.free = false;
         layout.width = match.captured(1).toInt();
-        layout.lineFields = lineFieldsOf(format);
+        layout.lineFields = lineFieldsOf(in, format);
     }
     return layout;
 }
@@ -227,6 +242,22 @@ double parseValue(const char* begin, const char* end, const ValueSink& sink)
     return value;
 }
 
+// A fixed-column field as the engine's edit descriptors read it: blanks inside it are ignored
+// ("9 1" is 91), an all-blank field is 0.
+double parseFixedValue(const char* begin, const char* end, const ValueSink& sink)
+{
+    char digits[64];
+    size_t length = 0;
+    for (const char* c = begin; c != end; ++c) {
+        if (*c == ' ' || *c == '\t')
+            continue;
+        if (length + 1 >= sizeof digits)
+            sink.refuseField(begin, end);
+        digits[length++] = *c;
+    }
+    return length == 0 ? 0.0 : parseValue(digits, digits + length, sink);
+}
+
 // A free-format field, with MODFLOW's repeat counts: "3*1.5" is three values 1.5, "3*" leaves
 // three values as they are.
 void takeFreeField(const char* begin, const char* end, ValueSink& sink)
@@ -279,11 +310,7 @@ void takeFixedFields(QString line, int width, ValueSink& sink)
     for (int start = 0; start < bytes.size() && !sink.full(); start += width) {
         const char* begin = bytes.constData() + start;
         const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
-        while (begin != end && *begin == ' ')
-            ++begin;
-        while (end != begin && end[-1] == ' ')
-            --end;
-        sink.put(parseValue(begin, end, sink));
+        sink.put(parseFixedValue(begin, end, sink));
     }
 }
 
@@ -302,11 +329,7 @@ void takeListedFields(QString line, const QList<int>& widths, ValueSink& sink)
         }
         const char* begin = bytes.constData() + start;
         const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
-        while (begin != end && (*begin == ' ' || *begin == '\t'))
-            ++begin;
-        while (end != begin && (end[-1] == ' ' || end[-1] == '\t'))
-            --end;
-        sink.put(parseValue(begin, end, sink));
+        sink.put(parseFixedValue(begin, end, sink));
         start += width;
     }
 }
@@ -314,7 +337,7 @@ void takeListedFields(QString line, const QList<int>& widths, ValueSink& sink)
 bool readValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store,
                 bool forceFree)
 {
-    ValueLayout layout = layoutOf(format);
+    ValueLayout layout = layoutOf(in, format);
     if (forceFree)
         layout = ValueLayout{};
     if (!layout.free && layout.width <= 0 && count > 0)
@@ -440,6 +463,11 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
 
     const double multiplier = multiplierFrom(in, record.mid(10, 10));
     const QString format = record.mid(20, 20).simplified().remove(QLatin1Char(' '));
+    // The engine reads the values with the format as given; MT3D's list-directed 103 needs none.
+    if (locat != 103 && !format.startsWith(QLatin1Char('(')))
+        refuse(in, QStringLiteral("the format \"%1\" of the array (columns 21 to 40) is no format in parentheses; the "
+                                  "engine cannot read the array with it")
+                       .arg(format.left(20)));
     const QString locatText = QString::number(locat);
     const bool sameStream = locat == unit || unit == unknownUnit || locat == 11 || locat == 100 || locat == 103 ||
                             model.GetInputFileByUnit(locatText) == nullptr;

@@ -1,5 +1,7 @@
 #include "gsflow/PrmsTableText.h"
 
+#include "formats/ModflowInputReader.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -25,6 +27,24 @@ QByteArray PrmsTableText::compose(const QStringList& headerLines, const QList<QS
     return text;
 }
 
+namespace {
+
+// A count of the file: a whole number not below 0. Anything else leaves refusal naming where it
+// stands and why (nothing of the file is then taken), never a count of 0.
+bool readCount(const QString& field, const QString& where, const char* what, int& count, QString& refusal)
+{
+    if (!ModflowInputReader::toInteger(field, count))
+        refusal = where + QStringLiteral(": ") + ModflowInputReader::notANumber(field, QLatin1String(what));
+    else if (count < 0)
+        refusal = QStringLiteral("%1: %2 is %3; it must not be negative").arg(where, QLatin1String(what)).arg(count);
+    else
+        return true;
+    count = 0;
+    return false;
+}
+
+}  // namespace
+
 PrmsTableText::LineFile PrmsTableText::readLineFile(QIODevice& file, const QString& marker)
 {
     LineFile read;
@@ -33,8 +53,12 @@ PrmsTableText::LineFile PrmsTableText::readLineFile(QIODevice& file, const QStri
         return read;
     read.marked = true;
     in.readLine();  // the format version
-    read.valuesPerRecord = tokens(in.readLine()).value(0).toInt();
-    const int count = tokens(in.readLine()).value(0).toInt();
+    int count = 0;
+    if (!readCount(tokens(in.readLine()).value(0), QStringLiteral("line 3"), "the number of values per record",
+                   read.valuesPerRecord, read.refusal)
+        || !readCount(tokens(in.readLine()).value(0), QStringLiteral("line 4"), "the number of records", count,
+                      read.refusal))
+        return read;
     for (int i = 0; i < count && !in.atEnd(); ++i)
         read.records << tokens(in.readLine());
     return read;
@@ -48,7 +72,9 @@ PrmsTableText::TokenFile PrmsTableText::readTokenFile(QIODevice& file, const QSt
     if (words.value(0).toUpper() != marker.toUpper())
         return read;
     read.marked = true;
-    const int count = words.value(2).toInt();
+    int count = 0;
+    if (!readCount(words.value(2), QStringLiteral("the third word"), "the number of records", count, read.refusal))
+        return read;
     for (int i = 0; i < count && 3 + i < words.size(); ++i)
         read.records << tokens(words.at(3 + i));
     return read;

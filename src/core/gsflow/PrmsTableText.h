@@ -21,22 +21,25 @@ public:
 
     // A file of the line form ("#HRUDATA", "#MxNData"): whether its first line begins with the
     // marker (any letter case), the first number of its third line, and the tokens of the record
-    // lines its fourth line counts (fewer at the end of the file).
+    // lines its fourth line counts (fewer at the end of the file). A count that is no whole
+    // number, or below 0, is refused: refusal names its line and the reason, no records are read.
     struct LineFile
     {
         bool marked = false;
         int valuesPerRecord = 0;
         QList<QStringList> records;
+        QString refusal;
     };
     static LineFile readLineFile(QIODevice& file, const QString& marker);
 
     // A file of the token form ("#CascadeFlowLink"): the first token is the marker alone (any
     // letter case), then the version, the count and that many record tokens, each split at
-    // commas.
+    // commas. A count that is no whole number, or below 0, is refused as in LineFile.
     struct TokenFile
     {
         bool marked = false;
         QList<QStringList> records;
+        QString refusal;
     };
     static TokenFile readTokenFile(QIODevice& file, const QString& marker);
 };

@@ -1,5 +1,7 @@
 #include "modpath/ParticleFile.h"
 
+#include "formats/ModflowInputReader.h"
+
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/ZModflowPathline.h"
@@ -103,7 +105,7 @@ double ParticleFile::clampedReleaseTime(const ZModflowPathline& instance, double
 }
 
 ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathline& instance,
-                                            const ImportOptions& options, int* added)
+                                            const ImportOptions& options, int* added, QString* refusal)
 {
     if (added)
         *added = 0;
@@ -121,8 +123,18 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
     }
     if (!marker)
         return ReadStatus::NoMarker;
-    // The current line is the version line; the count line follows.
-    const int count = fieldsOf(in.readLine()).value(0).toInt();
+    // The current line is the version line; the count line follows (a file that ends before it
+    // holds no particles).
+    const bool counted = !in.atEnd();
+    const QString countField = fieldsOf(in.readLine()).value(0);
+    int count = 0;
+    if (counted && (!ModflowInputReader::toInteger(countField, count) || count < 0)) {
+        if (refusal)
+            *refusal = ModflowInputReader::locationAt(in) + QStringLiteral(": ")
+                       + (count < 0 ? QStringLiteral("the number of particles %1 is negative").arg(count)
+                                    : ModflowInputReader::notANumber(countField, QStringLiteral("the number of particles")));
+        return ReadStatus::Refused;
+    }
     const ZModflowDiscretization* dis = instance.model ? instance.model->discretization : nullptr;
     const double length = dis ? dis->GetSimulationLength() : 0.0;
     for (int i = 0; i < count && !in.atEnd(); ++i) {

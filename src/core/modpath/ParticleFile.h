@@ -21,7 +21,7 @@ public:
         bool useColor = false;        // false: the colours stored in the file
         QColor color;
     };
-    enum class ReadStatus { Read, NotReadable, NoMarker };
+    enum class ReadStatus { Read, NotReadable, NoMarker, Refused };
 
     // The file text for the particles; endPoints writes their elapsed rather than release times.
     static QByteArray compose(const QList<Particle>& particles, bool endPoints, const QString& programName,
@@ -32,9 +32,10 @@ public:
 
     // Adds the file's particles to the instance's starting points. Lines with fewer than seven
     // fields, a number that does not convert, a status above 1 or a cell outside the grid are
-    // skipped. added: the number of particles added.
+    // skipped. added: the number of particles added. A count line that holds no whole number of
+    // particles is refused (Refused, nothing added) with its file, line and reason in refusal.
     static ReadStatus read(const QString& path, ZModflowPathline& instance, const ImportOptions& options,
-                           int* added = nullptr);
+                           int* added = nullptr, QString* refusal = nullptr);
     // The model time of a release date, within 0 and the simulation length.
     static double clampedReleaseTime(const ZModflowPathline& instance, double modelTime);
 };

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class ModflowInputReader;
 class QTextStream;
 class ZItemLink;
 class ZModflowData;
@@ -68,7 +69,10 @@ public:
     bool WriteStartingLocationsFile(QTextStream& log);
 
     // ---- MODPATH 7 outputs and stored record sets ----
-    void ReadResults();
+    // Reads the three output files; a file holding a count, particle, cell or status number that
+    // is no whole number is refused: its set stays empty and the refusal (file, line, reason) is
+    // returned.
+    QStringList ReadResults();
     void ReadPathlineFile();
     void ReadEndPointFile();
     void ReadTimeSeriesFile();
@@ -166,7 +170,7 @@ private:
     void takeStartingIdentity(Particle& record, const QString& startingKey) const;
     // Record lines to the end of the file: those with at least minimumValues values and a cell
     // inside the grid become records of their starting particle, handed to store.
-    void readPointRecords(QTextStream& in, int minimumValues,
+    void readPointRecords(ModflowInputReader& reader, int minimumValues,
                           const std::function<OutputValues(const QStringList&)>& parse,
                           const std::function<void(const Particle&)>& store) const;
 };

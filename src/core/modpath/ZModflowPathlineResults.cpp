@@ -4,6 +4,7 @@
 #include "common/UserInteraction.h"
 #include "common/ValueTypeStreams.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -28,10 +29,11 @@ QStringList valuesOf(const QString& line)
     return line.split(separator, Qt::SkipEmptyParts);
 }
 
-// A value that is no number reads as 0.
-int intAt(const QStringList& values, int i)
+// A whole-number value (a particle, cell or status number, a count); anything else is refused,
+// naming the line.
+int intAt(const ModflowInputReader& reader, const QStringList& values, int i, const char* what)
 {
-    return values.value(i).toInt();
+    return reader.integer(values.value(i), QLatin1String(what));
 }
 
 // A value that is no number reads as 0; NaN and infinity read as NaN, and the record holding them
@@ -42,11 +44,13 @@ double realAt(const QStringList& values, int i)
     return std::isfinite(value) ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
-// An output line, cut at the input reader's longest line: a file without line ends is never read
-// whole.
-QString outputLine(QTextStream& in)
+// An output line (empty at the end); a line longer than the input reader's longest is refused, so
+// a file without line ends is never read whole.
+QString outputLine(ModflowInputReader& reader)
 {
-    return in.readLine(ModflowInputReader::kLongestLine);
+    QString line;
+    reader.next(line);
+    return line;
 }
 
 ZPoint3D localAt(const QStringList& values, int first)
@@ -54,10 +58,10 @@ ZPoint3D localAt(const QStringList& values, int first)
     return ZPoint3D(realAt(values, first), realAt(values, first + 1), realAt(values, first + 2));
 }
 
-void skipLines(QTextStream& in, int count)
+void skipLines(ModflowInputReader& reader, int count)
 {
-    for (int i = 0; i < count && !in.atEnd(); ++i)
-        outputLine(in);
+    for (int i = 0; i < count && !reader.stream().atEnd(); ++i)
+        outputLine(reader);
 }
 
 // The rows of a set: "<set>_bin_<id>_<chunk>".
@@ -193,11 +197,21 @@ std::unique_ptr<QFile> openOutput(const QString& path)
 
 }  // namespace
 
-void ZModflowPathline::ReadResults()
+QStringList ZModflowPathline::ReadResults()
 {
-    ReadPathlineFile();
-    ReadEndPointFile();
-    ReadTimeSeriesFile();
+    QStringList refusals;
+    const auto read = [&](void (ZModflowPathline::*reader)(), auto& set) {
+        try {
+            (this->*reader)();
+        } catch (const ModflowReadError& error) {
+            set.clear();
+            refusals << error.message();
+        }
+    };
+    read(&ZModflowPathline::ReadPathlineFile, Pathlines);
+    read(&ZModflowPathline::ReadEndPointFile, EndPoints);
+    read(&ZModflowPathline::ReadTimeSeriesFile, TimeMarks);
+    return refusals;
 }
 
 bool ZModflowPathline::recordFromOutput(const OutputValues& v, Particle& record) const
@@ -249,20 +263,21 @@ void ZModflowPathline::ReadPathlineFile()
         return;
     const QHash<int, QString> starts = startingKeys(Particles);
     QTextStream in(file.get());
-    skipLines(in, 3);
+    ModflowInputReader reader(in);
+    skipLines(reader, 3);
     while (!in.atEnd()) {
-        const QStringList header = valuesOf(outputLine(in));
+        const QStringList header = valuesOf(outputLine(reader));
         if (header.size() < 4)
             continue;
-        const int particleNumber = intAt(header, 2);
-        const int pointCount = intAt(header, 3);
+        const int particleNumber = intAt(reader, header, 2, "the particle number");
+        const int pointCount = intAt(reader, header, 3, "the number of points");
         const QString startingKey = starts.value(particleNumber);
         for (int i = 0; i < pointCount && !in.atEnd(); ++i) {
-            const QStringList values = valuesOf(outputLine(in));
+            const QStringList values = valuesOf(outputLine(reader));
             if (values.size() < 11)
                 continue;
             OutputValues v;
-            v.cellNumber = intAt(values, 0);
+            v.cellNumber = intAt(reader, values, 0, "the cell number");
             v.particleNumber = particleNumber;
             v.trackingTime = realAt(values, 4);
             v.local = localAt(values, 5);
@@ -288,13 +303,13 @@ void ZModflowPathline::ReadPathlineFile()
         pathline.updateBounds();
 }
 
-void ZModflowPathline::readPointRecords(QTextStream& in, int minimumValues,
+void ZModflowPathline::readPointRecords(ModflowInputReader& reader, int minimumValues,
                                         const std::function<OutputValues(const QStringList&)>& parse,
                                         const std::function<void(const Particle&)>& store) const
 {
     const QHash<int, QString> starts = startingKeys(Particles);
-    while (!in.atEnd()) {
-        const QStringList values = valuesOf(outputLine(in));
+    while (!reader.stream().atEnd()) {
+        const QStringList values = valuesOf(outputLine(reader));
         if (values.size() < minimumValues)
             continue;
         const OutputValues v = parse(values);
@@ -313,21 +328,22 @@ void ZModflowPathline::ReadEndPointFile()
     if (!file)
         return;
     QTextStream in(file.get());
-    skipLines(in, 3);
-    const int groupCount = intAt(valuesOf(outputLine(in)), 0);
-    skipLines(in, groupCount);  // the group names, then "END HEADER"
-    skipLines(in, 1);
-    const auto parse = [](const QStringList& values) {
+    ModflowInputReader reader(in);
+    skipLines(reader, 3);
+    const int groupCount = intAt(reader, valuesOf(outputLine(reader)), 0, "the number of particle groups");
+    skipLines(reader, groupCount);  // the group names, then "END HEADER"
+    skipLines(reader, 1);
+    const auto parse = [&reader](const QStringList& values) {
         OutputValues v;
-        v.particleNumber = intAt(values, 2);
-        v.status = intAt(values, 3);
+        v.particleNumber = intAt(reader, values, 2, "the particle number");
+        v.status = intAt(reader, values, 3, "the status");
         v.trackingTime = realAt(values, 5);
-        v.cellNumber = intAt(values, 16);
+        v.cellNumber = intAt(reader, values, 16, "the cell number");
         v.local = localAt(values, 18);
         v.globalZ = realAt(values, 23);
         return v;
     };
-    readPointRecords(in, 26, parse, [this](const Particle& endPoint) { EndPoints.insert(endPoint.m_id, endPoint); });
+    readPointRecords(reader, 26, parse, [this](const Particle& endPoint) { EndPoints.insert(endPoint.m_id, endPoint); });
 }
 
 void ZModflowPathline::ReadTimeSeriesFile()
@@ -337,15 +353,16 @@ void ZModflowPathline::ReadTimeSeriesFile()
     if (!file)
         return;
     QTextStream in(file.get());
-    skipLines(in, 3);
-    const auto parse = [](const QStringList& values) {
+    ModflowInputReader reader(in);
+    skipLines(reader, 3);
+    const auto parse = [&reader](const QStringList& values) {
         OutputValues v;
         v.trackingTime = realAt(values, 2);
-        v.particleNumber = intAt(values, 5);
-        v.cellNumber = intAt(values, 6);
+        v.particleNumber = intAt(reader, values, 5, "the particle number");
+        v.cellNumber = intAt(reader, values, 6, "the cell number");
         v.local = localAt(values, 7);
         v.globalZ = realAt(values, 12);
         return v;
     };
-    readPointRecords(in, 14, parse, [this](const Particle& mark) { TimeMarks.insert(createGuidKey(), mark); });
+    readPointRecords(reader, 14, parse, [this](const Particle& mark) { TimeMarks.insert(createGuidKey(), mark); });
 }

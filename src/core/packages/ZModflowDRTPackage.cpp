@@ -379,6 +379,11 @@ void ZModflowDRTPackage::importedHeader(const ListFileHeader& header)
         model->GetMt3dData()->DRTBELEV = auxIndexDRTBELEV >= 0 ? 1 : 0;
 }
 
+QStringList ZModflowDRTPackage::importOptionWords() const
+{
+    return {QStringLiteral("RETURNFLOW"), QStringLiteral("NOPRINT")};
+}
+
 ZModflowDRTCell ZModflowDRTPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowDRTCell cell = newRecord(line.layer, line.row, line.column);

@@ -128,6 +128,7 @@ protected:
     int importLineValueCount() const override;
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
+    QStringList importOptionWords() const override;
     ZModflowDRTCell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
     // A negative conductance, a recipient that is no whole number or lies outside the grid.
     QString importedValuesProblem(const ListLine& line) const override;

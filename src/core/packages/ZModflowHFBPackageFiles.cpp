@@ -220,11 +220,13 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readModflow96Barriers(Modflow
 ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInputReader& reader)
 {
     const QStringList header = ModflowInputReader::freeFields(reader.requiredData(QStringLiteral("item 1")).toUpper());
-    if (header.size() < 3)
-        reader.refuse(QStringLiteral("item 1 needs NPHFB, MXFB and NHFBNP"));
-    m_importNPHFB = reader.integer(header.at(0), QStringLiteral("NPHFB"));
-    m_importMXFB = reader.integer(header.at(1), QStringLiteral("MXFB"));
-    m_importNHFBNP = reader.integer(header.at(2), QStringLiteral("NHFBNP"));
+    // The engine reads each word by word: one the line leaves out reads as 0.
+    const auto headerCount = [&](int i, const char* name) {
+        return i < header.size() ? reader.integer(header.at(i), QLatin1String(name)) : 0;
+    };
+    m_importNPHFB = headerCount(0, "NPHFB");
+    m_importMXFB = headerCount(1, "MXFB");
+    m_importNHFBNP = headerCount(2, "NHFBNP");
 
     QList<ZHFBParameter> parameters;
     for (int k = 1; k <= m_importNPHFB; ++k) {
@@ -251,8 +253,12 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::readHfb6Barriers(ModflowInput
         const QString line = reader.required(QStringLiteral("barrier %1 of %2 (item 4)").arg(i + 1).arg(m_importNHFBNP));
         cells.append(barrierOfLine(reader, ModflowInputReader::freeFields(line), -1, QStringLiteral("Hydchr")));
     }
-    m_importNACTHFB = reader.integer(ModflowInputReader::freeFields(reader.required(QStringLiteral("NACTHFB (item 5)"))).value(0),
-                                     QStringLiteral("NACTHFB"));
+    // Item 5 stands in the file only when it defines parameters; the engine reads no further.
+    m_importNACTHFB = 0;
+    if (m_importNPHFB > 0)
+        m_importNACTHFB = reader.integer(
+            ModflowInputReader::freeFields(reader.required(QStringLiteral("NACTHFB (item 5)"))).value(0),
+            QStringLiteral("NACTHFB"));
     for (int i = 0; i < m_importNACTHFB; ++i) {
         const QString name =
             ModflowInputReader::freeFields(reader.required(QStringLiteral("parameter name %1 (item 6)").arg(i + 1))).value(0);

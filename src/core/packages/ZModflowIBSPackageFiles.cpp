@@ -11,6 +11,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
+#include "model/StressPeriod.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QFile>
@@ -49,6 +50,34 @@ int fixedInteger(const ModflowInputReader& reader, const QString& line, int firs
 int interbedFlag(const ModflowInputReader& reader, const QString& line, int position, int layer)
 {
     return fixedInteger(reader, line, 2 * position, 2, QStringLiteral("IBQ(%1)").arg(layer)) > 0 ? 1 : 0;
+}
+
+// A record of six integers in 10-character fields (6I10), each read as fixedInteger does.
+void readSixFlags(const ModflowInputReader& reader, const QString& line, const char* const (&names)[6],
+                  const QString& where)
+{
+    for (int i = 0; i < 6; ++i)
+        fixedInteger(reader, line, 10 * i, 10, QLatin1String(names[i]) + where);
+}
+
+// Items 7 and 8, which the engine reads when IIBSOC > 0: the print formats and units, then one
+// record of flags for each time step of every transient stress period (it reads none in a
+// steady one). The program keeps its own output switches; the records are read so that a file
+// the engine stops on (a record missing, a field that is no whole number) is refused.
+void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& periods)
+{
+    static const char* const formats[6] = {"ISUBFM", "ICOMFM", "IHCFM", "ISUBUN", "ICOMUN", "IHCUN"};
+    static const char* const flags[6] = {"ISUBPR", "ICOMPR", "IHCPR", "ISUBSV", "ICOMSV", "IHCSV"};
+    const QString item7 = QStringLiteral("item 7 (ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN, as IIBSOC > 0 asks)");
+    readSixFlags(reader, reader.required(item7), formats, QString());
+    for (int period = 0; period < periods.size(); ++period) {
+        if (periods.at(period).isSteady)
+            continue;
+        for (int step = 1; step <= periods.at(period).nTimeSteps; ++step) {
+            const QString where = QStringLiteral(" of time step %1 of stress period %2").arg(step).arg(period + 1);
+            readSixFlags(reader, reader.required(QStringLiteral("item 8") + where), flags, where);
+        }
+    }
 }
 
 }  // namespace
@@ -254,6 +283,8 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
                 arrays[layer][info.field] = ZModflowUtility::requireRealArray(
                     *model, unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
+    if (outputControl > 0)
+        readOutputControl(reader, model->discretization->periods);
 
     cellBudgetUnit = budgetUnit;
     outputControlFlag = outputControl;

@@ -1324,7 +1324,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 for (int k = 0; k < parameter.NLST; ++k) {
                     const QString line = lines.required(QStringLiteral("the parameter %1").arg(parameter.PARNAM));
                     ListLine parsed;
-                    requireUsableRecord(lines, line, splitListLine(line, true, importLineValueCount(), parsed), parsed,
+                    requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
                     instance.cells.append(withOthers(importedRecord(parsed, &source), parsed));
                 }

@@ -411,6 +411,28 @@ double listValue(const QString& field, bool& notNumber)
     return 0.0;
 }
 
+bool isAuxiliaryWord(const QString& word)
+{
+    return word == QLatin1String("AUX") || word == QLatin1String("AUXILIARY");
+}
+
+// Item 2's options up to the first word the engine does not know, where it stops reading them.
+QStringList optionsTheEngineReads(const QStringList& options, const QStringList& known)
+{
+    if (known.isEmpty())
+        return options;
+    int read = 0;
+    while (read < options.size()) {
+        if (isAuxiliaryWord(options.at(read)))
+            read = std::min(read + 2, int(options.size()));
+        else if (known.contains(options.at(read)))
+            ++read;
+        else
+            break;
+    }
+    return options.mid(0, read);
+}
+
 }  // namespace
 
 QStringList ZModflowListPackageBase::freeFields(const QString& line)
@@ -432,7 +454,7 @@ bool ZModflowListPackageBase::splitListLine(const QString& line, bool freeFormat
         // A short line is read as padded with blanks, as the engine reads fixed columns: a
         // missing column reads as 0.
         for (int i = 0; i < needed; ++i)
-            numbers << line.mid(i * 10, 10).trimmed();
+            numbers << ModflowInputReader::fixedFieldText(ModflowInputReader::fixedColumns(line, i * 10 + 1, i * 10 + 10));
         parsed.auxiliary = freeFields(line.mid(needed * 10));
     }
     parsed.notNumbers.clear();
@@ -506,8 +528,9 @@ bool ZModflowListPackageBase::readListFileHeader(ImportLines& lines, QTextStream
         }
         options = freeFields(upper.mid(countFields * 10));
     }
+    options = optionsTheEngineReads(options, importOptionWords());
     for (int i = 0; i + 1 < options.size(); ++i)
-        if (options.at(i) == QLatin1String("AUX") || options.at(i) == QLatin1String("AUXILIARY"))
+        if (isAuxiliaryWord(options.at(i)))
             header.auxiliaryNames << options.at(++i);
     header.options = options;
     const int parameterField = headerParameterCountField();

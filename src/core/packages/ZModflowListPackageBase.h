@@ -137,9 +137,10 @@ public:
         QList<double> auxiliaryValues;
         QStringList notNumbers;  // cell or value fields that are no numbers (read as 0)
     };
-    // Free format splits at commas and white space; fixed format reads 10-character columns
-    // (a column the line does not reach reads as 0) and splits the rest of the line into the
-    // auxiliary fields. False when a free-format line is too short for the cell and its values.
+    // Free format splits at commas and white space; fixed format reads 10-character columns as
+    // the engine does (a column the line does not reach reads as 0, blanks inside a column are
+    // ignored) and splits the rest of the line into the auxiliary fields. False when a
+    // free-format line is too short for the cell and its values.
     static bool splitListLine(const QString& line, bool freeFormat, int valueCount, ListLine& parsed);
     static QStringList freeFields(const QString& line);
 
@@ -217,6 +218,9 @@ protected:
     // Called before the file is read, then with the file's start.
     virtual void importStarting() {}
     virtual void importedHeader(const ListFileHeader&) {}
+    // The option words of item 2 besides AUX/AUXILIARY and its name, for a package whose engine
+    // stops reading options at the first other word (the drain return's); empty: all are read.
+    virtual QStringList importOptionWords() const { return {}; }
     // One line (upper case) of an OPTIONS block; false ends the import after the package has
     // logged why.
     virtual bool importedOptionLine(const ImportLines& /*lines*/, const QString& /*line*/, QTextStream& /*log*/)

@@ -158,6 +158,10 @@ bool CascadingFlowLinksDialog::readRows(QIODevice& file)
         showMessageBox(tr("The selected file does not contain valid data!"), this);
         return false;
     }
+    if (!read.refusal.isEmpty()) {
+        showMessageBox(read.refusal, this);
+        return false;
+    }
     TableRows links;
     for (const QStringList& record : read.records) {
         QList<QVariant> values;

@@ -63,6 +63,10 @@ bool HRUDataDialog::readRows(QIODevice& file)
         showMessageBox(tr("The selected file does not contain valid data!"), this);
         return false;
     }
+    if (!read.refusal.isEmpty()) {
+        showMessageBox(read.refusal, this);
+        return false;
+    }
     ValueList values;
     for (const QStringList& record : read.records)
         if (record.size() > read.valuesPerRecord && record.size() >= 2)

@@ -53,6 +53,10 @@ bool HRUMonthlyDataDialog::readRows(QIODevice& file)
         showMessageBox(tr("The selected file does not contain valid data!"), this);
         return false;
     }
+    if (!read.refusal.isEmpty()) {
+        showMessageBox(read.refusal, this);
+        return false;
+    }
     if (read.valuesPerRecord < kMonths) {
         showMessageBox(tr("The selected file does not contain valid data.\nThe number of values per record is less than 12."),
                        this);

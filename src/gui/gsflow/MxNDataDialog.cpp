@@ -51,6 +51,10 @@ bool MxNDataDialog::readRows(QIODevice& file)
         showMessageBox(tr("The selected file does not contain valid data!"), this);
         return false;
     }
+    if (!read.refusal.isEmpty()) {
+        showMessageBox(read.refusal, this);
+        return false;
+    }
     const int n = valueColumns();
     if (read.valuesPerRecord < n + 1) {
         showMessageBox(tr("The selected file does not contain valid data.\nThe number of values per record is less "

@@ -316,12 +316,16 @@ void XModflowPathlineItem::ImportParticleFromCSV()
 
 void XModflowPathlineItem::importParticleFile(const QString& path, const ParticleFile::ImportOptions& options)
 {
-    switch (ParticleFile::read(path, *m_pathline, options)) {
+    QString refusal;
+    switch (ParticleFile::read(path, *m_pathline, options, nullptr, &refusal)) {
     case ParticleFile::ReadStatus::NotReadable:
         UserInteraction::warning(QStringLiteral("Could not open the selected file for reading."));
         return;
     case ParticleFile::ReadStatus::NoMarker:
         UserInteraction::warning(QStringLiteral("The file does not contain starting location data."));
+        return;
+    case ParticleFile::ReadStatus::Refused:
+        UserInteraction::warning(refusal);
         return;
     case ParticleFile::ReadStatus::Read:
         break;
@@ -478,7 +482,9 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
         return;
     m_pathline->LastRunTime = QDateTime::currentDateTime();
     refreshSettingTable();
-    m_pathline->ReadResults();
+    const QStringList refusals = m_pathline->ReadResults();
+    if (!refusals.isEmpty())
+        UserInteraction::warning(refusals.join(QLatin1Char('\n')));
     updateObject(false);
     emit runEnded();
 }

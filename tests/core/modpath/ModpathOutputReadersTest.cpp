@@ -210,4 +210,52 @@ TEST_F(ModpathOutputReadersTest, TimeStepTimesFollowTheDirection)
     EXPECT_DOUBLE_EQ(instance->getTimeStepTime(0, 4), -1.0);
 }
 
+// A count, particle, cell or status number that is no whole number refuses its file with the
+// line and the reason: that set stays empty (never a particle or cell 0 made up from junk), the
+// other files are read.
+TEST_F(ModpathOutputReadersTest, NumbersThatAreNoWholeNumberRefuseTheirFile)
+{
+    const QString points = QString::fromLatin1(header("P"));
+    const QString ends = "H\nH\nH\n 1\nGROUP A\nEND HEADER\n";
+    const QString times = QString::fromLatin1(header("T"));
+    const struct
+    {
+        const char* what;
+        const char* suffix;
+        QString text;
+        int line;
+        const char* reason;
+    } cases[] = {
+        {"PointCount", ".pathline", points + "1 1 1 abc\n" + pointLine(5, 1.0, 0.5, 0.5, 0.5, 1.0), 4,
+         "\"abc\" is not a finite number (expected the number of points)"},
+        {"PathParticle", ".pathline", points + "1 1 x1 1\n" + pointLine(5, 1.0, 0.5, 0.5, 0.5, 1.0), 4,
+         "\"x1\" is not a finite number (expected the particle number)"},
+        {"PathCell", ".pathline", points + "1 1 1 1\n" + pointLine(5, 1.0, 0.5, 0.5, 0.5, 1.0).replace(0, 1, "5.5"), 5,
+         "\"5.5\" is not a finite number (expected the cell number)"},
+        {"GroupCount", ".endpoint", "H\nH\nH\n 1e99\nEND HEADER\n" + endPointLine(1, 2, 30.0, 1, 0, 0, 0, 0), 4,
+         "\"1e99\" is not a finite number (expected the number of particle groups)"},
+        {"EndStatus", ".endpoint", ends + endPointLine(1, 2, 30.0, 1, 0, 0, 0, 0).replace(" 1 1 2 ", " 1 1 two "), 7,
+         "\"two\" is not a finite number (expected the status)"},
+        {"EndCell", ".endpoint", ends + endPointLine(1, 2, 30.0, 7, 0, 0, 0, 0).replace(" 0 7 1 ", " 0 99999999999 1 "), 7,
+         "\"99999999999\" is not a finite number (expected the cell number)"},
+        {"TimeParticle", ".timeseries", times + timeLine(1, 1.0, 5, 1.0) + timeLine(2, 2.0, 6, 1.0).replace(" 1 2 6 ", " 1 nan 6 "), 5,
+         "\"nan\" is not a finite number (expected the particle number)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* suffix : {".pathline", ".endpoint", ".timeseries"})
+            QFile::remove(instance->instanceFilePath(suffix));
+        ASSERT_TRUE(placeOutput(".timeseries", (times + timeLine(1, 1.0, 5, 1.0)).toLatin1()));
+        ASSERT_TRUE(placeOutput(c.suffix, c.text.toLatin1()));
+        const QStringList refusals = instance->ReadResults();
+        ASSERT_EQ(refusals.size(), 1);
+        EXPECT_EQ(refusals.first(),
+                  instance->instanceFilePath(c.suffix) + QStringLiteral(", line %1: ").arg(c.line) + c.reason);
+        const bool timesRefused = QLatin1String(c.suffix) == QLatin1String(".timeseries");
+        EXPECT_TRUE(instance->Pathlines.isEmpty());
+        EXPECT_TRUE(instance->EndPoints.isEmpty());
+        EXPECT_EQ(instance->TimeMarks.size(), timesRefused ? 0 : 1);
+    }
+}
+
 }  // namespace

@@ -138,4 +138,39 @@ TEST_F(ParticleFileTest, MarkerIsNeededAndOptionsReplaceTimesAndColours)
     EXPECT_DOUBLE_EQ(p.trackingTime, length) << "backward: counted from the end";
 }
 
+// The count line is read as a whole number: anything else refuses the file with its line and
+// reason, and nothing is added (never a count of 0 made up from junk).
+TEST_F(ParticleFileTest, CountLinesThatAreNoWholeNumberAreRefused)
+{
+    const struct
+    {
+        const char* countLine;
+        const char* reason;
+    } cases[] = {
+        {"abc -- Particle Count", "\"abc\" is not a finite number (expected the number of particles)"},
+        {"1.5", "\"1.5\" is not a finite number (expected the number of particles)"},
+        {"99999999999", "\"99999999999\" is not a finite number (expected the number of particles)"},
+        {"nan", "\"nan\" is not a finite number (expected the number of particles)"},
+        {"", "an empty field is not a finite number (expected the number of particles)"},
+        {"-2", "the number of particles -2 is negative"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.countLine);
+        instance->Particles.clear();
+        const QByteArray text = QByteArray("#PARTICLE\n1.0\n") + c.countLine + "\n1,1,1,0.5,0.5,0.5,2.0\n";
+        ASSERT_TRUE(testsupport::writeWholeFile(path("in.csv"), text));
+        QString refusal;
+        int added = -1;
+        EXPECT_EQ(ParticleFile::read(path("in.csv"), *instance, {}, &added, &refusal), ParticleFile::ReadStatus::Refused);
+        EXPECT_EQ(refusal, path("in.csv") + ", line 3: " + c.reason);
+        EXPECT_EQ(added, 0);
+        EXPECT_TRUE(instance->Particles.isEmpty());
+    }
+    QString refusal;
+    ASSERT_TRUE(testsupport::writeWholeFile(path("in.csv"), "#PARTICLE\n1.0\n1\n1,1,1,0.5,0.5,0.5,2.0\n"));
+    EXPECT_EQ(ParticleFile::read(path("in.csv"), *instance, {}, nullptr, &refusal), ParticleFile::ReadStatus::Read);
+    EXPECT_TRUE(refusal.isEmpty());
+    EXPECT_EQ(instance->Particles.size(), 1);
+}
+
 }  // namespace

@@ -163,9 +163,10 @@ TEST_F(GHBImport, Modflow96FixedColumns)
                              .arg(2, 10)
                              .arg(2, 10).arg(3, 10).arg(4, 10).arg("12.5", 10).arg("1.0D+2", 10)
                              .arg(-1, 10);
-    // "1 1 1 1" in the first 10 columns is no layer number: refused with its line.
+    // "1 1 1 1" in the first 10 columns is layer 1111, as the engine reads blanks inside a fixed
+    // column: refused with its line.
     EXPECT_FALSE(ghb->ImportModflowFile(log, file(text + QStringLiteral("%1\n").arg(0, 10)), 0, false));
-    EXPECT_TRUE(logText.contains(", line 4: \"1 1 1 1\" is not a finite number")) << logText.toStdString();
+    EXPECT_TRUE(logText.contains(", line 4: the cell [1111, 0, 0] lies outside the model grid")) << logText.toStdString();
     QString valid = text;
     valid.replace(QStringLiteral("\n1 1 1 1\n"), QStringLiteral("\n")).replace(QStringLiteral("%1\n").arg(2, 10), QStringLiteral("%1\n").arg(1, 10));
     ASSERT_TRUE(ghb->ImportModflowFile(log, file(valid + QStringLiteral("%1\n").arg(0, 10)), 0, false)) << logText.toStdString();

@@ -259,13 +259,18 @@ TEST_F(HFBPackage, ImportsTakeTheFaceFromTheSecondCell)
          {}},
         {"MODFLOW-96, free format", 0, false, "0\n1\n3 4 3 5 0.01\n0\n", {"0 2 3 2 0.01 1 0"}},
         {"kept data come first", 1, true, "0 0 1\n2 1 1 1 2 5\n0\n", {"0 2 3 2 0.01 1 0", "1 0 0 2 5 1 0"}},
+        // As the engine reads the file: item 5 only when item 1 defines parameters, a count item 1
+        // leaves out as 0.
+        {"no item 5 without parameters", 1, false, "0 0 1\n2 1 1 1 2 5\n", {"1 0 0 2 5 1 0"}},
+        {"lines after the barriers are not read without parameters", 1, false, "0 0 0\n1\nBAR9\n", {}},
+        {"NHFBNP left out reads 0", 1, false, "0 0\n1 1 1 1 2 0.5\n", {}},
     };
     for (const Case& c : cases) {
         logText.clear();
         ASSERT_TRUE(import(c.text, c.version, c.keep)) << c.what << "\n" << logText.toStdString();
         EXPECT_EQ(places(stored()), c.barriers) << c.what;
     }
-    EXPECT_EQ(hfb->m_importNHFBNP, 1);
+    EXPECT_EQ(hfb->m_importNHFBNP, 0);
 
     // PVAL values replace Parval.
     model.pvalValues.insert("bar1", 0.25);
@@ -289,7 +294,7 @@ TEST_F(HFBPackage, RefusedFilesKeepNothing)
         {"0 0 1\n1 5 7 6 8 0.1\n0\n", ", line 2: the cells [1, 5, 7] and [1, 6, 8] of a barrier are not side by side"},
         {"0 0 1\n1 5 7 5 9 0.1\n0\n", ", line 2: the cells [1, 5, 7] and [1, 5, 9] of a barrier are not side by side"},
         {"0 0 1\n1 5 7 5 8\n0\n", ", line 2: a barrier line needs 6 fields; it holds 5"},
-        {"0 0 0\n1\nBAR9\n", ", line 3: the parameter BAR9 is not defined"},
+        {"1 1 0\nBAR1 HFB6 0.5 1\n1 1 1 1 2 2.0\n1\nBAR9\n", ", line 5: the parameter BAR9 is not defined"},
     };
     for (const Case& c : cases) {
         logText.clear();

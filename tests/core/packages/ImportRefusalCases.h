@@ -216,6 +216,12 @@ inline const RefusalCase kRefusals[] = {
     {"DrainReturnParametersBeyondMXL", "twrip", "twrip.drn",
      twripdrainreturns::asDrainReturns(replaceLine(2, "         9         0         1         1 RETURNFLOW")), 3,
      "the parameters list 2 entries, more than MXL (1) of item 1", twripdrainreturns::drainEntryAsDrainReturns},
+    // A parameter's list in fixed columns as the engine reads it: "99999" overruns the elevation's
+    // columns, and KR's columns then hold "E00", on which the engine stops.
+    {"DrainReturnParameterLineInFixedColumns", "twrip", "twrip.drn",
+     twripdrainreturns::asDrainReturns(
+         replaceLine(5, "         1         8         3        99999     1.E00         2         8         3       0.5")),
+     5, "\"E00\" is not a finite number (expected a field of the record)", twripdrainreturns::drainEntryAsDrainReturns},
     {"DrainReturnsBeyondMXADRT", "twrip", "twrip.drn",
      twripdrainreturns::asDrainReturns(replaceLine(2, "         8         0         1         2 RETURNFLOW")), 14,
      "the stress period has 9 active drains, more than MXADRT (8) of item 1", twripdrainreturns::drainEntryAsDrainReturns},
@@ -285,6 +291,35 @@ inline const RefusalCase kRefusals[] = {
     {"CommentBeforeInterbedItemOne", "ibs2k", "ibs2k.ibs", [](const QByteArray& text) { return "# interbeds\n" + text; }, 1,
      "\"# interbed\" is not a whole number (expected IIBSCB)"},
     {"JunkInterbedFlag", "ibs2k", "ibs2k.ibs", replaceLine(2, " x 0"), 2, "\"x\" is not a whole number (expected IBQ(1))"},
+    // Fields of a fixed-format array the engine's compiler reads as 0, which the import does not
+    // take: a lone sign, an exponent without digits before it, and a short line (padded with zeros
+    // there, read on from the next line here).
+    {"LoneSignInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  -1  6  7  8  9 10 11 12 13 14 15 16"), 5,
+     "\"-\" is not a finite number (expected value 13 of 120 of the array) (reading HC of layer 1)"},
+    {"ExponentAloneInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  1e400  6  7  8  9 10 11 12 13 14 15 16"), 5,
+     "\"e40\" is not a finite number (expected value 14 of 120 of the array) (reading HC of layer 1)"},
+    {"ShortLineInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10"), 16,
+     "the file ends before the array control record (reading Com of layer 1)"},
+    {"InterbedArrayWithoutFormat", "ibs2k", "ibs2k.ibs", replaceLine(3, "        13"), 3,
+     "the format \"\" of the array (columns 21 to 40) is no format in parentheses; the engine cannot read the array "
+     "with it (reading HC of layer 1)"},
+    // IIBSOC > 0: item 7, then a record of flags for each of the 30 transient time steps.
+    {"InterbedOutputControlMissing", "ibs2k", "ibs2k.ibs", replaceLine(1, "         0         1"), 16,
+     "the file ends before item 7 (ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN, as IIBSOC > 0 asks)"},
+    {"CutInterbedOutputFlags", "ibs2k", "ibs2k.ibs",
+     [](const QByteArray& text) {
+         QByteArray flags = "         0         0         0         0         0         0\n";
+         for (int step = 0; step < 12; ++step)
+             flags += "         0         0         0         1         0         0\n";
+         return replaceLine(1, "         0         1")(text) + flags;
+     },
+     29, "the file ends before item 8 of time step 3 of stress period 2"},
+    {"JunkInterbedSaveFlag", "ibs2k", "ibs2k.ibs",
+     [](const QByteArray& text) {
+         return replaceLine(1, "         0         1")(text) + "         0         0         0         0         0         0\n"
+                + "         0         0         0       abc         0         0\n";
+     },
+     18, "\"abc\" is not a whole number (expected ISUBSV of time step 1 of stress period 1)"},
     // Flow and head boundary (fhb: free format, values running on over line ends).
     {"CutFlowHeadTimes", "fhb", "fhb.fhb", [](const QByteArray& text) { return replaceLine(3, "   0.0  307.")(keepLines(3)(text)); },
      3, "the file ends before 4b. BDTIM(NBDTIM)"},

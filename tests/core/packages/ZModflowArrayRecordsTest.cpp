@@ -78,6 +78,16 @@ const ReadCase readCases[] = {
     {"FixedColumnConstantOnlyLocat", "         0\n", 2, true, {0.0, 0.0}},
     {"FixedColumnJunkConstantFails", "         0       abc\n", 2, false, {}},
     {"FixedColumnSameStream", "        11        2.(20F10.0)          -1\n       1.0       2.0\n", 2, true, {2, 4}},
+    // Fixed-column values as the engine's edit descriptors read them: blanks inside a field are
+    // ignored; a repeat count or width beyond int, which the engine stops on, is refused (not 0).
+    {"FixedFieldsIgnoreInnerBlanks", "        13        1.(3F3.0)\n9 1  2 5\n 1 4 0  6\n", 6, true, {91, 2, 5, 1, 40, 6}},
+    {"FixedWidthFieldIgnoresInnerBlanks", "INTERNAL 1 (10F10.0)\n0     1.E0       2.5\n", 2, true, {1, 2.5}},
+    {"OverflowingRepeatCountFails", "INTERNAL 1 (99999999999F3.0)\n  1  2\n", 2, false, {}},
+    {"OverflowingFieldWidthFails", "INTERNAL 1 (2I99999999999)\n  1  2\n", 2, false, {}},
+    {"OverflowingSkipFails", "        11        1.(99999999999X,2F3.0)\n  1  2\n", 2, false, {}},
+    {"LoneSignFieldFails", "INTERNAL 1 (3F3.0)\n  -  1  2\n", 3, false, {}},
+    {"FixedColumnBlankFormatFails", "        11        1.\n  1  2\n", 2, false, {}},
+    {"FixedColumnFormatWithoutParenthesesFails", "        11        1. 12F3.0\n  1  2\n", 2, false, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, ArrayRead, ::testing::ValuesIn(readCases),

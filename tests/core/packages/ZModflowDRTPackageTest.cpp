@@ -434,6 +434,30 @@ TEST_F(DRTPackage, ImportExpandsParametersAndTheirInstances)
     EXPECT_EQ(third.at(0).parameterNumber, 3);
 }
 
+// As the engine reads a fixed-format file: a parameter's list in 10-character columns (blanks
+// inside a column ignored), and item 2's options up to the first word it does not know.
+TEST_F(DRTPackage, FixedColumnParameterListsAndOptionsAsTheEngineReadsThem)
+{
+    model.freeFormatInput = false;
+    const QString lists = "P1 DRT 2.0 1\n"
+                          "         1         2         3       1 0       0.5         2         5         7      0.25\n"
+                          "         0         1\nP1\n        -1         1\nP1\n        -1         1\nP1\n";
+    ASSERT_TRUE(import("         2         0         1         1 RETURNFLOW\n" + lists)) << logText.toStdString();
+    const QVector<ZModflowDRTCell> read = stored(0);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read.at(0).Elevation, 10.0) << "\"1 0\" in the elevation's columns";
+    EXPECT_EQ(read.at(0).Cond, 1.0) << "the factor 0.5 times Parval 2";
+    EXPECT_TRUE(read.at(0).IsReturnFlowOn);
+    EXPECT_EQ(read.at(0).RowReturn, 4);
+    EXPECT_EQ(read.at(0).ReturnFlowProportion, 0.25);
+
+    ASSERT_TRUE(import("         2         0         1         1 9999 RETURNFLOW\n" + lists)) << logText.toStdString();
+    EXPECT_FALSE(drt->m_ReturnFlow) << "the engine stops reading the options at 9999";
+    ASSERT_EQ(stored(0).size(), 1);
+    EXPECT_FALSE(stored(0).at(0).IsReturnFlowOn);
+    EXPECT_EQ(stored(0).at(0).Cond, 1.0);
+}
+
 TEST_F(DRTPackage, ImportRefusesWhatTheEngineCannotRead)
 {
     struct Case {
