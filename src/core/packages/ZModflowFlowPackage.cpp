@@ -414,10 +414,9 @@ bool ZModflowFlowPackage::StartEdit()
         if (ModelDataStore::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)) {
             BackupData();
         } else {
+            // Defaults to edit from; left unchanged they are nothing to save, and the package
+            // made for this edit goes with its end.
             InitializeData();
-            modified = true;
-            if (appContext())
-                appContext()->modified = true;
         }
         if (model)
             LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
