@@ -414,10 +414,17 @@ bool ZModflowFlowPackage::StartEdit()
         if (ModelDataStore::modelDataExists(model, key + QStringLiteral("_BasicSettingsXML"), -1, -1, -1)) {
             BackupData();
         } else {
+            // Rows of a package never stored as a whole are data to keep. Without any, the
+            // package starts from defaults, which are no change until edited: left so, the
+            // package made for this edit goes with its end, and nobody is asked.
+            const bool holdsRows = ModelDataStore::modelDataExists(model, key + QStringLiteral("_"), -1, -1, -1,
+                                                                   ModelDataStore::NameMatch::Prefix);
             InitializeData();
-            modified = true;
-            if (appContext())
-                appContext()->modified = true;
+            if (holdsRows) {
+                modified = true;
+                if (appContext())
+                    appContext()->modified = true;
+            }
         }
         if (model)
             LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);

@@ -211,6 +211,10 @@ bool PestData::BuildInputFiles()
         if (model->modelItem)
             model->modelItem->EmitWriteInputFileEnd(&placeholder);
     }
+    // The files are sound, but the run would be refused: say so where the files are built.
+    const QString commandProblem = modelCommandProblem();
+    if (!commandProblem.isEmpty())
+        log << QString(commandProblem).replace(QLatin1Char('\n'), QLatin1String("\r\n")) << "\r\n";
     for (ZModflowPackage* package : TakingPartPackages()) {
         if (package->SearchPestParameters(true).isEmpty())
             continue;

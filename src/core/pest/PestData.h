@@ -60,6 +60,9 @@ public:
     // The programs the model command calls after the flow engine for the observations it has
     // (PEST's mod2obs, tierblend, reachprobe, poolprobe), as it names them.
     QStringList modelCommandPrograms() const;
+    // What PEST could not run the model without: the programs of modelCommandPrograms that
+    // cannot be found, named in one message; empty when all can be.
+    QString modelCommandProblem() const;
     virtual int WritePestBatch(QTextStream* log, const QString& folder);
     virtual int WritePestchekBatch(QTextStream* log, const QString& folder);
     virtual int WriteBeopestMasterBatch(QTextStream* log, const QString& folder);

@@ -7,11 +7,11 @@
 #include "model/ZModflowData.h"
 #include "pest/PestControlData.h"
 #include "pest/PestText.h"
+#include "runs/ModflowRunSteps.h"
 #include "runs/PestRunSteps.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <algorithm>
@@ -55,21 +55,11 @@ int writeShellFile(QTextStream* log, const QString& description, const QString& 
     return written;
 }
 
-// The folder of a program named by path or, as a bare name, found on PATH; empty when unknown.
-QString programFolder(const QString& program)
-{
-    if (program.contains(QLatin1Char('/')))
-        return QFileInfo(program).path();
-    const QString found = QStandardPaths::findExecutable(program);
-    return found.isEmpty() ? QString() : QFileInfo(found).path();
-}
-
 // A program of PEST's folder: its path there, or its bare name (looked up on PATH) when
 // PEST's folder is unknown.
 QString pestProgram(const QString& name)
 {
-    const QString folder = programFolder(appContext()->pestPath);
-    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    return PestRunSteps::pestFolderProgram(appContext()->pestPath, name);
 }
 
 QString toolProgram(const char* name)
@@ -90,6 +80,19 @@ QStringList PestData::modelCommandPrograms() const
     if (control.NLAKESTAGEOBS > 0)
         programs << toolProgram("poolprobe");
     return programs;
+}
+
+QString PestData::modelCommandProblem() const
+{
+    QStringList missing;
+    for (const QString& program : modelCommandPrograms())
+        if (ModflowRunSteps::resolvedExecutable(program).isEmpty())
+            missing << program;
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("The model command \"modelrun.bat\" calls programs that were not found:\n%1\n"
+                          "PEST cannot run the model without them.")
+        .arg(missing.join(QLatin1Char('\n')));
 }
 
 int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder)
@@ -152,7 +155,7 @@ int PestData::WritePestBatch(QTextStream* log, const QString& folder)
                                QStringLiteral("Write the PEST batch file \"pest.bat\" for starting the PEST program"),
                                folder + QStringLiteral("pest.bat"), [](QTextStream& out) {
                                    const QString pest = appContext()->pestPath;
-                                   out << "@set path=%path%;" << programFolder(pest) << "\r\n";
+                                   out << "@set path=%path%;" << PestRunSteps::programFolder(pest) << "\r\n";
                                    out << "@ECHO Start PEST\r\n";
                                    out << '"' << pest << "\" pest.pst\r\n";
                                    return true;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -136,16 +137,42 @@ bool removeStopFile(const QString& folder)
     return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
-QString pestchekBesidePest(const QString& pestProgram)
+QString programFolder(const QString& program)
 {
-    return executableBeside(pestProgram, QStringLiteral("pestchek"));
+    if (program.contains(QLatin1Char('/')))
+        return QFileInfo(program).path();
+    const QString found = QStandardPaths::findExecutable(program);
+    return found.isEmpty() ? QString() : QFileInfo(found).path();
 }
 
-bool pestchekReady(const QString& modelFolder, const QString& pestProgram)
+QString pestFolderProgram(const QString& pestProgram, const QString& name)
+{
+    const QString folder = programFolder(pestProgram.trimmed());
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+QString mod2obsProblem(const QString& pestProgram)
+{
+    const QString mod2obs = pestFolderProgram(pestProgram, QStringLiteral("mod2obs"));
+    if (!ModflowRunSteps::resolvedExecutable(mod2obs).isEmpty())
+        return QString();
+    return QStringLiteral("PEST's mod2obs was not found: %1\nThe model command \"modelrun.bat\" runs it from "
+                          "PEST's folder for head and drawdown observations.")
+        .arg(mod2obs);
+}
+
+QString pestchekProblem(const QString& modelFolder, const QString& pestchekProgram)
 {
     const QDir folder(modelFolder);
-    return folder.exists(QLatin1String(kControlFile)) && folder.exists(QStringLiteral("pestchek.bat"))
-           && !pestchekBesidePest(pestProgram).isEmpty();
+    if (modelFolder.isEmpty() || !folder.exists(QLatin1String(kControlFile)) || !folder.exists(QStringLiteral("pestchek.bat")))
+        return QStringLiteral("The PEST input files (\"pest.pst\", \"pestchek.bat\") are not built yet: "
+                              "Run... builds them (More Actions > Build Input Files...).");
+    return ModflowRunSteps::executableProblem(QStringLiteral("Pestchek"), pestchekProgram);
+}
+
+bool pestchekReady(const QString& modelFolder, const QString& pestchekProgram)
+{
+    return pestchekProblem(modelFolder, pestchekProgram).isEmpty();
 }
 
 QString stopProgram(const QString& configured, const QString& beopestProgram)

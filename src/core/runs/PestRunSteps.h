@@ -35,11 +35,19 @@ QString unwritableResultsMessage(const QStringList& resultFiles);
 // Removes the stop file from the folder; false when it stays.
 bool removeStopFile(const QString& folder);
 
-// The PESTCHEK that lies beside the PEST program (named with or without ".exe"); empty when none.
-QString pestchekBesidePest(const QString& pestProgram);
-// Whether PESTCHEK can check the model's PEST files: "pest.pst" and "pestchek.bat" lie in the
-// model folder and PESTCHEK beside the PEST program.
-bool pestchekReady(const QString& modelFolder, const QString& pestProgram);
+// The folder of a program named by path or, as a bare name, found on PATH; empty when unknown.
+QString programFolder(const QString& program);
+// A program of PEST's folder as the batch files call it: its path there, or its bare name
+// (looked up on PATH) when PEST's folder is unknown.
+QString pestFolderProgram(const QString& pestProgram, const QString& name);
+// Why PEST's mod2obs, which the model command runs from PEST's folder for head and drawdown
+// observations, cannot be run there; empty when it can.
+QString mod2obsProblem(const QString& pestProgram);
+// Why PESTCHEK (the program set in the preferences) cannot check the model's PEST files yet:
+// "pest.pst" or "pestchek.bat" is missing from the model folder, or the program cannot be run;
+// empty when it can.
+QString pestchekProblem(const QString& modelFolder, const QString& pestchekProgram);
+bool pestchekReady(const QString& modelFolder, const QString& pestchekProgram);
 // The stop program that lies beside the BeoPEST program ("pstop", with or without ".exe"), unless
 // configured; empty when none.
 QString stopProgram(const QString& configured, const QString& beopestProgram);

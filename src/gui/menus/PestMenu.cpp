@@ -32,7 +32,7 @@ PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
     runAction->setToolTip(tr("Start PEST or BeoPEST."));
     addSeparator();
     pestchekAction = addAction(tr("Run PESTCHEK..."), this, &PestMenu::runPestChek_slot);
-    pestchekAction->setToolTip(tr("Check the entire PEST input dataset\nfor correctness and consistency."));
+    pestchekAction->setToolTip(pestchekToolTip());
     addSeparator();
     viewMenu = addMenu(QStringLiteral("View"));
     runRecordAction = viewMenu->addAction(tr("Run Record File..."), this, &PestMenu::RunRecord_slot);
@@ -56,6 +56,29 @@ PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
                         lineChartMenu->addAction(tr("Drawdown..."), this, &PestMenu::DrawdownLineChart_slot),
                         lineChartMenu->addAction(tr("Streamflow..."), this, &PestMenu::StreamflowLineChart_slot),
                         lineChartMenu->addAction(tr("Stage..."), this, &PestMenu::StageLineChart_slot)};
+    // Files built, preferences changed or a run ended since the last refresh: the menu shows
+    // what holds now.
+    connect(this, &QMenu::aboutToShow, this, [this] { updateActions(activePestModelItem()); });
+}
+
+QString PestMenu::pestchekToolTip()
+{
+    return tr("Check the entire PEST input dataset\nfor correctness and consistency.");
+}
+
+void PestMenu::updatePestchekAction(QAction* action, const XModflowItem* item, const QString& toolTip)
+{
+    const ZModflowData* model = item ? item->model() : nullptr;
+    QString problem;
+    if (!model)
+        problem = QStringLiteral("No model is active.");
+    else if (item->IsRunning())
+        problem = QStringLiteral("An engine of this model is running.");
+    else
+        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), gAppData ? gAppData->pestchekPath : QString());
+    action->setEnabled(problem.isEmpty());
+    const QString reason = problem.isEmpty() ? QString() : QStringLiteral("Not available: ") + problem;
+    action->setToolTip(toolTip.isEmpty() ? reason : reason.isEmpty() ? toolTip : toolTip + QStringLiteral("\n\n") + reason);
 }
 
 void PestMenu::registerInModelMenu()
@@ -89,9 +112,8 @@ void PestMenu::updateActions(XModflowItem* item)
     const bool running = item->IsRunning();
     runAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
-    const QString folder = model->GetModelFolder(false);
-    pestchekAction->setEnabled(!running && PestRunSteps::pestchekReady(folder, gAppData ? gAppData->pestPath : QString()));
-    const QDir modelFolder(folder);
+    updatePestchekAction(pestchekAction, item, pestchekToolTip());
+    const QDir modelFolder(model->GetModelFolder(false));
     for (const auto& entry : fileActions())
         entry.first->setEnabled(modelFolder.exists(entry.second));
 }

@@ -101,19 +101,25 @@ void XModflowFolder::loadItem(const QString& key)
 
 XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings)
 {
-    return adoptAddedModel(new XModflowItem(this, QStringLiteral("New Model"), settings));
+    const bool projectModified = gAppData && gAppData->modified;
+    return adoptAddedModel(new XModflowItem(this, QStringLiteral("New Model"), settings), projectModified);
 }
 
 XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflowData&)>& setup)
 {
-    return adoptAddedModel(new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup}));
+    const bool projectModified = gAppData && gAppData->modified;
+    return adoptAddedModel(new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup}),
+                           projectModified);
 }
 
-XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item)
+XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item, bool projectModified)
 {
     if (!item->model()) {
         item->m_bDestroying = true;
         delete item;
+        // A cancelled or refused set-up adds nothing: the item built for it changed nothing.
+        if (gAppData)
+            gAppData->modified = projectModified;
         return nullptr;
     }
     setOnUpwards(true);

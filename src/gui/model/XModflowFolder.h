@@ -76,7 +76,9 @@ private:
     // True when the project has a file name, after asking the user to save it when it has none.
     bool ensureProjectSaved(const QString& request);
     // A new or imported model joins the folder; an item without a model (cancelled) is deleted.
-    XModflowItem* adoptAddedModel(XModflowItem* item);
+    // The item of a model set up, or nothing (the project's changed mark put back as it was
+    // before, projectModified) when its set-up was cancelled or refused.
+    XModflowItem* adoptAddedModel(XModflowItem* item, bool projectModified);
     void addCreateActions(QMenu& menu);
 
 public slots:

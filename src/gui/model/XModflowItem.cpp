@@ -491,6 +491,9 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
         return true;
     const bool announceFinish = m_editFinishedIds.contains(object);
     const int finishedId = m_editFinishedIds.value(object);
+    // An edit that kept its changes marked the project itself; an edit left unchanged or
+    // discarded changes nothing, however much is drawn again.
+    XItem::RedrawOnly redraw;
     if (!object->FinishEdit(askToSave))
         return false;
     m_editFinishedIds.remove(object);

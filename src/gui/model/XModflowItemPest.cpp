@@ -95,15 +95,7 @@ QString XModflowItem::pestRunProblem(bool beopest, const QString& program) const
         nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"), nwt ? app.modflowNwtPath : app.modflow2005Path);
     if (!flowProblem.isEmpty())
         return flowProblem;
-    QStringList missing;
-    for (const QString& helper : m_model->GetPestData()->modelCommandPrograms())
-        if (ModflowRunSteps::resolvedExecutable(helper).isEmpty())
-            missing << helper;
-    if (missing.isEmpty())
-        return QString();
-    return QStringLiteral("The model command \"modelrun.bat\" calls programs that were not found:\n%1\n"
-                          "PEST cannot run the model without them.")
-        .arg(missing.join(QLatin1Char('\n')));
+    return m_model->GetPestData()->modelCommandProblem();
 }
 
 void XModflowItem::startBeopest(const QString& program)

@@ -148,7 +148,9 @@ bool ObservationValueModel::UpdateTimeValues()
             const QString time = cellText(row, TimeColumn);
             const QString value = cellText(row, ValueColumn);
             const QString weight = cellText(row, WeightColumn);
-            if (time.isEmpty() && value.isEmpty() && weight.isEmpty())
+            // A row without time and value is no observation, whatever its weight (a new row
+            // starts with weight 1).
+            if (time.isEmpty() && value.isEmpty())
                 continue;
             TimeValue v;
             if (!time.isEmpty())

@@ -27,8 +27,8 @@ public:
     bool SetupModelData() override;
     bool IsValidValue(const QModelIndex& index, const QVariant& value) override;
 
-    // Builds the list from the rows in model order: a row whose three cells are blank is left
-    // out, a blank Time is 0, a blank Value -99999 and a blank Weight 1; sorted by time.
+    // Builds the list from the rows in model order: a row whose Time and Value are blank is left
+    // out, else a blank Time is 0, a blank Value -99999 and a blank Weight 1; sorted by time.
     virtual bool UpdateTimeValues();
     // Appends count new rows (one when count is 0 or less) with Weight "1".
     virtual void AppendRows(int count);

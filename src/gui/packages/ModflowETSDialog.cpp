@@ -255,10 +255,9 @@ bool ModflowETSDialog::checkProportion(int row, int column)
     return false;
 }
 
+// Moving between cells changes nothing: the package marks the edits the dialog hands back.
 void ModflowETSDialog::CurrentCellChanged(int, int, int previousRow, int previousColumn)
 {
-    if (appContext())
-        appContext()->modified = true;
     if (!m_returningToCell && previousRow >= 0)
         checkProportion(previousRow, previousColumn);
 }

@@ -181,8 +181,8 @@ ModflowNWTDialog::ModflowNWTDialog(QWidget* parent, ZModflowData* model) : XDial
     connect(pbImport, &QPushButton::clicked, this, &ModflowNWTDialog::import_slot);
     connect(table, &QTableWidget::cellClicked, this, &ModflowNWTDialog::CellClicked);
     connect(table, &QTableWidget::cellChanged, this, &ModflowNWTDialog::ValueChanged);
-    ValueChanged(kLinearMethodRow, 1);
-    ValueChanged(kOptionsRow, 1);
+    applyEnabling(kLinearMethodRow);
+    applyEnabling(kOptionsRow);
     restoreWaitCursor(wait);
 }
 
@@ -299,11 +299,9 @@ void ModflowNWTDialog::applyEnabling(int changedRow)
 
 void ModflowNWTDialog::ValueChanged(int row, int column)
 {
-    if (column != 1)
-        return;
-    if (ZAppContext* app = appContext())
-        app->modified = true;
-    applyEnabling(row);
+    // OK stores the settings and marks the project changed; an edit Cancel drops changes nothing.
+    if (column == 1)
+        applyEnabling(row);
 }
 
 void ModflowNWTDialog::CellClicked(int row, int column)

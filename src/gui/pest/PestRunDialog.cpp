@@ -1,15 +1,15 @@
 #include "pest/PestRunDialog.h"
 
-#include "app/AppGlobals.h"
-#include "app/GAppData.h"
 #include "common/XMenu.h"
+#include "menus/PestMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
 #include "pest/PestRunModel.h"
-#include "runs/PestRunSteps.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -27,12 +27,8 @@ PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model) : ModflowRunD
     setObjectName(QStringLiteral("PestRunDialog"));
     setWindowTitle(tr("Run Pest"));
     resize(686, 415);
-    const QString folder = model ? model->GetModelFolder(true) : QString();
-
     pestchekAction = new QAction(tr("Run PESTCHEK..."), this);
-    const XModflowItem* item = itemOfModel(model);
-    const QString pestProgram = gAppData ? gAppData->pestPath : QString();
-    pestchekAction->setEnabled(model && !(item && item->IsRunning()) && PestRunSteps::pestchekReady(folder, pestProgram));
+    updatePestchekAction();
     auto* menu = new XMenu(this);
     menu->addAction(rebuildAction);
     menu->addSeparator();
@@ -41,7 +37,14 @@ PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model) : ModflowRunD
     menu->setToolTipsVisible(true);
     pbMoreActions->setMenu(menu);
     connect(pestchekAction, &QAction::triggered, this, &PestRunDialog::RunPestChekSlot);
+    // A build in this dialog writes the files PESTCHEK checks.
+    connect(menu, &QMenu::aboutToShow, this, &PestRunDialog::updatePestchekAction);
     completeSetup();
+}
+
+void PestRunDialog::updatePestchekAction()
+{
+    PestMenu::updatePestchekAction(pestchekAction, itemOfModel(m_model), QString());
 }
 
 PestRunModel* PestRunDialog::pestRunModel() const
@@ -60,8 +63,13 @@ bool PestRunDialog::buildInputFiles()
     setButtonsEnabled(false);
     const bool pestBuilt = m_model->GetPestData()->BuildInputFiles();
     const bool flowBuilt = pestBuilt && !m_model->stopRequested && m_model->BuildInputFiles();
-    return finishBuild(pestBuilt && flowBuilt,
-                       pestBuilt ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"));
+    const bool built = finishBuild(pestBuilt && flowBuilt,
+                                   pestBuilt ? QStringLiteral("modflow_build_log.txt") : QStringLiteral("pest_build_log.txt"));
+    // What the run would be refused for, told where the files were built.
+    if (pestBuilt)
+        label->setText(m_model->GetPestData()->modelCommandProblem());
+    updatePestchekAction();
+    return built;
 }
 
 void PestRunDialog::RunPestChekSlot()

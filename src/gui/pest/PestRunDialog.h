@@ -6,7 +6,8 @@ class PestRunModel;
 
 // The dialog shown before a PEST run: the MODFLOW pre-run dialog whose Run builds the PEST files
 // first and then the flow model's files, closing only when both were built, and whose menu
-// offers PESTCHEK on the PEST files once they exist.
+// offers PESTCHEK on the PEST files once they exist. A build names the programs the model command
+// calls that cannot be found, before any run is tried.
 class PestRunDialog : public ModflowRunDialog
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
 
 public slots:
     void RunPestChekSlot();
+    void updatePestchekAction();
 
 protected:
     ModflowRunModel* makeRunModel() override;

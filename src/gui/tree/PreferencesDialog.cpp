@@ -6,6 +6,7 @@
 #include "app/Mainform.h"
 #include "common/MessageFunctions.h"
 #include "common/XTableWidget.h"
+#include "runs/PestRunSteps.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -552,9 +553,15 @@ void PreferencesDialog::setEnginePath(int row, const QString& path)
 {
     auto* item = new QTableWidgetItem(path);
     const QString problem = GAppData::engineProblem(engineLabel(row), path);
+    // PEST itself runs, but the model command it starts would not find PEST's mod2obs.
+    const QString helperProblem =
+        problem.isEmpty() && kEngines[row].path == &GAppData::pestPath ? PestRunSteps::mod2obsProblem(path) : QString();
     if (!problem.isEmpty()) {
         item->setForeground(QColor(Qt::red));
         item->setToolTip(QStringLiteral("Missing: ") + problem);
+    } else if (!helperProblem.isEmpty()) {
+        item->setForeground(QColor(200, 100, 0));
+        item->setToolTip(QStringLiteral("Missing: ") + helperProblem);
     }
     table->setItem(row, 1, item);
 }

@@ -194,7 +194,8 @@ void XItem::updateObject(bool)
 {
     if (!m_pVisual || !m_pData || m_bDestroying)
         return;
-    setModified();
+    if (s_redrawOnly == 0)
+        setModified();
     WaitScope wait;
     m_pVisual->Hide(false);
     m_pData->m_bVisible = false;

@@ -122,6 +122,16 @@ public:
     static void renderOverlay();
     // The fatal path of the tree-wide walks: message, "Save As", quit.
     static void fatalFailure(const QString& where);
+    // While one lives, drawing items again (updateObject) does not mark the project changed:
+    // what the drawing follows marked it already, or nothing changed.
+    class RedrawOnly
+    {
+    public:
+        RedrawOnly() { ++s_redrawOnly; }
+        ~RedrawOnly() { --s_redrawOnly; }
+        RedrawOnly(const RedrawOnly&) = delete;
+        RedrawOnly& operator=(const RedrawOnly&) = delete;
+    };
 
     bool m_bDestroying = false;
     bool m_bIsFolder = false;
@@ -163,4 +173,7 @@ private:
     QList<XItem*> childItems() const;
     bool moveBy(int step);
     XItem* siblingAt(XItem* item, int offset) const;
+
+private:
+    static inline int s_redrawOnly = 0;
 };

@@ -351,6 +351,17 @@ TEST_F(FlowPackage, ANeverStoredPackageStartsChangedWithoutBackup)
     EXPECT_TRUE(ModelDataStore::modelDataExists("m1", "ModelDataBackup", "MDT_WEL_CELLSXML")) << "now backed up";
 }
 
+// A package without any row starts from defaults: opened and closed unchanged, it asks nothing
+// and stores nothing.
+TEST_F(FlowPackage, AnEmptyNewPackageStartsUnchanged)
+{
+    ASSERT_TRUE(package->StartEdit());
+    EXPECT_FALSE(package->modified);
+    EXPECT_TRUE(package->FinishEdit(true));
+    EXPECT_TRUE(recorder.questions.isEmpty());
+    EXPECT_FALSE(ModelDataStore::modelDataExists("m1", "ModelData", "MDT_WEL_BasicSettingsXML"));
+}
+
 TEST_F(FlowPackage, ChangingThePeriodStoresTheEditedOne)
 {
     package->cells = rateCells(2);

@@ -225,6 +225,23 @@ TEST_F(PestBuild, TheModelCommandsProgramsFollowTheObservationKinds)
     EXPECT_EQ(pest->modelCommandPrograms().value(0), "mod2obs");
 }
 
+// The build names the programs the model command would not find, before any run is tried.
+TEST_F(PestBuild, TheBuildLogNamesTheModelCommandsMissingPrograms)
+{
+    addBores();
+    ASSERT_TRUE(QDir().mkpath(modelFolder + "pestbin"));
+    app.pestPath = modelFolder + "pestbin/pest";
+    writeScript(app.pestPath, "exit 0\n");
+    ASSERT_TRUE(build()) << "the files are sound: only the run would be refused";
+    const QString missing = "The model command \"modelrun.bat\" calls programs that were not found:\r\n" + modelFolder
+                            + "pestbin/mod2obs\r\n";
+    EXPECT_TRUE(logText.contains(missing)) << logText.toStdString();
+    EXPECT_EQ(pest->modelCommandProblem().count("mod2obs"), 1);
+
+    writeScript(modelFolder + "pestbin/mod2obs", "exit 0\n");
+    EXPECT_FALSE(pest->modelCommandProblem().contains("mod2obs"));
+}
+
 TEST_F(PestBuild, BatchFilesEndTheirLinesAsTheirReadersExpect)
 {
     app.modflow2005Path = "/opt/mf/mf2005";

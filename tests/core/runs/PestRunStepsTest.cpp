@@ -59,22 +59,31 @@ TEST_F(PestRunStepsTest, ProgramsGetTheControlFileAndTheMasterItsOwnArguments)
     EXPECT_EQ(PestRunSteps::pestchekRequest(pest, model).arguments, QStringList{"pest.pst"});
 }
 
-TEST_F(PestRunStepsTest, PestchekIsReadyOnlyWithBothFilesAndTheProgramBesidePest)
+// PESTCHEK is the program of the preferences, the one its run starts, wherever PEST lies.
+TEST_F(PestRunStepsTest, PestchekIsReadyWithBothFilesAndItsOwnProgram)
 {
     ASSERT_TRUE(QDir().mkpath(dir.filePath("bin")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("elsewhere")));
     const QString pest = makeExecutable(dir.filePath("bin/pest"));
-    EXPECT_FALSE(PestRunSteps::pestchekReady(model, pest));
+    const QString pestchek = dir.filePath("elsewhere/pestchek");
+    const QString notBuilt = PestRunSteps::pestchekProblem(model, pestchek);
+    EXPECT_TRUE(notBuilt.contains("not built yet")) << notBuilt.toStdString();
     writeModelFile("pest.pst", "pcf\n");
-    EXPECT_FALSE(PestRunSteps::pestchekReady(model, pest)) << "no pestchek.bat";
+    EXPECT_EQ(PestRunSteps::pestchekProblem(model, pestchek), notBuilt) << "no pestchek.bat";
     writeModelFile("pestchek.bat", "x\n");
-    EXPECT_FALSE(PestRunSteps::pestchekReady(model, pest)) << "no PESTCHEK beside PEST";
-    makeExecutable(dir.filePath("bin/pestchek.exe"));
-    EXPECT_TRUE(PestRunSteps::pestchekReady(model, pest));
-    QFile::remove(dir.filePath("bin/pestchek.exe"));
-    makeExecutable(dir.filePath("bin/pestchek"));
-    EXPECT_EQ(PestRunSteps::pestchekBesidePest(pest), QFileInfo(dir.filePath("bin/pestchek")).absoluteFilePath());
+    EXPECT_EQ(PestRunSteps::pestchekProblem(model, pestchek),
+              "The executable file for Pestchek does not exist.\nPlease check File > Preferences");
+    makeExecutable(pestchek);
+    EXPECT_TRUE(PestRunSteps::pestchekReady(model, pestchek)) << "nothing lies beside PEST";
     QFile::remove(model + "/pest.pst");
-    EXPECT_FALSE(PestRunSteps::pestchekReady(model, pest));
+    EXPECT_FALSE(PestRunSteps::pestchekReady(model, pestchek));
+
+    // mod2obs runs from PEST's folder, as the model command calls it.
+    EXPECT_EQ(PestRunSteps::pestFolderProgram(pest, "mod2obs"), dir.filePath("bin/mod2obs"));
+    EXPECT_EQ(PestRunSteps::pestFolderProgram("gv-no-such-pest", "mod2obs"), "mod2obs");
+    EXPECT_TRUE(PestRunSteps::mod2obsProblem(pest).startsWith("PEST's mod2obs was not found: " + dir.filePath("bin/mod2obs")));
+    makeExecutable(dir.filePath("bin/mod2obs"));
+    EXPECT_EQ(PestRunSteps::mod2obsProblem(pest), QString());
 
     EXPECT_EQ(PestRunSteps::stopProgram(QString(), pest), QString()) << "no pstop beside BeoPEST";
     makeExecutable(dir.filePath("bin/pstop"));

@@ -158,6 +158,7 @@ TEST_F(ObservationDialogTest, OkAppliesThePointsTypeAndTheShownSeries)
     dialog.cbType->setCurrentIndex(dialog.cbType->findData(int(ZObservation::Drawdown)));
     dialog.AddValueClicked();
     ASSERT_TRUE(dialog.valueTableModel()->setData(dialog.valueTableModel()->index(0, 1), "3"));
+    dialog.AddValueClicked();  // added and left blank: no observation
     ObservationPointModel* points = dialog.pointTableModel();
     ASSERT_TRUE(points->setData(points->index(rowOf(dialog, "C"), ObservationPointModel::NameColumn), "Renamed"));
     appData.modified = false;

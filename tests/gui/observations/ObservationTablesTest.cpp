@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using testsupport::ModalWatcher;
@@ -83,15 +85,21 @@ TEST_F(ObservationValueModelTest, RowsComeBackAsASeriesSortedByTime)
     ASSERT_TRUE(edit(3, 0, ""));
     ASSERT_TRUE(edit(3, 2, ""));  // all three cells blank: left out
     ASSERT_TRUE(model.UpdateTimeValues());
+    ASSERT_EQ(model.GetTimeValues().size(), 2) << "the untouched new row, weight 1 alone, is no observation";
+    ASSERT_TRUE(edit(2, 0, "0"));  // a time without value
+    ASSERT_TRUE(edit(3, 1, "7"));  // a value without time
+    ASSERT_TRUE(model.UpdateTimeValues());
     const QList<TimeValue> values = model.GetTimeValues();
-    ASSERT_EQ(values.size(), 3);
-    EXPECT_EQ(values[0].elapsedTime, 0);  // the untouched new row
-    EXPECT_EQ(values[0].observedValue, -99999);
+    ASSERT_EQ(values.size(), 4);
+    EXPECT_EQ(values[0].elapsedTime, 0);
+    EXPECT_EQ(values[1].elapsedTime, 0);
+    EXPECT_EQ(std::min(values[0].observedValue, values[1].observedValue), -99999) << "a blank value of a timed row";
+    EXPECT_EQ(std::max(values[0].observedValue, values[1].observedValue), 7) << "a blank time of a valued row";
     EXPECT_EQ(values[0].weight, 1);
-    EXPECT_EQ(values[1].elapsedTime, 1);
-    EXPECT_EQ(values[2].elapsedTime, 3);
-    EXPECT_EQ(values[2].weight, 2);
-    EXPECT_EQ(values[2].calculatedValue, -99999);
+    EXPECT_EQ(values[2].elapsedTime, 1);
+    EXPECT_EQ(values[3].elapsedTime, 3);
+    EXPECT_EQ(values[3].weight, 2);
+    EXPECT_EQ(values[3].calculatedValue, -99999);
 
     model.ClearData();
     EXPECT_EQ(model.rowCount(), 0);

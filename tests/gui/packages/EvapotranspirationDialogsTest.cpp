@@ -322,7 +322,7 @@ TEST_F(EvapotranspirationDialogs, EtsProportionIsCheckedWhenItsCellIsLeftAndOnOk
         table->setCurrentCell(1, 2);
         EXPECT_TRUE(watcher.texts().isEmpty());
     }
-    EXPECT_TRUE(context.modified);
+    EXPECT_FALSE(context.modified) << "leaving a cell changes nothing before OK";
     EXPECT_EQ(dialog.GetValues().value(5), 0.35);
 
     // OK checks the cell being edited.

@@ -59,7 +59,7 @@ TEST_F(PestMenuTest, ItemsToolTipsAndSubMenus)
     EXPECT_EQ(texts(menu), QStringList({"Settings...", "-", "Run...", "-", "Run PESTCHEK...", "-", "View"}));
     EXPECT_EQ(menu->settingsAction->toolTip(), "Configure the estimable parameters and\nset the PEST input variables.");
     EXPECT_EQ(menu->runAction->toolTip(), "Start PEST or BeoPEST.");
-    EXPECT_EQ(menu->pestchekAction->toolTip(), "Check the entire PEST input dataset\nfor correctness and consistency.");
+    EXPECT_TRUE(menu->pestchekAction->toolTip().startsWith("Check the entire PEST input dataset\nfor correctness and consistency."));
     EXPECT_EQ(texts(menu->viewMenu),
               QStringList({"Run Record File...", "-", "Estimated Parameter Values...", "Residuals...", "Interim Residuals...",
                            "Composite Parameter Sensitivities...", "Composite Observation Sensitivities...",
@@ -115,11 +115,23 @@ TEST_F(PestMenuTest, RunsAndViewsFollowTheEngineAndTheFilesThatExist)
     EXPECT_TRUE(menu->viewMenu->isEnabled());
     EXPECT_EQ(enabledFileEntries(), QStringList({"Run Record File...", "Estimated Parameter Values..."}));
 
-    // PESTCHEK once the build wrote "pestchek.bat" and PESTCHEK lies beside PEST.
+    // PESTCHEK once the build wrote "pestchek.bat" and the PESTCHEK of the preferences can run,
+    // wherever it lies; the menu looks again each time it opens, and a disabled entry says why.
+    appData.pestchekPath = dir.filePath("tools/pestchek");
+    emit menu->aboutToShow();
     EXPECT_FALSE(menu->pestchekAction->isEnabled());
-    writeScript(dir.filePath("pestchek"), "exit 0\n");
-    menu->updateActions(item);
-    EXPECT_TRUE(menu->pestchekAction->isEnabled());
+    EXPECT_EQ(menu->pestchekAction->toolTip(),
+              PestMenu::pestchekToolTip() + "\n\nNot available: The executable file for Pestchek does not exist.\n"
+                                            "Please check File > Preferences");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("tools")));
+    writeScript(dir.filePath("tools/pestchek"), "exit 0\n");
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->pestchekAction->isEnabled()) << "no PESTCHEK lies beside PEST";
+    EXPECT_EQ(menu->pestchekAction->toolTip(), "Check the entire PEST input dataset\nfor correctness and consistency.");
+    QFile::remove(modelFolder() + "pestchek.bat");
+    emit menu->aboutToShow();
+    EXPECT_FALSE(menu->pestchekAction->isEnabled());
+    EXPECT_TRUE(menu->pestchekAction->toolTip().contains("are not built yet")) << menu->pestchekAction->toolTip().toStdString();
 }
 
 }  // namespace

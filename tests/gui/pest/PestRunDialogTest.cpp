@@ -3,7 +3,9 @@
 #include "gui/pest/PestWindowProject.h"
 #include "gui/runs/RunSupport.h"
 #include "support/TestSupport.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "observations/ZObservation.h"
 #include "pest/PestRunDialog.h"
 #include "pest/PestRunModel.h"
 
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +27,24 @@ namespace {
 class PestRunDialogTest : public PestWindowProject
 {
 protected:
+    // A head observation inside the grid, within the simulated time: the model command runs
+    // mod2obs for it.
+    void addHeadObservation()
+    {
+        ObservationPoint point;
+        point.id = point.name = point.label = QStringLiteral("B1");
+        point.mercator = model()->discretization->GetPointInCell(1, 1, 0.5, 0.5);
+        point.geographic = point.mercator;
+        point.local = model()->discretization->GetCellFraction(point.mercator.x, point.mercator.y);
+        point.UpdateInterpolationWeights(model());
+        model()->observationSet->observations()->points.insert(point.id, point);
+        TimeValue value;
+        value.elapsedTime = model()->discretization->GetSimulationLength();
+        value.observedValue = 5.0;
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(ZObservation::Head), {value},
+                                                           point.id, QString()));
+    }
+
     QString statusOf(PestRunDialog& dialog, const ZModflowPackage* package) const
     {
         PestRunModel* table = dialog.pestRunModel();
@@ -69,21 +90,36 @@ TEST_F(PestRunDialogTest, ANeverBuiltModelListsEveryActivePackageToBeBuilt)
     EXPECT_EQ(entries[3]->text(), "Run PESTCHEK...");
 }
 
-TEST_F(PestRunDialogTest, PestchekIsOfferedOnlyWithItsFilesAndProgram)
+// PESTCHEK is offered once the dialog's build wrote its files and the PESTCHEK of the
+// preferences can run; the build names a missing mod2obs before any run is tried.
+TEST_F(PestRunDialogTest, TheBuildNamesAMissingMod2obsAndOffersPestchekOnItsFiles)
 {
     ASSERT_TRUE(QDir().mkpath(dir.filePath("pestbin")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("tools")));
     appData.pestPath = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
-    const auto offered = [&] {
-        PestRunDialog dialog(window.get(), model());
-        return dialog.pestchekAction->isEnabled();
-    };
-    EXPECT_FALSE(offered());
-    ASSERT_TRUE(writeWholeFile(modelFolder() + "pest.pst", "pcf\n"));
-    EXPECT_FALSE(offered()) << "no pestchek.bat";
-    ASSERT_TRUE(writeWholeFile(modelFolder() + "pestchek.bat", "x\n"));
-    EXPECT_FALSE(offered()) << "no PESTCHEK beside PEST";
-    writeScript(dir.filePath("pestbin/pestchek"), "exit 0\n");
-    EXPECT_TRUE(offered());
+    appData.pestchekPath = dir.filePath("tools/pestchek");
+    activateRechargeParameter();
+    addHeadObservation();
+
+    PestRunDialog dialog(window.get(), model());
+    QMenu* more = dialog.pbMoreActions->menu();
+    EXPECT_FALSE(dialog.pestchekAction->isEnabled());
+    EXPECT_TRUE(dialog.pestchekAction->toolTip().contains("not built yet")) << dialog.pestchekAction->toolTip().toStdString();
+    dialog.buildAction->trigger();
+    EXPECT_TRUE(QFileInfo::exists(modelFolder() + "pestchek.bat"));
+    const QString mod2obs = dir.filePath("pestbin/mod2obs");
+    EXPECT_TRUE(dialog.label->text().startsWith("The model command \"modelrun.bat\" calls programs that were not found:\n" + mod2obs))
+        << dialog.label->text().toStdString();
+    EXPECT_FALSE(dialog.pestchekAction->isEnabled()) << "PESTCHEK is not there yet";
+    EXPECT_EQ(dialog.pestchekAction->toolTip(),
+              "Not available: The executable file for Pestchek does not exist.\nPlease check File > Preferences");
+
+    writeScript(dir.filePath("tools/pestchek"), "exit 0\n");
+    emit more->aboutToShow();
+    EXPECT_TRUE(dialog.pestchekAction->isEnabled()) << "nothing lies beside PEST";
+    writeScript(mod2obs, "exit 0\n");
+    dialog.buildAction->trigger();
+    EXPECT_FALSE(dialog.label->text().contains("mod2obs")) << dialog.label->text().toStdString();
 }
 
 TEST_F(PestRunDialogTest, RunBuildsThePestFilesThenTheFlowFilesAndClosesOnlyWhenBothAreBuilt)

@@ -230,6 +230,12 @@ TEST_F(PreferencesTest, PathsThatNameNoProgramAreMarkedMissing)
     app->modflow2005Path = folder.filePath("bin/engine/mf2005");
     app->modflowNwtPath = "sh";
     app->mt3dUsgsPath = "gv-no-such-engine";
+    // PEST itself runs, but the model command would not find mod2obs in its folder.
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("pest")));
+    const QString pest = folder.filePath("pest/pest");
+    ASSERT_TRUE(testsupport::writeWholeFile(pest, "#!/bin/sh\n"));
+    QFile::setPermissions(pest, QFile::permissions(pest) | QFileDevice::ExeOwner);
+    app->pestPath = pest;
     TestPreferencesDialog dialog(nullptr, 2);
     dialog.show();
     auto missing = [&](int row) { return dialog.table->item(row, 1)->foreground().color() == QColor(Qt::red); };
@@ -242,6 +248,19 @@ TEST_F(PreferencesTest, PathsThatNameNoProgramAreMarkedMissing)
     EXPECT_TRUE(dialog.table->item(1, 1)->toolTip().isEmpty());
     EXPECT_TRUE(missing(2));
     EXPECT_TRUE(dialog.table->item(2, 1)->toolTip().contains("was not found on the search path"));
+
+    const int pestRow = 6;
+    ASSERT_EQ(PreferencesDialog::engineLabel(pestRow), "PEST");
+    EXPECT_FALSE(missing(pestRow));
+    EXPECT_EQ(dialog.table->item(pestRow, 1)->toolTip(),
+              "Missing: PEST's mod2obs was not found: " + folder.filePath("pest/mod2obs")
+                  + "\nThe model command \"modelrun.bat\" runs it from PEST's folder for head and drawdown observations.");
+    const QString mod2obs = folder.filePath("pest/mod2obs");
+    ASSERT_TRUE(testsupport::writeWholeFile(mod2obs, "#!/bin/sh\n"));
+    QFile::setPermissions(mod2obs, QFile::permissions(mod2obs) | QFileDevice::ExeOwner);
+    dialog.executable = pest;
+    dialog.ModifyClicked(pestRow, 1);
+    EXPECT_TRUE(dialog.table->item(pestRow, 1)->toolTip().isEmpty());
 
     dialog.executable = script;
     dialog.ModifyClicked(0, 1);

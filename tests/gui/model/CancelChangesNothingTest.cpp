@@ -1,0 +1,148 @@
+// Dialogs cancelled in the main window leave the package and the project as they were: closing
+// afterwards asks nothing.
+#include "MainWindowProject.h"
+#include "app/XEnum.h"
+#include "common/XTableView.h"
+#include "core/model/ModelTestProject.h"
+#include "menus/ModelMenu.h"
+#include "menus/ModflowMenu.h"
+#include "model/ModflowModelSetup.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "packages/MNW2NodesDialog.h"
+#include "packages/MNW2PumpcapDialog.h"
+#include "packages/MNW2PumpingDialog.h"
+#include "packages/MNW2PumplocDialog.h"
+#include "packages/MNW2WellsModel.h"
+#include "packages/ModflowETSDialog.h"
+#include "packages/ModflowMNW2Dialog.h"
+#include "packages/ModflowNWTDialog.h"
+#include "packages/ZModflowETSPackage.h"
+#include "packages/ZModflowMNW2Package.h"
+#include "support/OnModal.h"
+#include "support/RecordingInteraction.h"
+
+#include <QAction>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::onModal;
+
+template <class Dialog>
+void cancelNext()
+{
+    onModal<Dialog>([](Dialog& dialog) { dialog.reject(); });
+}
+
+class CancelChangesNothingTest : public MainWindowProject
+{
+protected:
+    QStringList saveQuestions() const
+    {
+        return answers.questions.filter(QStringLiteral("Save the changes"));
+    }
+    // Saves the project, so that only what follows can mark it changed.
+    void saveProject()
+    {
+        ASSERT_TRUE(window->fileMenu()->fileSave());
+        ASSERT_FALSE(appData.modified);
+    }
+
+    testsupport::RecordingInteraction answers;
+};
+
+TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProjectCloses)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
+    ASSERT_NE(item, nullptr);
+    item->setAsActiveModel();
+    ZModflowData* model = item->model();
+    ModflowMenu* menu = window->modelMenu()->modflowMenu();
+
+    // A new MNW2 package: a well added in its dialog, each of the well's dialogs and then the
+    // package dialog cancelled. Nothing was entered: the package made for the edit goes.
+    menu->packageAction(XEnum::MDT_MNW2)->trigger();
+    auto* mnw2 = model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2);
+    ASSERT_NE(mnw2, nullptr);
+    ASSERT_EQ(model->editingData, mnw2);
+    const auto cancelEveryDialog = [] {
+        onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) {
+            dialog.pbAdd->click();
+            const QAbstractItemModel* wells = dialog.tableView->model();
+            cancelNext<MNW2PumpingDialog>();
+            dialog.TableDoubleClickedSlot(wells->index(0, MNW2WellsModel::PumpingColumn));
+            cancelNext<MNW2NodesDialog>();
+            dialog.TableDoubleClickedSlot(wells->index(0, MNW2WellsModel::NodesColumn));
+            cancelNext<MNW2PumplocDialog>();
+            dialog.TableDoubleClickedSlot(wells->index(0, MNW2WellsModel::PumplocColumn));
+            cancelNext<MNW2PumpcapDialog>();
+            dialog.TableDoubleClickedSlot(wells->index(0, MNW2WellsModel::PumpcapColumn));
+            dialog.pbCancel->click();
+        });
+    };
+    cancelEveryDialog();
+    mnw2->EditCurrentCell();
+    EXPECT_TRUE(mnw2->wells.isEmpty());
+    ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
+    EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << "defaults are no change to ask about";
+    EXPECT_EQ(model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2), nullptr);
+
+    // A stored package, edited again with the same dialogs cancelled.
+    menu->packageAction(XEnum::MDT_MNW2)->trigger();
+    mnw2 = model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2);
+    ASSERT_NE(mnw2, nullptr);
+    onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) {
+        dialog.pbAdd->click();
+        dialog.pbOK->click();
+    });
+    mnw2->EditCurrentCell();
+    ASSERT_EQ(mnw2->wells.size(), 1);
+    answers.answers = {UserInteraction::Yes};
+    ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
+    ASSERT_EQ(saveQuestions().size(), 1) << "the added well is a change";
+    answers.questions.clear();
+    saveProject();
+    ASSERT_TRUE(item->StartPackageEditing(mnw2, false));
+    cancelEveryDialog();
+    mnw2->EditCurrentCell();
+    ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
+    EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
+    EXPECT_EQ(mnw2->wells.size(), 1);
+    EXPECT_FALSE(appData.modified) << "cancelled MNW2 dialogs";
+
+    // A cancelled model import.
+    onModal<ModflowModelSetup>([](ModflowModelSetup& dialog) { dialog.reject(); });
+    models()->ImportFromNameFile();
+    EXPECT_EQ(models()->GetModelItems().size(), 1);
+    EXPECT_FALSE(appData.modified) << "cancelled import";
+
+    // The NWT solver's dialog, opened and cancelled.
+    model->PrimaryFlowPackage = 2;
+    menu->updateMenu(item);
+    saveProject();
+    cancelNext<ModflowNWTDialog>();
+    menu->solverAction(XEnum::MDT_NWT)->trigger();
+    EXPECT_FALSE(appData.modified) << "cancelled NWT dialog";
+    model->PrimaryFlowPackage = 0;
+    menu->updateMenu(item);
+
+    // The ETS cell dialog of a stored package, cancelled.
+    menu->packageAction(XEnum::MDT_ETS)->trigger();
+    auto* ets = model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS);
+    ASSERT_NE(ets, nullptr);
+    ets->setModifiedFlags();
+    ASSERT_TRUE(item->EndPackageEditing(ets, false));
+    saveProject();
+    ASSERT_TRUE(item->StartPackageEditing(ets, false));
+    cancelNext<ModflowETSDialog>();
+    ets->EditCurrentCell();
+    EXPECT_FALSE(ets->modified);
+    ASSERT_TRUE(item->EndPackageEditing(ets, true));
+    EXPECT_FALSE(appData.modified) << "cancelled ETS dialog";
+    EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
+}
+
+}  // namespace
