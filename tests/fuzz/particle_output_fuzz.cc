@@ -3,6 +3,7 @@
 // fixture's). The input's first byte picks the file (modulo 3), the rest is its text.
 #include "FuzzProject.h"
 #include "app/ZDatabase.h"
+#include "formats/ModflowReadError.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/ZModflowPathline.h"
@@ -69,16 +70,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     file.write(reinterpret_cast<const char*>(data + 1), qint64(size - 1));
     file.close();
-    switch (kind) {
-    case 0:
-        instance.ReadPathlineFile();
-        break;
-    case 1:
-        instance.ReadEndPointFile();
-        break;
-    default:
-        instance.ReadTimeSeriesFile();
-        break;
+    // A refused file is the reader's answer: it throws its refusal, which the program's
+    // ReadResults takes as the message it shows.
+    try {
+        switch (kind) {
+        case 0:
+            instance.ReadPathlineFile();
+            break;
+        case 1:
+            instance.ReadEndPointFile();
+            break;
+        default:
+            instance.ReadTimeSeriesFile();
+            break;
+        }
+    } catch (const ModflowReadError&) {
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "model/ModelDataStore.h"
 #include "pest/PestData.h"
 #include "pest/PestDialog.h"
+#include "pest/PestchekAction.h"
 #include "runs/PestRunSteps.h"
 
 #include <QAction>
@@ -66,21 +67,6 @@ QString PestMenu::pestchekToolTip()
     return tr("Check the entire PEST input dataset\nfor correctness and consistency.");
 }
 
-void PestMenu::updatePestchekAction(QAction* action, const XModflowItem* item, const QString& toolTip)
-{
-    const ZModflowData* model = item ? item->model() : nullptr;
-    QString problem;
-    if (!model)
-        problem = QStringLiteral("No model is active.");
-    else if (item->IsRunning())
-        problem = QStringLiteral("An engine of this model is running.");
-    else
-        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), gAppData ? gAppData->pestchekPath : QString());
-    action->setEnabled(problem.isEmpty());
-    const QString reason = problem.isEmpty() ? QString() : QStringLiteral("Not available: ") + problem;
-    action->setToolTip(toolTip.isEmpty() ? reason : reason.isEmpty() ? toolTip : toolTip + QStringLiteral("\n\n") + reason);
-}
-
 void PestMenu::registerInModelMenu()
 {
     ModelMenu::EngineMenu menu;
@@ -112,7 +98,7 @@ void PestMenu::updateActions(XModflowItem* item)
     const bool running = item->IsRunning();
     runAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
-    updatePestchekAction(pestchekAction, item, pestchekToolTip());
+    PestchekAction::update(pestchekAction, item, pestchekToolTip());
     const QDir modelFolder(model->GetModelFolder(false));
     for (const auto& entry : fileActions())
         entry.first->setEnabled(modelFolder.exists(entry.second));

@@ -20,7 +20,6 @@ public:
     // Enables a "Run PESTCHEK..." entry exactly when the item runs no engine, the model folder
     // holds the PEST files and the PESTCHEK of the preferences can run; a disabled entry says
     // why below its tool tip.
-    static void updatePestchekAction(QAction* action, const XModflowItem* item, const QString& toolTip);
     static QString pestchekToolTip();
     // Makes the menu the Models menu's PEST entry (before the main window is built).
     static void registerInModelMenu();

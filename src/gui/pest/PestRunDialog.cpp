@@ -1,11 +1,11 @@
 #include "pest/PestRunDialog.h"
 
 #include "common/XMenu.h"
-#include "menus/PestMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
 #include "pest/PestRunModel.h"
+#include "pest/PestchekAction.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,7 +44,7 @@ PestRunDialog::PestRunDialog(QWidget* parent, ZModflowData* model) : ModflowRunD
 
 void PestRunDialog::updatePestchekAction()
 {
-    PestMenu::updatePestchekAction(pestchekAction, itemOfModel(m_model), QString());
+    PestchekAction::update(pestchekAction, itemOfModel(m_model), QString());
 }
 
 PestRunModel* PestRunDialog::pestRunModel() const

@@ -1,0 +1,24 @@
+#include "pest/PestchekAction.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
+#include "runs/PestRunSteps.h"
+
+#include <QAction>
+
+void PestchekAction::update(QAction* action, const XModflowItem* item, const QString& toolTip)
+{
+    const ZModflowData* model = item ? item->model() : nullptr;
+    QString problem;
+    if (!model)
+        problem = QStringLiteral("No model is active.");
+    else if (item->IsRunning())
+        problem = QStringLiteral("An engine of this model is running.");
+    else
+        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), gAppData ? gAppData->pestchekPath : QString());
+    action->setEnabled(problem.isEmpty());
+    const QString reason = problem.isEmpty() ? QString() : QStringLiteral("Not available: ") + problem;
+    action->setToolTip(toolTip.isEmpty() ? reason : reason.isEmpty() ? toolTip : toolTip + QStringLiteral("\n\n") + reason);
+}

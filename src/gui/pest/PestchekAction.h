@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class XModflowItem;
+
+// The "Run PESTCHEK..." entry of the PEST menu and of the run dialog: enabled when the model's
+// files and the PESTCHEK program set in Preferences are there, else its tool tip says why not.
+class PestchekAction
+{
+public:
+    static void update(QAction* action, const XModflowItem* item, const QString& toolTip);
+};
