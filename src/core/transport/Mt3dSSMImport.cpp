@@ -382,6 +382,9 @@ void checkSource(const Mt3dRecordReader& in, const SourceRecord& source, int nco
                                      "NEEDED IF K IS SET TO 0\""));
         in.refuse(QStringLiteral("KSS 0 (a constant concentration in the recharge layer) is not taken by the import"));
     }
+    if (itype == -1 && std::all_of(source.conc.begin(), source.conc.end(), [](double c) { return c == 0.0; }))
+        in.refuse(QStringLiteral("a specified concentration of 0 (ITYPE -1) is not taken by the import: the model marks a "
+                                 "specified-concentration cell by a concentration other than 0"));
     if (itype == 2 && source.css < 0.0) {
         const double node = -std::trunc(source.css);
         if (node < 1.0 || node > double(ncol) * nrow * nlay)

@@ -88,6 +88,10 @@ const RefusalCase kRefusals[] = {
      "\"2.0\" is not a whole number (expected ITYPE)"},
     {"PointSourceOutsideTheGrid", "p7.ssm", replaceLine(4, "         9         8         3      100.         2"), 4,
      "KSS ISS JSS 9 8 3 is outside the grid of 8 layers, 15 rows and 21 columns"},
+    // The model keeps a specified-concentration cell by its concentration: one of 0 would be lost.
+    {"SpecifiedConcentrationOfZero", "p7.ssm", replaceLine(4, "         7         8         3        0.        -1"), 4,
+     "a specified concentration of 0 (ITYPE -1) is not taken by the import: the model marks a specified-concentration "
+     "cell by a concentration other than 0"},
     {"MorePointSourcesThanMXSS", "p7.ssm", replaceLine(2, "         0        MXSS"), 3,
      "NSS is 1, more than MXSS (0); the engine stops: \"MAXIMUM NUMBER OF POINT SINKS/SOURCES EXCEEDED\""},
     {"UnknownDispersionKeyword", "p7.dsp", replaceLine(1, "$ MultiDiffusion NOCROS\n         0       10.   AL"), 1,
