@@ -430,6 +430,12 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         lines.refuseCount(count);
                     segment.outseg = lines.integer(t, 2, "OUTSEG");
                     segment.iupseg = lines.integer(t, 3, "IUPSEG");
+                    if (segment.iupseg > nss)
+                        lines.refuse(QStringLiteral("    IUPSEG of 6a.Data is not a segment.\r\n"),
+                                     QStringLiteral("IUPSEG is %1; a diversion comes from a segment numbered 1 to NSS (%2); the "
+                                                    "engine reads beyond its segments")
+                                         .arg(segment.iupseg)
+                                         .arg(nss));
                     int at = 4;
                     if (segment.iupseg > 0) {
                         if (t.size() < ++count)

@@ -255,6 +255,8 @@ inline const RefusalCase kRefusals[] = {
     sfr2Case("SegmentCountWithoutItsFlags", replaceLine(65, "2"), 65, "at least 3 values are required"),
     sfr2Case("SegmentBeyondNSS", replaceLine(41, "9 1 2 0 25.0 0.0 0.0 0.0 0.030"), 41,
              "NSEG is 9; segments are numbered 1 to NSS (8)"),
+    sfr2Case("DiversionFromNoSegment", replaceLine(47, "3 0 5 99999 0 10.0 0.0 0.0 0.0"), 47,
+             "IUPSEG is 99999; a diversion comes from a segment numbered 1 to NSS (8); the engine reads beyond its segments"),
     sfr2Case("NoChannelRoughness", replaceLine(44, "2 1 6 0 0.0 0.0 0.0 0.0 0.0"), 44,
              "ROUGHCH or ROUGHBK of segment 2 is not above 0; with ICALC 1 the engine requires Manning's roughness greater than 0"),
     sfr2Case("NoBankRoughness", replaceLine(59, "7 2 8 0 150.0 0.0 0.0 0.0 0.025 0"), 59,
