@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace testsupport;
 
@@ -207,6 +208,49 @@ protected:
                });
     }
 
+    // Runs both copies; ours must give the original's budgets, heads and gage flows.
+    static void runBothAndCompare(const QString& original, const QString& ours)
+    {
+        const QVector<EngineRun> runs = runMf2005({{original, "test1tr.nam"}, {ours, "test1tr.nam"}});
+        ASSERT_EQ(runs.size(), 2);
+        ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.right(2000).toStdString();
+        ASSERT_TRUE(runs.at(1).normalTermination()) << runs.at(1).output.right(2000).toStdString();
+        // Our file gives the roughness for a Manning's constant of 1 (the file's divided by its 1.486),
+        // which rounds apart in single precision; the solver closes the heads to 0.0008, so the
+        // budgets agree to that closure, and their IN - OUT, a difference of large terms, not at all.
+        const auto terms = [](const QString& listing) {
+            QVector<BudgetEntry> entries = listingBudgets(listing);
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [](const BudgetEntry& entry) { return entry.label.endsWith("| IN - OUT"); }),
+                          entries.end());
+            return entries;
+        };
+        EXPECT_EQ(compareBudgets(terms(original + "/test1tr.lst"), terms(ours + "/test1tr.lst"), 2e-3, 0.05).toStdString(),
+                  "");
+        EXPECT_EQ(compareHeadFiles(original + "/test1tr.hds", ours + "/test1tr.hds", 1e-4, 1e-3).toStdString(), "");
+        // The stream flows at the nine gages (the diversion's among them), step by step.
+        for (const char* gage : {"test1tr.sg1", "test1tr.sg2", "test1tr.sg3", "test1tr.sg4", "test1tr.sg5", "test1tr.sg6",
+                                 "test1tr.sg7", "test1tr.sg8", "test1tr.dvsg9"}) {
+            SCOPED_TRACE(gage);
+            ASSERT_GT(QFileInfo(ours + "/" + gage).size(), 0);
+            EXPECT_EQ(
+                runoutputs::compareTextOutputs(original + "/" + gage, ours + "/" + gage, 1e-4, 1e-3).toStdString(), "");
+        }
+    }
+
+    // Imports the model of `original`; null when the import fails.
+    std::unique_ptr<ZModflowData> importCopy(const QString& original)
+    {
+        auto model = std::make_unique<ZModflowData>();
+        model->m_id = "sfr2_of_test1tr";
+        model->projectFolder = folder.path();
+        if (!model->ImportBasicFiles(original + "/test1tr.nam", nullptr) || !model->ImportPackageFiles(nullptr)) {
+            ADD_FAILURE() << model->importFailure.toStdString() << messages.join('\n').toStdString();
+            return nullptr;
+        }
+        return model;
+    }
+
     BasicPackageClasses classes;
 };
 
@@ -215,12 +259,9 @@ TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
     const QString original = folder.filePath("original");
     const QString ours = folder.filePath("ours");
     ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
-    ZModflowData model;
-    model.m_id = "sfr2_of_test1tr";
-    model.projectFolder = folder.path();
-    ASSERT_TRUE(model.ImportBasicFiles(original + "/test1tr.nam", nullptr) && model.ImportPackageFiles(nullptr))
-        << model.importFailure.toStdString() << messages.join('\n').toStdString();
-    auto* sfr = model.packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    auto model = importCopy(original);
+    ASSERT_TRUE(model);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     ASSERT_EQ(sfr->Reaches.size(), 36);
     EXPECT_EQ(sfr->isfropt, 1);
@@ -245,7 +286,7 @@ TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
     EXPECT_EQ(second.value(8).eightpoint.value(0).second, 25.0);
     EXPECT_TRUE(segmentsOf(2).isEmpty()) << "period 3 reuses period 2";
 
-    ASSERT_TRUE(SubstitutionRuns::writeInPlace(model, *sfr, "sfr", ours));
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *sfr, "sfr", ours));
     // Our file gives every segment in period 2 and lets period 3 reuse it.
     QStringList segmentCounts;
     for (const QString& line : QString::fromLatin1(readWholeFile(ours + "/test1tr.sfr")).split("\r\n"))
@@ -255,29 +296,31 @@ TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
 
     if (mf2005Path().isEmpty())
         GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
-    const QVector<EngineRun> runs = runMf2005({{original, "test1tr.nam"}, {ours, "test1tr.nam"}});
-    ASSERT_EQ(runs.size(), 2);
-    ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.right(2000).toStdString();
-    ASSERT_TRUE(runs.at(1).normalTermination()) << runs.at(1).output.right(2000).toStdString();
-    // Our file gives the roughness for a Manning's constant of 1 (the file's divided by its 1.486),
-    // which rounds apart in single precision; the solver closes the heads to 0.0008, so the
-    // budgets agree to that closure, and their IN - OUT, a difference of large terms, not at all.
-    const auto terms = [](const QString& listing) {
-        QVector<BudgetEntry> entries = listingBudgets(listing);
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [](const BudgetEntry& entry) { return entry.label.endsWith("| IN - OUT"); }),
-                      entries.end());
-        return entries;
-    };
-    EXPECT_EQ(compareBudgets(terms(original + "/test1tr.lst"), terms(ours + "/test1tr.lst"), 2e-3, 0.05).toStdString(), "");
-    EXPECT_EQ(compareHeadFiles(original + "/test1tr.hds", ours + "/test1tr.hds", 1e-4, 1e-3).toStdString(), "");
-    // The stream flows at the nine gages (the diversion's among them), step by step.
-    for (const char* gage : {"test1tr.sg1", "test1tr.sg2", "test1tr.sg3", "test1tr.sg4", "test1tr.sg5", "test1tr.sg6",
-                             "test1tr.sg7", "test1tr.sg8", "test1tr.dvsg9"}) {
-        SCOPED_TRACE(gage);
-        ASSERT_GT(QFileInfo(ours + "/" + gage).size(), 0);
-        EXPECT_EQ(runoutputs::compareTextOutputs(original + "/" + gage, ours + "/" + gage, 1e-4, 1e-3).toStdString(), "");
+    runBothAndCompare(original, ours);
+}
+
+// test1tr's own streams read by reach with ISFROPT 0 (their values given by segment ends), in
+// its two periods: the import takes the absent ISFROPT as 0, as the engine does, and our file
+// runs to the same budgets, heads and gage flows.
+TEST_F(SFR2FileEngineTest, TheFixturesOwnStreamsByReachRunTheSame)
+{
+    const QString original = folder.filePath("original");
+    const QString ours = folder.filePath("ours");
+    for (const QString& copy : {original, ours}) {
+        ASSERT_TRUE(copyFixtureFolder("mf2005/test1tr", copy));
+        SubstitutionRuns::removeOutputs(copy, "test1tr.nam");
+        const QString sfrFile = copy + "/test1tr.sfr";
+        ASSERT_TRUE(writeWholeFile(sfrFile, sfr2fromtest1tr::ownFileByReach()(readWholeFile(sfrFile))));
     }
+    auto model = importCopy(original);
+    ASSERT_TRUE(model);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    ASSERT_NE(sfr, nullptr);
+    EXPECT_EQ(sfr->isfropt, 0);
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *sfr, "sfr", ours));
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    runBothAndCompare(original, ours);
 }
 
 }  // namespace

@@ -193,6 +193,35 @@ bool streambedBelowCell(const ZModflowData& model, const ZModflowSFR2Cell& reach
     return streambed - float(bottom) < -1.0e-12f;
 }
 
+
+// With ISFROPT 0 the engine lays each reach's streambed on the line between its segment's ends
+// (ELEVUP to ELEVDN, THICKM1 to THICKM2, at the middle of the reach) and checks it as above.
+// The index of the first reach that fails, or -1.
+int reachBelowItsCell(const ZModflowData& model, const QList<ZModflowSFR2Cell>& reaches, const QList<int>& ibound,
+                      const QList<ZModflowSFR2Segment>& segments)
+{
+    for (const ZModflowSFR2Segment& segment : segments) {
+        float length = 0.0f;
+        for (const ZModflowSFR2Cell& reach : reaches)
+            if (reach.iseg == segment.nseg)
+                length += float(reach.rchlen);
+        const float fall = (float(segment.elevup) - float(segment.elevdn)) / length;
+        const float thinning = (float(segment.thickm1) - float(segment.thickm2)) / length;
+        float along = 0.0f;
+        for (int i = 0; i < reaches.size(); ++i) {
+            if (reaches.at(i).iseg != segment.nseg)
+                continue;
+            const float middle = along + 0.5f * float(reaches.at(i).rchlen);
+            along += float(reaches.at(i).rchlen);
+            ZModflowSFR2Cell placed = reaches.at(i);
+            placed.strtop = float(segment.elevup) - fall * middle;
+            placed.strthick = float(segment.thickm1) - thinning * middle;
+            if (streambedBelowCell(model, placed, ibound.value(i)))
+                return i;
+        }
+    }
+    return -1;
+}
 }  // namespace
 
 bool ZModflowSFR2Package::ImportModflow1996File(QTextStream& log, const QString& fileName)
@@ -320,6 +349,7 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         const int layers = model->GetNumberOfLayers();
         const qint64 reachCount = std::abs(qint64(nstrm));
         QMap<int, QList<double>> ibound;
+        QList<int> reachIbound;
         int segment = 0, reachOfSegment = 0;
         for (qint64 i = 0; i < reachCount; ++i) {
             line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
@@ -362,7 +392,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             if (isfropt >= 1 && reach.slope <= 0.0)
                 lines.refuse(QStringLiteral("    SLOPE of line #%1 is not positive.\r\n").arg(lines.number()),
                              QStringLiteral("SLOPE is %1; the engine requires a slope greater than 0").arg(reach.slope));
-            if (isfropt >= 1 && streambedBelowCell(*model, reach, iboundAt(reach, ibound)))
+            reachIbound << iboundAt(reach, ibound);
+            if (isfropt >= 1 && streambedBelowCell(*model, reach, reachIbound.last()))
                 lines.refuse(QStringLiteral("    The streambed of line #%1 lies below its cell.\r\n").arg(lines.number()),
                              QStringLiteral("the streambed bottom (STRTOP %1 less STRTHICK %2) lies below the bottom of "
                                             "its cell (%3) in a convertible layer; the engine stops on it")
@@ -506,6 +537,16 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         readCrossSection(lines, log, segment, p);
                     keepInForce(inForce, segment);
                 }
+                const int below = isfropt == 0 ? reachBelowItsCell(*model, Reaches, reachIbound, inForce) : -1;
+                if (below >= 0)
+                    lines.refuse(QStringLiteral("    A streambed of period %1 lies below its cell.\r\n").arg(p),
+                                 QStringLiteral("reach %1 of segment %2 lies below the bottom of its cell (%3) in a "
+                                                "convertible layer, its streambed drawn between ELEVUP and ELEVDN less "
+                                                "THICKM of the segment; the engine stops on it")
+                                     .arg(Reaches.at(below).ireach)
+                                     .arg(Reaches.at(below).iseg)
+                                     .arg(model->discretization->GetCellBottom(Reaches.at(below).Column, Reaches.at(below).Row,
+                                                                              Reaches.at(below).Layer)));
                 m_PeriodData.segment_data = inForce;
                 SavePeriodData(p - 1, m_PeriodData, true);
             }

@@ -247,6 +247,10 @@ inline const RefusalCase kRefusals[] = {
     sfr2Case("StreambedBelowItsCell", replaceLine(26, "1 9 6 6 1 5000 500.0 9.091E-4 3 3E-5"), 26,
              "the streambed bottom (STRTOP 500 less STRTHICK 3) lies below the bottom of its cell (580) in a "
              "convertible layer; the engine stops on it"),
+    {"StreambedBetweenSegmentEndsBelowItsCell", "test1tr", "test1tr.sfr",
+     sfr2fromtest1tr::ownFileByReach(replaceLine(42, "   0.00003  3.  0. 10. 2.")), 68,
+     "reach 1 of segment 1 lies below the bottom of its cell (1000) in a convertible layer, its streambed drawn between "
+     "ELEVUP and ELEVDN less THICKM of the segment; the engine stops on it"},
     sfr2Case("RealSegmentCount", replaceLine(40, "8.0 0 0"), 40, "\"8.0\" is not a whole number (expected ITMP)"),
     sfr2Case("MoreSegmentsThanNSS", replaceLine(40, "9 0 0"), 40, "ITMP is 9; no more than NSS (8) segments can be given"),
     sfr2Case("NoSegmentsInPeriodOne", replaceLine(40, "-1 0 0"), 40, "ITMP is -1; the segments must be given in stress period 1"),

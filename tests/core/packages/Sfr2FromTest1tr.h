@@ -8,6 +8,7 @@
 // others; a third period (where the model has one) reuses period 2. The import's refusal cases
 // and the engine runs make their copies from it.
 #include <QByteArray>
+#include <QList>
 
 #include <functional>
 
@@ -97,6 +98,25 @@ inline QByteArray file()
 inline Edit asReachInput(const Edit& edit = {})
 {
     return [edit](const QByteArray&) { return edit ? edit(file()) : file(); };
+}
+
+// test1tr's own SFR file read by reach with ISFROPT 0 (REACHINPUT added; its segments 1 and 5 of
+// ICALC 4 and 3 given as ICALC 0), after `edit` where one is given: the stream's segments 1 to 8
+// stand on lines 41, 44, 47, 50, 53, 56, 59 and 64, period 2 reuses period 1.
+inline Edit ownFileByReach(const Edit& edit = {})
+{
+    return [edit](const QByteArray& original) {
+        const QList<QByteArray> lines = original.split('\n');
+        QList<QByteArray> read = lines.mid(0, 1);
+        read << "REACHINPUT";
+        read += lines.mid(1, 38);
+        read << "  1 0 2 0 25.0  0.0  0.0E-08  0.0E-08" << "   0.00003  3.  1095. 10. 2." << "   0.00003  3.  1075. 10. 2.";
+        read += lines.mid(45, 9);
+        read << "  5 0 6 0  0.0  0.0  0.0E-08  0.0E-08" << "   0.00003  3.  1060. 10. 2." << "   0.00003  3.  1045. 10. 2.";
+        read += lines.mid(57);
+        const QByteArray text = read.join('\n');
+        return edit ? edit(text) : text;
+    };
 }
 
 }  // namespace sfr2fromtest1tr
