@@ -50,6 +50,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NegativeDrainConductance", "the engine takes a negative drain conductance as given"},
         {"EntryListedTwice", "the engine reads the type's last entry"},
         {"StreamFileWithoutReachInput", "an undamaged file of a stream layout the import does not take"},
+        {"ReachOutsideTheGrid", "the engine's SFR reads the cell beyond the grid unchecked, out of its arrays"},
         {"SpecifiedHeadOutsideTheGrid", "the engine's FHB takes a cell beyond the grid unchecked, into another cell's place"},
         {"WaterQualityGroupBeyondWholeNumbers", "Iqwgrp is a group label the engine only prints"},
         {"UzfOptionBeyondTwo", "the engine leaves the UZF package out and runs without it"},

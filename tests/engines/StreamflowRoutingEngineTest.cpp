@@ -5,6 +5,8 @@
 // inflow less that leakage.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "core/packages/Sfr2FromTest1tr.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/GageOutputFile.h"
@@ -12,13 +14,21 @@
 #include "packages/ZModflowSFR2Package.h"
 #include "packages/ZModflowWELPackage.h"
 #include "support/EngineRun.h"
+#include "support/TestSupport.h"
+#include "RunOutputs.h"
 #include "StripModel.h"
+#include "SubstitutionRuns.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 using namespace testsupport;
 
@@ -157,6 +167,160 @@ TEST_F(StreamflowRoutingEngineTest, TheWrittenFileImportsBackWithoutTheEngine)
     ASSERT_EQ(period.segment_data.size(), 1);
     EXPECT_EQ(period.segment_data.first().flow, 500.0);
     EXPECT_EQ(period.segment_data.first().depth2, 1.0);
+}
+
+// test1tr with its streams given by reach (Sfr2FromTest1tr.h) and a third stress period that
+// reuses the second: the copies `original` (the file as given) and `ours` (where our file takes
+// its place), outputs removed.
+class SFR2FileEngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    static QByteArray appended(const QByteArray& text, const QByteArray& lines)
+    {
+        QByteArray whole = text;
+        while (whole.endsWith('\n') || whole.endsWith(' '))
+            whole.chop(1);
+        return whole + '\n' + lines;
+    }
+
+    bool makeCopy(const QString& copy)
+    {
+        if (!copyFixtureFolder("mf2005/test1tr", copy))
+            return false;
+        SubstitutionRuns::removeOutputs(copy, "test1tr.nam");
+        const auto edit = [&](const char* file, const std::function<QByteArray(const QByteArray&)>& change) {
+            const QString path = copy + "/" + file;
+            return writeWholeFile(path, change(readWholeFile(path)));
+        };
+        return writeWholeFile(copy + "/test1tr.sfr", sfr2fromtest1tr::file()) &&
+               edit("test1tr.dis",
+                    [](const QByteArray& text) {
+                        QByteArray three = text;
+                        return appended(three.replace("        10   2   1   1", "        10   3   1   1"),
+                                        " 1.577880E+09        10    1.10  TR            STRESS PERIOD 3\n");
+                    }) &&
+               edit("test1tr.wel", [](const QByteArray& text) { return appended(text, "-1 0\n"); }) &&
+               edit("test1tr.ghb", [](const QByteArray& text) { return appended(text, "-1 0\n"); }) &&
+               edit("test1tr.evt", [](const QByteArray& text) { return appended(text, "-1 -1 -1 -1\n"); }) &&
+               edit("test1tr.rch", [](const QByteArray& text) { return appended(text, "-1 -1\n"); }) &&
+               edit("test1tr.oc", [](const QByteArray& text) {
+                   return appended(text, "PERIOD 3 STEP 10\n    PRINT BUDGET\n    PRINT HEAD\n    SAVE BUDGET\n");
+               });
+    }
+
+    // Runs both copies; ours must give the original's budgets, heads and gage flows.
+    static void runBothAndCompare(const QString& original, const QString& ours)
+    {
+        const QVector<EngineRun> runs = runMf2005({{original, "test1tr.nam"}, {ours, "test1tr.nam"}});
+        ASSERT_EQ(runs.size(), 2);
+        ASSERT_TRUE(runs.at(0).normalTermination()) << runs.at(0).output.right(2000).toStdString();
+        ASSERT_TRUE(runs.at(1).normalTermination()) << runs.at(1).output.right(2000).toStdString();
+        // Our file gives the roughness for a Manning's constant of 1 (the file's divided by its 1.486),
+        // which rounds apart in single precision; the solver closes the heads to 0.0008, so the
+        // budgets agree to that closure, and their IN - OUT, a difference of large terms, not at all.
+        const auto terms = [](const QString& listing) {
+            QVector<BudgetEntry> entries = listingBudgets(listing);
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [](const BudgetEntry& entry) { return entry.label.endsWith("| IN - OUT"); }),
+                          entries.end());
+            return entries;
+        };
+        EXPECT_EQ(compareBudgets(terms(original + "/test1tr.lst"), terms(ours + "/test1tr.lst"), 2e-3, 0.05).toStdString(),
+                  "");
+        EXPECT_EQ(compareHeadFiles(original + "/test1tr.hds", ours + "/test1tr.hds", 1e-4, 1e-3).toStdString(), "");
+        // The stream flows at the nine gages (the diversion's among them), step by step.
+        for (const char* gage : {"test1tr.sg1", "test1tr.sg2", "test1tr.sg3", "test1tr.sg4", "test1tr.sg5", "test1tr.sg6",
+                                 "test1tr.sg7", "test1tr.sg8", "test1tr.dvsg9"}) {
+            SCOPED_TRACE(gage);
+            ASSERT_GT(QFileInfo(ours + "/" + gage).size(), 0);
+            EXPECT_EQ(
+                runoutputs::compareTextOutputs(original + "/" + gage, ours + "/" + gage, 1e-4, 1e-3).toStdString(), "");
+        }
+    }
+
+    // Imports the model of `original`; null when the import fails.
+    std::unique_ptr<ZModflowData> importCopy(const QString& original)
+    {
+        auto model = std::make_unique<ZModflowData>();
+        model->m_id = "sfr2_of_test1tr";
+        model->projectFolder = folder.path();
+        if (!model->ImportBasicFiles(original + "/test1tr.nam", nullptr) || !model->ImportPackageFiles(nullptr)) {
+            ADD_FAILURE() << model->importFailure.toStdString() << messages.join('\n').toStdString();
+            return nullptr;
+        }
+        return model;
+    }
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
+{
+    const QString original = folder.filePath("original");
+    const QString ours = folder.filePath("ours");
+    ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
+    auto model = importCopy(original);
+    ASSERT_TRUE(model);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    ASSERT_NE(sfr, nullptr);
+    ASSERT_EQ(sfr->Reaches.size(), 36);
+    EXPECT_EQ(sfr->isfropt, 1);
+    EXPECT_DOUBLE_EQ(sfr->Reaches.at(8).strtop, 1052.36);
+    // Period 2 gives segments 1 and 7 anew; the engine keeps the other six as period 1 gave them.
+    const auto segmentsOf = [&](int period) {
+        bool found = false;
+        QMap<int, ZModflowSFR2Segment> byNumber;
+        for (const ZModflowSFR2Segment& segment : sfr->ReadPeriodData(period, found).segment_data)
+            byNumber.insert(segment.nseg, segment);
+        return found ? byNumber : QMap<int, ZModflowSFR2Segment>();
+    };
+    const QMap<int, ZModflowSFR2Segment> first = segmentsOf(0), second = segmentsOf(1);
+    ASSERT_EQ(first.size(), 8);
+    ASSERT_EQ(second.size(), 8);
+    EXPECT_EQ(first.value(1).flow, 25.0);
+    EXPECT_EQ(second.value(1).flow, 40.0);
+    EXPECT_EQ(second.value(7).flow, 100.0);
+    EXPECT_EQ(second.value(3).iupseg, 1) << "the diversion kept";
+    EXPECT_EQ(second.value(3).flow, 10.0);
+    EXPECT_DOUBLE_EQ(second.value(5).roughch, 0.035 / 1.486);
+    EXPECT_EQ(second.value(8).eightpoint.value(0).second, 25.0);
+    EXPECT_TRUE(segmentsOf(2).isEmpty()) << "period 3 reuses period 2";
+
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *sfr, "sfr", ours));
+    // Our file gives every segment in period 2 and lets period 3 reuse it.
+    QStringList segmentCounts;
+    for (const QString& line : QString::fromLatin1(readWholeFile(ours + "/test1tr.sfr")).split("\r\n"))
+        if (line.contains("-- 5. ITMP"))
+            segmentCounts << line.simplified().section(' ', 0, 0);
+    EXPECT_EQ(segmentCounts.join(' ').toStdString(), "8 8 -1");
+
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    runBothAndCompare(original, ours);
+}
+
+// test1tr's own streams read by reach with ISFROPT 0 (their values given by segment ends), in
+// its two periods: the import takes the absent ISFROPT as 0, as the engine does, and our file
+// runs to the same budgets, heads and gage flows.
+TEST_F(SFR2FileEngineTest, TheFixturesOwnStreamsByReachRunTheSame)
+{
+    const QString original = folder.filePath("original");
+    const QString ours = folder.filePath("ours");
+    for (const QString& copy : {original, ours}) {
+        ASSERT_TRUE(copyFixtureFolder("mf2005/test1tr", copy));
+        SubstitutionRuns::removeOutputs(copy, "test1tr.nam");
+        const QString sfrFile = copy + "/test1tr.sfr";
+        ASSERT_TRUE(writeWholeFile(sfrFile, sfr2fromtest1tr::ownFileByReach()(readWholeFile(sfrFile))));
+    }
+    auto model = importCopy(original);
+    ASSERT_TRUE(model);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    ASSERT_NE(sfr, nullptr);
+    EXPECT_EQ(sfr->isfropt, 0);
+    ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *sfr, "sfr", ours));
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    runBothAndCompare(original, ours);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
 
@@ -14,6 +15,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,9 +51,13 @@ public:
     // that is no finite number is refused.
     int integer(const QStringList& t, int i, const char* what) const
     {
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
         int value = 0;
         if (i < t.size() && !ModflowInputReader::toInteger(t.at(i), value))
             reader.refuse(ModflowInputReader::notANumber(t.at(i), QLatin1String(what)));
+        // The engine's integer reads stop on a real such as 1.0.
+        if (i < t.size() && !digits.match(t.at(i)).hasMatch())
+            reader.refuse(QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(t.at(i).left(40), QLatin1String(what)));
         return value;
     }
     // Reals take the Fortran exponent letter D as E.
@@ -68,6 +76,152 @@ private:
 
 const char* const kDataSet1c = "NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c)";
 
+struct FileOptions {
+    bool reachInput = false;
+    bool transientRoute = false;
+    int numtab = 0;
+    int maxval = 0;
+};
+
+// Data set 1a as the engine reads it: an OPTIONS block of one keyword at the head of each line
+// up to END, or a single line of keywords, "#" lines passed over. Returns the line after them.
+QString readOptions(SFR2Lines& lines, QString line, FileOptions& options)
+{
+    static const QRegularExpression integerLiteral(QStringLiteral("^[-+]?\\d*$"));
+    QStringList t = streamTokens(line);
+    if (!t.isEmpty() && integerLiteral.match(t.first()).hasMatch())
+        return line;
+    const auto unsupported = [&lines](const QString& text) {
+        lines.refuse(QStringLiteral("The input file contains the unsupported option: %1\nOnly REACHINPUT and TRANSROUTE "
+                                    "are supported.")
+                         .arg(text),
+                     QStringLiteral("the option \"%1\" is not supported; only REACHINPUT, TRANSROUTE and TABFILES are")
+                         .arg(text.left(40)));
+    };
+    // The keyword at i (TABFILES with its two numbers, which step i on); false for another word.
+    const auto take = [&](const QStringList& words, int& i) {
+        const QString word = words.at(i).toUpper();
+        if (word == QLatin1String("REACHINPUT")) {
+            options.reachInput = true;
+        } else if (word == QLatin1String("TRANSROUTE")) {
+            options.transientRoute = true;
+        } else if (word == QLatin1String("TABFILES")) {
+            options.numtab = std::max(0, lines.integer(words, i + 1, "NUMTAB"));
+            options.maxval = std::max(0, lines.integer(words, i + 2, "MAXVAL"));
+            i += 2;
+        } else {
+            return false;
+        }
+        return true;
+    };
+    const auto nextLine = [&lines]() {
+        QString read;
+        do
+            read = lines.next(QLatin1String(kDataSet1c));
+        while (read.startsWith(QLatin1Char('#')));
+        return read;
+    };
+    if (!t.isEmpty() && t.first().toUpper() == QLatin1String("OPTIONS")) {
+        for (line = nextLine();; line = nextLine()) {
+            t = streamTokens(line);
+            if (!t.isEmpty() && t.first().toUpper() == QLatin1String("END"))
+                return nextLine();
+            int first = 0;
+            if (t.isEmpty() || !take(t, first))
+                unsupported(line);
+        }
+    }
+    for (int i = 0; i < t.size(); ++i)
+        if (!take(t, i))
+            unsupported(line);
+    return nextLine();
+}
+
+// Data sets 6d and 6e: the eight-point cross section, which the engine requires to start at 0
+// and to hold no negative distance or height.
+void readCrossSection(SFR2Lines& lines, QTextStream& log, ZModflowSFR2Segment& segment, int period)
+{
+    for (const bool x : {true, false}) {
+        log << (x ? "....Read 6d. Data XCPT1 XCPT2 ... XCPT8\r\n" : "....Read 6d. Data ZCPT1 ZCPT2 ... ZCPT8\r\n");
+        const QStringList t = streamTokens(lines.next(
+            QStringLiteral("the eight-point cross section of segment %1 in stress period %2 (data set 6d)")
+                .arg(segment.nseg)
+                .arg(period)));
+        if (t.size() < 8)
+            lines.refuseCount(8);
+        for (int i = 0; i < 8; ++i) {
+            const double value = lines.real(t, i, x ? "XCPT" : "ZCPT");
+            (x ? segment.eightpoint[i].first : segment.eightpoint[i].second) = value;
+            if (value < 0.0 || (x && i == 0 && std::fabs(value) > 1.0e-7))
+                lines.refuse(QStringLiteral("    The cross section of segment %1 is not valid.\r\n").arg(segment.nseg),
+                             QStringLiteral("%1%2 of segment %3 is %4; the engine requires %5")
+                                 .arg(QLatin1String(x ? "XCPT" : "ZCPT"))
+                                 .arg(i + 1)
+                                 .arg(segment.nseg)
+                                 .arg(value)
+                                 .arg(QLatin1String(x && i == 0 ? "the cross section to start at 0"
+                                                                : "no negative distance or height")));
+        }
+    }
+}
+
+// The segment given replaces the one of its number in force, or joins them.
+void keepInForce(QList<ZModflowSFR2Segment>& inForce, const ZModflowSFR2Segment& segment)
+{
+    for (ZModflowSFR2Segment& kept : inForce)
+        if (kept.nseg == segment.nseg) {
+            kept = segment;
+            return;
+        }
+    inForce.append(segment);
+}
+
+// The engine's check of a reach given with its streambed: in an active cell of a layer whose
+// transmissivity follows the head, the streambed bottom must not lie below the cell bottom
+// (single precision, as the engine holds them).
+bool streambedBelowCell(const ZModflowData& model, const ZModflowSFR2Cell& reach, int ibound)
+{
+    if (ibound <= 0 || !model.discretization || reach.Layer >= model.discretization->layers.size())
+        return false;
+    const int type = model.discretization->layers.at(reach.Layer).LAYTYP;
+    const ZModflowPackage* bcf = model.typedPackage(ZModflowData::PackageKind::BCF);
+    const bool headDependent = bcf && !bcf->excludedFromBuild ? type == 1 || type == 3 : type != 0;
+    const double bottom = model.discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer);
+    if (!headDependent || bottom == ZModflowDiscretization::kNoValue || !(std::fabs(bottom) < 1.0e30))  // no elevations
+        return false;
+    const float streambed = float(reach.strtop) - float(reach.strthick);
+    return streambed - float(bottom) < -1.0e-12f;
+}
+
+
+// With ISFROPT 0 the engine lays each reach's streambed on the line between its segment's ends
+// (ELEVUP to ELEVDN, THICKM1 to THICKM2, at the middle of the reach) and checks it as above.
+// The index of the first reach that fails, or -1.
+int reachBelowItsCell(const ZModflowData& model, const QList<ZModflowSFR2Cell>& reaches, const QList<int>& ibound,
+                      const QList<ZModflowSFR2Segment>& segments)
+{
+    for (const ZModflowSFR2Segment& segment : segments) {
+        float length = 0.0f;
+        for (const ZModflowSFR2Cell& reach : reaches)
+            if (reach.iseg == segment.nseg)
+                length += float(reach.rchlen);
+        const float fall = (float(segment.elevup) - float(segment.elevdn)) / length;
+        const float thinning = (float(segment.thickm1) - float(segment.thickm2)) / length;
+        float along = 0.0f;
+        for (int i = 0; i < reaches.size(); ++i) {
+            if (reaches.at(i).iseg != segment.nseg)
+                continue;
+            const float middle = along + 0.5f * float(reaches.at(i).rchlen);
+            along += float(reaches.at(i).rchlen);
+            ZModflowSFR2Cell placed = reaches.at(i);
+            placed.strtop = float(segment.elevup) - fall * middle;
+            placed.strthick = float(segment.thickm1) - thinning * middle;
+            if (streambedBelowCell(model, placed, ibound.value(i)))
+                return i;
+        }
+    }
+    return -1;
+}
 }  // namespace
 
 bool ZModflowSFR2Package::ImportModflow1996File(QTextStream& log, const QString& fileName)
@@ -118,35 +272,13 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             line = lines.next(QLatin1String(kDataSet1c));
         while (line.isEmpty() || line.startsWith(QLatin1Char('#')));
 
-        // Options (data set 1a and the OPTIONS block) until data set 1c.
-        static const QRegularExpression integerLiteral(QStringLiteral("^[-+]?\\d*$"));
-        bool reachInput = false;
-        QStringList t = streamTokens(line);
-        while (t.isEmpty() || !integerLiteral.match(t.first()).hasMatch()) {
-            const QString lower = line.toLower();
-            const bool known = lower.contains(QLatin1String("options")) || lower.contains(QLatin1String("end"))
-                               || lower.contains(QLatin1String("reachinput"))
-                               || lower.contains(QLatin1String("transroute")) || lower.contains(QLatin1String("tabfiles"));
-            if (!known)
-                lines.refuse(QStringLiteral("The input file contains the unsupported option: %1\nOnly REACHINPUT and "
-                                            "TRANSROUTE are supported.")
-                                 .arg(line),
-                             QStringLiteral("the option \"%1\" is not supported; only REACHINPUT, TRANSROUTE and "
-                                            "TABFILES are")
-                                 .arg(line.left(40)));
-            transientRoute = transientRoute || lower.contains(QLatin1String("transroute"));
-            reachInput = reachInput || lower.contains(QLatin1String("reachinput"));
-            if (lower.contains(QLatin1String("tabfiles"))) {
-                if (t.size() > 1)
-                    m_Numtab = lines.integer(t, 1, "NUMTAB");
-                if (t.size() > 2)
-                    m_Maxval = lines.integer(t, 2, "MAXVAL");
-            }
-            line = lines.next(QLatin1String(kDataSet1c));
-            t = streamTokens(line);
-        }
+        FileOptions given;
+        line = readOptions(lines, line, given);
+        m_Numtab = given.numtab;
+        m_Maxval = given.maxval;
 
-        // Data set 1c.
+        // Data set 1c; what the line does not give the engine reads as 0.
+        QStringList t = streamTokens(line);
         if (t.size() < 8)
             lines.refuse(QStringLiteral("    Incorrect input for Dataset 1c in line #%1\r\n    At least 8 values are "
                                         "required. \r\n    %2\r\n")
@@ -168,11 +300,10 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
             lines.refuse(QStringLiteral("NSFRPAR and NPARSEG of dataset 1c must be equal to 0.\r\nParameters are not "
                                         "supported.\r\n"),
                          QStringLiteral("NSFRPAR and NPARSEG must be 0: stream parameters are not supported"));
-        if (!reachInput && nstrm >= 0)
+        if (!given.reachInput && nstrm >= 0)
             lines.refuse(QStringLiteral("The input file does not contain the REACHINPUT option.\r\n"),
                          QStringLiteral("the file does not give the REACHINPUT option (NSTRM is not negative)"));
-        if (t.size() >= 9)
-            isfropt = lines.integer(t, 8, "ISFROPT");
+        isfropt = lines.integer(t, 8, "ISFROPT");
         if (isfropt < 0 || isfropt > 3)
             lines.refuse(QStringLiteral("ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3.\r\n"),
                          QStringLiteral("ISFROPT is %1; only 0, 1, 2 and 3 are supported").arg(isfropt));
@@ -180,23 +311,29 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         if (m_Const <= 0)
             lines.refuse(QStringLiteral("CONST of dataset 1c must be greater than 0.\r\n"),
                          QStringLiteral("CONST is %1; it must be greater than 0").arg(m_Const));
-        int next = t.size() >= 9 ? 9 : 8;
+        int next = 9;
         if (isfropt >= 2) {
-            if (next < t.size())
-                Nstrail = lines.integer(t, next, "NSTRAIL");
-            if (next + 1 < t.size())
-                Isuzn = lines.integer(t, next + 1, "ISUZN");
-            if (next + 2 < t.size())
-                Nsfrsets = lines.integer(t, next + 2, "NSFRSETS");
+            Nstrail = lines.integer(t, next, "NSTRAIL");
+            Isuzn = lines.integer(t, next + 1, "ISUZN");
+            Nsfrsets = lines.integer(t, next + 2, "NSFRSETS");
             next += 3;
         }
-        if (transientRoute && next < t.size() && lines.integer(t, next, "IRTFLG") == 1) {
-            if (next + 1 < t.size())
-                numtim = lines.integer(t, next + 1, "NUMTIM");
-            if (next + 2 < t.size())
+        // TRANSROUTE or a negative NSTRM asks for IRTFLG; only IRTFLG above 0 routes transiently,
+        // with NUMTIM, WEIGHT and FLWTOL as the engine bounds them.
+        transientRoute = false;
+        if (given.transientRoute || nstrm < 0) {
+            const int irtflg = lines.integer(t, next, "IRTFLG");
+            if (irtflg < 0)
+                lines.refuse(QStringLiteral("    IRTFLG of dataset 1c is negative.\r\n"),
+                             QStringLiteral("IRTFLG is %1; the engine takes 0 (no transient routing) or above").arg(irtflg));
+            if (irtflg > 0) {
+                transientRoute = true;
+                numtim = std::max(1, lines.integer(t, next + 1, "NUMTIM"));
                 weight = lines.real(t, next + 2, "WEIGHT");
-            if (next + 3 < t.size())
-                flwtol = lines.real(t, next + 3, "FLWTOL");
+                if (weight < 0.0 || weight > 1.0)
+                    weight = 1.0;
+                flwtol = std::max(1.0e-6, lines.real(t, next + 3, "FLWTOL"));
+            }
         }
 
         // Data set 2: the reaches.
@@ -211,6 +348,8 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
         const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
         const int layers = model->GetNumberOfLayers();
         const qint64 reachCount = std::abs(qint64(nstrm));
+        QMap<int, QList<double>> ibound;
+        QList<int> reachIbound;
         int segment = 0, reachOfSegment = 0;
         for (qint64 i = 0; i < reachCount; ++i) {
             line = lines.next(QStringLiteral("reach %1 of the %2 of data set 2").arg(i + 1).arg(reachCount));
@@ -250,46 +389,66 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                              QStringLiteral("IREACH is %1; the reaches of segment %2 must be numbered in order (%3 "
                                             "expected)")
                                  .arg(reach.ireach).arg(segment).arg(reachOfSegment));
-            if (isfropt >= 1 && isfropt <= 3 && reach.slope <= 0.0)
+            if (isfropt >= 1 && reach.slope <= 0.0)
                 lines.refuse(QStringLiteral("    SLOPE of line #%1 is not positive.\r\n").arg(lines.number()),
                              QStringLiteral("SLOPE is %1; the engine requires a slope greater than 0").arg(reach.slope));
+            reachIbound << iboundAt(reach, ibound);
+            if (isfropt >= 1 && streambedBelowCell(*model, reach, reachIbound.last()))
+                lines.refuse(QStringLiteral("    The streambed of line #%1 lies below its cell.\r\n").arg(lines.number()),
+                             QStringLiteral("the streambed bottom (STRTOP %1 less STRTHICK %2) lies below the bottom of "
+                                            "its cell (%3) in a convertible layer; the engine stops on it")
+                                 .arg(reach.strtop)
+                                 .arg(reach.strthick)
+                                 .arg(model->discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer)));
             updateCellIndices(reach);
             Reaches.append(reach);
         }
         WriteSettingsXML();
 
-        // Data sets 5 and 6 of every stress period.
+        // Data sets 5 and 6 of every stress period. The engine keeps a segment until a period
+        // gives it anew, so each stored period holds every segment in force.
         const int periods = model->GetNumberOfStressPeriods();
+        QList<ZModflowSFR2Segment> inForce;
         for (int p = 1; p <= periods; ++p) {
             m_PeriodData.clear();
             log << QStringLiteral("....Read 5. Data: ITMP IRDFLG IPTFLG {NP} for Period %1\r\n").arg(p);
             t = streamTokens(lines.next(QStringLiteral("ITMP IRDFLG IPTFLG of stress period %1 (data set 5)").arg(p)));
-            if (t.isEmpty())
-                lines.refuseCount(1);
+            // With fewer values the engine reads on into the next line.
+            if (t.size() < 3)
+                lines.refuseCount(3);
             const int itmp = lines.integer(t, 0, "ITMP");
+            lines.integer(t, 1, "IRDFLG");
+            lines.integer(t, 2, "IPTFLG");
             if (itmp > nss)
                 lines.refuse(QStringLiteral("    ITMP of period %1 exceeds NSS.\r\n").arg(p),
                              QStringLiteral("ITMP is %1; no more than NSS (%2) segments can be given").arg(itmp).arg(nss));
             if (itmp < 0 && p == 1)
                 lines.refuse(QStringLiteral("    ITMP of period 1 is negative.\r\n"),
                              QStringLiteral("ITMP is %1; the segments must be given in stress period 1").arg(itmp));
-            QSet<int> periodSegments;
+            if (itmp == 0 && p == 1)
+                lines.refuse(QStringLiteral("    ITMP of period 1 is 0.\r\n"),
+                             QStringLiteral("ITMP is 0; the engine reads the NSS segments of stress period 1 all the "
+                                            "same, but leaves the streams without them"));
             if (itmp < 0) {
                 SetPeriodStatus(p - 1, 0, 0);
             } else {
-                for (int s = 0; s < itmp; ++s) {
+                // Stress period 1 gives all NSS segments, whatever ITMP says.
+                const int segmentCount = p == 1 ? nss : itmp;
+                QSet<int> periodSegments;
+                for (int s = 0; s < segmentCount; ++s) {
                     ZModflowSFR2Segment segment;
                     log << "....Read 6a. Data: NSEG ICALC OUTSEG IUPSEG {IPRIOR} {NSTRPTS} FLOW RUNOFF ETSW PPTSW "
                            "{ROUGHCH} {ROUGHBK} {CDPTH} {FDPTH} {AWDTH} {BWDTH}\r\n";
                     t = streamTokens(lines.next(
-                        QStringLiteral("segment %1 of the %2 of stress period %3 (data set 6a)").arg(s + 1).arg(itmp).arg(p)));
+                        QStringLiteral("segment %1 of the %2 of stress period %3 (data set 6a)").arg(s + 1).arg(segmentCount).arg(p)));
                     if (t.size() < 2)
                         lines.refuseCount(8);
                     segment.nseg = lines.integer(t, 0, "NSEG");
                     if (segment.nseg < 1 || segment.nseg > nss)
                         lines.refuse(QStringLiteral("    NSEG of 6a.Data is not a segment.\r\n"),
                                      QStringLiteral("NSEG is %1; segments are numbered 1 to NSS (%2)").arg(segment.nseg).arg(nss));
-                    if (periodSegments.contains(segment.nseg))
+                    // With ISFROPT above 0 the engine takes the last of a segment given twice.
+                    if (periodSegments.contains(segment.nseg) && isfropt == 0)
                         lines.refuse(QStringLiteral("    Segment %1 is given twice.\r\n").arg(segment.nseg),
                                      QStringLiteral("segment %1 is given twice in stress period %2").arg(segment.nseg).arg(p));
                     periodSegments.insert(segment.nseg);
@@ -302,6 +461,12 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         lines.refuseCount(count);
                     segment.outseg = lines.integer(t, 2, "OUTSEG");
                     segment.iupseg = lines.integer(t, 3, "IUPSEG");
+                    if (segment.iupseg > nss)
+                        lines.refuse(QStringLiteral("    IUPSEG of 6a.Data is not a segment.\r\n"),
+                                     QStringLiteral("IUPSEG is %1; a diversion comes from a segment numbered 1 to NSS (%2); the "
+                                                    "engine reads beyond its segments")
+                                         .arg(segment.iupseg)
+                                         .arg(nss));
                     int at = 4;
                     if (segment.iupseg > 0) {
                         if (t.size() < ++count)
@@ -316,6 +481,12 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                         segment.roughch = lines.real(t, at++, "ROUGHCH") / m_Const;
                     if (segment.icalc == 2)
                         segment.roughbk = lines.real(t, at++, "ROUGHBK") / m_Const;
+                    if (segment.icalc >= 1 && (segment.roughch <= 0.0 || (segment.icalc == 2 && segment.roughbk <= 0.0)))
+                        lines.refuse(QStringLiteral("    The roughness of 6a.Data is not positive.\r\n"),
+                                     QStringLiteral("ROUGHCH or ROUGHBK of segment %1 is not above 0; with ICALC %2 the "
+                                                    "engine requires Manning's roughness greater than 0")
+                                         .arg(segment.nseg)
+                                         .arg(segment.icalc));
 
                     // Values of 6b and 6c by ISFROPT and ICALC (none where the engine reads none).
                     int ends = 0;
@@ -354,24 +525,29 @@ bool ZModflowSFR2Package::importFile(QTextStream& log, const QString& fileName)
                                 "{EPS2} {UHC2}\r\n",
                                 "6c", segment.hcond2, segment.thickm2, segment.elevdn, segment.width2, segment.depth2);
                     }
-                    if (segment.icalc == 2 && (isfropt <= 1 || p == 1)) {
-                        const auto readPoints = [&](const char* logText, bool x) {
-                            log << logText;
-                            t = streamTokens(lines.next(QStringLiteral("the eight-point cross section of segment %1 in "
-                                                                       "stress period %2 (data set 6d)")
-                                                            .arg(segment.nseg)
-                                                            .arg(p)));
-                            if (t.size() < 8)
-                                lines.refuseCount(8);
-                            for (int i = 0; i < 8; ++i)
-                                (x ? segment.eightpoint[i].first : segment.eightpoint[i].second) =
-                                    lines.real(t, i, x ? "XCPT" : "ZCPT");
-                        };
-                        readPoints("....Read 6d. Data XCPT1 XCPT2 ... XCPT8\r\n", true);
-                        readPoints("....Read 6d. Data ZCPT1 ZCPT2 ... ZCPT8\r\n", false);
-                    }
-                    m_PeriodData.segment_data.append(segment);
+                    if (isfropt == 0 && segment.icalc >= 1 && segment.elevup <= segment.elevdn)
+                        lines.refuse(QStringLiteral("    ELEVUP of segment %1 is not above ELEVDN.\r\n").arg(segment.nseg),
+                                     QStringLiteral("ELEVUP %1 of segment %2 is not above ELEVDN %3; with ICALC %4 the "
+                                                    "engine requires the streambed to fall")
+                                         .arg(segment.elevup)
+                                         .arg(segment.nseg)
+                                         .arg(segment.elevdn)
+                                         .arg(segment.icalc));
+                    if (segment.icalc == 2 && (isfropt <= 1 || p == 1))
+                        readCrossSection(lines, log, segment, p);
+                    keepInForce(inForce, segment);
                 }
+                const int below = isfropt == 0 ? reachBelowItsCell(*model, Reaches, reachIbound, inForce) : -1;
+                if (below >= 0)
+                    lines.refuse(QStringLiteral("    A streambed of period %1 lies below its cell.\r\n").arg(p),
+                                 QStringLiteral("reach %1 of segment %2 lies below the bottom of its cell (%3) in a "
+                                                "convertible layer, its streambed drawn between ELEVUP and ELEVDN less "
+                                                "THICKM of the segment; the engine stops on it")
+                                     .arg(Reaches.at(below).ireach)
+                                     .arg(Reaches.at(below).iseg)
+                                     .arg(model->discretization->GetCellBottom(Reaches.at(below).Column, Reaches.at(below).Row,
+                                                                              Reaches.at(below).Layer)));
+                m_PeriodData.segment_data = inForce;
                 SavePeriodData(p - 1, m_PeriodData, true);
             }
             if (p == 1) {

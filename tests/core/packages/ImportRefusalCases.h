@@ -4,6 +4,7 @@
 // edit: shared by the import's refusal test and the engine check that the engine does not run
 // them either.
 #include "core/packages/Mnw2FromMnw1.h"
+#include "core/packages/Sfr2FromTest1tr.h"
 #include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputReader.h"
 
@@ -109,6 +110,12 @@ inline Edit withoutTypes(const QList<QByteArray>& types)
 inline RefusalCase mnw2Case(const char* what, const Edit& edit, int line, const char* refusal)
 {
     return {what, "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(edit), line, refusal, mnw2frommnw1::mnw1EntryAsMnw2};
+}
+
+// A damaged copy of test1tr's streams given by reach (Sfr2FromTest1tr.h), the edit made to its SFR file.
+inline RefusalCase sfr2Case(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "test1tr", "test1tr.sfr", sfr2fromtest1tr::asReachInput(edit), line, refusal};
 }
 
 // Lines are counted from 1 in the damaged file.
@@ -228,6 +235,46 @@ inline const RefusalCase kRefusals[] = {
     // A stream file of a layout the import does not take names its line and reason.
     {"StreamFileWithoutReachInput", "test1ss", "test1ss.sfr", [](const QByteArray& text) { return text; }, 2,
      "the file does not give the REACHINPUT option (NSTRM is not negative)"},
+    // Streams given by reach (test1tr's streams, Sfr2FromTest1tr.h): what the engine stops on.
+    sfr2Case("StreamOptionWithAnotherWord", replaceLine(2, "REACHINPUT SAVEFLOWS"), 2,
+             "the option \"REACHINPUT SAVEFLOWS\" is not supported; only REACHINPUT, TRANSROUTE and TABFILES are"),
+    sfr2Case("StreamOptionsOnTwoLinesWithoutABlock", replaceLine(2, "REACHINPUT\nTRANSROUTE"), 3,
+             "at least 8 values are required (NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c))"),
+    sfr2Case("ReachOutsideTheGrid", replaceLine(20, "1 16 9 4 2 5000 1070.91 1.818E-3 3 3E-5"), 20,
+             "the reach [1, 16, 9] lies outside the model grid of 1 layers, 15 rows and 10 columns"),
+    sfr2Case("ReachOfNoSegment", replaceLine(39, "1 13 1 9 1 3000 991.88 1.250E-3 3 6E-5"), 39,
+             "ISEG is 9; segments are numbered 1 to NSS (8)"),
+    sfr2Case("SegmentsOutOfOrder", replaceLine(13, "1 3 5 4 1 5000 1073.64 5.455E-4 2 3E-5"), 13,
+             "ISEG is 4; the reaches must list the segments in order (3 expected)"),
+    sfr2Case("ReachesOutOfOrder", replaceLine(14, "1 3 6 3 3 5000 1070.91 5.455E-4 2 3E-5"), 14,
+             "IREACH is 3; the reaches of segment 3 must be numbered in order (2 expected)"),
+    sfr2Case("FlatReach", replaceLine(26, "1 9 6 6 1 5000 1042.73 0 3 3E-5"), 26,
+             "SLOPE is 0; the engine requires a slope greater than 0"),
+    sfr2Case("StreambedBelowItsCell", replaceLine(26, "1 9 6 6 1 5000 500.0 9.091E-4 3 3E-5"), 26,
+             "the streambed bottom (STRTOP 500 less STRTHICK 3) lies below the bottom of its cell (580) in a "
+             "convertible layer; the engine stops on it"),
+    {"StreambedBetweenSegmentEndsBelowItsCell", "test1tr", "test1tr.sfr",
+     sfr2fromtest1tr::ownFileByReach(replaceLine(42, "   0.00003  3.  0. 10. 2.")), 68,
+     "reach 1 of segment 1 lies below the bottom of its cell (1000) in a convertible layer, its streambed drawn between "
+     "ELEVUP and ELEVDN less THICKM of the segment; the engine stops on it"},
+    sfr2Case("RealSegmentCount", replaceLine(40, "8.0 0 0"), 40, "\"8.0\" is not a whole number (expected ITMP)"),
+    sfr2Case("MoreSegmentsThanNSS", replaceLine(40, "9 0 0"), 40, "ITMP is 9; no more than NSS (8) segments can be given"),
+    sfr2Case("NoSegmentsInPeriodOne", replaceLine(40, "-1 0 0"), 40, "ITMP is -1; the segments must be given in stress period 1"),
+    sfr2Case("ZeroSegmentsInPeriodOne", replaceLine(40, "0 0 0"), 40,
+             "ITMP is 0; the engine reads the NSS segments of stress period 1 all the same, but leaves the streams without them"),
+    sfr2Case("SegmentCountWithoutItsFlags", replaceLine(65, "2"), 65, "at least 3 values are required"),
+    sfr2Case("SegmentBeyondNSS", replaceLine(41, "9 1 2 0 25.0 0.0 0.0 0.0 0.030"), 41,
+             "NSEG is 9; segments are numbered 1 to NSS (8)"),
+    sfr2Case("DiversionFromNoSegment", replaceLine(47, "3 0 5 99999 0 10.0 0.0 0.0 0.0"), 47,
+             "IUPSEG is 99999; a diversion comes from a segment numbered 1 to NSS (8); the engine reads beyond its segments"),
+    sfr2Case("NoChannelRoughness", replaceLine(44, "2 1 6 0 0.0 0.0 0.0 0.0 0.0"), 44,
+             "ROUGHCH or ROUGHBK of segment 2 is not above 0; with ICALC 1 the engine requires Manning's roughness greater than 0"),
+    sfr2Case("NoBankRoughness", replaceLine(59, "7 2 8 0 150.0 0.0 0.0 0.0 0.025 0"), 59,
+             "ROUGHCH or ROUGHBK of segment 7 is not above 0; with ICALC 2 the engine requires Manning's roughness greater than 0"),
+    sfr2Case("CrossSectionNotStartingAtZero", replaceLine(60, "5.0 10. 80. 100. 150. 170. 240. 250."), 60,
+             "XCPT1 of segment 7 is 5; the engine requires the cross section to start at 0"),
+    sfr2Case("CrossSectionBelowTheStreambed", replaceLine(61, "20. 13. 10. -2. 0. 10. 13. 20."), 61,
+             "ZCPT4 of segment 7 is -2; the engine requires no negative distance or height"),
     // Lake package (l1a2k: fixed format).
     {"JunkLakeStage", "l1a2k", "l1a2k.lak", replaceLine(3, "       abc"), 3,
      "\"abc\" is not a finite number (expected STAGES of lake 1)"},

@@ -87,7 +87,8 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
                                                          {"MDT_WEL", ".wel"}, {"MDT_RCH", ".rch"}, {"MDT_LAK", ".lak"},
                                                          {"MDT_UZF", ".uzf"}, {"MDT_SUB", ".sub"}, {"MDT_SWI2", ".swi"},
                                                          {"MDT_IBS", ".ibs"}, {"MDT_FHB", ".fhb"},
-                                                         {"MDT_MNW1", ".mnw"}, {"MDT_MNW2", ".mnw"}};
+                                                         {"MDT_MNW1", ".mnw"}, {"MDT_MNW2", ".mnw"},
+                                                         {"MDT_SFR2", ".sfr"}};
     for (const auto& [prefix, suffix] : kinds) {
         if (QString::fromLatin1(c.file).endsWith(QLatin1String(suffix))) {
             EXPECT_EQ(storedRows(model.m_id, prefix), 0) << prefix;

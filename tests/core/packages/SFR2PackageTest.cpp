@@ -399,11 +399,11 @@ const char* kTwoPeriods =
     "2 1 0 0 1.486 0.0001 0 0 1\n"
     "1 1 1 1 1 1.5D-3 5 0.001 1 2\n"
     "1 1 2 1 2 10 4 0.001 1 2\n"
-    "1\n"
+    "1 0 0\n"
     "1 1 0 0 100 0 0 0 0.03\n"
     "5\n"
     "6\n"
-    "-1\n";
+    "-1 0 0\n";
 
 TEST_F(SFR2Import, ReachesSegmentsAndTheWrittenFileReadBackTheSame)
 {
@@ -444,7 +444,7 @@ TEST_F(SFR2Import, ReachesSegmentsAndTheWrittenFileReadBackTheSame)
 
 TEST_F(SFR2Import, RefusalsNameTheirCause)
 {
-    const QString tail = "1 1 1 1 1 10 5 0.001 1 2\n1\n1 0 0 0 100 0 0 0\n5 1\n6 1\n0\n";
+    const QString tail = "1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n0 0 0\n";
     struct Case {
         QString text;
         QString message;
@@ -457,9 +457,9 @@ TEST_F(SFR2Import, RefusalsNameTheirCause)
         {"REACHINPUT\n1 1 0 0 0 0.0001 0 0 1\n", "CONST of dataset 1c must be greater than 0."},
         {"REACHINPUT\n1 1 0 0 1 0.0001 0\n", "At least 8 values are required."},
         {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n", "At least 10 values are required."},
-        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n1 3 0 0 1 2 3 4 5 6\n",
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 3 0 0 1 2 3 4 5 6\n",
          "ICALC of 6a.Data must be equal to 0, 1, or 2."},
-        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n1 0 0 1 100 0 0 0\n",
+        {"REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 1 100 0 0 0\n",
          "At least 9 values are required."},
     };
     for (const Case& c : cases) {
@@ -481,7 +481,7 @@ TEST_F(SFR2Import, RefusalsNameTheirCause)
 // finite number, or a record the file ends before, is refused where it was once read as 0.
 TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
 {
-    const QString head = "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n";
+    const QString head = "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n";
     struct Case {
         const char* name;
         QString text;
@@ -500,9 +500,9 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
          "line 2: the option \"SAVEFLOWS\" is not supported; only REACHINPUT, TRANSROUTE and TABFILES are"},
         {"no REACHINPUT", "1 1 0 0 1 0.0001 0 0 1\n", "line 1: the file does not give the REACHINPUT option (NSTRM is not negative)"},
         {"too few values", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5\n", "line 3: at least 10 values are required"},
-        {"endless tab files", "REACHINPUT\nTABFILES 2147483647 10\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n"
-                              "1 0 0 0 100 0 0 0\n5 1\n6 1\n",
-         "line 8: the file ends before tab file 1 of the 2147483647 (data set 4f)"},
+        {"endless tab files", "OPTIONS\nREACHINPUT\nTABFILES 2147483647 10\nEND\n1 1 0 0 1 0.0001 0 0 1\n"
+                              "1 1 1 1 1 10 5 0.001 1 2\n1 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n",
+         "line 10: the file ends before tab file 1 of the 2147483647 (data set 4f)"},
         // What the engine stops on as it reads the reaches and the segments.
         {"reach outside the grid", "REACHINPUT\n2 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 99 1 1 2 10 5 0.001 1 2\n",
          "line 4: the reach [1, 99, 1] lies outside the model grid of 1 layers, 2 rows and 3 columns"},
@@ -514,13 +514,24 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
          "line 4: IREACH is 3; the reaches of segment 1 must be numbered in order (2 expected)"},
         {"flat reach", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0 1 2\n",
          "line 3: SLOPE is 0; the engine requires a slope greater than 0"},
-        {"more segments than NSS", head + "1 0 0 0 100 0 0 0\n5 1\n6 1\n2\n", "line 8: ITMP is 2; no more than NSS (1) segments can be given"},
-        {"no segments in period 1", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n-1\n",
+        {"more segments than NSS", head + "1 0 0 0 100 0 0 0\n5 1\n6 1\n2 0 0\n", "line 8: ITMP is 2; no more than NSS (1) segments can be given"},
+        {"no segments in period 1", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n-1 0 0\n",
          "line 4: ITMP is -1; the segments must be given in stress period 1"},
         {"segment beyond NSS", head + "2 0 0 0 100 0 0 0\n", "line 5: NSEG is 2; segments are numbered 1 to NSS (1)"},
-        {"segment given twice", "REACHINPUT\n2 2 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 1 2 2 1 10 5 0.001 1 2\n2\n"
-                                "1 0 0 0 100 0 0 0\n5 1\n6 1\n1 0 0 0 100 0 0 0\n",
+        // The engine stops on it with ISFROPT 0, and takes the later one otherwise.
+        {"segment given twice", "REACHINPUT\n2 2 0 0 1 0.0001 0 0 0\n1 1 1 1 1 10\n1 1 2 2 1 10\n2 0 0\n"
+                                "1 0 0 0 100 0 0 0\n1 1 5 1 1\n1 1 4 1 1\n1 0 0 0 100 0 0 0\n",
          "line 9: segment 1 is given twice in stress period 1"},
+        // What MODFLOW-2005 stops on, or reads on from, as it reads the options and the segments.
+        {"options on two lines without a block", "REACHINPUT\nTRANSROUTE\n1 1 0 0 1 0.0001 0 0 1\n",
+         "line 2: at least 8 values are required (NSTRM NSS NSFRPAR NPARSEG CONST DLEAK ISTCB1 ISTCB2 (data set 1c))"},
+        {"negative routing flag", "REACHINPUT TRANSROUTE\n1 1 0 0 1 0.0001 0 0 1 -1\n",
+         "line 2: IRTFLG is -1; the engine takes 0 (no transient routing) or above"},
+        {"real reach count", "REACHINPUT\n1.0 1 0 0 1 0.0001 0 0 1\n", "line 2: \"1.0\" is not a whole number (expected NSTRM)"},
+        {"ITMP alone", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1\n",
+         "line 4: at least 3 values are required"},
+        {"rising segment", "REACHINPUT\n1 1 0 0 1 0.0001 0 0 0\n1 1 1 1 1 10\n1 0 0\n1 1 0 0 100 0 0 0 0.03\n1 1 4 1\n1 1 4 1\n",
+         "line 7: ELEVUP 4 of segment 1 is not above ELEVDN 4; with ICALC 1 the engine requires the streambed to fall"},
     };
     for (const Case& c : cases) {
         model.importFailure.clear();
@@ -528,6 +539,61 @@ TEST_F(SFR2Import, RefusalsNameTheFileLineAndReason)
         EXPECT_FALSE(import(c.text, &log)) << c.name;
         EXPECT_EQ(model.importFailure, folder() + "input.sfr, " + c.refusal) << c.name << "\n" << log.toStdString();
     }
+}
+
+// What the file leaves out, and what each period gives, read as MODFLOW-2005 reads them: an
+// absent ISFROPT is 0, transient routing runs only with IRTFLG above 0 (NUMTIM, WEIGHT and
+// FLWTOL as the engine bounds them), stress period 1 holds all NSS segments whatever ITMP says,
+// and a later period changes only the segments it gives.
+TEST_F(SFR2Import, FieldsAndPeriodsReadAsTheEngineReadsThem)
+{
+    const QString twoReaches = "1 1 1 1 1 10\n1 1 2 2 1 10\n";
+    const QString firstPeriod = "1 0 0 0 100 0 0 0\n1 1 5 1 1\n1 1 4 1 1\n2 0 1 0 0 0 0 0\n1 1 4 1 1\n1 1 3 1 1\n";
+    // Both reaches without ISFROPT (0: six values a reach); period 1 says ITMP 1 but gives both
+    // segments; period 2 gives segment 2 anew.
+    ASSERT_TRUE(import("REACHINPUT\n2 2 0 0 1 0.0001 0 0\n" + twoReaches + "1 0 0\n" + firstPeriod +
+                       "1 0 0\n2 0 1 0 7 0 0 0\n1 1 4 1 1\n1 1 3 1 1\n"));
+    EXPECT_EQ(sfr->isfropt, 0);
+    EXPECT_FALSE(sfr->transientRoute);
+    bool found = false;
+    const QList<ZModflowSFR2Segment> second = sfr->ReadPeriodData(1, found).segment_data;
+    ASSERT_TRUE(found);
+    ASSERT_EQ(second.size(), 2) << "segment 1 kept from period 1";
+    EXPECT_EQ(second.at(0).flow, 100.0);
+    EXPECT_EQ(second.at(0).elevup, 5.0);
+    EXPECT_EQ(second.at(1).flow, 7.0);
+
+    // ITMP 0 in a later period changes nothing.
+    ASSERT_TRUE(import("REACHINPUT\n2 2 0 0 1 0.0001 0 0 0\n" + twoReaches + "2 0 0\n" + firstPeriod + "0 0 0\n"));
+    EXPECT_EQ(sfr->ReadPeriodData(1, found).segment_data.size(), 2);
+
+    struct Routing {
+        QString options, dataSet1c;
+        bool routed;
+        int numtim;
+        double weight, flwtol;
+    } routings[] = {
+        {"OPTIONS\nREACHINPUT\nTRANSROUTE\nEND\n", "2 2 0 0 1 0.0001 0 0 0 0", false, 10, 0.5, 0.001},
+        {"OPTIONS\nREACHINPUT\nTRANSROUTE\nEND\n", "2 2 0 0 1 0.0001 0 0 0 1", true, 1, 0.0, 1e-6},
+        {"", "-2 2 0 0 1 0.0001 0 0 0 2 4 1.5 0.01", true, 4, 1.0, 0.01},
+        {"", "-2 2 0 0 1 0.0001 0 0 0", false, 10, 0.5, 0.001},
+    };
+    for (const Routing& r : routings) {
+        ASSERT_TRUE(import(r.options + r.dataSet1c + "\n" + twoReaches + "2 0 0\n" + firstPeriod + "-1 0 0\n"))
+            << r.dataSet1c.toStdString();
+        EXPECT_EQ(sfr->transientRoute, r.routed) << r.dataSet1c.toStdString();
+        EXPECT_EQ(sfr->numtim, r.numtim) << r.dataSet1c.toStdString();
+        EXPECT_EQ(sfr->weight, r.weight) << r.dataSet1c.toStdString();
+        EXPECT_EQ(sfr->flwtol, r.flwtol) << r.dataSet1c.toStdString();
+    }
+
+    // With ISFROPT above 0 the engine takes the later of a segment given twice.
+    const QString segments = "1 0 0 0 100 0 0 0\n5 1\n6 1\n2 0 0 0 0 0 0 0\n5 1\n6 1\n";
+    ASSERT_TRUE(import("REACHINPUT\n2 2 0 0 1 0.0001 0 0 1\n1 1 1 1 1 10 5 0.001 1 2\n1 1 2 2 1 10 5 0.001 1 2\n"
+                       "2 0 0\n" + segments + "2 0 0\n1 0 0 0 100 0 0 0\n5 1\n6 1\n1 0 0 0 50 0 0 0\n5 1\n6 1\n"));
+    const QList<ZModflowSFR2Segment> twice = sfr->ReadPeriodData(1, found).segment_data;
+    ASSERT_EQ(twice.size(), 2);
+    EXPECT_EQ(twice.first().flow, 50.0);
 }
 
 // The stream files of the fixture models use options our import does not take (no REACHINPUT, or
