@@ -73,6 +73,7 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     // render window instead.
     m_resizeObserver =
         m_renderWindow->AddObserver(vtkCommand::WindowResizeEvent, this, &XCanvas3D::renderWindowResized);
+    m_frameObserver = m_renderWindow->AddObserver(vtkCommand::EndEvent, this, &XCanvas3D::countFrame);
 
     m_vtkWidget = new QVTKOpenGLNativeWidget(this);
     m_vtkWidget->setRenderWindow(m_renderWindow);
@@ -144,6 +145,7 @@ XCanvas3D::~XCanvas3D()
     }
     m_interactor->RemoveObserver(m_command);
     m_renderWindow->RemoveObserver(m_resizeObserver);
+    m_renderWindow->RemoveObserver(m_frameObserver);
     delete m_measureLine;
     delete m_measurePath;
     delete m_scale;
@@ -170,10 +172,22 @@ XCanvas3D::~XCanvas3D()
 
 void XCanvas3D::render()
 {
+    m_renderDue = false;
     if (gAppData && gAppData->closing)
         return;
     m_renderer->ResetCameraClippingRange();
     m_renderWindow->Render();
+}
+
+void XCanvas3D::requestRender()
+{
+    if (m_renderDue)
+        return;
+    m_renderDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_renderDue)
+            render();
+    });
 }
 
 double XCanvas3D::GetPixelSize(double z)
@@ -284,12 +298,23 @@ void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int ste
 
 void XCanvas3D::ZoomToLastSavedLocation()
 {
+    if (gAppData)
+        zoomToLastSavedLocation(gAppData->zoomSteps);
+}
+
+void XCanvas3D::ShowLastSavedLocation()
+{
+    zoomToLastSavedLocation(1);
+}
+
+void XCanvas3D::zoomToLastSavedLocation(int steps)
+{
     if (!gAppData)
         return;
     if (gAppData->coordinateSystemId != 0) {
         if (gAppData->lastCartesianLocationSaved) {
             ZoomToExtent(gAppData->lastCartesianP1.x, gAppData->lastCartesianP1.y, gAppData->lastCartesianP2.x,
-                         gAppData->lastCartesianP2.y, gAppData->zoomSteps);
+                         gAppData->lastCartesianP2.y, steps);
             UpdateView();
         } else {
             gAppData->modified = true;
@@ -299,14 +324,20 @@ void XCanvas3D::ZoomToLastSavedLocation()
         }
     } else if (gAppData->lastGeographicLocationSaved) {
         ZoomToExtent(gAppData->lastGeographicP1.x, gAppData->lastGeographicP1.y, gAppData->lastGeographicP2.x,
-                     gAppData->lastGeographicP2.y, gAppData->zoomSteps);
+                     gAppData->lastGeographicP2.y, steps);
         UpdateView();
     } else {
-        ZoomToUSA();
+        zoomToUSA(steps);
     }
 }
 
 void XCanvas3D::ZoomToUSA()
+{
+    if (gAppData)
+        zoomToUSA(gAppData->zoomSteps);
+}
+
+void XCanvas3D::zoomToUSA(int steps)
 {
     if (!gAppData)
         return;
@@ -320,7 +351,7 @@ void XCanvas3D::ZoomToUSA()
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     }
-    ZoomToExtent(xmin, ymin, xmax, ymax, gAppData->zoomSteps);
+    ZoomToExtent(xmin, ymin, xmax, ymax, steps);
     UpdateView();
 }
 
@@ -520,6 +551,11 @@ void XCanvas3D::renderWindowResized()
         if (!gAppData || !gAppData->closing)
             refreshFurniture();
     });
+}
+
+void XCanvas3D::countFrame()
+{
+    ++m_framesDrawn;
 }
 
 void XCanvas3D::resizeEvent(QResizeEvent* event)
