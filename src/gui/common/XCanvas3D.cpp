@@ -219,7 +219,7 @@ void XCanvas3D::SetCameraView(double x, double y, double scale)
         if (pass == 0)
             m_camera->SetParallelScale(scale);
     }
-    render();
+    requestRender();
     if (gAppData)
         gAppData->cameraMoving = false;
     restoreWaitCursor(cursorSet);
@@ -372,7 +372,7 @@ void XCanvas3D::ResetCamera()
     if (gAppData)
         gAppData->setBaseMapRefresh(1);
     m_camera->SetParallelScale(m_camera->GetParallelScale() / 1.3);
-    render();
+    requestRender();
     UpdateView();
 }
 
@@ -390,7 +390,7 @@ void XCanvas3D::UpdateView()
     gAppData->viewReady = false;
     redrawShownObjects();
     gAppData->viewReady = true;
-    render();
+    requestRender();
     // The shapes of the package in edit follow the new extent (their markers keep their size).
     if (ZModflowPackage* package = ZObjectData::packageOf(ActiveModelAccess::editingData())) {
         package->DrawPolylines();
@@ -444,7 +444,7 @@ void XCanvas3D::clearMeasurements()
         measure->Clear(false);
     }
     m_measureLine->Finished = false;
-    render();
+    requestRender();
 }
 
 void XCanvas3D::setMeasureColors(const QColor& lineColor, const QColor& pathColor)
