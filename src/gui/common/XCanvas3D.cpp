@@ -43,6 +43,25 @@ namespace {
 const double kPi = 3.141592653589793;
 bool animateCamera = true;
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// The map's widget: whatever paints it (the window, a grab of its picture) shows a frame the
+// canvas still owes.
+class MapWidget : public QVTKOpenGLNativeWidget
+{
+public:
+    explicit MapWidget(XCanvas3D* canvas) : QVTKOpenGLNativeWidget(canvas), m_canvas(canvas) {}
+
+protected:
+    void paintGL() override
+    {
+        if (m_canvas->renderPending())
+            m_canvas->render();
+        QVTKOpenGLNativeWidget::paintGL();
+    }
+
+private:
+    XCanvas3D* m_canvas;
+};
 }  // namespace
 
 XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
@@ -75,7 +94,7 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
         m_renderWindow->AddObserver(vtkCommand::WindowResizeEvent, this, &XCanvas3D::renderWindowResized);
     m_frameObserver = m_renderWindow->AddObserver(vtkCommand::EndEvent, this, &XCanvas3D::countFrame);
 
-    m_vtkWidget = new QVTKOpenGLNativeWidget(this);
+    m_vtkWidget = new MapWidget(this);
     m_vtkWidget->setRenderWindow(m_renderWindow);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
