@@ -139,9 +139,12 @@ void BM_WindowImportAgainstLibraryImport(benchmark::State& state)
     }
     paired_timing::Spent window, library;
     bool ok = true;
+    int frames = 0;
     for (auto _ : state) {
         ok = ok && bench.newWindowProject();
+        const int framesBefore = bench.window->canvas()->framesDrawn();
         const paired_timing::Spent w = paired_timing::measure([&] { ok = ok && bench.importThroughWindow(); });
+        frames += bench.window->canvas()->framesDrawn() - framesBefore;
         const paired_timing::Spent l = paired_timing::measure([&] { ok = ok && bench.importThroughLibrary(); });
         window.cpu += w.cpu;
         window.wall += w.wall;
@@ -158,7 +161,7 @@ void BM_WindowImportAgainstLibraryImport(benchmark::State& state)
     state.counters["program_wall_ms"] = 1e3 * window.wall / n;
     state.counters["bare_wall_ms"] = 1e3 * library.wall / n;
     state.counters["cpu_ratio"] = library.cpu > 0 ? window.cpu / library.cpu : 0.0;
-    state.counters["frames"] = double(bench.window->canvas()->framesDrawn());
+    state.counters["frames_per_import"] = frames / n;
 }
 BENCHMARK(BM_WindowImportAgainstLibraryImport)->Unit(benchmark::kMillisecond)->Iterations(2);
 

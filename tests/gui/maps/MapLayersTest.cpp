@@ -8,6 +8,7 @@
 #include "app/GAppData.h"
 #include "app/ZTileCache.h"
 #include "common/XCanvas3D.h"
+#include "maps/TileHostConsent.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"
 #include "maps/XOSMItem.h"
@@ -55,6 +56,8 @@ protected:
         MainWindowProject::SetUp();
         ASSERT_TRUE(cacheDir.isValid());
         ZTileCache::setSharedPath(cacheDir.filePath("tiles"));
+        // The loopback server is one of the person's own maps, not one a project brought.
+        TileHostConsent::shared().reset();
         ASSERT_EQ(appData.coordinateSystemId, 0);
         shp::registerDrivers();
         // The middle of the world at zoom level 2 of the base maps.
