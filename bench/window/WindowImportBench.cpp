@@ -102,15 +102,22 @@ struct ImportBench
         return item != nullptr;
     }
 
-    // The library's import of the same files into a model of a new project of its own.
-    bool importThroughLibrary()
+    // A new project of the library's own (untimed), made the data objects' project until
+    // restoreWindowProject.
+    void newLibraryProject()
     {
+        windowEnvironment = ZObjectData::environment();
         const QString path = folder.filePath(QStringLiteral("library%1.gvproj").arg(++projects));
         { ZDatabase create(path); }
         ZObjectData::Environment environment;
         environment.projectPath = [path] { return path; };
         environment.coordinateSystemId = [] { return 1; };
         ZObjectData::setEnvironment(environment);
+    }
+
+    // The library's import of the same files into a model of that project.
+    bool importThroughLibrary()
+    {
         ZModflowData model;
         model.m_id = QStringLiteral("library%1").arg(projects);
         model.projectFolder = folder.path();
@@ -118,15 +125,17 @@ struct ImportBench
         const bool imported = model.ImportBasicFiles(answers.nameFile, model.importLog.get())
                               && model.ImportPackageFiles(model.importLog.get());
         model.CloseImportLog();
-        ZObjectData::setEnvironment({});
         return imported;
     }
+
+    void restoreWindowProject() { ZObjectData::setEnvironment(windowEnvironment); }
 
     GAppData appData;
     QTemporaryDir folder;
     GeneratedModflowModel generated;
     NameFileAnswers answers;
     std::unique_ptr<Mainform> window;
+    ZObjectData::Environment windowEnvironment;
     int projects = 0;
 };
 
@@ -145,7 +154,9 @@ void BM_WindowImportAgainstLibraryImport(benchmark::State& state)
         const int framesBefore = bench.window->canvas()->framesDrawn();
         const paired_timing::Spent w = paired_timing::measure([&] { ok = ok && bench.importThroughWindow(); });
         frames += bench.window->canvas()->framesDrawn() - framesBefore;
+        bench.newLibraryProject();
         const paired_timing::Spent l = paired_timing::measure([&] { ok = ok && bench.importThroughLibrary(); });
+        bench.restoreWindowProject();
         window.cpu += w.cpu;
         window.wall += w.wall;
         library.cpu += l.cpu;
@@ -155,12 +166,8 @@ void BM_WindowImportAgainstLibraryImport(benchmark::State& state)
         state.SkipWithError("an import failed");
         return;
     }
+    paired_timing::report(state, window, library);
     const double n = double(state.iterations());
-    state.counters["program_cpu_ms"] = 1e3 * window.cpu / n;
-    state.counters["bare_cpu_ms"] = 1e3 * library.cpu / n;
-    state.counters["program_wall_ms"] = 1e3 * window.wall / n;
-    state.counters["bare_wall_ms"] = 1e3 * library.wall / n;
-    state.counters["cpu_ratio"] = library.cpu > 0 ? window.cpu / library.cpu : 0.0;
     state.counters["frames_per_import"] = frames / n;
 }
 BENCHMARK(BM_WindowImportAgainstLibraryImport)->Unit(benchmark::kMillisecond)->Iterations(2);
