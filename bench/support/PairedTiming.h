@@ -32,6 +32,18 @@ Spent measure(Work&& work)
     return {seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu, seconds(CLOCK_MONOTONIC) - wall};
 }
 
+// The counters of a case from the time both sides spent over all iterations.
+inline void report(benchmark::State& state, const Spent& programTotal, const Spent& bareTotal)
+{
+    const double n = double(state.iterations());
+    state.counters["program_cpu_ms"] = 1e3 * programTotal.cpu / n;
+    state.counters["bare_cpu_ms"] = 1e3 * bareTotal.cpu / n;
+    state.counters["program_wall_ms"] = 1e3 * programTotal.wall / n;
+    state.counters["bare_wall_ms"] = 1e3 * bareTotal.wall / n;
+    state.counters["cpu_ratio"] = bareTotal.cpu > 0.0 ? programTotal.cpu / bareTotal.cpu : 0.0;
+    state.counters["wall_ratio"] = bareTotal.wall > 0.0 ? programTotal.wall / bareTotal.wall : 0.0;
+}
+
 template <class Program, class Bare>
 void run(benchmark::State& state, Program&& program, Bare&& bare)
 {
@@ -54,13 +66,7 @@ void run(benchmark::State& state, Program&& program, Bare&& bare)
         bareTotal.cpu += b.cpu;
         bareTotal.wall += b.wall;
     }
-    const double n = double(state.iterations());
-    state.counters["program_cpu_ms"] = 1e3 * programTotal.cpu / n;
-    state.counters["bare_cpu_ms"] = 1e3 * bareTotal.cpu / n;
-    state.counters["program_wall_ms"] = 1e3 * programTotal.wall / n;
-    state.counters["bare_wall_ms"] = 1e3 * bareTotal.wall / n;
-    state.counters["cpu_ratio"] = bareTotal.cpu > 0.0 ? programTotal.cpu / bareTotal.cpu : 0.0;
-    state.counters["wall_ratio"] = bareTotal.wall > 0.0 ? programTotal.wall / bareTotal.wall : 0.0;
+    report(state, programTotal, bareTotal);
 }
 
 }  // namespace paired_timing

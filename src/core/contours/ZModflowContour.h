@@ -72,6 +72,9 @@ public:
     void classifyShownValues();
     // What a cell shows in place of a value that marks it ("dry", "inactive"); empty for a value.
     virtual QString markedValueText(double value) const;
+    // The date the map's values belong to, which its settings show; the map's own date unless a
+    // kind shows values of another time.
+    virtual QDateTime shownDateTime() const { return m_currentDateTime; }
     // Writes the current layer's values: 0 matrix, 1 layer array, 2 all layers, 3 SURFER grid,
     // 4 ASCII raster (options: columns, rows, neighbours, x min, x max, y min, y max, area mode),
     // 5 CSV, 7 weighted matrix. False when the file cannot be opened or the format is unknown.

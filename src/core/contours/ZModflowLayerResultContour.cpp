@@ -2,6 +2,7 @@
 
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "results/ZModflowLayerResult.h"
 
@@ -108,10 +109,19 @@ void ZModflowLayerResultContour::GetLayerValues(QList<double>& displayValues)
         if (resultFileChanged)
             resultFileChanged();
     }
+    takeShownDateTime(*reader);
     if (!values)
         return;
     fillResult(values.get(), n);
     displayValues = displayFromResult(storedIbound(layer));
+}
+
+void ZModflowLayerResultContour::takeShownDateTime(ZModflowLayerResult& reader)
+{
+    double time = 0.0;
+    m_shownDateTime = QDateTime();
+    if (model && model->discretization && reader.outlyingRecordTime(m_currentDateTime, layer, time))
+        m_shownDateTime = model->discretization->GetDateTime(time);
 }
 
 void ZModflowLayerResultContour::subtractSectionReference(QList<double>& list, const float* values, int n,

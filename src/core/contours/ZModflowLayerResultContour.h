@@ -22,6 +22,11 @@ public:
     void GetColumnSectionValues(QList<double>& list, int column) override;
     double GetCellValue(int cellIndex3D) override;
 
+    // The date of what the map shows: its own date, or the time of the record it shows when its
+    // date lies before the file's first record or after its last (a transport run's only output
+    // at 100 days shown at the end of a flow period of 25 days).
+    QDateTime shownDateTime() const override { return m_shownDateTime.isValid() ? m_shownDateTime : m_currentDateTime; }
+
     // Told when the map took another result file name while reading (the setting table shows it).
     std::function<void()> resultFileChanged;
 
@@ -45,4 +50,9 @@ protected:
     void subtractSectionReference(QList<double>& list, const float* values, int n, const QList<double>& reference,
                                   const std::function<bool(double)>& noData) const;
     double sign() const { return InvertReference ? -1.0 : 1.0; }
+
+private:
+    void takeShownDateTime(ZModflowLayerResult& reader);
+
+    QDateTime m_shownDateTime;
 };

@@ -5,6 +5,7 @@
 #include "app/ZTileCache.h"
 #include "common/Base64ValueCodec.h"
 #include "common/OSMData.h"
+#include "common/UserInteraction.h"
 #include "maps/TileHostConsent.h"
 #include "platform/TileDownloader.h"
 #include "tree/TreeObjectDocument.h"
@@ -248,7 +249,11 @@ void ZOSM::requestTile(const QString& url, int x, int y, int zoom)
         return;
     }
     ZAppContext* context = appContext();
-    if (!context || !context->online || m_pendingTiles.contains(key) || !TileHostConsent::shared().mayContact(serverURL))
+    if (context && !context->online) {
+        noteUnavailableTiles();
+        return;
+    }
+    if (!context || m_pendingTiles.contains(key) || !TileHostConsent::shared().mayContact(serverURL))
         return;
     m_pendingTiles.append(key);
     m_downloader->get(QUrl(url, QUrl::TolerantMode), key, userAgentFor(url));
@@ -262,13 +267,25 @@ int ZOSM::requestsSent() const
 void ZOSM::readTile(const QString& key, const QByteArray& bytes, bool ok)
 {
     m_pendingTiles.removeOne(key);
-    if (!ok)
+    const QImage image = ok ? QImage::fromData(bytes) : QImage();
+    if (image.isNull()) {
+        noteUnavailableTiles();
         return;
-    const QImage image = QImage::fromData(bytes);
-    if (image.isNull() || !remember(key, image))
+    }
+    if (!remember(key, image))
         return;
+    m_unavailableNoted = false;
     storeTile(key, bytes);
     emit tileDownloaded(key);
+}
+
+void ZOSM::noteUnavailableTiles()
+{
+    if (m_unavailableNoted)
+        return;
+    m_unavailableNoted = true;
+    UserInteraction::current().statusNote(
+        QStringLiteral("The tiles of the base map \"%1\" could not be loaded.").arg(m_qsDisplayName));
 }
 
 QByteArray ZOSM::composeXML()

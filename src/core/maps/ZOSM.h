@@ -88,8 +88,12 @@ private:
     QImage* remember(const QString& key, const QImage& image);
     QByteArray userAgentFor(const QString& url) const;
     QString cacheService() const;
+    // A tile that is in no cache could not be fetched: the status bar says so, once until a tile
+    // of the layer arrives again, and the map keeps drawing its other layers.
+    void noteUnavailableTiles();
 
     QStringList m_pendingTiles;
+    bool m_unavailableNoted = false;
     QCache<QString, QImage> m_memoryCache;
     TileDownloader* m_downloader;
 };

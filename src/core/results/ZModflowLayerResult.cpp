@@ -184,6 +184,19 @@ std::unique_ptr<float[]> ZModflowLayerResult::GetLayerValues(const QDateTime& da
     return values;
 }
 
+bool ZModflowLayerResult::outlyingRecordTime(const QDateTime& date, int layer, double& time)
+{
+    ScanFile();
+    double t = 0.0;
+    if (m_index.isEmpty() || !simulationTime(date, t) || layer < 0 || layer >= layers())
+        return false;
+    const Bracket pair = bracket(layer + 1, t);
+    if ((pair.earlier < 0) == (pair.later < 0))
+        return false;
+    time = m_index.at(std::max(pair.earlier, pair.later)).time;
+    return !isAlmostEqual(time, t, 1e-4, 0.0, 2);
+}
+
 std::unique_ptr<float[]> ZModflowLayerResult::GetRecord(int layer, int period, int step)
 {
     if (!ScanFile())

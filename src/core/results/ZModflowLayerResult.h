@@ -49,6 +49,9 @@ public:
     virtual std::unique_ptr<float[]> GetLayerValues(const QDateTime& date, int layer);
     // The first record of that layer, period and step (all 0-based).
     virtual std::unique_ptr<float[]> GetRecord(int layer, int period, int step);
+    // The simulation time of the record whose values GetLayerValues gives at a date before the
+    // layer's first record or after its last; false at any other date.
+    bool outlyingRecordTime(const QDateTime& date, int layer, double& time);
     // NCOL·NLAY values of a row (value of column c in layer k at k·NCOL + c) and NROW·NLAY values
     // of a column (row r of layer k at k·NROW + r); missingLayerValue in layers without values.
     virtual std::unique_ptr<float[]> GetRowSection(const QDateTime& date, int row);

@@ -424,6 +424,11 @@ void GAppData::render()
 {
     if (closing || !renderWindow)
         return;
+    // The steps of one change share one frame, drawn when control is back in the event loop.
+    if (canvas) {
+        canvas->requestRender();
+        return;
+    }
     if (mainRenderer)
         mainRenderer->ResetCameraClippingRange();
     renderWindow->Render();

@@ -226,7 +226,7 @@ void Mainform::loadDefaultConfiguration()
     gAppData->setBaseMapRefresh(1);
     flushEvents();
     m_canvas->ResetCamera();
-    m_canvas->ZoomToLastSavedLocation();
+    m_canvas->ShowLastSavedLocation();
     applyBaseMapFolderState();
     m_fileMenu->setSaveActionsDisabled(false);
     endEditMode();

@@ -112,7 +112,9 @@ void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
-    if (window)
+    if (window && gAppData && window == gAppData->renderWindow)
+        gAppData->render();
+    else if (window)
         window->Render();
 }
 

@@ -26,8 +26,7 @@ void renderWith(vtkRenderer* renderer)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
-    if (gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    gAppData->render();
 }
 
 }  // namespace

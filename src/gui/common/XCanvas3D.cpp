@@ -43,6 +43,25 @@ namespace {
 const double kPi = 3.141592653589793;
 bool animateCamera = true;
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+// The map's widget: whatever paints it (the window, a grab of its picture) shows a frame the
+// canvas still owes.
+class MapWidget : public QVTKOpenGLNativeWidget
+{
+public:
+    explicit MapWidget(XCanvas3D* canvas) : QVTKOpenGLNativeWidget(canvas), m_canvas(canvas) {}
+
+protected:
+    void paintGL() override
+    {
+        if (m_canvas->renderPending())
+            m_canvas->render();
+        QVTKOpenGLNativeWidget::paintGL();
+    }
+
+private:
+    XCanvas3D* m_canvas;
+};
 }  // namespace
 
 XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
@@ -73,8 +92,9 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     // render window instead.
     m_resizeObserver =
         m_renderWindow->AddObserver(vtkCommand::WindowResizeEvent, this, &XCanvas3D::renderWindowResized);
+    m_frameObserver = m_renderWindow->AddObserver(vtkCommand::EndEvent, this, &XCanvas3D::countFrame);
 
-    m_vtkWidget = new QVTKOpenGLNativeWidget(this);
+    m_vtkWidget = new MapWidget(this);
     m_vtkWidget->setRenderWindow(m_renderWindow);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -144,6 +164,7 @@ XCanvas3D::~XCanvas3D()
     }
     m_interactor->RemoveObserver(m_command);
     m_renderWindow->RemoveObserver(m_resizeObserver);
+    m_renderWindow->RemoveObserver(m_frameObserver);
     delete m_measureLine;
     delete m_measurePath;
     delete m_scale;
@@ -170,10 +191,22 @@ XCanvas3D::~XCanvas3D()
 
 void XCanvas3D::render()
 {
+    m_renderDue = false;
     if (gAppData && gAppData->closing)
         return;
     m_renderer->ResetCameraClippingRange();
     m_renderWindow->Render();
+}
+
+void XCanvas3D::requestRender()
+{
+    if (m_renderDue)
+        return;
+    m_renderDue = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_renderDue)
+            render();
+    });
 }
 
 double XCanvas3D::GetPixelSize(double z)
@@ -205,7 +238,7 @@ void XCanvas3D::SetCameraView(double x, double y, double scale)
         if (pass == 0)
             m_camera->SetParallelScale(scale);
     }
-    render();
+    requestRender();
     if (gAppData)
         gAppData->cameraMoving = false;
     restoreWaitCursor(cursorSet);
@@ -284,12 +317,23 @@ void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int ste
 
 void XCanvas3D::ZoomToLastSavedLocation()
 {
+    if (gAppData)
+        zoomToLastSavedLocation(gAppData->zoomSteps);
+}
+
+void XCanvas3D::ShowLastSavedLocation()
+{
+    zoomToLastSavedLocation(1);
+}
+
+void XCanvas3D::zoomToLastSavedLocation(int steps)
+{
     if (!gAppData)
         return;
     if (gAppData->coordinateSystemId != 0) {
         if (gAppData->lastCartesianLocationSaved) {
             ZoomToExtent(gAppData->lastCartesianP1.x, gAppData->lastCartesianP1.y, gAppData->lastCartesianP2.x,
-                         gAppData->lastCartesianP2.y, gAppData->zoomSteps);
+                         gAppData->lastCartesianP2.y, steps);
             UpdateView();
         } else {
             gAppData->modified = true;
@@ -299,14 +343,20 @@ void XCanvas3D::ZoomToLastSavedLocation()
         }
     } else if (gAppData->lastGeographicLocationSaved) {
         ZoomToExtent(gAppData->lastGeographicP1.x, gAppData->lastGeographicP1.y, gAppData->lastGeographicP2.x,
-                     gAppData->lastGeographicP2.y, gAppData->zoomSteps);
+                     gAppData->lastGeographicP2.y, steps);
         UpdateView();
     } else {
-        ZoomToUSA();
+        zoomToUSA(steps);
     }
 }
 
 void XCanvas3D::ZoomToUSA()
+{
+    if (gAppData)
+        zoomToUSA(gAppData->zoomSteps);
+}
+
+void XCanvas3D::zoomToUSA(int steps)
 {
     if (!gAppData)
         return;
@@ -320,7 +370,7 @@ void XCanvas3D::ZoomToUSA()
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     }
-    ZoomToExtent(xmin, ymin, xmax, ymax, gAppData->zoomSteps);
+    ZoomToExtent(xmin, ymin, xmax, ymax, steps);
     UpdateView();
 }
 
@@ -341,7 +391,7 @@ void XCanvas3D::ResetCamera()
     if (gAppData)
         gAppData->setBaseMapRefresh(1);
     m_camera->SetParallelScale(m_camera->GetParallelScale() / 1.3);
-    render();
+    requestRender();
     UpdateView();
 }
 
@@ -359,7 +409,7 @@ void XCanvas3D::UpdateView()
     gAppData->viewReady = false;
     redrawShownObjects();
     gAppData->viewReady = true;
-    render();
+    requestRender();
     // The shapes of the package in edit follow the new extent (their markers keep their size).
     if (ZModflowPackage* package = ZObjectData::packageOf(ActiveModelAccess::editingData())) {
         package->DrawPolylines();
@@ -413,7 +463,7 @@ void XCanvas3D::clearMeasurements()
         measure->Clear(false);
     }
     m_measureLine->Finished = false;
-    render();
+    requestRender();
 }
 
 void XCanvas3D::setMeasureColors(const QColor& lineColor, const QColor& pathColor)
@@ -520,6 +570,11 @@ void XCanvas3D::renderWindowResized()
         if (!gAppData || !gAppData->closing)
             refreshFurniture();
     });
+}
+
+void XCanvas3D::countFrame()
+{
+    ++m_framesDrawn;
 }
 
 void XCanvas3D::resizeEvent(QResizeEvent* event)

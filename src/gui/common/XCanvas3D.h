@@ -47,6 +47,9 @@ public:
     static void setCameraAnimation(bool on);
     static bool cameraAnimation();
     void ZoomToExtent(double x1, double y1, double x2, double y2, int steps);
+    // Jumps to the last saved location (or the default view) without in-between frames, as the
+    // program does when it starts or a project is opened.
+    void ShowLastSavedLocation();
     void ResetCamera();
     void UpdateView();
     // True while UpdateView runs; what it redraws may ask for a refresh, which then waits.
@@ -57,6 +60,12 @@ public:
     void forgetVisual(VObject* visual);
     // Renders the main view now (camera clipping range first).
     void render();
+    // Renders the main view once control is back in the event loop: requests made while one is
+    // pending (the steps of one change) share that render.
+    void requestRender();
+    bool renderPending() const { return m_renderDue; }
+    // The frames the map's render window has drawn since the canvas was made.
+    int framesDrawn() const { return m_framesDrawn; }
     QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
 
     void clearMeasurements() override;
@@ -114,9 +123,15 @@ private:
 
     // The render window took a new size: the furniture is placed again once the event is done.
     void renderWindowResized();
+    void countFrame();
+    void zoomToLastSavedLocation(int steps);
+    void zoomToUSA(int steps);
 
     QVTKOpenGLNativeWidget* m_vtkWidget;
     bool m_updatingView = false;
     unsigned long m_resizeObserver = 0;
     bool m_furnitureDue = false;
+    bool m_renderDue = false;
+    int m_framesDrawn = 0;
+    unsigned long m_frameObserver = 0;
 };

@@ -344,6 +344,8 @@ void XModflowContourItem::updateObject(bool)
     if (!isVisibleInTree())
         return;
     if (m_pVisual->Update(false)) {
+        if (auto* table = qobject_cast<XModflowContourSettingTable*>(m_pSettingTable))
+            table->showShownDateTime();
         fitLevelsToShownValues();
         addRefreshedActors();
         c->m_bVisible = true;
@@ -354,16 +356,18 @@ void XModflowContourItem::updateObject(bool)
 }
 
 // An "Auto" map follows the shown layer, period, step and species with its levels too: levels
-// fitted to another layer or step may miss most of the values shown now. Levels that miss every
-// value of the shown step draw nothing: any other map says so on the map.
+// fitted to another layer or step, or to the files of an earlier run, may miss most of the values
+// shown now. Levels that miss every value of the shown step draw nothing: any other map says so
+// on the map.
 void XModflowContourItem::fitLevelsToShownValues()
 {
     ZModflowContour* c = contour();
     const ShownStep shown = shownStep();
     const bool followsModel = c->Sync == 2;
-    const bool otherStep = m_levelsFittedTo.layer >= 0 && !(m_levelsFittedTo == shown);
+    const bool otherValues = (m_levelsFittedTo.layer >= 0 && !(m_levelsFittedTo == shown))
+                             || isRefreshingAfterRun(model());
     bool missing = c->levelsMissShownValues();
-    if (followsModel && (missing || otherStep)) {
+    if (followsModel && (missing || otherValues)) {
         c->classifyShownValues();
         markForRefresh();
         m_pVisual->Update(false);

@@ -120,7 +120,7 @@ void XModflowContourSettingTable::fillSyncRows()
     m_dateTime = new QDateTimeEdit(this);
     m_dateTime->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_dateTime->setTimeSpec(Qt::LocalTime);
-    m_dateTime->setDateTime(c.m_currentDateTime);
+    m_dateTime->setDateTime(c.shownDateTime());
     m_dateTime->setToolTip(QStringLiteral("This is the date/time for which the model result is displayed."));
     setCellWidget(rowOf(DateTime), 1, m_dateTime);
     connect(m_dateTime, &QDateTimeEdit::editingFinished, this, &XModflowContourSettingTable::DateTimeEditFinished);
@@ -220,6 +220,14 @@ void XModflowContourSettingTable::disconnectTimeEditors()
     disconnect(m_dateTime, &QDateTimeEdit::editingFinished, this, &XModflowContourSettingTable::DateTimeEditFinished);
 }
 
+void XModflowContourSettingTable::showShownDateTime()
+{
+    if (!m_contour || !m_dateTime || m_dateTime->dateTime() == m_contour->shownDateTime())
+        return;
+    const QSignalBlocker blocker(m_dateTime);
+    m_dateTime->setDateTime(m_contour->shownDateTime());
+}
+
 void XModflowContourSettingTable::UpdateTimeRows()
 {
     if (!m_contour || !m_periodBox || m_contour->stressPeriod < 0)
@@ -227,7 +235,7 @@ void XModflowContourSettingTable::UpdateTimeRows()
     disconnectTimeEditors();
     {
         const QSignalBlocker periods(m_periodBox), steps(m_stepBox);
-        m_dateTime->setDateTime(m_contour->m_currentDateTime);
+        m_dateTime->setDateTime(m_contour->shownDateTime());
         m_periodBox->clear();
         m_periodBox->addItems(resultTableNumbers(m_contour->model->discretization->NPER));
         m_periodBox->setCurrentIndex(m_contour->stressPeriod);
@@ -310,6 +318,9 @@ void XModflowContourSettingTable::DateTimeEditFinished()
     ZModflowContour& c = *m_contour;
     const ZModflowDiscretization& dis = *c.model->discretization;
     const QDateTime chosen = m_dateTime->dateTime();
+    // The editor still shows the time of the values drawn, which may lie beyond the model's end.
+    if (chosen == c.shownDateTime() && chosen != c.m_currentDateTime)
+        return;
     int period = 0, step = 0;
     dis.FindTimeStep(chosen, period, step);
     if (period == -1 || period == -2) {

@@ -99,7 +99,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
-    ZoomTo();
+    zoomToModel(1);
 }
 
 XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const ImportFromNameFile& import)
@@ -132,7 +132,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
-    ZoomTo();
+    zoomToModel(1);
 }
 
 // The tree items of the imported boundary packages, in the order of the Packages menu.
@@ -340,6 +340,13 @@ void XModflowItem::setAsActiveModel()
 
 void XModflowItem::ZoomTo()
 {
+    zoomToModel(20);
+}
+
+// A new or imported model is shown at once: an animation would draw twenty frames of a map
+// still being built.
+void XModflowItem::zoomToModel(int steps)
+{
     if (!gAppData || !m_model || !m_model->discretization)
         return;
     gAppData->modified = true;
@@ -364,7 +371,7 @@ void XModflowItem::ZoomTo()
     const double scale = std::max((xmax - xmin) / w, (ymax - ymin) / h) * 1.05;
     if (scale <= 0)
         return;
-    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, 20, 1000);
+    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, steps, 1000);
     gAppData->updateInteractorStyle();  // the map style's read-outs follow the new view
 }
 

@@ -277,6 +277,8 @@ signals:
     void RunStateChanged(bool running);
 
 private:
+    // Centres the map on the model's corners (with that many frames of camera move).
+    void zoomToModel(int steps);
     bool transportEngineReady();
     // Opens the editor of the current cell of the object in edit (cell-by-cell tool); false when
     // there is none to open.

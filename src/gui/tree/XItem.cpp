@@ -207,10 +207,8 @@ void XItem::updateObject(bool)
         m_pData->m_bVisible = true;
         if (childCount() == 0)
             UpdateLegend();
-    } else if (render && gAppData->mainRenderer) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        if (gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+    } else if (render) {
+        gAppData->render();
     }
 }
 
@@ -222,8 +220,8 @@ void XItem::setOpacity(double percent)
     while (vtkProp* prop = m_pVisual->m_props1->GetNextProp())
         if (auto* actor = vtkActor::SafeDownCast(prop))
             actor->GetProperty()->SetOpacity(percent / 100.0);
-    if (gAppData && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData)
+        gAppData->render();
 }
 
 void XItem::UpdateRowSectionView(int row, RXSDialog* view)
@@ -580,10 +578,8 @@ void XItem::dropHighlight(bool render)
             }
         // The map changes only where a highlight was shown: items call this whenever they are
         // built or shown, and a frame drawn for nothing costs as much as one that shows something.
-        if (render && dropped && gAppData->renderWindow) {
-            gAppData->mainRenderer->ResetCameraClippingRange();
-            gAppData->renderWindow->Render();
-        }
+        if (render && dropped)
+            gAppData->render();
     }
 }
 
@@ -593,8 +589,7 @@ void XItem::renderOverlay()
         return;
     if (gAppData->overlayRenderer)
         gAppData->overlayRenderer->ResetCameraClippingRange();
-    if (gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    gAppData->render();
 }
 
 void XItem::fatalFailure(const QString& where)

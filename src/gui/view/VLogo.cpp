@@ -57,7 +57,6 @@ bool VLogo::Refresh()
     if (!m_message.isEmpty())
         SecondActor = centredText(m_message, 22, 40 / 255.0);
     gAppData->overlayRenderer->ResetCameraClippingRange();
-    if (!gAppData->closing)
-        gAppData->renderWindow->Render();
+    gAppData->render();
     return true;
 }

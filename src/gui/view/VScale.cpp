@@ -101,8 +101,8 @@ void VScale::Hide(bool render)
                           static_cast<vtkProp*>(MetricLabelActor), static_cast<vtkProp*>(ImperialLabelActor)})
         if (prop)
             overlay->RemoveViewProp(prop);
-    if (render && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (render)
+        gAppData->render();
 }
 
 bool VScale::Refresh()
@@ -122,8 +122,7 @@ bool VScale::Refresh()
         else
             drawGeographicBar(gAppData->mainRenderer, gAppData->overlayRenderer, m);
     }
-    if (gAppData->renderWindow && !gAppData->closing)
-        gAppData->renderWindow->Render();
+    gAppData->render();
     return true;
 }
 

@@ -208,10 +208,19 @@ TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
     EXPECT_GT(map->contourVisual()->m_props4->GetNumberOfItems(), 0) << "the contour lines are drawn";
     EXPECT_TRUE(appData.canvas->mapNotice().isEmpty()) << appData.canvas->mapNotice().toStdString();
 
+    // A new run at the same step whose heads still meet the old levels: the Auto map takes
+    // levels over the new heads all the same.
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), heads(5.0f)));
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(model()->currentStressPeriod, 1);
+    EXPECT_GE(levels.firstKey(), 55.0) << "levels over the new run's heads";
+    EXPECT_GE(levels.lastKey(), 55.0 + dis.NCOL - 1);
+
     c->Sync = 1;
+    const double manualTop = levels.lastKey();
     ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), heads(200.0f)));
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
-    EXPECT_LE(levels.lastKey(), 50.0 + dis.NCOL) << "a Manual map keeps its levels";
+    EXPECT_EQ(levels.lastKey(), manualTop) << "a Manual map keeps its levels";
     EXPECT_EQ(appData.canvas->mapNotice(),
               "The contour levels of \"" + c->m_qsDisplayName
                   + "\" miss all values of the shown step: Classes > Classify > Default fits them.");

@@ -1,0 +1,53 @@
+// The date a concentration map names is the date of the values it draws: MT3D problem 7 runs its
+// transport for 100 days on a steady flow period of 25 days, and its one output is at 100 days.
+#include "gui/model/ImportedModelProject.h"
+#include "support/TransportSpecies.h"
+
+#include "common/XComboBox.h"
+#include "contours/XMt3dConcItem.h"
+#include "contours/XMt3dConcSettingTable.h"
+#include "contours/ZMt3dConc.h"
+#include "model/ZMt3dData.h"
+
+#include <QDateTimeEdit>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ConcentrationMapDateTest : public ImportedModelProject
+{
+};
+
+TEST_F(ConcentrationMapDateTest, TheMapOfTheLastOutputIsLabelledWithItsTime)
+{
+    ASSERT_NE(importFixture("mt3dusgs/p7"), nullptr) << importNotes.join('|').toStdString();
+    const ZModflowDiscretization& dis = *model()->discretization;
+    ASSERT_EQ(dis.NPER, 1);
+    ASSERT_EQ(dis.GetEndDateTime(), dis.GetStartDateTime().addDays(25));
+    ZMt3dData& transport = *model()->GetMt3dData();
+    testsupport::setActiveSpecies(transport, {"tracer"});
+    ASSERT_TRUE(QFile::copy(dir.filePath("source/MT3D001.UCN"), modelFile("MT3D001.UCN")));
+
+    auto* map = new XMt3dConcItem(modelItem, modelItem->childFolder("ContourFolder"), "Concentration [M/L^3]",
+                                  transport.speciesList[0]->id, 0);
+    ASSERT_TRUE(map->m_bCreated) << interaction.messages.join('|').toStdString();
+    map->setOn(true);
+    map->markForRefresh();
+    map->updateObject(false);
+    ZMt3dConc* concentration = map->concentration();
+    ASSERT_EQ(concentration->Sync, 2);
+    EXPECT_EQ(concentration->m_currentDateTime, dis.GetEndDateTime()) << "the map follows the flow model's step";
+    ASSERT_FALSE(concentration->Result2D.isEmpty()) << "and draws the output at 100 days";
+
+    const QDateTime recordTime = dis.GetStartDateTime().addDays(100);
+    EXPECT_EQ(concentration->shownDateTime(), recordTime);
+    auto* table = qobject_cast<XMt3dConcSettingTable*>(map->settingTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->dateTimeEditor()->dateTime(), recordTime)
+        << table->dateTimeEditor()->dateTime().toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(table->outputTimesBox()->currentData().toDateTime(), recordTime);
+}
+
+}  // namespace

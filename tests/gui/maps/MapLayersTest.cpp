@@ -1,0 +1,172 @@
+// What the map shows right after a change, in a geographic project: a picture added to the map,
+// shapefile polygons over a web base map, and a base map whose tiles cannot be loaded.
+#include "ShapefileTestFiles.h"
+#include "gui/model/MainWindowProject.h"
+#include "support/LoopbackTileServer.h"
+#include "support/RecordingInteraction.h"
+
+#include "app/GAppData.h"
+#include "app/ZTileCache.h"
+#include "common/XCanvas3D.h"
+#include "maps/TileHostConsent.h"
+#include "maps/VOSM.h"
+#include "maps/XOSMFolder.h"
+#include "maps/XOSMItem.h"
+#include "maps/XRasterMapFolder.h"
+#include "maps/XRasterMapItem.h"
+#include "maps/XShapeFolder.h"
+#include "maps/XShapeItem.h"
+#include "maps/ZOSM.h"
+#include "shapes/ZShapeData.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+
+namespace shp = shapefiletest;
+
+namespace {
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+}
+
+std::string named(const QColor& c) { return c.name().toStdString(); }
+
+const QColor kPond(220, 20, 20);
+const QColor kTiles(20, 200, 20);
+const QColor kPicture(30, 30, 220);
+
+}  // namespace
+
+class MapLayersTest : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        ASSERT_TRUE(cacheDir.isValid());
+        ZTileCache::setSharedPath(cacheDir.filePath("tiles"));
+        // The loopback server is one of the person's own maps, not one a project brought.
+        TileHostConsent::shared().reset();
+        ASSERT_EQ(appData.coordinateSystemId, 0);
+        shp::registerDrivers();
+        // The middle of the world at zoom level 2 of the base maps.
+        vtkCamera* camera = appData.mainRenderer->GetActiveCamera();
+        camera->SetFocalPoint(0, 0, 0);
+        camera->SetPosition(0, 0, 1e6);
+        camera->SetViewUp(0, 1, 0);
+        appData.canvas->SetCameraView(0, 0, 5e6);
+    }
+
+    void TearDown() override
+    {
+        appData.online = false;
+        MainWindowProject::TearDown();
+    }
+
+    template <class Folder>
+    Folder* folder(const QString& type) const
+    {
+        return dynamic_cast<Folder*>(window->tocDock()->objectList()->folderOfType(type));
+    }
+
+    // A square pond of 4000 km around the middle of the map, filled in kPond.
+    XShapeItem* addPond()
+    {
+        const QString path = dir.filePath("pond.shp");
+        EXPECT_TRUE(shp::write(path, {wkbPolygon, {{"NAME", OFTString, 10, 0}},
+                                      {"POLYGON ((-2e6 -2e6, -2e6 2e6, 2e6 2e6, 2e6 -2e6, -2e6 -2e6))"}, {{"pond"}}, {}, 0}));
+        testsupport::RecordingInteraction answers;  // the note that the file has no projection
+        answers.fileNames << path;
+        auto* shapes = folder<XShapeFolder>("Shapefile");
+        shapes->AddOfflineXItem();
+        auto* item = dynamic_cast<XShapeItem*>(XItem::fromTreeItem(shapes->child(shapes->childCount() - 1)));
+        if (item) {
+            item->shapeData()->ColorFill = kPond;
+            item->updateObject(true);
+        }
+        return item;
+    }
+
+    XOSMItem* addBaseMap(const QString& id, const QString& url)
+    {
+        OSMData e;
+        e.id = id;
+        e.name = "Streets " + id;
+        e.serverURL = url;
+        e.minZoomLevel = 0;
+        e.maxZoomLevel = 2;
+        e.layer = 100;
+        e.checkState = 2;
+        appData.baseMaps.insert(e.id, e);
+        XOSMFolder::instance()->LoadDefaultLayers();
+        return XOSMFolder::instance()->findLayer(e.id);
+    }
+
+    // The map as the window shows it: what has been drawn, without a render of the test's own.
+    QImage shown() const
+    {
+        QCoreApplication::processEvents();
+        return appData.canvas->vtkWidget()->grabFramebuffer();
+    }
+    static QColor middle(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
+    static QColor corner(const QImage& picture) { return picture.pixelColor(3, 3); }
+
+    QTemporaryDir cacheDir;
+    testsupport::LoopbackTileServer server;
+};
+
+TEST_F(MapLayersTest, PicturesShapesAndBaseMapsAreDrawnAsTheyAreAddedAndTilesThatFailAreNamed)
+{
+    // A picture without world file covers the view at once, before the view moves.
+    const QString png = dir.filePath("blue.png");
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(kPicture);
+    ASSERT_TRUE(image.save(png, "PNG"));
+    {
+        testsupport::RecordingInteraction answers;
+        answers.fileNames << png;
+        folder<XRasterMapFolder>("RasterMap")->AddXItem();
+    }
+    ASSERT_EQ(folder<XRasterMapFolder>("RasterMap")->childCount(), 1);
+    EXPECT_TRUE(near(middle(shown()), kPicture)) << named(middle(shown()));
+    folder<XRasterMapFolder>("RasterMap")->setOn(false);
+
+    // A filled pond over a base map: the fill stays above the tiles.
+    XShapeItem* pond = addPond();
+    ASSERT_NE(pond, nullptr);
+    EXPECT_TRUE(near(middle(shown()), kPond)) << named(middle(shown()));
+    server.color = kTiles;
+    appData.online = true;
+    XOSMItem* streets = addBaseMap("streets", server.url("256/{z}/{x}/{y}.png"));
+    ASSERT_NE(streets, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streets->tiles()->tiles().size() >= 4 && !streets->tiles()->loading; }, 20000));
+    QImage picture = shown();
+    EXPECT_TRUE(near(middle(picture), kPond)) << "the pond's fill over the tiles: " << named(middle(picture));
+    EXPECT_TRUE(near(corner(picture), kTiles)) << named(corner(picture));
+    streets->setOn(false);
+
+    // A server that answers no tile: the status bar says so once, the pond stays drawn.
+    QSignalSpy notes(window->statusBar(), &QStatusBar::messageChanged);
+    XOSMItem* broken = addBaseMap("broken", server.url("none/{z}/{x}/{y}.png"));
+    ASSERT_NE(broken, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !broken->tiles()->loading && broken->layer()->pendingTiles().isEmpty(); }, 20000));
+    broken->updateObject(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !broken->tiles()->loading && broken->layer()->pendingTiles().isEmpty(); }, 20000));
+    const QString expected = "The tiles of the base map \"Streets broken\" could not be loaded.";
+    int said = 0;
+    for (const QList<QVariant>& note : notes)
+        said += note.value(0).toString() == expected ? 1 : 0;
+    EXPECT_EQ(said, 1) << window->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(near(middle(shown()), kPond)) << named(middle(shown()));
+}

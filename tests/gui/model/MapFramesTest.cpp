@@ -1,0 +1,51 @@
+// The map draws when something changed: importing a model, switching it on and starting a new
+// project draw a few frames each, with camera moves as the program makes them (the other
+// interface tests draw camera moves without their in-between frames). Each frame is a software
+// render of the whole map under Xvfb: an animated move drew 20 more on import and 80 more at the
+// start.
+#include "ImportedModelProject.h"
+
+#include "common/XCanvas3D.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MapFramesTest : public ImportedModelProject
+{
+protected:
+    void SetUp() override
+    {
+        ImportedModelProject::SetUp();
+        XCanvas3D::setCameraAnimation(true);
+    }
+    void TearDown() override
+    {
+        XCanvas3D::setCameraAnimation(false);
+        ImportedModelProject::TearDown();
+    }
+
+    // The frames a change drew, once the events it left are done.
+    template <class Change>
+    int framesOf(Change&& change)
+    {
+        QCoreApplication::processEvents();
+        const int before = window->canvas()->framesDrawn();
+        change();
+        QCoreApplication::processEvents();
+        return window->canvas()->framesDrawn() - before;
+    }
+};
+
+TEST_F(MapFramesTest, ImportSwitchingAndANewProjectDrawTheMapAFewTimesAndNoCameraMove)
+{
+    EXPECT_LE(framesOf([&] { ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr); }), 8) << "import";
+    modelItem->setOn(false);
+    EXPECT_EQ(framesOf([&] { modelItem->setOn(true); }), 1) << "the steps of showing the model share one frame";
+    window->fileMenu()->discardOrKeep(-1);
+    EXPECT_LE(framesOf([&] { window->loadDefaultConfiguration(); }), 3) << "a new project";
+}
+
+}  // namespace
