@@ -1,16 +1,21 @@
 // The evapotranspiration input file of a 1000 x 1000 model with four stress periods, two of which
 // carry varied arrays of their own (surface, rate, depth and layer indicator, NEVTOP 2), against a
 // bare loop that reads the same stored rows with sqlite3 and zlib, decodes them by hand and prints
-// them with "%.15G ".
+// them with std::to_chars, as the program does.
 #include "support/BareModelData.h"
+#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
+#include "support/PairedTiming.h"
+#include "support/SameValues.h"
 
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowEVTPackage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -54,44 +59,41 @@ EvapotranspirationModel& evapotranspirationModel()
     return *model;
 }
 
-void EvapotranspirationFile(benchmark::State& state)
+// The program's file against the same rows read with sqlite3 and zlib and printed by a plain
+// writer (std::to_chars, 20 values a line and a line end after each row); the arrays of both
+// files must hold the same text.
+void EvapotranspirationFileAgainstBareLoop(benchmark::State& state)
 {
-    EvapotranspirationModel& m = evapotranspirationModel();
-    for (auto _ : state) {
-        m.evt->rebuildInputFile = true;
-        benchmark::DoNotOptimize(m.evt->WriteInputFile(nullptr, m.project.folder.path() + "/"));
-    }
-}
-BENCHMARK(EvapotranspirationFile)->Unit(benchmark::kMillisecond);
-
-// The same rows read and printed, 20 values a line and a line end after each row.
-void EvapotranspirationBareLoop(benchmark::State& state)
-{
-    EvapotranspirationModel& m = evapotranspirationModel();
-    const QByteArray path = m.project.folder.filePath("bare.evt").toLocal8Bit();
+    auto& m = evapotranspirationModel();
+    const QString folder = m.project.folder.path() + "/";
     BareModelData bare(m.project.path);
     std::vector<double> values;
-    for (auto _ : state) {
-        FILE* file = std::fopen(path.constData(), "wb");
+    bool rowsRead = true;
+    auto program = [&] {
+        m.evt->rebuildInputFile = true;
+        benchmark::DoNotOptimize(m.evt->WriteInputFile(nullptr, folder));
+    };
+    auto bareLoop = [&] {
+        BareText file(folder + "bare.evt");
         for (int period = 0; period < kEtPeriods; ++period) {
-            const bool withData = period == kEtPeriodsWithData[0] || period == kEtPeriodsWithData[1];
-            std::fprintf(file, withData ? "1 1 1 1 -- period\r\n" : "-1 -1 -1 -1  -- period\r\n");
+            const bool withData = std::count(std::begin(kEtPeriodsWithData), std::end(kEtPeriodsWithData), period) > 0;
+            file.text(withData ? "1 1 1 1 -- period\r\n" : "-1 -1 -1 -1  -- period\r\n");
             if (!withData)
                 continue;
             for (const char* name : kEtArrays) {
-                if (!bare.readDoubles("bench", name, -1, period, -1, values))
-                    state.SkipWithError("a row did not read");
-                std::fprintf(file, "INTERNAL 1 (FREE) -1 -- array\r\n");
-                for (size_t i = 0; i < values.size(); ++i) {
-                    std::fprintf(file, "%.15G ", values[i]);
-                    if ((i + 1) % 20 == 0 || (i + 1) % kEtColumns == 0)
-                        std::fprintf(file, "\r\n");
-                }
+                rowsRead = bare.readDoubles("bench", name, -1, period, -1, values) && rowsRead;
+                file.internalArray(values, kEtColumns, std::string(name) == "MDT_EVT_IEVT");
             }
         }
-        std::fclose(file);
+    };
+    program();
+    bareLoop();
+    if (!rowsRead || !sameValues(folder + "modflow.evt", folder + "bare.evt")) {
+        state.SkipWithError("the sides wrote different values");
+        return;
     }
+    paired_timing::run(state, program, bareLoop);
 }
-BENCHMARK(EvapotranspirationBareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(EvapotranspirationFileAgainstBareLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
