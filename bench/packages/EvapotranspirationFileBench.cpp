@@ -77,7 +77,8 @@ void EvapotranspirationFileAgainstBareLoop(benchmark::State& state)
         BareText file(folder + "bare.evt");
         for (int period = 0; period < kEtPeriods; ++period) {
             const bool withData = std::count(std::begin(kEtPeriodsWithData), std::end(kEtPeriodsWithData), period) > 0;
-            file.text(withData ? "1 1 1 1 -- period\r\n" : "-1 -1 -1 -1  -- period\r\n");
+            const std::string number = std::to_string(period + 1);
+            file.text(((withData ? "1 1 1 1" : "-1 -1 -1 -1 ") + std::string(" -- INSURF INEVTR INEXDP INIEVT. Stress Period ") + number + "\r\n").c_str());
             if (!withData)
                 continue;
             for (const char* name : kEtArrays) {

@@ -75,7 +75,8 @@ void RechargeFileAgainstBareLoop(benchmark::State& state)
         BareText file(folder + "bare.rch");
         for (int period = 0; period < kRechargePeriods; ++period) {
             const bool withData = std::count(std::begin(kPeriodsWithData), std::end(kPeriodsWithData), period) > 0;
-            file.text(withData ? "1 1 -- period\r\n" : "-1 -1 -- period\r\n");
+            const std::string number = std::to_string(period + 1);
+            file.text(((withData ? "1 1" : "-1 -1") + std::string(" -- INRECH INIRCH. Stress Period ") + number + "\r\n").c_str());
             if (!withData)
                 continue;
             for (const char* name : {"MDT_RCH_RECH", "MDT_RCH_IRCH"}) {

@@ -13,7 +13,7 @@ inline bool sameValues(const QString& programFile, const QString& bareFile)
     QFile program(programFile), bare(bareFile);
     if (!program.open(QIODevice::ReadOnly) || !bare.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray written = program.readAll();
+    const QByteArray written = "\n" + program.readAll();  // a first line starts after a line end too
     int at = 0;
     bool inArray = false;
     QByteArray block;
@@ -50,7 +50,9 @@ inline bool sameValues(const QString& programFile, const QString& bareFile)
             block += line + '\n';
             continue;
         }
-        const QByteArray cell = "\n" + line.trimmed();
+        QByteArray cell = "\n" + line;  // its leading spaces are the program's too
+        while (cell.size() > 1 && (cell.endsWith(' ') || cell.endsWith('\r')))
+            cell.chop(1);
         const int found = written.indexOf(cell, std::max(at - 1, 0));
         const char next = found < 0 ? 0 : written.at(found + cell.size());
         if (found < 0 || (next != ' ' && next != '\r'))

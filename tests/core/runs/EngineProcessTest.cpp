@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kRunLimitMs = 30000;
 
-struct Run {
+struct Ended {
     EngineProcess::Outcome outcome;
     QStringList output;
     QStringList errors;
@@ -38,12 +38,12 @@ protected:
         return path;
     }
 
-    Run run(EngineProcess::Request request)
+    Ended run(EngineProcess::Request request)
     {
         if (request.workingFolder.isEmpty())
             request.workingFolder = folder.path();
         EngineProcess process;
-        Run result{};
+        Ended result{};
         QObject::connect(&process, &EngineProcess::outputLine, [&result](const QString& line, bool standardError) {
             (standardError ? result.errors : result.output) << line;
         });
@@ -78,7 +78,7 @@ TEST_F(EngineProcessTest, OutcomesFollowTheExitTheSignalAndTheSuccessLine)
         {"ended by a signal", "kill -SEGV $$\n", "", Outcome::Crashed},
     };
     for (const Case& c : cases) {
-        const Run result = run({engine(c.script), {}, {}, {}, c.successText, 0});
+        const Ended result = run({engine(c.script), {}, {}, {}, c.successText, 0});
         EXPECT_EQ(result.outcome, c.expected) << c.what;
         EXPECT_EQ(result.finishedSignals, 1) << c.what;
     }
@@ -88,12 +88,13 @@ TEST_F(EngineProcessTest, AProgramThatCannotStartEndsOnceAsAStartFailure)
 {
     for (const QString& program : {folder.filePath("no-such-engine"), QStringLiteral("no-such-engine-on-path")}) {
         EngineProcess process;
-        QSignalSpy errors(&process, &EngineProcess::errorOccurred);
+        int errors = 0;
+        QObject::connect(&process, &EngineProcess::errorOccurred, [&errors] { ++errors; });
         QSignalSpy finished(&process, &EngineProcess::finished);
         ASSERT_TRUE(process.start({program, {}, folder.path(), {}, {}, 0}));
         ASSERT_TRUE(finished.wait(kRunLimitMs)) << program.toStdString();
         EXPECT_EQ(process.outcome(), EngineProcess::Outcome::StartFailed);
-        EXPECT_EQ(errors.count(), 1);
+        EXPECT_EQ(errors, 1);
         EXPECT_TRUE(process.outcomeText().startsWith("The engine could not be started: ")) << process.outcomeText().toStdString();
         EXPECT_FALSE(process.isRunning());
     }
@@ -104,7 +105,7 @@ TEST_F(EngineProcessTest, TheEngineReadsItsAnswersInItsFolderAndBothChannelsCome
     writeWholeFile(folder.filePath("model.nam"), "LIST 2 model.lst\n");
     // A long answer, more than a pipe holds, must arrive whole.
     const QByteArray longAnswer(200000, 'x');
-    const Run result = run({engine("read name\nread long\ncat \"$name\"\necho \"${#long}\"\necho 'to stderr' >&2\n"
+    const Ended result = run({engine("read name\nread long\ncat \"$name\"\necho \"${#long}\"\necho 'to stderr' >&2\n"
                                    "printf 'last words without a terminator'\n"),
                             {},
                             {},
@@ -119,7 +120,7 @@ TEST_F(EngineProcessTest, TheEngineReadsItsAnswersInItsFolderAndBothChannelsCome
 
 TEST_F(EngineProcessTest, TheTimeOutAndTerminateStopARunningEngine)
 {
-    const Run timedOut = run({engine("exec sleep 60\n"), {}, {}, {}, {}, 1});
+    const Ended timedOut = run({engine("exec sleep 60\n"), {}, {}, {}, {}, 1});
     EXPECT_EQ(timedOut.outcome, EngineProcess::Outcome::TimedOut);
 
     EngineProcess process;
@@ -151,7 +152,7 @@ TEST_F(EngineProcessTest, StartingAnEngineLeavesTheProgramsMemoryUnshared)
         return after.ru_minflt - before.ru_minflt;
     };
     writeEveryPage(1);
-    const Run result = run({engine("exit 0\n"), {}, {}, {}, {}, 0});
+    const Ended result = run({engine("exit 0\n"), {}, {}, {}, {}, 0});
     ASSERT_EQ(result.outcome, EngineProcess::Outcome::Normal);
     const long pages = long(kBytes / kPage);
     EXPECT_LT(writeEveryPage(2), pages / 8) << "the start copied the program's pages";
