@@ -1,7 +1,8 @@
 // One million reservoir cells (every cell with its 100 concentration slots, as new cells have
-// them) stored and loaded through the reservoir package, against bare sqlite3 and zlib calls that
-// store and read back the same five chunks in stream form, compressed as the project database
-// stores them, in one transaction.
+// them) stored and loaded through the reservoir package, against a bare loop that encodes the
+// cells by hand into the same five chunks (checked byte for byte against the stored form),
+// compresses and stores them with zlib and sqlite3 in one transaction, reads them back and
+// decodes them into plain records.
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/StoredChunks.h"
@@ -11,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -50,30 +53,162 @@ ReservoirStorageModel& reservoirStorageModel()
     return *model;
 }
 
-bool bareReservoirRows(ReservoirStorageModel& m)
+// A reservoir cell as the bare side reads it back.
+struct BareReservoirCell
+{
+    double version, bres, hcres, rbthck;
+    qint32 layer, column, row, index2D, index3D, ires, iresl, parameter;
+    bool autoLayer;
+    std::vector<double> concentrations;  // empty: the default (no slot given)
+};
+
+// Big-endian bytes appended to a buffer sized beforehand.
+class ChunkWriter
+{
+public:
+    explicit ChunkWriter(std::vector<unsigned char>& out) : m_out(out) {}
+    void word(quint32 v)
+    {
+        v = __builtin_bswap32(v);
+        append(&v, 4);
+    }
+    void real(double d)
+    {
+        quint64 v;
+        std::memcpy(&v, &d, 8);
+        v = __builtin_bswap64(v);
+        append(&v, 8);
+    }
+    void byte(unsigned char b) { m_out.push_back(b); }
+    void text(const QString& t)
+    {
+        if (t.isNull())
+            return word(0xFFFFFFFFu);
+        word(quint32(2 * t.size()));
+        for (QChar c : t) {
+            const quint16 unit = quint16(c.unicode() >> 8 | c.unicode() << 8);
+            append(&unit, 2);
+        }
+    }
+
+private:
+    void append(const void* bytes, size_t n)
+    {
+        const auto* p = static_cast<const unsigned char*>(bytes);
+        m_out.insert(m_out.end(), p, p + n);
+    }
+    std::vector<unsigned char>& m_out;
+};
+
+// The cells encoded by hand in the stored layout (big-endian, a list of concentrations none of
+// which is given as the count 0).
+void encodeChunk(const QList<ZModflowRESCell>& cells, int first, int count, std::vector<unsigned char>& out)
+{
+    out.clear();
+    out.reserve(4 + size_t(count) * 80);
+    ChunkWriter w(out);
+    w.word(quint32(count));
+    for (int i = first; i < first + count; ++i) {
+        const ZModflowRESCell& c = cells.at(i);
+        w.real(c.DataVersion);
+        w.text(c.name);
+        w.text(c.m_id);
+        for (qint32 v : {qint32(c.Layer), qint32(c.Column), qint32(c.Row), qint32(c.cellindex2D), qint32(c.cellindex3D), c.IRES})
+            w.word(quint32(v));
+        for (double v : {c.BRES, c.HCRES, c.RBTHCK})
+            w.real(v);
+        w.word(quint32(c.IRESL));
+        w.byte(c.AutoLayerNumber ? 1 : 0);
+        w.word(quint32(c.parameterNumber));
+        const bool noneGiven = c.conc.size() == ModflowCell::MaximumSpecies
+                               && std::all_of(c.conc.begin(), c.conc.end(), [](double v) { return v == ModflowCell::NoValue; });
+        w.word(noneGiven ? 0 : quint32(c.conc.size()));
+        if (!noneGiven)
+            for (double v : c.conc)
+                w.real(v);
+    }
+}
+
+bool decodeChunk(const std::vector<unsigned char>& bytes, std::vector<BareReservoirCell>& cells)
+{
+    using namespace bare_bytes;
+    const unsigned char* p = bytes.data();
+    const unsigned char* const end = p + bytes.size();
+    auto skipText = [&] {
+        const quint32 length = quint32(takeBigEndian(p, 4));
+        if (length != 0xFFFFFFFFu)
+            p += length;
+    };
+    const quint32 count = quint32(takeBigEndian(p, 4));
+    for (quint32 k = 0; k < count && p < end; ++k) {
+        BareReservoirCell c{};
+        c.version = takeDouble(p);
+        skipText();
+        skipText();
+        for (qint32* v : {&c.layer, &c.column, &c.row, &c.index2D, &c.index3D, &c.ires})
+            *v = qint32(takeBigEndian(p, 4));
+        c.bres = takeDouble(p);
+        c.hcres = takeDouble(p);
+        c.rbthck = takeDouble(p);
+        c.iresl = qint32(takeBigEndian(p, 4));
+        c.autoLayer = *p++ != 0;
+        c.parameter = qint32(takeBigEndian(p, 4));
+        c.concentrations.resize(takeBigEndian(p, 4));
+        for (double& v : c.concentrations)
+            v = takeDouble(p);
+        cells.push_back(std::move(c));
+    }
+    return p == end;
+}
+
+// The cells encoded, compressed and stored chunk by chunk in one transaction, then read back
+// and decoded into plain records: sqlite3, zlib and byte loops.
+bool bareReservoirRows(ReservoirStorageModel& m, std::vector<BareReservoirCell>& read)
 {
     BareModelData bare(m.bench.project.path);
+    const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
+    const int chunks = (m.cells.size() + perChunk - 1) / perChunk;
+    std::vector<unsigned char> bytes;
     bool complete = bare.execute("BEGIN");
-    for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
+    for (int chunk = 0; chunk < chunks; ++chunk) {
         const QByteArray name = "BARE_RES_CELLSBIN_" + QByteArray::number(chunk);
-        const QByteArray& bytes = m.chunks.at(chunk);
-        complete = bare.writeBytes(name.constData(), "bench", name.constData(), -1, -1, -1,
-                                   reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()))
+        encodeChunk(m.cells, chunk * perChunk, std::min(perChunk, m.cells.size() - chunk * perChunk), bytes);
+        complete = bare.writeBytes(name.constData(), "bench", name.constData(), -1, -1, -1, bytes.data(), bytes.size())
                    && complete;
     }
     complete = bare.execute("COMMIT") && complete;
-    std::vector<unsigned char> read;
-    for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
+    read.clear();
+    read.reserve(size_t(m.cells.size()));
+    for (int chunk = 0; chunk < chunks; ++chunk) {
         const QByteArray name = "BARE_RES_CELLSBIN_" + QByteArray::number(chunk);
-        complete = bare.readBytes("bench", name.constData(), -1, -1, -1, read)
-                   && read.size() == size_t(m.chunks.at(chunk).size()) && complete;
+        complete = bare.readBytes("bench", name.constData(), -1, -1, -1, bytes) && decodeChunk(bytes, read) && complete;
     }
-    return complete;
+    return complete && int(read.size()) == m.cells.size();
+}
+
+// The bare chunks must be the stored form of the cells, byte for byte.
+bool bareChunksAreTheStoredForm(const ReservoirStorageModel& m)
+{
+    std::vector<unsigned char> bytes;
+    const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
+    for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
+        encodeChunk(m.cells, chunk * perChunk, std::min(perChunk, m.cells.size() - chunk * perChunk), bytes);
+        const QByteArray& stored = m.chunks.at(chunk);
+        if (bytes.size() != size_t(stored.size()) || !std::equal(bytes.begin(), bytes.end(), stored.constData(),
+                                                                  [](unsigned char a, char b) { return a == (unsigned char)b; }))
+            return false;
+    }
+    return true;
 }
 
 void ReservoirCellsSaveLoadAgainstBareRows(benchmark::State& state)
 {
     ReservoirStorageModel& m = reservoirStorageModel();
+    if (!bareChunksAreTheStoredForm(m)) {
+        state.SkipWithError("the bare chunks are not the stored form of the cells");
+        return;
+    }
+    std::vector<BareReservoirCell> read;
     bool complete = true;
     paired_timing::run(
         state,
@@ -81,7 +216,10 @@ void ReservoirCellsSaveLoadAgainstBareRows(benchmark::State& state)
             complete = m.res->SaveCellsToDatabase(-1, m.cells) && m.res->LoadCellsFromDatabase()
                        && m.res->m_cells.size() == kReservoirCells && complete;
         },
-        [&] { complete = bareReservoirRows(m) && complete; });
+        [&] { complete = bareReservoirRows(m, read) && complete; });
+    const ZModflowRESCell& last = m.cells.back();
+    complete = complete && read.back().hcres == last.HCRES && read.back().ires == last.IRES
+               && read.back().column == last.Column && read.back().row == last.Row;
     if (!complete)
         state.SkipWithError("a round trip was not complete");
 }
