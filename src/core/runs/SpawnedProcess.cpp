@@ -90,7 +90,7 @@ SpawnedProcess::SpawnedProcess(QObject* parent) : QObject(parent) {}
 
 SpawnedProcess::~SpawnedProcess()
 {
-    if (m_state != State::NotRunning) {
+    if (m_state != State::NotRunning && m_pid > 0) {
         ::kill(m_pid, SIGKILL);
         reap(true);
     }
@@ -122,8 +122,7 @@ bool SpawnedProcess::start(const QString& program, const QStringList& arguments,
     if (!input.open() || !output.open() || !error.open()) {
         m_errorString = tr("No pipes for the process: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         input.close(), output.close(), error.close();
-        QMetaObject::invokeMethod(this, &SpawnedProcess::startFailed, Qt::QueuedConnection);
-        return false;
+        return failStart();
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -153,8 +152,7 @@ bool SpawnedProcess::start(const QString& program, const QStringList& arguments,
         ::close(output.read);
         ::close(error.read);
         m_errorString = tr("%1: %2").arg(program, QString::fromLocal8Bit(std::strerror(failure)));
-        QMetaObject::invokeMethod(this, &SpawnedProcess::startFailed, Qt::QueuedConnection);
-        return false;
+        return failStart();
     }
 
     m_state = State::Starting;
@@ -186,10 +184,26 @@ bool SpawnedProcess::start(const QString& program, const QStringList& arguments,
     return true;
 }
 
+// As a start that worked, one that failed is answered from the event loop; till then the process
+// is Starting, so that a caller waiting for its end sees it.
+bool SpawnedProcess::failStart()
+{
+    m_startFailed = true;
+    m_state = State::Starting;
+    QMetaObject::invokeMethod(this, &SpawnedProcess::deliverStarted, Qt::QueuedConnection);
+    return false;
+}
+
 void SpawnedProcess::deliverStarted()
 {
     if (m_state != State::Starting)
         return;
+    if (m_startFailed) {
+        m_startFailed = false;
+        m_state = State::NotRunning;
+        emit startFailed();
+        return;
+    }
     m_state = State::Running;
     emit started();
 }
@@ -202,9 +216,9 @@ bool SpawnedProcess::waitForStarted()
 
 bool SpawnedProcess::waitForFinished(int milliseconds)
 {
+    deliverStarted();
     if (m_state == State::NotRunning)
         return false;
-    deliverStarted();
     QElapsedTimer clock;
     clock.start();
     while (m_state != State::NotRunning) {
@@ -234,7 +248,7 @@ bool SpawnedProcess::waitForFinished(int milliseconds)
 
 void SpawnedProcess::kill()
 {
-    if (m_state != State::NotRunning)
+    if (m_state != State::NotRunning && m_pid > 0)
         ::kill(m_pid, SIGKILL);
 }
 
@@ -331,7 +345,7 @@ bool SpawnedProcess::reap(bool block)
 
 void SpawnedProcess::childEnded()
 {
-    if (m_state == State::NotRunning || !reap(false))
+    if (m_state == State::NotRunning || m_pid <= 0 || !reap(false))
         return;
     // Whatever the child wrote is in the pipes now; a grandchild keeping them open is not waited for.
     readChannel(m_output, false);

@@ -27,11 +27,12 @@ public:
     // Starts program (a path, relative ones taken from workingFolder; a bare name is looked up
     // on this process's PATH) with arguments and the environment's "NAME=value" entries. False
     // when it could not be started: errorString() says why and startFailed follows from the
-    // event loop. Otherwise started follows from the event loop, or at waitForStarted.
+    // event loop (or at waitForStarted). Otherwise started follows from the event loop, or at
+    // waitForStarted. Until either comes the state is Starting.
     bool start(const QString& program, const QStringList& arguments, const QString& workingFolder,
                const QStringList& environment);
     State state() const { return m_state; }
-    // Delivers started now when it is still to come; true while the child runs.
+    // Delivers started (or startFailed) now when it is still to come; true while the child runs.
     bool waitForStarted();
     // Blocks up to milliseconds (-1: no limit) for the child's end, then delivers finished.
     bool waitForFinished(int milliseconds);
@@ -61,6 +62,7 @@ private:
         QByteArray buffer;
     };
 
+    bool failStart();
     void deliverStarted();
     void readChannel(Channel& channel, bool standardError);
     void writePending();
@@ -81,4 +83,5 @@ private:
     bool m_closeInputWhenWritten = false;
     QString m_errorString;
     int m_lastStatus = 0;  // of waitpid
+    bool m_startFailed = false;
 };

@@ -86,12 +86,16 @@ TEST_F(EngineProcessTest, OutcomesFollowTheExitTheSignalAndTheSuccessLine)
 
 TEST_F(EngineProcessTest, AProgramThatCannotStartEndsOnceAsAStartFailure)
 {
-    for (const QString& program : {folder.filePath("no-such-engine"), QStringLiteral("no-such-engine-on-path")}) {
+    const QString badInterpreter = engine("");
+    writeWholeFile(badInterpreter, "#!/no/such/interpreter\n");
+    for (const QString& program : {folder.filePath("no-such-engine"), QStringLiteral("no-such-engine-on-path"), badInterpreter}) {
         EngineProcess process;
         int errors = 0;
         QObject::connect(&process, &EngineProcess::errorOccurred, [&errors] { ++errors; });
         QSignalSpy finished(&process, &EngineProcess::finished);
         ASSERT_TRUE(process.start({program, {}, folder.path(), {}, {}, 0}));
+        // Callers wait for the end of a run that is on: the failure is its end, from the event loop.
+        EXPECT_TRUE(process.isRunning());
         ASSERT_TRUE(finished.wait(kRunLimitMs)) << program.toStdString();
         EXPECT_EQ(process.outcome(), EngineProcess::Outcome::StartFailed);
         EXPECT_EQ(errors, 1);
