@@ -2,20 +2,15 @@
 // carry varied arrays of their own (surface, rate, depth and layer indicator, NEVTOP 2), against a
 // bare loop that reads the same stored rows with sqlite3 and zlib, decodes them by hand and prints
 // them with std::to_chars, as the program does.
-#include "support/BareModelData.h"
-#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
-#include "support/PairedTiming.h"
-#include "support/SameValues.h"
+#include "support/PeriodArraysFile.h"
 
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowEVTPackage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <iterator>
-#include <string>
 
 namespace {
 
@@ -59,41 +54,13 @@ EvapotranspirationModel& evapotranspirationModel()
     return *model;
 }
 
-// The program's file against the same rows read with sqlite3 and zlib and printed by a plain
-// writer (std::to_chars, 20 values a line and a line end after each row); the arrays of both
-// files must hold the same text.
 void EvapotranspirationFileAgainstBareLoop(benchmark::State& state)
 {
-    auto& m = evapotranspirationModel();
-    const QString folder = m.project.folder.path() + "/";
-    BareModelData bare(m.project.path);
-    std::vector<double> values;
-    bool rowsRead = true;
-    auto program = [&] {
-        m.evt->rebuildInputFile = true;
-        benchmark::DoNotOptimize(m.evt->WriteInputFile(nullptr, folder));
-    };
-    auto bareLoop = [&] {
-        BareText file(folder + "bare.evt");
-        for (int period = 0; period < kEtPeriods; ++period) {
-            const bool withData = std::count(std::begin(kEtPeriodsWithData), std::end(kEtPeriodsWithData), period) > 0;
-            const std::string number = std::to_string(period + 1);
-            file.text(((withData ? "1 1 1 1" : "-1 -1 -1 -1 ") + std::string(" -- INSURF INEVTR INEXDP INIEVT. Stress Period ") + number + "\r\n").c_str());
-            if (!withData)
-                continue;
-            for (const char* name : kEtArrays) {
-                rowsRead = bare.readDoubles("bench", name, -1, period, -1, values) && rowsRead;
-                file.internalArray(values, kEtColumns, std::string(name) == "MDT_EVT_IEVT");
-            }
-        }
-    };
-    program();
-    bareLoop();
-    if (!rowsRead || !sameValues(folder + "modflow.evt", folder + "bare.evt")) {
-        state.SkipWithError("the sides wrote different values");
-        return;
-    }
-    paired_timing::run(state, program, bareLoop);
+    EvapotranspirationModel& m = evapotranspirationModel();
+    periodArraysAgainstBareLoop(state, m.project, *m.evt,
+                                {"evt", kEtPeriods, {std::begin(kEtPeriodsWithData), std::end(kEtPeriodsWithData)},
+                                 {std::begin(kEtArrays), std::end(kEtArrays)}, "MDT_EVT_IEVT", kEtColumns, "1 1 1 1",
+                                 "-1 -1 -1 -1 ", "INSURF INEVTR INEXDP INIEVT"});
 }
 BENCHMARK(EvapotranspirationFileAgainstBareLoop)->Unit(benchmark::kMillisecond);
 

@@ -2,20 +2,15 @@
 // varied arrays of their own (flux and layer indicator, NRCHOP 2), against a bare loop that reads
 // the same stored rows with sqlite3 and zlib, decodes them by hand and prints them with
 // std::to_chars, as the program does.
-#include "support/BareModelData.h"
-#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
-#include "support/PairedTiming.h"
-#include "support/SameValues.h"
+#include "support/PeriodArraysFile.h"
 
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowRCHPackage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <iterator>
-#include <string>
 
 namespace {
 
@@ -57,41 +52,13 @@ RechargeModel& rechargeModel()
     return *model;
 }
 
-// The program's file against the same rows read with sqlite3 and zlib and printed by a plain
-// writer (std::to_chars, 20 values a line and a line end after each row); the arrays of both
-// files must hold the same text.
 void RechargeFileAgainstBareLoop(benchmark::State& state)
 {
-    auto& m = rechargeModel();
-    const QString folder = m.project.folder.path() + "/";
-    BareModelData bare(m.project.path);
-    std::vector<double> values;
-    bool rowsRead = true;
-    auto program = [&] {
-        m.rch->rebuildInputFile = true;
-        benchmark::DoNotOptimize(m.rch->WriteInputFile(nullptr, folder));
-    };
-    auto bareLoop = [&] {
-        BareText file(folder + "bare.rch");
-        for (int period = 0; period < kRechargePeriods; ++period) {
-            const bool withData = std::count(std::begin(kPeriodsWithData), std::end(kPeriodsWithData), period) > 0;
-            const std::string number = std::to_string(period + 1);
-            file.text(((withData ? "1 1" : "-1 -1") + std::string(" -- INRECH INIRCH. Stress Period ") + number + "\r\n").c_str());
-            if (!withData)
-                continue;
-            for (const char* name : {"MDT_RCH_RECH", "MDT_RCH_IRCH"}) {
-                rowsRead = bare.readDoubles("bench", name, -1, period, -1, values) && rowsRead;
-                file.internalArray(values, kRechargeColumns, std::string(name) == "MDT_RCH_IRCH");
-            }
-        }
-    };
-    program();
-    bareLoop();
-    if (!rowsRead || !sameValues(folder + "modflow.rch", folder + "bare.rch")) {
-        state.SkipWithError("the sides wrote different values");
-        return;
-    }
-    paired_timing::run(state, program, bareLoop);
+    RechargeModel& m = rechargeModel();
+    periodArraysAgainstBareLoop(state, m.project, *m.rch,
+                                {"rch", kRechargePeriods, {std::begin(kPeriodsWithData), std::end(kPeriodsWithData)},
+                                 {"MDT_RCH_RECH", "MDT_RCH_IRCH"}, "MDT_RCH_IRCH", kRechargeColumns, "1 1", "-1 -1",
+                                 "INRECH INIRCH"});
 }
 BENCHMARK(RechargeFileAgainstBareLoop)->Unit(benchmark::kMillisecond);
 
