@@ -3,6 +3,7 @@
 // cells by hand into the same five chunks (checked byte for byte against the stored form),
 // compresses and stores them with zlib and sqlite3 in one transaction, reads them back and
 // decodes them into plain records.
+#include "support/BareChunkWriter.h"
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/StoredChunks.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -62,51 +62,12 @@ struct BareReservoirCell
     std::vector<double> concentrations;  // empty: the default (no slot given)
 };
 
-// Big-endian bytes appended to a buffer sized beforehand.
-class ChunkWriter
-{
-public:
-    explicit ChunkWriter(std::vector<unsigned char>& out) : m_out(out) {}
-    void word(quint32 v)
-    {
-        v = __builtin_bswap32(v);
-        append(&v, 4);
-    }
-    void real(double d)
-    {
-        quint64 v;
-        std::memcpy(&v, &d, 8);
-        v = __builtin_bswap64(v);
-        append(&v, 8);
-    }
-    void byte(unsigned char b) { m_out.push_back(b); }
-    void text(const QString& t)
-    {
-        if (t.isNull())
-            return word(0xFFFFFFFFu);
-        word(quint32(2 * t.size()));
-        for (QChar c : t) {
-            const quint16 unit = quint16(c.unicode() >> 8 | c.unicode() << 8);
-            append(&unit, 2);
-        }
-    }
-
-private:
-    void append(const void* bytes, size_t n)
-    {
-        const auto* p = static_cast<const unsigned char*>(bytes);
-        m_out.insert(m_out.end(), p, p + n);
-    }
-    std::vector<unsigned char>& m_out;
-};
-
-// The cells encoded by hand in the stored layout (big-endian, a list of concentrations none of
-// which is given as the count 0).
+// The cells encoded by hand in the stored layout.
 void encodeChunk(const QList<ZModflowRESCell>& cells, int first, int count, std::vector<unsigned char>& out)
 {
     out.clear();
     out.reserve(4 + size_t(count) * 80);
-    ChunkWriter w(out);
+    BareChunkWriter w(out);
     w.word(quint32(count));
     for (int i = first; i < first + count; ++i) {
         const ZModflowRESCell& c = cells.at(i);
@@ -120,12 +81,7 @@ void encodeChunk(const QList<ZModflowRESCell>& cells, int first, int count, std:
         w.word(quint32(c.IRESL));
         w.byte(c.AutoLayerNumber ? 1 : 0);
         w.word(quint32(c.parameterNumber));
-        const bool noneGiven = c.conc.size() == ModflowCell::MaximumSpecies
-                               && std::all_of(c.conc.begin(), c.conc.end(), [](double v) { return v == ModflowCell::NoValue; });
-        w.word(noneGiven ? 0 : quint32(c.conc.size()));
-        if (!noneGiven)
-            for (double v : c.conc)
-                w.real(v);
+        w.concentrations(c.conc);
     }
 }
 
