@@ -345,7 +345,11 @@ bool SpawnedProcess::reap(bool block)
 
 void SpawnedProcess::childEnded()
 {
-    if (m_state == State::NotRunning || m_pid <= 0 || !reap(false))
+    if (m_state == State::NotRunning || m_pid <= 0)
+        return;
+    // A child that ended before its start was delivered: started still comes first.
+    deliverStarted();
+    if (!reap(false))
         return;
     // Whatever the child wrote is in the pipes now; a grandchild keeping them open is not waited for.
     readChannel(m_output, false);
