@@ -3,7 +3,7 @@
 // cells by hand into the same five chunks (checked byte for byte against the stored form),
 // compresses and stores them with zlib and sqlite3 in one transaction, reads them back and
 // decodes them into plain records.
-#include "support/BareChunkWriter.h"
+#include "support/BareChunks.h"
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/StoredChunks.h"
@@ -87,83 +87,35 @@ void encodeChunk(const QList<ZModflowRESCell>& cells, int first, int count, std:
 
 bool decodeChunk(const std::vector<unsigned char>& bytes, std::vector<BareReservoirCell>& cells)
 {
-    using namespace bare_bytes;
-    const unsigned char* p = bytes.data();
-    const unsigned char* const end = p + bytes.size();
-    auto skipText = [&] {
-        const quint32 length = quint32(takeBigEndian(p, 4));
-        if (length != 0xFFFFFFFFu)
-            p += length;
-    };
-    const quint32 count = quint32(takeBigEndian(p, 4));
-    for (quint32 k = 0; k < count && p < end; ++k) {
+    BareChunkReader r(bytes);
+    const quint32 count = r.word();
+    for (quint32 k = 0; k < count && r.more(); ++k) {
         BareReservoirCell c{};
-        c.version = takeDouble(p);
-        skipText();
-        skipText();
+        c.version = r.real();
+        r.skipText();
+        r.skipText();
         for (qint32* v : {&c.layer, &c.column, &c.row, &c.index2D, &c.index3D, &c.ires})
-            *v = qint32(takeBigEndian(p, 4));
-        c.bres = takeDouble(p);
-        c.hcres = takeDouble(p);
-        c.rbthck = takeDouble(p);
-        c.iresl = qint32(takeBigEndian(p, 4));
-        c.autoLayer = *p++ != 0;
-        c.parameter = qint32(takeBigEndian(p, 4));
-        c.concentrations.resize(takeBigEndian(p, 4));
-        for (double& v : c.concentrations)
-            v = takeDouble(p);
+            *v = qint32(r.word());
+        c.bres = r.real();
+        c.hcres = r.real();
+        c.rbthck = r.real();
+        c.iresl = qint32(r.word());
+        c.autoLayer = r.byte() != 0;
+        c.parameter = qint32(r.word());
+        r.concentrations(c.concentrations);
         cells.push_back(std::move(c));
     }
-    return p == end;
-}
-
-// The cells encoded, compressed and stored chunk by chunk in one transaction, then read back
-// and decoded into plain records: sqlite3, zlib and byte loops.
-bool bareReservoirRows(ReservoirStorageModel& m, std::vector<BareReservoirCell>& read)
-{
-    BareModelData bare(m.bench.project.path);
-    const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
-    const int chunks = (m.cells.size() + perChunk - 1) / perChunk;
-    std::vector<unsigned char> bytes;
-    bool complete = bare.execute("BEGIN");
-    for (int chunk = 0; chunk < chunks; ++chunk) {
-        const QByteArray name = "BARE_RES_CELLSBIN_" + QByteArray::number(chunk);
-        encodeChunk(m.cells, chunk * perChunk, std::min(perChunk, m.cells.size() - chunk * perChunk), bytes);
-        complete = bare.writeBytes(name.constData(), "bench", name.constData(), -1, -1, -1, bytes.data(), bytes.size())
-                   && complete;
-    }
-    complete = bare.execute("COMMIT") && complete;
-    read.clear();
-    read.reserve(size_t(m.cells.size()));
-    for (int chunk = 0; chunk < chunks; ++chunk) {
-        const QByteArray name = "BARE_RES_CELLSBIN_" + QByteArray::number(chunk);
-        complete = bare.readBytes("bench", name.constData(), -1, -1, -1, bytes) && decodeChunk(bytes, read) && complete;
-    }
-    return complete && int(read.size()) == m.cells.size();
-}
-
-// The bare chunks must be the stored form of the cells, byte for byte.
-bool bareChunksAreTheStoredForm(const ReservoirStorageModel& m)
-{
-    std::vector<unsigned char> bytes;
-    const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
-    for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
-        encodeChunk(m.cells, chunk * perChunk, std::min(perChunk, m.cells.size() - chunk * perChunk), bytes);
-        const QByteArray& stored = m.chunks.at(chunk);
-        if (bytes.size() != size_t(stored.size()) || !std::equal(bytes.begin(), bytes.end(), stored.constData(),
-                                                                  [](unsigned char a, char b) { return a == (unsigned char)b; }))
-            return false;
-    }
-    return true;
+    return r.atEnd();
 }
 
 void ReservoirCellsSaveLoadAgainstBareRows(benchmark::State& state)
 {
     ReservoirStorageModel& m = reservoirStorageModel();
-    if (!bareChunksAreTheStoredForm(m)) {
+    if (!encodesTheStoredForm(m.cells, m.chunks, encodeChunk)) {
         state.SkipWithError("the bare chunks are not the stored form of the cells");
         return;
     }
+    BareModelData bare(m.bench.project.path);
     std::vector<BareReservoirCell> read;
     bool complete = true;
     paired_timing::run(
@@ -172,7 +124,7 @@ void ReservoirCellsSaveLoadAgainstBareRows(benchmark::State& state)
             complete = m.res->SaveCellsToDatabase(-1, m.cells) && m.res->LoadCellsFromDatabase()
                        && m.res->m_cells.size() == kReservoirCells && complete;
         },
-        [&] { complete = bareReservoirRows(m, read) && complete; });
+        [&] { complete = bareChunkRoundTrip(bare, "BARE_RES_CELLSBIN_", -1, m.cells, encodeChunk, decodeChunk, read) && complete; });
     const ZModflowRESCell& last = m.cells.back();
     complete = complete && read.back().hcres == last.HCRES && read.back().ires == last.IRES
                && read.back().column == last.Column && read.back().row == last.Row;

@@ -2,8 +2,7 @@
 // reaches have them) stored and loaded through the river package, against a bare loop that
 // encodes the reaches by hand into the same three chunks, stores them with zlib and sqlite3 in one
 // transaction, reads them back and decodes them into plain records.
-#include "support/BareChunkWriter.h"
-#include "support/BareModelData.h"
+#include "support/BareChunks.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
 #include "support/StoredChunks.h"
@@ -69,55 +68,22 @@ void encodeReaches(const QVector<ZModflowRiverCell>& reaches, int first, int cou
 
 bool decodeReaches(const std::vector<unsigned char>& bytes, std::vector<BareReach>& reaches)
 {
-    using namespace bare_bytes;
-    const unsigned char* p = bytes.data();
-    const unsigned char* const end = p + bytes.size();
-    auto skipText = [&] {
-        const quint32 length = quint32(takeBigEndian(p, 4));
-        if (length != 0xFFFFFFFFu)
-            p += length;
-    };
-    const quint32 count = quint32(takeBigEndian(p, 4));
-    for (quint32 k = 0; k < count && p < end; ++k) {
-        BareReach r{};
-        r.version = takeDouble(p);
-        skipText();
-        skipText();
-        for (qint32* v : {&r.layer, &r.column, &r.row, &r.index2D, &r.index3D})
-            *v = qint32(takeBigEndian(p, 4));
-        for (double* v : {&r.stage, &r.rbot, &r.cond, &r.condfact, &r.density, &r.thickness})
-            *v = takeDouble(p);
-        r.parameter = qint32(takeBigEndian(p, 4));
-        r.concentrations.resize(takeBigEndian(p, 4));
-        for (double& v : r.concentrations)
-            v = takeDouble(p);
-        reaches.push_back(std::move(r));
+    BareChunkReader r(bytes);
+    const quint32 count = r.word();
+    for (quint32 k = 0; k < count && r.more(); ++k) {
+        BareReach reach{};
+        reach.version = r.real();
+        r.skipText();
+        r.skipText();
+        for (qint32* v : {&reach.layer, &reach.column, &reach.row, &reach.index2D, &reach.index3D})
+            *v = qint32(r.word());
+        for (double* v : {&reach.stage, &reach.rbot, &reach.cond, &reach.condfact, &reach.density, &reach.thickness})
+            *v = r.real();
+        reach.parameter = qint32(r.word());
+        r.concentrations(reach.concentrations);
+        reaches.push_back(std::move(reach));
     }
-    return p == end;
-}
-
-// The reaches encoded, compressed and stored chunk by chunk in one transaction, read back and
-// decoded into plain records: sqlite3, zlib and byte loops.
-bool bareRiverRows(BareModelData& bare, const QVector<ZModflowRiverCell>& reaches, std::vector<BareReach>& read)
-{
-    const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
-    const int chunks = (reaches.size() + perChunk - 1) / perChunk;
-    std::vector<unsigned char> bytes;
-    bool complete = bare.execute("BEGIN");
-    for (int chunk = 0; chunk < chunks; ++chunk) {
-        const QByteArray name = "BARE_RIV_CELLSBIN_" + QByteArray::number(chunk);
-        encodeReaches(reaches, chunk * perChunk, std::min(perChunk, reaches.size() - chunk * perChunk), bytes);
-        complete = bare.writeBytes(name.constData(), "bench", name.constData(), -1, 0, -1, bytes.data(), bytes.size())
-                   && complete;
-    }
-    complete = bare.execute("COMMIT") && complete;
-    read.clear();
-    read.reserve(size_t(reaches.size()));
-    for (int chunk = 0; chunk < chunks; ++chunk) {
-        const QByteArray name = "BARE_RIV_CELLSBIN_" + QByteArray::number(chunk);
-        complete = bare.readBytes("bench", name.constData(), -1, 0, -1, bytes) && decodeReaches(bytes, read) && complete;
-    }
-    return complete && int(read.size()) == reaches.size();
+    return r.atEnd();
 }
 
 // The period stored and loaded through the package against the bare round trip, in the same
@@ -126,14 +92,9 @@ bool bareRiverRows(BareModelData& bare, const QVector<ZModflowRiverCell>& reache
 void RiverSaveLoadAgainstBareRows(benchmark::State& state)
 {
     RiverModel& m = keptFixture<RiverModel>();
-    std::vector<unsigned char> bytes;
-    const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
-    for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
-        encodeReaches(m.reaches, chunk * perChunk, std::min(perChunk, m.reaches.size() - chunk * perChunk), bytes);
-        if (QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())) != m.chunks.at(chunk)) {
-            state.SkipWithError("the bare chunks are not the stored form of the reaches");
-            return;
-        }
+    if (!encodesTheStoredForm(m.reaches, m.chunks, encodeReaches)) {
+        state.SkipWithError("the bare chunks are not the stored form of the reaches");
+        return;
     }
     BareModelData bare(m.project.path);
     std::vector<BareReach> read;
@@ -144,7 +105,7 @@ void RiverSaveLoadAgainstBareRows(benchmark::State& state)
             bool found = false;
             complete = m.riv->SaveCells(0, m.reaches, true) && m.riv->LoadCells(0, found).size() == kReaches && complete;
         },
-        [&] { complete = bareRiverRows(bare, m.reaches, read) && complete; });
+        [&] { complete = bareChunkRoundTrip(bare, "BARE_RIV_CELLSBIN_", 0, m.reaches, encodeReaches, decodeReaches, read) && complete; });
     const ZModflowRiverCell& last = m.reaches.back();
     if (!complete || read.back().cond != last.Cond || read.back().stage != last.Stage || read.back().column != last.Column)
         state.SkipWithError("a round trip was not complete");
