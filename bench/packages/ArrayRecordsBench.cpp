@@ -1,5 +1,7 @@
 // Writing and reading a 1000 x 1000 array in free format through the array records, beside a
 // bare C loop that prints the same numbers with the same format.
+#include "support/PairedTiming.h"
+
 #include "model/ZModflowData.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -7,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <random>
 
@@ -28,38 +32,49 @@ const QList<double>& sampleValues()
     return values;
 }
 
-void WriteArrayRecord(benchmark::State& state)
+// The program's array record against a plain loop that formats the same numbers with
+// std::to_chars (as the program does) into one buffer; both must give the same lines of values.
+void WriteArrayRecordAgainstBareC(benchmark::State& state)
 {
     ZModflowData model;
     const QList<double>& values = sampleValues();
-    for (auto _ : state) {
-        QString text;
+    QString text;
+    std::vector<char> buffer(size_t(side) * side * 24 + 1024);
+    size_t used = 0;
+    auto program = [&] {
+        text.clear();
         QTextStream out(&text);
         ZModflowUtility::writeRealArray(model, out, side, side, values, false, "HEAD");
         out.flush();
         benchmark::DoNotOptimize(text.size());
-    }
-}
-BENCHMARK(WriteArrayRecord)->Unit(benchmark::kMillisecond);
-
-void WriteBareC(benchmark::State& state)
-{
-    const QList<double>& values = sampleValues();
-    std::vector<char> buffer(size_t(side) * side * 24 + 1024);
-    for (auto _ : state) {
+    };
+    auto bare = [&] {
         char* p = buffer.data();
-        p += std::sprintf(p, "INTERNAL 1 (FREE) -1 HEAD\r\n");
+        const char header[] = "INTERNAL 1 (FREE) -1 HEAD\r\n";
+        p = std::copy(header, header + sizeof header - 1, p);
         for (int row = 0; row < side; ++row) {
             for (int col = 0; col < side; ++col) {
-                p += std::sprintf(p, "%.15G ", values.at(row * side + col));
-                if ((col + 1) % 20 == 0)
-                    p += std::sprintf(p, "\r\n");
+                p = std::to_chars(p, p + 32, values.at(row * side + col), std::chars_format::general, 15).ptr;
+                *p++ = ' ';
+                if ((col + 1) % 20 == 0) {
+                    *p++ = '\r';
+                    *p++ = '\n';
+                }
             }
         }
+        used = size_t(p - buffer.data());
         benchmark::DoNotOptimize(p);
+    };
+    program();
+    bare();
+    const QByteArray written = text.toLatin1().toUpper(), plain = QByteArray(buffer.data(), int(used)).toUpper();
+    if (written.mid(written.indexOf('\n')) != plain.mid(plain.indexOf('\n'))) {
+        state.SkipWithError("the sides wrote different values");
+        return;
     }
+    paired_timing::run(state, program, bare);
 }
-BENCHMARK(WriteBareC)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteArrayRecordAgainstBareC)->Unit(benchmark::kMillisecond);
 
 void ReadArrayRecord(benchmark::State& state)
 {

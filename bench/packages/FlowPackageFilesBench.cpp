@@ -1,8 +1,13 @@
 // The flow packages' input files of a 1000 x 1000 x 3 model with stored (non-uniform) arrays:
 // "modflow.lpf" (HK and VK of each layer) and "modflow.bcf6" (transmissivity and vertical
-// leakance calculated from HK, VK and the layer elevations), against a bare loop that prints
-// the same numbers with "%.15G " from arrays already in memory.
+// leakance calculated from HK, VK and the layer elevations), against a bare loop that reads the
+// same stored rows with sqlite3 and zlib, works out the same numbers and prints them with
+// std::to_chars, as the program does.
+#include "support/BareModelData.h"
+#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
+#include "support/PairedTiming.h"
+#include "support/SameValues.h"
 
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowBCFPackage.h"
@@ -10,9 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QVector>
-
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -29,11 +31,8 @@ struct FlowModel : BenchModflowModel
         dis->IWDFLG = 0;
         for (int k = 0; k < kLayers; ++k) {
             dis->layers[k].LAYTYP = 0;
-            hk << values(1.0 + k);
-            vk << values(0.1 + k);
-            thickness << QVector<double>(kCells, 10.0 + k).toList();
-            store("MDT_HK", k, hk.back());
-            store("MDT_VK", k, vk.back());
+            store("MDT_HK", k, values(1.0 + k));
+            store("MDT_VK", k, values(0.1 + k));
             ModelDataStore::writeConstantList("bench", "ModelData", "MDT_CellTop", k, -1, -1, kCells, -10.0 * k);
             ModelDataStore::writeConstantList("bench", "ModelData", "MDT_CellBottom", k, -1, -1, kCells,
                                                -10.0 * k - (10.0 + k));
@@ -51,8 +50,6 @@ struct FlowModel : BenchModflowModel
     {
         ModelDataStore::writeDoubleList("bench", "ModelData", key, layer, -1, -1, values);
     }
-
-    QList<QList<double>> hk, vk, thickness;
 };
 
 FlowModel& flowModel()
@@ -63,81 +60,78 @@ FlowModel& flowModel()
     return *model;
 }
 
-// The bare loop: one array block per list, 20 values a line.
-void printArrays(const QString& path, const std::vector<QList<double>>& arrays)
-{
-    FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
-    for (const QList<double>& values : arrays) {
-        std::fprintf(file, "INTERNAL 1 (FREE) -1 -- array\r\n");
-        for (int i = 0; i < values.size(); ++i) {
-            std::fprintf(file, "%.15G ", values.at(i));
-            if ((i + 1) % 20 == 0 || (i + 1) % kColumns == 0)
-                std::fprintf(file, "\r\n");
-        }
-    }
-    std::fclose(file);
-}
-
-void LpfFile(benchmark::State& state)
+// Writes a package's file (program) and the bare one (bare), checks that their arrays hold the
+// same text, and times both in the same iterations.
+template <class Package, class Bare>
+void pairAgainstBareLoop(benchmark::State& state, const char* extension, Bare&& bare)
 {
     FlowModel& m = flowModel();
-    ZModflowLPFPackage lpf(&m.model);
-    for (auto _ : state) {
-        lpf.rebuildInputFile = true;
-        benchmark::DoNotOptimize(lpf.WriteInputFile(nullptr, m.project.folder.path() + "/"));
-    }
-    m.model.forgetPackage(&lpf);
-    lpf.model = nullptr;
+    Package package(&m.model);
+    const QString folder = m.project.folder.path() + "/";
+    auto program = [&] {
+        package.rebuildInputFile = true;
+        benchmark::DoNotOptimize(package.WriteInputFile(nullptr, folder));
+    };
+    auto bareLoop = [&] { return bare(folder + "bare." + extension); };
+    program();
+    if (!bareLoop() || !sameValues(folder + "modflow." + extension, folder + "bare." + extension))
+        state.SkipWithError("the sides wrote different values");
+    else
+        paired_timing::run(state, program, bareLoop);
+    m.model.forgetPackage(&package);
+    package.model = nullptr;
 }
-BENCHMARK(LpfFile)->Unit(benchmark::kMillisecond);
 
-void LpfBareLoop(benchmark::State& state)
+// The bare side reads each layer's stored HK and VK with sqlite3 and zlib and prints them.
+void LpfFileAgainstBareLoop(benchmark::State& state)
 {
-    FlowModel& m = flowModel();
-    for (auto _ : state) {
-        std::vector<QList<double>> arrays;
+    BareModelData rows(flowModel().project.path);
+    std::vector<double> values;
+    pairAgainstBareLoop<ZModflowLPFPackage>(state, "lpf", [&](const QString& path) {
+        BareText file(path);
+        bool read = true;
         for (int k = 0; k < kLayers; ++k)
-            arrays.insert(arrays.end(), {m.hk[k], m.vk[k]});
-        printArrays(m.project.folder.filePath("bare.lpf"), arrays);
-    }
+            for (const char* name : {"MDT_HK", "MDT_VK"}) {
+                read = rows.readDoubles("bench", name, k, -1, -1, values) && read;
+                file.internalArray(values, kColumns, false);
+            }
+        return file.close() && read;
+    });
 }
-BENCHMARK(LpfBareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(LpfFileAgainstBareLoop)->Unit(benchmark::kMillisecond);
 
-void Bcf6File(benchmark::State& state)
+// The bare side reads HK, VK, tops and bottoms and works out each layer's transmissivity and
+// the vertical leakance to the layer below.
+void Bcf6FileAgainstBareLoop(benchmark::State& state)
 {
-    FlowModel& m = flowModel();
-    ZModflowBCFPackage bcf(&m.model);
-    for (auto _ : state) {
-        bcf.rebuildInputFile = true;
-        benchmark::DoNotOptimize(bcf.WriteInputFile(nullptr, m.project.folder.path() + "/"));
-    }
-    m.model.forgetPackage(&bcf);
-    bcf.model = nullptr;
-}
-BENCHMARK(Bcf6File)->Unit(benchmark::kMillisecond);
-
-void Bcf6BareLoop(benchmark::State& state)
-{
-    FlowModel& m = flowModel();
-    for (auto _ : state) {
-        std::vector<QList<double>> arrays;
+    BareModelData rows(flowModel().project.path);
+    std::vector<double> hk[kLayers], vk[kLayers], top, bottom, thickness[kLayers], out(kCells);
+    pairAgainstBareLoop<ZModflowBCFPackage>(state, "bcf6", [&](const QString& path) {
+        BareText file(path);
+        bool read = true;
         for (int k = 0; k < kLayers; ++k) {
-            QList<double> t;
-            t.reserve(kCells);
+            read = rows.readDoubles("bench", "MDT_HK", k, -1, -1, hk[k]) && rows.readDoubles("bench", "MDT_VK", k, -1, -1, vk[k])
+                   && rows.readDoubles("bench", "MDT_CELLTOP", k, -1, -1, top)
+                   && rows.readDoubles("bench", "MDT_CELLBOTTOM", k, -1, -1, bottom) && read;
+            thickness[k].resize(kCells);
+            for (int i = 0; i < kCells && read; ++i)
+                thickness[k][i] = top[i] - bottom[i];
+        }
+        if (!read)
+            return false;
+        for (int k = 0; k < kLayers; ++k) {
             for (int i = 0; i < kCells; ++i)
-                t << m.hk[k][i] * m.thickness[k][i];
-            arrays.push_back(t);
+                out[i] = hk[k][i] * thickness[k][i];
+            file.internalArray(out, kColumns, false);
             if (k + 1 < kLayers) {
-                QList<double> vcont;
-                vcont.reserve(kCells);
                 for (int i = 0; i < kCells; ++i)
-                    vcont << 2.0 / (m.thickness[k][i] / m.vk[k][i] + m.thickness[k + 1][i] / m.vk[k + 1][i]);
-                arrays.push_back(vcont);
+                    out[i] = 2.0 / (thickness[k][i] / vk[k][i] + thickness[k + 1][i] / vk[k + 1][i]);
+                file.internalArray(out, kColumns, false);
             }
         }
-        printArrays(m.project.folder.filePath("bare.bcf6"), arrays);
-    }
+        return file.close();
+    });
 }
-BENCHMARK(Bcf6BareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bcf6FileAgainstBareLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,12 +1,11 @@
 // The barrier list of 200,000 barriers stored and read back through the package (WriteCellsXML,
-// ReadStoredCells) against a bare QXmlStreamWriter/QXmlStreamReader loop that writes and reads
-// the same base64 attributes through the same stored row, measured in the same iterations
-// (support/PairedTiming.h).
+// ReadStoredCells) against a bare QXmlStreamWriter/QXmlStreamReader loop that encodes the same
+// base64 attributes by hand and stores the document with sqlite3 and zlib, measured in the same
+// iterations (support/PairedTiming.h).
+#include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
 
-#include "common/Base64ValueCodec.h"
-#include "model/ModelDataStore.h"
 #include "packages/ZModflowHFBPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -14,6 +13,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -49,67 +50,139 @@ struct BareBarrier
     int layer, column, row, index2D, index3D, direction, parameter;
 };
 
-bool bareRoundTrip(const QVector<ZModflowHFBCell>& barriers)
+// An attribute as a plain writer makes it: the value's big-endian bytes (a text as its UTF-16
+// length in bytes and its UTF-16 units, a null text as the length 0xFFFFFFFF) in base64.
+QString base64Of(quint64 bits, int bytes)
+{
+    char text[8];
+    for (int b = 0; b < bytes; ++b)
+        text[b] = char(bits >> (8 * (bytes - 1 - b)));
+    return QString::fromLatin1(QByteArray::fromRawData(text, bytes).toBase64());
+}
+QString base64Of(int value) { return base64Of(quint32(value), 4); }
+QString base64Of(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return base64Of(bits, 8);
+}
+QString base64Of(const QString& value)
+{
+    if (value.isNull())
+        return base64Of(0xFFFFFFFFu, 4);
+    QByteArray bytes(4 + 2 * value.size(), Qt::Uninitialized);
+    const quint32 length = quint32(2 * value.size());
+    for (int b = 0; b < 4; ++b)
+        bytes[b] = char(length >> (24 - 8 * b));
+    for (int i = 0; i < value.size(); ++i) {
+        bytes[4 + 2 * i] = char(value.at(i).unicode() >> 8);
+        bytes[5 + 2 * i] = char(value.at(i).unicode());
+    }
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+quint64 bitsOf(const QXmlStreamAttributes& a, const char* name, int bytes)
+{
+    const QByteArray raw = QByteArray::fromBase64(a.value(QLatin1String(name)).toLatin1());
+    quint64 bits = 0;
+    for (int b = 0; b < bytes && b < raw.size(); ++b)
+        bits = bits << 8 | quint8(raw[b]);
+    return bits;
+}
+int intOf(const QXmlStreamAttributes& a, const char* name) { return int(quint32(bitsOf(a, name, 4))); }
+double doubleOf(const QXmlStreamAttributes& a, const char* name)
+{
+    const quint64 bits = bitsOf(a, name, 8);
+    double v = 0.0;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+QString textOf(const QXmlStreamAttributes& a, const char* name)
+{
+    const QByteArray raw = QByteArray::fromBase64(a.value(QLatin1String(name)).toLatin1());
+    if (raw.size() < 4 || quint8(raw[0]) == 0xFF)
+        return QString();
+    QString text(raw.size() / 2 - 2, Qt::Uninitialized);
+    for (int i = 0; i < text.size(); ++i)
+        text[i] = QChar(ushort(quint8(raw[4 + 2 * i]) << 8 | quint8(raw[5 + 2 * i])));
+    return text;
+}
+
+// The barriers written as an XML document with QXmlStreamWriter, stored in a row with sqlite3
+// and zlib, read back and parsed with QXmlStreamReader: nothing of the program.
+bool bareRoundTrip(BareModelData& rows, double cellDataVersion, const QVector<ZModflowHFBCell>& barriers,
+                   std::vector<BareBarrier>& read)
 {
     QByteArray document;
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Cells"));
-    writer.writeAttribute(QStringLiteral("CellDataVersion"), toBase64Value(1.0));
-    writer.writeAttribute(QStringLiteral("numberofElements"), toBase64Value(int(barriers.size())));
+    writer.writeAttribute(QStringLiteral("CellDataVersion"), base64Of(cellDataVersion));
+    writer.writeAttribute(QStringLiteral("numberofElements"), base64Of(int(barriers.size())));
     for (const ZModflowHFBCell& b : barriers) {
         writer.writeEmptyElement(QStringLiteral("Cell"));
-        writer.writeAttribute(QStringLiteral("DataVersion"), toBase64Value(b.DataVersion));
-        writer.writeAttribute(QStringLiteral("name"), toBase64Value(b.name));
-        writer.writeAttribute(QStringLiteral("m_id"), toBase64Value(b.m_id));
-        writer.writeAttribute(QStringLiteral("Layer"), toBase64Value(b.Layer));
-        writer.writeAttribute(QStringLiteral("Column"), toBase64Value(b.Column));
-        writer.writeAttribute(QStringLiteral("Row"), toBase64Value(b.Row));
-        writer.writeAttribute(QStringLiteral("cellindex2D"), toBase64Value(b.cellindex2D));
-        writer.writeAttribute(QStringLiteral("cellindex3D"), toBase64Value(b.cellindex3D));
-        writer.writeAttribute(QStringLiteral("Hydchr"), toBase64Value(b.Hydchr));
-        writer.writeAttribute(QStringLiteral("Factor"), toBase64Value(b.Factor));
-        writer.writeAttribute(QStringLiteral("direction"), toBase64Value(b.direction));
-        writer.writeAttribute(QStringLiteral("parameterNumber"), toBase64Value(b.parameterNumber));
+        writer.writeAttribute(QStringLiteral("DataVersion"), base64Of(b.DataVersion));
+        writer.writeAttribute(QStringLiteral("name"), base64Of(b.name));
+        writer.writeAttribute(QStringLiteral("m_id"), base64Of(b.m_id));
+        writer.writeAttribute(QStringLiteral("Layer"), base64Of(b.Layer));
+        writer.writeAttribute(QStringLiteral("Column"), base64Of(b.Column));
+        writer.writeAttribute(QStringLiteral("Row"), base64Of(b.Row));
+        writer.writeAttribute(QStringLiteral("cellindex2D"), base64Of(b.cellindex2D));
+        writer.writeAttribute(QStringLiteral("cellindex3D"), base64Of(b.cellindex3D));
+        writer.writeAttribute(QStringLiteral("Hydchr"), base64Of(b.Hydchr));
+        writer.writeAttribute(QStringLiteral("Factor"), base64Of(b.Factor));
+        writer.writeAttribute(QStringLiteral("direction"), base64Of(b.direction));
+        writer.writeAttribute(QStringLiteral("parameterNumber"), base64Of(b.parameterNumber));
     }
     writer.writeEndElement();
     writer.writeEndDocument();
-    if (!ModelDataStore::writeByteArray("bench", "ModelData", "BARE_cellsXML", -1, -1, -1, document))
+    std::vector<unsigned char> stored;
+    if (!rows.writeBytes("bareCellsXML", "bench", "BARE_CELLSXML", -1, -1, -1,
+                         reinterpret_cast<const unsigned char*>(document.constData()), size_t(document.size()))
+        || !rows.readBytes("bench", "BARE_CELLSXML", -1, -1, -1, stored))
         return false;
-    QByteArray stored;
-    if (!ModelDataStore::readByteArray("bench", "ModelData", "BARE_cellsXML", -1, -1, -1, stored))
-        return false;
-    QXmlStreamReader reader(stored);
+    QXmlStreamReader reader(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), int(stored.size())));
     reader.readNextStartElement();
-    const int count = fromBase64Value(reader.attributes().value(QLatin1String("numberofElements")).toString(), 0);
-    std::vector<BareBarrier> read;
-    read.reserve(count);
+    const int count = intOf(reader.attributes(), "numberofElements");
+    read.clear();
+    read.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count && reader.readNextStartElement(); ++i) {
         const QXmlStreamAttributes a = reader.attributes();
-        auto text = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-        read.push_back({fromBase64Value(text("DataVersion"), 1.0), fromBase64Value(text("Hydchr"), 0.0),
-                        fromBase64Value(text("Factor"), 1.0), fromBase64Value(text("name"), QString()),
-                        fromBase64Value(text("m_id"), QString()), fromBase64Value(text("Layer"), 0),
-                        fromBase64Value(text("Column"), 0), fromBase64Value(text("Row"), 0),
-                        fromBase64Value(text("cellindex2D"), 0), fromBase64Value(text("cellindex3D"), 0),
-                        fromBase64Value(text("direction"), 0), fromBase64Value(text("parameterNumber"), 0)});
+        read.push_back({doubleOf(a, "DataVersion"), doubleOf(a, "Hydchr"), doubleOf(a, "Factor"), textOf(a, "name"),
+                        textOf(a, "m_id"), intOf(a, "Layer"), intOf(a, "Column"), intOf(a, "Row"),
+                        intOf(a, "cellindex2D"), intOf(a, "cellindex3D"), intOf(a, "direction"),
+                        intOf(a, "parameterNumber")});
         reader.skipCurrentElement();
     }
     return int(read.size()) == barriers.size();
 }
 
+// Both sides must store the same document and read back the barriers stored.
 void HFBStorageAgainstBareXml(benchmark::State& state)
 {
     static BarrierModel* model = new BarrierModel;  // kept to the end of the program
     model->project.use();
+    BareModelData rows(model->project.path);
+    std::vector<BareBarrier> read;
     bool complete = true;
-    paired_timing::run(
-        state,
-        [&] {
-            complete = model->hfb->WriteCellsXML(model->barriers) && complete;
-            complete = model->hfb->ReadStoredCells().size() == kBenchBarriers && complete;
-        },
-        [&] { complete = bareRoundTrip(model->barriers) && complete; });
+    auto program = [&] {
+        complete = model->hfb->WriteCellsXML(model->barriers) && complete;
+        complete = model->hfb->ReadStoredCells().size() == kBenchBarriers && complete;
+    };
+    auto bare = [&] { complete = bareRoundTrip(rows, model->hfb->CellDataVersion, model->barriers, read) && complete; };
+    program();
+    bare();
+    std::vector<unsigned char> programDocument, bareDocument;
+    const QByteArray programRow = (model->hfb->key + "_cellsXML").toUpper().toUtf8();  // the package's row
+    const bool sameDocument = rows.readBytes("bench", programRow.constData(), -1, -1, -1, programDocument)
+                              && rows.readBytes("bench", "BARE_CELLSXML", -1, -1, -1, bareDocument)
+                              && programDocument == bareDocument;
+    const ZModflowHFBCell& last = model->barriers.back();
+    if (!complete || !sameDocument || read.back().hydchr != last.Hydchr || read.back().index3D != last.cellindex3D) {
+        state.SkipWithError("a round trip lost barriers, or the sides stored different documents");
+        return;
+    }
+    paired_timing::run(state, program, bare);
     if (!complete)
         state.SkipWithError("a round trip lost barriers");
 }

@@ -7,11 +7,15 @@
 // written model once and the writing's share of that run is reported as well.
 #include "support/BenchModflowModel.h"
 #include "support/GeneratedModflowModel.h"
+#include "support/BareText.h"
 #include "support/PairedTiming.h"
+#include "support/SameValues.h"
 
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "packages/BasicPackageFactories.h"
+#include "runs/EngineProcess.h"
+#include "runs/ModflowRunSteps.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -20,7 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QProcess>
+#include <QEventLoop>
 
 #include <sys/resource.h>
 
@@ -73,64 +77,6 @@ ImportedModel& importedModel()
 }
 
 // ---- The bare side ----
-
-// Text gathered in blocks of a megabyte, written with fwrite.
-class BareText
-{
-public:
-    explicit BareText(const QString& path) : m_file(std::fopen(path.toLocal8Bit().constData(), "wb")), m_text(1 << 20) {}
-    ~BareText() { close(); }
-    bool close()
-    {
-        if (!m_file)
-            return false;
-        flush();
-        const bool closed = std::fclose(m_file) == 0;
-        m_file = nullptr;
-        return closed;
-    }
-    void text(const char* t)
-    {
-        const size_t n = std::strlen(t);
-        room(n);
-        std::memcpy(m_text.data() + m_used, t, n);
-        m_used += n;
-    }
-    void real(double v)
-    {
-        room(40);
-        char* at = m_text.data() + m_used;
-        char* end = std::to_chars(at, at + 39, v, std::chars_format::general, 15).ptr;
-        for (char* p = at; p != end; ++p)
-            if (*p == 'e')
-                *p = 'E';
-        *end++ = ' ';
-        m_used = size_t(end - m_text.data());
-    }
-    void integer(long long v)
-    {
-        room(24);
-        char* at = m_text.data() + m_used;
-        char* end = std::to_chars(at, at + 23, v).ptr;
-        *end++ = ' ';
-        m_used = size_t(end - m_text.data());
-    }
-
-private:
-    void room(size_t n)
-    {
-        if (m_used + n > m_text.size())
-            flush();
-    }
-    void flush()
-    {
-        std::fwrite(m_text.data(), 1, m_used, m_file);
-        m_used = 0;
-    }
-    FILE* m_file;
-    std::vector<char> m_text;
-    size_t m_used = 0;
-};
 
 quint32 be32(const unsigned char* p)
 {
@@ -328,60 +274,6 @@ struct BareWriter
     std::vector<unsigned char> bytes;
 };
 
-// Whether the program's file holds the bare file's values in the same order: each CONSTANT
-// value, each array's lines right after its INTERNAL line, each list line at the start of a line.
-bool sameValues(const QString& programFile, const QString& bareFile)
-{
-    QFile program(programFile), bare(bareFile);
-    if (!program.open(QIODevice::ReadOnly) || !bare.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray written = program.readAll();
-    int at = 0;
-    bool inArray = false;
-    QByteArray block;
-    auto endArray = [&] {
-        if (!inArray)
-            return true;
-        inArray = false;
-        const bool same = written.mid(at, block.size()) == block;
-        at += block.size();
-        block.clear();
-        return same;
-    };
-    for (const QByteArray& line : bare.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith("INTERNAL") || line.startsWith("CONSTANT")) {
-            if (!endArray() || (at = written.indexOf(line.left(8), at)) < 0)
-                return false;
-            if (line.startsWith("CONSTANT")) {
-                // The next CONSTANT record of that value (the grid's widths are no stored rows).
-                const QByteArray value = line.mid(8).trimmed();
-                while (at >= 0 && written.mid(at + 8, 40).simplified().split(' ').value(0) != value)
-                    at = written.indexOf("CONSTANT", at + 8);
-                if (at < 0)
-                    return false;
-                at += 8;
-            } else {
-                at = written.indexOf('\n', at) + 1;
-                inArray = true;
-            }
-            continue;
-        }
-        if (inArray) {
-            block += line + '\n';
-            continue;
-        }
-        const QByteArray cell = "\n" + line.trimmed();
-        const int found = written.indexOf(cell, std::max(at - 1, 0));
-        const char next = found < 0 ? 0 : written.at(found + cell.size());
-        if (found < 0 || (next != ' ' && next != '\r'))
-            return false;
-        at = found + cell.size();
-    }
-    return endArray();
-}
-
 const char* const kComparedFiles[] = {"dis", "bas6", "lpf", "rch", "wel", "riv"};
 
 void ModelInputFilesAgainstBareWriter(benchmark::State& state)
@@ -419,6 +311,20 @@ void ModelInputFilesAgainstBareWriter(benchmark::State& state)
 }
 BENCHMARK(ModelInputFilesAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The model's MODFLOW run started as the program starts it (the request of a run, the name
+// file answered on standard input, the engine spawned by EngineProcess), waited for in an event
+// loop; true when it ended normally.
+bool runAsTheProgramDoes(const ZModflowData& model, const QString& engine)
+{
+    EngineProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &EngineProcess::finished, &loop, &QEventLoop::quit);
+    if (!process.start(ModflowRunSteps::modflowRequest(model, engine, 0)))
+        return false;
+    loop.exec();
+    return process.outcome() == EngineProcess::Outcome::Normal;
+}
+
 // MODFLOW-2005's run of the written model (from GV_ENGINE_DIR; skipped without it) against the
 // writing of its input files: the writing's share of the run, in CPU time (the engine's as a
 // child process) and in wall time. One run: the engine takes seconds.
@@ -447,13 +353,7 @@ void ModelInputFilesAgainstEngineRun(benchmark::State& state)
     for (auto _ : state) {
         writing = paired_timing::measure([&] { normal = m.build() && normal; });
         const double before = childCpu();
-        run = paired_timing::measure([&] {
-            QProcess process;
-            process.setWorkingDirectory(m.model->GetModelFolder(false));
-            process.start(engine, {QStringLiteral("modflow.nam")});
-            normal = process.waitForFinished(-1) && process.readAllStandardOutput().contains("Normal termination")
-                     && normal;
-        });
+        run = paired_timing::measure([&] { normal = runAsTheProgramDoes(*m.model, engine) && normal; });
         engineCpu = childCpu() - before;
     }
     if (!normal)
@@ -471,7 +371,9 @@ BENCHMARK(ModelInputFilesAgainstEngineRun)->Unit(benchmark::kMillisecond)->Itera
 
 // A fixture model of GV_FIXTURES (mf2005/<name>) imported into a new model and written again,
 // each iteration a model of its own in the one project; with GV_ENGINE_DIR, MODFLOW-2005's run of
-// the written files is timed beside it (the target: the round trip within 5 times the run).
+// the written files is timed beside it (the target: the round trip within 5 times the run). The
+// engine is started as the program starts it; scripts/bench runs each fixture's case in a fresh
+// bench process, with no other case's fixtures in memory.
 void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
 {
     const QString source = qEnvironmentVariable("GV_FIXTURES") + "/mf2005/" + fixture;
@@ -511,12 +413,7 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
     const QString engine = engineDir + "/mf2005";
     const bool withEngine = !engineDir.isEmpty() && QFileInfo(engine).isExecutable();
     bool normal = true;
-    auto engineRun = [&] {
-        QProcess process;
-        process.setWorkingDirectory(written);
-        process.start(engine, {QStringLiteral("modflow.nam")});
-        normal = process.waitForFinished(-1) && process.readAllStandardOutput().contains("Normal termination") && normal;
-    };
+    auto engineRun = [&] { normal = runAsTheProgramDoes(*models.back(), engine) && normal; };
     roundTrip();
     if (written.isEmpty()) {
         state.SkipWithError("the fixture did not import and write");

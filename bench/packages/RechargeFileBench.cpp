@@ -1,15 +1,16 @@
 // The recharge input file of a 1000 x 1000 model with four stress periods, two of which carry
 // varied arrays of their own (flux and layer indicator, NRCHOP 2), against a bare loop that reads
-// the same stored rows with sqlite3 and zlib, decodes them by hand and prints them with "%.15G ".
-#include "support/BareModelData.h"
+// the same stored rows with sqlite3 and zlib, decodes them by hand and prints them with
+// std::to_chars, as the program does.
 #include "support/BenchModflowModel.h"
+#include "support/PeriodArraysFile.h"
 
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowRCHPackage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -51,44 +52,14 @@ RechargeModel& rechargeModel()
     return *model;
 }
 
-void RechargeFile(benchmark::State& state)
+void RechargeFileAgainstBareLoop(benchmark::State& state)
 {
     RechargeModel& m = rechargeModel();
-    for (auto _ : state) {
-        m.rch->rebuildInputFile = true;
-        benchmark::DoNotOptimize(m.rch->WriteInputFile(nullptr, m.project.folder.path() + "/"));
-    }
+    periodArraysAgainstBareLoop(state, m.project, *m.rch,
+                                {"rch", kRechargePeriods, {std::begin(kPeriodsWithData), std::end(kPeriodsWithData)},
+                                 {"MDT_RCH_RECH", "MDT_RCH_IRCH"}, "MDT_RCH_IRCH", kRechargeColumns, "1 1", "-1 -1",
+                                 "INRECH INIRCH"});
 }
-BENCHMARK(RechargeFile)->Unit(benchmark::kMillisecond);
-
-// The same rows read and printed, 20 values a line and a line end after each row.
-void RechargeBareLoop(benchmark::State& state)
-{
-    RechargeModel& m = rechargeModel();
-    const QByteArray path = m.project.folder.filePath("bare.rch").toLocal8Bit();
-    BareModelData bare(m.project.path);
-    std::vector<double> values;
-    for (auto _ : state) {
-        FILE* file = std::fopen(path.constData(), "wb");
-        for (int period = 0; period < kRechargePeriods; ++period) {
-            const bool withData = period == kPeriodsWithData[0] || period == kPeriodsWithData[1];
-            std::fprintf(file, withData ? "1 1 -- period\r\n" : "-1 -1 -- period\r\n");
-            if (!withData)
-                continue;
-            for (const char* name : {"MDT_RCH_RECH", "MDT_RCH_IRCH"}) {
-                if (!bare.readDoubles("bench", name, -1, period, -1, values))
-                    state.SkipWithError("a row did not read");
-                std::fprintf(file, "INTERNAL 1 (FREE) -1 -- array\r\n");
-                for (size_t i = 0; i < values.size(); ++i) {
-                    std::fprintf(file, "%.15G ", values[i]);
-                    if ((i + 1) % 20 == 0 || (i + 1) % kRechargeColumns == 0)
-                        std::fprintf(file, "\r\n");
-                }
-            }
-        }
-        std::fclose(file);
-    }
-}
-BENCHMARK(RechargeBareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(RechargeFileAgainstBareLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

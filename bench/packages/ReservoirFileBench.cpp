@@ -1,15 +1,17 @@
 // The reservoir input file of one million stored cells on a 1000 x 1000 grid, written through
 // the reservoir package, against a bare loop that reads the same five chunk rows with sqlite3
-// and zlib, decodes the cells by hand and prints the five arrays with "%.15G ".
+// and zlib, decodes the cells by hand and prints the arrays with std::to_chars, as the program
+// does; both files must hold the same values.
 #include "support/BareModelData.h"
+#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
+#include "support/SameValues.h"
 
 #include "packages/ZModflowRESPackage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -78,7 +80,7 @@ void skipText(const unsigned char*& p)
 }
 
 // Reads the chunks into the five arrays (IRES, IRESL, BRES, HCres, Rbthck) and prints them.
-bool bareReservoirFile(ReservoirFileModel& m, const QByteArray& path)
+bool bareReservoirFile(ReservoirFileModel& m, const QString& path)
 {
     BareModelData bare(m.bench.project.path);
     std::vector<double> arrays[5];
@@ -110,21 +112,13 @@ bool bareReservoirFile(ReservoirFileModel& m, const QByteArray& path)
             p += 8 * size_t(concentrations);
         }
     }
-    FILE* file = std::fopen(path.constData(), "wb");
-    if (!file)
-        return false;
-    std::fprintf(file, "%10d%10d%10d%10d%10d --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)\r\n", 3, 308, 1, 0, 15);
-    for (int a : {0, 2, 3, 4}) {
-        std::fprintf(file, "INTERNAL 1 (FREE) -1 -- array\r\n");
-        for (int i = 0; i < kFileCells; ++i) {
-            std::fprintf(file, "%.15G ", arrays[a][size_t(i)]);
-            if ((i + 1) % kFileColumns == 0)
-                std::fprintf(file, "\r\n");
-        }
-    }
+    BareText file(path);
+    file.text("         3       308         1         0        15 --1. NRES IRESCB NRESOP IRESPT NPTS (5I10)\r\n");
+    for (int a : {0, 2, 3, 4})
+        file.internalArray(arrays[a], kFileColumns, a == 0);
     for (int line = 0; line < 6; ++line)
-        std::fprintf(file, "%10.6G%10.6G\r\n", 0.0, 0.0);
-    return std::fclose(file) == 0;
+        file.text("         0         0\r\n");
+    return file.close();
 }
 
 void ReservoirInputFileAgainstBareLoop(benchmark::State& state)
@@ -135,15 +129,20 @@ void ReservoirInputFileAgainstBareLoop(benchmark::State& state)
         return;
     }
     const QString folder = m.bench.project.folder.path() + "/";
-    const QByteArray barePath = (folder + "bare.res1").toLocal8Bit();
+    const QString barePath = folder + "bare.res1";
     bool complete = true;
-    paired_timing::run(
-        state,
-        [&] {
-            m.res->rebuildInputFile = true;
-            complete = m.res->WriteInputFile(nullptr, folder) == 1 && complete;
-        },
-        [&] { complete = bareReservoirFile(m, barePath) && complete; });
+    auto program = [&] {
+        m.res->rebuildInputFile = true;
+        complete = m.res->WriteInputFile(nullptr, folder) == 1 && complete;
+    };
+    auto bare = [&] { complete = bareReservoirFile(m, barePath) && complete; };
+    program();
+    bare();
+    if (!complete || !sameValues(folder + "modflow.res1", barePath)) {
+        state.SkipWithError("a file was not written, or the sides wrote different values");
+        return;
+    }
+    paired_timing::run(state, program, bare);
     if (!complete)
         state.SkipWithError("a file was not written");
 }

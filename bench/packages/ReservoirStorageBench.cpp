@@ -1,7 +1,9 @@
 // One million reservoir cells (every cell with its 100 concentration slots, as new cells have
-// them) stored and loaded through the reservoir package, against bare sqlite3 and zlib calls that
-// store and read back the same five chunks in stream form, compressed as the project database
-// stores them, in one transaction.
+// them) stored and loaded through the reservoir package, against a bare loop that encodes the
+// cells by hand into the same five chunks (checked byte for byte against the stored form),
+// compresses and stores them with zlib and sqlite3 in one transaction, reads them back and
+// decodes them into plain records.
+#include "support/BareChunks.h"
 #include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/StoredChunks.h"
@@ -11,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -50,30 +53,70 @@ ReservoirStorageModel& reservoirStorageModel()
     return *model;
 }
 
-bool bareReservoirRows(ReservoirStorageModel& m)
+// A reservoir cell as the bare side reads it back.
+struct BareReservoirCell
 {
-    BareModelData bare(m.bench.project.path);
-    bool complete = bare.execute("BEGIN");
-    for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
-        const QByteArray name = "BARE_RES_CELLSBIN_" + QByteArray::number(chunk);
-        const QByteArray& bytes = m.chunks.at(chunk);
-        complete = bare.writeBytes(name.constData(), "bench", name.constData(), -1, -1, -1,
-                                   reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()))
-                   && complete;
+    double version, bres, hcres, rbthck;
+    qint32 layer, column, row, index2D, index3D, ires, iresl, parameter;
+    bool autoLayer;
+    std::vector<double> concentrations;  // empty: the default (no slot given)
+};
+
+// The cells encoded by hand in the stored layout.
+void encodeChunk(const QList<ZModflowRESCell>& cells, int first, int count, std::vector<unsigned char>& out)
+{
+    out.clear();
+    out.reserve(4 + size_t(count) * 80);
+    BareChunkWriter w(out);
+    w.word(quint32(count));
+    for (int i = first; i < first + count; ++i) {
+        const ZModflowRESCell& c = cells.at(i);
+        w.real(c.DataVersion);
+        w.text(c.name);
+        w.text(c.m_id);
+        for (qint32 v : {qint32(c.Layer), qint32(c.Column), qint32(c.Row), qint32(c.cellindex2D), qint32(c.cellindex3D), c.IRES})
+            w.word(quint32(v));
+        for (double v : {c.BRES, c.HCRES, c.RBTHCK})
+            w.real(v);
+        w.word(quint32(c.IRESL));
+        w.byte(c.AutoLayerNumber ? 1 : 0);
+        w.word(quint32(c.parameterNumber));
+        w.concentrations(c.conc);
     }
-    complete = bare.execute("COMMIT") && complete;
-    std::vector<unsigned char> read;
-    for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
-        const QByteArray name = "BARE_RES_CELLSBIN_" + QByteArray::number(chunk);
-        complete = bare.readBytes("bench", name.constData(), -1, -1, -1, read)
-                   && read.size() == size_t(m.chunks.at(chunk).size()) && complete;
+}
+
+bool decodeChunk(const std::vector<unsigned char>& bytes, std::vector<BareReservoirCell>& cells)
+{
+    BareChunkReader r(bytes);
+    const quint32 count = r.word();
+    for (quint32 k = 0; k < count && r.more(); ++k) {
+        BareReservoirCell c{};
+        c.version = r.real();
+        r.skipText();
+        r.skipText();
+        for (qint32* v : {&c.layer, &c.column, &c.row, &c.index2D, &c.index3D, &c.ires})
+            *v = qint32(r.word());
+        c.bres = r.real();
+        c.hcres = r.real();
+        c.rbthck = r.real();
+        c.iresl = qint32(r.word());
+        c.autoLayer = r.byte() != 0;
+        c.parameter = qint32(r.word());
+        r.concentrations(c.concentrations);
+        cells.push_back(std::move(c));
     }
-    return complete;
+    return r.atEnd();
 }
 
 void ReservoirCellsSaveLoadAgainstBareRows(benchmark::State& state)
 {
     ReservoirStorageModel& m = reservoirStorageModel();
+    if (!encodesTheStoredForm(m.cells, m.chunks, encodeChunk)) {
+        state.SkipWithError("the bare chunks are not the stored form of the cells");
+        return;
+    }
+    BareModelData bare(m.bench.project.path);
+    std::vector<BareReservoirCell> read;
     bool complete = true;
     paired_timing::run(
         state,
@@ -81,7 +124,10 @@ void ReservoirCellsSaveLoadAgainstBareRows(benchmark::State& state)
             complete = m.res->SaveCellsToDatabase(-1, m.cells) && m.res->LoadCellsFromDatabase()
                        && m.res->m_cells.size() == kReservoirCells && complete;
         },
-        [&] { complete = bareReservoirRows(m) && complete; });
+        [&] { complete = bareChunkRoundTrip(bare, "BARE_RES_CELLSBIN_", -1, m.cells, encodeChunk, decodeChunk, read) && complete; });
+    const ZModflowRESCell& last = m.cells.back();
+    complete = complete && read.back().hcres == last.HCRES && read.back().ires == last.IRES
+               && read.back().column == last.Column && read.back().row == last.Row;
     if (!complete)
         state.SkipWithError("a round trip was not complete");
 }

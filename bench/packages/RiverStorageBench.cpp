@@ -1,14 +1,18 @@
 // One stress period of 450,000 river reaches (every reach with its 100 concentration slots, as new
-// reaches have them) stored and loaded through the river package, against bare sqlite3 calls that
-// insert and select the same bytes (the three chunks in stream form, compressed as the project
-// database stores them) in one transaction.
+// reaches have them) stored and loaded through the river package, against a bare loop that
+// encodes the reaches by hand into the same three chunks, stores them with zlib and sqlite3 in one
+// transaction, reads them back and decodes them into plain records.
+#include "support/BareChunks.h"
 #include "support/BenchModflowModel.h"
+#include "support/PairedTiming.h"
 #include "support/StoredChunks.h"
 
 #include "packages/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -32,18 +36,81 @@ struct RiverModel : BenchModflowModel
     QList<QByteArray> chunks;  // the stored form of the reaches, chunk by chunk
 };
 
-void RiverSaveLoad(benchmark::State& state)
+// A reach as the bare side reads it back.
+struct BareReach
 {
-    RiverModel& m = keptFixture<RiverModel>();
-    for (auto _ : state) {
-        bool found = false;
-        if (!m.riv->SaveCells(0, m.reaches, true) || m.riv->LoadCells(0, found).size() != kReaches) {
-            state.SkipWithError("river round trip failed");
-            break;
-        }
+    double version, stage, rbot, cond, condfact, density, thickness;
+    qint32 layer, column, row, index2D, index3D, parameter;
+    std::vector<double> concentrations;  // empty: the default (no slot given)
+};
+
+// The reaches of a chunk encoded by hand in the stored layout (reaches without other auxiliary
+// values, as the fixture's are).
+void encodeReaches(const QVector<ZModflowRiverCell>& reaches, int first, int count, std::vector<unsigned char>& out)
+{
+    out.clear();
+    out.reserve(4 + size_t(count) * 100);
+    BareChunkWriter w(out);
+    w.word(quint32(count));
+    for (int i = first; i < first + count; ++i) {
+        const ZModflowRiverCell& c = reaches.at(i);
+        w.real(c.DataVersion);
+        w.text(c.name);
+        w.text(c.m_id);
+        for (int v : {c.Layer, c.Column, c.Row, c.cellindex2D, c.cellindex3D})
+            w.word(quint32(v));
+        for (double v : {c.Stage, c.Rbot, c.Cond, c.Condfact, c.density, c.RiverbedSedimentThickness})
+            w.real(v);
+        w.word(quint32(c.parameterNumber));
+        w.concentrations(c.conc);
     }
 }
-BENCHMARK(RiverSaveLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+bool decodeReaches(const std::vector<unsigned char>& bytes, std::vector<BareReach>& reaches)
+{
+    BareChunkReader r(bytes);
+    const quint32 count = r.word();
+    for (quint32 k = 0; k < count && r.more(); ++k) {
+        BareReach reach{};
+        reach.version = r.real();
+        r.skipText();
+        r.skipText();
+        for (qint32* v : {&reach.layer, &reach.column, &reach.row, &reach.index2D, &reach.index3D})
+            *v = qint32(r.word());
+        for (double* v : {&reach.stage, &reach.rbot, &reach.cond, &reach.condfact, &reach.density, &reach.thickness})
+            *v = r.real();
+        reach.parameter = qint32(r.word());
+        r.concentrations(reach.concentrations);
+        reaches.push_back(std::move(reach));
+    }
+    return r.atEnd();
+}
+
+// The period stored and loaded through the package against the bare round trip, in the same
+// iterations; the bare chunks must be the stored form of the reaches byte for byte, and both
+// sides must read back the reaches stored.
+void RiverSaveLoadAgainstBareRows(benchmark::State& state)
+{
+    RiverModel& m = keptFixture<RiverModel>();
+    if (!encodesTheStoredForm(m.reaches, m.chunks, encodeReaches)) {
+        state.SkipWithError("the bare chunks are not the stored form of the reaches");
+        return;
+    }
+    BareModelData bare(m.project.path);
+    std::vector<BareReach> read;
+    bool complete = true;
+    paired_timing::run(
+        state,
+        [&] {
+            bool found = false;
+            complete = m.riv->SaveCells(0, m.reaches, true) && m.riv->LoadCells(0, found).size() == kReaches && complete;
+        },
+        [&] { complete = bareChunkRoundTrip(bare, "BARE_RIV_CELLSBIN_", 0, m.reaches, encodeReaches, decodeReaches, read) && complete; });
+    const ZModflowRiverCell& last = m.reaches.back();
+    if (!complete || read.back().cond != last.Cond || read.back().stage != last.Stage || read.back().column != last.Column)
+        state.SkipWithError("a round trip was not complete");
+}
+BENCHMARK(RiverSaveLoadAgainstBareRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The two halves apart.
 void RiverSave(benchmark::State& state)
@@ -64,57 +131,5 @@ void RiverLoad(benchmark::State& state)
     }
 }
 BENCHMARK(RiverLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BareSqliteRiverRows(benchmark::State& state)
-{
-    RiverModel& m = keptFixture<RiverModel>();
-    const QByteArray path = m.project.folder.filePath("bare.gvproj").toUtf8();
-    { ZDatabase create(QString::fromUtf8(path)); }
-    for (auto _ : state) {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db, "REPLACE INTO ModelData VALUES(?,?,?,?,?,?,?,?)", -1, &insert, nullptr);
-        for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
-            const QByteArray compressed = qCompress(m.chunks.at(chunk));
-            const QByteArray id = "bare" + QByteArray::number(chunk);
-            sqlite3_bind_text(insert, 1, id.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 2, "bench", -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, 3, "ByteArray", -1, SQLITE_STATIC);
-            sqlite3_bind_text(insert, 4, "MDT_RIV_CELLSBIN", -1, SQLITE_STATIC);
-            sqlite3_bind_int(insert, 5, -1);
-            sqlite3_bind_int(insert, 6, 0);
-            sqlite3_bind_int(insert, 7, -1);
-            sqlite3_bind_blob(insert, 8, compressed.constData(), compressed.size(), SQLITE_STATIC);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT Data FROM ModelData WHERE ModelDataID = ?", -1, &select, nullptr);
-        qint64 total = 0;
-        for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
-            const QByteArray id = "bare" + QByteArray::number(chunk);
-            sqlite3_bind_text(select, 1, id.constData(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(select) == SQLITE_ROW)
-                total += qUncompress(static_cast<const uchar*>(sqlite3_column_blob(select, 0)),
-                                     sqlite3_column_bytes(select, 0))
-                             .size();
-            sqlite3_reset(select);
-        }
-        sqlite3_finalize(select);
-        sqlite3_close(db);
-        qint64 expected = 0;
-        for (const QByteArray& chunk : m.chunks)
-            expected += chunk.size();
-        if (total != expected) {
-            state.SkipWithError("bare round trip failed");
-            break;
-        }
-    }
-}
-BENCHMARK(BareSqliteRiverRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,15 +1,20 @@
 // A ".WELCells" file of 500,000 wells written from the loaded wells and read back into them,
-// against a bare loop that prints the same lines with "%.15G" through snprintf and reads them
-// back with strtol/strtod.
+// against a bare loop that prints the same lines with std::to_chars and reads them back with
+// std::from_chars, the pair measured in the same iterations.
+#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
+#include "support/PairedTiming.h"
 
 #include "packages/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,64 +61,92 @@ bool sameWells(const QVector<ZModflowWell>& read, const QVector<ZModflowWell>& w
     return true;
 }
 
-void WellCellFileRoundTrip(benchmark::State& state)
-{
-    CellFileModel& m = cellFileModel();
-    const QString path = m.project.folder.filePath("wells.WELCells");
-    for (auto _ : state) {
-        state.PauseTiming();
-        m.wel->m_Cells = m.wells;
-        state.ResumeTiming();
-        m.wel->exportToFile(path, ZModflowWELPackage::kAllCellsFormat, 0, {});
-        m.wel->ImportCellFile(path, ZModflowWELPackage::kAllCellsFormat);
-        benchmark::DoNotOptimize(m.wel->m_Cells.size());
-    }
-    if (!sameWells(m.wel->m_Cells, m.wells))
-        state.SkipWithError("the wells read back are not the wells written");
-}
-BENCHMARK(WellCellFileRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 struct BareCellFileWell
 {
     long layer, row, column, parameterNumber;
     double q, density;
 };
 
-void WellCellFileBareLoop(benchmark::State& state)
+// The wells printed by a plain writer (std::to_chars, as the program formats them) and read
+// back from the whole file with std::from_chars.
+bool bareCellFileRoundTrip(const QVector<ZModflowWell>& wells, const QString& path, std::vector<BareCellFileWell>& read)
+{
+    {
+        BareText out(path);
+        out.text(("#Wells -- Exported from Gravale\r\n1.0 -- file version\r\n" + std::to_string(wells.size())
+                  + " -- number of wells\r\n").c_str());
+        for (const ZModflowWell& w : wells) {
+            out.integer(w.Layer + 1);
+            out.integer(w.Row + 1);
+            out.integer(w.Column + 1);
+            out.real(w.Q);
+            out.real(w.density);
+            out.integer(w.parameterNumber);
+            out.text("\r\n");
+        }
+        if (!out.close())
+            return false;
+    }
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = in.readAll();
+    const char* p = text.constData();
+    const char* const end = p + text.size();
+    for (int header = 0; header < 3 && p != end; ++header)
+        p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p))) + 1;
+    read.clear();
+    auto skipSpaces = [&] {
+        while (p != end && (*p == ' ' || *p == '\r' || *p == '\n'))
+            ++p;
+    };
+    while (skipSpaces(), p != end) {
+        BareCellFileWell w{};
+        for (long* field : {&w.layer, &w.row, &w.column}) {
+            p = std::from_chars(p, end, *field).ptr;
+            skipSpaces();
+        }
+        p = std::from_chars(p, end, w.q).ptr;
+        skipSpaces();
+        p = std::from_chars(p, end, w.density).ptr;
+        skipSpaces();
+        p = std::from_chars(p, end, w.parameterNumber).ptr;
+        p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+        p = p ? p + 1 : end;
+        read.push_back(w);
+    }
+    return true;
+}
+
+// The program's export and import of the cell file against the bare round trip; both sides must
+// read back the wells written.
+void WellCellFileAgainstBareLoop(benchmark::State& state)
 {
     CellFileModel& m = cellFileModel();
-    const QByteArray path = m.project.folder.filePath("bare.WELCells").toLocal8Bit();
-    char line[256];
-    for (auto _ : state) {
-        FILE* out = std::fopen(path.constData(), "wb");
-        std::fprintf(out, "#Wells -- Exported from Gravale\r\n1.0 -- file version\r\n%d -- number of wells\r\n", kCellFileWells);
-        for (int i = 0; i < m.wells.size(); ++i) {
-            const ZModflowWell& w = m.wells.at(i);
-            const int n = std::snprintf(line, sizeof line, "%d %d %d %.15G %.15G %d %s\r\n", w.Layer + 1, w.Row + 1,
-                                        w.Column + 1, w.Q, w.density, w.parameterNumber,
-                                        i == 0 ? "-- Layer Row Column Q Density ParameterNumber" : "");
-            std::fwrite(line, 1, size_t(n), out);
-        }
-        std::fclose(out);
-        std::vector<BareCellFileWell> read;
-        FILE* in = std::fopen(path.constData(), "rb");
-        for (int i = 0; i < 3; ++i)
-            std::fgets(line, sizeof line, in);
-        while (std::fgets(line, sizeof line, in)) {
-            char* p = line;
-            BareCellFileWell w{};
-            w.layer = std::strtol(p, &p, 10);
-            w.row = std::strtol(p, &p, 10);
-            w.column = std::strtol(p, &p, 10);
-            w.q = std::strtod(p, &p);
-            w.density = std::strtod(p, &p);
-            w.parameterNumber = std::strtol(p, &p, 10);
-            read.push_back(w);
-        }
-        std::fclose(in);
-        benchmark::DoNotOptimize(read.size());
+    const QString path = m.project.folder.filePath("wells.WELCells"), barePath = m.project.folder.filePath("bare.WELCells");
+    std::vector<BareCellFileWell> read;
+    bool bareWritten = true;
+    auto program = [&] {
+        m.wel->m_Cells = m.wells;
+        m.wel->exportToFile(path, ZModflowWELPackage::kAllCellsFormat, 0, {});
+        m.wel->ImportCellFile(path, ZModflowWELPackage::kAllCellsFormat);
+        benchmark::DoNotOptimize(m.wel->m_Cells.size());
+    };
+    auto bare = [&] { bareWritten = bareCellFileRoundTrip(m.wells, barePath, read) && bareWritten; };
+    program();
+    bare();
+    QVector<ZModflowWell> bareWells;
+    for (const BareCellFileWell& w : read) {
+        ZModflowWell well(int(w.layer - 1), int(w.row - 1), int(w.column - 1), w.q, w.density);
+        well.parameterNumber = int(w.parameterNumber);
+        bareWells << well;
     }
+    if (!bareWritten || !sameWells(m.wel->m_Cells, m.wells) || !sameWells(bareWells, m.wells)) {
+        state.SkipWithError("the wells read back are not the wells written");
+        return;
+    }
+    paired_timing::run(state, program, bare);
 }
-BENCHMARK(WellCellFileBareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WellCellFileAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,12 +1,14 @@
 // "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with the default
-// concentration slots, as new wells have them) against a bare loop that prints the same lines with
-// "%.15G" from wells in memory; and the loading of the periods through the package against bare
+// concentration slots, as new wells have them) against a bare loop that loads the same stored
+// chunks and prints their lines with std::to_chars, as the program does; and the loading of the periods through the package against bare
 // sqlite3, zlib and a pointer walk that decode the same stored chunks; and one period of 10^4,
 // 10^5 and 10^6 wells loaded the same two ways, with the memory the load takes. Each pair is
 // measured in the same iterations (support/PairedTiming.h).
 #include "support/BareModelData.h"
+#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
+#include "support/SameValues.h"
 
 #include "packages/ZModflowWELPackage.h"
 
@@ -211,21 +213,28 @@ struct BarePeriodLoad
     sqlite3_stmt* select = nullptr;
 };
 
-bool bareWellFile(const WellModel& m, const QByteArray& path)
+// Every period's stored wells loaded as the bare load does and printed by a plain writer.
+bool bareWellFile(BarePeriodLoad& load, const QString& path)
 {
-    FILE* file = std::fopen(path.constData(), "wb");
-    if (!file)
-        return false;
-    std::fprintf(file, "#Modflow Well Package Input File\r\n%d 308 NOPRINT -- 2. MXACTW IWELCB [Option]\r\n", kWells);
+    BareText file(path);
+    file.text(("#Modflow Well Package Input File; Built by Gravale " GV_VERSION_TEXT "\r\n" + std::to_string(kWells)
+               + " 308 NOPRINT -- 2. MXACTW IWELCB [Option]\r\n").c_str());
+    std::vector<BareWell> wells;
+    bool complete = true;
     for (int p = 0; p < kPeriods; ++p) {
-        std::fprintf(file, "%d 0  -- 5. ITMP NP. Stress Period %d\r\n", kWells, p + 1);
-        for (int i = 0; i < m.wells.size(); ++i) {
-            const ZModflowWell& w = m.wells.at(i);
-            std::fprintf(file, "%d %d %d %.15G %d %s\r\n", w.Layer + 1, w.Row + 1, w.Column + 1, w.Q, w.cellindex3D,
-                         i == 0 ? " -- 6. Layer Row Column Q [WELDENS] [WELLID]" : "");
+        wells.clear();
+        complete = load.load(p, wells) && complete;
+        file.text((std::to_string(wells.size()) + " 0  -- 5. ITMP NP. Stress Period " + std::to_string(p + 1) + "\r\n").c_str());
+        for (const BareWell& w : wells) {
+            file.integer(w.layer + 1);
+            file.integer(w.row + 1);
+            file.integer(w.column + 1);
+            file.real(w.q);
+            file.integer(w.index3D);
+            file.text(&w == &wells.front() ? " -- 6. Layer Row Column Q [WELDENS] [WELLID]\r\n" : "\r\n");
         }
     }
-    return std::fclose(file) == 0;
+    return file.close() && complete;
 }
 
 // ---- The pairs ----
@@ -349,15 +358,21 @@ BENCHMARK(WellPeriodLoadSizesAgainstBareInflate)->Arg(kLoadSizes[2])->Unit(bench
 void WellFileAgainstBareLoop(benchmark::State& state)
 {
     WellModel& m = wellModel();
-    const QByteArray barePath = m.project.folder.filePath("bare.wel").toLocal8Bit();
+    const QString folder = m.project.folder.path() + "/";
+    BarePeriodLoad load(m.project, *m.wel);
     bool complete = true;
-    paired_timing::run(
-        state,
-        [&] {
-            m.wel->rebuildInputFile = true;
-            complete = m.wel->WriteInputFile(nullptr, m.project.folder.path() + "/") == ZModflowPackage::FileBuilt && complete;
-        },
-        [&] { complete = bareWellFile(m, barePath) && complete; });
+    auto program = [&] {
+        m.wel->rebuildInputFile = true;
+        complete = m.wel->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
+    };
+    auto bare = [&] { complete = bareWellFile(load, folder + "bare.wel") && complete; };
+    program();
+    bare();
+    if (!complete || !sameValues(folder + "modflow.wel", folder + "bare.wel")) {
+        state.SkipWithError("a file was not written, or the sides wrote different values");
+        return;
+    }
+    paired_timing::run(state, program, bare);
     if (!complete)
         state.SkipWithError("a file was not written");
 }

@@ -23,16 +23,15 @@ QProcessEnvironment engineEnvironment()
 EngineProcess::EngineProcess(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<EngineProcess::Outcome>("EngineProcess::Outcome");
-    m_process.setReadChannel(QProcess::StandardOutput);
     m_timeout.setSingleShot(true);
-    connect(&m_process, &QProcess::started, this, &EngineProcess::processStarted);
-    connect(&m_process, &QProcess::readyReadStandardOutput, this,
-            [this] { readChannel(QProcess::StandardOutput, false); });
-    connect(&m_process, &QProcess::readyReadStandardError, this,
-            [this] { readChannel(QProcess::StandardError, false); });
-    connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            &EngineProcess::processFinished);
-    connect(&m_process, &QProcess::errorOccurred, this, &EngineProcess::processError);
+    connect(&m_process, &SpawnedProcess::started, this, &EngineProcess::processStarted);
+    connect(&m_process, &SpawnedProcess::outputRead, this,
+            [this](bool standardError) { readChannel(standardError, false); });
+    connect(&m_process, &SpawnedProcess::finished, this, &EngineProcess::processFinished);
+    connect(&m_process, &SpawnedProcess::startFailed, this, [this] {
+        if (m_active)
+            end(Outcome::StartFailed);
+    });
     connect(&m_timeout, &QTimer::timeout, this, &EngineProcess::timeoutPassed);
 }
 
@@ -40,7 +39,7 @@ EngineProcess::~EngineProcess()
 {
     // A run still on when its owner goes is stopped without reporting to anyone.
     m_process.disconnect(this);
-    if (m_process.state() != QProcess::NotRunning) {
+    if (m_process.state() != SpawnedProcess::State::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(3000);
     }
@@ -58,16 +57,15 @@ bool EngineProcess::start(const Request& request)
     m_successSeen = false;
     m_message.clear();
     m_active = true;
-    m_process.setProcessEnvironment(engineEnvironment());
-    m_process.setWorkingDirectory(request.workingFolder);
     emit runningChanged(true);
-    m_process.start(request.program, request.arguments, QIODevice::ReadWrite);
+    // A start that fails is answered from the event loop (startFailed), as a run's end is.
+    m_process.start(request.program, request.arguments, request.workingFolder, engineEnvironment().toStringList());
     return true;
 }
 
 bool EngineProcess::isRunning() const
 {
-    return m_process.state() != QProcess::NotRunning;
+    return m_process.state() != SpawnedProcess::State::NotRunning;
 }
 
 void EngineProcess::terminate()
@@ -97,16 +95,9 @@ void EngineProcess::processStarted()
 
 // Complete lines as they come; at the end (flush) also the text after the last terminator, so
 // that an engine's closing words are never lost.
-void EngineProcess::readChannel(QProcess::ProcessChannel channel, bool flush)
+void EngineProcess::readChannel(bool standardError, bool flush)
 {
-    const bool standardError = channel == QProcess::StandardError;
-    if (m_process.readChannel() != channel)
-        m_process.setReadChannel(channel);
-    QList<QByteArray> lines;
-    while (m_process.canReadLine())
-        lines << m_process.readLine();
-    if (flush && m_process.bytesAvailable() > 0)
-        lines << m_process.readAll();
+    const QList<QByteArray> lines = m_process.takeLines(standardError, flush);
     for (const QByteArray& raw : qAsConst(lines)) {
         QString line = QString::fromUtf8(raw);
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
@@ -119,29 +110,21 @@ void EngineProcess::readChannel(QProcess::ProcessChannel channel, bool flush)
     }
 }
 
-void EngineProcess::processFinished(int exitCode, QProcess::ExitStatus status)
+void EngineProcess::processFinished(int exitCode, bool crashed)
 {
-    readChannel(QProcess::StandardOutput, true);
-    readChannel(QProcess::StandardError, true);
-    m_process.setReadChannel(QProcess::StandardOutput);
-    m_exitCode = status == QProcess::NormalExit ? exitCode : -1;
+    readChannel(false, true);
+    readChannel(true, true);
+    m_exitCode = exitCode;
     if (m_timedOut)
         end(Outcome::TimedOut);
     else if (m_terminating)
         end(Outcome::Terminated);
-    else if (status == QProcess::CrashExit)
+    else if (crashed)
         end(Outcome::Crashed);
     else if (exitCode != 0 || (!m_request.successText.isEmpty() && !m_successSeen))
         end(Outcome::Failed);
     else
         end(Outcome::Normal);
-}
-
-// Only a start failure ends a run here: every other error is followed by finished().
-void EngineProcess::processError(QProcess::ProcessError error)
-{
-    if (error == QProcess::FailedToStart && m_active && m_process.state() == QProcess::NotRunning)
-        end(Outcome::StartFailed);
 }
 
 void EngineProcess::timeoutPassed()

@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QTimer>
 
-// One engine run as a child process: started in the model folder with its answers written to
+#include "runs/SpawnedProcess.h"
+
+// One engine run as a child process (spawned, so that a program holding a large model in memory
+// starts it as fast as a small one): started in the model folder with its answers written to
 // standard input, both output channels passed on line by line, and an honest outcome at the
 // end (the exit code, a crash, a time-out, a termination and, where the engine prints one, its
 // own line of success are all looked at). Runs on the thread that owns it; nothing waits.
@@ -59,7 +62,8 @@ public:
     // printed nothing.
     QString engineMessage() const { return m_message.text(); }
     const Request& request() const { return m_request; }
-    QProcess& process() { return m_process; }
+    // Delivers started now when it is still to come; true while the engine runs.
+    bool waitForStarted() { return m_process.waitForStarted(); }
 
     // The console line of a process error (" The process crashed." ...).
     static QString errorText(QProcess::ProcessError error);
@@ -80,14 +84,13 @@ signals:
 
 private:
     void processStarted();
-    void readChannel(QProcess::ProcessChannel channel, bool flush);
-    void processFinished(int exitCode, QProcess::ExitStatus status);
-    void processError(QProcess::ProcessError error);
+    void readChannel(bool standardError, bool flush);
+    void processFinished(int exitCode, bool crashed);
     void timeoutPassed();
     void end(Outcome outcome);
     QString withEngineMessage(const QString& verdict) const;
 
-    QProcess m_process;
+    SpawnedProcess m_process;
     QTimer m_timeout;
     Request m_request;
     Outcome m_outcome = Outcome::None;

@@ -21,7 +21,6 @@ namespace {
 // The console's engine kinds of the PEST programs.
 constexpr int kPestEngineKind = 3;
 constexpr int kPestchekEngineKind = 4;
-constexpr int kMasterStartMs = 5000;
 // Agents told by their master that the run is over end within this time.
 constexpr int kAgentGraceMs = 15000;
 
@@ -111,7 +110,7 @@ void XModflowItem::startBeopest(const QString& program)
             m_console->appendLine(QStringLiteral(" ") + problem);
     if (!m_engine.start(PestRunSteps::beopestMasterRequest(program, modelFolder, app.beopestPort)))
         return;
-    if (!m_engine.process().waitForStarted(kMasterStartMs))
+    if (!m_engine.waitForStarted())
         return;
     m_agents.clear();
     for (int agent = 1; agent <= app.numberOfAgents; ++agent) {

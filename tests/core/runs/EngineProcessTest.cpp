@@ -1,0 +1,166 @@
+// An engine run as a child process, with stand-in engines made of shell scripts: the outcomes,
+// the answers on standard input, the output lines of both channels, and a start that does not
+// copy the program's memory.
+#include "support/TestSupport.h"
+#include "runs/EngineProcess.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int kRunLimitMs = 30000;
+
+struct Ended {
+    EngineProcess::Outcome outcome;
+    QStringList output;
+    QStringList errors;
+    int startedSignals;
+    int finishedSignals;
+};
+
+class EngineProcessTest : public ::testing::Test
+{
+protected:
+    QString engine(const QByteArray& script)
+    {
+        const QString path = folder.filePath("engine.sh");
+        writeWholeFile(path, "#!/bin/sh\n" + script);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    Ended run(EngineProcess::Request request)
+    {
+        if (request.workingFolder.isEmpty())
+            request.workingFolder = folder.path();
+        EngineProcess process;
+        Ended result{};
+        QObject::connect(&process, &EngineProcess::outputLine, [&result](const QString& line, bool standardError) {
+            (standardError ? result.errors : result.output) << line;
+        });
+        QSignalSpy started(&process, &EngineProcess::started);
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EXPECT_TRUE(process.start(request));
+        if (finished.isEmpty())
+            finished.wait(kRunLimitMs);
+        result.outcome = process.outcome();
+        result.startedSignals = started.count();
+        result.finishedSignals = finished.count();
+        return result;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(EngineProcessTest, OutcomesFollowTheExitTheSignalAndTheSuccessLine)
+{
+    using Outcome = EngineProcess::Outcome;
+    struct Case {
+        const char* what;
+        QByteArray script;
+        QString successText;
+        Outcome expected;
+    };
+    const Case cases[] = {
+        {"exit 0 with the line", "echo ' Normal termination of simulation'\n", "Normal termination", Outcome::Normal},
+        {"exit 0, no line asked for", "exit 0\n", "", Outcome::Normal},
+        {"exit 0 without the line", "echo 'stopped early'\n", "Normal termination", Outcome::Failed},
+        {"exit code 3", "echo ' Normal termination'\nexit 3\n", "Normal termination", Outcome::Failed},
+        {"ended by a signal", "kill -SEGV $$\n", "", Outcome::Crashed},
+    };
+    for (const Case& c : cases) {
+        const Ended result = run({engine(c.script), {}, {}, {}, c.successText, 0});
+        EXPECT_EQ(result.outcome, c.expected) << c.what;
+        EXPECT_EQ(result.finishedSignals, 1) << c.what;
+    }
+}
+
+TEST_F(EngineProcessTest, AProgramThatCannotStartEndsOnceAsAStartFailure)
+{
+    const QString badInterpreter = engine("");
+    writeWholeFile(badInterpreter, "#!/no/such/interpreter\n");
+    for (const QString& program : {folder.filePath("no-such-engine"), QStringLiteral("no-such-engine-on-path"), badInterpreter}) {
+        EngineProcess process;
+        int errors = 0;
+        QObject::connect(&process, &EngineProcess::errorOccurred, [&errors] { ++errors; });
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        ASSERT_TRUE(process.start({program, {}, folder.path(), {}, {}, 0}));
+        // Callers wait for the end of a run that is on: the failure is its end, from the event loop.
+        EXPECT_TRUE(process.isRunning());
+        ASSERT_TRUE(finished.wait(kRunLimitMs)) << program.toStdString();
+        EXPECT_EQ(process.outcome(), EngineProcess::Outcome::StartFailed);
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(process.outcomeText().startsWith("The engine could not be started: ")) << process.outcomeText().toStdString();
+        EXPECT_FALSE(process.isRunning());
+    }
+}
+
+TEST_F(EngineProcessTest, TheEngineReadsItsAnswersInItsFolderAndBothChannelsComeLineByLine)
+{
+    writeWholeFile(folder.filePath("model.nam"), "LIST 2 model.lst\n");
+    // A long answer, more than a pipe holds, must arrive whole.
+    const QByteArray longAnswer(200000, 'x');
+    const Ended result = run({engine("read name\nread long\ncat \"$name\"\necho \"${#long}\"\necho 'to stderr' >&2\n"
+                                   "printf 'last words without a terminator'\n"),
+                            {},
+                            {},
+                            "model.nam\n" + longAnswer + "\n",
+                            {},
+                            0});
+    EXPECT_EQ(result.outcome, EngineProcess::Outcome::Normal);
+    EXPECT_EQ(result.output, QStringList({"LIST 2 model.lst", "200000", "last words without a terminator"}));
+    EXPECT_EQ(result.errors, QStringList({"to stderr"}));
+    EXPECT_EQ(result.startedSignals, 1);
+}
+
+TEST_F(EngineProcessTest, TheTimeOutAndTerminateStopARunningEngine)
+{
+    const Ended timedOut = run({engine("exec sleep 60\n"), {}, {}, {}, {}, 1});
+    EXPECT_EQ(timedOut.outcome, EngineProcess::Outcome::TimedOut);
+
+    EngineProcess process;
+    QSignalSpy started(&process, &EngineProcess::started);
+    QSignalSpy finished(&process, &EngineProcess::finished);
+    ASSERT_TRUE(process.start({engine("exec sleep 60\n"), {}, folder.path(), {}, {}, 0}));
+    ASSERT_TRUE(started.wait(kRunLimitMs));
+    EXPECT_FALSE(process.start({engine("exit 0\n"), {}, folder.path(), {}, {}, 0})) << "a second run while one is on";
+    process.terminate();
+    ASSERT_TRUE(finished.wait(kRunLimitMs));
+    EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Terminated);
+}
+
+// A forked child shares the parent's pages copy-on-write: every page the program writes after
+// the start then faults once. An engine started without copying the address space leaves them.
+TEST_F(EngineProcessTest, StartingAnEngineLeavesTheProgramsMemoryUnshared)
+{
+    constexpr size_t kBytes = size_t(64) << 20, kPage = 4096;
+    void* mapping = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapping, MAP_FAILED);
+    madvise(mapping, kBytes, MADV_NOHUGEPAGE);
+    auto* bytes = static_cast<volatile char*>(mapping);
+    auto writeEveryPage = [&](char value) {
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        for (size_t at = 0; at < kBytes; at += kPage)
+            bytes[at] = value;
+        getrusage(RUSAGE_SELF, &after);
+        return after.ru_minflt - before.ru_minflt;
+    };
+    writeEveryPage(1);
+    const Ended result = run({engine("exit 0\n"), {}, {}, {}, {}, 0});
+    ASSERT_EQ(result.outcome, EngineProcess::Outcome::Normal);
+    const long pages = long(kBytes / kPage);
+    EXPECT_LT(writeEveryPage(2), pages / 8) << "the start copied the program's pages";
+    munmap(mapping, kBytes);
+}
+
+}  // namespace
