@@ -1,4 +1,4 @@
-#include "gui/model/MainWindowProject.h"
+#include "TileMapProject.h"
 #include "support/LoopbackTileServer.h"
 #include "support/ModalWatcher.h"
 
@@ -36,31 +36,16 @@ namespace {
 using testsupport::LoopbackTileServer;
 using testsupport::ModalWatcher;
 
-bool tileNear(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
-           std::abs(a.blue() - b.blue()) < 40;
-}
-
 }  // namespace
 
-class BaseMapTest : public MainWindowProject
+class BaseMapTest : public TileMapProject
 {
 protected:
     void SetUp() override
     {
-        MainWindowProject::SetUp();
-        ASSERT_TRUE(cacheDir.isValid());
-        ZTileCache::setSharedPath(cacheDir.filePath("tiles"));
-        ASSERT_EQ(appData.coordinateSystemId, 0);
+        TileMapProject::SetUp();
         ASSERT_NE(folder(), nullptr);
         ASSERT_FALSE(folder()->isDisabled());
-    }
-
-    void TearDown() override
-    {
-        appData.online = false;
-        MainWindowProject::TearDown();
     }
 
     XOSMFolder* folder() const { return XOSMFolder::instance(); }
@@ -110,7 +95,6 @@ protected:
         return appData.canvas->vtkWidget()->grabFramebuffer();
     }
 
-    QTemporaryDir cacheDir;
     LoopbackTileServer server;
 };
 
@@ -136,7 +120,7 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
 
     const QImage picture = grab();
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
-    EXPECT_TRUE(tileNear(centre, server.color)) << centre.name().toStdString();
+    EXPECT_TRUE(colourNear(centre, server.color)) << centre.name().toStdString();
 
     item->setOn(false);
     for (VOSMTile* tile : item->tiles()->tiles())

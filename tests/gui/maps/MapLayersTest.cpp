@@ -1,7 +1,7 @@
 // What the map shows right after a change, in a geographic project: a picture added to the map,
 // shapefile polygons over a web base map, and a base map whose tiles cannot be loaded.
 #include "ShapefileTestFiles.h"
-#include "gui/model/MainWindowProject.h"
+#include "TileMapProject.h"
 #include "support/LoopbackTileServer.h"
 #include "support/RecordingInteraction.h"
 
@@ -35,11 +35,6 @@ namespace shp = shapefiletest;
 
 namespace {
 
-bool near(const QColor& a, const QColor& b)
-{
-    return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
-}
-
 std::string named(const QColor& c) { return c.name().toStdString(); }
 
 const QColor kPond(220, 20, 20);
@@ -48,17 +43,14 @@ const QColor kPicture(30, 30, 220);
 
 }  // namespace
 
-class MapLayersTest : public MainWindowProject
+class MapLayersTest : public TileMapProject
 {
 protected:
     void SetUp() override
     {
-        MainWindowProject::SetUp();
-        ASSERT_TRUE(cacheDir.isValid());
-        ZTileCache::setSharedPath(cacheDir.filePath("tiles"));
+        TileMapProject::SetUp();
         // The loopback server is one of the person's own maps, not one a project brought.
         TileHostConsent::shared().reset();
-        ASSERT_EQ(appData.coordinateSystemId, 0);
         shp::registerDrivers();
         // The middle of the world at zoom level 2 of the base maps.
         vtkCamera* camera = appData.mainRenderer->GetActiveCamera();
@@ -66,12 +58,6 @@ protected:
         camera->SetPosition(0, 0, 1e6);
         camera->SetViewUp(0, 1, 0);
         appData.canvas->SetCameraView(0, 0, 5e6);
-    }
-
-    void TearDown() override
-    {
-        appData.online = false;
-        MainWindowProject::TearDown();
     }
 
     template <class Folder>
@@ -122,7 +108,6 @@ protected:
     static QColor middle(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
     static QColor corner(const QImage& picture) { return picture.pixelColor(3, 3); }
 
-    QTemporaryDir cacheDir;
     testsupport::LoopbackTileServer server;
 };
 
@@ -139,21 +124,21 @@ TEST_F(MapLayersTest, PicturesShapesAndBaseMapsAreDrawnAsTheyAreAddedAndTilesTha
         folder<XRasterMapFolder>("RasterMap")->AddXItem();
     }
     ASSERT_EQ(folder<XRasterMapFolder>("RasterMap")->childCount(), 1);
-    EXPECT_TRUE(near(middle(shown()), kPicture)) << named(middle(shown()));
+    EXPECT_TRUE(colourNear(middle(shown()), kPicture)) << named(middle(shown()));
     folder<XRasterMapFolder>("RasterMap")->setOn(false);
 
     // A filled pond over a base map: the fill stays above the tiles.
     XShapeItem* pond = addPond();
     ASSERT_NE(pond, nullptr);
-    EXPECT_TRUE(near(middle(shown()), kPond)) << named(middle(shown()));
+    EXPECT_TRUE(colourNear(middle(shown()), kPond)) << named(middle(shown()));
     server.color = kTiles;
     appData.online = true;
     XOSMItem* streets = addBaseMap("streets", server.url("256/{z}/{x}/{y}.png"));
     ASSERT_NE(streets, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return streets->tiles()->tiles().size() >= 4 && !streets->tiles()->loading; }, 20000));
     QImage picture = shown();
-    EXPECT_TRUE(near(middle(picture), kPond)) << "the pond's fill over the tiles: " << named(middle(picture));
-    EXPECT_TRUE(near(corner(picture), kTiles)) << named(corner(picture));
+    EXPECT_TRUE(colourNear(middle(picture), kPond)) << "the pond's fill over the tiles: " << named(middle(picture));
+    EXPECT_TRUE(colourNear(corner(picture), kTiles)) << named(corner(picture));
     streets->setOn(false);
 
     // A server that answers no tile: the status bar says so once, the pond stays drawn.
@@ -168,5 +153,5 @@ TEST_F(MapLayersTest, PicturesShapesAndBaseMapsAreDrawnAsTheyAreAddedAndTilesTha
     for (const QList<QVariant>& note : notes)
         said += note.value(0).toString() == expected ? 1 : 0;
     EXPECT_EQ(said, 1) << window->statusBar()->currentMessage().toStdString();
-    EXPECT_TRUE(near(middle(shown()), kPond)) << named(middle(shown()));
+    EXPECT_TRUE(colourNear(middle(shown()), kPond)) << named(middle(shown()));
 }

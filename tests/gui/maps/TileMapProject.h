@@ -1,0 +1,40 @@
+#pragma once
+
+// A main window over an empty project in geographic coordinates whose base-map tiles go to a
+// cache of the test's own, for the tests that draw web base maps.
+#include "gui/model/MainWindowProject.h"
+
+#include "app/GAppData.h"
+#include "app/ZTileCache.h"
+
+#include <QColor>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+
+class TileMapProject : public MainWindowProject
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowProject::SetUp();
+        ASSERT_TRUE(cacheDir.isValid());
+        ZTileCache::setSharedPath(cacheDir.filePath("tiles"));
+        ASSERT_EQ(appData.coordinateSystemId, 0);
+    }
+
+    void TearDown() override
+    {
+        appData.online = false;
+        MainWindowProject::TearDown();
+    }
+
+    // Two colours alike within the blending and shading of the drawing.
+    static bool colourNear(const QColor& a, const QColor& b)
+    {
+        return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+               std::abs(a.blue() - b.blue()) < 40;
+    }
+
+    QTemporaryDir cacheDir;
+};
