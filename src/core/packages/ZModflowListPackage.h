@@ -766,7 +766,7 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
 {
     RecordList cells;
     intact = true;
-    [[maybe_unused]] const int count = ReadCellsHeader(period, found);
+    const int count = ReadCellsHeader(period, found);
     if (!found)
         return cells;
     const std::function<bool(QXmlStreamReader&, Record&)> fromXml = [](QXmlStreamReader& reader, Record& record) {
@@ -779,7 +779,7 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
     if constexpr (RecordStoredAsXml<Record>::value)
         intact = readCellsXml(period, count, cells, fromXml, indexed);
     else
-        intact = readCells(period, cells, fromXml, indexed);
+        intact = readCellsAfterHeader(period, count, cells, fromXml, indexed);
     if (!intact)
         cells.clear();
     return cells;
