@@ -1353,8 +1353,12 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             } else {
                 log << QStringLiteral("....Read Period %1\r\n").arg(period + 1);
                 plain.clear();
+                QString line;
                 for (int k = 0; k < itmp; ++k) {
-                    const QString line = lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
+                    // What was being read is named only when the file ends early: made for every
+                    // line, the text cost more than reading the line.
+                    if (!lines.next(line))
+                        lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);
