@@ -353,15 +353,6 @@ bool writeDoubleArray(const QString& modelId, const QString& table, const QStrin
     return writeByteArray(modelId, table, name, layer, period, species, encodeBlock(values, count));
 }
 
-double readDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,
-    int layer, int period, int species, double defaultValue)
-{
-    QList<double> values;
-    if (index < 0 || !readDoubleList(modelId, table, name, layer, period, species, values) || index >= values.size())
-        return defaultValue;
-    return values.at(index);
-}
-
 bool updateDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,
     int layer, int period, int species, double value)
 {
@@ -494,6 +485,19 @@ bool decodeListPart(const unsigned char* bytes, int length, qint64 first, int co
 }  // namespace
 
 namespace ModelDataStore {
+
+double readDoubleValue(const QString& modelId, const QString& table, const QString& name, int index,
+    int layer, int period, int species, double defaultValue)
+{
+    double value = defaultValue;
+    if (index >= 0)
+        visitStoredBytes(modelId, table, name, layer, period, species, [&](const unsigned char* bytes, int length) {
+            const ListPart part = readListPart(bytes, length, index, 1, &value);
+            if (part == ListPart::Undecided && !decodeListPart(bytes, length, index, 1, &value))
+                value = defaultValue;
+        });
+    return value;
+}
 
 bool readRowSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
     int columnCount, int row, int period, int species, QList<double>& out, double defaultValue)

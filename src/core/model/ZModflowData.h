@@ -383,8 +383,8 @@ public:
     // Writing an array's rows through ModelDataStore drops the files and caches made from
     // them, so the next read takes the stored values.
     //
-    // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); the file is made from
-    // the stored rows when missing. The current layer's IBOUND comes from its edit buffer while
+    // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); without a file the
+    // value is read from the stored row (no file is made). The current layer's IBOUND comes from its edit buffer while
     // that has a layer's size. The largest finite double when no value can be had.
     double GetCellValue(int index3D, const QString& arrayName) const;
     static constexpr double kNotAvailable = std::numeric_limits<double>::max();
@@ -683,6 +683,7 @@ private:
     bool belowCacheLimit() const;
     QList<double>* elevationCache(const QString& typeKey) const;
     void fillElevationCache(const QString& typeKey, QList<double>& cache) const;
+    double storedLayerValue(const QString& typeKey, int layer, int index2D) const;
     double readLayerFileValue(const QString& typeKey, int layer, int index2D) const;
     bool storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const;
     bool makeWritable(const QString& path) const;

@@ -122,6 +122,17 @@ bool ZModflowData::storedLayerValues(const QString& typeKey, int layer, QList<do
     return ModelDataStore::readDoubleList(m_id, kTable, typeKey, layer, period, -1, values);
 }
 
+// One cell of a layer as the file made from the stored rows would read it (see
+// CreateLayerBinaryFile), without making the file.
+double ZModflowData::storedLayerValue(const QString& typeKey, int layer, int index2D) const
+{
+    if (layer < 0 || layer >= GetNumberOfLayers() || !ModelDataStore::modelDataExists(m_id, kTable, typeKey))
+        return kNotAvailable;
+    const int rowLayer = isLayerlessArray(typeKey) ? -1 : layer;
+    const int period = isPeriodArray(typeKey) ? currentStressPeriod : -1;
+    return ModelDataStore::readDoubleValue(m_id, kTable, typeKey, index2D, rowLayer, period, -1, kMissingLayerValue);
+}
+
 // Every layer as its working file reads: the file where there is one, else the stored row; a
 // layer without a row, or the rest of a short one, reads as the file made from it would
 // (kMissingLayerValue), so that positions match the 3-D index in every layer. An array without
@@ -185,10 +196,10 @@ double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int i
     if (layerFiles.read(typeKey, layer, index2D, value, open) || open)
         return value;
     const QString path = GetBinaryFolderPath(false) + layerFileName(typeKey, layer);
-    // Reading a cell may make its file from the stored rows; the model is never a const object.
-    auto* self = const_cast<ZModflowData*>(this);
-    if (!QFileInfo::exists(path) && !self->CreateLayerBinaryFile(typeKey, false, layer, kMissingLayerValue))
-        return kNotAvailable;
+    // Without a file the one value is read from the stored row: making the layer's file to show
+    // a cell would decode and write the whole layer.
+    if (!QFileInfo::exists(path))
+        return storedLayerValue(typeKey, layer, index2D);
     if (!layerFiles.open(typeKey, layer, path)) {
         // Out of descriptors, most likely: start over with this file alone.
         layerFiles.closeAll();

@@ -251,9 +251,12 @@ QString ZModflowFlowPackage::cellsSingleRowName() const
 
 QByteArray ZModflowFlowPackage::readCellsHeaderDocument(int period) const
 {
+    // One query (a list load is read before each period's use, so its fixed cost counts).
     QByteArray document;
-    if (!readCellsRow(period, cellsHeaderName(), document))
-        return {};
+    ModelDataStore::visitStoredBytes(modelId(), kCellListTable, cellsHeaderName(), -1, period, -1,
+                                     [&](const unsigned char* bytes, int length) {
+                                         document = StoredBlob::uncompress(bytes, length);
+                                     });
     return document;
 }
 
@@ -300,26 +303,30 @@ bool ZModflowFlowPackage::decodeCellsRow(int period, const QString& name,
 {
     bool decoded = false;
     const bool found = ModelDataStore::visitStoredBytes(
-        modelId(), kCellListTable, name, -1, period, -1, [&](const unsigned char* bytes, int length) {
-            // A row of usual size is inflated whole and its records read straight from memory (a
-            // device call per value costs more than the inflating); a very large one, as older
-            // projects stored, is inflated as it is read so that it is never held whole.
-            constexpr quint64 kWholeRowLimit = 64u << 20;
-            if (length >= 4 && StoredBlob::claimedSize(bytes) <= kWholeRowLimit) {
-                const QByteArray inflated = StoredBlob::uncompress(bytes, length);
-                if (inflated.size() != int(StoredBlob::claimedSize(bytes)))
-                    return;
-                XDataStream stream(inflated.constData(), inflated.size());
-                decoded = decode(stream);
-                return;
-            }
-            StoredBlobReader device(bytes, length);
-            if (!device.open(QIODevice::ReadOnly))
-                return;
-            XDataStream stream(&device);
-            decoded = decode(stream) && device.finish();
-        });
+        modelId(), kCellListTable, name, -1, period, -1,
+        [&](const unsigned char* bytes, int length) { decoded = decodeStoredCells(bytes, length, decode); });
     return found && decoded;
+}
+
+bool ZModflowFlowPackage::decodeStoredCells(const unsigned char* bytes, int length,
+                                            const std::function<bool(XDataStream&)>& decode)
+{
+    // A row of usual size is inflated whole and its records read straight from memory (a
+    // device call per value costs more than the inflating); a very large one, as older
+    // projects stored, is inflated as it is read so that it is never held whole.
+    constexpr quint64 kWholeRowLimit = 64u << 20;
+    if (length >= 4 && StoredBlob::claimedSize(bytes) <= kWholeRowLimit) {
+        const QByteArray inflated = StoredBlob::uncompress(bytes, length);
+        if (inflated.size() != int(StoredBlob::claimedSize(bytes)))
+            return false;
+        XDataStream stream(inflated.constData(), inflated.size());
+        return decode(stream);
+    }
+    StoredBlobReader device(bytes, length);
+    if (!device.open(QIODevice::ReadOnly))
+        return false;
+    XDataStream stream(&device);
+    return decode(stream) && device.finish();
 }
 
 namespace {
@@ -347,6 +354,35 @@ int ZModflowFlowPackage::countCellChunks(int period) const
         db.selectRows(QStringLiteral("SELECT COUNT(*) FROM ModelData WHERE ") + kChunkCondition, 1,
                       chunkValues(modelId(), key + QStringLiteral("_cellsBin_"), period));
     return rows.isEmpty() ? 0 : rows.constFirst().value(0).toInt();
+}
+
+// Every chunk row of the period in one query, in the order of their numbers, with their number
+// (a period of a few thousand cells spent more in its queries than in decoding them). A missing
+// number is a damaged list, as is a chunk that does not decode.
+bool ZModflowFlowPackage::decodeCellChunks(int period, const std::function<void(int chunks)>& started,
+                                           const std::function<bool(XDataStream&)>& decode) const
+{
+    const QString path = ModelDataStore::workingDatabasePath();
+    if (path.isEmpty())
+        return true;  // no project: no chunks
+    const QString prefix = key + QStringLiteral("_cellsBin_");
+    int next = 0;
+    bool intact = true;
+    ZDatabase db(path);
+    const bool read = db.visitStoredRows(
+        QStringLiteral("SELECT Name, COUNT(*) OVER (), Data FROM ModelData WHERE ") + kChunkCondition
+            + QStringLiteral(" ORDER BY length(Name), Name"),
+        chunkValues(modelId(), prefix, period), 2, [&](const QStringList& texts, const unsigned char* bytes, int length) {
+            if (!intact)
+                return;
+            if (next == 0)
+                started(texts.at(1).toInt());
+            bool numbered = false;
+            intact = texts.at(0).mid(prefix.size()).toInt(&numbered) == next && numbered
+                     && decodeStoredCells(bytes, length, decode);
+            ++next;
+        });
+    return read && intact;
 }
 
 bool ZModflowFlowPackage::deleteCellChunks(int period)

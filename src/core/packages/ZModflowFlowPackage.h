@@ -90,6 +90,12 @@ public:
     bool readCells(int period, List& cells,
                    const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml = {},
                    const std::function<void(typename List::value_type&)>& finish = {});
+    // The same for a caller that has just read the period's header (count: its number of cells),
+    // so that the header row is not read a second time.
+    template <class List>
+    bool readCellsAfterHeader(int period, int count, List& cells,
+                              const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml,
+                              const std::function<void(typename List::value_type&)>& finish);
     // The version 1.0 layout, which packages whose records keep their XML form (MNW1) still
     // write: the header row holds one element per cell, written by toXml. Rows of the other
     // layouts are deleted in the same transaction.
@@ -137,6 +143,10 @@ public:
     // Hands `decode` a stream over the row's bytes, inflated as they are read (never held
     // whole); false without the row, when its bytes cannot be inflated or `decode` fails.
     bool decodeCellsRow(int period, const QString& name, const std::function<bool(XDataStream&)>& decode) const;
+    static bool decodeStoredCells(const unsigned char* bytes, int length, const std::function<bool(XDataStream&)>& decode);
+    // The period's chunk rows decoded in order; started is told their number before the first.
+    bool decodeCellChunks(int period, const std::function<void(int chunks)>& started,
+                          const std::function<bool(XDataStream&)>& decode) const;
     // The header document of the period; empty without one.
     QByteArray readCellsHeaderDocument(int period) const;
 
@@ -244,8 +254,15 @@ bool ZModflowFlowPackage::readCells(int period, List& cells,
     cells.clear();
     bool found = false;
     const int count = ReadCellsHeader(period, found);
-    if (!found)
-        return false;
+    return found && readCellsAfterHeader(period, count, cells, fromXml, finish);
+}
+
+template <class List>
+bool ZModflowFlowPackage::readCellsAfterHeader(int period, int count, List& cells,
+                                               const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml,
+                                               const std::function<void(typename List::value_type&)>& finish)
+{
+    cells.clear();
     // Each record is read in its place at the end of cells (the list form would build a second
     // list and copy every record over), straight from the row's bytes as they are inflated; a
     // chunk that does not decode leaves nothing of itself.
@@ -284,14 +301,11 @@ bool ZModflowFlowPackage::readCells(int period, List& cells,
         return decodeCellsRow(period, cellsSingleRowName(), decode);
     // The stored total, though no more than the chunk rows can hold: a damaged header cannot
     // claim the memory.
-    const int chunks = countCellChunks(period);
-    room = int(std::min<qint64>(std::max(count, 0), qint64(chunks) * kCellsPerChunk));
-    cells.reserve(room);
-    for (int chunk = 0; chunk < chunks; ++chunk) {
-        if (!decodeCellsRow(period, cellsChunkName(chunk), decode))
-            return false;
-    }
-    return true;
+    const auto reserveStored = [&](int chunks) {
+        room = int(std::min<qint64>(std::max(count, 0), qint64(chunks) * kCellsPerChunk));
+        cells.reserve(room);
+    };
+    return decodeCellChunks(period, reserveStored, decode);
 }
 
 template <class List>

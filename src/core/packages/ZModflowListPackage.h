@@ -766,7 +766,7 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
 {
     RecordList cells;
     intact = true;
-    [[maybe_unused]] const int count = ReadCellsHeader(period, found);
+    const int count = ReadCellsHeader(period, found);
     if (!found)
         return cells;
     const std::function<bool(QXmlStreamReader&, Record&)> fromXml = [](QXmlStreamReader& reader, Record& record) {
@@ -779,7 +779,7 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
     if constexpr (RecordStoredAsXml<Record>::value)
         intact = readCellsXml(period, count, cells, fromXml, indexed);
     else
-        intact = readCells(period, cells, fromXml, indexed);
+        intact = readCellsAfterHeader(period, count, cells, fromXml, indexed);
     if (!intact)
         cells.clear();
     return cells;
@@ -1353,8 +1353,12 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             } else {
                 log << QStringLiteral("....Read Period %1\r\n").arg(period + 1);
                 plain.clear();
+                QString line;
                 for (int k = 0; k < itmp; ++k) {
-                    const QString line = lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
+                    // What was being read is named only when the file ends early: made for every
+                    // line, the text cost more than reading the line.
+                    if (!lines.next(line))
+                        lines.required(QStringLiteral("record %1 of the %2 of %3").arg(k + 1).arg(itmp).arg(where));
                     ListLine parsed;
                     requireUsableRecord(lines, line, splitListLine(line, freeFormat, importLineValueCount(), parsed), parsed,
                                         readAuxiliaries);

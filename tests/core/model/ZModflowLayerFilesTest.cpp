@@ -116,6 +116,45 @@ TEST_F(LayerFiles, AnArrayNeverStoredHasNoValueAndNoFile)
     EXPECT_EQ(model->GetCellValue(3 * kCells, "MDT_HK"), kLargest);
 }
 
+// Without working files every cell reads what the file made from the stored rows would hold,
+// and reading makes no file.
+TEST_F(LayerFiles, ACellIsReadFromTheStoredRowWithoutMakingItsFile)
+{
+    struct Case {
+        const char* what;
+        const char* name;
+        int storedLayer;  // -1: the grid row of a layerless array
+        int period;
+        QList<double> row;  // empty: layer 1 has no row (layer 0 has)
+    };
+    const Case cases[] = {
+        {"full row", "MDT_HK", 1, -1, {1, 2, 3, 4, 5, 6}},
+        {"short row", "MDT_HK", 1, -1, {1, 2}},
+        {"long row", "MDT_HK", 1, -1, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"missing row", "MDT_HK", 1, -1, {}},
+        {"row of the current period", "MDT_TransientSandBox1", 1, 1, {7, 8, 9, 10, 11, 12}},
+        {"grid row of every layer", "MDT_GSFLOW_HRUIDXGRID", -1, -1, {3, 4, 5, 6, 7, 8}},
+    };
+    model->currentStressPeriod = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->DeleteAllLayerBinaryFiles();
+        ModelDataStore::deleteModelDataByPrefix("m1", "ModelData", c.name);
+        if (c.storedLayer >= 0)
+            store(c.name, 0, filled(10), c.period);
+        if (!c.row.isEmpty())
+            store(c.name, c.storedLayer, c.row, c.period);
+        if (c.period >= 0)  // another period's row is not the one read
+            store(c.name, c.storedLayer, filled(-4), c.period - 1);
+        QList<double> read;
+        for (int cell = 0; cell < kCells; ++cell)
+            read.append(model->GetCellValue(kCells + cell, c.name));
+        EXPECT_EQ(QDir(model->GetBinaryFolder(false)).entryList({"*.bin"}, QDir::Files), QStringList());
+        ASSERT_TRUE(model->CreateLayerBinaryFile(c.name, true, 1, 0.0));
+        EXPECT_EQ(read, fileValues(QStringLiteral("%1_Layer2.bin").arg(c.name)));
+    }
+}
+
 TEST_F(LayerFiles, DeletingTheFilesOfOneArrayLeavesArraysWhoseKeysBeginAlike)
 {
     for (const char* name : {"MDT_S", "MDT_Ss", "MDT_Sy", "MDT_S_PN"}) {
@@ -132,7 +171,7 @@ TEST_F(LayerFiles, DeletingTheFilesOfOneArrayLeavesArraysWhoseKeysBeginAlike)
     EXPECT_EQ(folder.entryList({"MDT_S_Layer*"}, QDir::Files), QStringList());
     for (const char* kept : {"MDT_Ss_Layer1.bin", "MDT_Sy_Layer1.bin", "MDT_S_PN_Layer2.bin"})
         EXPECT_TRUE(QFileInfo::exists(filePath(kept))) << kept;
-    // The deleted files come back from the stored rows on the next read.
+    // Without its files the value is read from the stored rows.
     EXPECT_EQ(model->GetCellValue(kCells + 1, "MDT_S"), 2.0);
 
     model->DeleteAllLayerBinaryFiles();

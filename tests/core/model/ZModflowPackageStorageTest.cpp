@@ -522,6 +522,7 @@ TEST_F(PackageStorage, PeriodChangesOfATransientSandboxDropItsCurrentFiles)
         SCOPED_TRACE(step.what);
         storePeriod(0, 5);
         storePeriod(1, 6);
+        ASSERT_TRUE(grid.CreateLayerBinaryFile("MDT_TransientSandBox2", true, 0, 0.0));
         EXPECT_EQ(grid.GetCellValue(3, "MDT_TransientSandBox2"), 6.0);
         ASSERT_TRUE(QFileInfo::exists(file));
         ASSERT_TRUE(step.change());

@@ -347,7 +347,7 @@ TEST_F(FiveLayers, CopyingARowSectionStoresItsEditedLayersAndTheNewRowOfEveryLay
         EXPECT_EQ(stored("MDT_HK", layer).value(at(1, 9)), layer + 1.0) << layer;
         EXPECT_FALSE(workingFile("MDT_HK", layer)) << layer;
     }
-    EXPECT_EQ(model.GetCellValue(index3D(0, 9, 1), "MDT_HK"), 42.0) << "files come back from the rows";
+    EXPECT_EQ(model.GetCellValue(index3D(0, 9, 1), "MDT_HK"), 42.0) << "read from the rows";
 }
 
 TEST_F(FiveLayers, ResettingTheEntireModelStoresEveryTopAndTheBottomsAbove)
