@@ -4,6 +4,7 @@
 // files into a model of its own (basic files, then package files). Both sides read and store the
 // same arrays; the window's import also draws the model on the map. Each side's project is made
 // anew before it is timed.
+#include "support/NameFileModelSetup.h"
 #include "support/GeneratedModflowModel.h"
 #include "support/PairedTiming.h"
 
@@ -15,7 +16,6 @@
 #include "app/ZObjectData.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
-#include "model/ModflowModelSetup.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -25,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -88,16 +87,7 @@ struct ImportBench
         auto* models = dynamic_cast<XModflowFolder*>(window->tocDock()->objectList()->folderOfType("Modflow Model"));
         if (!models)
             return false;
-        XModflowItem* item = models->AddImportedModel([](ZModflowData& model) {
-            ModflowModelSetup dialog;
-            dialog.initialize(&model);
-            dialog.pbNameFileClicked();
-            dialog.pbOKClicked();
-            if (dialog.result() != QDialog::Accepted)
-                return false;
-            dialog.finalize(&model);
-            return true;
-        });
+        XModflowItem* item = models->AddImportedModel(testsupport::acceptNameFileSetup);
         QCoreApplication::processEvents();
         return item != nullptr;
     }

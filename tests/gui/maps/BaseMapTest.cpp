@@ -50,19 +50,6 @@ protected:
 
     XOSMFolder* folder() const { return XOSMFolder::instance(); }
 
-    OSMData entry(const QString& id, const QString& url, int state = 2)
-    {
-        OSMData e;
-        e.id = id;
-        e.name = "Streets " + id;
-        e.serverURL = url;
-        e.minZoomLevel = 0;
-        e.maxZoomLevel = 2;
-        e.layer = 100;
-        e.checkState = state;
-        return e;
-    }
-
     // The view over the middle of the world, at zoom level 2 for the layer.
     void lookAtEquator()
     {
@@ -103,7 +90,7 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
     server.color = QColor(200, 0, 200);
     appData.online = true;
     lookAtEquator();
-    XOSMItem* item = addLayer(entry("roads", server.url("512/{z}/{x}/{y}.png")));
+    XOSMItem* item = addLayer(baseMapEntry("roads", server.url("512/{z}/{x}/{y}.png")));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isOn());
     ASSERT_TRUE(waitForTiles(item, 4)) << item->tiles()->tiles().size();
@@ -144,7 +131,7 @@ TEST_F(BaseMapTest, OfflineLayerDrawsOnlyCachedTiles)
         writer.storeTile("30", bytes);
     }
     appData.online = false;
-    XOSMItem* item = addLayer(entry("cached", server.url("256/{z}/{x}/{y}.png")));
+    XOSMItem* item = addLayer(baseMapEntry("cached", server.url("256/{z}/{x}/{y}.png")));
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(waitForTiles(item, 1));
     EXPECT_EQ(item->tiles()->tiles().keys(), QStringList{"30"});
@@ -153,7 +140,7 @@ TEST_F(BaseMapTest, OfflineLayerDrawsOnlyCachedTiles)
 
 TEST_F(BaseMapTest, EqualZoomLevelsAreRefusedInTheSettingTable)
 {
-    XOSMItem* item = addLayer(entry("roads", server.url("256/{z}/{x}/{y}.png"), 1));
+    XOSMItem* item = addLayer(baseMapEntry("roads", server.url("256/{z}/{x}/{y}.png"), 1));
     ASSERT_NE(item, nullptr);
     auto* table = qobject_cast<XOSMSettingTable*>(item->settingTable());
     ASSERT_NE(table, nullptr);
@@ -175,7 +162,7 @@ TEST_F(BaseMapTest, EqualZoomLevelsAreRefusedInTheSettingTable)
 
 TEST_F(BaseMapTest, ChangedUrlDropsTheLayersStoredTilesAndStateZeroRemovesIt)
 {
-    XOSMItem* item = addLayer(entry("roads", server.url("256/{z}/{x}/{y}.png"), 1));
+    XOSMItem* item = addLayer(baseMapEntry("roads", server.url("256/{z}/{x}/{y}.png"), 1));
     ASSERT_NE(item, nullptr);
     item->layer()->storeTile("30", "old");
     const QString oldKey = item->layer()->cacheKey("30");
@@ -198,7 +185,7 @@ TEST_F(BaseMapTest, ChangedUrlDropsTheLayersStoredTilesAndStateZeroRemovesIt)
 
 TEST_F(BaseMapTest, LayersComeBackWithTheProject)
 {
-    XOSMItem* item = addLayer(entry("roads", server.url("256/[z]/[x]/[y].png"), 1));
+    XOSMItem* item = addLayer(baseMapEntry("roads", server.url("256/[z]/[x]/[y].png"), 1));
     ASSERT_NE(item, nullptr);
     item->layer()->minZoom = 3;
     item->layer()->maxZoom = 11;

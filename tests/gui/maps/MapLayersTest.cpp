@@ -86,14 +86,7 @@ protected:
 
     XOSMItem* addBaseMap(const QString& id, const QString& url)
     {
-        OSMData e;
-        e.id = id;
-        e.name = "Streets " + id;
-        e.serverURL = url;
-        e.minZoomLevel = 0;
-        e.maxZoomLevel = 2;
-        e.layer = 100;
-        e.checkState = 2;
+        const OSMData e = baseMapEntry(id, url);
         appData.baseMaps.insert(e.id, e);
         XOSMFolder::instance()->LoadDefaultLayers();
         return XOSMFolder::instance()->findLayer(e.id);

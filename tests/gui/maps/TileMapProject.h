@@ -6,6 +6,7 @@
 
 #include "app/GAppData.h"
 #include "app/ZTileCache.h"
+#include "common/OSMData.h"
 
 #include <QColor>
 #include <QTemporaryDir>
@@ -34,6 +35,20 @@ protected:
     {
         return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
                std::abs(a.blue() - b.blue()) < 40;
+    }
+
+    // A base map of the person's own, drawn from zoom level 0 to 2.
+    static OSMData baseMapEntry(const QString& id, const QString& url, int state = 2)
+    {
+        OSMData e;
+        e.id = id;
+        e.name = "Streets " + id;
+        e.serverURL = url;
+        e.minZoomLevel = 0;
+        e.maxZoomLevel = 2;
+        e.layer = 100;
+        e.checkState = state;
+        return e;
     }
 
     QTemporaryDir cacheDir;

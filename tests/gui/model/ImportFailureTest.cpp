@@ -1,6 +1,7 @@
 // A refused import offers its log, and "Yes" shows it: in the text editor, else in the program's
 // own read-only window. It leaves no model folder behind.
 #include "ImportedModelProject.h"
+#include "support/NameFileModelSetup.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/TextFileWindow.h"
 #include "model/ModflowModelSetup.h"
@@ -29,16 +30,7 @@ protected:
         appData.saveProjectFileOption = 1;
         importing.fileNames = QStringList{source + "/bcf2ss.nam"};
         importing.answers = {answer, answer, answer};
-        imported = models()->AddImportedModel([&](ZModflowData& model) {
-            ModflowModelSetup dialog;
-            dialog.initialize(&model);
-            dialog.pbNameFileClicked();
-            dialog.pbOKClicked();
-            if (dialog.result() != QDialog::Accepted)
-                return false;
-            dialog.finalize(&model);
-            return true;
-        });
+        imported = models()->AddImportedModel(testsupport::acceptNameFileSetup);
         for (const QString& question : importing.questions)
             if (question.startsWith("Failed to read the input files of the flow model."))
                 return question.section('\n', -1);

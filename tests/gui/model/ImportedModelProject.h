@@ -2,9 +2,9 @@
 
 #include "gui/model/MainWindowProject.h"
 #include "core/results/BudgetFileWriter.h"
+#include "support/NameFileModelSetup.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "model/ModflowModelSetup.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -26,16 +26,7 @@ protected:
         appData.saveProjectFileOption = 1;
         testsupport::RecordingInteraction importing;  // takes the notes, e.g. an undefined length unit
         importing.fileNames = QStringList{nameFile};
-        modelItem = models()->AddImportedModel([&](ZModflowData& model) {
-            ModflowModelSetup dialog;
-            dialog.initialize(&model);
-            dialog.pbNameFileClicked();
-            dialog.pbOKClicked();
-            if (dialog.result() != QDialog::Accepted)
-                return false;
-            dialog.finalize(&model);
-            return true;
-        });
+        modelItem = models()->AddImportedModel(testsupport::acceptNameFileSetup);
         importNotes = importing.messages;
         return modelItem;
     }

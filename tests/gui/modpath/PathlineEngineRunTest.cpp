@@ -5,6 +5,7 @@
 #include "PathlineItemProject.h"
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/runs/RunSupport.h"
+#include "support/NameFileModelSetup.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 #include "app/XEnum.h"
@@ -13,7 +14,6 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
-#include "model/ModflowModelSetup.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XInteractorStyle_Modpath.h"
 #include "modpath/XModflowPathlineSettingTable.h"
@@ -126,16 +126,7 @@ protected:
         appData.saveProjectFileOption = 1;
         RecordingInteraction importing;
         importing.fileNames = QStringList{source + "/ex01_mf2005.nam"};
-        modelItem = models()->AddImportedModel([](ZModflowData& imported) {
-            ModflowModelSetup dialog;
-            dialog.initialize(&imported);
-            dialog.pbNameFileClicked();
-            dialog.pbOKClicked();
-            if (dialog.result() != QDialog::Accepted)
-                return false;
-            dialog.finalize(&imported);
-            return true;
-        });
+        modelItem = models()->AddImportedModel(testsupport::acceptNameFileSetup);
         ASSERT_NE(modelItem, nullptr) << importing.messages.join('|').toStdString();
         ASSERT_NO_FATAL_FAILURE(findFolder());
         model = modelItem->model();

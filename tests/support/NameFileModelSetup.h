@@ -1,0 +1,24 @@
+#pragma once
+
+// The set-up dialog of an imported model accepted as the person would accept it: the name file
+// chosen at the prompt, then OK. For XModflowFolder::AddImportedModel.
+#include "model/ModflowModelSetup.h"
+#include "model/ZModflowData.h"
+
+#include <QDialog>
+
+namespace testsupport {
+
+inline bool acceptNameFileSetup(ZModflowData& model)
+{
+    ModflowModelSetup dialog;
+    dialog.initialize(&model);
+    dialog.pbNameFileClicked();
+    dialog.pbOKClicked();
+    if (dialog.result() != QDialog::Accepted)
+        return false;
+    dialog.finalize(&model);
+    return true;
+}
+
+}  // namespace testsupport
