@@ -10,6 +10,7 @@
 #include "model/ZModflowDiscretization.h"
 
 #include <QMessageBox>
+#include <QXmlStreamWriter>
 
 #include <limits>
 
@@ -261,12 +262,32 @@ void ChartDialog::readChartIntoSettings()
     settings.LegendIsOn = chart->legend->visible();
 }
 
+namespace {
+
+// The stored form of a chart's settings, its ranges left out where the person chose none (the
+// chart fits those to its data at every opening).
+QByteArray chosenSettings(ChartSettings settings)
+{
+    if (!settings.xinitialized)
+        settings.xmin = settings.xmax = 0.0;
+    if (!settings.yinitialized)
+        settings.ymin = settings.ymax = 0.0;
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
+    settings.writeXML(writer);
+    return text;
+}
+
+}  // namespace
+
 void ChartDialog::acceptChart()
 {
     readChartIntoSettings();
-    if (observation)
+    // OK is the chart's only way out: it changes the project only where the settings changed.
+    if (observation && chosenSettings(storedSettings()) != chosenSettings(settings)) {
         storedSettings() = settings;
-    if (gAppData)
-        gAppData->modified = true;
+        if (gAppData)
+            gAppData->modified = true;
+    }
     XDialog::accept();
 }

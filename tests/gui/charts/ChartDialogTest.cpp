@@ -211,6 +211,27 @@ TEST_F(ChartDialogTest, OkCopiesAxesScalesAndLegendIntoTheSetsSettings)
     EXPECT_TRUE(gAppData->modified);
 }
 
+TEST_F(ChartDialogTest, OkOnAChartLeftAsItOpenedChangesNothing)
+{
+    point("P", entries({{0, 10, 10}}), entries({{0, 10, 10}, {200, 30, 30}}));
+    {
+        auto first = open<HeadLineChartDialog>();
+        gAppData->modified = false;
+        first->accept();
+        EXPECT_TRUE(gAppData->modified) << "the first opening keeps the axes it fitted to the data";
+    }
+    {
+        auto again = open<HeadLineChartDialog>();
+        gAppData->modified = false;
+        again->accept();
+        EXPECT_FALSE(gAppData->modified) << "nothing changed since";
+    }
+    auto dialog = open<HeadLineChartDialog>();
+    dialog->ShowLegend();
+    dialog->accept();
+    EXPECT_TRUE(gAppData->modified) << "the legend turned on is";
+}
+
 TEST(ChartRasterScaleTest, TheWholeNumberScaleIsAtLeastOne)
 {
     EXPECT_EQ(ChartDialog::rasterScale(787), 2);
