@@ -28,51 +28,8 @@ vtkStandardNewMacro(XInteractorStyleRubberBandZoom);
 using namespace MapStyleMechanics;
 
 XInteractorStyleRubberBandZoom::XInteractorStyleRubberBandZoom()
+    : MapInteractorStyle(this, 10, false)
 {
-    HoverPicker = vtkCellPicker::New();
-    HoverPicker->SetTolerance(0.005);
-    Readout = new MapMouseReadout([this] { StartProbe(); }, this);
-    UpdateTimer = new QTimer(this);
-    UpdateTimer->setSingleShot(true);
-    PanTimer = new QTimer(this);
-    PanTimer->setSingleShot(false);
-    BasemapTimer = new QTimer(this);
-    BasemapTimer->setSingleShot(true);
-    connect(PanTimer, &QTimer::timeout, this, &XInteractorStyleRubberBandZoom::PanCamera);
-    connect(UpdateTimer, &QTimer::timeout, this, &XInteractorStyleRubberBandZoom::Update);
-    connect(BasemapTimer, &QTimer::timeout, this, &XInteractorStyleRubberBandZoom::UpdateBasemaps);
-}
-
-XInteractorStyleRubberBandZoom::~XInteractorStyleRubberBandZoom()
-{
-    HoverPicker->Delete();
-}
-
-void XInteractorStyleRubberBandZoom::forgetVisual(VObject* visual)
-{
-    if (HoverVisual == visual) {
-        HoverVisual = nullptr;
-        HoverIndex = -1;
-        m_dragElement = false;
-    }
-}
-
-void XInteractorStyleRubberBandZoom::setCursorState(int state)
-{
-    State = state;
-    setCanvasCursor(cursorOfState(state));
-}
-
-void XInteractorStyleRubberBandZoom::UpdateCursor()
-{
-    const int zone = cursorZone(Interactor, HoverIndex != -1, 10);
-    if (zone >= 0 && zone != State)
-        setCursorState(zone);
-}
-
-void XInteractorStyleRubberBandZoom::PickAtEventPosition()
-{
-    pickAtEventPosition(Interactor);
 }
 
 void XInteractorStyleRubberBandZoom::DollyAtCursor(double factor)
@@ -219,46 +176,10 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonUp()
         }
     }
     refreshScaleBar();
-    if (m_dragElement && HoverIndex != -1 && HoverVisual) {
-        switch (releaseElement(HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
-        case ReleaseFollowUp::Pick: StartPick(); break;
-        case ReleaseFollowUp::Refresh: Update(); break;
-        case ReleaseFollowUp::None: break;
-        }
-    } else {
-        if (ViewChanged)
-            StartProbe();
-        else
-            StartPick();
-        if (bandZoomed || Zoomed)
-            Update();
-    }
-    m_dragElement = false;
+    followUpLeftRelease(bandZoomed || Zoomed);
     HoverIndex = -1;
     HoverVisual = nullptr;
-    ShiftHeld = 0;
-    State = 99;
-    UpdateCursor();
-    ViewChanged = false;
-}
-
-void XInteractorStyleRubberBandZoom::OnRightButtonDown()
-{
-    if (!Interactor || !mapCanvas())
-        return;
-    RightButtonDown = true;
-    removeOverlayHighlight();
-    const QString name = HoverVisual ? HoverVisual->className() : QString();
-    if (ToolMenu::isCellByCellChecked()) {
-        StartPick();
-    } else if ((ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D"))
-               || (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D"))) {
-        gAppData->lastPickedVisual = HoverVisual;
-        gAppData->lastPickedId = QString::number(HoverIndex);
-        makeShapeCurrent(HoverVisual, HoverIndex, name == QLatin1String("VBaseline2D"));
-    }
-    if (!ToolMenu::isPinChecked())
-        vtkInteractorStyleRubberBandZoom::OnRightButtonDown();
+    endLeftRelease();
 }
 
 void XInteractorStyleRubberBandZoom::OnRightButtonUp()
@@ -307,36 +228,4 @@ void XInteractorStyleRubberBandZoom::OnMouseWheelForward()
 void XInteractorStyleRubberBandZoom::OnMouseWheelBackward()
 {
     wheelStep(-0.2);
-}
-
-void XInteractorStyleRubberBandZoom::StartPick()
-{
-    if (!Interactor)
-        return;
-    firePick(Interactor);
-    // The grid cursor's drawing belongs to the grid view; the model's current cell moves here.
-    pickModelCell(Interactor);
-    State = 99;
-    UpdateCursor();
-}
-
-void XInteractorStyleRubberBandZoom::StartProbe()
-{
-    runAsProbe([this] { StartPick(); });
-}
-
-void XInteractorStyleRubberBandZoom::Update()
-{
-    XCanvas3D* canvas = mapCanvas();
-    if (!canvas || canvas->isUpdatingView() || gAppData->closing || gAppData->destroying || gAppData->busy)
-        return;
-    UpdateTimer->stop();
-    refreshView();
-    Zoomed = false;
-}
-
-void XInteractorStyleRubberBandZoom::UpdateBasemaps()
-{
-    BasemapTimer->stop();
-    refreshBaseMaps();
 }

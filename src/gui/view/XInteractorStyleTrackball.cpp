@@ -26,54 +26,15 @@ vtkStandardNewMacro(XInteractorStyleTrackball);
 using namespace MapStyleMechanics;
 
 XInteractorStyleTrackball::XInteractorStyleTrackball()
+    : MapInteractorStyle(this, 14, true)
 {
-    HoverPicker = vtkCellPicker::New();
-    HoverPicker->SetTolerance(0.005);
-    Readout = new MapMouseReadout([this] { StartProbe(); }, this);
-
     ClickTimer = new QTimer(this);
     ClickTimer->setSingleShot(true);
-    UpdateTimer = new QTimer(this);
-    UpdateTimer->setSingleShot(true);
-    BasemapTimer = new QTimer(this);
-    BasemapTimer->setSingleShot(true);
-    PanTimer = new QTimer(this);
-    PanTimer->setSingleShot(false);
     connect(ClickTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::ResetClicks);
-    connect(PanTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::PanCamera);
-    connect(UpdateTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::Update);
-    connect(BasemapTimer, &QTimer::timeout, this, &XInteractorStyleTrackball::UpdateBasemaps);
-}
-
-XInteractorStyleTrackball::~XInteractorStyleTrackball()
-{
-    HoverPicker->Delete();
-}
-
-void XInteractorStyleTrackball::forgetVisual(VObject* visual)
-{
-    if (HoverVisual == visual) {
-        HoverVisual = nullptr;
-        HoverIndex = -1;
-        m_dragElement = false;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
-// Cursor and hover
-
-void XInteractorStyleTrackball::setCursorState(int state)
-{
-    State = state;
-    setCanvasCursor(cursorOfState(state));
-}
-
-void XInteractorStyleTrackball::UpdateCursor()
-{
-    const int zone = cursorZone(Interactor, HoverIndex != -1, 14);
-    if (zone >= 0 && zone != State)
-        setCursorState(zone);
-}
+// Hover
 
 void XInteractorStyleTrackball::HoverPick(const QStringList& classNames)
 {
@@ -272,30 +233,8 @@ void XInteractorStyleTrackball::OnLeftButtonUp()
         OnMouseMove();
     refreshScaleBar();
     // The grid's georeference drags belong to the grid view.
-    if (m_dragElement && HoverIndex != -1 && HoverVisual) {
-        finishDraggedElement();
-    } else {
-        if (ViewChanged)
-            StartProbe();
-        else
-            StartPick();
-        if (Zoomed)
-            Update();
-    }
-    m_dragElement = false;
-    ShiftHeld = 0;
-    State = 99;
-    UpdateCursor();
-    ViewChanged = false;
-}
-
-void XInteractorStyleTrackball::finishDraggedElement()
-{
-    switch (releaseElement(HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
-    case ReleaseFollowUp::Pick: StartPick(); break;
-    case ReleaseFollowUp::Refresh: Update(); break;
-    case ReleaseFollowUp::None: break;
-    }
+    followUpLeftRelease(Zoomed);
+    endLeftRelease();
 }
 
 void XInteractorStyleTrackball::OnMiddleButtonDown() {}
@@ -303,28 +242,6 @@ void XInteractorStyleTrackball::OnMiddleButtonDown() {}
 void XInteractorStyleTrackball::OnMiddleButtonUp()
 {
     ViewChanged = false;
-}
-
-void XInteractorStyleTrackball::OnRightButtonDown()
-{
-    if (!Interactor || !mapCanvas())
-        return;
-    removeOverlayHighlight();
-    RightButtonDown = true;
-    const QString name = HoverVisual ? HoverVisual->className() : QString();
-    if (ToolMenu::isCellByCellChecked()) {
-        StartPick();
-    } else if (ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D")) {
-        gAppData->lastPickedVisual = HoverVisual;
-        gAppData->lastPickedId = QString::number(HoverIndex);
-        makeHoveredShapeCurrent(true);
-    } else if (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D")) {
-        gAppData->lastPickedVisual = HoverVisual;
-        gAppData->lastPickedId = QString::number(HoverIndex);
-        makeHoveredShapeCurrent(false);
-    }
-    if (!ToolMenu::isPinChecked())
-        vtkInteractorStyleTrackballCamera::OnRightButtonDown();
 }
 
 void XInteractorStyleTrackball::OnRightButtonUp()
@@ -379,53 +296,9 @@ void XInteractorStyleTrackball::OnMouseWheelBackward()
         vtkInteractorStyleTrackballCamera::OnMouseWheelBackward();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Picking
-
-void XInteractorStyleTrackball::PickAtEventPosition()
-{
-    pickAtEventPosition(Interactor);
-}
-
-void XInteractorStyleTrackball::StartPick()
-{
-    if (!Interactor)
-        return;
-    firePick(Interactor);
-    // The grid cursor's drawing belongs to the grid view; the model's current cell moves here.
-    pickModelCell(Interactor);
-    State = 99;
-    UpdateCursor();
-}
-
-void XInteractorStyleTrackball::StartProbe()
-{
-    runAsProbe([this] { StartPick(); });
-}
-
 void XInteractorStyleTrackball::ResetClicks()
 {
     ClickCount = 0;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Refresh
-
-void XInteractorStyleTrackball::Update()
-{
-    XCanvas3D* canvas = mapCanvas();
-    if (!canvas || canvas->isUpdatingView() || gAppData->closing || gAppData->destroying || gAppData->busy)
-        return;
-    UpdateTimer->stop();
-    BasemapTimer->stop();
-    refreshView();
-    Zoomed = false;
-}
-
-void XInteractorStyleTrackball::UpdateBasemaps()
-{
-    BasemapTimer->stop();
-    refreshBaseMaps();
 }
 
 void XInteractorStyleTrackball::stopBasemapLoading()

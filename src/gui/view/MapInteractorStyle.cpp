@@ -1,0 +1,172 @@
+#include "view/MapInteractorStyle.h"
+
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "common/VObject.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "view/MapMouseReadout.h"
+#include "view/MapStyleMechanics.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <vtkCellPicker.h>
+#include <vtkInteractorStyleRubberBandZoom.h>
+#include <vtkInteractorStyleTrackballCamera.h>
+#include <vtkRenderWindowInteractor.h>
+
+using namespace MapStyleMechanics;
+
+namespace {
+
+QTimer* newTimer(QObject* owner, bool singleShot)
+{
+    auto* timer = new QTimer(owner);
+    timer->setSingleShot(singleShot);
+    return timer;
+}
+
+}  // namespace
+
+template <class VtkStyle>
+MapInteractorStyle<VtkStyle>::MapInteractorStyle(QObject* owner, int overMapState, bool restStopsBasemaps)
+    : m_overMapState(overMapState), m_restStopsBasemaps(restStopsBasemaps)
+{
+    HoverPicker = vtkCellPicker::New();
+    HoverPicker->SetTolerance(0.005);
+    Readout = new MapMouseReadout([this] { StartProbe(); }, owner);
+    UpdateTimer = newTimer(owner, true);
+    BasemapTimer = newTimer(owner, true);
+    PanTimer = newTimer(owner, false);
+    QObject::connect(PanTimer, &QTimer::timeout, owner, [this] { PanCamera(); });
+    QObject::connect(UpdateTimer, &QTimer::timeout, owner, [this] { Update(); });
+    QObject::connect(BasemapTimer, &QTimer::timeout, owner, [this] { UpdateBasemaps(); });
+}
+
+template <class VtkStyle>
+MapInteractorStyle<VtkStyle>::~MapInteractorStyle()
+{
+    HoverPicker->Delete();
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::forgetVisual(VObject* visual)
+{
+    if (HoverVisual == visual) {
+        HoverVisual = nullptr;
+        HoverIndex = -1;
+        m_dragElement = false;
+    }
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::setCursorState(int state)
+{
+    State = state;
+    setCanvasCursor(cursorOfState(state));
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::UpdateCursor()
+{
+    const int zone = cursorZone(this->Interactor, HoverIndex != -1, m_overMapState);
+    if (zone >= 0 && zone != State)
+        setCursorState(zone);
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::PickAtEventPosition()
+{
+    pickAtEventPosition(this->Interactor);
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::OnRightButtonDown()
+{
+    if (!this->Interactor || !mapCanvas())
+        return;
+    removeOverlayHighlight();
+    RightButtonDown = true;
+    const QString name = HoverVisual ? HoverVisual->className() : QString();
+    if (ToolMenu::isCellByCellChecked()) {
+        StartPick();
+    } else if ((ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D"))
+               || (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D"))) {
+        gAppData->lastPickedVisual = HoverVisual;
+        gAppData->lastPickedId = QString::number(HoverIndex);
+        makeShapeCurrent(HoverVisual, HoverIndex, name == QLatin1String("VBaseline2D"));
+    }
+    if (!ToolMenu::isPinChecked())
+        VtkStyle::OnRightButtonDown();
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::followUpLeftRelease(bool zoomed)
+{
+    if (m_dragElement && HoverIndex != -1 && HoverVisual) {
+        switch (releaseElement(HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
+        case ReleaseFollowUp::Pick: StartPick(); break;
+        case ReleaseFollowUp::Refresh: Update(); break;
+        case ReleaseFollowUp::None: break;
+        }
+        return;
+    }
+    if (ViewChanged)
+        StartProbe();
+    else
+        StartPick();
+    if (zoomed)
+        Update();
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::endLeftRelease()
+{
+    m_dragElement = false;
+    ShiftHeld = 0;
+    State = 99;
+    UpdateCursor();
+    ViewChanged = false;
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::StartPick()
+{
+    if (!this->Interactor)
+        return;
+    firePick(this->Interactor);
+    // The grid cursor's drawing belongs to the grid view; the model's current cell moves here.
+    pickModelCell(this->Interactor);
+    State = 99;
+    UpdateCursor();
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::StartProbe()
+{
+    runAsProbe([this] { StartPick(); });
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::Update()
+{
+    XCanvas3D* canvas = mapCanvas();
+    if (!canvas || canvas->isUpdatingView() || gAppData->closing || gAppData->destroying || gAppData->busy)
+        return;
+    UpdateTimer->stop();
+    if (m_restStopsBasemaps)
+        BasemapTimer->stop();
+    refreshView();
+    Zoomed = false;
+}
+
+template <class VtkStyle>
+void MapInteractorStyle<VtkStyle>::UpdateBasemaps()
+{
+    BasemapTimer->stop();
+    refreshBaseMaps();
+}
+
+template class MapInteractorStyle<vtkInteractorStyleTrackballCamera>;
+template class MapInteractorStyle<vtkInteractorStyleRubberBandZoom>;

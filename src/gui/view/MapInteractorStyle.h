@@ -1,0 +1,79 @@
+#pragma once
+
+class QObject;
+class QTimer;
+class VObject;
+class MapMouseReadout;
+class vtkCellPicker;
+
+// What the map view's navigation and zoom styles keep over their VTK style: the hover picker,
+// the mouse read-out, the timers of the refresh at rest and of border panning, the cursor state,
+// the pick after a click and the right press on a shape. Built for the two VTK styles the map
+// uses (vtkInteractorStyleTrackballCamera, vtkInteractorStyleRubberBandZoom).
+template <class VtkStyle>
+class MapInteractorStyle : public VtkStyle
+{
+public:
+    // Cursor and State from the event position: border zones 1-8, else 11 over a pickable
+    // element and the style's own over-map state. Nothing while an on-map legend is moved.
+    virtual void UpdateCursor();
+    // The interactor's picker picks at the last event position without the pick callback.
+    virtual void PickAtEventPosition();
+    // Forgets a visual that is being destroyed.
+    void forgetVisual(VObject* visual);
+
+    // Cell-By-Cell picks; with the Polyline or Polygon Tool a hovered shape of that kind
+    // becomes its package's current one. VTK's press follows unless the Pin Tool is checked.
+    void OnRightButtonDown() override;
+
+    // Refreshes every shown object once navigation has come to rest.
+    virtual void Update();
+    // One pan step in PanDirection.
+    virtual void PanCamera() = 0;
+    // Picks at the event position; an empty spot of the active model's grid moves its cursor.
+    void StartPick();
+    void StartProbe();
+    void UpdateBasemaps();
+
+    int State = 0;
+    bool LeftButtonDown = false;
+    bool RightButtonDown = false;
+    bool ViewChanged = false;
+    bool Zoomed = false;
+    int HoverIndex = -1;
+    int PanDirection = 0;
+    VObject* HoverVisual = nullptr;
+    vtkCellPicker* HoverPicker = nullptr;
+    int KeyUpdateDelay = 500;
+    int WheelUpdateDelay = 500;
+    int BasemapDelay = 150;
+    // Coordinates, elevation look-up and probe of the resting mouse.
+    MapMouseReadout* Readout = nullptr;
+    QTimer* UpdateTimer = nullptr;
+    QTimer* BasemapTimer = nullptr;
+    QTimer* PanTimer = nullptr;
+    int ShiftHeld = 0;
+    int ControlHeld = 0;
+
+protected:
+    // owner: the style's QObject (parent of the timers and the read-out); overMapState: the
+    // cursor state over the plain map; restStopsBasemaps: the refresh at rest also cancels a
+    // pending base-map refresh.
+    MapInteractorStyle(QObject* owner, int overMapState, bool restStopsBasemaps);
+    ~MapInteractorStyle() override;
+
+    void setCursorState(int state);
+    // After a left release: a dragged element is released (and its follow-up done), otherwise a
+    // moved view probes, a still one picks, and a zoomed view refreshes.
+    void followUpLeftRelease(bool zoomed);
+    // The state every left release ends in: no drag, no Shift, cursor reset.
+    void endLeftRelease();
+
+    // The left press began on a hovered element: mouse moves drag it and the release finishes
+    // it; a map drag that merely ends over an element does not.
+    bool m_dragElement = false;
+
+private:
+    int m_overMapState;
+    bool m_restStopsBasemaps;
+};
