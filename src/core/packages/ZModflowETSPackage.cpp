@@ -49,7 +49,18 @@ QString ZModflowETSPackage::petmKey(int boundary)
     return modelDataTypeName(XEnum::MDT_ETS_PETM) + QString::number(boundary);
 }
 
-ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
+ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowETPackage(model, item,
+                        ETNames{{XEnum::MDT_ETS_RATE, XEnum::MDT_ETS_SURFACE, XEnum::MDT_ETS_DEPTH, XEnum::MDT_ETS_IETS,
+                                 XEnum::MDT_ETS_PN},
+                                QStringLiteral("ETSR"),
+                                QStringLiteral("ETSS"),
+                                QStringLiteral("ETSX"),
+                                QStringLiteral("IETS"),
+                                tr("Layer Indicator IETS [-]"),
+                                tr("Layer Indicator IETS [-]:"),
+                                {"pbApplyETRate", "pbApplyETSurface", "pbApplyETDepth", "pbApplyIETS"},
+                                "sbIETS"})
 {
     m_Type = XEnum::MDT_ETS;
     key = modelDataTypeName(m_Type);
@@ -61,26 +72,7 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
-    QVector<ArealArray> arrays = {
-        ArealArray{modelDataTypeName(XEnum::MDT_ETS_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
-                   ArealArray::Real, 0.0, true}
-            .dialog(tr("<html><head/><body><p>Maximum ET Flux (ETSR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"), "leETRate", "pbApplyETRate",
-                    tr("Maximuum ET Flux must be a numeric value.")),
-        ArealArray{modelDataTypeName(XEnum::MDT_ETS_SURFACE), tr("Elevation of ET Surface [L]"),
-                   tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("Elevation of ET Surface (ETSS) [L]:"), "leETSurface", "pbApplyETSurface",
-                    tr("Elevation of ET Surface must be a numeric value.")),
-        ArealArray{modelDataTypeName(XEnum::MDT_ETS_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
-                   ArealArray::Real, 0.0, true}
-            .dialog(tr("ET Extinction Depth (ETSX) [L]:"), "leETDepth", "pbApplyETDepth",
-                    tr("ET Extinction Depth must be a numeric value.")),
-        ArealArray{modelDataTypeName(XEnum::MDT_ETS_IETS), tr("Layer Indicator IETS [-]"), tr("Layer Indicator [-]"),
-                   ArealArray::LayerIndicator, 1.0, false}
-            .dialog(tr("Layer Indicator IETS [-]:"), "sbIETS", "pbApplyIETS"),
-        ArealArray{modelDataTypeName(XEnum::MDT_ETS_PN), tr("Parameter Number (PEST) [-]"),
-                   tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false}
-            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
-    };
+    QVector<ArealArray> arrays = etArrays();
     // Stored as the cell values run: PXDP and PETM of each boundary in turn.
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
         const QString pxdp = tr("PXDP (Segment %1) [L]").arg(boundary + 1);
@@ -104,14 +96,8 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
 
 QList<double>* ZModflowETSPackage::storedArray(int index)
 {
-    switch (index) {
-    case RateVariable: return &Rate;
-    case SurfaceVariable: return &Surface;
-    case DepthVariable: return &Depth;
-    case LayerVariable: return &LayerIndicator;
-    case ParameterVariable: return &ParameterNumber;
-    default: break;
-    }
+    if (QList<double>* array = ZModflowETPackage::storedArray(index))
+        return array;
     const int boundary = (index - kFixedArrayCount) / 2;
     if (index < kFixedArrayCount || boundary >= kBoundaries)
         return nullptr;
@@ -291,15 +277,11 @@ void ZModflowETSPackage::writePeriod(QTextStream& out, int period, int ncol, int
         out << QStringLiteral("1 1 1 ") << (layerFlag ? "1 " : "") << (segmentFlag ? "1 " : "") << comment;
     else
         out << QStringLiteral("1 1 1 %1 %2 ").arg(layerFlag ? "1" : "", segmentFlag ? "1" : "") << comment;
-    writeRealArray(out, SurfaceVariable, period, ncol, nrow, print, false,
-                   QStringLiteral("-- 5. [ETSS(NCOL,NROW)]. Stress Period %1").arg(number));
-    writeRealArray(out, RateVariable, period, ncol, nrow, print, asTemplate,
-                   QStringLiteral("-- 6. [ETSR(NCOL,NROW)]. Stress Period %1").arg(number));
-    writeRealArray(out, DepthVariable, period, ncol, nrow, print, false,
-                   QStringLiteral("-- 8. [ETSX(NCOL,NROW)]. Stress Period %1").arg(number));
-    if (NETSOP == 1)
-        writeLayerArray(out, LayerVariable, period, ncol, nrow, print,
-                        QStringLiteral("-- 9. [IETS(NCOL,NROW)]. Stress Period %1").arg(number));
+    const QString labels[4] = {QStringLiteral("-- 5. [ETSS(NCOL,NROW)]. Stress Period %1").arg(number),
+                               QStringLiteral("-- 6. [ETSR(NCOL,NROW)]. Stress Period %1").arg(number),
+                               QStringLiteral("-- 8. [ETSX(NCOL,NROW)]. Stress Period %1").arg(number),
+                               QStringLiteral("-- 9. [IETS(NCOL,NROW)]. Stress Period %1").arg(number)};
+    writeETArrays(out, period, ncol, nrow, print, asTemplate, labels, NETSOP == 1);
     for (int boundary = 0; boundary < boundariesInUse(); ++boundary) {
         const int segment = boundary + 1;
         ZModflowUtility::writeRealArrayFromDB(
@@ -378,9 +360,9 @@ void ZModflowETSPackage::importPeriod(ImportFile& file, int period)
     const int number = period + 1;
     const QString line = requireLine(file.in, QStringLiteral("INETSS INETSR INETSX of stress period %1").arg(number));
     readPeriodFlags(file.in, line, file.freeFormat);
-    const bool rateRead = NPETS > 0 ? INETSR >= 1 : INETSR >= 0;
+    const ETFlags flags{INETSS, INETSR, INETSX, INIETS};
     const bool layerArray = NETSOP == 2;
-    if (!(INETSS >= 0 || rateRead || INETSX >= 0 || (layerArray && INIETS >= 0) || (NETSEG > 1 && INSGDF >= 0))) {
+    if (!(INETSS >= 0 || readsRate(flags, NPETS) || INETSX >= 0 || (layerArray && INIETS >= 0) || (NETSEG > 1 && INSGDF >= 0))) {
         logLine(file.log, QStringLiteral("....Skip ETS. Period %1").arg(number));
         SetPeriodStatus(period, 0, 0);
         return;
@@ -393,14 +375,7 @@ void ZModflowETSPackage::importPeriod(ImportFile& file, int period)
                           .arg(INIETS)
                           .arg(INSGDF));
     SetPeriodStatus(period, 1, 1);
-    importOrReuse(file, period, SurfaceVariable, INETSS >= 0, QStringLiteral("ETSS"));
-    if (rateRead && NPETS > 0)
-        importParameterArray(file, period, RateVariable, INETSR, QStringLiteral("ETSR"), QStringLiteral("ETS"));
-    else
-        importOrReuse(file, period, RateVariable, rateRead, QStringLiteral("ETSR"));
-    importOrReuse(file, period, DepthVariable, INETSX >= 0, QStringLiteral("ETSX"), QStringLiteral("......Read INETSX"));
-    if (layerArray)
-        importOrReuse(file, period, LayerVariable, INIETS >= 0, QStringLiteral("IETS"));
+    importETArrays(file, period, flags, NPETS, layerArray, QStringLiteral("......Read INETSX"));
     if (NETSEG > 1)
         importSegments(file, period);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowArealPackage.h"
+#include "packages/ZModflowETPackage.h"
 
 #include <QList>
 #include <QMap>
@@ -13,15 +13,13 @@
 // boundary i (0 ... MaxSegments - 2) the proportions PXDP and PETM, kept under the keys
 // "MDT_ETS_PXDP<i>" and "MDT_ETS_PETM<i>" whatever NETSEG is; NETSEG decides how many reach the
 // file and the variables. NETSOP is kept 0-based. The input file is "modflow.ets".
-class ZModflowETSPackage : public ZModflowArealPackage
+class ZModflowETSPackage : public ZModflowETPackage
 {
     Q_OBJECT
 
 public:
-    enum Variable { RateVariable = 0, SurfaceVariable = 1, DepthVariable = 2, LayerVariable = 3, ParameterVariable = 4 };
-    static constexpr int kFixedArrayCount = 5;
+    static constexpr int kFixedArrayCount = kETArrayCount;
     static constexpr int MaxSegments = 10;
-    static constexpr int kBudgetUnit = 308;
     // The shape value index that stands for every segment pair at once.
     static constexpr int kSegmentValues = kFixedArrayCount;
 
@@ -37,7 +35,6 @@ public:
     ZModflowETSPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowETSPackage"); }
-    bool CopyLayerData(int, int, int, int) override { return true; }
     // 0 ... 4 the five arrays, then PXDP of the NETSEG - 1 boundaries, then their PETM.
     int variableCount() const override;
     int arrayOfVariable(int variable) const override;
@@ -58,11 +55,6 @@ public:
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
-    QList<double> Rate;
-    QList<double> Surface;
-    QList<double> Depth;
-    QList<double> LayerIndicator;
-    QList<double> ParameterNumber;
     QMap<QString, QList<double>> PXDP;
     QMap<QString, QList<double>> PETM;
     int NETSOP = 0;

@@ -27,7 +27,18 @@ void ZModflowEVTPackage::registerFactory()
                                          [](ZModflowData& model) { return new ZModflowEVTPackage(&model, nullptr); });
 }
 
-ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
+ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
+    : ZModflowETPackage(model, item,
+                        ETNames{{XEnum::MDT_EVT_RATE, XEnum::MDT_EVT_SURFACE, XEnum::MDT_EVT_DEPTH, XEnum::MDT_EVT_IEVT,
+                                 XEnum::MDT_EVT_PN},
+                                QStringLiteral("EVTR"),
+                                QStringLiteral("SURF"),
+                                QStringLiteral("EXDP"),
+                                QStringLiteral("IEVT"),
+                                tr("Layer Indicator IEVT [-]"),
+                                tr("Layer Indicator (IEVT) [-]:"),
+                                {"pbApplyEVTR", "pbApplySURF", "pbApplyEXDP", "pbApplyIEVT"},
+                                "sbIEVT"})
 {
     m_Type = XEnum::MDT_EVT;
     key = modelDataTypeName(m_Type);
@@ -41,41 +52,10 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : Z
     storesPolylineApply = false;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
-    declareArrays({
-        ArealArray{modelDataTypeName(XEnum::MDT_EVT_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
-                   ArealArray::Real, 0.0, true}
-            .dialog(tr("<html><head/><body><p>Maximum ET Flux (EVTR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"), "leETRate", "pbApplyEVTR",
-                    tr("Maximuum ET Flux must be a numeric value.")),
-        ArealArray{modelDataTypeName(XEnum::MDT_EVT_SURFACE), tr("Elevation of ET Surface [L]"),
-                   tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("Elevation of ET Surface (SURF) [L]:"), "leETSurface", "pbApplySURF",
-                    tr("Elevation of ET Surface must be a numeric value.")),
-        ArealArray{modelDataTypeName(XEnum::MDT_EVT_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
-                   ArealArray::Real, 0.0, true}
-            .dialog(tr("ET Extinction Depth (EXDP) [L]:"), "leETDepth", "pbApplyEXDP",
-                    tr("ET Extinction Depth must be a numeric value.")),
-        ArealArray{modelDataTypeName(XEnum::MDT_EVT_IEVT), tr("Layer Indicator IEVT [-]"), tr("Layer Indicator [-]"),
-                   ArealArray::LayerIndicator, 1.0, false}
-            .dialog(tr("Layer Indicator (IEVT) [-]:"), "sbIEVT", "pbApplyIEVT"),
-        ArealArray{modelDataTypeName(XEnum::MDT_EVT_PN), tr("Parameter Number (PEST) [-]"),
-                   tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false}
-            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
-    });
+    declareArrays(etArrays());
     if (model)
         model->registerPackage(ZModflowData::PackageKind::EVT, this);
     GetBasicSettingsXML();
-}
-
-QList<double>* ZModflowEVTPackage::storedArray(int index)
-{
-    switch (index) {
-    case RateVariable: return &Rate;
-    case SurfaceVariable: return &Surface;
-    case DepthVariable: return &Depth;
-    case LayerVariable: return &LayerIndicator;
-    case ParameterVariable: return &ParameterNumber;
-    default: return nullptr;
-    }
 }
 
 void ZModflowEVTPackage::readSettings(const QXmlStreamAttributes& attributes)
@@ -103,16 +83,13 @@ void ZModflowEVTPackage::writePeriod(QTextStream& out, int period, int ncol, int
         return;
     }
     out << QStringLiteral("1 1 1 1 -- INSURF INEVTR INEXDP INIEVT. Stress Period %1\r\n").arg(number);
-    writeRealArray(out, SurfaceVariable, period, ncol, nrow, print, false,
-                   QStringLiteral("-- [SURF(NCOL,NROW)]. Stress Period %1").arg(number));
-    const QString rateLabel = asTemplate ? QStringLiteral("-- [EVTR(NCOL,NROW)] Stress Period %1")
-                                         : QStringLiteral("-- [EVTR(NCOL,NROW)]. Stress Period %1");
-    writeRealArray(out, RateVariable, period, ncol, nrow, print, asTemplate, rateLabel.arg(number));
-    writeRealArray(out, DepthVariable, period, ncol, nrow, print, false,
-                   QStringLiteral("-- [EXDP(NCOL,NROW)]. Stress Period %1").arg(number));
-    if (NEVTOP == 1)
-        writeLayerArray(out, LayerVariable, period, ncol, nrow, print,
-                        QStringLiteral("-- [IEVT(NCOL,NROW)]. Stress Period %1").arg(number));
+    const QString labels[4] = {
+        QStringLiteral("-- [SURF(NCOL,NROW)]. Stress Period %1").arg(number),
+        (asTemplate ? QStringLiteral("-- [EVTR(NCOL,NROW)] Stress Period %1") : QStringLiteral("-- [EVTR(NCOL,NROW)]. Stress Period %1"))
+            .arg(number),
+        QStringLiteral("-- [EXDP(NCOL,NROW)]. Stress Period %1").arg(number),
+        QStringLiteral("-- [IEVT(NCOL,NROW)]. Stress Period %1").arg(number)};
+    writeETArrays(out, period, ncol, nrow, print, asTemplate, labels, NEVTOP == 1);
 }
 
 // ---- Import ----
@@ -168,9 +145,9 @@ void ZModflowEVTPackage::importPeriod(ImportFile& file, int period)
     const int number = period + 1;
     const QString line = requireLine(file.in, QStringLiteral("INSURF INEVTR INEXDP INIEVT of stress period %1").arg(number));
     readPeriodFlags(file.in, line, file.freeFormat);
-    const bool rateRead = NPEVT > 0 ? INEVTR >= 1 : INEVTR >= 0;
+    const ETFlags flags{INSURF, INEVTR, INEXDP, INIEVT};
     const bool layerArray = NEVTOP == 2;
-    if (!(INSURF >= 0 || rateRead || INEXDP >= 0 || (layerArray && INIEVT >= 0))) {
+    if (!(INSURF >= 0 || readsRate(flags, NPEVT) || INEXDP >= 0 || (layerArray && INIEVT >= 0))) {
         logLine(file.log, QStringLiteral("....Skip Period %1").arg(number));
         SetPeriodStatus(period, 0, 0);
         return;
@@ -179,12 +156,5 @@ void ZModflowEVTPackage::importPeriod(ImportFile& file, int period)
     logLine(file.log,
             QStringLiteral("....INSURF INEVTR INEXDP INIEVT = %1 %2 %3 %4").arg(INSURF).arg(INEVTR).arg(INEXDP).arg(INIEVT));
     SetPeriodStatus(period, 1, 1);
-    importOrReuse(file, period, SurfaceVariable, INSURF >= 0, QStringLiteral("SURF"));
-    if (rateRead && NPEVT > 0)
-        importParameterArray(file, period, RateVariable, INEVTR, QStringLiteral("EVTR"), QStringLiteral("EVT"));
-    else
-        importOrReuse(file, period, RateVariable, rateRead, QStringLiteral("EVTR"));
-    importOrReuse(file, period, DepthVariable, INEXDP >= 0, QStringLiteral("EXDP"));
-    if (layerArray)
-        importOrReuse(file, period, LayerVariable, INIEVT >= 0, QStringLiteral("IEVT"));
+    importETArrays(file, period, flags, NPEVT, layerArray);
 }

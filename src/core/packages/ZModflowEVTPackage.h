@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ZModflowArealPackage.h"
+#include "packages/ZModflowETPackage.h"
 
 #include <QList>
 #include <QString>
@@ -11,15 +11,12 @@
 // (EVTR), the ET surface (SURF), the extinction depth (EXDP), the layer indicator IEVT and a
 // PEST parameter number per cell, and the option NEVTOP, kept 0-based (the file carries
 // NEVTOP + 1). The input file is "modflow.evt", its template "pest.evt".
-class ZModflowEVTPackage : public ZModflowArealPackage
+class ZModflowEVTPackage : public ZModflowETPackage
 {
     Q_OBJECT
 
 public:
-    // The value index of the data tools (FloodFillParameter), also the storage order.
-    enum Variable { RateVariable = 0, SurfaceVariable = 1, DepthVariable = 2, LayerVariable = 3, ParameterVariable = 4 };
-    static constexpr int kVariableCount = 5;
-    static constexpr int kBudgetUnit = 308;
+    static constexpr int kVariableCount = kETArrayCount;
 
     // Shows the editor with [EVTR, SURF, EXDP, IEVT, parameter number, NEVTOP]; true with the
     // request's values changed when it was accepted.
@@ -30,16 +27,10 @@ public:
     ZModflowEVTPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowEVTPackage"); }
-    bool CopyLayerData(int, int, int, int) override { return true; }
 
     bool ImportModflow1996File(QTextStream& log, const QString& fileName) override;
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
-    QList<double> Rate;
-    QList<double> Surface;
-    QList<double> Depth;
-    QList<double> LayerIndicator;
-    QList<double> ParameterNumber;
     int NEVTOP = 0;
     int IEVTCB = 0;
     int NPEVT = 0;
@@ -49,7 +40,6 @@ public:
     int INIEVT = 0;
 
 protected:
-    QList<double>* storedArray(int index) override;
     QString cellRowsTitle() const override { return QStringLiteral("EVT"); }
     QString pestPrefix() const override { return QStringLiteral("EVT"); }
     void readSettings(const QXmlStreamAttributes& attributes) override;

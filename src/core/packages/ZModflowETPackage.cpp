@@ -1,0 +1,74 @@
+#include "packages/ZModflowETPackage.h"
+
+#include "app/XEnum.h"
+
+#include <QTextStream>
+
+ZModflowETPackage::ZModflowETPackage(ZModflowData* model, ZItemLink* item, const ETNames& names)
+    : ZModflowArealPackage(model, item), m_names(names)
+{
+}
+
+QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays() const
+{
+    const auto key = [this](int array) { return modelDataTypeName(m_names.keys[array]); };
+    return {
+        ArealArray{key(RateVariable), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"), ArealArray::Real, 0.0, true}
+            .dialog(tr("<html><head/><body><p>Maximum ET Flux (%1) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                        .arg(m_names.rate),
+                    "leETRate", m_names.applyNames[RateVariable], tr("Maximuum ET Flux must be a numeric value.")),
+        ArealArray{key(SurfaceVariable), tr("Elevation of ET Surface [L]"), tr("Elevation of ET Surface [L]"),
+                   ArealArray::Real, 0.0, true}
+            .dialog(tr("Elevation of ET Surface (%1) [L]:").arg(m_names.surface), "leETSurface",
+                    m_names.applyNames[SurfaceVariable], tr("Elevation of ET Surface must be a numeric value.")),
+        ArealArray{key(DepthVariable), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"), ArealArray::Real, 0.0, true}
+            .dialog(tr("ET Extinction Depth (%1) [L]:").arg(m_names.depth), "leETDepth",
+                    m_names.applyNames[DepthVariable], tr("ET Extinction Depth must be a numeric value.")),
+        ArealArray{key(LayerVariable), m_names.layerLabel, tr("Layer Indicator [-]"), ArealArray::LayerIndicator, 1.0, false}
+            .dialog(m_names.layerRow, m_names.layerField, m_names.applyNames[LayerVariable]),
+        ArealArray{key(ParameterVariable), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
+                   ArealArray::ParameterNumber, 0.0, false}
+            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
+    };
+}
+
+QList<double>* ZModflowETPackage::storedArray(int index)
+{
+    switch (index) {
+    case RateVariable: return &Rate;
+    case SurfaceVariable: return &Surface;
+    case DepthVariable: return &Depth;
+    case LayerVariable: return &LayerIndicator;
+    case ParameterVariable: return &ParameterNumber;
+    default: return nullptr;
+    }
+}
+
+void ZModflowETPackage::writeETArrays(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate,
+                                      const QString (&labels)[4], bool layerArray) const
+{
+    writeRealArray(out, SurfaceVariable, period, ncol, nrow, print, false, labels[0]);
+    writeRealArray(out, RateVariable, period, ncol, nrow, print, asTemplate, labels[1]);
+    writeRealArray(out, DepthVariable, period, ncol, nrow, print, false, labels[2]);
+    if (layerArray)
+        writeLayerArray(out, LayerVariable, period, ncol, nrow, print, labels[3]);
+}
+
+bool ZModflowETPackage::readsRate(const ETFlags& flags, int parameters)
+{
+    return parameters > 0 ? flags.rate >= 1 : flags.rate >= 0;
+}
+
+void ZModflowETPackage::importETArrays(ImportFile& file, int period, const ETFlags& flags, int parameters,
+                                       bool layerArray, const QString& depthReadLine)
+{
+    importOrReuse(file, period, SurfaceVariable, flags.surface >= 0, m_names.surface);
+    const bool rateRead = readsRate(flags, parameters);
+    if (rateRead && parameters > 0)
+        importParameterArray(file, period, RateVariable, flags.rate, m_names.rate, pestPrefix());
+    else
+        importOrReuse(file, period, RateVariable, rateRead, m_names.rate);
+    importOrReuse(file, period, DepthVariable, flags.depth >= 0, m_names.depth, depthReadLine);
+    if (layerArray)
+        importOrReuse(file, period, LayerVariable, flags.layer >= 0, m_names.layer);
+}

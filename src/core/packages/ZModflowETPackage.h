@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/XEnum.h"
+#include "packages/ZModflowArealPackage.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// What the evapotranspiration packages EVT and ETS share: the five arrays of a period (maximum
+// ET flux, ET surface, extinction depth, layer indicator, PEST parameter number) in this
+// storage order, their rows in the variables and the cell dialog, and how a period writes and
+// reads them. Each package gives the arrays its own names (EVTR SURF EXDP IEVT, ETSR ETSS ETSX
+// IETS) and its own file lines.
+class ZModflowETPackage : public ZModflowArealPackage
+{
+    Q_OBJECT
+
+public:
+    // The value index of the data tools (FloodFillParameter), also the storage order.
+    enum Variable { RateVariable = 0, SurfaceVariable = 1, DepthVariable = 2, LayerVariable = 3, ParameterVariable = 4 };
+    static constexpr int kETArrayCount = 5;
+    static constexpr int kBudgetUnit = 308;
+
+    bool CopyLayerData(int, int, int, int) override { return true; }
+
+    QList<double> Rate;
+    QList<double> Surface;
+    QList<double> Depth;
+    QList<double> LayerIndicator;
+    QList<double> ParameterNumber;
+
+protected:
+    // A package's names of the five arrays.
+    struct ETNames {
+        XEnum::ModelDataType keys[kETArrayCount];  // the ModelData row names, in storage order
+        QString rate, surface, depth, layer;       // the file's names: "EVTR" "SURF" "EXDP" "IEVT"
+        QString layerLabel;                        // in the variables: "Layer Indicator IEVT [-]"
+        QString layerRow;                          // the cell dialog's row: "Layer Indicator (IEVT) [-]:"
+        // The dialog's object names: the apply buttons of rate, surface, depth and layer, the
+        // layer's spin box.
+        const char* applyNames[4];
+        const char* layerField;
+    };
+    // What a period line of the file says (-1: reuse the previous period's array).
+    struct ETFlags {
+        int surface = 0, rate = 0, depth = 0, layer = 0;
+    };
+
+    ZModflowETPackage(ZModflowData* model, ZItemLink* item, const ETNames& names);
+
+    // The five arrays' declarations (the first arrays of the package).
+    QVector<ArealArray> etArrays() const;
+    QList<double>* storedArray(int index) override;
+
+    // The surface, rate and depth arrays of a period and, with layerArray, the layer indicator,
+    // each under its comment line; the template carries the parameters in the rate array.
+    void writeETArrays(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate,
+                       const QString (&labels)[4], bool layerArray) const;
+    // Whether the period reads the rate array: with parameters the flag counts them (at least
+    // one), without it is a read flag (0 or more).
+    static bool readsRate(const ETFlags& flags, int parameters);
+    // The arrays of a period read or reused by the flags (the layer indicator only with
+    // layerArray); with parameters the rate is built from the parameter lines. depthReadLine
+    // replaces the log line of a read depth array when not empty.
+    void importETArrays(ImportFile& file, int period, const ETFlags& flags, int parameters, bool layerArray,
+                        const QString& depthReadLine = {});
+
+private:
+    ETNames m_names;
+};
