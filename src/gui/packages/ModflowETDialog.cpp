@@ -1,8 +1,10 @@
 #include "packages/ModflowETDialog.h"
 
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
 #include "model/ZModflowData.h"
 #include "packages/ArealDialogRows.h"
-#include "packages/ZModflowArealPackage.h"
+#include "packages/ArealPackageEditor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -56,6 +58,15 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     sbParameterNumber = m_rows->spinBox(ParameterRow);
     sbParameterNumber->setMinimumWidth(80);
     pbApplyPN = m_rows->applyButton(ParameterRow);
+
+    const QString layerHelp = QStringLiteral("This indicates the layer from which ET is removed.");
+    m_rows->label(LayerRow)->setToolTip(layerHelp);
+    m_rows->label(LayerRow)->setWhatsThis(layerHelp);
+    const QString numberHelp = QStringLiteral("Used by PEST for estimating the Maximum ET Flux");
+    for (QWidget* widget : {static_cast<QWidget*>(m_rows->label(ParameterRow)), static_cast<QWidget*>(sbParameterNumber)}) {
+        widget->setToolTip(numberHelp);
+        widget->setWhatsThis(numberHelp);
+    }
 }
 
 void ModflowETDialog::addClosingRows(QVBoxLayout* layout)
@@ -91,6 +102,13 @@ void ModflowETDialog::showValueRows(const QList<double>& values)
     m_rows->show(values);
 }
 
+void ModflowETDialog::focusFirstValue()
+{
+    ConnectionOptionChanged();
+    leETRate->setFocus();
+    leETRate->selectAll();
+}
+
 QList<double> ModflowETDialog::valueRows() const
 {
     return m_rows->values();
@@ -110,6 +128,16 @@ void ModflowETDialog::ShowApplyButtons(bool visible)
 {
     if (m_rows)
         m_rows->showApplyButtons(visible);
+}
+
+bool ModflowETDialog::runAsEditor(const ZModflowArealPackage::EditRequest& request)
+{
+    return leETRate && runArealEditor(*this, Values, leETRate, request);
+}
+
+QWidget* ModflowETDialog::editorParent()
+{
+    return gAppData ? gAppData->mainWindowWidget : nullptr;
 }
 
 void ModflowETDialog::ConnectionOptionChanged()

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ZModflowArealPackage.h"
+
+#include <QPushButton>
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 class ArealDialogRows;
@@ -17,7 +21,6 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QVBoxLayout;
-class ZModflowArealPackage;
 class ZModflowData;
 
 // What the evapotranspiration cell dialogs (EVT and ETS) share: the option box, the five value
@@ -43,6 +46,11 @@ public:
     virtual bool CheckETDepth();
     // Shows or hides the apply buttons together.
     virtual void ShowApplyButtons(bool visible);
+    // Runs the dialog in the role of the package's edit request (runArealEditor); false without
+    // widgets or when cancelled.
+    bool runAsEditor(const ZModflowArealPackage::EditRequest& request);
+    // The parent of the editor: the main window.
+    static QWidget* editorParent();
 
     QGroupBox* groupBox_3 = nullptr;
     QComboBox* cbConnectionOption = nullptr;
@@ -80,8 +88,18 @@ protected:
     // The rows below the value box: the position line and OK and Cancel.
     void addClosingRows(QVBoxLayout* layout);
     void connectSharedSlots();
+    // The value rows' apply buttons, in row order, to the dialog's slots.
+    template <class Dialog>
+    void connectApplyButtons(Dialog* dialog, std::initializer_list<void (Dialog::*)()> rowSlots)
+    {
+        int row = RateRow;
+        for (auto slot : rowSlots)
+            connect(applyButton(row++), &QPushButton::clicked, dialog, slot);
+    }
     // The position line, the three numbers (12 significant digits) and the two whole numbers.
     void showValueRows(const QList<double>& values);
+    // After the values were shown: the layer row follows the option, the flux is selected.
+    void focusFirstValue();
     // The five values of the rows (a number field that holds no number as 0).
     QList<double> valueRows() const;
     // The number field's value applied after its check passed.

@@ -1,7 +1,5 @@
 #include "packages/ModflowETSDialog.h"
 
-#include "app/AppGlobals.h"
-#include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
@@ -11,7 +9,6 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
-#include "packages/ArealPackageEditor.h"
 #include "packages/RESDialogFields.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
@@ -70,11 +67,9 @@ ModflowETSDialog::ModflowETSDialog(ZModflowData* model, const QList<double>& val
     connectSharedSlots();
     connect(sbNETSEG, &QSpinBox::editingFinished, this, &ModflowETSDialog::UpdateTable);
     connect(table, &QTableWidget::currentCellChanged, this, &ModflowETSDialog::CurrentCellChanged);
-    connect(pbApplyETRate, &QPushButton::clicked, this, &ModflowETSDialog::ApplyETRateClicked);
-    connect(pbApplyETSurface, &QPushButton::clicked, this, &ModflowETSDialog::ApplyETSurfaceClicked);
-    connect(pbApplyETDepth, &QPushButton::clicked, this, &ModflowETSDialog::ApplyETDepthClicked);
-    connect(pbApplyIETS, &QPushButton::clicked, this, &ModflowETSDialog::ApplyIETSClicked);
-    connect(pbApplyPN, &QPushButton::clicked, this, &ModflowETSDialog::ApplyPNClicked);
+    connectApplyButtons(this, {&ModflowETSDialog::ApplyETRateClicked, &ModflowETSDialog::ApplyETSurfaceClicked,
+                               &ModflowETSDialog::ApplyETDepthClicked, &ModflowETSDialog::ApplyIETSClicked,
+                               &ModflowETSDialog::ApplyPNClicked});
     connect(pbApplySegment, &QPushButton::clicked, this, &ModflowETSDialog::ApplySegmentClicked);
     ShowApplyButtons(false);
     SetValues(values);
@@ -126,18 +121,10 @@ void ModflowETSDialog::buildForm()
                        "represent an outflow from the ground-water system.");
     leETRate->setToolTip(rateHelp);
     leETRate->setWhatsThis(QString(rateHelp).replace(QStringLiteral(" \n"), QStringLiteral(" ")));
-    const QString layerHelp = QStringLiteral("This indicates the layer from which ET is removed.");
-    valueGrid->itemAtPosition(LayerRow, 0)->widget()->setToolTip(layerHelp);
-    valueGrid->itemAtPosition(LayerRow, 0)->widget()->setWhatsThis(layerHelp);
     sbIETS->setToolTip(QStringLiteral("This is the layer number variable that defines the layer in each \n"
                                       "vertical column where recharge is applied."));
     sbIETS->setWhatsThis(QStringLiteral("This is the layer number variable that defines the layer in each vertical "
                                         "column where recharge is applied."));
-    const QString numberHelp = QStringLiteral("Used by PEST for estimating the Maximum ET Flux");
-    for (QWidget* widget : {valueGrid->itemAtPosition(ParameterRow, 0)->widget(), static_cast<QWidget*>(sbParameterNumber)}) {
-        widget->setToolTip(numberHelp);
-        widget->setWhatsThis(numberHelp);
-    }
 
     auto* segmentsTitle = new QLabel(QStringLiteral("ET Segment Properties:"));
     segmentsTitle->setObjectName(QStringLiteral("label_2"));
@@ -190,9 +177,7 @@ bool ModflowETSDialog::SetValues(const QList<double>& values)
     cbConnectionOption->setCurrentIndex(int(std::trunc(values.value(kOptionValue))));
     sbNETSEG->setValue(int(std::trunc(values.value(kSegmentCountValue))));
     UpdateTable();
-    ConnectionOptionChanged();
-    leETRate->setFocus();
-    leETRate->selectAll();
+    focusFirstValue();
     return true;
 }
 
@@ -304,8 +289,8 @@ void ModflowETSDialog::ApplySegmentClicked()
 
 bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::EditRequest& request)
 {
-    ModflowETSDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
-    if (!dialog.leETRate || !runArealEditor(dialog, dialog.Values, dialog.leETRate, request))
+    ModflowETSDialog dialog(package.model, request.values, editorParent());
+    if (!dialog.runAsEditor(request))
         return false;
     request.values = dialog.GetValues();
     request.values << double(dialog.cbConnectionOption->currentIndex()) << double(dialog.sbNETSEG->value());

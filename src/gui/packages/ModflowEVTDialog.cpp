@@ -1,9 +1,6 @@
 #include "packages/ModflowEVTDialog.h"
 
-#include "app/AppGlobals.h"
-#include "app/GAppData.h"
 #include "model/ZModflowData.h"
-#include "packages/ArealPackageEditor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -51,11 +48,9 @@ ModflowEVTDialog::ModflowEVTDialog(ZModflowData* model, const QList<double>& val
         return;
     buildForm();
     connectSharedSlots();
-    connect(pbApplyEVTR, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyEVTRClicked);
-    connect(pbApplySURF, &QPushButton::clicked, this, &ModflowEVTDialog::ApplySURFClicked);
-    connect(pbApplyEXDP, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyEXDPClicked);
-    connect(pbApplyIEVT, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyIEVTClicked);
-    connect(pbApplyPN, &QPushButton::clicked, this, &ModflowEVTDialog::ApplyPNClicked);
+    connectApplyButtons(this, {&ModflowEVTDialog::ApplyEVTRClicked, &ModflowEVTDialog::ApplySURFClicked,
+                               &ModflowEVTDialog::ApplyEXDPClicked, &ModflowEVTDialog::ApplyIEVTClicked,
+                               &ModflowEVTDialog::ApplyPNClicked});
     ShowApplyButtons(false);
     XDialog::restoreState();
     SetValues(values);
@@ -95,11 +90,7 @@ void ModflowEVTDialog::buildForm()
         setHelp(valueGrid->itemAtPosition(row, 1)->widget(), kFluxToolTip, kFluxWhatsThis);
     }
     const QString layerHelp = QStringLiteral("This indicates the layer from which ET is removed.");
-    setHelp(valueGrid->itemAtPosition(LayerRow, 0)->widget(), layerHelp, layerHelp);
     setHelp(sbIEVT, layerHelp, layerHelp);
-    const QString numberHelp = QStringLiteral("Used by PEST for estimating the Maximum ET Flux");
-    setHelp(valueGrid->itemAtPosition(ParameterRow, 0)->widget(), numberHelp, numberHelp);
-    setHelp(sbParameterNumber, numberHelp, numberHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(groupBox_3);
@@ -120,9 +111,7 @@ bool ModflowEVTDialog::SetValues(const QList<double>& values)
         return true;
     showValueRows(values);
     cbConnectionOption->setCurrentIndex(values.size() > 5 ? int(std::trunc(values.at(5))) : 0);
-    ConnectionOptionChanged();
-    leETRate->setFocus();
-    leETRate->selectAll();
+    focusFirstValue();
     return true;
 }
 
@@ -135,8 +124,8 @@ QList<double> ModflowEVTDialog::GetValues() const
 
 bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request)
 {
-    ModflowEVTDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
-    if (!dialog.leETRate || !runArealEditor(dialog, dialog.Values, dialog.leETRate, request))
+    ModflowEVTDialog dialog(package.model, request.values, editorParent());
+    if (!dialog.runAsEditor(request))
         return false;
     request.values = dialog.GetValues();
     return true;
