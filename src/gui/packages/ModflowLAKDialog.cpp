@@ -6,6 +6,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
+#include "common/TableCellRefusal.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "common/XPushButton.h"
@@ -618,22 +619,12 @@ QString ModflowLAKDialog::lakeCellProblem(int row, int column) const
 
 void ModflowLAKDialog::rememberLakeText(int row, int column)
 {
-    if (QTableWidgetItem* item = lakeTable->item(row, column))
-        item->setData(Qt::UserRole, item->text().simplified());
+    TableCellRefusal::rememberText(lakeTable, row, column);
 }
 
 void ModflowLAKDialog::refuseLakeCell(int row, int column, const QString& message)
 {
-    showMessageBox(message, this);
-    QTableWidgetItem* item = lakeTable->item(row, column);
-    if (!item)
-        return;
-    m_restoring = true;
-    item->setText(item->data(Qt::UserRole).toString());
-    lakeTable->setCurrentCell(row, column);
-    lakeTable->editItem(item);
-    m_restoring = false;
-    QApplication::processEvents();
+    TableCellRefusal::refuse(lakeTable, row, column, message, this, [this](bool restoring) { m_restoring = restoring; });
 }
 
 void ModflowLAKDialog::LakeTableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)

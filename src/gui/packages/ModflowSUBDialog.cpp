@@ -5,13 +5,13 @@
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
+#include "common/TableCellRefusal.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ZModflowData.h"
 #include "packages/LayerAssignmentDialog.h"
 #include "packages/MZPropertiesDialog.h"
 
-#include <QApplication>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -429,16 +429,12 @@ bool ModflowSUBDialog::checkLeftCell(bool delay, int row, int column)
         return true;
     const QString problem = cellProblem(delay, column, item->text().simplified(), sbNMZ->value());
     if (problem.isEmpty()) {
-        item->setData(Qt::UserRole, item->text().simplified());
+        TableCellRefusal::rememberText(table, row, column);
         return true;
     }
-    showMessageBox(problem, this);
-    connectChecks(delay, false);
-    item->setText(item->data(Qt::UserRole).toString());
-    table->setCurrentCell(row, column, QItemSelectionModel::Select);
-    table->editItem(item);
-    connectChecks(delay, true);
-    QApplication::processEvents();
+    TableCellRefusal::refuse(table, row, column, problem, this,
+                             [this, delay](bool restoring) { connectChecks(delay, !restoring); },
+                             QItemSelectionModel::Select);
     return false;
 }
 

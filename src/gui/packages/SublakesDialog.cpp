@@ -3,10 +3,10 @@
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
+#include "common/TableCellRefusal.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -166,22 +166,12 @@ QString SublakesDialog::cellProblem(int row, int column) const
 
 void SublakesDialog::rememberAcceptedText(int row, int column)
 {
-    if (QTableWidgetItem* item = table->item(row, column))
-        item->setData(Qt::UserRole, item->text().simplified());
+    TableCellRefusal::rememberText(table, row, column);
 }
 
 void SublakesDialog::refuseCell(int row, int column, const QString& message)
 {
-    showMessageBox(message, this);
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item)
-        return;
-    m_restoring = true;
-    item->setText(item->data(Qt::UserRole).toString());
-    table->setCurrentCell(row, column);
-    table->editItem(item);
-    m_restoring = false;
-    QApplication::processEvents();
+    TableCellRefusal::refuse(table, row, column, message, this, [this](bool restoring) { m_restoring = restoring; });
 }
 
 void SublakesDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)

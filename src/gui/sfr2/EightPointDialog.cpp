@@ -3,11 +3,11 @@
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
+#include "common/TableCellRefusal.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "sfr2/SFR2VariableTables.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -140,22 +140,12 @@ double EightPointDialog::cellValue(int row, int column, double given) const
 
 void EightPointDialog::rememberAcceptedText(int row, int column)
 {
-    if (QTableWidgetItem* item = table->item(row, column))
-        item->setData(Qt::UserRole, item->text().simplified());
+    TableCellRefusal::rememberText(table, row, column);
 }
 
 void EightPointDialog::refuseCell(int row, int column, const QString& message)
 {
-    showMessageBox(message, this);
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item)
-        return;
-    m_restoring = true;
-    item->setText(item->data(Qt::UserRole).toString());
-    table->setCurrentCell(row, column);
-    table->editItem(item);
-    m_restoring = false;
-    QApplication::processEvents();
+    TableCellRefusal::refuse(table, row, column, message, this, [this](bool restoring) { m_restoring = restoring; });
 }
 
 void EightPointDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
