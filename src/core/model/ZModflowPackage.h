@@ -459,6 +459,12 @@ public:
     // After an import of `format` changed the array: working files, the IBOUND and ICBOUND edit
     // buffers and, with "Auto Adjust", the neighbouring layer elevations.
     void FollowUpImport(int format);
+    // The start of a record package's import: the dialog's subgrid (1-based rows and columns)
+    // kept for the readers of the cell and array files.
+    void keepImportSubgrid(int firstRow, int firstColumn, int lastRow, int lastColumn);
+    // The end of an import: the model item shows its data again, at the model's current cell or
+    // as it was shown.
+    void showImportedData(bool atCurrentCell = false) const;
     // The loaded array combined with one value by an operation code, within [minimum, maximum]
     // and the area; stored for the layer, period and species.
     virtual void ModifyData(const QString& arrayKey, int field, int code, const QString& area, double value,

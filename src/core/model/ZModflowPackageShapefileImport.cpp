@@ -226,7 +226,22 @@ bool ZModflowPackage::ImportData(const QString& fileName, int format, int parame
         if (modified)
             FollowUpImport(format);
     }
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    showImportedData();
     return imported;
+}
+
+void ZModflowPackage::keepImportSubgrid(int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    startRow = firstRow;
+    startColumn = firstColumn;
+    endRow = lastRow;
+    endColumn = lastColumn;
+}
+
+void ZModflowPackage::showImportedData(bool atCurrentCell) const
+{
+    if (!model || !model->modelItem)
+        return;
+    model->modelItem->ShowData(
+        atCurrentCell ? model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer) : -1);
 }

@@ -873,8 +873,7 @@ bool ZModflowAquiferPropertyEditWraper::ImportData(const QString& fileName, int 
             neighbours, radius, logValues, replacement, area, progress);
     });
     modified = modified || imported;
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    showImportedData();
     return imported;
 }
 

@@ -326,14 +326,10 @@ bool ZModflowListPackage<Record>::ImportData(const QString& fileName, int format
                                              int firstRow, int firstColumn, int lastRow, int lastColumn, int, double,
                                              bool, double, const QString& area, const ZModflowShapeCells::Progress&)
 {
-    startRow = firstRow;
-    startColumn = firstColumn;
-    endRow = lastRow;
-    endColumn = lastColumn;
+    keepImportSubgrid(firstRow, firstColumn, lastRow, lastColumn);
     const bool imported = parameterIndex != 0 ? ImportFieldValues(fileName, format, parameterIndex, manipulation, area)
                                               : ImportCellFile(fileName, format);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
+    showImportedData(true);
     return imported;
 }
 

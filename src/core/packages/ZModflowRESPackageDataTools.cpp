@@ -209,14 +209,10 @@ bool ZModflowRESPackage::ImportData(const QString& fileName, int format, int par
                                     int firstRow, int firstColumn, int lastRow, int lastColumn, int, double, bool,
                                     double, const QString& area, const ZModflowShapeCells::Progress&)
 {
-    startRow = firstRow;
-    startColumn = firstColumn;
-    endRow = lastRow;
-    endColumn = lastColumn;
+    keepImportSubgrid(firstRow, firstColumn, lastRow, lastColumn);
     const bool imported = parameterIndex == 0 ? ImportCellsFile(fileName)
                                               : ImportArrayValues(fileName, format, parameterIndex, manipulation, area);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    showImportedData();
     return imported;
 }
 

@@ -222,8 +222,7 @@ bool ZModflowSTRPackage::ImportData(const QString& fileName, int format, int par
                               ? ImportReaches(fileName)
                               : ImportReachValues(fileName, format, parameterIndex, manipulation, startRow, startColumn,
                                                   endRow, endColumn, area);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    showImportedData();
     return imported;
 }
 
