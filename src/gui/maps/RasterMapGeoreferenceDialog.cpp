@@ -7,15 +7,11 @@
 #include "common/XMenu.h"
 #include "maps/RasterMapPlacement.h"
 #include "maps/ZRasterMapData.h"
-#include "model/GeoreferenceFile.h"
+#include "model/GeoreferenceFields.h"
 #include "tree/XItem.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDoubleValidator>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -211,12 +207,12 @@ void RasterMapGeoreferenceDialog::accept()
 
 QString RasterMapGeoreferenceDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, "Save", QString(), "Georeference Files (*.txt)");
+    return GeoreferenceFields::askFileToSave(this);
 }
 
 QString RasterMapGeoreferenceDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, "Open", QString(), "Georeference Files (*.txt);; All files (*)");
+    return GeoreferenceFields::askFileToOpen(this);
 }
 
 void RasterMapGeoreferenceDialog::SaveClicked()
@@ -224,12 +220,6 @@ void RasterMapGeoreferenceDialog::SaveClicked()
     const QString name = saveFileName();
     if (name.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(name).absolutePath());
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showMessageBox("Could not open the selected file for writing.\n", this);
-        return;
-    }
     GeoreferenceFile::Fields f;
     f.method = 1;
     f.azimuth = "0";
@@ -238,7 +228,7 @@ void RasterMapGeoreferenceDialog::SaveClicked()
     f.upperRight = {leLatitudeUR->text(), leLongitudeUR->text()};
     f.lowerLeft = {leLatitudeLL->text(), leLongitudeLL->text()};
     f.lowerRight = {leLatitudeLR->text(), leLongitudeLR->text()};
-    file.write(GeoreferenceFile::compose(f, m_geographic));
+    GeoreferenceFields::saveFile(name, f, m_geographic, this);
 }
 
 void RasterMapGeoreferenceDialog::LoadClicked()
@@ -246,19 +236,9 @@ void RasterMapGeoreferenceDialog::LoadClicked()
     const QString name = openFileName();
     if (name.isEmpty())
         return;
-    const QFileInfo info(name);
-    if (info.exists() && !info.isReadable()) {
-        showMessageBox("Cannot read the selected file!", this);
-        return;
-    }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
     GeoreferenceFile::Fields f;
-    if (!GeoreferenceFile::read(file, f)) {
-        showMessageBox("The selected file does not contain\nvalid georeferencing data!", this);
+    if (!GeoreferenceFields::readFile(name, f, this))
         return;
-    }
     const QList<QPair<const GeoreferenceFile::Corner*, QPair<QLineEdit*, QLineEdit*>>> corners = {
         {&f.upperLeft, {leLatitudeUL, leLongitudeUL}},
         {&f.upperRight, {leLatitudeUR, leLongitudeUR}},

@@ -13,11 +13,7 @@
 #include "model/ZModflowData.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleValidator>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -272,12 +268,12 @@ void GeoreferenceDialog::GeoreferencingMethodChanged(int index)
 
 QString GeoreferenceDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, "Save", QString(), "Georeference Files (*.txt)");
+    return GeoreferenceFields::askFileToSave(this);
 }
 
 QString GeoreferenceDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, "Open", QString(), "Georeference Files (*.txt);; All files (*)");
+    return GeoreferenceFields::askFileToOpen(this);
 }
 
 void GeoreferenceDialog::SaveClicked()
@@ -285,12 +281,6 @@ void GeoreferenceDialog::SaveClicked()
     const QString name = saveFileName();
     if (name.isEmpty())
         return;
-    QDir::setCurrent(QFileInfo(name).absolutePath());
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        showMessageBox("Could not open the selected file for writing.\n", this);
-        return;
-    }
     GeoreferenceFile::Fields f;
     f.method = cbGeoreferecingMethod->currentIndex();
     f.azimuth = leAzimuth->text();
@@ -299,7 +289,7 @@ void GeoreferenceDialog::SaveClicked()
     f.upperRight = {leLatitudeUR->text(), leLongitudeUR->text()};
     f.lowerLeft = {leLatitudeLL->text(), leLongitudeLL->text()};
     f.lowerRight = {leLatitudeLR->text(), leLongitudeLR->text()};
-    file.write(GeoreferenceFile::compose(f, m_geographic));
+    GeoreferenceFields::saveFile(name, f, m_geographic, this);
 }
 
 void GeoreferenceDialog::LoadClicked()

@@ -6,12 +6,13 @@
 #include "common/Geodesy.h"
 #include "common/MessageFunctions.h"
 #include "common/PlaneGeometry.h"
-#include "model/GeoreferenceFile.h"
 
 #include <QComboBox>
-#include <QLabel>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 
 bool GeoreferenceFields::geographicMode()
@@ -27,9 +28,33 @@ ZPoint2D GeoreferenceFields::pointOf(const QLineEdit* x, const QLineEdit* y)
     return ZPoint2D(x->text().toDouble(), y->text().toDouble());
 }
 
-bool GeoreferenceFields::load(const QString& fileName, QWidget* parent) const
+QString GeoreferenceFields::askFileToSave(QWidget* parent)
 {
-    QFileInfo info(fileName);
+    return QFileDialog::getSaveFileName(parent, "Save", QString(), "Georeference Files (*.txt)");
+}
+
+QString GeoreferenceFields::askFileToOpen(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, "Open", QString(), "Georeference Files (*.txt);; All files (*)");
+}
+
+void GeoreferenceFields::saveFile(const QString& fileName, const GeoreferenceFile::Fields& fields, bool geographic,
+                                  QWidget* parent)
+{
+    if (fileName.isEmpty())
+        return;
+    QDir::setCurrent(QFileInfo(fileName).absolutePath());
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        showMessageBox("Could not open the selected file for writing.\n", parent);
+        return;
+    }
+    file.write(GeoreferenceFile::compose(fields, geographic));
+}
+
+bool GeoreferenceFields::readFile(const QString& fileName, GeoreferenceFile::Fields& fields, QWidget* parent)
+{
+    const QFileInfo info(fileName);
     if (info.exists() && !info.isReadable()) {
         showMessageBox("Cannot read the selected file!", parent);
         return false;
@@ -37,11 +62,18 @@ bool GeoreferenceFields::load(const QString& fileName, QWidget* parent) const
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    GeoreferenceFile::Fields f;
-    if (!GeoreferenceFile::read(file, f)) {
+    if (!GeoreferenceFile::read(file, fields)) {
         showMessageBox("The selected file does not contain\nvalid georeferencing data!", parent);
         return false;
     }
+    return true;
+}
+
+bool GeoreferenceFields::load(const QString& fileName, QWidget* parent) const
+{
+    GeoreferenceFile::Fields f;
+    if (!readFile(fileName, f, parent))
+        return false;
     // Map coordinates typed into latitude and longitude fields (or the reverse) would put the
     // grid somewhere else entirely.
     const bool geographic = geographicMode();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ZPoint2D.h"
+#include "model/GeoreferenceFile.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +37,17 @@ struct GeoreferenceFields
     static void labelCartesianAxes(QLabel* x, QLabel* y, const QList<QLabel*>& cornerHeadings);
     // The point (x from the longitude field, y from the latitude field); unreadable text is 0.
     static ZPoint2D pointOf(const QLineEdit* x, const QLineEdit* y);
+
+    // The file dialogs of the georeference dialogs' Save and Load buttons.
+    static QString askFileToSave(QWidget* parent);
+    static QString askFileToOpen(QWidget* parent);
+    // Writes the file (its folder becomes the current one); nothing for an empty name, a message
+    // over parent when it cannot be opened.
+    static void saveFile(const QString& fileName, const GeoreferenceFile::Fields& fields, bool geographic,
+                         QWidget* parent);
+    // Reads a georeference file; problems (unreadable, no georeference data) are shown over
+    // parent, false then or when it cannot be opened.
+    static bool readFile(const QString& fileName, GeoreferenceFile::Fields& fields, QWidget* parent);
 
     // Reads a georeference file into the fields; a value the file leaves out keeps its text.
     // Problems are shown over parent; false when nothing was read.

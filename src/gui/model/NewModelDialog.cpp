@@ -16,7 +16,6 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QDoubleValidator>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -599,7 +598,7 @@ void NewModelDialog::GeoreferencingMethodChanged()
 
 QString NewModelDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, "Open", QString(), "Georeference Files (*.txt);; All files (*)");
+    return GeoreferenceFields::askFileToOpen(this);
 }
 
 void NewModelDialog::LoadClicked()
