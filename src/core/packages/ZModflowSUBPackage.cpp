@@ -24,7 +24,7 @@ const std::array<ZModflowSUBPackage::ArrayKindInfo, ZModflowSUBPackage::kArrayKi
 {
     // clang-format off
     static const std::array<ArrayKindInfo, kArrayKindCount> kinds = {{
-        {HC, XEnum::MDT_SUB_HC, false, "HC", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "HC (no-delay interbed #%1) [L/T] "),
+        {HC, XEnum::MDT_SUB_HC, false, "HC", QT_TRANSLATE_NOOP("ZModflowSUBPackage", "HC (no-delay interbed #%1) [L] "),
          "-- 8. HC(NCOL,NROW) for no-delay interbed #%1", "......Read 8. HC(NCOL,NROW) of interbed %1",
          QT_TRANSLATE_NOOP("ZModflowSUBPackage", "HC [L]"),
          QT_TRANSLATE_NOOP("ZModflowSUBPackage", "Preconsolidation head [L] for systems of no-delay interbeds.")},

@@ -129,7 +129,7 @@ TEST_F(SUBPackageTest, ArraysAreStoredPerSystemAndWrongSizedRowsLoadAsZeros)
     EXPECT_EQ(stored("MDT_SUB_COM.1"), filled(6, 9));
     const auto variables = sub->getVariables();
     ASSERT_EQ(variables.size(), 3);
-    EXPECT_EQ(variables[0], qMakePair(QString("HC (no-delay interbed #1) [L/T] "), QString("MDT_SUB_HC.0")));
+    EXPECT_EQ(variables[0], qMakePair(QString("HC (no-delay interbed #1) [L] "), QString("MDT_SUB_HC.0")));
     EXPECT_EQ(variables[2], qMakePair(QString("Com (no-delay interbed #2) [L/T] "), QString("MDT_SUB_COM.1")));
 
     store("MDT_SUB_SFE.0", {1, 2, 3, 4, 5});  // one value too few

@@ -64,7 +64,7 @@ TEST_F(SUBInterface, AStoredPackageComesBackAndItsStoredArraysAreParameterMaps)
     for (const auto& record : parameters->parameterList())
         if (record->m_DataType == XEnum::MDT_SUB)
             offered << record->m_qsLabel + "|" + record->m_qsKey;
-    EXPECT_EQ(offered, (QStringList{"HC (no-delay interbed #1) [L/T] |MDT_SUB_HC.0Contour",
+    EXPECT_EQ(offered, (QStringList{"HC (no-delay interbed #1) [L] |MDT_SUB_HC.0Contour",
                                     "Com (no-delay interbed #1) [L/T] |MDT_SUB_COM.0Contour"}));
 }
 
