@@ -2,8 +2,7 @@
 // file imports to the values the model gives, is written by our writer and re-imports to the same
 // arrays, option and period statuses, and the real engine given our file gives the reference heads
 // and budgets. The segments package, given EVT's arrays on EVT's straight line, removes as much.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ModelDataStore.h"
@@ -84,10 +83,8 @@ float asRead(double value)
     return float(value);
 }
 
-class EvapotranspirationFixturesTest : public ::testing::Test, protected ModelTestProject
+class EvapotranspirationFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 // Values the fixtures' files give, checked on the import.
@@ -127,12 +124,11 @@ TEST_F(EvapotranspirationFixturesTest, ImportWriteReimportAndRunTheEngine)
     for (const QString& type : {QString("EVT"), QString("ETS")}) {
         for (const QString& name : fixturesWith(type)) {
             SCOPED_TRACE((name + " " + type).toStdString());
-            const QString original = folder.filePath(name + "/original");
-            const QString ours = folder.filePath(name + "/ours");
-            ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-            ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-            auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-            ASSERT_TRUE(model) << messages.join('\n').toStdString();
+            FixtureCopies copies = copiesOf(name);
+            ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+            const QString& original = copies.original;
+            const QString& ours = copies.ours;
+            std::unique_ptr<ZModflowData>& model = copies.model;
             ZModflowArealPackage* package = evapotranspirationOf(*model, type);
             ASSERT_NE(package, nullptr);
             const ArealData data = dataOf(*model, type);

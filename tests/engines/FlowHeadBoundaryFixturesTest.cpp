@@ -1,8 +1,7 @@
 // The flow-and-head boundary package against the MODFLOW-2005 models that carry one: every FHB
 // file imports to the times, cells and values it holds, is written by our writer and re-imports
 // to the same, and the engine given our file for fhb gives the reference heads and budgets.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "model/cell.h"
 #include "packages/ZModflowFHBPackage.h"
@@ -65,10 +64,8 @@ void listOnProgramUnit(const QString& nameFile)
     writeWholeFile(nameFile, lines.join('\n').toLatin1());
 }
 
-class FlowHeadBoundaryFixturesTest : public ::testing::Test, protected ModelTestProject
+class FlowHeadBoundaryFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
@@ -78,12 +75,11 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
     const QStringList names = SubstitutionRuns::fixturesWithType("FHB");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QString original = folder.filePath(name + "/original");
-        const QString ours = folder.filePath(name + "/ours");
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        FixtureCopies copies = copiesOf(name);
+        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        const QString& original = copies.original;
+        const QString& ours = copies.ours;
+        std::unique_ptr<ZModflowData>& model = copies.model;
         auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
         ASSERT_NE(fhb, nullptr);
         const ImportedBoundary imported = boundaryOf(*model);
@@ -148,12 +144,11 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
 TEST_F(FlowHeadBoundaryFixturesTest, AFlowDrawnFromAPolygonGivesTheSameFileAndHeads)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
-    const QString original = folder.filePath("fhb/original");
-    const QString ours = folder.filePath("fhb/ours");
-    ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", original));
-    ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", ours));
-    auto model = importFixtureModel(nameFileIn(original), "m_fhb", folder.path());
-    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    FixtureCopies copies = copiesOf("fhb");
+    ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+    const QString& original = copies.original;
+    const QString& ours = copies.ours;
+    std::unique_ptr<ZModflowData>& model = copies.model;
     auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
     ASSERT_NE(fhb, nullptr);
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));

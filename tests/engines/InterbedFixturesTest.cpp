@@ -2,8 +2,7 @@
 // imports to the values the model gives, is written by our writer and re-imports to the same
 // flags and arrays, and the real engine given our file gives the reference heads and budgets and
 // saves the subsidence the reference listing prints.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -46,10 +45,8 @@ IbsData ibsDataOf(ZModflowData& model)
     return data;
 }
 
-class InterbedFixturesTest : public ::testing::Test, protected ModelTestProject
+class InterbedFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
@@ -60,12 +57,11 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QStringList names = SubstitutionRuns::fixturesWithType("IBS");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QString original = folder.filePath(name + "/original");
-        const QString ours = folder.filePath(name + "/ours");
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        FixtureCopies copies = copiesOf(name);
+        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        const QString& original = copies.original;
+        const QString& ours = copies.ours;
+        std::unique_ptr<ZModflowData>& model = copies.model;
         auto* package = model->packageAs<Ibs>(ZModflowData::PackageKind::IBS);
         ASSERT_NE(package, nullptr);
         const IbsData data = ibsDataOf(*model);

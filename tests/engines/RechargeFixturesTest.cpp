@@ -1,8 +1,7 @@
 // The recharge package against the MODFLOW-2005 models that carry one: every file imports to the
 // numbers its reference listing prints, is written by our writer and re-imports to the same
 // arrays and option, and the real engine given our file gives the reference heads and budgets.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ModelDataStore.h"
@@ -101,10 +100,8 @@ bool closeTo(double expected, double actual, double relative)
     return std::fabs(expected - actual) <= relative * std::fabs(expected) + 1e-30;
 }
 
-class RechargeFixturesTest : public ::testing::Test, protected ModelTestProject
+class RechargeFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
@@ -113,12 +110,11 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
     for (const RechargeFixture& fixture : kFixtures) {
         const QString name = fixture.name;
         SCOPED_TRACE(name.toStdString());
-        const QString original = folder.filePath(name + "/original");
-        const QString ours = folder.filePath(name + "/ours");
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        FixtureCopies copies = copiesOf(name);
+        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        const QString& original = copies.original;
+        const QString& ours = copies.ours;
+        std::unique_ptr<ZModflowData>& model = copies.model;
         auto* rch = model->packageAs<ZModflowRCHPackage>(ZModflowData::PackageKind::RCH);
         ASSERT_NE(rch, nullptr);
         const RechargeData imported = rechargeOf(*model);

@@ -1,8 +1,7 @@
 // The seawater-intrusion package against swi2ex4sww: its SWI2 file imports to the values the
 // model gives, our file re-imports to the same, and the real engine given our file gives the
 // heads, the budgets (the SWI zone budgets included) and the zeta surfaces of the original run.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "contours/ZModflowSWI2Contour.h"
 #include "model/ZModflowDiscretization.h"
@@ -94,10 +93,8 @@ ZetaRecord firstZetaRecord(const QString& path, const QByteArray& label)
     return found;
 }
 
-class SeawaterIntrusionFixturesTest : public ::testing::Test, protected ModelTestProject
+class SeawaterIntrusionFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)

@@ -1,8 +1,7 @@
 // The subsidence package against the MODFLOW-2005 models that carry one: every SUB file imports to
 // the values the model gives, is written by our writer and re-imports to the same settings and
 // arrays, and the real engine given our file gives the reference heads, budgets and subsidence.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "packages/ZModflowSUBPackage.h"
 #include "SubstitutionRuns.h"
@@ -84,10 +83,8 @@ double budgetTerm(const QVector<BudgetEntry>& entries, const QString& label)
     return -1.0;
 }
 
-class SubsidenceFixturesTest : public ::testing::Test, protected ModelTestProject
+class SubsidenceFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
@@ -97,12 +94,11 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QStringList names = SubstitutionRuns::fixturesWithType("SUB");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QString original = folder.filePath(name + "/original");
-        const QString ours = folder.filePath(name + "/ours");
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        FixtureCopies copies = copiesOf(name);
+        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        const QString& original = copies.original;
+        const QString& ours = copies.ours;
+        std::unique_ptr<ZModflowData>& model = copies.model;
         auto* package = model->packageAs<Sub>(ZModflowData::PackageKind::SUB);
         ASSERT_NE(package, nullptr);
         const SubData data = subDataOf(*model);

@@ -2,8 +2,7 @@
 // file imports to the values the model gives, is written by our writer and re-imports to the same
 // settings, arrays and period statuses, and the real engine given our file gives the reference
 // heads and budgets.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
+#include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowUZFPackage.h"
@@ -82,10 +81,8 @@ double budgetValue(const QVector<BudgetEntry>& entries, const QString& label)
     return -1.0;
 }
 
-class UZFFixturesTest : public ::testing::Test, protected ModelTestProject
+class UZFFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
@@ -95,12 +92,11 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QStringList names = fixturesWithUzf();
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        const QString original = folder.filePath(name + "/original");
-        const QString ours = folder.filePath(name + "/ours");
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
-        ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
-        auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
-        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        FixtureCopies copies = copiesOf(name);
+        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        const QString& original = copies.original;
+        const QString& ours = copies.ours;
+        std::unique_ptr<ZModflowData>& model = copies.model;
         ZModflowUZFPackage* package = uzfOf(*model);
         ASSERT_NE(package, nullptr);
         const UzfData data = uzfDataOf(*model);
