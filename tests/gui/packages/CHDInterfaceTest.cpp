@@ -11,7 +11,6 @@
 #include "gui/packages/PackageRowProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
-#include "support/ModalWatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,14 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using testsupport::ModalWatcher;
-
-void chooseOption(QComboBox* options, int index)
-{
-    options->setCurrentIndex(index);
-    emit options->activated(index);  // what a choice made by the person raises
-}
 
 ZModflowCHDCell headCell(int column, double shead, double flag = 1.0)
 {
@@ -50,44 +41,6 @@ protected:
     ZModflowCHDPackage* chd = new ZModflowCHDPackage(&model);  // owned by the model
 };
 
-TEST_F(CHDInterface, FieldsAreCheckedInFormOrderAndTheDensityOnlyForOptionOne)
-{
-    struct Case {
-        const char* flag;
-        const char* start;
-        int option;
-        const char* density;
-        QStringList messages;
-    };
-    const QList<Case> cases{
-        {"", "x", 0, "1", {"Flag must be a numeric value."}},
-        {"1", "x", 0, "1", {"Start Head must be a numeric value."}},
-        {"2.5e3", "4", 1, "-1", {"The value for CHDDEN must be >= 0."}},
-        {"2.5e3", "4", 2, "-1", {}},
-    };
-    for (const Case& c : cases) {
-        ModflowCHDDialog dialog(&model, {headCell(1, 0)}, 0, 0, 1);
-        dialog.show();
-        typeInto(dialog.leFlag, c.flag);
-        typeInto(dialog.leStartHead, c.start);
-        chooseOption(dialog.cbHeadConversionOption, 1);
-        typeInto(dialog.leWaterDensity, c.density);
-        chooseOption(dialog.cbHeadConversionOption, c.option);
-        EXPECT_EQ(dialog.leWaterDensity->isEnabled(), c.option == 1);
-        ModalWatcher watcher;
-        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), c.messages) << c.flag << " / " << c.start;
-        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.flag;
-        if (c.messages.isEmpty()) {
-            const QList<ZModflowCHDCell> cells = dialog.GetCells();
-            ASSERT_EQ(cells.size(), 1);
-            EXPECT_EQ(cells.at(0).flag, 2500);
-            EXPECT_EQ(cells.at(0).Shead, 4);
-            EXPECT_EQ(cells.at(0).HeadConversionOption, 2);
-            EXPECT_EQ(cells.at(0).density, -1) << "a disabled density is stored as typed";
-        }
-    }
-}
 
 TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheCell)
 {

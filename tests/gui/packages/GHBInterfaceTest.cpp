@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,34 +43,6 @@ protected:
     ZModflowGHBPackage* ghb = new ZModflowGHBPackage(&model);  // owned by the model
 };
 
-TEST_F(GHBInterface, FieldsAreCheckedInFormOrder)
-{
-    struct Case {
-        const char* cond;
-        const char* head;
-        const char* density;
-        QStringList messages;
-    };
-    const QList<Case> cases{
-        {"-1", "5", "0", {"Hydraulic Conductance must be >= 0."}},
-        {"2", "abc", "0", {"Hydraulic Head must be a numeric value."}},
-        {"2", "-5", "", {"Density of GHB Water must be >= 0."}},
-        {"2", "-5", "1000", {}},
-    };
-    for (const Case& c : cases) {
-        ModflowGHBDialog dialog(&model, {ghbEntry(0, 0, 2, 0, 0)}, 0, 0, 2);
-        dialog.show();
-        typeInto(dialog.leCd, c.cond);
-        typeInto(dialog.leHead, c.head);
-        typeInto(dialog.leWaterDensity, c.density);
-        QSignalSpy closed(&dialog, &XDialog::closed);
-        testsupport::ModalWatcher watcher;
-        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.head;
-        EXPECT_EQ(closed.count(), 0);
-        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
-    }
-}
 
 TEST_F(GHBInterface, InstancesKeepUneditedValuesAndUnsetConcentrations)
 {

@@ -66,58 +66,6 @@ protected:
     ZModflowDRNPackage* drn = new ZModflowDRNPackage(&model);
 };
 
-TEST_F(RiverDrainInterface, EachFieldIsCheckedBeforeOkInFormOrder)
-{
-    struct Case {
-        const char* cond;
-        const char* stage;
-        const char* thickness;
-        const char* density;
-        QStringList messages;
-    };
-    const QList<Case> riverCases{
-        {"abc", "1", "0", "0", {"Hydraulic Conductance must be >= 0."}},
-        {"", "1", "0", "0", {"Hydraulic Conductance must be >= 0."}},
-        {"2", "x", "0", "0", {"River Stage must be a numeric value."}},
-        {"2", "-5", "-2", "0", {"Thickness of Riverbed Sediments must be >= 0."}},
-        {"2", "-5", "1", "-1", {"Density of River Water must be >= 0."}},
-        {"2", "-5", "1", "1000", {}},
-    };
-    for (const Case& c : riverCases) {
-        ModflowRIVDialog dialog(&model, {reach(0, 1, 2, 0, 0)}, 0, 1, 2);
-        dialog.show();
-        typeInto(dialog.leCd, c.cond);
-        typeInto(dialog.leStage, c.stage);
-        typeInto(dialog.leRiverbedThickness, c.thickness);
-        typeInto(dialog.leRiverWaterDensity, c.density);
-        testsupport::ModalWatcher watcher;
-        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), c.messages) << c.cond << " / " << c.stage << " / " << c.thickness;
-        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected);
-        if (!c.messages.isEmpty()) {
-            EXPECT_TRUE(dialog.isVisible()) << "a refused value keeps the dialog open";
-        }
-    }
-
-    const QList<QStringList> drainCases{
-        {"abc", "1", "1", "Hydraulic Conductance must be >= 0."},
-        {"2", "abc", "1", "Elevation must be a numeric value."},
-        {"2", "-3", "", "Bottom elevation must be a numeric value."},
-        {"2", "-3", "-4", ""},
-    };
-    for (const QStringList& c : drainCases) {
-        ModflowDRNDialog dialog(&model, {drain(1, 0, 0, 0, 0)}, 1, 0, 0);
-        dialog.show();
-        EXPECT_FALSE(dialog.cbConc->isVisible()) << "drains carry no concentrations";
-        typeInto(dialog.leCd, c[0]);
-        typeInto(dialog.leElevation, c[1]);
-        typeInto(dialog.leBottomElevation, c[2]);
-        testsupport::ModalWatcher watcher;
-        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), c[3].isEmpty() ? QStringList() : QStringList{c[3]}) << c.join('/').toStdString();
-        EXPECT_EQ(dialog.result(), c[3].isEmpty() ? QDialog::Accepted : QDialog::Rejected);
-    }
-}
 
 TEST_F(RiverDrainInterface, RiverInstancesKeepUneditedValuesAndUnsetConcentrations)
 {

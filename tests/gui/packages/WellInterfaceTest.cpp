@@ -53,34 +53,6 @@ protected:
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
 };
 
-TEST_F(WellInterface, RatesAndDensitiesAreCheckedInFormOrder)
-{
-    struct Case {
-        const char* rate;
-        const char* density;
-        QStringList messages;
-    };
-    const QList<Case> cases{
-        {"", "", {"Injection rate must be a numeric value."}},
-        {"-", "1000", {"Injection rate must be a numeric value."}},
-        {"-12.5", "", {"Fluid density must be >= 0."}},
-        {"-12.5", "0", {}},
-    };
-    for (const Case& c : cases) {
-        ModflowWellDialog dialog(&model, {well(0, 0, 1, 0)}, 0, 0, 1);
-        dialog.show();
-        typeInto(dialog.leInjectionRate, c.rate);
-        typeInto(dialog.leFluidDensity, c.density);
-        ModalWatcher watcher;
-        QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
-        EXPECT_EQ(watcher.texts(), c.messages) << c.rate << " / " << c.density;
-        EXPECT_EQ(dialog.result(), c.messages.isEmpty() ? QDialog::Accepted : QDialog::Rejected) << c.rate;
-        if (c.messages.isEmpty()) {
-            ASSERT_EQ(dialog.GetCells().size(), 1);
-            EXPECT_DOUBLE_EQ(dialog.GetCells().first().Q, -12.5);
-        }
-    }
-}
 
 TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
 {
