@@ -143,6 +143,61 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
     }
 }
 
+// The value rows' labels and help by object name: the texts each dialog names its fields with.
+TEST_F(EvapotranspirationDialogs, ValueRowsCarryTheirLabelsAndHelp)
+{
+    struct Text {
+        const char* name;
+        QString text;     // a label's text; none for a field
+        QString toolTip;  // none: not asserted
+        QString whatsThis{};
+    };
+    const QString flux = QStringLiteral(
+        "<html><head/><body><p>Maximum ET Flux (%1) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>");
+    const QString layerHelp = "This indicates the layer from which ET is removed.";
+    const QString numberHelp = "Used by PEST for estimating the Maximum ET Flux";
+    const QList<Text> evtTexts{
+        {"Qlabel_2", flux.arg("EVTR"), {}},
+        {"Qlabel_3", "Elevation of ET Surface (SURF) [L]:", {}},
+        {"Qlabel_5", "ET Extinction Depth (EXDP) [L]:", {}},
+        {"Plabel_2", "Layer Indicator (IEVT) [-]:", layerHelp, layerHelp},
+        {"Plabel", "Parameter Number (PEST) [-]:", numberHelp, numberHelp},
+        {"sbIEVT", {}, layerHelp, layerHelp},
+        {"sbParameterNumber", {}, numberHelp, numberHelp},
+    };
+    const QList<Text> etsTexts{
+        {"Qlabel_2", flux.arg("ETSR"), {}},
+        {"Qlabel_3", "Elevation of ET Surface (ETSS) [L]:", {}},
+        {"Qlabel_5", "ET Extinction Depth (ETSX) [L]:", {}},
+        {"Plabel_2", "Layer Indicator IETS [-]:", layerHelp, layerHelp},
+        {"Plabel", "Parameter Number (PEST) [-]:", numberHelp, numberHelp},
+        {"sbIETS", {},
+         "This is the layer number variable that defines the layer in each \nvertical column where recharge is applied.",
+         "This is the layer number variable that defines the layer in each vertical column where recharge is applied."},
+        {"sbParameterNumber", {}, numberHelp, numberHelp},
+    };
+    ModflowEVTDialog evtDialog(project.model.get(), {1, 1, 1, 1, 0, 0});
+    ModflowETSDialog etsDialog(project.model.get(), segmentValues(1));
+    for (const auto& [dialog, texts] : {std::make_pair(static_cast<QDialog*>(&evtDialog), evtTexts),
+                                        std::make_pair(static_cast<QDialog*>(&etsDialog), etsTexts)})
+        for (const Text& t : texts) {
+            SCOPED_TRACE(dialog->windowTitle().toStdString() + " " + t.name);
+            auto* widget = dialog->findChild<QWidget*>(QLatin1String(t.name));
+            ASSERT_NE(widget, nullptr);
+            if (!t.text.isNull()) {
+                auto* label = qobject_cast<QLabel*>(widget);
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->text(), t.text);
+            }
+            if (!t.toolTip.isNull()) {
+                EXPECT_EQ(widget->toolTip(), t.toolTip);
+            }
+            if (!t.whatsThis.isNull()) {
+                EXPECT_EQ(widget->whatsThis(), t.whatsThis);
+            }
+        }
+}
+
 // ---- EVT ----
 
 TEST_F(EvapotranspirationDialogs, EvtValuesAreShownTruncatedAndClampedWithTheCurrentCell)
