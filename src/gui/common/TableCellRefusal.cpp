@@ -29,3 +29,20 @@ void TableCellRefusal::refuse(QTableWidget* table, int row, int column, const QS
     guard(false);
     QApplication::processEvents();
 }
+
+void TableCellRefusal::refuse(QTableWidget* table, int row, int column, const QString& message, QWidget* parent,
+                              bool& restoring)
+{
+    refuse(table, row, column, message, parent, [&restoring](bool on) { restoring = on; });
+}
+
+void TableCellRefusal::leaveCell(QTableWidget* table, int currentRow, int currentColumn, int previousRow,
+                                 int previousColumn, const QString& problem, QWidget* parent, bool& restoring)
+{
+    if (restoring)
+        return;
+    if (problem.isEmpty())
+        rememberText(table, currentRow, currentColumn);
+    else
+        refuse(table, previousRow, previousColumn, problem, parent, restoring);
+}

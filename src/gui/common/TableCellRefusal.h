@@ -24,4 +24,12 @@ public:
     static void refuse(QTableWidget* table, int row, int column, const QString& message, QWidget* parent,
                        const std::function<void(bool)>& guard,
                        std::optional<QItemSelectionModel::SelectionFlags> command = std::nullopt);
+    // The same with a flag that is true while the cell is made current again.
+    static void refuse(QTableWidget* table, int row, int column, const QString& message, QWidget* parent,
+                       bool& restoring);
+    // The person moved from the previous cell to the current one: a problem of the previous cell
+    // (empty: none) refuses it, otherwise the current cell's text is remembered. Nothing while a
+    // refused cell is being made current again.
+    static void leaveCell(QTableWidget* table, int currentRow, int currentColumn, int previousRow, int previousColumn,
+                          const QString& problem, QWidget* parent, bool& restoring);
 };

@@ -617,26 +617,11 @@ QString ModflowLAKDialog::lakeCellProblem(int row, int column) const
     return tr("%1 must be a numeric value.\n\n").arg(QString::fromLatin1(check->name));
 }
 
-void ModflowLAKDialog::rememberLakeText(int row, int column)
-{
-    TableCellRefusal::rememberText(lakeTable, row, column);
-}
-
-void ModflowLAKDialog::refuseLakeCell(int row, int column, const QString& message)
-{
-    TableCellRefusal::refuse(lakeTable, row, column, message, this, [this](bool restoring) { m_restoring = restoring; });
-}
-
 void ModflowLAKDialog::LakeTableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
     markProjectChanged();
-    if (m_restoring)
-        return;
-    const QString message = lakeCellProblem(previousRow, previousColumn);
-    if (message.isEmpty())
-        rememberLakeText(currentRow, currentColumn);
-    else
-        refuseLakeCell(previousRow, previousColumn, message);
+    TableCellRefusal::leaveCell(lakeTable, currentRow, currentColumn, previousRow, previousColumn,
+                                lakeCellProblem(previousRow, previousColumn), this, m_restoring);
 }
 
 void ModflowLAKDialog::refuseField(QLineEdit* field, const QString& message)
@@ -684,7 +669,7 @@ bool ModflowLAKDialog::CheckLakeTable()
             const QString message = lakeCellProblem(row, check.column);
             if (!message.isEmpty()) {
                 tabWidget->setCurrentWidget(tab);
-                refuseLakeCell(row, check.column, message);
+                TableCellRefusal::refuse(lakeTable, row, check.column, message, this, m_restoring);
                 return false;
             }
         }

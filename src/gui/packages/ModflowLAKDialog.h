@@ -112,8 +112,6 @@ private:
     void fillSystemRow(int row, const QList<ZSubLake>& system);
     // The message for a lake cell's text; empty when it passes or the column is not checked.
     QString lakeCellProblem(int row, int column) const;
-    void rememberLakeText(int row, int column);
-    void refuseLakeCell(int row, int column, const QString& message);
     // The cell's number: the value it was given while its text is unchanged, else the text read.
     double lakeCellValue(int row, int column) const;
     void connectLakeTable(bool on);

@@ -120,8 +120,8 @@ void SublakesDialog::setRow(int row, const QString& lake, const QString& sill)
 {
     setCellEditableText(table, row, 0, lake, QString::fromLatin1(kLakeCellTip));
     setCellEditableText(table, row, 1, sill, QString::fromLatin1(kSillCellTip));
-    rememberAcceptedText(row, 0);
-    rememberAcceptedText(row, 1);
+    TableCellRefusal::rememberText(table, row, 0);
+    TableCellRefusal::rememberText(table, row, 1);
     table->setRowHeight(row, 26);
 }
 
@@ -164,26 +164,11 @@ QString SublakesDialog::cellProblem(int row, int column) const
     return QString();
 }
 
-void SublakesDialog::rememberAcceptedText(int row, int column)
-{
-    TableCellRefusal::rememberText(table, row, column);
-}
-
-void SublakesDialog::refuseCell(int row, int column, const QString& message)
-{
-    TableCellRefusal::refuse(table, row, column, message, this, [this](bool restoring) { m_restoring = restoring; });
-}
-
 void SublakesDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
     markProjectChanged();
-    if (m_restoring)
-        return;
-    const QString message = cellProblem(previousRow, previousColumn);
-    if (message.isEmpty())
-        rememberAcceptedText(currentRow, currentColumn);
-    else
-        refuseCell(previousRow, previousColumn, message);
+    TableCellRefusal::leaveCell(table, currentRow, currentColumn, previousRow, previousColumn,
+                                cellProblem(previousRow, previousColumn), this, m_restoring);
 }
 
 void SublakesDialog::SaveSublakes()
@@ -202,7 +187,7 @@ void SublakesDialog::accept()
         for (int column = 0; column < 2; ++column) {
             const QString message = cellProblem(row, column);
             if (!message.isEmpty()) {
-                refuseCell(row, column, message);
+                TableCellRefusal::refuse(table, row, column, message, this, m_restoring);
                 return;
             }
         }

@@ -45,8 +45,6 @@ private:
     void LoadSublakes();
     void setRow(int row, const QString& lake, const QString& sill);
     QString cellProblem(int row, int column) const;
-    void rememberAcceptedText(int row, int column);
-    void refuseCell(int row, int column, const QString& message);
     void SaveSublakes();
 
     QList<ZSubLake> m_system;

@@ -114,8 +114,8 @@ void EightPointDialog::fillTable()
         setCellEditableText(table, row, 1, pointText(m_points.at(row).second));
         table->item(row, 0)->setData(kShownTextRole, table->item(row, 0)->text());
         table->item(row, 1)->setData(kShownTextRole, table->item(row, 1)->text());
-        rememberAcceptedText(row, 0);
-        rememberAcceptedText(row, 1);
+        TableCellRefusal::rememberText(table, row, 0);
+        TableCellRefusal::rememberText(table, row, 1);
         table->setRowHeight(row, 26);
     }
 }
@@ -138,28 +138,12 @@ double EightPointDialog::cellValue(int row, int column, double given) const
     return toDoubleOrZero(item ? item->text() : QString());
 }
 
-void EightPointDialog::rememberAcceptedText(int row, int column)
-{
-    TableCellRefusal::rememberText(table, row, column);
-}
-
-void EightPointDialog::refuseCell(int row, int column, const QString& message)
-{
-    TableCellRefusal::refuse(table, row, column, message, this, [this](bool restoring) { m_restoring = restoring; });
-}
-
 void EightPointDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
     markSFR2ProjectModified();
-    if (m_restoring)
-        return;
     const bool leftAValueCell = previousRow >= 0 && (previousColumn == 0 || previousColumn == 1);
-    const QString message = leftAValueCell ? cellProblem(previousRow, previousColumn) : QString();
-    if (message.isEmpty()) {
-        rememberAcceptedText(currentRow, currentColumn);
-        return;
-    }
-    refuseCell(previousRow, previousColumn, message);
+    TableCellRefusal::leaveCell(table, currentRow, currentColumn, previousRow, previousColumn,
+                                leftAValueCell ? cellProblem(previousRow, previousColumn) : QString(), this, m_restoring);
 }
 
 // The cell still being edited has not been checked on leaving: every cell is checked here, and
@@ -170,7 +154,7 @@ void EightPointDialog::accept()
         for (int column = 0; column < 2; ++column) {
             const QString message = cellProblem(row, column);
             if (!message.isEmpty()) {
-                refuseCell(row, column, message);
+                TableCellRefusal::refuse(table, row, column, message, this, m_restoring);
                 return;
             }
         }

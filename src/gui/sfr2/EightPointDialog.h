@@ -40,10 +40,8 @@ private:
     // The message for the cell's text; empty when the text is a number from 0 up.
     QString cellProblem(int row, int column) const;
     double cellValue(int row, int column, double given) const;
-    void rememberAcceptedText(int row, int column);
-    // The message, the cell's last accepted text back, the cell current and in its editor.
-    void refuseCell(int row, int column, const QString& message);
 
     Points m_points;
+    // True while a refused cell is made current again (TableCellRefusal).
     bool m_restoring = false;
 };
