@@ -25,12 +25,12 @@ constexpr double kMissingProportion = 1.0;
 
 void ZModflowETSPackage::setEditor(const Editor& editor)
 {
-    InstalledEditor<ZModflowETSPackage::Editor>::get() = editor;
+    InstalledEditor<Editor>::get() = editor;
 }
 
 bool ZModflowETSPackage::edit(EditRequest& request)
 {
-    return InstalledEditor<ZModflowETSPackage::Editor>::get() && InstalledEditor<ZModflowETSPackage::Editor>::get()(*this, request);
+    return InstalledEditor<Editor>::run(*this, request);
 }
 
 void ZModflowETSPackage::registerFactory()

@@ -13,12 +13,12 @@
 
 void ZModflowEVTPackage::setEditor(const Editor& editor)
 {
-    InstalledEditor<ZModflowEVTPackage::Editor>::get() = editor;
+    InstalledEditor<Editor>::get() = editor;
 }
 
 bool ZModflowEVTPackage::edit(EditRequest& request)
 {
-    return InstalledEditor<ZModflowEVTPackage::Editor>::get() && InstalledEditor<ZModflowEVTPackage::Editor>::get()(*this, request);
+    return InstalledEditor<Editor>::run(*this, request);
 }
 
 void ZModflowEVTPackage::registerFactory()

@@ -22,12 +22,12 @@ const XEnum::ModelDataType kVariableTypes[ZModflowRCHPackage::kVariableCount] = 
 
 void ZModflowRCHPackage::setEditor(const Editor& editor)
 {
-    InstalledEditor<ZModflowRCHPackage::Editor>::get() = editor;
+    InstalledEditor<Editor>::get() = editor;
 }
 
 bool ZModflowRCHPackage::edit(EditRequest& request)
 {
-    return InstalledEditor<ZModflowRCHPackage::Editor>::get() && InstalledEditor<ZModflowRCHPackage::Editor>::get()(*this, request);
+    return InstalledEditor<Editor>::run(*this, request);
 }
 
 QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) const

@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealPackageEditor.h"
+#include "packages/ZModflowETPackage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,9 +18,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-ModflowETDialog::ModflowETDialog(ZModflowData* model, ZModflowArealPackage* package, const QList<double>& values,
+ModflowETDialog::ModflowETDialog(ZModflowData* model, PackageKind packageKind, const QList<double>& values,
                                  QWidget* parent)
-    : XDialog(parent), m_model(model), m_package(package), m_values(values)
+    : XDialog(parent),
+      m_model(model),
+      m_package(model ? model->packageAs<ZModflowETPackage>(packageKind) : nullptr),
+      m_values(values)
 {
     m_bSilentClose = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "model/PackageKind.h"
 #include "packages/ZModflowArealPackage.h"
 
 #include <QPushButton>
@@ -80,8 +81,8 @@ protected:
         QString optionWhatsThis;
     };
 
-    ModflowETDialog(ZModflowData* model, ZModflowArealPackage* package, const QList<double>& values,
-                    QWidget* parent);
+    // The dialog of the model's package of the kind (EVT or ETS); without one it builds nothing.
+    ModflowETDialog(ZModflowData* model, PackageKind packageKind, const QList<double>& values, QWidget* parent);
     // Builds the shared widgets; the option box's grid and the value box's grid are returned
     // for the dialog's own rows.
     void buildSharedForm(const Texts& texts, QGridLayout*& optionGrid, QGridLayout*& valueGrid);

@@ -56,8 +56,7 @@ QString tableHelp()
 }  // namespace
 
 ModflowETSDialog::ModflowETSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : ModflowETDialog(model, model ? model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS) : nullptr, values,
-                      parent)
+    : ModflowETDialog(model, PackageKind::ETS, values, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowETSDialog");
     if (!m_package)
