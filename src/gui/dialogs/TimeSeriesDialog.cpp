@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -220,12 +219,12 @@ void TimeSeriesDialog::saveClicked()
 
 QString TimeSeriesDialog::openFileName()
 {
-    return QFileDialog::getOpenFileName(this, tr("Open File"), QString(), tr("Series File (*.txt)"));
+    return TableDialogSteps::chooseSeriesFileToOpen(this);
 }
 
 QString TimeSeriesDialog::saveFileName()
 {
-    return QFileDialog::getSaveFileName(this, tr("Save File"), QString(), tr("Series Files (*.txt)"));
+    return TableDialogSteps::chooseSeriesFileToSave(this);
 }
 
 bool TimeSeriesDialog::askYesNo(const QString& text)
