@@ -1,8 +1,8 @@
 // The context-menu commands of a contour map: shapefile export, starting heads and the copies
 // into the sandbox arrays.
+#include "app/InterfaceGlobals.h"
 #include "contours/XModflowContourItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"

@@ -1,7 +1,7 @@
 #include "view/VPolyline.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MapCoordinates.h"
 #include "common/PathLengths.h"
 #include "common/RulerDialog.h"

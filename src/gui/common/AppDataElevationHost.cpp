@@ -1,7 +1,7 @@
-#include "app/AppDataElevationHost.h"
+#include "common/AppDataElevationHost.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/XCanvas3D.h"
 #include "common/XStatusBarLabels.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/XMainWindow.h"
 
 #include <memory>
 
@@ -26,7 +26,7 @@ class XSettingDockWindow;
 // the three docks of the object tree and the six menus. It keeps its geometry and dock layout in
 // the settings file, starts the empty project, shows passing notes, switches the menus between
 // navigation and the edit modes and runs the closing steps.
-class Mainform : public QMainWindow
+class Mainform : public XMainWindow
 {
     Q_OBJECT
 
@@ -34,12 +34,13 @@ public:
     explicit Mainform(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Mainform() override;
 
-    void showNote(const QString& text);
-    void setMenusEnabled(bool on);
-    void beginEditMode();
-    void beginGridEditMode();
-    void endEditMode();
-    void updateModelMenus(XModflowItem* item);
+    void showNote(const QString& text) override;
+    void setMenusEnabled(bool on) override;
+    void beginEditMode() override;
+    void beginGridEditMode() override;
+    void endEditMode() override;
+    void updateModelMenus(XModflowItem* item) override;
+    void saveProject() override;
     void updateWindowTitle();
 
     bool isReady() const { return m_ready; }
@@ -48,9 +49,8 @@ public:
     XObjectDockWindow* tocDock() const { return m_tocDock; }
     XSettingDockWindow* settingsDock() const { return m_settingsDock; }
     XPropertyDockWindow* propertiesDock() const { return m_propertiesDock; }
-    // The Discretization, Parameters and Models menus, which an edit locks.
-    QList<QMenu*> modelMenus() const;
-    DiscretizationMenu* discretizationMenu() const { return m_discretizationMenu; }
+    QList<QMenu*> modelMenus() const override;
+    DiscretizationMenu* discretizationMenu() const override { return m_discretizationMenu; }
     ModelMenu* modelMenu() const { return m_modelMenu; }
     HelpMenu* helpMenu() const { return m_helpMenu; }
     // The settings group of the window: the version text, "/", "MainWindow".
@@ -59,7 +59,7 @@ public:
 public slots:
     virtual void init();
     virtual void loadDefaultConfiguration();
-    virtual void writeSettings();
+    void writeSettings() override;
     virtual void readSettings();
     virtual void languageChange();
 

@@ -1,4 +1,4 @@
-#include "app/FileMenuPrompts.h"
+#include "shell/FileMenuPrompts.h"
 
 #include "app/ApplicationInfo.h"
 #include "common/MessageFunctions.h"

@@ -1,7 +1,7 @@
-#include "view/VLogo.h"
+#include "common/VLogo.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 
 #include <vtkActor2D.h>
 #include <vtkRenderWindow.h>

@@ -1,7 +1,8 @@
-#include "view/VScale.h"
+#include "common/VScale.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"
 #include "common/ScaleBarLengths.h"

@@ -1,7 +1,7 @@
-#include "view/VPushPin.h"
+#include "common/VPushPin.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 

@@ -1,7 +1,8 @@
-#include "view/XvtkLogoRepresentation.h"
+#include "tree/XvtkLogoRepresentation.h"
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/LogoData.h"
 #include "common/LegendBoxMotion.h"
 #include "tree/XItem.h"

@@ -1,4 +1,4 @@
-#include "app/AppDataElevationHost.h"
+#include "common/AppDataElevationHost.h"
 
 #include "app/GAppData.h"
 #include "common/XStatusBarLabels.h"

@@ -1,5 +1,5 @@
 #include "app/GAppData.h"
-#include "app/MapViewGeoreference.h"
+#include "common/MapViewGeoreference.h"
 #include "app/ZWorldFile.h"
 
 #include <cmath>

@@ -1,43 +1,44 @@
-#include "app/InterfaceServices.h"
-#include "app/AppGlobals.h"
-#include "modpath/XInteractorStyle_Observation.h"
-#include "observations/ObservationDialog.h"
+#include "shell/InterfaceServices.h"
 
-#include "app/AppDataElevationHost.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "charts/ObservationCharts.h"
+#include "common/AppDataElevationHost.h"
 #include "common/MessageBoxInteraction.h"
 #include "common/ProgressStepsDialog.h"
 #include "common/StatusBarNestedProgress.h"
+#include "contours/ContourMapFactories.h"
+#include "contours/XModflowParameterContourSettingTable.h"
+#include "contours/ZModflowParameterContour.h"
 #include "dialogs/DataToolDialogs.h"
 #include "maps/RasterMapGeoreferenceDialog.h"
 #include "maps/ZRasterMapData.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/GsflowMenu.h"
+#include "menus/Mt3dmsMenu.h"
+#include "menus/PestMenu.h"
+#include "menus/ZoneBudgetMenu.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/GridSizeDialog.h"
-#include "model/ZModflowGridData.h"
+#include "model/species.h"
 #include "model/XModflowGridItem.h"
-#include "observations/XObservationItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowGridData.h"
+#include "model/ZMt3dData.h"
+#include "modpath/XInteractorStyle_Observation.h"
 #include "modpath/XModflowPathlineItem.h"
+#include "observations/ObservationDialog.h"
+#include "observations/XObservationItem.h"
+#include "observations/ZObservation.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
+#include "shell/ObjectTreeServices.h"
 #include "transport/TransportDialog.h"
-#include "view/XSDialog.h"
-#include "menus/DiscretizationMenu.h"
-#include "contours/ContourMapFactories.h"
-#include "contours/XModflowParameterContourSettingTable.h"
-#include "contours/ZModflowParameterContour.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
-#include "model/species.h"
-#include "model/ZMt3dData.h"
-#include "menus/Mt3dmsMenu.h"
-#include "menus/GsflowMenu.h"
-#include "menus/PestMenu.h"
-#include "menus/ZoneBudgetMenu.h"
-#include "observations/ZObservation.h"
+#include "view/XSDialog.h"
 
 #include <QApplication>
 
@@ -126,6 +127,8 @@ void install()
     DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
     // Head and drawdown charts of the MODFLOW menu and the model item.
     ObservationCharts::install();
+    // The object tree's top-level folders and the closing of a project's objects.
+    ObjectTreeServices::install();
 }
 
 }  // namespace InterfaceServices

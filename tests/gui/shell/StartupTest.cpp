@@ -1,5 +1,5 @@
 #include "app/AppGlobals.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QLocale>

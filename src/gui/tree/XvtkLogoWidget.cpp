@@ -1,7 +1,7 @@
-#include "view/XvtkLogoWidget.h"
+#include "tree/XvtkLogoWidget.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "tree/XItem.h"
 
 #include <QTreeWidget>

@@ -1,4 +1,4 @@
-#include "model/VModflowSliceGrid.h"
+#include "view/VModflowSliceGrid.h"
 
 #include "app/XEnum.h"
 #include "model/ZModflowData.h"

@@ -1,8 +1,8 @@
-#include "app/MapViewGeoreference.h"
+#include "common/MapViewGeoreference.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 
+#include "app/InterfaceGlobals.h"
 #include "common/VtkFunctions.h"
 
 #include <vtkImageData.h>

@@ -1,7 +1,7 @@
-#include "common/XUpdateTimer.h"
+#include "app/XUpdateTimer.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 
 #include <QTimerEvent>
 #include <QWidget>

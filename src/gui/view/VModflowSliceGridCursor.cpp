@@ -1,7 +1,7 @@
-#include "model/VModflowSliceGridCursor.h"
+#include "view/VModflowSliceGridCursor.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "view/XSDialog.h"

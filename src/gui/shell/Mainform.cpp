@@ -1,15 +1,9 @@
-#include "app/Mainform.h"
+#include "shell/Mainform.h"
 
-#include "menus/DiscretizationMenu.h"
-#include "menus/HelpMenu.h"
-#include "menus/ModelMenu.h"
-#include "menus/ParameterMenu.h"
-#include "menus/ToolMenu.h"
-
-#include "app/AppGlobals.h"
 #include "app/BaseMapListFile.h"
-#include "app/FileMenu.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XUpdateTimer.h"
 #include "common/AboutDialog.h"
 #include "common/MessageFunctions.h"
 #include "common/ToolBarTexts.h"
@@ -17,10 +11,15 @@
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
-#include "common/XUpdateTimer.h"
 #include "maps/BasemapModel.h"
 #include "maps/XOSMFolder.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/HelpMenu.h"
+#include "menus/ModelMenu.h"
+#include "menus/ParameterMenu.h"
+#include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
+#include "shell/FileMenu.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
@@ -47,7 +46,7 @@ namespace {
 void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 }  // namespace
 
-Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags)
+Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : XMainWindow(parent, flags)
 {
     setupForm();
     const int textHeight = QFontMetrics(font()).boundingRect(QStringLiteral("X")).height();
@@ -179,6 +178,12 @@ void Mainform::init()
     m_ready = true;
     gAppData->mainWindowReady = true;
     setMenusEnabled(false);
+}
+
+void Mainform::saveProject()
+{
+    if (m_fileMenu)
+        m_fileMenu->fileSave();
 }
 
 QList<QMenu*> Mainform::modelMenus() const { return {m_discretizationMenu, m_parameterMenu, m_modelMenu}; }

@@ -1,12 +1,12 @@
 #include "app/AppGlobals.h"
-#include "app/FileMenu.h"
 #include "app/GAppData.h"
-#include "app/InterfaceServices.h"
-#include "app/Mainform.h"
-#include "app/Startup.h"
 #include "app/ZDatabase.h"
 #include "common/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
+#include "shell/FileMenu.h"
+#include "shell/InterfaceServices.h"
+#include "shell/Mainform.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QSurfaceFormat>
