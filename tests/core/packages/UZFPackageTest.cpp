@@ -52,6 +52,15 @@ protected:
         ModelDataStore::readDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values);
         return values;
     }
+    // Runs the editor on cell [2, 2] of the loaded period (index 4), whose VKS is 3.
+    void editCellWhoseVksIsThree()
+    {
+        ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
+        uzf->VKS[4] = 3;
+        model->currentRow = 1;
+        model->currentColumn = 1;
+        uzf->EditCurrentCell();
+    }
     QStringList writtenLines(const QString& name) const
     {
         return QString::fromLatin1(testsupport::readWholeFile(folder.filePath(name))).split("\r\n");
@@ -455,11 +464,7 @@ TEST_F(UZFPackageTest, EditorValuesAreNamedByTheSettingsTheyCarry)
         request.values = values.list();
         return true;
     });
-    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
-    uzf->VKS[4] = 3;
-    model->currentRow = 1;
-    model->currentColumn = 1;
-    uzf->EditCurrentCell();
+    editCellWhoseVksIsThree();
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(uzf->SURFDEP, 0.75);
     EXPECT_TRUE(uzf->IETFLG);
@@ -480,11 +485,7 @@ TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
         request.values = answer;
         return true;
     });
-    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
-    uzf->VKS[4] = 3;
-    model->currentRow = 1;
-    model->currentColumn = 1;
-    uzf->EditCurrentCell();
+    editCellWhoseVksIsThree();
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered.at(0), (QList<double>{0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 15, 10, 0, 0, 0, 1, 0, 0}));
 
