@@ -67,10 +67,10 @@ public:
         m_byAuxiliary = positions(&Field::auxiliaryPosition);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
-        m_byCellForm = positions(&Field::cellFormPosition);
-        m_byShapeForm = positions(&Field::shapeFormPosition);
     }
 
+    // The table's name, the context its texts are translated in.
+    const char* name() const { return m_context; }
     QString text(const char* source) const { return QCoreApplication::translate(m_context, source); }
 
     // ---- The edited values ----
@@ -107,6 +107,18 @@ public:
     {
         for (const Field& field : m_fields)
             if (field.key() && qstrcmp(field.key(), key) == 0)
+                return &field;
+        return nullptr;
+    }
+
+    // The field the interface's forms know by `key`: a member by its stored key, the
+    // concentrations as "conc", the name every record has as "name"; null when there is none.
+    const Field* shownField(const char* key) const
+    {
+        if (const Field* field = find(key))
+            return field;
+        for (const Field& field : m_fields)
+            if (field.widgetKey() && qstrcmp(field.widgetKey(), key) == 0)
                 return &field;
         return nullptr;
     }
@@ -257,15 +269,12 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
-    // The fields of the cell dialog and of the shape dialogs, in their rows' order.
-    QList<const Field*> cellFormFields() const { return fieldsAt(m_byCellForm); }
-    QList<const Field*> shapeFormFields() const { return fieldsAt(m_byShapeForm); }
     // The field at `slot` among a shape's values; null when there is none.
     const Field* shapeField(int slot) const
     {
-        for (int i : m_byShapeForm)
-            if (m_fields[i].shapeSlot() == slot)
-                return &m_fields[i];
+        for (const Field& field : m_fields)
+            if (field.shapeSlot() == slot && slot >= 0)
+                return &field;
         return nullptr;
     }
 
@@ -478,6 +487,4 @@ private:
     std::vector<int> m_byAuxiliary;
     std::vector<int> m_byCellFileColumn;
     std::vector<int> m_byShapefileColumn;
-    std::vector<int> m_byCellForm;
-    std::vector<int> m_byShapeForm;
 };
