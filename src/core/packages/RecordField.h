@@ -1,5 +1,6 @@
 #pragma once
 
+#include "packages/RecordEntryRule.h"
 #include "packages/RecordFormPlace.h"
 #include "packages/ZModflowListPackageBase.h"
 
@@ -87,10 +88,17 @@ public:
         return *this;
     }
     // The cell dialog refuses a text that is no number of at least `minimum`, saying `message`.
-    RecordField& entry(double minimum, const char* message)
+    RecordField& entry(double minimum, const char* message) { return entry(RecordEntryRule(minimum, message)); }
+    // What the dialogs accept as the field's value, and where the shape dialogs accept otherwise,
+    // what they accept.
+    RecordField& entry(RecordEntryRule rule)
     {
-        m_entryMinimum = minimum;
-        m_entryMessage = message;
+        m_entry = rule;
+        return *this;
+    }
+    RecordField& shapeEntry(RecordEntryRule rule)
+    {
+        m_shapeEntry = rule;
         return *this;
     }
     RecordField& pest()
@@ -187,6 +195,12 @@ public:
         m_polygonForm = std::move(polygon);
         return *this;
     }
+    // Its index among a shape's values (what a shape edit sets).
+    RecordField& shapeValue(int slot)
+    {
+        m_shapeSlot = slot;
+        return *this;
+    }
     RecordField& widget(Widget kind)
     {
         m_widget = kind;
@@ -230,8 +244,10 @@ public:
     double lower() const { return m_lower; }
     double upper() const { return m_upper; }
     ImportRule importRule() const { return m_importRule; }
-    double entryMinimum() const { return m_entryMinimum; }
-    const char* entryMessage() const { return m_entryMessage; }
+    double entryMinimum() const { return m_entry.minimum(); }
+    const char* entryMessage() const { return m_entry.message(); }
+    const RecordEntryRule& entryRule() const { return m_entry; }
+    const RecordEntryRule& shapeEntryRule() const { return m_shapeEntry.isGiven() ? m_shapeEntry : m_entry; }
     bool isPest() const { return m_pest; }
     int row() const { return m_row; }
     int rowPrecision() const { return m_rowPrecision; }
@@ -258,6 +274,11 @@ public:
     int shapeFormPosition() const { return m_polygonForm.position(); }
     int shapeSlot() const { return m_shapeSlot; }
     Widget widget() const { return m_widget; }
+    // The key of a field that is no member: the concentrations "conc", the name "name".
+    const char* widgetKey() const
+    {
+        return m_widget == Widget::Concentrations ? "conc" : m_widget == Widget::Name ? "name" : nullptr;
+    }
 
 private:
     const char* m_key = nullptr;
@@ -272,8 +293,8 @@ private:
     double m_lower = -std::numeric_limits<double>::max();
     double m_upper = std::numeric_limits<double>::max();
     ImportRule m_importRule = ImportRule::Kept;
-    double m_entryMinimum = -std::numeric_limits<double>::max();
-    const char* m_entryMessage = nullptr;
+    RecordEntryRule m_entry;
+    RecordEntryRule m_shapeEntry;
     bool m_pest = false;
     int m_row = -1;
     int m_rowPrecision = 0;
