@@ -259,6 +259,8 @@ public:
     int listLine() const { return m_listLine; }
     int firstLineColumn() const { return m_listLine == 0 ? m_listColumn : -1; }
     bool listedFor(int option) const { return option >= m_listedFrom; }
+    // Whether the package's option decides that the field is used (listedFrom).
+    bool listedByOption() const { return m_listedFrom != std::numeric_limits<int>::min(); }
     int listDigits() const { return m_listDigits; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }

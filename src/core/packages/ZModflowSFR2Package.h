@@ -177,6 +177,10 @@ public:
     static constexpr int kParameterAttribute = 10;
     // Parameter numbers lie below this.
     static constexpr int kParameterNumberLimit = 10000;
+    // A stream polyline's vertex carries SLOPE, STRTOP, STRTHICK, STRHC1, THTS, THTI, EPS, UHC
+    // and the parameter number (the table's shape values), then the intersected piece's length.
+    static constexpr int kVertexParameterNumber = 8;
+    static constexpr int kVertexValueCount = 9;
     // The reach's fields: the attributes (values and variables, with the ranges the data tools
     // keep them in), the property rows, the reach file's and the input file's columns and the
     // shapefile fields.
