@@ -185,6 +185,8 @@ public:
     // keep them in), the property rows, the reach file's and the input file's columns and the
     // shapefile fields.
     static const RecordFieldTable<ZModflowSFR2Cell>& reachFields();
+    // A segment's values NSEG to DEPTH2 (value i the segment editor's column i).
+    static const RecordFieldTable<ZModflowSFR2Segment>& segmentFields();
     static double attribute(const ZModflowSFR2Cell& reach, int k);
     static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);
     static constexpr int kReachFileFormat = 100;
