@@ -144,34 +144,34 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
 }
 
 // The values of a segment in the segment editor's column order, named as the input file names them,
-// the segment numbers in the range the editor takes.
+// the segment numbers in the range the editor takes, and their columns in a segments file.
 const RecordFieldTable<ZModflowSFR2Segment>& ZModflowSFR2Package::segmentFields()
 {
     using Field = RecordField<ZModflowSFR2Segment>;
     using Segment = ZModflowSFR2Segment;
     static const RecordFieldTable<ZModflowSFR2Segment> table(
         "ZModflowSFR2Segment", 'g',
-        {Field("nseg", &Segment::nseg).label("NSEG").range(1, 10000).value(0),
-         Field("icalc", &Segment::icalc).label("ICALC").value(1),
-         Field("outseg", &Segment::outseg).label("OUTSEG").range(-10000, 10000).value(2),
-         Field("iupseg", &Segment::iupseg).label("IUPSEG").range(-10000, 10000).value(3),
-         Field("iprior", &Segment::iprior).label("IPRIOR").value(4),
-         Field("flow", &Segment::flow).label("FLOW").value(5),
-         Field("runoff", &Segment::runoff).label("RUNOFF").value(6),
-         Field("etsw", &Segment::etsw).label("ETSW").value(7),
-         Field("pptsw", &Segment::pptsw).label("PPTSW").value(8),
-         Field("roughch", &Segment::roughch).label("ROUGHCH").value(9),
-         Field("roughbk", &Segment::roughbk).label("ROUGHBK").value(10),
-         Field("hcond1", &Segment::hcond1).label("HCOND1").value(11),
-         Field("hcond2", &Segment::hcond2).label("HCOND2").value(12),
-         Field("thickm1", &Segment::thickm1).label("THICKM1").value(13),
-         Field("thickm2", &Segment::thickm2).label("THICKM2").value(14),
-         Field("elevup", &Segment::elevup).label("ELEVUP").value(15),
-         Field("elevdn", &Segment::elevdn).label("ELEVDN").value(16),
-         Field("width1", &Segment::width1).label("WIDTH1").value(17),
-         Field("width2", &Segment::width2).label("WIDTH2").value(18),
-         Field("depth1", &Segment::depth1).label("DEPTH1").value(19),
-         Field("depth2", &Segment::depth2).label("DEPTH2").value(20)});
+        {Field("nseg", &Segment::nseg).label("NSEG").range(1, 10000).value(0).cellFileColumn(0),
+         Field("icalc", &Segment::icalc).label("ICALC").value(1).cellFileColumn(1),
+         Field("outseg", &Segment::outseg).label("OUTSEG").range(-10000, 10000).value(2).cellFileColumn(2),
+         Field("iupseg", &Segment::iupseg).label("IUPSEG").range(-10000, 10000).value(3).cellFileColumn(3),
+         Field("iprior", &Segment::iprior).label("IPRIOR").value(4).cellFileColumn(4),
+         Field("flow", &Segment::flow).label("FLOW").value(5).cellFileColumn(5),
+         Field("runoff", &Segment::runoff).label("RUNOFF").value(6).cellFileColumn(6),
+         Field("etsw", &Segment::etsw).label("ETSW").value(7).cellFileColumn(7),
+         Field("pptsw", &Segment::pptsw).label("PPTSW").value(8).cellFileColumn(8),
+         Field("roughch", &Segment::roughch).label("ROUGHCH").value(9).cellFileColumn(9),
+         Field("roughbk", &Segment::roughbk).label("ROUGHBK").value(10).cellFileColumn(10),
+         Field("hcond1", &Segment::hcond1).label("HCOND1").value(11).cellFileColumn(15),
+         Field("hcond2", &Segment::hcond2).label("HCOND2").value(12).cellFileColumn(16),
+         Field("thickm1", &Segment::thickm1).label("THICKM1").value(13).cellFileColumn(17),
+         Field("thickm2", &Segment::thickm2).label("THICKM2").value(14).cellFileColumn(18),
+         Field("elevup", &Segment::elevup).label("ELEVUP").value(15).cellFileColumn(19),
+         Field("elevdn", &Segment::elevdn).label("ELEVDN").value(16).cellFileColumn(20),
+         Field("width1", &Segment::width1).label("WIDTH1").value(17).cellFileColumn(11),
+         Field("width2", &Segment::width2).label("WIDTH2").value(18).cellFileColumn(12),
+         Field("depth1", &Segment::depth1).label("DEPTH1").value(19).cellFileColumn(13),
+         Field("depth2", &Segment::depth2).label("DEPTH2").value(20).cellFileColumn(14)});
     return table;
 }
 
