@@ -1,5 +1,6 @@
 #pragma once
 
+#include "packages/RecordEntryRule.h"
 #include "packages/ZModflowListPackageBase.h"
 
 #include <QString>
@@ -86,10 +87,17 @@ public:
         return *this;
     }
     // The cell dialog refuses a text that is no number of at least `minimum`, saying `message`.
-    RecordField& entry(double minimum, const char* message)
+    RecordField& entry(double minimum, const char* message) { return entry(RecordEntryRule(minimum, message)); }
+    // What the dialogs accept as the field's value, and where the shape dialogs accept otherwise,
+    // what they accept.
+    RecordField& entry(RecordEntryRule rule)
     {
-        m_entryMinimum = minimum;
-        m_entryMessage = message;
+        m_entry = rule;
+        return *this;
+    }
+    RecordField& shapeEntry(RecordEntryRule rule)
+    {
+        m_shapeEntry = rule;
         return *this;
     }
     RecordField& pest()
@@ -220,8 +228,10 @@ public:
     double lower() const { return m_lower; }
     double upper() const { return m_upper; }
     ImportRule importRule() const { return m_importRule; }
-    double entryMinimum() const { return m_entryMinimum; }
-    const char* entryMessage() const { return m_entryMessage; }
+    double entryMinimum() const { return m_entry.minimum(); }
+    const char* entryMessage() const { return m_entry.message(); }
+    const RecordEntryRule& entryRule() const { return m_entry; }
+    const RecordEntryRule& shapeEntryRule() const { return m_shapeEntry.isGiven() ? m_shapeEntry : m_entry; }
     bool isPest() const { return m_pest; }
     int row() const { return m_row; }
     int rowPrecision() const { return m_rowPrecision; }
@@ -233,6 +243,8 @@ public:
     int listLine() const { return m_listLine; }
     int firstLineColumn() const { return m_listLine == 0 ? m_listColumn : -1; }
     bool listedFor(int option) const { return option >= m_listedFrom; }
+    // Whether the package's option decides that the field is used (listedFrom).
+    bool listedByOption() const { return m_listedFrom != std::numeric_limits<int>::min(); }
     int listDigits() const { return m_listDigits; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
@@ -263,8 +275,8 @@ private:
     double m_lower = -std::numeric_limits<double>::max();
     double m_upper = std::numeric_limits<double>::max();
     ImportRule m_importRule = ImportRule::Kept;
-    double m_entryMinimum = -std::numeric_limits<double>::max();
-    const char* m_entryMessage = nullptr;
+    RecordEntryRule m_entry;
+    RecordEntryRule m_shapeEntry;
     bool m_pest = false;
     int m_row = -1;
     int m_rowPrecision = 0;

@@ -299,6 +299,7 @@ public:
 
     // ---- Cell files: the fields after layer, row and column ----
     int cellFileColumnCount() const { return int(m_byCellFileColumn.size()); }
+    QList<const Field*> cellFileFields() const { return fieldsAt(m_byCellFileColumn); }
     // "-- Layer Row Column" and the columns' names, after a file's first record.
     QString cellFileColumnsComment() const
     {

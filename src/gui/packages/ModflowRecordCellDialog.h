@@ -56,9 +56,13 @@ protected:
             setFormTips(widget, tip, place.whatsThis() ? formText(place.whatsThis()) : whatsThisOf(rule, tip));
             QLabel* shown = addFieldRow(place.labelName(), formText(place.label()), widget);
             const QString labelTip = place.labelTip() ? formText(place.labelTip()) : tip;
-            setFormTips(shown, labelTip, whatsThisOf(rule, labelTip));
+            setFormTips(shown, labelTip,
+                        place.labelWhatsThis() ? formText(place.labelWhatsThis()) : whatsThisOf(rule, labelTip));
             if (richLabels)
                 shown->setTextFormat(Qt::RichText);
+            for (BoundField& bound : m_recordFields)
+                if (bound.edit == widget)
+                    bound.label = shown;
             m_formWidgets.append(widget);
         }
     }
@@ -73,10 +77,20 @@ protected:
     }
     // Lays out the frame and chains the tabs through the form's rows, the transport box last
     // where the record has concentrations.
-    void finishRecordForm(const QString& title, int width, int height)
+    void finishRecordForm(const QString& title, int width, int height, QWidget* ownSettings = nullptr)
     {
-        finishForm(title, width, height);
+        finishForm(title, width, height, ownSettings);
         chainTabs(m_formWidgets, RecordHasConcentrations<Record>::value);
+    }
+    // Whether the form uses a field now: one it does not use is neither checked nor written back
+    // (and shown disabled by enableFieldsInUse).
+    virtual bool fieldInUse(const Field&) const { return true; }
+    void enableFieldsInUse()
+    {
+        for (const BoundField& bound : qAsConst(m_recordFields))
+            for (QWidget* widget : {static_cast<QWidget*>(bound.edit), static_cast<QWidget*>(bound.label)})
+                if (widget)
+                    widget->setEnabled(fieldInUse(*bound.field));
     }
     // Every checked field of the form in its order; stops at the first refused one.
     bool checkRecordFields()
@@ -132,25 +146,34 @@ protected:
     void showRecordFields(const Record& record)
     {
         for (const BoundField& bound : qAsConst(m_recordFields))
-            showValue(bound.edit, record.*bound.field->realMember());
+            showValue(bound.edit, bound.field->get(record));
         if (sbParameterNumber)
             showParameter(record.parameterNumber);
     }
     // Writes back what a person changed.
     void saveRecordFields(Record& record) const
     {
-        for (const BoundField& bound : m_recordFields)
-            saveValue(bound.edit, record.*bound.field->realMember());
+        for (const BoundField& bound : m_recordFields) {
+            if (!fieldInUse(*bound.field))
+                continue;
+            double value = bound.field->get(record);
+            saveValue(bound.edit, value);
+            bound.field->set(record, value);
+        }
         if (sbParameterNumber)
             saveParameter(record.parameterNumber);
     }
-    // A bound field whose text is no number of at least the field's lower bound: its message.
+    // A bound field in use whose text its entry rule refuses: the rule's message.
     bool checkRecordField(QLineEdit* edit)
     {
         for (const BoundField& bound : qAsConst(m_recordFields))
             if (bound.edit == edit)
-                return checkValue(edit, bound.field->entryMinimum(), Record::fields().text(bound.field->entryMessage()));
+                return !fieldInUse(*bound.field) || checkEntry(edit, bound.field->entryRule());
         return true;
+    }
+    bool checkEntry(QLineEdit* edit, const RecordEntryRule& rule)
+    {
+        return rule.accepts(edit->text()) || refuse(edit, rule.refusal(Record::fields().text(rule.message())));
     }
 
     QList<Record> m_instances;
@@ -176,7 +199,7 @@ private:
             m_nameEdit->setPlaceholderText(formText(place.tip()));
             return m_nameEdit;
         }
-        if (!field.isWhole())
+        if (!field.isWhole() || place.takesWholeNumber())
             return bindRecordField(new QLineEdit, &field);
         if (place.choices().empty())
             return createParameterBox(int(field.upper()));
@@ -188,7 +211,7 @@ private:
     }
     QLineEdit* bindRecordField(QLineEdit* edit, const RecordField<Record>* field)
     {
-        Q_ASSERT(field && field->realMember());
+        Q_ASSERT(field && (field->realMember() || field->isWhole()));
         m_recordFields.append({edit, field});
         return edit;
     }
@@ -197,6 +220,7 @@ private:
     {
         QLineEdit* edit = nullptr;
         const RecordField<Record>* field = nullptr;
+        QLabel* label = nullptr;
     };
     QList<BoundField> m_recordFields;
     struct Choice
