@@ -34,6 +34,34 @@ QString returnFlowOff()
     return drtRowText("return flow is off");
 }
 
+// The recipient as a RETURNFLOW line gives it: counted from 1, "0 0 0 0" for a drain that
+// returns nothing. A recipient layer of 0 read from a line switches the return flow off.
+template <int ZModflowDRTCell::*coordinate>
+QString recipientText(const ZModflowDRTCell& c)
+{
+    return c.IsReturnFlowOn ? QString::number(c.*coordinate + 1) : QStringLiteral("0");
+}
+void readRecipientLayer(ZModflowDRTCell& c, double value)
+{
+    c.IsReturnFlowOn = int(value) > 0;
+    c.LayerReturn = int(value) - 1;
+}
+template <int ZModflowDRTCell::*coordinate>
+void readRecipient(ZModflowDRTCell& c, double value)
+{
+    if (c.IsReturnFlowOn)
+        c.*coordinate = int(value) - 1;
+}
+QString proportionText(const ZModflowDRTCell& c)
+{
+    return c.IsReturnFlowOn ? ZModflowUtility::formatReal(c.ReturnFlowProportion) : QStringLiteral("0");
+}
+void readProportion(ZModflowDRTCell& c, double value)
+{
+    if (c.IsReturnFlowOn)
+        c.ReturnFlowProportion = value;
+}
+
 }  // namespace
 
 const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
@@ -74,16 +102,23 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
                            .tip("Used by PEST for estimating the drain Hydraulic Conductance. ")),
          Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn)
              .counted().value(Values::ColumnReturn).variable("Column Return", "Column Return [-]")
+             .listColumn(4, "ColR").listedFrom(1)
+             .listForm(recipientText<&ZModflowDRTCell::ColumnReturn>, readRecipient<&ZModflowDRTCell::ColumnReturn>)
              .cellFileColumn(4, "ColumnReturn").shapefile("ColumnRtn", 7),
          Field("RowReturn", &ZModflowDRTCell::RowReturn)
              .counted().value(Values::RowReturn).variable("Row Return", "Row Return [-]")
+             .listColumn(3, "RowR").listedFrom(1)
+             .listForm(recipientText<&ZModflowDRTCell::RowReturn>, readRecipient<&ZModflowDRTCell::RowReturn>)
              .cellFileColumn(3, "RowReturn").shapefile("RowRtn", 6),
          Field("LayerReturn", &ZModflowDRTCell::LayerReturn)
              .counted().value(Values::LayerReturn).variable("Layer Return", "Layer Return [-]")
+             .listColumn(2, "LayR").listedFrom(1)
+             .listForm(recipientText<&ZModflowDRTCell::LayerReturn>, readRecipientLayer)
              .cellFileColumn(2, "LayerReturn").shapefile("LayerRtn", 5),
          Field("ReturnFlowProportion", &ZModflowDRTCell::ReturnFlowProportion)
              .value(Values::ReturnFlowProportion).variable("returnflowproportion", "Return Flow Proportion [-]")
-             .range(0.0, 1.0).cellFileColumn(5, "ReturnFlowProportion").shapefile("RtnProp", 8),
+             .range(0.0, 1.0).listColumn(5, "Rfprop").listedFrom(1).listForm(proportionText, readProportion)
+             .cellFileColumn(5, "ReturnFlowProportion").shapefile("RtnProp", 8),
          Field::shown("Return Flow to [layer, row, column]", 4,
                       [](const ZModflowDRTCell& c, int) {
                           return c.IsReturnFlowOn ? QStringLiteral("[%1, %2, %3]")

@@ -107,11 +107,10 @@ public:
     void readOwnSettings(const QXmlStreamAttributes& attributes) override;
 
 protected:
-    ListLineForm listLineForm() const override { return {"DRT_", ListLineForm::Bare}; }
     // "<layer> <row> <column> <elevation> <cond>", under RETURNFLOW the recipient and its
     // proportion (0 0 0 0 for a drain without return flow), a blank, and " <bottom>" where
-    // DRTBELEV is written.
-    QString recordLine(const ZModflowDRTCell& cell, bool first, const QStringList* pestNames) const override;
+    // DRTBELEV is written; the import reads the same columns.
+    ListLineForm listLineForm() const override;
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     // The writers take the drains of active model cells only; the check sees them all.
     bool writtenToFile(const ZModflowDRTCell& cell) const override;
@@ -125,7 +124,6 @@ protected:
     int headerParameterCountField() const override { return 2; }
     // A drain-return file has no MODFLOW-96 form.
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    int importLineValueCount() const override;
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     QStringList importOptionWords() const override;
@@ -139,7 +137,6 @@ protected:
 
 private:
     bool recipientInsideGrid(const ZModflowDRTCell& cell) const;
-    bool m_importReturnFlow = false;  // the running import's file declares RETURNFLOW
     bool m_writingTemplate = false;
     void storeEditedPeriod();
 };

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -35,6 +36,29 @@ QString conductanceMethodText(int method)
     if (method == NodeRecord::NoWellLoss)
         return QStringLiteral("1000xT (No Well Loss)");
     return QCoreApplication::translate("ZModflowMNW1Cell", "User-specified");
+}
+
+// The Rw and Hlim columns of a node line. A node without head limit carries the engine's
+// no-limit value in Hlim, in the direction of its rate (as read; the writer's copy of a node
+// sets it so).
+QString radiusText(const NodeRecord& c)
+{
+    return ZModflowUtility::formatReal(c.lineRadius());
+}
+void readRadius(NodeRecord& c, double value)
+{
+    c.setLineRadius(value);
+}
+QString headLimitText(const NodeRecord& c)
+{
+    if (c.IsHeadLimitOn)
+        return ZModflowUtility::formatReal(c.Hlim);
+    return QLatin1String(c.Hlim < 0.0 ? "-1E26" : "1E26");
+}
+void readHeadLimit(NodeRecord& c, double value)
+{
+    c.Hlim = value;
+    c.IsHeadLimitOn = value != (c.Q < 0.0 ? -NodeRecord::kNoHeadLimit : NodeRecord::kNoHeadLimit);
 }
 
 // The attributes of "Cell" in written order, the limits after the place and the well loss; a
@@ -96,6 +120,21 @@ ZModflowMNW1Cell::ZModflowMNW1Cell(int layer, int column, int row) : ZModflowMNW
     Row = row;
 }
 
+double ZModflowMNW1Cell::lineRadius() const
+{
+    if (CWCMethod == FromRadius)
+        return Rw;
+    return CWCMethod == UserSpecified ? -CWC : 0.0;
+}
+
+void ZModflowMNW1Cell::setLineRadius(double value)
+{
+    CWCMethod = value < 0.0 ? UserSpecified : value > 0.0 ? FromRadius : NoWellLoss;
+    (value < 0.0 ? CWC : Rw) = std::fabs(value);
+}
+
+// A node line after its place: Qdes QWval Rw Skin Hlim Href Iqwgrp (the package writes its
+// keywords between them and gives Skin the coefficient its loss type uses).
 const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
 {
     using Field = RecordField<NodeRecord>;
@@ -106,9 +145,9 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
          Field("Q", &NodeRecord::Q)
              .label("Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
              .variable("Q", "Injection/Extraction Rate [L^3/T]").entry(-std::numeric_limits<double>::max(), "Qdes must be a numeric value.")
-             .row(3),
-         Field("QWval", &NodeRecord::QWval).label("QWval[-]").row(4),
-         Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").row(5),
+             .listColumn(0, "Qdes").row(3),
+         Field("QWval", &NodeRecord::QWval).label("QWval[-]").listColumn(1, "QWval").row(4),
+         Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").listColumn(6, "Iqwgrp").row(5),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
                       [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the injection fluid")
@@ -121,14 +160,16 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
                       [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); },
                       "Rate to reactivate"),
          Field::shown("Head Limit", 10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
-         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level").row(11),
-         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation").row(12),
+         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level")
+             .listColumn(4, "Hlim").listForm(headLimitText, readHeadLimit).row(11),
+         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation").listColumn(5, "Href").row(12),
          Field::shown("DD [-]", 13, [](const NodeRecord& c, int) { return onOff(c.DD); },
                       "If DD is on, limiting water level is a drawdown or build-up from the Href"),
          Field::shown("CWC Method", 14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); },
                       "Method for calculating NodeRecord-to-Well Conductance"),
-         Field("Rw", &NodeRecord::Rw).label("Rw [L]").tip("Radius of the well").row(15),
-         Field("skin", &NodeRecord::skin).label("Skin [-]").row(16)
+         Field("Rw", &NodeRecord::Rw).label("Rw [L]").tip("Radius of the well")
+             .listColumn(2, "Rw").listForm(radiusText, readRadius).row(15),
+         Field("skin", &NodeRecord::skin).label("Skin [-]").listColumn(3, "Skin").row(16)
              .tip("Skin defines the friction losses to the well owing to the screen \nand to formation damage. This value is used only if the Loss Type \nis Skin."),
          Field("B", &NodeRecord::B).label("Coefficient B [T/L^2]").row(17)
              .tip("This is the coefficient B of the general well-loss equation and is used\nonly when the Loss Type is Linear or Nonlinear. The coefficient B accounts \nfor head losses that occur adjacent to and within the borehole and well."),
