@@ -201,17 +201,8 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRTPackage::CellInfoRows(int
 
 void ZModflowDRTPackage::setShapeValue(ZModflowDRTCell& cell, int index, double value) const
 {
-    switch (index) {
-    case ShapeValue::Conductance: cell.Cond = value; break;
-    case ShapeValue::Elevation: cell.Elevation = value; break;
-    case ShapeValue::ColumnReturn: cell.ColumnReturn = int(value); break;
-    case ShapeValue::RowReturn: cell.RowReturn = int(value); break;
-    case ShapeValue::LayerReturn: cell.LayerReturn = int(value); break;
-    case ShapeValue::Proportion: cell.ReturnFlowProportion = value; break;
-    case ShapeValue::ParameterNumber: cell.parameterNumber = int(value); break;
-    case ShapeValue::BottomElevation: cell.DrainBottomElevation = value; break;
-    default: break;  // the return-flow switch is read when a drain is built only
-    }
+    if (const RecordField<ZModflowDRTCell>* field = ZModflowDRTCell::fields().shapeField(index))
+        field->set(cell, value);
 }
 
 void ZModflowDRTPackage::builtFromShape(ZModflowDRTCell& created, const cell& record, bool polyline)

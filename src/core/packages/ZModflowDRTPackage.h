@@ -57,22 +57,15 @@ public:
     std::optional<bool> cellEditOption() const override { return m_ReturnFlow; }
     void setCellEditOption(bool on) override { m_ReturnFlow = on; }
 
-    // ---- Polygons and polylines ----
-    // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),
-    // 2 ... 4 the recipient's column, row and layer (0-based), 5 its proportion, 6 parameter
-    // number, 7 bottom elevation, 8 a polygon's return-flow switch (a polyline keeps it as its
-    // first property), 9 the concentrations.
+    // ---- Polygons and polylines: the record's shape values ----
     static constexpr int kShapeValues = 10;
-    struct ShapeValue
-    {
-        enum Index { Conductance, Elevation, ColumnReturn, RowReturn, LayerReturn, Proportion, ParameterNumber,
-                     BottomElevation, ReturnFlow, Concentrations };
-    };
+    using ShapeValue = ZModflowDRTCell::ShapeValue;
     ShapeRules shapeRules() const override
     {
         return {kShapeValues, ShapeValue::Conductance, ShapeValue::Concentrations, ShapeValue::Elevation, true};
     }
-    // The recipient of an applied value is truncated toward zero.
+    // The field of the shape value (a recipient truncated toward zero); the switch and the
+    // concentrations are read when a drain is built only.
     void setShapeValue(ZModflowDRTCell& cell, int index, double value) const override;
     // A drain built from a polyline rounds its interpolated recipient; its return flow follows
     // the polygon's switch or the polyline's first property.
