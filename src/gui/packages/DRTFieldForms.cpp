@@ -7,6 +7,10 @@ const RecordFieldForms& DRTFieldForms::forms()
     using Form = RecordFormPlace;
     using ShapeValue = ZModflowDRTCell::ShapeValue;  // what SetValues takes of the shape dialogs
     const char* numberTip = "Used by PEST for estimating the drain Hydraulic Conductance. ";
+    const char* layerTip = "Layer number of the return flow recipient cell ";
+    const char* rowTip = "Row number of the return flow recipient cell ";
+    const char* columnTip = "Column number of the return flow recipient cell ";
+    const char* proportionTip = "Return flow proportion. Valid values are in the range 0.0 to 1.0.";
     static const RecordFieldForms forms(
         "ZModflowDRTCell",
         {RecordFieldForm("Cond")
@@ -31,6 +35,19 @@ const RecordFieldForms& DRTFieldForms::forms()
              .shape(Form(3, "sbParameterNumber", "Parameter Number (PEST) [-]:")
                         .tip(numberTip)
                         .labelTip("Used by PEST for parameter estimation").passed(ShapeValue::ParameterNumber)),
+         // The return flow's line, outside the rows.
+         RecordFieldForm("LayerReturn")
+             .cell(Form(-1, "sbLayer", "Layer:").tip(layerTip))
+             .shape(Form(-1, "sbLayer", "Layer:").tip(layerTip)),
+         RecordFieldForm("RowReturn")
+             .cell(Form(-1, "sbRow", "  Row:").tip(rowTip))
+             .shape(Form(-1, "sbRow", "  Row:").tip(rowTip)),
+         RecordFieldForm("ColumnReturn")
+             .cell(Form(-1, "sbColumn", "Column:").tip(columnTip))
+             .shape(Form(-1, "sbColumn", "  Column:").tip(columnTip), Form().label("   Column:")),
+         RecordFieldForm("ReturnFlowProportion")
+             .cell(Form(-1, "sbFactor", "   Proportion:").tip(proportionTip))
+             .shape(Form(-1, "sbFactor", "  Proportion:").tip(proportionTip), Form().label("   Proportion:")),
          RecordFieldForm("conc")
              .cell(Form(4, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>")
                        .tip("Click to edit the concentration values for the SSM Package."))});

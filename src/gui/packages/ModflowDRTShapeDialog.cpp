@@ -121,30 +121,19 @@ void ModflowDRTShapeDialog::buildForm(const ShapeTexts& texts)
 
 QGroupBox* ModflowDRTShapeDialog::createReturnFlowGroup()
 {
-    int ncol = 1, nrow = 1, nlay = 1;
-    if (m_model)
-        m_model->GetModelSize(ncol, nrow, nlay);
     gbReturnFlow = new QGroupBox(QStringLiteral("Return Flow"));
     gbReturnFlow->setObjectName(QStringLiteral("gbReturnFlow"));
     gbReturnFlow->setFlat(true);
-    sbLayer = ModflowDRTDialog::createRecipientBox("sbLayer", QStringLiteral("Layer number of the return flow recipient cell "), nlay);
-    sbRow = ModflowDRTDialog::createRecipientBox("sbRow", QStringLiteral("Row number of the return flow recipient cell "), nrow);
-    sbColumn = ModflowDRTDialog::createRecipientBox("sbColumn", QStringLiteral("Column number of the return flow recipient cell "), ncol);
-    sbFactor = ModflowDRTDialog::createProportionBox();
+    const bool polygon = polygonForm();
+    const ModflowDRTDialog::RecipientLine recipient = ModflowDRTDialog::createRecipientLine(
+        m_model, [polygon](const RecordFieldForm& form) -> const RecordFormPlace& { return form.shapePlace(polygon); });
+    sbLayer = recipient.layer;
+    sbRow = recipient.row;
+    sbColumn = recipient.column;
+    sbFactor = recipient.proportion;
     pbApplyReturnFlow = applyButton("pbApplyReturnFlow");
     connect(pbApplyReturnFlow, &QPushButton::clicked, this, &ModflowDRTShapeDialog::ApplyReturnFlowClicked);
-
-    const QString wide = polygonForm() ? QStringLiteral("  ") : QStringLiteral("   ");
-    auto* recipient = new QHBoxLayout;
-    const std::pair<QString, QWidget*> parts[] = {{QStringLiteral("Layer:"), sbLayer},
-                                                  {QStringLiteral("  Row:"), sbRow},
-                                                  {wide + QStringLiteral("Column:"), sbColumn},
-                                                  {wide + QStringLiteral("Proportion:"), sbFactor}};
-    for (const auto& [text, widget] : parts) {
-        recipient->addWidget(new QLabel(text));
-        recipient->addWidget(widget);
-    }
-    recipient->addWidget(pbApplyReturnFlow);
+    recipient.line->addWidget(pbApplyReturnFlow);
 
     pbConc = new QPushButton(QStringLiteral("Edit..."));
     pbConc->setObjectName(QStringLiteral("pbConc"));
@@ -164,7 +153,7 @@ QGroupBox* ModflowDRTShapeDialog::createReturnFlowGroup()
     concentrations->addWidget(pbApplyConc);
 
     auto* layout = new QVBoxLayout(gbReturnFlow);
-    layout->addLayout(recipient);
+    layout->addLayout(recipient.line);
     layout->addLayout(concentrations);
     return gbReturnFlow;
 }
