@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QFile>
 #include <QTextStream>
 
@@ -424,6 +426,45 @@ TEST_F(UZFPackageTest, LayerRefinementLeavesIuzfbndUnderTheTopLayerOption)
     ASSERT_TRUE(uzf->WriteSettings());
     uzf->RefineGridPeriod({1, 1, 1}, {1, 1}, {2, 3, 1}, -1, nullptr);
     EXPECT_EQ(stored("MDT_UZF_BND", -1), uzfSix(1, 3, 6, 0, -1, 3));
+}
+
+// The editor's values read by name find each setting where the package puts it and takes it
+// back; a name the package has no setting of is refused.
+TEST_F(UZFPackageTest, EditorValuesAreNamedByTheSettingsTheyCarry)
+{
+    uzf->NUZTOP = 3;
+    uzf->SURFDEP = 0.25;
+    uzf->NTRAIL2 = 7;
+    uzf->NSETS2 = 9;
+    uzf->NOSURFLEAK = uzf->SPECIFYTHTR = uzf->IUZFOPT = true;
+    uzf->SPECIFYTHTI = uzf->IETFLG = uzf->IRUNFLG = false;
+    int calls = 0;
+    ZModflowUZFPackage::setEditor([&](ZModflowUZFPackage& package, ZModflowArealPackage::EditRequest& request) {
+        ++calls;
+        ArealEditValues values = package.editValues(request.values);
+        const std::pair<const char*, double> settings[] = {
+            {"NUZTOP", 3},     {"SURFDEP", 0.25}, {"NTRAIL2", 7}, {"NSETS2", 9},  {"NOSURFLEAK", 1},
+            {"SPECIFYTHTI", 0}, {"SPECIFYTHTR", 1}, {"IETFLG", 0}, {"IUZFOPT", 1}, {"IRUNFLG", 0}};
+        for (const auto& [name, value] : settings)
+            EXPECT_EQ(values.option(QLatin1String(name)), value) << name;
+        EXPECT_EQ(values.array(ZModflowUZFPackage::VksVariable), 3.0);
+        EXPECT_THROW(values.option(QStringLiteral("NRCHOP")), std::logic_error);
+        values.setOption(QStringLiteral("SURFDEP"), 0.75);
+        values.setOption(QStringLiteral("IETFLG"), 1);
+        values.setArray(ZModflowUZFPackage::InfiltrationVariable, 0.5);
+        request.values = values.list();
+        return true;
+    });
+    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
+    uzf->VKS[4] = 3;
+    model->currentRow = 1;
+    model->currentColumn = 1;
+    uzf->EditCurrentCell();
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(uzf->SURFDEP, 0.75);
+    EXPECT_TRUE(uzf->IETFLG);
+    EXPECT_EQ(uzf->NSETS2, 9);
+    EXPECT_EQ(uzf->FINF.at(4), 0.5);
 }
 
 // The editor sees the current cell's twelve values and the ten settings; a vertex never edited
