@@ -29,6 +29,10 @@ public:
     using Refinement = ZModflowListPackageBase::ValueRefinement;
     // The property-table text of a field that a plain number does not show.
     using RowText = QString (*)(const Record& record, int precision);
+    // A list column's text where the line carries the field otherwise than its member (or a
+    // column made of several members), and what a value read from the line sets.
+    using ListText = QString (*)(const Record& record);
+    using ListReading = void (*)(Record& record, double value);
     // What a dialog shows for a field that is no member (or the name every record has).
     enum class Widget { Member, Concentrations, Name };
     // What the data tools' array import makes of a value combined into the field.
@@ -46,6 +50,14 @@ public:
         field.m_row = row;
         field.m_rowText = text;
         field.m_toolTip = toolTip;
+        return field;
+    }
+    // A list column that no member of its own holds: its text and reading.
+    static RecordField listed(int column, const char* heading, ListText text, ListReading read)
+    {
+        RecordField field(nullptr, static_cast<double Record::*>(nullptr));
+        field.listColumn(column, heading);
+        field.listForm(text, read);
         return field;
     }
 
@@ -164,6 +176,14 @@ public:
         m_listDigits = digits;
         return *this;
     }
+    // The column's text as `text` makes it, and its value read by `read` (either null: the
+    // member's).
+    RecordField& listForm(ListText text, ListReading read)
+    {
+        m_listText = text;
+        m_listReading = read;
+        return *this;
+    }
     // The auxiliary variable `name` at `position` among those after the values; written where
     // the transport model's `flag` is set (always without one).
     RecordField& auxiliary(int position, const char* name, int ZMt3dData::*flag = nullptr)
@@ -250,6 +270,15 @@ public:
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
     const char* auxiliaryName() const { return m_auxiliaryName; }
     int ZMt3dData::*auxiliaryFlag() const { return m_auxiliaryFlag; }
+    ListText listText() const { return m_listText; }
+    // A value read from a list line into the record.
+    void readListValue(Record& record, double v) const
+    {
+        if (m_listReading)
+            m_listReading(record, v);
+        else
+            set(record, v);
+    }
     int cellFileColumn() const { return m_cellFileColumn; }
     const char* cellFileHeading() const { return m_cellFileHeading; }
     const char* shapefileName() const { return m_shapefileName; }
@@ -297,6 +326,8 @@ private:
     const char* m_cellFileHeading = nullptr;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
+    ListText m_listText = nullptr;
+    ListReading m_listReading = nullptr;
     int m_shapeSlot = -1;
     Widget m_widget = Widget::Member;
     bool m_counted = false;

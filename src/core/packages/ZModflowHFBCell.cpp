@@ -7,8 +7,42 @@
 
 #include <limits>
 
+void ZModflowHFBCell::faceToward(int row, int column)
+{
+    if (row == Row)
+        direction = column == Column - 1 ? Left : column == Column + 1 ? Right : NoBarrier;
+    else if (column == Column)
+        direction = row == Row - 1 ? Back : row == Row + 1 ? Front : NoBarrier;
+    else
+        direction = NoBarrier;
+}
+
+namespace {
+
+// The second cell of an HFB6 line (IROW2 ICOL2) stands for the face. Read in that order from a
+// line whose cells are side by side, the row keeps the column of the face read so far and the
+// column the row.
+QString neighbourRowText(const ZModflowHFBCell& c)
+{
+    return QString::number(c.neighbourRow() + 1);
+}
+QString neighbourColumnText(const ZModflowHFBCell& c)
+{
+    return QString::number(c.neighbourColumn() + 1);
+}
+void readNeighbourRow(ZModflowHFBCell& c, double row)
+{
+    c.faceToward(int(row) - 1, c.neighbourColumn());
+}
+void readNeighbourColumn(ZModflowHFBCell& c, double column)
+{
+    c.faceToward(c.neighbourRow(), int(column) - 1);
+}
+
+}  // namespace
+
 // The stored form writes the keyed fields in the table's order: Hydchr, Factor, direction,
-// parameterNumber.
+// parameterNumber. A barrier line after the layer and the first cell: IROW2 ICOL2 Hydchr.
 const RecordFieldTable<ZModflowHFBCell>& ZModflowHFBCell::fields()
 {
     using Field = RecordField<ZModflowHFBCell>;
@@ -17,8 +51,10 @@ const RecordFieldTable<ZModflowHFBCell>& ZModflowHFBCell::fields()
         {Field("Hydchr", &ZModflowHFBCell::Hydchr)
              .label("Hydraulic Characteristic").value(Values::HydraulicCharacteristic)
              .setting("Hydraulic Characteristic").variable("hydr").range(1e-20)
-             .entry(0.0, "Hydraulic characteristic must be >= 0.").pest().row(1).cellFileColumn(1, "Hydchr")
-             .shapefile("Hydchr", 1),
+             .entry(0.0, "Hydraulic characteristic must be >= 0.").pest().listColumn(2, "Hydchr").row(1)
+             .cellFileColumn(1, "Hydchr").shapefile("Hydchr", 1),
+         Field::listed(0, "IROW2", neighbourRowText, readNeighbourRow),
+         Field::listed(1, "ICOL2", neighbourColumnText, readNeighbourColumn),
          Field("Factor", &ZModflowHFBCell::Factor).shapefile("Factor", 2),
          Field("direction", &ZModflowHFBCell::direction)
              .label("Direction [-]").row(0).cellFileColumn(0, "direction").shapefile("direction", 0),

@@ -175,11 +175,12 @@ private:
     static ValueSlots valueSlots(const RecordFieldForms& forms)
     {
         ValueSlots found;
+        // A form may show the concentrations outside the rows (the drain return's).
+        if (const Field* concentrations = Record::fields().shownField("conc"))
+            found.concentrations = concentrations->shapeSlot();
         for (const RecordFieldForm* form : forms.shapeForms()) {
             const Field& field = forms.fieldOf(Record::fields(), *form);
-            if (field.widget() == Field::Widget::Concentrations)
-                found.concentrations = field.shapeSlot();
-            else if (field.isWhole() && form->shapePlace(true).choices().empty())
+            if (field.isWhole() && form->shapePlace(true).choices().empty())
                 found.parameterNumber = field.shapeSlot();
         }
         return found;

@@ -16,6 +16,14 @@ QString RecordFieldForms::text(const char* source) const
     return QCoreApplication::translate(m_tableName, source);
 }
 
+const RecordFieldForm* RecordFieldForms::form(const char* key) const
+{
+    for (const RecordFieldForm& form : m_forms)
+        if (qstrcmp(form.key(), key) == 0)
+            return &form;
+    return nullptr;
+}
+
 std::vector<const RecordFieldForm*> RecordFieldForms::ordered(int (RecordFieldForm::*position)() const) const
 {
     std::vector<const RecordFieldForm*> forms;

@@ -25,6 +25,8 @@ public:
     // their rows' order.
     std::vector<const RecordFieldForm*> cellForms() const { return ordered(&RecordFieldForm::cellPosition); }
     std::vector<const RecordFieldForm*> shapeForms() const { return ordered(&RecordFieldForm::shapePosition); }
+    // The form of the field `key`, also one a dialog shows outside its rows; null when none.
+    const RecordFieldForm* form(const char* key) const;
 
     // The field of `table` that `form` shows.
     template <class Record>
