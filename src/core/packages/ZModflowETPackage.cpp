@@ -14,21 +14,15 @@ QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays() const
     const auto key = [this](int array) { return modelDataTypeName(m_names.keys[array]); };
     return {
         ArealArray{key(RateVariable), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("<html><head/><body><p>Maximum ET Flux (%1) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
-                        .arg(m_names.rate),
-                    "leETRate", m_names.applyNames[RateVariable], tr("Maximuum ET Flux must be a numeric value.")),
+            .entry(tr("Maximuum ET Flux must be a numeric value.")),
         ArealArray{key(SurfaceVariable), tr("Elevation of ET Surface [L]"), tr("Elevation of ET Surface [L]"),
                    ArealArray::Real, 0.0, true}
-            .dialog(tr("Elevation of ET Surface (%1) [L]:").arg(m_names.surface), "leETSurface",
-                    m_names.applyNames[SurfaceVariable], tr("Elevation of ET Surface must be a numeric value.")),
+            .entry(tr("Elevation of ET Surface must be a numeric value.")),
         ArealArray{key(DepthVariable), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("ET Extinction Depth (%1) [L]:").arg(m_names.depth), "leETDepth",
-                    m_names.applyNames[DepthVariable], tr("ET Extinction Depth must be a numeric value.")),
-        ArealArray{key(LayerVariable), m_names.layerLabel, tr("Layer Indicator [-]"), ArealArray::LayerIndicator, 1.0, false}
-            .dialog(m_names.layerRow, m_names.layerField, m_names.applyNames[LayerVariable]),
+            .entry(tr("ET Extinction Depth must be a numeric value.")),
+        ArealArray{key(LayerVariable), m_names.layerLabel, tr("Layer Indicator [-]"), ArealArray::LayerIndicator, 1.0, false},
         ArealArray{key(ParameterVariable), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
-                   ArealArray::ParameterNumber, 0.0, false}
-            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
+                   ArealArray::ParameterNumber, 0.0, false},
     };
 }
 

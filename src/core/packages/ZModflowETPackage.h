@@ -9,8 +9,8 @@
 
 // What the evapotranspiration packages EVT and ETS share: the five arrays of a period (maximum
 // ET flux, ET surface, extinction depth, layer indicator, PEST parameter number) in this
-// storage order, their rows in the variables and the cell dialog, and how a period writes and
-// reads them. Each package gives the arrays its own names (EVTR SURF EXDP IEVT, ETSR ETSS ETSX
+// storage order, their rows in the variables and their entry messages, and how a period writes
+// and reads them. Each package gives the arrays its own names (EVTR SURF EXDP IEVT, ETSR ETSS ETSX
 // IETS) and its own file lines.
 class ZModflowETPackage : public ZModflowArealPackage
 {
@@ -36,11 +36,6 @@ protected:
         XEnum::ModelDataType keys[kETArrayCount];  // the ModelData row names, in storage order
         QString rate, surface, depth, layer;       // the file's names: "EVTR" "SURF" "EXDP" "IEVT"
         QString layerLabel;                        // in the variables: "Layer Indicator IEVT [-]"
-        QString layerRow;                          // the cell dialog's row: "Layer Indicator (IEVT) [-]:"
-        // The dialog's object names: the apply buttons of rate, surface, depth and layer, the
-        // layer's spin box.
-        const char* applyNames[4];
-        const char* layerField;
     };
     // What a period line of the file says (-1: reuse the previous period's array).
     struct ETFlags {

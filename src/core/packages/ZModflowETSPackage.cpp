@@ -57,10 +57,7 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
                                 QStringLiteral("ETSS"),
                                 QStringLiteral("ETSX"),
                                 QStringLiteral("IETS"),
-                                tr("Layer Indicator IETS [-]"),
-                                tr("Layer Indicator IETS [-]:"),
-                                {"pbApplyETRate", "pbApplyETSurface", "pbApplyETDepth", "pbApplyIETS"},
-                                "sbIETS"})
+                                tr("Layer Indicator IETS [-]")})
 {
     m_Type = XEnum::MDT_ETS;
     key = modelDataTypeName(m_Type);

@@ -35,10 +35,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
                                 QStringLiteral("SURF"),
                                 QStringLiteral("EXDP"),
                                 QStringLiteral("IEVT"),
-                                tr("Layer Indicator IEVT [-]"),
-                                tr("Layer Indicator (IEVT) [-]:"),
-                                {"pbApplyEVTR", "pbApplySURF", "pbApplyEXDP", "pbApplyIEVT"},
-                                "sbIEVT"})
+                                tr("Layer Indicator IEVT [-]")})
 {
     m_Type = XEnum::MDT_EVT;
     key = modelDataTypeName(m_Type);

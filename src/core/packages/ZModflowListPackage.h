@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -454,7 +455,9 @@ protected:
     // How a package's list lines are written beside the field table's values: the prefix of its
     // PEST parameters' names, the item number of its comment, and how a line ends (Bare: after
     // the values; Commented: a blank, on a period's first line `commentLead` and the comment;
-    // CommentedOutsideTemplates: the same, but bare in a PEST template).
+    // CommentedOutsideTemplates: the same, but bare in a PEST template); the package's option
+    // that decides which columns a line holds (RecordField::listedFrom; the import reads them
+    // too) and what stands between the values and the auxiliary variables.
     struct ListLineForm
     {
         enum End { Bare, Commented, CommentedOutsideTemplates };
@@ -462,6 +465,8 @@ protected:
         End end = Commented;
         const char* commentLead = "";
         const char* item = "6.";
+        int option = std::numeric_limits<int>::max();
+        const char* auxiliaryLead = "";
     };
     virtual ListLineForm listLineForm() const { return {}; }
     // The auxiliary variables the record reads into its own fields (the field table's).
@@ -495,7 +500,8 @@ protected:
     {
         if constexpr (RecordHasFieldTable<Record>::value) {
             const ListLineForm form = listLineForm();
-            Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames);
+            Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames,
+                                            form.option, form.auxiliaryLead);
             text += otherAuxiliaryValuesOf(record, 0);
             if (form.end == ListLineForm::Bare || (pestNames && form.end == ListLineForm::CommentedOutsideTemplates))
                 return;
@@ -540,7 +546,7 @@ protected:
     int importLineValueCount() const override
     {
         if constexpr (RecordHasFieldTable<Record>::value)
-            return std::max(1, Record::fields().listColumnCount());
+            return std::max(1, Record::fields().listColumnCount(listLineForm().option));
         else
             return ZModflowListPackageBase::importLineValueCount();
     }

@@ -1,7 +1,7 @@
 #include "packages/ModflowETDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "model/ZModflowData.h"
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealPackageEditor.h"
@@ -51,7 +51,7 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     Values = new QGroupBox(QStringLiteral("Cell Properties "));
     Values->setObjectName(QStringLiteral("Values"));
     valueGrid = new QGridLayout(Values);
-    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ValueRowCount, m_model->GetNumberOfLayers(),
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), texts.rows, m_model->GetNumberOfLayers(),
                                                valueGrid);
     const char* labelNames[ValueRowCount] = {"Qlabel_2", "Qlabel_3", "Qlabel_5", "Plabel_2", "Plabel"};
     for (int row = 0; row < ValueRowCount; ++row)

@@ -2,13 +2,14 @@
 
 #include "common/XDialog.h"
 #include "model/PackageKind.h"
+#include "packages/ArealFieldForm.h"
 #include "packages/ZModflowArealPackage.h"
 
-#include <QPushButton>
-
 #include <QList>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <initializer_list>
 #include <memory>
@@ -72,9 +73,10 @@ public slots:
     virtual void ConnectionOptionChanged();
 
 protected:
-    // The texts that tell the two dialogs apart beyond the value rows, whose labels and names
-    // are the package's first five ArealArray rows.
+    // The texts that tell the two dialogs apart: the five value rows (ArealFieldForms) and the
+    // option box's.
     struct Texts {
+        QVector<ArealFieldForm> rows;
         QString optionLabel;        // "ET Option (NEVTOP) [-]:"
         QStringList options;
         QString optionToolTip;

@@ -9,6 +9,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/RESDialogFields.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
@@ -80,6 +81,7 @@ void ModflowETSDialog::buildForm()
     setWindowTitle(QStringLiteral("Evapotranspiration Segments Package"));
     resize(597, 508);
     Texts texts;
+    texts.rows = ArealFieldForms::ets();
     texts.optionLabel = QStringLiteral("ET Option (NETSOP) [-]:");
     texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
                      QStringLiteral("ET is calculated for cells in the layers defined by IETS."),
@@ -291,7 +293,9 @@ bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::Edi
     ModflowETSDialog dialog(package.model, request.values, editorParent());
     if (!dialog.runAsEditor(request))
         return false;
-    request.values = dialog.GetValues();
-    request.values << double(dialog.cbConnectionOption->currentIndex()) << double(dialog.sbNETSEG->value());
+    ArealEditValues values = package.editValues(dialog.GetValues());
+    values.setOption(QStringLiteral("NETSOP"), double(dialog.cbConnectionOption->currentIndex()));
+    values.setOption(QStringLiteral("NETSEG"), double(dialog.sbNETSEG->value()));
+    request.values = values.list();
     return true;
 }

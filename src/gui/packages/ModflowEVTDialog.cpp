@@ -1,6 +1,7 @@
 #include "packages/ModflowEVTDialog.h"
 
 #include "model/ZModflowData.h"
+#include "packages/ArealFieldForms.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -60,6 +61,7 @@ void ModflowEVTDialog::buildForm()
     setWindowTitle(QStringLiteral("Evapotranspiration Package"));
     resize(592, 319);
     Texts texts;
+    texts.rows = ArealFieldForms::evt();
     texts.optionLabel = QStringLiteral("ET Option (NEVTOP) [-]:");
     texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
                      QStringLiteral("ET is calculated for cells in the layers defined by IEVT."),
@@ -109,7 +111,7 @@ bool ModflowEVTDialog::SetValues(const QList<double>& values)
     if (!leETRate)
         return true;
     showValueRows(values);
-    cbConnectionOption->setCurrentIndex(values.size() > 5 ? int(std::trunc(values.at(5))) : 0);
+    cbConnectionOption->setCurrentIndex(int(std::trunc(m_package->editValues(values).option(QStringLiteral("NEVTOP")))));
     focusFirstValue();
     return true;
 }
@@ -118,7 +120,9 @@ QList<double> ModflowEVTDialog::GetValues() const
 {
     if (!leETRate)
         return {};
-    return valueRows() << double(cbConnectionOption->currentIndex());
+    ArealEditValues values = m_package->editValues(valueRows());
+    values.setOption(QStringLiteral("NEVTOP"), double(cbConnectionOption->currentIndex()));
+    return values.list();
 }
 
 bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request)
