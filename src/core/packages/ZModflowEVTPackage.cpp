@@ -29,12 +29,7 @@ void ZModflowEVTPackage::registerFactory()
 
 ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    m_Type = XEnum::MDT_EVT;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Evapotranspiration (EVT)");
-    m_qsDescription = tr("Modflow Evapotranspiration Package");
-    m_qsOutputFileName = QStringLiteral("modflow.evt");
+    setKindIdentity(PackageKind::EVT, tr("Evapotranspiration (EVT)"), tr("Modflow Evapotranspiration Package"));
     templateFilename = QStringLiteral("pest.evt");
     importLogStyle = ImportLogStyle::Plain;
     // A polyline's values reach the stored period with the next save.
@@ -61,9 +56,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : Z
                    tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false}
             .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
     });
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::EVT, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QList<double>* ZModflowEVTPackage::storedArray(int index)
