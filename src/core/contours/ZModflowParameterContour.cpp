@@ -75,9 +75,9 @@ bool ZModflowParameterContour::periodStatus(QMap<int, StatusNote>& status) const
 {
     ZModflowPackage* package = nullptr;
     switch (m_dataType) {
-    case XEnum::MDT_RCH: package = model->typedPackage(ZModflowData::PackageKind::RCH); break;
-    case XEnum::MDT_EVT: package = model->typedPackage(ZModflowData::PackageKind::EVT); break;
-    case XEnum::MDT_ETS: package = model->typedPackage(ZModflowData::PackageKind::ETS); break;
+    case XEnum::MDT_RCH: package = model->typedPackage(PackageKind::RCH); break;
+    case XEnum::MDT_EVT: package = model->typedPackage(PackageKind::EVT); break;
+    case XEnum::MDT_ETS: package = model->typedPackage(PackageKind::ETS); break;
     default: {
         const PeriodStatusSource& source = periodStatusSourceSlot();
         return source && source(*model, m_dataType, status);

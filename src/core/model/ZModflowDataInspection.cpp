@@ -32,11 +32,11 @@ ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
 {
     switch (model.PrimaryFlowPackage) {
     case 0:
-        return model.typedPackage(ZModflowData::PackageKind::LPF);
+        return model.typedPackage(PackageKind::LPF);
     case 1:
-        return model.typedPackage(ZModflowData::PackageKind::BCF);
+        return model.typedPackage(PackageKind::BCF);
     case 2:
-        return model.typedPackage(ZModflowData::PackageKind::UPW);
+        return model.typedPackage(PackageKind::UPW);
     default:
         return nullptr;
     }
@@ -46,7 +46,7 @@ ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
 // the stop flag ended the checks early.
 bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
 {
-    ZModflowPackage* basic = model.typedPackage(ZModflowData::PackageKind::Basic);
+    ZModflowPackage* basic = model.typedPackage(PackageKind::Basic);
     const bool basicPassed = basic && basic->CheckModelData(&log);
     if (model.stopRequested)
         return false;
@@ -55,7 +55,7 @@ bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
         return false;
     ZModflowPackage* flow = inspectedFlowPackage(model);
     passed = discretizationPassed && flow && flow->CheckModelData(&log);
-    for (ZModflowData::PackageKind kind : ZModflowData::inspectedBoundaryKinds()) {
+    for (PackageKind kind : ZModflowData::inspectedBoundaryKinds()) {
         if (model.stopRequested)
             return false;
         ZModflowPackage* package = model.typedPackage(kind);
@@ -68,9 +68,9 @@ bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
 
 }  // namespace
 
-const QList<ZModflowData::PackageKind>& ZModflowData::inspectedBoundaryKinds()
+const QList<PackageKind>& ZModflowData::inspectedBoundaryKinds()
 {
-    static const QList<PackageKind> kinds = packageKindsByPlace(&PackageKindInfo::inspectionPlace);
+    static const QList<PackageKind> kinds = PackageKindTable::kindsByPlace(&PackageKindInfo::inspectionPlace);
     return kinds;
 }
 

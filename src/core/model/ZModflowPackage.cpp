@@ -138,9 +138,9 @@ ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
     source.Layer = layer;
     source.Row = row;
     source.Column = column;
-    ZModflowData::PackageKind kind;
-    if (ZModflowData::packageKindOfType(m_Type, kind))
-        source.ITYPE = ZModflowData::packageKindInfo(kind).sinkSourceType;
+    PackageKind kind;
+    if (PackageKindTable::kindOfType(m_Type, kind))
+        source.ITYPE = PackageKindTable::info(kind).sinkSourceType;
     source.cellindex2D = model->GetCellIndex2D(column, row);
     source.cellindex3D = model->GetCellIndex3D(column, row, layer);
     return source;

@@ -195,7 +195,7 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
     alwaysActive = true;
     printFlagDependent = true;
     if (model) {
-        model->registerPackage(ZModflowData::PackageKind::BCF, this);
+        model->registerPackage(PackageKind::BCF, this);
         GetBasicSettingsXML();
     }
 }
@@ -208,7 +208,7 @@ ZModflowBCFPackage::~ZModflowBCFPackage()
 
 void ZModflowBCFPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::BCF,
+    PackageKindTable::registerFactory(PackageKind::BCF,
                                          [](ZModflowData& model) { return new ZModflowBCFPackage(&model); });
 }
 

@@ -52,7 +52,7 @@ ZModflowBasicPackage::ZModflowBasicPackage(ZModflowData* model)
     alwaysActive = true;
     printFlagDependent = true;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::Basic, this);
+        model->registerPackage(PackageKind::Basic, this);
     GetBasicSettingsXML();
 }
 

@@ -53,7 +53,7 @@ ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : Z
     loadForDrawing = true;
     unloadAfterDrawing = false;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::CHD, this);
+        model->registerPackage(PackageKind::CHD, this);
     GetBasicSettingsXML();
 }
 
@@ -65,7 +65,7 @@ ZModflowCHDPackage::~ZModflowCHDPackage()
 
 void ZModflowCHDPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::CHD,
+    PackageKindTable::registerFactory(PackageKind::CHD,
                                          [](ZModflowData& model) { return new ZModflowCHDPackage(&model); });
 }
 

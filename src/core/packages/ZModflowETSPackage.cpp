@@ -35,7 +35,7 @@ bool ZModflowETSPackage::edit(EditRequest& request)
 
 void ZModflowETSPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::ETS,
+    PackageKindTable::registerFactory(PackageKind::ETS,
                                          [](ZModflowData& model) { return new ZModflowETSPackage(&model, nullptr); });
 }
 
@@ -98,7 +98,7 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
         dataArrayNames.remove(petmKey(boundary));
     }
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::ETS, this);
+        model->registerPackage(PackageKind::ETS, this);
     GetBasicSettingsXML();
 }
 

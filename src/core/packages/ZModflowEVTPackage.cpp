@@ -23,7 +23,7 @@ bool ZModflowEVTPackage::edit(EditRequest& request)
 
 void ZModflowEVTPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::EVT,
+    PackageKindTable::registerFactory(PackageKind::EVT,
                                          [](ZModflowData& model) { return new ZModflowEVTPackage(&model, nullptr); });
 }
 
@@ -62,7 +62,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : Z
             .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
     });
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::EVT, this);
+        model->registerPackage(PackageKind::EVT, this);
     GetBasicSettingsXML();
 }
 

@@ -48,7 +48,7 @@ void readWeights(const QXmlStreamAttributes& attributes, const char* name, QList
 
 void ZModflowFHBPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::FHB,
+    PackageKindTable::registerFactory(PackageKind::FHB,
                                          [](ZModflowData& model) { return new ZModflowFHBPackage(&model, nullptr); });
 }
 
@@ -72,7 +72,7 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
     // The shapes' values appear when their dialogs first open.
     shapeValueCount = 0;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::FHB, this);
+        model->registerPackage(PackageKind::FHB, this);
     GetBasicSettingsXML();
 }
 

@@ -48,7 +48,7 @@ ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : Z
     printFlagDependent = true;
     CellDataVersion = kCurrentCellDataVersion;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::GHB, this);
+        model->registerPackage(PackageKind::GHB, this);
     GetBasicSettingsXML();
 }
 
@@ -60,7 +60,7 @@ ZModflowGHBPackage::~ZModflowGHBPackage()
 
 void ZModflowGHBPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::GHB,
+    PackageKindTable::registerFactory(PackageKind::GHB,
                                          [](ZModflowData& model) { return new ZModflowGHBPackage(&model); });
 }
 

@@ -53,7 +53,7 @@ void ZModflowIBSPackage::setEditor(const Editor& editor)
 
 void ZModflowIBSPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::IBS,
+    PackageKindTable::registerFactory(PackageKind::IBS,
                                          [](ZModflowData& model) { return new ZModflowIBSPackage(&model, nullptr); });
 }
 
@@ -64,7 +64,7 @@ ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : Z
     m_qsObjectType = key;
     m_qsDisplayName = tr("Interbed Storage (IBS)");
     m_qsDescription = tr("Modflow Interbed Storage Package");
-    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::IBS).defaultFileName;
+    m_qsOutputFileName = PackageKindTable::info(PackageKind::IBS).defaultFileName;
     templateFilename = QStringLiteral("pest.ibs");
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     shapeValueCount = kFieldCount;
@@ -74,7 +74,7 @@ ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : Z
     createOperation = true;
     unloadAfterDrawing = true;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::IBS, this);
+        model->registerPackage(PackageKind::IBS, this);
     GetBasicSettingsXML();
 }
 

@@ -46,7 +46,7 @@ QList<double> zeroLakeArray(int count)
 
 void ZModflowLAKPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::LAK,
+    PackageKindTable::registerFactory(PackageKind::LAK,
                                          [](ZModflowData& model) { return new ZModflowLAKPackage(&model, nullptr); });
 }
 
@@ -58,7 +58,7 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
     m_qsObjectType = key;
     m_qsDisplayName = tr("Lake (LAK3)");
     m_qsDescription = tr("Modflow Lake Package");
-    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::LAK).defaultFileName;
+    m_qsOutputFileName = PackageKindTable::info(PackageKind::LAK).defaultFileName;
     templateFilename = QStringLiteral("pest.lak");
     color0 = QColor(192, 192, 192);
     color1 = QColor(0, 0, 255);
@@ -70,7 +70,7 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
     loadForDrawing = true;
     printFlagDependent = true;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::LAK, this);
+        model->registerPackage(PackageKind::LAK, this);
     GetBasicSettingsXML();
     LoadPackageSettings();
 }

@@ -46,7 +46,7 @@ ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
     templateFilename = QStringLiteral("pest.lpf");
     printFlagDependent = true;
     if (model) {
-        model->registerPackage(ZModflowData::PackageKind::LPF, this);
+        model->registerPackage(PackageKind::LPF, this);
         GetBasicSettingsXML();
     }
 }
@@ -59,7 +59,7 @@ ZModflowLPFPackage::~ZModflowLPFPackage()
 
 void ZModflowLPFPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::LPF,
+    PackageKindTable::registerFactory(PackageKind::LPF,
                                          [](ZModflowData& model) { return new ZModflowLPFPackage(&model); });
 }
 

@@ -101,7 +101,7 @@ public:
     struct Identity
     {
         int dataType = 0;  // XEnum::MDT_...
-        ZModflowData::PackageKind kind = ZModflowData::PackageKind::Basic;
+        PackageKind kind = PackageKind::Basic;
         QString displayName;
         QString description;
         QString templateFile;

@@ -23,7 +23,7 @@ constexpr int kMnw2SourceType = 27;
 
 void ZModflowMNW2Package::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::MNW2,
+    PackageKindTable::registerFactory(PackageKind::MNW2,
                                          [](ZModflowData& model) { return new ZModflowMNW2Package(&model, nullptr); });
 }
 
@@ -45,7 +45,7 @@ ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) :
     color1 = QColor::fromRgb(100, 100, 100);
     color2 = QColor::fromRgb(0, 0, 200);
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::MNW2, this);
+        model->registerPackage(PackageKind::MNW2, this);
     GetBasicSettingsXML();
     m_mnwi = new ZModflowMNWIPackage(model, this);
 }

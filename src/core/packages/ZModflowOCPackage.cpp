@@ -42,7 +42,7 @@ ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
     m_qsOutputFileName = QStringLiteral("modflow.oc");
     alwaysActive = true;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::OC, this);
+        model->registerPackage(PackageKind::OC, this);
     GetBasicSettingsXML();
 }
 

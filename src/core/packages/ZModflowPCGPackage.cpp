@@ -40,7 +40,7 @@ ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
     m_DataVersion = QStringLiteral("1.00");
     alwaysActive = true;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::PCG, this);
+        model->registerPackage(PackageKind::PCG, this);
     GetBasicSettingsXML();
 }
 

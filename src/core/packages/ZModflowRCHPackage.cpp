@@ -42,7 +42,7 @@ QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) 
 
 void ZModflowRCHPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::RCH,
+    PackageKindTable::registerFactory(PackageKind::RCH,
                                          [](ZModflowData& model) { return new ZModflowRCHPackage(&model, nullptr); });
 }
 
@@ -69,7 +69,7 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
             .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
     });
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::RCH, this);
+        model->registerPackage(PackageKind::RCH, this);
     GetBasicSettingsXML();
 }
 

@@ -34,7 +34,7 @@ bool nextChild(QXmlStreamReader& reader)
 
 void ZModflowRESPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::RES,
+    PackageKindTable::registerFactory(PackageKind::RES,
                                          [](ZModflowData& model) { return new ZModflowRESPackage(&model, nullptr); });
 }
 
@@ -57,7 +57,7 @@ ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : Z
     CellDataVersion = kCurrentCellDataVersion;
     periodDependent = false;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::RES, this);
+        model->registerPackage(PackageKind::RES, this);
     GetBasicSettingsXML();
     twoDimensional = true;
 }

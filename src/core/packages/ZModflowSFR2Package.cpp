@@ -45,7 +45,7 @@ void readReachElement(QXmlStreamReader& reader, ZModflowSFR2Cell& reach)
 
 void ZModflowSFR2Package::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SFR2,
+    PackageKindTable::registerFactory(PackageKind::SFR2,
                                          [](ZModflowData& model) { return new ZModflowSFR2Package(&model, nullptr); });
 }
 
@@ -55,7 +55,7 @@ ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
                              tr("Modflow Streamflow-Routing (SFR2) Package"), QStringLiteral("modflow.sfr2"),
                              QStringLiteral("pest.sfr2"), QColor::fromRgba(0xff00d2d2), 16})
 {
-    joinModel(ZModflowData::PackageKind::SFR2);
+    joinModel(PackageKind::SFR2);
     ReadSettingsXML();
 }
 

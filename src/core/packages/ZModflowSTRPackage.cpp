@@ -23,7 +23,7 @@ const QString kStrTable = QStringLiteral("ModelData");
 
 void ZModflowSTRPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::STR,
+    PackageKindTable::registerFactory(PackageKind::STR,
                                          [](ZModflowData& model) { return new ZModflowSTRPackage(&model, nullptr); });
 }
 
@@ -34,7 +34,7 @@ ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
 {
     loadForDrawing = true;
     unloadAfterDrawing = true;
-    joinModel(ZModflowData::PackageKind::STR);
+    joinModel(PackageKind::STR);
     LoadPackageSettings();
 }
 

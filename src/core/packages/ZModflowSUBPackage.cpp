@@ -109,7 +109,7 @@ void ZModflowSUBPackage::setEditor(const Editor& editor)
 
 void ZModflowSUBPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SUB,
+    PackageKindTable::registerFactory(PackageKind::SUB,
                                          [](ZModflowData& model) { return new ZModflowSUBPackage(&model, nullptr); });
 }
 
@@ -120,7 +120,7 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item) : Z
     m_qsObjectType = key;
     m_qsDisplayName = tr("Subsidence (SUB)");
     m_qsDescription = tr("Modflow Subsidence Package");
-    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::SUB).defaultFileName;
+    m_qsOutputFileName = PackageKindTable::info(PackageKind::SUB).defaultFileName;
     templateFilename = QStringLiteral("pest.sub");
     m_fOpacity = 60;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
@@ -132,7 +132,7 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item) : Z
     createOperation = true;
     if (model) {
         ISP2 = model->GetNumberOfStressPeriods();
-        model->registerPackage(ZModflowData::PackageKind::SUB, this);
+        model->registerPackage(PackageKind::SUB, this);
     }
     GetBasicSettingsXML();
 }

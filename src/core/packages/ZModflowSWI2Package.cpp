@@ -48,7 +48,7 @@ void ZModflowSWI2Package::setEditor(const Editor& editor)
 
 void ZModflowSWI2Package::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SWI2,
+    PackageKindTable::registerFactory(PackageKind::SWI2,
                                          [](ZModflowData& model) { return new ZModflowSWI2Package(&model, nullptr); });
 }
 
@@ -59,7 +59,7 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) :
     m_qsObjectType = key;
     m_qsDisplayName = tr("Seawater Intrusion (SWI2)");
     m_qsDescription = tr("Modflow Seawater Intrusion 2 Package");
-    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::SWI2).defaultFileName;
+    m_qsOutputFileName = PackageKindTable::info(PackageKind::SWI2).defaultFileName;
     templateFilename = QStringLiteral("pest.swi");
     m_fOpacity = 60;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
@@ -72,7 +72,7 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) :
     createOperation = true;
     EnsureZetaSurfaces();
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::SWI2, this);
+        model->registerPackage(PackageKind::SWI2, this);
     GetBasicSettingsXML();
 }
 

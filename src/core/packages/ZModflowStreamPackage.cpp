@@ -37,7 +37,7 @@ ZModflowStreamPackage::~ZModflowStreamPackage()
         model->forgetPackage(this);
 }
 
-void ZModflowStreamPackage::joinModel(ZModflowData::PackageKind kind)
+void ZModflowStreamPackage::joinModel(PackageKind kind)
 {
     if (model)
         model->registerPackage(kind, this);

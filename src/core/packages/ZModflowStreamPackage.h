@@ -49,7 +49,7 @@ protected:
 
     // Joins the model as its package of the kind and reads the basic settings; called by the
     // package's own constructor once its members are in place.
-    void joinModel(ZModflowData::PackageKind kind);
+    void joinModel(PackageKind kind);
     // The model's current period drawn again and the tree item updated.
     void refreshView();
     // The property table shows the model's current cell again.

@@ -19,7 +19,7 @@ ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
     templateFilename = QStringLiteral("pest.upw");
     printFlagDependent = true;
     if (model) {
-        model->registerPackage(ZModflowData::PackageKind::UPW, this);
+        model->registerPackage(PackageKind::UPW, this);
         GetBasicSettingsXML();
     }
 }
@@ -32,7 +32,7 @@ ZModflowUPWPackage::~ZModflowUPWPackage()
 
 void ZModflowUPWPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::UPW,
+    PackageKindTable::registerFactory(PackageKind::UPW,
                                          [](ZModflowData& model) { return new ZModflowUPWPackage(&model); });
 }
 

@@ -37,7 +37,7 @@ bool ZModflowUZFPackage::edit(EditRequest& request)
 
 void ZModflowUZFPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::UZF,
+    PackageKindTable::registerFactory(PackageKind::UZF,
                                          [](ZModflowData& model) { return new ZModflowUZFPackage(&model, nullptr); });
 }
 
@@ -96,7 +96,7 @@ ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : Z
     // The data tools' period interpolation leaves IRUNBND alone.
     dataArrayNames.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::UZF, this);
+        model->registerPackage(PackageKind::UZF, this);
     GetBasicSettingsXML();
 }
 

@@ -46,7 +46,7 @@ ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : Z
     shapeValueCount = 4;
     CellDataVersion = kCurrentCellDataVersion;
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::WEL, this);
+        model->registerPackage(PackageKind::WEL, this);
     GetBasicSettingsXML();
 }
 
@@ -58,7 +58,7 @@ ZModflowWELPackage::~ZModflowWELPackage()
 
 void ZModflowWELPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::WEL,
+    PackageKindTable::registerFactory(PackageKind::WEL,
                                          [](ZModflowData& model) { return new ZModflowWELPackage(&model); });
 }
 

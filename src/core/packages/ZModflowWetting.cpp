@@ -40,7 +40,7 @@ ZModflowWetting::ZModflowWetting(ZModflowData* model, ZItemLink* item)
     m_Type = XEnum::MDT_WETDRY;
     key = modelDataTypeName(m_Type);
     if (model)
-        model->registerPackage(ZModflowData::PackageKind::Wetting, this);
+        model->registerPackage(PackageKind::Wetting, this);
     GetBasicSettingsXML();
 }
 

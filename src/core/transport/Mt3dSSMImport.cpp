@@ -37,19 +37,19 @@
 
 namespace {
 
-using FlowKind = ZModflowData::PackageKind;
+using FlowKind = PackageKind;
 
 // The source types whose concentrations belong to a boundary package's cells.
 bool isBoundaryCellType(int itype)
 {
-    return !ZModflowData::packageKindsWhere([itype](const ZModflowData::PackageKindInfo& info) {
+    return !PackageKindTable::kindsWhere([itype](const PackageKindInfo& info) {
                 return info.concentrationPerCell && info.sinkSourceType == itype;
             }).isEmpty();
 }
 
 int sourceTypeOf(FlowKind kind)
 {
-    return ZModflowData::packageKindInfo(kind).sinkSourceType;
+    return PackageKindTable::info(kind).sinkSourceType;
 }
 
 // The cells of one boundary package that the point sources of one period fill. Each source goes
