@@ -20,10 +20,10 @@ ZModflowParameterContour::PeriodStatusSource& periodStatusSourceSlot()
 }
 
 // The kinds whose packages are areal arrays, each keeping its period status in its settings.
-const QList<ZModflowData::PackageKind>& arealKinds()
+const QList<PackageKind>& arealKinds()
 {
-    static const QList<ZModflowData::PackageKind> kinds =
-        ZModflowData::packageKindsWhere([](const ZModflowData::PackageKindInfo& info) { return info.arealArrays; });
+    static const QList<PackageKind> kinds =
+        PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return info.arealArrays; });
     return kinds;
 }
 
@@ -83,8 +83,8 @@ int ZModflowParameterContour::arealOwnerOf(const QString& objectType)
 {
     if (!objectType.endsWith(QLatin1String("Contour")))
         return 0;
-    for (ZModflowData::PackageKind kind : arealKinds()) {
-        const int type = ZModflowData::packageKindInfo(kind).dataType;
+    for (PackageKind kind : arealKinds()) {
+        const int type = PackageKindTable::info(kind).dataType;
         if (objectType.startsWith(modelDataTypeName(type) + QLatin1Char('_')))
             return type;
     }
@@ -93,8 +93,8 @@ int ZModflowParameterContour::arealOwnerOf(const QString& objectType)
 
 bool ZModflowParameterContour::periodStatus(QMap<int, StatusNote>& status) const
 {
-    ZModflowData::PackageKind kind;
-    if (!ZModflowData::packageKindOfType(m_dataType, kind) || !arealKinds().contains(kind)) {
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_dataType, kind) || !arealKinds().contains(kind)) {
         const PeriodStatusSource& source = periodStatusSourceSlot();
         return source && source(*model, m_dataType, status);
     }

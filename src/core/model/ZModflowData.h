@@ -3,8 +3,7 @@
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
-#include "model/PackageKind.h"
-#include "model/PackageEditTools.h"
+#include "model/PackageKindTable.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
 
@@ -112,99 +111,9 @@ public:
     void RemoveModel();
     void clearData() override { RemoveModel(); }
 
-    // The package kinds that the model reaches through a typed pointer. Each kind has a factory
-    // that makes a package of it for the model; a kind's package registers itself in its own
-    // constructor (registerPackage). Kinds whose classes are not built yet have no factory: the
-    // model then neither creates nor restores them, and the typed getters answer null.
+    // The package kinds that the model reaches through a typed pointer; their table is
+    // PackageKindTable.
     using PackageKind = ::PackageKind;
-    static constexpr int kPackageKindCount = int(PackageKind::SIP) + 1;
-    using PackageFactory = std::function<ZModflowPackage*(ZModflowData&)>;
-    // What the model and the interface know of a kind without its class: one row of the
-    // package-kind table (ZModflowData.cpp). A new package kind is one row there.
-    struct PackageKindInfo {
-        int dataType = 0;  // the XEnum::ModelDataType of the kind's packages
-        // The model document's existence flag ("iBasicPackage", "iBCFPackage", "iLPFPackage",
-        // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
-        // again, which restores its own stored settings. Empty for the other kinds.
-        QString flag;
-        // The input file: its name-file type ("WEL") and unit (126) for a list or areal package
-        // (empty and 0 for the kinds that write their own lines), and the default file name
-        // ("modflow.wel") of every kind that writes one.
-        QString fileType;
-        int fileUnit = 0;
-        QString defaultFileName;
-        // The name-file types (lower case) whose entries the import reads into this kind, and
-        // whether the kind is a solver (its import selects it as the model's solver; it has an
-        // entry in "Solvers" and no tree item).
-        QStringList importTypes;
-        bool solver = false;
-        // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
-        // packages the data inspection checks, and the tree items of imported packages (the
-        // order of the Packages menu).
-        int inspectionPlace = 0;
-        int treePlace = 0;
-        // Grid refinement: refined once (data that do not depend on the period), period by
-        // period, and loaded again afterwards.
-        bool refinedOnce = false;
-        bool refinedPerPeriod = false;
-        bool reloadedAfterRefinement = false;
-        // Drawn on the cross sections as boundary cells.
-        bool sectionOverlay = false;
-        // An edit of the kind's own data type (its cells or arrays) outdates its input file,
-        // and for lakes and streams the gage file as well.
-        bool outdatedByOwnData = false;
-        bool outdatesGage = false;
-        // The kind's flows carry solute into or out of the transport model (a model holding such
-        // a package needs the sink/source mixing package); an edit of the kind's data outdates
-        // the mixing package's input file, and for streams the stream-transport file too.
-        bool sinkSource = false;
-        bool outdatesTransportMixing = false;
-        bool outdatesStreamTransport = false;
-        // The kind's source type (ITYPE) in the mixing file's point-source list (0: its
-        // concentrations are areal arrays), and whether its cells keep the concentrations the
-        // mixing file's import reads for that type.
-        int sinkSourceType = 0;
-        bool concentrationPerCell = false;
-        // The place of an internal flow package (LPF, BCF, UPW) in the order of the model's
-        // PrimaryFlowPackage, from 1; 0 for the other kinds.
-        int flowPackagePlace = 0;
-        // The kind's packages are areal arrays over the grid's top (recharge, evapotranspiration,
-        // the unsaturated zone): they keep their period status in their stored settings, and the
-        // keys of their arrays begin with the kind's data-type key ("MDT_RCH_RECH").
-        bool arealArrays = false;
-        // The data tools' "Modify Data" offers a choice of period for the kind's packages.
-        bool modifyOffersPeriod = false;
-        // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
-        // item 2 before its options in its file.
-        QString cellsEntryName;
-        int importHeaderCountFields = 0;
-        // What a person sees of the kind: the caption of its tree item (a kind with one is a
-        // package item of the model tree), its entry in the MODFLOW menu's "Packages" sub-menu
-        // (or, for a solver, in "Solvers"): text, tool tip, place from 1 and a separator above.
-        QString treeCaption;
-        QString menuText;
-        QString menuTip;
-        int menuPlace = 0;
-        bool menuSeparatorBefore = false;
-        // What the tools offer while a "Packages" entry edits the kind's packages.
-        PackageEditTools editTools;
-        PackageFactory create;
-    };
-    // Sets (or, with an empty factory, removes) the factory of a kind.
-    static void registerPackageFactory(PackageKind kind, const PackageFactory& create);
-    static const PackageKindInfo& packageKindInfo(PackageKind kind);
-    // The kinds whose row passes the test, in the order of PackageKind.
-    static QList<PackageKind> packageKindsWhere(const std::function<bool(const PackageKindInfo&)>& test);
-    // The kinds with a place (> 0) in the column, in the order of their places.
-    static QList<PackageKind> packageKindsByPlace(int PackageKindInfo::*place);
-    // The kind whose import reads entries of the name-file type (lower case); false for none.
-    static bool packageKindOfImportType(const QString& type, PackageKind& kind);
-    // The kind whose packages have the data type; false for a type without a typed pointer.
-    static bool packageKindOfType(int dataType, PackageKind& kind);
-    // The internal flow packages' kinds (BCF, LPF, UPW in the order of PackageKind), and the one
-    // of a PrimaryFlowPackage number (0 LPF, 1 BCF, 2 UPW; false for another number).
-    static QList<PackageKind> flowPackageKinds();
-    static bool flowPackageKind(int primaryFlowPackage, PackageKind& kind);
     // Cell arrays of a data type (hydraulic conductivity, elevations, IBOUND ...) without a tree
     // item, over the value range of stored arrays: grid refinement rewrites the stored arrays
     // through them. The package library installs the factory; without one nothing is made.
@@ -687,7 +596,7 @@ private:
     bool buildPackageFiles(QTextStream& log, const QString& folder);
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
-    std::array<ZModflowPackage*, kPackageKindCount> typedPackages{};
+    std::array<ZModflowPackage*, PackageKindTable::kCount> typedPackages{};
 
     // Per-layer working files.
     QString layerFileName(const QString& typeKey, int layer) const;

@@ -232,10 +232,10 @@ bool importedOrCleared(ZModflowData& model, ZModflowPackage& package, const Modf
 
 // The package of a kind reads its file from the name file's entry. A kind whose class is not
 // built yet has no factory: its entry is logged and passed over, and the import goes on.
-bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, const ModflowInputFile& entry,
+bool importPackageOfKind(ZModflowData& model, PackageKind kind, const ModflowInputFile& entry,
                          QTextStream* log, bool replace)
 {
-    if (!ZModflowData::packageKindInfo(kind).create) {
+    if (!PackageKindTable::info(kind).create) {
         logNoReader(log, entry);
         return true;
     }
@@ -352,7 +352,7 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
         if (!entry || (flow.kind == PackageKind::BCF && QLatin1String(flow.type) == QLatin1String("bcf6") &&
                        GetInputFileByType(QStringLiteral("bcf"))))
             continue;
-        PrimaryFlowPackage = packageKindInfo(flow.kind).flowPackagePlace - 1;
+        PrimaryFlowPackage = PackageKindTable::info(flow.kind).flowPackagePlace - 1;
         if (!importPackageOfKind(*this, flow.kind, *entry, log, false)) {
             UserInteraction::error(QLatin1String(flow.failure) + QLatin1Char('\n') + importFailure);
             return false;
@@ -385,12 +385,12 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
     for (const auto& entry : inputFiles) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         PackageKind kind;
-        if (!packageKindOfImportType(entry->fileType, kind)) {
+        if (!PackageKindTable::kindOfImportType(entry->fileType, kind)) {
             if (!isPassiveFileType(entry->fileType))
                 logNoReader(log, *entry);
             continue;
         }
-        const PackageKindInfo& info = packageKindInfo(kind);
+        const PackageKindInfo& info = PackageKindTable::info(kind);
         if (info.solver)
             SelectedModflowSolver = info.dataType;
         if (!importPackageOfKind(*this, kind, *entry, log, !info.solver)) {

@@ -139,9 +139,9 @@ ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
     source.Layer = layer;
     source.Row = row;
     source.Column = column;
-    ZModflowData::PackageKind kind;
-    if (ZModflowData::packageKindOfType(m_Type, kind))
-        source.ITYPE = ZModflowData::packageKindInfo(kind).sinkSourceType;
+    PackageKind kind;
+    if (PackageKindTable::kindOfType(m_Type, kind))
+        source.ITYPE = PackageKindTable::info(kind).sinkSourceType;
     source.cellindex2D = model->GetCellIndex2D(column, row);
     source.cellindex3D = model->GetCellIndex3D(column, row, layer);
     return source;
@@ -262,10 +262,10 @@ QString ZModflowPackage::modelId() const
 
 QString ZModflowPackage::defaultFileName() const
 {
-    ZModflowData::PackageKind kind;
-    if (!ZModflowData::packageKindOfType(m_Type, kind))
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_Type, kind))
         return QString();
-    return ZModflowData::packageKindInfo(kind).defaultFileName;
+    return PackageKindTable::info(kind).defaultFileName;
 }
 
 void ZModflowPackage::setIdentity(int dataType, const QString& displayName, const QString& description,
@@ -281,14 +281,14 @@ void ZModflowPackage::setIdentity(int dataType, const QString& displayName, cons
 
 void ZModflowPackage::setKindIdentity(PackageKind kind, const QString& displayName, const QString& description)
 {
-    const ZModflowData::PackageKindInfo& row = ZModflowData::packageKindInfo(kind);
+    const PackageKindInfo& row = PackageKindTable::info(kind);
     setIdentity(row.dataType, displayName, description, row.defaultFileName);
 }
 
 void ZModflowPackage::joinModel()
 {
-    ZModflowData::PackageKind kind;
-    if (model && ZModflowData::packageKindOfType(m_Type, kind))
+    PackageKind kind;
+    if (model && PackageKindTable::kindOfType(m_Type, kind))
         model->registerPackage(kind, this);
     GetBasicSettingsXML();
 }

@@ -201,7 +201,7 @@ ZModflowBCFPackage::~ZModflowBCFPackage()
 
 void ZModflowBCFPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::BCF,
+    PackageKindTable::registerFactory(PackageKind::BCF,
                                          [](ZModflowData& model) { return new ZModflowBCFPackage(&model); });
 }
 

@@ -59,7 +59,7 @@ ZModflowCHDPackage::~ZModflowCHDPackage()
 
 void ZModflowCHDPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::CHD,
+    PackageKindTable::registerFactory(PackageKind::CHD,
                                          [](ZModflowData& model) { return new ZModflowCHDPackage(&model); });
 }
 

@@ -35,7 +35,7 @@ bool ZModflowETSPackage::edit(EditRequest& request)
 
 void ZModflowETSPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::ETS,
+    PackageKindTable::registerFactory(PackageKind::ETS,
                                          [](ZModflowData& model) { return new ZModflowETSPackage(&model, nullptr); });
 }
 

@@ -23,7 +23,7 @@ bool ZModflowEVTPackage::edit(EditRequest& request)
 
 void ZModflowEVTPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::EVT,
+    PackageKindTable::registerFactory(PackageKind::EVT,
                                          [](ZModflowData& model) { return new ZModflowEVTPackage(&model, nullptr); });
 }
 

@@ -48,7 +48,7 @@ void readWeights(const QXmlStreamAttributes& attributes, const char* name, QList
 
 void ZModflowFHBPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::FHB,
+    PackageKindTable::registerFactory(PackageKind::FHB,
                                          [](ZModflowData& model) { return new ZModflowFHBPackage(&model, nullptr); });
 }
 

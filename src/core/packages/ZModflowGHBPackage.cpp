@@ -54,7 +54,7 @@ ZModflowGHBPackage::~ZModflowGHBPackage()
 
 void ZModflowGHBPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::GHB,
+    PackageKindTable::registerFactory(PackageKind::GHB,
                                          [](ZModflowData& model) { return new ZModflowGHBPackage(&model); });
 }
 

@@ -43,12 +43,12 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
 {
-    return model ? activeSitesOf(model->typedPackage(ZModflowData::PackageKind::LAK)) : nullptr;
+    return model ? activeSitesOf(model->typedPackage(PackageKind::LAK)) : nullptr;
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 {
-    return model ? activeSitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2)) : nullptr;
+    return model ? activeSitesOf(model->typedPackage(PackageKind::SFR2)) : nullptr;
 }
 
 QString ZModflowGagePackage::GetNameFileEntry()
@@ -90,7 +90,7 @@ QStringList ZModflowGagePackage::Records() const
 
 int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    for (ZModflowPackage* neighbour : {model ? model->typedPackage(ZModflowData::PackageKind::SFR2) : nullptr, model ? model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr})
+    for (ZModflowPackage* neighbour : {model ? model->typedPackage(PackageKind::SFR2) : nullptr, model ? model->typedPackage(PackageKind::LAK) : nullptr})
         if (neighbour && neighbour->Active)
             rebuildInputFile = rebuildInputFile || neighbour->rebuildInputFile;
     if (!rebuildInputFile)
@@ -123,8 +123,8 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         ModflowInputReader reader(in, path);
         const QString line = reader.requiredData(QStringLiteral("NUMGAGE"));
         const int count = reader.integer(ModflowInputReader::freeFields(line).value(0), QStringLiteral("NUMGAGE"));
-        ZModflowGageSites* lakes = sitesOf(model->typedPackage(ZModflowData::PackageKind::LAK));
-        ZModflowGageSites* streams = sitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2));
+        ZModflowGageSites* lakes = sitesOf(model->typedPackage(PackageKind::LAK));
+        ZModflowGageSites* streams = sitesOf(model->typedPackage(PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
             const QString record = reader.required(what);

@@ -53,7 +53,7 @@ void ZModflowIBSPackage::setEditor(const Editor& editor)
 
 void ZModflowIBSPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::IBS,
+    PackageKindTable::registerFactory(PackageKind::IBS,
                                          [](ZModflowData& model) { return new ZModflowIBSPackage(&model, nullptr); });
 }
 

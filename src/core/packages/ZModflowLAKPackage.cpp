@@ -46,7 +46,7 @@ QList<double> zeroLakeArray(int count)
 
 void ZModflowLAKPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::LAK,
+    PackageKindTable::registerFactory(PackageKind::LAK,
                                          [](ZModflowData& model) { return new ZModflowLAKPackage(&model, nullptr); });
 }
 

@@ -52,7 +52,7 @@ ZModflowLPFPackage::~ZModflowLPFPackage()
 
 void ZModflowLPFPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::LPF,
+    PackageKindTable::registerFactory(PackageKind::LPF,
                                          [](ZModflowData& model) { return new ZModflowLPFPackage(&model); });
 }
 

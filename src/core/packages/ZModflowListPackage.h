@@ -100,7 +100,7 @@ public:
     // constructor through setIdentity().
     struct Identity
     {
-        ZModflowData::PackageKind kind = ZModflowData::PackageKind::Basic;
+        PackageKind kind = PackageKind::Basic;
         QString displayName;
         QString description;
         QString templateFile;

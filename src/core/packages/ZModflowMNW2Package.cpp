@@ -23,7 +23,7 @@ constexpr int kMnw2SourceType = 27;
 
 void ZModflowMNW2Package::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::MNW2,
+    PackageKindTable::registerFactory(PackageKind::MNW2,
                                          [](ZModflowData& model) { return new ZModflowMNW2Package(&model, nullptr); });
 }
 

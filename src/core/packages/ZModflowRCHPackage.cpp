@@ -42,7 +42,7 @@ QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) 
 
 void ZModflowRCHPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::RCH,
+    PackageKindTable::registerFactory(PackageKind::RCH,
                                          [](ZModflowData& model) { return new ZModflowRCHPackage(&model, nullptr); });
 }
 

@@ -34,7 +34,7 @@ bool nextChild(QXmlStreamReader& reader)
 
 void ZModflowRESPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::RES,
+    PackageKindTable::registerFactory(PackageKind::RES,
                                          [](ZModflowData& model) { return new ZModflowRESPackage(&model, nullptr); });
 }
 

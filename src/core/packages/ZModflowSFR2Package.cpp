@@ -45,13 +45,13 @@ void readReachElement(QXmlStreamReader& reader, ZModflowSFR2Cell& reach)
 
 void ZModflowSFR2Package::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SFR2,
+    PackageKindTable::registerFactory(PackageKind::SFR2,
                                          [](ZModflowData& model) { return new ZModflowSFR2Package(&model, nullptr); });
 }
 
 ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {ZModflowData::PackageKind::SFR2, tr("Streamflow-Routing (SFR2)"),
+                            {PackageKind::SFR2, tr("Streamflow-Routing (SFR2)"),
                              tr("Modflow Streamflow-Routing (SFR2) Package"), QStringLiteral("pest.sfr2"),
                              QColor::fromRgba(0xff00d2d2), 16})
 {

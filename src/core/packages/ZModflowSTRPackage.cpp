@@ -23,13 +23,13 @@ const QString kStrTable = QStringLiteral("ModelData");
 
 void ZModflowSTRPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::STR,
+    PackageKindTable::registerFactory(PackageKind::STR,
                                          [](ZModflowData& model) { return new ZModflowSTRPackage(&model, nullptr); });
 }
 
 ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {ZModflowData::PackageKind::STR, tr("Stream (STR)"), tr("Modflow Stream (STR) Package"),
+                            {PackageKind::STR, tr("Stream (STR)"), tr("Modflow Stream (STR) Package"),
                              QStringLiteral("pest.str"), QColor(0, 210, 210), 9})
 {
     loadForDrawing = true;

@@ -109,7 +109,7 @@ void ZModflowSUBPackage::setEditor(const Editor& editor)
 
 void ZModflowSUBPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SUB,
+    PackageKindTable::registerFactory(PackageKind::SUB,
                                          [](ZModflowData& model) { return new ZModflowSUBPackage(&model, nullptr); });
 }
 

@@ -48,7 +48,7 @@ void ZModflowSWI2Package::setEditor(const Editor& editor)
 
 void ZModflowSWI2Package::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::SWI2,
+    PackageKindTable::registerFactory(PackageKind::SWI2,
                                          [](ZModflowData& model) { return new ZModflowSWI2Package(&model, nullptr); });
 }
 

@@ -241,7 +241,7 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
     logLine(log, QStringLiteral("Import %1\r\n").arg(m_qsDescription));
     QString path = fileName;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        const QString type = ZModflowData::packageKindInfo(m_identity.kind).importTypes.value(0);
+        const QString type = PackageKindTable::info(m_identity.kind).importTypes.value(0);
         const ModflowInputFile* entry = model ? model->GetInputFileByType(type) : nullptr;
         if (!entry) {
             logLine(log, QStringLiteral("Failed: could not locate the input file\r\n"));

@@ -37,7 +37,7 @@ public:
 protected:
     // What tells the stream packages apart before their settings are read.
     struct Identity {
-        ZModflowData::PackageKind kind;
+        PackageKind kind;
         QString displayName;
         QString description;
         QString templateFileName;

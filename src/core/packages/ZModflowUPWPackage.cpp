@@ -25,7 +25,7 @@ ZModflowUPWPackage::~ZModflowUPWPackage()
 
 void ZModflowUPWPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::UPW,
+    PackageKindTable::registerFactory(PackageKind::UPW,
                                          [](ZModflowData& model) { return new ZModflowUPWPackage(&model); });
 }
 

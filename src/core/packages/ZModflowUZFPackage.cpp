@@ -37,7 +37,7 @@ bool ZModflowUZFPackage::edit(EditRequest& request)
 
 void ZModflowUZFPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::UZF,
+    PackageKindTable::registerFactory(PackageKind::UZF,
                                          [](ZModflowData& model) { return new ZModflowUZFPackage(&model, nullptr); });
 }
 

@@ -51,7 +51,7 @@ ZModflowWELPackage::~ZModflowWELPackage()
 
 void ZModflowWELPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::WEL,
+    PackageKindTable::registerFactory(PackageKind::WEL,
                                          [](ZModflowData& model) { return new ZModflowWELPackage(&model); });
 }
 

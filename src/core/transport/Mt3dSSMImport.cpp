@@ -37,19 +37,19 @@
 
 namespace {
 
-using FlowKind = ZModflowData::PackageKind;
+using FlowKind = PackageKind;
 
 // The source types whose concentrations belong to a boundary package's cells.
 bool isBoundaryCellType(int itype)
 {
-    return !ZModflowData::packageKindsWhere([itype](const ZModflowData::PackageKindInfo& info) {
+    return !PackageKindTable::kindsWhere([itype](const PackageKindInfo& info) {
                 return info.concentrationPerCell && info.sinkSourceType == itype;
             }).isEmpty();
 }
 
 int sourceTypeOf(FlowKind kind)
 {
-    return ZModflowData::packageKindInfo(kind).sinkSourceType;
+    return PackageKindTable::info(kind).sinkSourceType;
 }
 
 // The cells of one boundary package that the point sources of one period fill. Each source goes
@@ -343,9 +343,9 @@ std::unique_ptr<SourceCells> cellsOfKind(ZModflowData& model, FlowKind kind, int
 // type it shares with MNW1.
 std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, int period)
 {
-    using Info = ZModflowData::PackageKindInfo;
+    using Info = PackageKindInfo;
     std::map<int, std::unique_ptr<SourceCells>> targets;
-    for (FlowKind kind : ZModflowData::packageKindsWhere([](const Info& info) { return info.concentrationPerCell; }))
+    for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; }))
         if (std::unique_ptr<SourceCells> cells = cellsOfKind(model, kind, period))
             targets[sourceTypeOf(kind)] = std::move(cells);
     return targets;

@@ -38,9 +38,9 @@ std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int data
 // cells keep the concentrations of their point sources.
 bool hasPointSourcePackageInUse(const ZModflowData& model)
 {
-    using Info = ZModflowData::PackageKindInfo;
-    for (ZModflowData::PackageKind kind :
-         ZModflowData::packageKindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
+    using Info = PackageKindInfo;
+    for (PackageKind kind :
+         PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
         const ZModflowPackage* package = model.typedPackage(kind);
         if (package && package->Active && package->includeConcInTransportModel)
             return true;
@@ -163,11 +163,11 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 
 void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<species>& active)
 {
-    if (packageActive(model->typedPackage(ZModflowData::PackageKind::RCH)))
+    if (packageActive(model->typedPackage(PackageKind::RCH)))
         writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
-    if (packageActive(model->typedPackage(ZModflowData::PackageKind::EVT)) || packageActive(model->typedPackage(ZModflowData::PackageKind::ETS)))
+    if (packageActive(model->typedPackage(PackageKind::EVT)) || packageActive(model->typedPackage(PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
-    if (packageActive(model->typedPackage(ZModflowData::PackageKind::UZF))) {
+    if (packageActive(model->typedPackage(PackageKind::UZF))) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
         writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
     }

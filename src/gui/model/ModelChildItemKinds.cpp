@@ -48,8 +48,8 @@ int parameterMapOwner(int type)
 // The kinds with a tree item caption are the package items of the model tree.
 bool isPackageType(int type)
 {
-    ZModflowData::PackageKind kind;
-    return ZModflowData::packageKindOfType(type, kind) && !ZModflowData::packageKindInfo(kind).treeCaption.isEmpty();
+    PackageKind kind;
+    return PackageKindTable::kindOfType(type, kind) && !PackageKindTable::info(kind).treeCaption.isEmpty();
 }
 
 std::optional<ModelChildItemRow> resultMapRow(int type)

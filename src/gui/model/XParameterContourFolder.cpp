@@ -113,7 +113,7 @@ void XParameterContourFolder::appendFlowArrays()
 
 void XParameterContourFolder::appendSubArrays()
 {
-    const ZModflowPackage* sub = model()->typedPackage(ZModflowData::PackageKind::SUB);
+    const ZModflowPackage* sub = model()->typedPackage(PackageKind::SUB);
     if (!sub || !sub->Active || !registeredSubArraySource())
         return;
     for (const auto& array : registeredSubArraySource()(*model())) {

@@ -1,6 +1,6 @@
 #include "packages/ListShapeTexts.h"
 
-#include "model/ZModflowData.h"
+#include "model/PackageKindTable.h"
 
 #include <QHash>
 
@@ -87,7 +87,7 @@ void drainReturnTexts(ListShapeTexts& texts, bool polygon)
 }
 
 // The list packages whose edits draw both shapes have the two forms.
-bool hasShapeDialogs(const ZModflowData::PackageKindInfo& info)
+bool hasShapeDialogs(const PackageKindInfo& info)
 {
     using Tools = PackageEditTools;
     return !info.cellsEntryName.isEmpty() && !(info.editTools.toolsOff & (Tools::Polygon | Tools::Polyline));
@@ -115,10 +115,10 @@ OwnTexts ownTexts(Kind kind)
 QHash<int, ListShapeTexts> builtRows()
 {
     QHash<int, ListShapeTexts> rows;
-    for (Kind kind : ZModflowData::packageKindsWhere(hasShapeDialogs)) {
+    for (Kind kind : PackageKindTable::kindsWhere(hasShapeDialogs)) {
         const OwnTexts own = ownTexts(kind);
         const QString stem = own.dialogStem ? QString::fromLatin1(own.dialogStem)
-                                            : ZModflowData::packageKindInfo(kind).fileType;
+                                            : PackageKindTable::info(kind).fileType;
         for (bool polygon : {true, false}) {
             ListShapeTexts texts = shapeTexts(stem, polygon);
             if (own.adjust)

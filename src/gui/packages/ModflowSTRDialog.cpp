@@ -53,7 +53,7 @@ QString reachNumberText(double value)
 
 ZModflowSTRPackage* streamPackageOf(ZModflowData* model)
 {
-    return model ? model->packageAs<ZModflowSTRPackage>(ZModflowData::PackageKind::STR) : nullptr;
+    return model ? model->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr;
 }
 
 }  // namespace

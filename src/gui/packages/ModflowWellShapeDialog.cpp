@@ -9,9 +9,9 @@
 
 ModflowWellShapeDialog::ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                                double rate, double density, int parameterNumber, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::WEL) : nullptr, shape, conc, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::WEL) : nullptr, shape, conc, parent)
 {
-    const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::WEL);
+    const ShapeTexts& texts = textsOf(PackageKind::WEL);
     if (!startForm(QStringLiteral("Well Package")))
         return;
     QGroupBox* settings =

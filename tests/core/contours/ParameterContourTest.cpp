@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
 {
-    auto* rch = new LeastPackage(model.get(), ZModflowData::PackageKind::RCH, "Recharge");
+    auto* rch = new LeastPackage(model.get(), PackageKind::RCH, "Recharge");
     store("MDT_RCH_RECH", -1, 0, {1, 1, 1, 1, 1, 1});
     store("MDT_RCH_RECH", -1, 3, {3, 3, 3, 3, 3, 3});
     store("MDT_RCH_RECH", -1, 7, {7, 7, 7, 7, 7, 7});

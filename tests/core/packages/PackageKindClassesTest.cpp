@@ -11,12 +11,12 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
-using Info = ZModflowData::PackageKindInfo;
+using Kind = PackageKind;
+using Info = PackageKindInfo;
 
 QList<Kind> allKinds()
 {
-    return ZModflowData::packageKindsWhere([](const Info&) { return true; });
+    return PackageKindTable::kindsWhere([](const Info&) { return true; });
 }
 
 // The flag's attribute in the model document, as written for a present (1) or absent (0) package.
@@ -36,7 +36,7 @@ protected:
 TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
 {
     for (Kind kind : allKinds()) {
-        const Info& row = ZModflowData::packageKindInfo(kind);
+        const Info& row = PackageKindTable::info(kind);
         const QString name = modelDataTypeName(row.dataType);
         SCOPED_TRACE(name.toStdString());
         if (!row.flag.isEmpty()) {
@@ -82,14 +82,14 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
 TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
 {
     const QList<std::pair<int, Kind>> chosen = {{0, Kind::LPF}, {1, Kind::BCF}, {2, Kind::UPW}};
-    EXPECT_EQ(ZModflowData::flowPackageKinds(), (QList<Kind>{Kind::BCF, Kind::LPF, Kind::UPW}));
+    EXPECT_EQ(PackageKindTable::flowPackageKinds(), (QList<Kind>{Kind::BCF, Kind::LPF, Kind::UPW}));
     for (const auto& [primary, kind] : chosen) {
         Kind found = Kind::Basic;
-        ASSERT_TRUE(ZModflowData::flowPackageKind(primary, found)) << primary;
+        ASSERT_TRUE(PackageKindTable::flowPackageKind(primary, found)) << primary;
         EXPECT_EQ(found, kind) << primary;
         model->PrimaryFlowPackage = primary;
         model->CreateRequiredPackages();
-        for (Kind flow : ZModflowData::flowPackageKinds()) {
+        for (Kind flow : PackageKindTable::flowPackageKinds()) {
             const ZModflowPackage* package = model->typedPackage(flow);
             if (flow == kind) {
                 ASSERT_NE(package, nullptr) << primary;
@@ -101,7 +101,7 @@ TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
     }
     Kind none = Kind::Basic;
     for (int other : {3, 7, ZModflowData::NoFlowPackage})
-        EXPECT_FALSE(ZModflowData::flowPackageKind(other, none)) << other;
+        EXPECT_FALSE(PackageKindTable::flowPackageKind(other, none)) << other;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
     // The name-file type the import of the package's kind reads ("de4").
     static QString importType(const ZModflowSolverPackage& package)
     {
-        return ZModflowData::packageKindInfo(package.identity().kind).importTypes.value(0);
+        return PackageKindTable::info(package.identity().kind).importTypes.value(0);
     }
 
     // The data lines the package writes as the selected solver (the header line left out).
@@ -208,7 +208,7 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
             EXPECT_EQ(solver.GetNameFileEntry(), i == selected ? lines[i] : QString());
         }
     }
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::GMG), &gmg);
+    EXPECT_EQ(model.typedPackage(PackageKind::GMG), &gmg);
 }
 
 TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
@@ -217,7 +217,7 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
     model.SelectedModflowSolver = XEnum::MDT_SIP;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(model.packageAs<ZModflowNWTPackage>(ZModflowData::PackageKind::NWT), nullptr);
+    EXPECT_NE(model.packageAs<ZModflowNWTPackage>(PackageKind::NWT), nullptr);
 
     model.PrimaryFlowPackage = 0;  // LPF
     model.CreateRequiredPackages();
@@ -226,12 +226,12 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
     model.SelectedModflowSolver = XEnum::MDT_GMG;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
-    EXPECT_NE(model.packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG), nullptr);
+    EXPECT_NE(model.packageAs<ZModflowGMGPackage>(PackageKind::GMG), nullptr);
 
     ZModflowData upwModel;
     upwModel.UseNWTSolver();
     EXPECT_EQ(upwModel.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(upwModel.packageCreatedOnUse(ZModflowData::PackageKind::NWT), nullptr);
+    EXPECT_NE(upwModel.packageCreatedOnUse(PackageKind::NWT), nullptr);
 }
 
 TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
@@ -482,7 +482,7 @@ TEST_F(SolverPackagesTest, NameFileImportSelectsAndReadsTheSolver)
     QTextStream logStream(&log);
     ASSERT_TRUE(model.ImportPackageFiles(&logStream)) << log.toStdString();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
-    auto* gmg = model.packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG);
+    auto* gmg = model.packageAs<ZModflowGMGPackage>(PackageKind::GMG);
     ASSERT_NE(gmg, nullptr);
     EXPECT_EQ(gmg->MXITER, 20);
     EXPECT_EQ(gmg->ISC, 4);

@@ -2,21 +2,21 @@
 // settings group each keeps its geometry under (stored in the user's settings, so it keeps its
 // dialog's class name) and what a kind's forms have of their own.
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/PackageKindTable.h"
 #include "packages/ListShapeTexts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 TEST(ListShapeTextsTest, TheListKindsThatDrawShapesHaveBothForms)
 {
     const QMap<Kind, QString> dialogs = {{Kind::CHD, "CHD"}, {Kind::DRN, "DRN"}, {Kind::DRT, "DRT"},
                                          {Kind::GHB, "GHB"}, {Kind::RIV, "RIV"}, {Kind::WEL, "Well"}};
-    for (Kind kind : ZModflowData::packageKindsWhere([](const ZModflowData::PackageKindInfo&) { return true; })) {
-        const std::string name = modelDataTypeName(ZModflowData::packageKindInfo(kind).dataType).toStdString();
+    for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
+        const std::string name = modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
         const ListShapeTexts& polygon = ListShapeTexts::of(kind, true);
         const ListShapeTexts& polyline = ListShapeTexts::of(kind, false);
         if (!dialogs.contains(kind)) {
