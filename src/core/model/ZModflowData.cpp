@@ -102,13 +102,14 @@ QString documentError(const QByteArray& document, bool& prematureEnd)
 
 }  // namespace
 
-ZModflowData::ZModflowData()
+ZModflowData::ZModflowData() : ModelPackageSet(*this), ModelResultHooks(*this)
 {
     registerLiveModel(this, true);
     initializeSettings();
 }
 
-ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey) : ZFDModel(item ? item->itemLink() : nullptr)
+ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
+    : ZFDModel(item ? item->itemLink() : nullptr), ModelPackageSet(*this), ModelResultHooks(*this)
 {
     registerLiveModel(this, true);
     initializeSettings();
@@ -149,6 +150,7 @@ ZModflowData::~ZModflowData()
         ModelDataStore::deleteAllModelData(m_id);
     RemoveModel();
     registerLiveModel(this, false);
+    releaseResultReaders();
 }
 
 void ZModflowData::RemoveModel()
@@ -168,7 +170,7 @@ void ZModflowData::RemoveModel()
     }
     delete discretization;  // one that never joined the list
     discretization = nullptr;
-    typedPackages.fill(nullptr);
+    forgetTypedPackages();
     layerFiles.closeAll();
     layerFileKeys.clear();
     cellTopCache.clear();
@@ -230,67 +232,6 @@ std::unique_ptr<ZModflowPackage> ZModflowData::makeCellArray(int dataType)
 {
     const CellArrayFactory& create = cellArrayFactory();
     return std::unique_ptr<ZModflowPackage>(create ? create(*this, dataType) : nullptr);
-}
-
-void ZModflowData::registerPackage(PackageKind kind, ZModflowPackage* package)
-{
-    typedPackages[int(kind)] = package;
-    if (package && !packages.contains(package))
-        packages.append(package);
-}
-
-void ZModflowData::forgetPackage(ZModflowPackage* package)
-{
-    packages.removeOne(package);
-    for (ZModflowPackage*& typed : typedPackages)
-        if (typed == package)
-            typed = nullptr;
-    if (editingData == package)
-        editingData = nullptr;
-}
-
-ZModflowPackage* ZModflowData::editedPackage() const
-{
-    return ZObjectData::packageOf(editingData);
-}
-
-ZModflowPackage* ZModflowData::typedPackage(PackageKind kind) const
-{
-    ZModflowPackage* package = typedPackages[int(kind)];
-    return package && package->m_Type == PackageKindTable::info(kind).dataType ? package : nullptr;
-}
-
-ZModflowPackage* ZModflowData::packageCreatedOnUse(PackageKind kind)
-{
-    if (ZModflowPackage* package = typedPackage(kind))
-        return package;
-    const PackageKindInfo::Factory& create = PackageKindTable::info(kind).create;
-    if (!create)
-        return nullptr;
-    // The package registers itself; one that does not is registered here so the model owns it.
-    if (ZModflowPackage* made = create(*this); made && typedPackages[int(kind)] != made)
-        registerPackage(kind, made);
-    return typedPackage(kind);
-}
-
-const ZModflowPackageOutputs* ZModflowData::packageOutputs(PackageKind kind) const
-{
-    const ZModflowPackage* package = typedPackage(kind);
-    return package ? package->outputs() : nullptr;
-}
-
-const ZModflowPackageOutputs* ZModflowData::outputControl()
-{
-    const ZModflowPackage* oc = packageCreatedOnUse(PackageKind::OC);
-    return oc ? oc->outputs() : nullptr;
-}
-
-ZModflowPackage* ZModflowData::GetPackageByKey(const QString& key) const
-{
-    for (ZModflowPackage* package : packages)
-        if (package->m_id == key)
-            return package;
-    return nullptr;
 }
 
 bool ZModflowData::solverKind(int solver, PackageKind& kind)

@@ -416,7 +416,7 @@ bool ZModflowData::listsTransportFiles() const
 
 bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
-    results.reset();
+    releaseResultReaders();
     if (!setup || !setup(*this))
         return false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
