@@ -206,9 +206,9 @@ void ZModflowPathline::writeBasicDataLines(QTextStream& out)
         const char* label;
         int face;
     };
-    const FaceLine faces[] = {{model->typedPackage(ZModflowData::PackageKind::RCH) != nullptr, "RECHARGE", RCHFace},
-                              {model->typedPackage(ZModflowData::PackageKind::EVT) != nullptr, "ET", ETFace},
-                              {model->typedPackage(ZModflowData::PackageKind::ETS) != nullptr, "ET SEGMENTS", ETFace}};
+    const FaceLine faces[] = {{model->typedPackage(PackageKind::RCH) != nullptr, "RECHARGE", RCHFace},
+                              {model->typedPackage(PackageKind::EVT) != nullptr, "ET", ETFace},
+                              {model->typedPackage(PackageKind::ETS) != nullptr, "ET SEGMENTS", ETFace}};
     const int faceCount = int(std::count_if(std::begin(faces), std::end(faces), [](const FaceLine& f) { return f.present; }));
     out << QStringLiteral("%1 -- Item 2. DefaultFaceCount \r\n").arg(faceCount);
     for (const FaceLine& f : faces) {

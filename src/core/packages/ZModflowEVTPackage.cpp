@@ -23,18 +23,13 @@ bool ZModflowEVTPackage::edit(EditRequest& request)
 
 void ZModflowEVTPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::EVT,
+    PackageKindTable::registerFactory(PackageKind::EVT,
                                          [](ZModflowData& model) { return new ZModflowEVTPackage(&model, nullptr); });
 }
 
 ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    m_Type = XEnum::MDT_EVT;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Evapotranspiration (EVT)");
-    m_qsDescription = tr("Modflow Evapotranspiration Package");
-    m_qsOutputFileName = QStringLiteral("modflow.evt");
+    setKindIdentity(PackageKind::EVT, tr("Evapotranspiration (EVT)"), tr("Modflow Evapotranspiration Package"));
     templateFilename = QStringLiteral("pest.evt");
     importLogStyle = ImportLogStyle::Plain;
     // A polyline's values reach the stored period with the next save.
@@ -56,9 +51,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : Z
         ArealArray{modelDataTypeName(XEnum::MDT_EVT_PN), tr("Parameter Number (PEST) [-]"),
                    tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false},
     });
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::EVT, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QList<double>* ZModflowEVTPackage::storedArray(int index)

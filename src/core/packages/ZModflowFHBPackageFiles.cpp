@@ -166,7 +166,7 @@ struct ZModflowFHBPackage::ImportedFile {
 
 QString ZModflowFHBPackage::GetNameFileEntry()
 {
-    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::FHB);
+    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::FHB);
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = kind.defaultFileName;
     return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
@@ -192,7 +192,7 @@ int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
 {
-    const int unit = ZModflowData::packageKindInfo(ZModflowData::PackageKind::FHB).fileUnit;
+    const int unit = PackageKindTable::info(PackageKind::FHB).fileUnit;
     QList<ZModflowFHBCell> cells = m_cells;
     for (ZModflowFHBCell& cell : cells)
         cell.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());

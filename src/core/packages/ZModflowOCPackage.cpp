@@ -37,22 +37,16 @@ ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
-    m_Type = XEnum::MDT_MODFLOW_OC;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QCoreApplication::translate("ZModflowOCPackage", "Output Control (OC)");
-    m_qsDescription = QCoreApplication::translate("ZModflowOCPackage", "Modflow Output Control Options");
-    m_qsOutputFileName = QStringLiteral("modflow.oc");
+    setKindIdentity(PackageKind::OC, QCoreApplication::translate("ZModflowOCPackage", "Output Control (OC)"),
+                    QCoreApplication::translate("ZModflowOCPackage", "Modflow Output Control Options"));
     alwaysActive = true;
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::OC, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QString ZModflowOCPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.oc");
+        m_qsOutputFileName = defaultFileName();
     return ZModflowData::NameFileLine(QStringLiteral("OC"), 118, m_qsOutputFileName);
 }
 
@@ -114,7 +108,7 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile)
         return -1;
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.oc");
+        m_qsOutputFileName = defaultFileName();
     return PackageFileSteps::buildInputFile(*this, log, folder, [this](QTextStream& out) {
         GetBasicSettingsXML();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";

@@ -60,7 +60,7 @@ QString tableHelp()
 }  // namespace
 
 ModflowETSDialog::ModflowETSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : ModflowETDialog(model, model ? model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS) : nullptr, values,
+    : ModflowETDialog(model, model ? model->packageAs<ZModflowETSPackage>(PackageKind::ETS) : nullptr, values,
                       parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowETSDialog");

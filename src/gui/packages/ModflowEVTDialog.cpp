@@ -44,7 +44,7 @@ void setHelp(QWidget* widget, const QString& text, const QString& whatsThis)
 }  // namespace
 
 ModflowEVTDialog::ModflowEVTDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
-    : ModflowETDialog(model, model ? model->packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT) : nullptr, values,
+    : ModflowETDialog(model, model ? model->packageAs<ZModflowEVTPackage>(PackageKind::EVT) : nullptr, values,
                       parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowEVTDialog");

@@ -165,7 +165,7 @@ bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::Edi
 
 ZModflowFHBPackage* ModflowFHBDialog::package() const
 {
-    return m_model ? m_model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowFHBPackage>(PackageKind::FHB) : nullptr;
 }
 
 QList<ZModflowFHBCell> ModflowFHBDialog::getInstances() const

@@ -47,7 +47,7 @@ void showIndex(QComboBox* box, double value)
 
 ModflowFHBShapeDialog::ModflowFHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowListShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::FHB) : nullptr, shape,
+    : ModflowListShapeDialog(model, model ? model->typedPackage(PackageKind::FHB) : nullptr, shape,
                              ValueSlots{-1, kConcentrationSelector}, conc, parent)
 {
     const bool polygon = shape == Shape::Polygon;

@@ -36,7 +36,7 @@ QString reservoirFieldText(double value)
 ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent)
     : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowRESPackage>(ZModflowData::PackageKind::RES) : nullptr;
+    m_package = model ? model->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESDialog");

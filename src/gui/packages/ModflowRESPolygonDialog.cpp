@@ -25,7 +25,7 @@ ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QLis
     : XDialog(parent), m_model(model), m_concentrations(concentrations)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESPolygonDialog");
-    m_package = model ? model->packageAs<ZModflowRESPackage>(ZModflowData::PackageKind::RES) : nullptr;
+    m_package = model ? model->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
     if (!m_package)
         return;
     buildForm();

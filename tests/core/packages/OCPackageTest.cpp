@@ -150,7 +150,7 @@ TEST_F(OCPackageTest, OlderDocumentsGiveTheStreamOptionsFromTheirFlags)
         w.writeEndElement();
         w.writeEndElement();
         ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "MDT_MODFLOW_OC_BasicSettingsXML", bytes));
-        delete project.model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
+        delete project.model->packageCreatedOnUse(PackageKind::OC);
         auto* loaded = new ZModflowOCPackage(project.model.get());
         EXPECT_EQ(loaded->STROutputOption, c.stream) << (c.attribute ? c.attribute : "none");
         EXPECT_EQ(loaded->SFR2OutputOption, c.routing) << (c.attribute ? c.attribute : "none");

@@ -371,7 +371,7 @@ TEST_F(FHBDialog, TheSeriesEditorShowsAValuePerTimeOfTheList)
 
 TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
 {
-    PackageInterfaces::of(ZModflowData::PackageKind::FHB).shapeEditor();  // the kind row installs the dialogs
+    PackageInterfaces::of(PackageKind::FHB).shapeEditor();  // the kind row installs the dialogs
     fhb->BDTIM = {0, 1, 2};
     fhb->polygons = {rectangle(0, 0, 30, 20, 1, 0)};
     fhb->polygons[0].values.clear();
