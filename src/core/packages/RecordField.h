@@ -205,6 +205,12 @@ public:
         m_polygonForm = std::move(polygon);
         return *this;
     }
+    // Its index among a shape's values (what a shape edit sets).
+    RecordField& shapeValue(int slot)
+    {
+        m_shapeSlot = slot;
+        return *this;
+    }
     RecordField& widget(Widget kind)
     {
         m_widget = kind;
@@ -281,6 +287,11 @@ public:
     int shapeFormPosition() const { return m_polygonForm.position(); }
     int shapeSlot() const { return m_shapeSlot; }
     Widget widget() const { return m_widget; }
+    // The key of a field that is no member: the concentrations "conc", the name "name".
+    const char* widgetKey() const
+    {
+        return m_widget == Widget::Concentrations ? "conc" : m_widget == Widget::Name ? "name" : nullptr;
+    }
 
 private:
     const char* m_key = nullptr;

@@ -72,6 +72,8 @@ public:
         m_byShapeForm = positions(&Field::shapeFormPosition);
     }
 
+    // The table's name, the context its texts are translated in.
+    const char* name() const { return m_context; }
     QString text(const char* source) const { return QCoreApplication::translate(m_context, source); }
 
     // ---- The edited values ----
@@ -108,6 +110,18 @@ public:
     {
         for (const Field& field : m_fields)
             if (field.key() && qstrcmp(field.key(), key) == 0)
+                return &field;
+        return nullptr;
+    }
+
+    // The field the interface's forms know by `key`: a member by its stored key, the
+    // concentrations as "conc", the name every record has as "name"; null when there is none.
+    const Field* shownField(const char* key) const
+    {
+        if (const Field* field = find(key))
+            return field;
+        for (const Field& field : m_fields)
+            if (field.widgetKey() && qstrcmp(field.widgetKey(), key) == 0)
                 return &field;
         return nullptr;
     }
@@ -319,9 +333,9 @@ public:
     // The field at `slot` among a shape's values; null when there is none.
     const Field* shapeField(int slot) const
     {
-        for (int i : m_byShapeForm)
-            if (m_fields[i].shapeSlot() == slot)
-                return &m_fields[i];
+        for (const Field& field : m_fields)
+            if (field.shapeSlot() == slot && slot >= 0)
+                return &field;
         return nullptr;
     }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/ConcentrationDialog.h"
 #include "packages/ModflowListCellDialog.h"
+#include "packages/RecordFieldForms.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QComboBox>
@@ -39,15 +40,17 @@ public:
 protected:
     using Field = RecordField<Record>;
 
-    // The cell form of the record's table: one row per field with a cell-dialog place, in their
-    // order, each field's widget by its kind (a line edit for a real, the parameter box, a choice
-    // list, the concentration editor's button, the name) with the row's names, label and tips;
-    // a tip not given as What's This text is read by `rule`.
-    void buildRecordForm(WhatsThisRule rule, bool richLabels = false)
+    // The cell form of the record's table as `forms` shows it: one row per field with a
+    // cell-dialog place, in their order, each field's widget by its kind (a line edit for a real,
+    // the parameter box, a choice list, the concentration editor's button, the name) with the
+    // row's names, label and tips; a tip not given as What's This text is read by `rule`.
+    void buildRecordForm(const RecordFieldForms& forms, WhatsThisRule rule, bool richLabels = false)
     {
-        for (const Field* field : Record::fields().cellFormFields()) {
-            const RecordFormPlace& place = field->cellForm();
-            QWidget* widget = createFormWidget(*field, place);
+        m_forms = &forms;
+        for (const RecordFieldForm* form : forms.cellForms()) {
+            const Field& field = forms.fieldOf(Record::fields(), *form);
+            const RecordFormPlace& place = form->cellPlace();
+            QWidget* widget = createFormWidget(field, place);
             widget->setObjectName(QLatin1String(place.name()));
             const QString tip = formText(place.tip());
             setFormTips(widget, tip, place.whatsThis() ? formText(place.whatsThis()) : whatsThisOf(rule, tip));
@@ -58,6 +61,10 @@ protected:
                 shown->setTextFormat(Qt::RichText);
             m_formWidgets.append(widget);
         }
+    }
+    void buildRecordForm(WhatsThisRule rule, bool richLabels = false)
+    {
+        buildRecordForm(RecordFieldForms::ofModelTable<Record>(), rule, richLabels);
     }
     // The form's widget named `name`; null where there is none.
     template <class Widget>
@@ -159,7 +166,7 @@ protected:
     }
 
 private:
-    QString formText(const char* text) const { return text ? Record::fields().text(text) : QString(); }
+    QString formText(const char* text) const { return text ? m_forms->text(text) : QString(); }
     QWidget* createFormWidget(const Field& field, const RecordFormPlace& place)
     {
         if (field.widget() == Field::Widget::Concentrations) {
@@ -205,4 +212,5 @@ private:
     QLineEdit* m_nameEdit = nullptr;
     QString m_shownName;  // to tell an edit from the shown name
     QList<QWidget*> m_formWidgets;
+    const RecordFieldForms* m_forms = nullptr;
 };

@@ -3,6 +3,7 @@
 // their rows under the row's label and refuse its bad value with the field's own message, the
 // setting table offers each value under its setting label, the cell files name each of their
 // columns and the shapefile each of its fields.
+#include "packages/GHBFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
@@ -47,11 +48,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
-template <class PackageType, class DialogType, class SettingTableType, class PolygonType, class PolylineType>
+template <class PackageType, class DialogType, class SettingTableType, class PolygonType, class PolylineType,
+          const RecordFieldForms& (*formsOf)() = &RecordFieldForms::ofModelTable<typename PackageType::RecordList::value_type>>
 struct ListForms {
+    static const RecordFieldForms& forms() { return formsOf(); }
     using Package = PackageType;
     using Dialog = DialogType;
     using SettingTable = SettingTableType;
@@ -125,10 +130,11 @@ protected:
     void checkShapeRows(bool polygon)
     {
         const auto dialog = shapeDialog<ShapeDialog>();
-        const auto fields = Record::fields().shapeFormFields();
-        ASSERT_FALSE(fields.isEmpty());
-        for (const Field* field : fields) {
-            const RecordFormPlace& place = field->shapeForm(polygon);
+        const auto forms = Forms::forms().shapeForms();
+        ASSERT_FALSE(forms.empty());
+        for (const RecordFieldForm* form : forms) {
+            const Field* field = &Forms::forms().fieldOf(Record::fields(), *form);
+            const RecordFormPlace& place = form->shapePlace(polygon);
             SCOPED_TRACE(place.name());
             auto* widget = dialog->template findChild<QWidget*>(QLatin1String(place.name()));
             ASSERT_NE(widget, nullptr);
@@ -166,7 +172,7 @@ using Forms = ::testing::Types<
     ListForms<ZModflowDRNPackage, ModflowDRNDialog, XModflowModelDRNSettingTable, ModflowDRNPolygonDialog,
               ModflowDRNPolylineDialog>,
     ListForms<ZModflowGHBPackage, ModflowGHBDialog, XModflowModelGHBSettingTable, ModflowGHBPolygonDialog,
-              ModflowGHBPolylineDialog>>;
+              ModflowGHBPolylineDialog, &GHBFieldForms::forms>>;
 TYPED_TEST_SUITE(ListRecordForms, Forms);
 
 TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage)
@@ -194,13 +200,12 @@ TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage
 
 TYPED_TEST(ListRecordForms, TheCellDialogShowsEachFieldUnderItsRowsLabel)
 {
-    using Record = typename TestFixture::Record;
     typename TypeParam::Dialog dialog(&this->model, {this->checkedRecord()}, 0, 0, 0);
     dialog.show();
-    const auto fields = Record::fields().cellFormFields();
-    ASSERT_FALSE(fields.isEmpty());
-    for (const auto* field : fields) {
-        const RecordFormPlace& place = field->cellForm();
+    const auto forms = TypeParam::forms().cellForms();
+    ASSERT_FALSE(forms.empty());
+    for (const RecordFieldForm* form : forms) {
+        const RecordFormPlace& place = form->cellPlace();
         auto* widget = dialog.template findChild<QWidget*>(QLatin1String(place.name()));
         ASSERT_NE(widget, nullptr) << place.name();
         QLabel* shown = rowLabel(widget);
@@ -213,6 +218,37 @@ TYPED_TEST(ListRecordForms, TheShapeDialogsShowEachFieldUnderItsRowsLabelAndRefu
 {
     this->template checkShapeRows<typename TypeParam::Polygon>(true);
     this->template checkShapeRows<typename TypeParam::Polyline>(false);
+}
+
+// The forms show fields of their own record's table, in rows numbered without gaps, each named;
+// the shape values and the list SetValues takes each hold a field once.
+TYPED_TEST(ListRecordForms, TheFormsShowTheirTablesFieldsInNumberedRows)
+{
+    using Record = typename TestFixture::Record;
+    using Field = typename TestFixture::Field;
+    const RecordFieldForms& forms = TypeParam::forms();
+    EXPECT_NO_THROW(forms.checkAgainst(Record::fields()));
+    const auto cell = forms.cellForms();
+    for (int i = 0; i < int(cell.size()); ++i) {
+        EXPECT_EQ(cell.at(i)->cellPosition(), i);
+        EXPECT_NE(cell.at(i)->cellPlace().name(), nullptr) << i;
+    }
+    std::set<int> shapeValues, passed;
+    const auto shape = forms.shapeForms();
+    for (int i = 0; i < int(shape.size()); ++i) {
+        const Field& field = forms.fieldOf(Record::fields(), *shape.at(i));
+        EXPECT_EQ(shape.at(i)->shapePosition(), i);
+        for (bool polygon : {true, false})
+            EXPECT_NE(shape.at(i)->shapePlace(polygon).label(), nullptr) << i;
+        EXPECT_TRUE(shapeValues.insert(field.shapeSlot()).second) << "shape value " << field.shapeSlot();
+        EXPECT_EQ(Record::fields().shapeField(field.shapeSlot()), &field);
+        if (field.widget() == Field::Widget::Member) {
+            EXPECT_TRUE(passed.insert(shape.at(i)->shapePlace(true).passed()).second) << i;
+        }
+    }
+    if (!passed.empty()) {
+        EXPECT_EQ(*passed.rbegin(), int(passed.size()) - 1) << "SetValues' places have no gap";
+    }
 }
 
 TYPED_TEST(ListRecordForms, TheShapefileNamesEachFieldByItsRow)
@@ -271,6 +307,17 @@ TYPED_TEST(ListRecordForms, TheCellFilesNameEachColumnByItsRow)
         }
     }
     EXPECT_EQ(named, Record::fields().cellFileColumnCount());
+}
+
+// A form whose key its record's table does not know, or forms looked up in another record's
+// table, stop the dialog being built instead of leaving a row out.
+TEST(RecordFieldForms, AFormOfAFieldTheTableDoesNotKnowFailsItsLookup)
+{
+    const RecordFieldForms stale("ZModflowGHBCell", {RecordFieldForm("Stage").cell(RecordFormPlace(0, "leStage", "Stage:"))});
+    EXPECT_THROW(stale.checkAgainst(ZModflowGHBCell::fields()), std::logic_error);
+    EXPECT_THROW(GHBFieldForms::forms().checkAgainst(ZModflowDRNCell::fields()), std::logic_error);
+    const RecordFieldForms known("ZModflowGHBCell", {RecordFieldForm("conc"), RecordFieldForm("BHead")});
+    EXPECT_NO_THROW(known.checkAgainst(ZModflowGHBCell::fields()));
 }
 
 }  // namespace

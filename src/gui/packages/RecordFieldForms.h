@@ -1,0 +1,76 @@
+#pragma once
+
+#include "packages/RecordFieldForm.h"
+#include "packages/RecordFieldTable.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+// The interface's side of one record table (RecordFieldTable): how its cell dialog and shape
+// dialogs show each field, keyed by the table's name and the fields' keys. The model's table
+// says what a field is; this one holds the widgets' names, the labels, the tips and the choices.
+// A widget a form does not name follows the field's kind. A form whose table or key the model
+// does not know is a fault of the program: the lookup throws std::logic_error naming it.
+class RecordFieldForms
+{
+public:
+    RecordFieldForms(const char* tableName, std::initializer_list<RecordFieldForm> forms);
+    RecordFieldForms(const char* tableName, std::vector<RecordFieldForm> forms);
+
+    // The forms a record table still carries itself (while its package has no forms of its own).
+    template <class Record>
+    static const RecordFieldForms& ofModelTable()
+    {
+        static const RecordFieldForms forms = [] {
+            const RecordFieldTable<Record>& table = Record::fields();
+            std::vector<RecordFieldForm> found;
+            QList<const RecordField<Record>*> fields = table.cellFormFields();
+            for (const RecordField<Record>* field : table.shapeFormFields())
+                if (!fields.contains(field))
+                    fields.append(field);
+            for (const RecordField<Record>* field : fields) {
+                RecordFieldForm form(field->key() ? field->key() : field->widgetKey());
+                form.cell(field->cellForm()).shape(field->shapeForm(true), field->shapeForm(false));
+                found.push_back(form);
+            }
+            return RecordFieldForms(table.name(), std::move(found));
+        }();
+        return forms;
+    }
+
+    const char* tableName() const { return m_tableName; }
+    // A text of the forms, translated where the record table's own texts are.
+    QString text(const char* source) const;
+    // The forms with a row in the cell dialog, and those with rows in the shape dialogs, each in
+    // their rows' order.
+    std::vector<const RecordFieldForm*> cellForms() const { return ordered(&RecordFieldForm::cellPosition); }
+    std::vector<const RecordFieldForm*> shapeForms() const { return ordered(&RecordFieldForm::shapePosition); }
+
+    // The field of `table` that `form` shows.
+    template <class Record>
+    const RecordField<Record>& fieldOf(const RecordFieldTable<Record>& table, const RecordFieldForm& form) const
+    {
+        if (qstrcmp(table.name(), m_tableName) != 0)
+            failLookup(table.name(), nullptr);
+        const RecordField<Record>* field = table.shownField(form.key());
+        if (!field)
+            failLookup(m_tableName, form.key());
+        return *field;
+    }
+    // Every form's field looked up in `table` (throws on the first the table does not know).
+    template <class Record>
+    void checkAgainst(const RecordFieldTable<Record>& table) const
+    {
+        for (const RecordFieldForm& form : m_forms)
+            fieldOf(table, form);
+    }
+
+private:
+    std::vector<const RecordFieldForm*> ordered(int (RecordFieldForm::*position)() const) const;
+    [[noreturn]] void failLookup(const char* table, const char* key) const;
+
+    const char* m_tableName;
+    std::vector<RecordFieldForm> m_forms;
+};
