@@ -58,7 +58,9 @@ const RecordFieldTable<ZModflowFHBCell>& ZModflowFHBCell::fields()
          Field("parameterNumber", &ZModflowFHBCell::parameterNumber),
          // One series of the cell: flow rates in the flow list, heads in the head list.
          Field("var", &ZModflowFHBCell::var).listColumn(1, "FLWRAT(NBDTIM)"),
-         Field(nullptr, &ZModflowFHBCell::var).listColumn(1, "SBHED(NBDTIM)").onListLine(HeadList)});
+         Field(nullptr, &ZModflowFHBCell::var).listColumn(1, "SBHED(NBDTIM)").onListLine(HeadList),
+         // The concentrations the dialogs edit (the period data keeps them); no property row.
+         Field::shown(nullptr, -1, nullptr).widget(Field::Widget::Concentrations)});
     return table;
 }
 

@@ -12,40 +12,31 @@ constexpr const char* kAutoName = "cbAutoLayerNumber";
 const RecordFieldForms& RESFieldForms::forms()
 {
     using Form = RecordFormPlace;
-    const char* elevationLabel = "Land Surface Elevation (Bres) [L]:";
-    const char* conductivityLabel = "<html><head/><body><p>Vertical Hydraulic Conductivity (HCres) [LT<span style=\" "
-                                    "vertical-align:super;\">-1</span>]:</p></body></html>";
-    const char* thicknessLabel = "Reservoir Bed Thickness (Rbthck) [L]:";
-    const char* numberLabel = "Parameter Number (PEST) [-]:";
-    const char* concentrationLabel = "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
-                                     "vertical-align:super;\">-3</span>]:</p></body></html>";
-    // The cell dialog's grid leaves row 5 empty: its concentration row is row 6.
+    // A field both forms show alike, at its row of each, the polygon's with its apply button.
+    const auto alike = [](const char* key, int cellRow, int polygonRow, const char* name, const char* label,
+                          const char* apply) {
+        return RecordFieldForm(key).cell(Form(cellRow, name, label)).shape(Form(polygonRow, name, label).apply(apply));
+    };
+    // The cell dialog's grid leaves row 5 empty: its concentration row is row 6. IRESL and Auto
+    // stand in the settings box.
     static const RecordFieldForms forms(
         "ZModflowRESPackage",
         {RecordFieldForm("IRES")
              .cell(Form(0, "sbReservoirNumber", "Reservoir Number (IRES) [-]:"))
              .shape(Form(0, "sbReservoirNumber", "Reservoir Number [-]:").apply("pbApplyReservoirNumber")),
-         RecordFieldForm("BRES")
-             .cell(Form(1, "leLandSurfaceElevation", elevationLabel))
-             .shape(Form(1, "leLandSurfaceElevation", elevationLabel).apply("pbApplyLandSurfaceElevation")),
-         RecordFieldForm("HCRES")
-             .cell(Form(2, "leConductivity", conductivityLabel))
-             .shape(Form(2, "leConductivity", conductivityLabel).apply("pbApplyConductivity")),
-         RecordFieldForm("RBTHCK")
-             .cell(Form(3, "leThickness", thicknessLabel))
-             .shape(Form(3, "leThickness", thicknessLabel).apply("pbApplyThickness")),
-         RecordFieldForm("parameterNumber")
-             .cell(Form(4, "sbParameterNumber", numberLabel))
-             .shape(Form(4, "sbParameterNumber", numberLabel).apply("pbApplyPN")),
-         RecordFieldForm("conc")
-             .cell(Form(6, "pbConc", concentrationLabel))
-             .shape(Form(5, "pbConc", concentrationLabel).apply("pbApplyConc")),
-         RecordFieldForm("IRESL")
-             .cell(Form(7, kLayerName, "Layer Number [IRESL]:"))
-             .shape(Form(7, kLayerName, "Layer Number [IRESL]:").apply("pbApplyIRESL")),
-         RecordFieldForm("AutoLayerNumber")
-             .cell(Form(8, kAutoName, "Auto "))
-             .shape(Form(8, kAutoName, "Auto"))});
+         alike("BRES", 1, 1, "leLandSurfaceElevation", "Land Surface Elevation (Bres) [L]:", "pbApplyLandSurfaceElevation"),
+         alike("HCRES", 2, 2, "leConductivity",
+               "<html><head/><body><p>Vertical Hydraulic Conductivity (HCres) [LT<span style=\" "
+               "vertical-align:super;\">-1</span>]:</p></body></html>",
+               "pbApplyConductivity"),
+         alike("RBTHCK", 3, 3, "leThickness", "Reservoir Bed Thickness (Rbthck) [L]:", "pbApplyThickness"),
+         alike("parameterNumber", 4, 4, "sbParameterNumber", "Parameter Number (PEST) [-]:", "pbApplyPN"),
+         alike("conc", 6, 5, "pbConc",
+               "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
+               "vertical-align:super;\">-3</span>]:</p></body></html>",
+               "pbApplyConc"),
+         alike("IRESL", 7, 7, kLayerName, "Layer Number [IRESL]:", "pbApplyIRESL"),
+         RecordFieldForm("AutoLayerNumber").cell(Form(8, kAutoName, "Auto ")).shape(Form(8, kAutoName, "Auto"))});
     return forms;
 }
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <vector>
@@ -19,7 +20,7 @@
 // places' order, the label and the field's widget: a line edit for a real, a spin box for a whole
 // number, a choice list where the form gives choices, a check box for a flag (the label its
 // text), the "Edit..." button of the concentrations and of a series. Each widget carries the
-// form's names and tips. The rows show a record's fields, write them back and check them by
+// form's names and tips (a label's own tip is its What's This text on one line). The rows show a record's fields, write them back and check them by
 // the fields' entry rules; the dialog places them and adds what is beyond the fields.
 template <class Record>
 class RecordFormRows
@@ -141,7 +142,7 @@ private:
             if (place.labelName())
                 row.label->setObjectName(QLatin1String(place.labelName()));
             if (place.labelTip())
-                setTips(row.label, text(place.labelTip()), text(place.labelTip()));
+                setTips(row.label, text(place.labelTip()), oneLine(text(place.labelTip())));
             else
                 setTips(row.label, tip, whatsThis);
         }
@@ -164,6 +165,13 @@ private:
         for (const char* choice : place.choices())
             box->addItem(text(choice));
         return box;
+    }
+    // A label's own tip, read as its What's This text: one paragraph, each line break with the
+    // blanks around it one blank.
+    static QString oneLine(QString tip)
+    {
+        static const QRegularExpression lineBreak(QStringLiteral("\\s*\\n\\s*"));
+        return tip.replace(lineBreak, QStringLiteral(" "));
     }
     static void setTips(QWidget* widget, const QString& tip, const QString& whatsThis)
     {
