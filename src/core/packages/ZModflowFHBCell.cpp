@@ -52,8 +52,8 @@ const RecordFieldTable<ZModflowFHBCell>& ZModflowFHBCell::fields()
     using Field = RecordField<ZModflowFHBCell>;
     static const RecordFieldTable<ZModflowFHBCell> table(
         "ZModflowFHBPackage", 'G',
-        {Field("mBDType", &ZModflowFHBCell::mBDType).label("Boundary Type [-]").row(0, boundaryTypeText),
-         Field("direction", &ZModflowFHBCell::direction).label("Cell Face [-]").row(1, faceText)
+        {Field("mBDType", &ZModflowFHBCell::mBDType).label("Boundary Type [-]").setting("Boundary Type").row(0, boundaryTypeText),
+         Field("direction", &ZModflowFHBCell::direction).label("Cell Face [-]").setting("Cell Face").row(1, faceText)
              .listColumn(0, "IAUX").alsoOnListLine(HeadList).listCoded(iauxOf, faceCode),
          Field("parameterNumber", &ZModflowFHBCell::parameterNumber),
          // One series of the cell: flow rates in the flow list, heads in the head list.
