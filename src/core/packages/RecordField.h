@@ -1,6 +1,5 @@
 #pragma once
 
-#include "packages/RecordFormPlace.h"
 #include "packages/ZModflowListPackageBase.h"
 
 #include <QList>
@@ -17,10 +16,10 @@ class ZMt3dData;
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
 // (after layer, row and column) or its place among the line's auxiliary variables, its row in
 // the property table, its parameter in the setting table, its cell-file column, its shapefile
-// field and its rows in the cell dialog and the shape dialogs (RecordFormPlace; the widget
-// follows the field: a line edit for a real, the spin box for the parameter number, a choice
-// list for a whole-number option with choices, the concentration editor's button, the name).
-// A position of -1 means "not there". Where places name the field differently, each text sits
+// field, its index among a shape's values and what a dialog shows for it (a member, the
+// concentrations or the name). How the dialogs show it (widget names, labels, tips) is the
+// interface's own table (RecordFieldForms), keyed by this field's key. A position of -1 means
+// "not there". Where places name the field differently, each text sits
 // beside its place, so one row holds all of a field's texts. The record's table
 // (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
@@ -190,21 +189,6 @@ public:
         m_cellFileHeading = heading;
         return *this;
     }
-    // Its row in the cell dialog.
-    RecordField& cellForm(RecordFormPlace place)
-    {
-        m_cellForm = std::move(place);
-        return *this;
-    }
-    // Its row in the shape dialogs, its index among a shape's values and, where the polyline
-    // form says it otherwise, the polyline form's texts.
-    RecordField& shapeForm(int slot, RecordFormPlace polygon, const RecordFormPlace& polyline = {})
-    {
-        m_shapeSlot = slot;
-        m_polylineForm = polyline.over(polygon);
-        m_polygonForm = std::move(polygon);
-        return *this;
-    }
     // Its index among a shape's values (what a shape edit sets).
     RecordField& shapeValue(int slot)
     {
@@ -281,10 +265,6 @@ public:
     const char* cellFileHeading() const { return m_cellFileHeading; }
     const char* shapefileName() const { return m_shapefileName; }
     int shapefileColumn() const { return m_shapefileColumn; }
-    const RecordFormPlace& cellForm() const { return m_cellForm; }
-    const RecordFormPlace& shapeForm(bool polygon) const { return polygon ? m_polygonForm : m_polylineForm; }
-    int cellFormPosition() const { return m_cellForm.position(); }
-    int shapeFormPosition() const { return m_polygonForm.position(); }
     int shapeSlot() const { return m_shapeSlot; }
     Widget widget() const { return m_widget; }
     // The key of a field that is no member: the concentrations "conc", the name "name".
@@ -331,9 +311,6 @@ private:
     const char* m_cellFileHeading = nullptr;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
-    RecordFormPlace m_cellForm;
-    RecordFormPlace m_polygonForm;
-    RecordFormPlace m_polylineForm;
     int m_shapeSlot = -1;
     Widget m_widget = Widget::Member;
     bool m_counted = false;

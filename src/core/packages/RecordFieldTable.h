@@ -68,8 +68,6 @@ public:
         m_byAuxiliary = positions(&Field::auxiliaryPosition);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
-        m_byCellForm = positions(&Field::cellFormPosition);
-        m_byShapeForm = positions(&Field::shapeFormPosition);
     }
 
     // The table's name, the context its texts are translated in.
@@ -327,9 +325,6 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
-    // The fields of the cell dialog and of the shape dialogs, in their rows' order.
-    QList<const Field*> cellFormFields() const { return fieldsAt(m_byCellForm); }
-    QList<const Field*> shapeFormFields() const { return fieldsAt(m_byShapeForm); }
     // The field at `slot` among a shape's values; null when there is none.
     const Field* shapeField(int slot) const
     {
@@ -550,6 +545,4 @@ private:
     std::vector<int> m_byAuxiliary;
     std::vector<int> m_byCellFileColumn;
     std::vector<int> m_byShapefileColumn;
-    std::vector<int> m_byCellForm;
-    std::vector<int> m_byShapeForm;
 };

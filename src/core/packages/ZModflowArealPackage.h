@@ -49,22 +49,12 @@ public:
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
         bool wholeRun = false;      // one row for the whole run (period -1), not one per period
         LayerRefinement layerRefinement = ToBottom;
-        // Its row in the package's cell dialog: the label, the field's and the apply button's
-        // object names (no label: no row of its own) and, for a real, the message that refuses a
-        // text that is no number. The field follows the kind: a line edit for a real, a spin box
-        // for a layer indicator or a parameter number.
-        QString dialogLabel{};
-        const char* dialogName = nullptr;
-        const char* applyName = nullptr;
-        QString dialogMessage{};
+        // For a real the editor takes: the message that refuses a text that is no number.
+        QString entryMessage{};
 
-        ArealArray& dialog(const QString& rowLabel, const char* fieldName, const char* applyButtonName,
-                           const QString& message = QString())
+        ArealArray& entry(const QString& message)
         {
-            dialogLabel = rowLabel;
-            dialogName = fieldName;
-            applyName = applyButtonName;
-            dialogMessage = message;
+            entryMessage = message;
             return *this;
         }
     };

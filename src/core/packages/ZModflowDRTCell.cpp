@@ -41,7 +41,6 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
     using Field = RecordField<ZModflowDRTCell>;
     using Refinement = Field::Refinement;
     using Import = Field::ImportRule;
-    using Form = RecordFormPlace;
     constexpr double largest = std::numeric_limits<double>::max();
     static const RecordFieldTable<ZModflowDRTCell> table(
         "ZModflowDRTCell", 'G',
@@ -49,29 +48,22 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
              .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance")
              .variable("cond").range(1e-20).imported(Import::PositiveOrLowest)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0)
-             .cellFileColumn(1, "Conductance").shapefile("Cond", 2)
-             .cellForm(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
-                           .tip("Hydraulic conductance of the drain at the current cell ")),
+             .cellFileColumn(1, "Conductance").shapefile("Cond", 2),
          Field("Elevation", &ZModflowDRTCell::Elevation)
              .label("Elevation [L]").value(Values::Elevation).setting("Drain Elevation").variable("elevation")
              .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
-             .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0)
-             .cellForm(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain at the current cell ")),
+             .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0),
          Field("Condfact", &ZModflowDRTCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRTCell::DrainBottomElevation)
              .label("Bottom Elevation (SEAWAT) [L]").value(Values::BottomElevation).setting("Drain Bottom Elevation")
              .entry(-largest, "Bottom elevation must be a numeric value.")
              .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
              .auxiliary(0, "DRTBELEV", &ZMt3dData::DRTBELEV).row(2).cellFileColumn(6, "DrainBottomElevation")
-             .shapefile("DbElev", 3)
-             .cellForm(Form(2, "leBottomElevation", "Elevation of Drain Bottom [L] (SEAWAT):")
-                           .tip("Elevation of the drain bottom at the current cell. Used by SEAWAT")),
+             .shapefile("DbElev", 3),
          Field("parameterNumber", &ZModflowDRTCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn")
              .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
-             .cellFileColumn(7, "ParameterNumber").shapefile("pn", 4)
-             .cellForm(Form(3, "sbParameterNumber", "Parameter Number [-] (PEST):")
-                           .tip("Used by PEST for estimating the drain Hydraulic Conductance. ")),
+             .cellFileColumn(7, "ParameterNumber").shapefile("pn", 4),
          Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn)
              .counted().value(Values::ColumnReturn).variable("Column Return", "Column Return [-]")
              .cellFileColumn(4, "ColumnReturn").shapefile("ColumnRtn", 7),
@@ -99,9 +91,7 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
                       [](const ZModflowDRTCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the return fluid")
-             .widget(Field::Widget::Concentrations)
-             .cellForm(Form(4, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>")
-                           .tip("Click to edit the concentration values for the SSM Package."))});
+             .widget(Field::Widget::Concentrations)});
     return table;
 }
 

@@ -12,35 +12,20 @@
 const RecordFieldTable<ZModflowHFBCell>& ZModflowHFBCell::fields()
 {
     using Field = RecordField<ZModflowHFBCell>;
-    using Form = RecordFormPlace;
-    const char* hydchrTip = "The hydraulic characteristic is the hydraulic conductivity of \n"
-                            "the barrier divided by the thickness of the barrier. ";
-    const char* numberTip = "Used by PEST to estimate the value of Hydraulic Characteristic.";
     static const RecordFieldTable<ZModflowHFBCell> table(
         "ZModflowHFBCell", 'G',
         {Field("Hydchr", &ZModflowHFBCell::Hydchr)
              .label("Hydraulic Characteristic").value(Values::HydraulicCharacteristic)
              .setting("Hydraulic Characteristic").variable("hydr").range(1e-20)
              .entry(0.0, "Hydraulic characteristic must be >= 0.").pest().row(1).cellFileColumn(1, "Hydchr")
-             .shapefile("Hydchr", 1)
-             .cellForm(Form(0, "leHydchr", "Hydraulic characteristic:")
-                           .labelName("Plabel_2").tip(hydchrTip)
-                           .whatsThis("The hydraulic characteristic is the hydraulic conductivity of the barrier "
-                                      "divided by the thickness of the barrier.")
-                           .labelTip(hydchrTip)),
+             .shapefile("Hydchr", 1),
          Field("Factor", &ZModflowHFBCell::Factor).shapefile("Factor", 2),
          Field("direction", &ZModflowHFBCell::direction)
-             .label("Direction [-]").row(0).cellFileColumn(0, "direction").shapefile("direction", 0)
-             .cellForm(Form(2, "cbDirection", "Barrier Direction [-]")
-                           .labelName("Qlabel")
-                           .choices({"No Barrier [0]", "Left Cell Face [1]", "Right Cell Face [2]",
-                                     "Back Cell Face [3]", "Front Cell Face [4]"})),
+             .label("Direction [-]").row(0).cellFileColumn(0, "direction").shapefile("direction", 0),
          Field("parameterNumber", &ZModflowHFBCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number")
              .variable("pn", "Parameter Number (PEST) [-]").range(0, ListPackagePest::kParameterLimit).row(2)
-             .cellFileColumn(2, "parameterNumber").shapefile("pn", 3)
-             .cellForm(Form(1, "sbParameterNumber", "Parameter Number (PEST) [-]:")
-                           .labelName("Plabel").tip(numberTip).whatsThis(numberTip))});
+             .cellFileColumn(2, "parameterNumber").shapefile("pn", 3)});
     return table;
 }
 

@@ -59,14 +59,11 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
     m_fOpacity = 60;
     declareArrays({
         ArealArray{variableKey(Flux), tr("Recharge Flux [L/T]"), tr("Recharge Flux [L/T]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("<html><head/><body><p>Recharge Flux (RECH) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"),
-                    "leRechargeFlux", "pbApplyRECH", tr("Recharge flux must be a numeric value.")),
+            .entry(tr("Recharge flux must be a numeric value.")),
         ArealArray{variableKey(Layer), tr("Layer Indicator IRCH [-]"), tr("Layer Indicator [-]"),
-                   ArealArray::LayerIndicator, 1.0, false}
-            .dialog(tr("Layer Indicator (IRCH) [-]:"), "sbIRCH", "pbApplyIRCH"),
+                   ArealArray::LayerIndicator, 1.0, false},
         ArealArray{variableKey(ParameterNumber), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
-                   ArealArray::ParameterNumber, 0.0, false}
-            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
+                   ArealArray::ParameterNumber, 0.0, false},
     });
     if (model)
         model->registerPackage(ZModflowData::PackageKind::RCH, this);

@@ -1,6 +1,7 @@
 #include "packages/ModflowDRTDialog.h"
 
 #include "model/ZModflowData.h"
+#include "packages/DRTFieldForms.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -16,7 +17,7 @@ ModflowDRTDialog::ModflowDRTDialog(ZModflowData* model, const QList<ZModflowDRTC
     m_closesQuietly = true;
     label->setText(tr("Drain Cell 1/1"));
     label->setToolTip(tr("The location is given in [layer, row, column]."));
-    buildRecordForm(WhatsThisRule::None);
+    buildRecordForm(DRTFieldForms::forms(), WhatsThisRule::None);
     leCd = formWidget<QLineEdit>("leCd");
     leElevation = formWidget<QLineEdit>("leElevation");
     leBottomElevation = formWidget<QLineEdit>("leBottomElevation");

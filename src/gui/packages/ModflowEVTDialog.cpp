@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "model/ZModflowData.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
 
 #include <QComboBox>
@@ -66,6 +67,7 @@ void ModflowEVTDialog::buildForm()
     setWindowTitle(QStringLiteral("Evapotranspiration Package"));
     resize(592, 319);
     Texts texts;
+    texts.rows = ArealFieldForms::evt();
     texts.optionLabel = QStringLiteral("ET Option (NEVTOP) [-]:");
     texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
                      QStringLiteral("ET is calculated for cells in the layers defined by IEVT."),

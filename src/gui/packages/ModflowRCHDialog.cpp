@@ -4,6 +4,7 @@
 #include "app/GAppData.h"
 #include "model/ZModflowData.h"
 #include "packages/ArealDialogRows.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowRCHPackage.h"
 
@@ -62,7 +63,7 @@ void ModflowRCHDialog::buildForm()
     optionRow->addStretch();
 
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
-    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), 3, m_model->GetNumberOfLayers(),
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ArealFieldForms::rch(), m_model->GetNumberOfLayers(),
                                                new QGridLayout(gbCellProperties));
     leRechargeFlux = m_rows->lineEdit(ZModflowRCHPackage::Flux);
     sbIRCH = m_rows->spinBox(ZModflowRCHPackage::Layer);

@@ -62,10 +62,6 @@ protected:
             m_formWidgets.append(widget);
         }
     }
-    void buildRecordForm(WhatsThisRule rule, bool richLabels = false)
-    {
-        buildRecordForm(RecordFieldForms::ofModelTable<Record>(), rule, richLabels);
-    }
     // The form's widget named `name`; null where there is none.
     template <class Widget>
     Widget* formWidget(const char* name) const

@@ -35,11 +35,6 @@ protected:
         : ModflowListShapeDialog(model, package, shape, valueSlots(forms), conc, parent), m_forms(forms)
     {
     }
-    ModflowRecordShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape, const QList<double>& conc,
-                             QWidget* parent)
-        : ModflowRecordShapeDialog(model, package, shape, RecordFieldForms::ofModelTable<Record>(), conc, parent)
-    {
-    }
 
     // The field rows, built in their order into the values group.
     void addRecordRows()

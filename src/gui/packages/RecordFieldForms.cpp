@@ -11,11 +11,6 @@ RecordFieldForms::RecordFieldForms(const char* tableName, std::initializer_list<
 {
 }
 
-RecordFieldForms::RecordFieldForms(const char* tableName, std::vector<RecordFieldForm> forms)
-    : m_tableName(tableName), m_forms(std::move(forms))
-{
-}
-
 QString RecordFieldForms::text(const char* source) const
 {
     return QCoreApplication::translate(m_tableName, source);

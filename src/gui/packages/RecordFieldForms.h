@@ -17,28 +17,6 @@ class RecordFieldForms
 {
 public:
     RecordFieldForms(const char* tableName, std::initializer_list<RecordFieldForm> forms);
-    RecordFieldForms(const char* tableName, std::vector<RecordFieldForm> forms);
-
-    // The forms a record table still carries itself (while its package has no forms of its own).
-    template <class Record>
-    static const RecordFieldForms& ofModelTable()
-    {
-        static const RecordFieldForms forms = [] {
-            const RecordFieldTable<Record>& table = Record::fields();
-            std::vector<RecordFieldForm> found;
-            QList<const RecordField<Record>*> fields = table.cellFormFields();
-            for (const RecordField<Record>* field : table.shapeFormFields())
-                if (!fields.contains(field))
-                    fields.append(field);
-            for (const RecordField<Record>* field : fields) {
-                RecordFieldForm form(field->key() ? field->key() : field->widgetKey());
-                form.cell(field->cellForm()).shape(field->shapeForm(true), field->shapeForm(false));
-                found.push_back(form);
-            }
-            return RecordFieldForms(table.name(), std::move(found));
-        }();
-        return forms;
-    }
 
     const char* tableName() const { return m_tableName; }
     // A text of the forms, translated where the record table's own texts are.

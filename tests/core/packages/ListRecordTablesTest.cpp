@@ -106,29 +106,6 @@ TYPED_TEST(ListRecordTables, EachPlaceOfTheTableIsNumberedWithoutGaps)
     const auto shapefile = table.shapefileFields();
     for (int i = 0; i < shapefile.size(); ++i)
         EXPECT_EQ(shapefile.at(i)->shapefileColumn(), i);
-    // The dialogs' rows: numbered without gaps, each named; the shape values and the list
-    // SetValues takes each hold a field once.
-    const auto cellForm = table.cellFormFields();
-    for (int i = 0; i < cellForm.size(); ++i) {
-        EXPECT_EQ(cellForm.at(i)->cellForm().position(), i);
-        EXPECT_NE(cellForm.at(i)->cellForm().name(), nullptr) << i;
-    }
-    std::set<int> shapeValues, passed;
-    const auto shapeForm = table.shapeFormFields();
-    for (int i = 0; i < shapeForm.size(); ++i) {
-        const auto* field = shapeForm.at(i);
-        EXPECT_EQ(field->shapeFormPosition(), i);
-        for (bool polygon : {true, false})
-            EXPECT_NE(field->shapeForm(polygon).label(), nullptr) << i;
-        EXPECT_TRUE(shapeValues.insert(field->shapeSlot()).second) << "shape value " << field->shapeSlot();
-        EXPECT_EQ(table.shapeField(field->shapeSlot()), field);
-        if (field->widget() == RecordField<Record>::Widget::Member) {
-            EXPECT_TRUE(passed.insert(field->shapeForm(true).passed()).second) << i;
-        }
-    }
-    if (!passed.empty()) {
-        EXPECT_EQ(*passed.rbegin(), int(passed.size()) - 1) << "SetValues' places have no gap";
-    }
     std::set<QString> variableKeys;
     for (const auto& variable : table.variables())
         EXPECT_TRUE(variableKeys.insert(variable.second).second) << variable.second.toStdString();

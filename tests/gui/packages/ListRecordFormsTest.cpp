@@ -3,7 +3,11 @@
 // their rows under the row's label and refuse its bad value with the field's own message, the
 // setting table offers each value under its setting label, the cell files name each of their
 // columns and the shapefile each of its fields.
+#include "packages/CHDFieldForms.h"
+#include "packages/DRNFieldForms.h"
+#include "packages/DRTFieldForms.h"
 #include "packages/GHBFieldForms.h"
+#include "packages/HFBFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
@@ -19,12 +23,16 @@
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellPolygonDialog.h"
 #include "packages/ModflowWellPolylineDialog.h"
+#include "packages/RIVFieldForms.h"
+#include "packages/WELFieldForms.h"
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelRIVSettingTable.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRTCell.h"
+#include "packages/ZModflowHFBCell.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -54,7 +62,7 @@
 namespace {
 
 template <class PackageType, class DialogType, class SettingTableType, class PolygonType, class PolylineType,
-          const RecordFieldForms& (*formsOf)() = &RecordFieldForms::ofModelTable<typename PackageType::RecordList::value_type>>
+          const RecordFieldForms& (*formsOf)()>
 struct ListForms {
     static const RecordFieldForms& forms() { return formsOf(); }
     using Package = PackageType;
@@ -164,13 +172,13 @@ protected:
 
 using Forms = ::testing::Types<
     ListForms<ZModflowWELPackage, ModflowWellDialog, XModflowModelWellSettingTable, ModflowWellPolygonDialog,
-              ModflowWellPolylineDialog>,
+              ModflowWellPolylineDialog, &WELFieldForms::forms>,
     ListForms<ZModflowCHDPackage, ModflowCHDDialog, XModflowModelCHDSettingTable, ModflowCHDPolygonDialog,
-              ModflowCHDPolylineDialog>,
+              ModflowCHDPolylineDialog, &CHDFieldForms::forms>,
     ListForms<ZModflowRIVPackage, ModflowRIVDialog, XModflowModelRIVSettingTable, ModflowRIVPolygonDialog,
-              ModflowRIVPolylineDialog>,
+              ModflowRIVPolylineDialog, &RIVFieldForms::forms>,
     ListForms<ZModflowDRNPackage, ModflowDRNDialog, XModflowModelDRNSettingTable, ModflowDRNPolygonDialog,
-              ModflowDRNPolylineDialog>,
+              ModflowDRNPolylineDialog, &DRNFieldForms::forms>,
     ListForms<ZModflowGHBPackage, ModflowGHBDialog, XModflowModelGHBSettingTable, ModflowGHBPolygonDialog,
               ModflowGHBPolylineDialog, &GHBFieldForms::forms>>;
 TYPED_TEST_SUITE(ListRecordForms, Forms);
@@ -318,6 +326,9 @@ TEST(RecordFieldForms, AFormOfAFieldTheTableDoesNotKnowFailsItsLookup)
     EXPECT_THROW(GHBFieldForms::forms().checkAgainst(ZModflowDRNCell::fields()), std::logic_error);
     const RecordFieldForms known("ZModflowGHBCell", {RecordFieldForm("conc"), RecordFieldForm("BHead")});
     EXPECT_NO_THROW(known.checkAgainst(ZModflowGHBCell::fields()));
+    // The list packages outside the walk above.
+    EXPECT_NO_THROW(HFBFieldForms::forms().checkAgainst(ZModflowHFBCell::fields()));
+    EXPECT_NO_THROW(DRTFieldForms::forms().checkAgainst(ZModflowDRTCell::fields()));
 }
 
 }  // namespace
