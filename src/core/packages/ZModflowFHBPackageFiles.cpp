@@ -154,6 +154,29 @@ struct ZModflowFHBPackage::ImportedFile {
     QList<ZModflowFHBCell> cells;
 };
 
+const RecordFieldTable<ZModflowFHBPackage::ImportedFile>& ZModflowFHBPackage::itemOneFields()
+{
+    using Field = RecordField<ImportedFile>;
+    static const RecordFieldTable<ImportedFile> table(
+        "ZModflowFHBPackage", 'G',
+        {Field(nullptr, &ImportedFile::NBDTIM).listColumn(0, "NBDTIM"),
+         Field(nullptr, &ImportedFile::NFLW).listColumn(1, "NFLW"),
+         Field(nullptr, &ImportedFile::NHED).listColumn(2, "NHED"),
+         Field(nullptr, &ImportedFile::IFHBSS).listColumn(3, "IFHBSS"),
+         Field(nullptr, &ImportedFile::IFHBCB).listColumn(4, "IFHBCB"),
+         Field(nullptr, &ImportedFile::NFHBX1).listColumn(5, "NFHBX1"),
+         Field(nullptr, &ImportedFile::NFHBX2).listColumn(6, "NFHBX2")});
+    return table;
+}
+
+QStringList ZModflowFHBPackage::itemOneValues(const ImportedFile& file)
+{
+    QStringList values;
+    for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
+        values << QString::number(int(field->get(file)));
+    return values;
+}
+
 // ---- Input file ----
 
 QString ZModflowFHBPackage::GetNameFileEntry()
@@ -214,14 +237,15 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
     NHED = heads.size();
     NFHBX1 = NFHBX2 = 0;
     const int print = model->PrintInputValues() ? 1 : 0;
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2\r\n")
-               .arg(NBDTIM)
-               .arg(NFLW)
-               .arg(NHED)
-               .arg(IFHBSS)
-               .arg(kBudgetUnit)
-               .arg(NFHBX1)
-               .arg(NFHBX2);
+    ImportedFile written;
+    written.NBDTIM = NBDTIM;
+    written.NFLW = NFLW;
+    written.NHED = NHED;
+    written.IFHBSS = IFHBSS;
+    written.IFHBCB = kBudgetUnit;
+    written.NFHBX1 = NFHBX1;
+    written.NFHBX2 = NFHBX2;
+    out << itemOneValues(written).join(QLatin1Char(' ')) << " -- 1. " << itemOneFields().listHeadings(0) << "\r\n";
     const auto control = [&](const char* item) {
         out << QStringLiteral("%1 1.0 %2 -- %3. IFHBUN CNSTM IFHBPT\r\n").arg(unit).arg(print).arg(QLatin1String(item));
     };
@@ -360,24 +384,14 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     int ncol = 0, nrow = 0, nlay = 0;
     model->GetModelSize(ncol, nrow, nlay);
     FhbValues values(reader);
-    const QString item1 = QStringLiteral("1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2");
-    f.NBDTIM = values.integer(item1);
-    f.NFLW = values.integer(item1);
-    f.NHED = values.integer(item1);
-    f.IFHBSS = values.integer(item1);
-    f.IFHBCB = values.integer(item1);
-    f.NFHBX1 = values.integer(item1);
-    f.NFHBX2 = values.integer(item1);
+    const QString headings = itemOneFields().listHeadings(0);
+    for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
+        field->set(f, values.integer(QStringLiteral("1. ") + headings));
     values.endItem();
     for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
         if (count < 0)
             reader.refuse(QStringLiteral("a count of item 1 is %1; the counts must not be negative").arg(count));
-    log << "1. Data: NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2\r\n"
-        << QStringList{QString::number(f.NBDTIM), QString::number(f.NFLW), QString::number(f.NHED),
-                       QString::number(f.IFHBSS), QString::number(f.IFHBCB), QString::number(f.NFHBX1),
-                       QString::number(f.NFHBX2)}
-               .join(QStringLiteral(", "))
-        << "\r\n";
+    log << "1. Data: " << headings << "\r\n" << itemOneValues(f).join(QStringLiteral(", ")) << "\r\n";
     const auto readWeights = [&](int count, const char* heading, QList<ZVarWeight>& weights) {
         log << heading << "\r\n";
         for (int i = 0; i < count; ++i) {

@@ -17,10 +17,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVector>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QVector>
 
 ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QList<double>& concentrations,
                                                  QWidget* parent)
