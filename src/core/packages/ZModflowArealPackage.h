@@ -2,6 +2,7 @@
 
 #include "formats/MF2KParameter.h"
 #include "model/CellPropertyRow.h"
+#include "packages/ArealEditValues.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -60,7 +61,8 @@ public:
     };
 
     // What the package's editor is asked: one value per stored array followed by the package's
-    // options (editorOptions), in and out. The shape roles bind the polygon or the polyline
+    // options (editorOptions), in and out; editors read and write them by name (editValues).
+    // The shape roles bind the polygon or the polyline
     // vertex whose single values the editor's apply buttons push onto the cells at once.
     struct EditRequest {
         enum Role { CurrentCell, Polygon, Vertex, Reset };
@@ -75,6 +77,11 @@ public:
     ~ZModflowArealPackage() override;
 
     const QVector<ArealArray>& arealArrays() const { return m_arrays; }
+    // An edit request's values, read and written by name.
+    ArealEditValues editValues(const QList<double>& values = {}) const
+    {
+        return ArealEditValues(int(m_arrays.size()), editorOptionNames(), values);
+    }
     QString settingsRowName() const;
     // The highlighted variable's value at a cell of the loaded period (3-D index; the layer is
     // ignored): FloodFillParameter's, or highlightFallback()'s when that index names none
@@ -240,6 +247,8 @@ protected:
     // [NETSOP, NETSEG]), and taking them back from an accepted editor.
     virtual QList<double> editorOptions() const = 0;
     virtual void setEditorOptions(const QList<double>& options) = 0;
+    // The names of those settings in their order ("NRCHOP").
+    virtual QStringList editorOptionNames() const = 0;
     // What the editor shows of a shape's values: one per stored array, a missing, unset or
     // not-a-number value as the array's default.
     virtual QList<double> shownShapeValues(const QList<double>& values) const;

@@ -158,6 +158,14 @@ QList<double> ZModflowUZFPackage::editorOptions() const
             double(SPECIFYTHTI), double(SPECIFYTHTR), double(IETFLG), double(IUZFOPT), double(IRUNFLG)};
 }
 
+QStringList ZModflowUZFPackage::editorOptionNames() const
+{
+    return {QStringLiteral("NUZTOP"),      QStringLiteral("SURFDEP"),     QStringLiteral("NTRAIL2"),
+            QStringLiteral("NSETS2"),      QStringLiteral("NOSURFLEAK"),  QStringLiteral("SPECIFYTHTI"),
+            QStringLiteral("SPECIFYTHTR"), QStringLiteral("IETFLG"),      QStringLiteral("IUZFOPT"),
+            QStringLiteral("IRUNFLG")};
+}
+
 void ZModflowUZFPackage::setEditorOptions(const QList<double>& options)
 {
     if (options.size() < 10)

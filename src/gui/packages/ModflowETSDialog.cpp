@@ -309,7 +309,9 @@ bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::Edi
     ModflowETSDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
     if (!dialog.leETRate || !runArealEditor(dialog, dialog.Values, dialog.leETRate, request))
         return false;
-    request.values = dialog.GetValues();
-    request.values << double(dialog.cbConnectionOption->currentIndex()) << double(dialog.sbNETSEG->value());
+    ArealEditValues values = package.editValues(dialog.GetValues());
+    values.setOption(QStringLiteral("NETSOP"), double(dialog.cbConnectionOption->currentIndex()));
+    values.setOption(QStringLiteral("NETSEG"), double(dialog.sbNETSEG->value()));
+    request.values = values.list();
     return true;
 }

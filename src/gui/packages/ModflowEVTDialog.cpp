@@ -121,7 +121,7 @@ bool ModflowEVTDialog::SetValues(const QList<double>& values)
     if (!leETRate)
         return true;
     showValueRows(values);
-    cbConnectionOption->setCurrentIndex(values.size() > 5 ? int(std::trunc(values.at(5))) : 0);
+    cbConnectionOption->setCurrentIndex(int(std::trunc(m_package->editValues(values).option(QStringLiteral("NEVTOP")))));
     ConnectionOptionChanged();
     leETRate->setFocus();
     leETRate->selectAll();
@@ -132,7 +132,9 @@ QList<double> ModflowEVTDialog::GetValues() const
 {
     if (!leETRate)
         return {};
-    return valueRows() << double(cbConnectionOption->currentIndex());
+    ArealEditValues values = m_package->editValues(valueRows());
+    values.setOption(QStringLiteral("NEVTOP"), double(cbConnectionOption->currentIndex()));
+    return values.list();
 }
 
 bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request)

@@ -109,7 +109,7 @@ bool ModflowRCHDialog::SetValues(const QList<double>& values)
         return true;
     label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
     m_rows->show(values);
-    cbConnectionOption->setCurrentIndex(values.size() > 3 ? int(std::trunc(values.at(3))) : 0);
+    cbConnectionOption->setCurrentIndex(int(std::trunc(m_package->editValues(values).option(QStringLiteral("NRCHOP")))));
     ConnectionOptionChanged();
     leRechargeFlux->selectAll();
     leRechargeFlux->setFocus();
@@ -120,7 +120,9 @@ QList<double> ModflowRCHDialog::GetValues() const
 {
     if (!leRechargeFlux)
         return {};
-    return m_rows->values() << double(cbConnectionOption->currentIndex());
+    ArealEditValues values = m_package->editValues(m_rows->values());
+    values.setOption(QStringLiteral("NRCHOP"), double(cbConnectionOption->currentIndex()));
+    return values.list();
 }
 
 void ModflowRCHDialog::ShowApplyButtons(bool visible)
