@@ -6,7 +6,7 @@
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/ContourLines.h"
+#include "contours/ContourLines.h"
 #include "common/PlaneRotation.h"
 #include "common/SelectItemDialog.h"
 #include "common/ShapefileExport.h"

@@ -3,7 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MapCoordinates.h"
-#include "common/PathLengths.h"
+#include "modpath/PathLengths.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/XDataStream.h"
 #include "common/ModflowCell.h"
 
 #include <QList>
+#include <QString>
 
 // One reach of the streamflow-routing package.
 class ZModflowSFR2Cell : public ModflowCell
@@ -41,3 +43,9 @@ public:
     // reach but in the period's data.
     int boundaryType = -1;
 };
+
+XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Cell& v);
+XDataStream& operator>>(XDataStream& s, ZModflowSFR2Cell& v);
+// The base64 text of a list of them, as XML attribute values hold it (common/Base64ValueCodec.h).
+QString toBase64Value(const QList<ZModflowSFR2Cell>& value);
+QList<ZModflowSFR2Cell> fromBase64Value(const QString& text, const QList<ZModflowSFR2Cell>& defaultValue);

@@ -1,6 +1,6 @@
-#include "app/CppSQLite3Statement.h"
+#include "sqlite/CppSQLite3Statement.h"
 
-#include "app/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3Exception.h"
 
 #include <sqlite3.h>
 

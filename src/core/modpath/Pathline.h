@@ -1,6 +1,7 @@
 #pragma once
 
-#include "common/Particle.h"
+#include "common/XDataStream.h"
+#include "modpath/Particle.h"
 
 #include <QList>
 
@@ -31,3 +32,7 @@ public:
     ZPoint3D Min;              // bounding box of the vertices
     ZPoint3D Max;
 };
+
+// A pathline: its version, particle number, box (Min, then Max) and vertices as a particle list.
+XDataStream& operator<<(XDataStream& s, const Pathline& v);
+XDataStream& operator>>(XDataStream& s, Pathline& v);

@@ -1,6 +1,7 @@
-#include "common/Pathline.h"
+#include "modpath/Pathline.h"
 
 #include "common/RecordXml.h"
+#include "common/ValueTypeStreams.h"
 
 #include <algorithm>
 #include <limits>
@@ -52,4 +53,16 @@ void Pathline::updateBounds()
         Max.y = std::max(Max.y, v.global.y);
         Max.z = std::max(Max.z, v.global.z);
     }
+}
+
+XDataStream& operator<<(XDataStream& s, const Pathline& v)
+{
+    s << v.m_DataVersion << qint32(v.particleID) << v.Min << v.Max;
+    return s << v.vertices;
+}
+
+XDataStream& operator>>(XDataStream& s, Pathline& v)
+{
+    s >> v.m_DataVersion >> v.particleID >> v.Min >> v.Max;
+    return s >> v.vertices;
 }

@@ -1,4 +1,4 @@
-#include "common/ContourLines.h"
+#include "contours/ContourLines.h"
 
 #include <gtest/gtest.h>
 #include <QVector>

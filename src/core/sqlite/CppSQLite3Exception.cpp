@@ -1,4 +1,4 @@
-#include "app/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3Exception.h"
 
 #include <iterator>
 

@@ -1,7 +1,8 @@
-#include "common/Particle.h"
+#include "modpath/Particle.h"
 
 #include "common/GuidKey.h"
 #include "common/RecordXml.h"
+#include "common/ValueTypeStreams.h"
 
 Particle::Particle() : m_id(createGuidKey()) {}
 
@@ -33,4 +34,32 @@ bool Particle::readXML(QXmlStreamReader& reader, bool readNext)
     RecordXml::skipToEndOf(reader, element);
     DataVersion = CurrentVersion;
     return true;
+}
+
+// The stream holds elapsedTime before trackingTime.
+XDataStream& operator<<(XDataStream& s, const Particle& v)
+{
+    s << Particle::CurrentVersion;
+    s << v.m_id;
+    s << qint32(v.particleID) << v.releaseElapsedTime << v.elapsedTime << v.trackingTime;
+    s << v.color;
+    s << qint32(v.trackingDirection) << v.cell << v.local << v.global << v.gridcoord;
+    s << v.tag;
+    return s << qint32(v.status);
+}
+
+XDataStream& operator>>(XDataStream& s, Particle& v)
+{
+    double version = 0.0;
+    s >> version;
+    s >> v.m_id;
+    s >> v.particleID >> v.releaseElapsedTime >> v.elapsedTime >> v.trackingTime;
+    s >> v.color;
+    s >> v.trackingDirection >> v.cell >> v.local >> v.global >> v.gridcoord;
+    if (version >= 1.1)
+        s >> v.tag;
+    if (version >= 1.11)
+        s >> v.status;
+    v.DataVersion = Particle::CurrentVersion;
+    return s;
 }

@@ -1,4 +1,4 @@
-#include "app/ClimateRecords.h"
+#include "gsflow/ClimateRecords.h"
 
 #include "support/TestSupport.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/XDataStream.h"
 #include "common/ZCell3D.h"
 #include "common/ZPoint2D.h"
 #include "common/ZPoint3D.h"
@@ -43,3 +44,6 @@ public:
     QString tag = QStringLiteral("Particle");     // "Particle", "TimeMark", "EndPoint" or a label
     int status = 0;                               // end-point status of the tracking engine
 };
+
+XDataStream& operator<<(XDataStream& s, const Particle& v);
+XDataStream& operator>>(XDataStream& s, Particle& v);

@@ -1,4 +1,4 @@
-#include "common/PathLengths.h"
+#include "modpath/PathLengths.h"
 
 #include "common/Geodesy.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/CppSQLite3Query.h"
-#include "app/CppSQLite3Statement.h"
+#include "sqlite/CppSQLite3Query.h"
+#include "sqlite/CppSQLite3Statement.h"
 
 struct sqlite3;
 

@@ -1,5 +1,5 @@
-#include "app/CppSQLite3DB.h"
-#include "app/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3DB.h"
+#include "sqlite/CppSQLite3Exception.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/XDataStream.h"
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -40,3 +41,9 @@ public:
     QList<QPair<double, double>> eightpoint;  // the eight-point cross section (x, z)
     QString name;
 };
+
+XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Segment& v);
+XDataStream& operator>>(XDataStream& s, ZModflowSFR2Segment& v);
+// The base64 text of a list of them, as XML attribute values hold it (common/Base64ValueCodec.h).
+QString toBase64Value(const QList<ZModflowSFR2Segment>& value);
+QList<ZModflowSFR2Segment> fromBase64Value(const QString& text, const QList<ZModflowSFR2Segment>& defaultValue);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CppSQLite3Query.h"
+#include "sqlite/CppSQLite3Query.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
