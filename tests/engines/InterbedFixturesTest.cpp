@@ -62,7 +62,7 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        auto* package = model->packageAs<Ibs>(ZModflowData::PackageKind::IBS);
+        auto* package = model->packageAs<Ibs>(PackageKind::IBS);
         ASSERT_NE(package, nullptr);
         const IbsData data = ibsDataOf(*model);
         if (name == "ibs2k") {

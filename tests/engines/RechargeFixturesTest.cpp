@@ -75,7 +75,7 @@ struct RechargeData {
 RechargeData rechargeOf(ZModflowData& model)
 {
     RechargeData data;
-    auto* rch = model.packageAs<ZModflowRCHPackage>(ZModflowData::PackageKind::RCH);
+    auto* rch = model.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     if (!rch)
         return data;
     rch->ReadSettings();
@@ -115,7 +115,7 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        auto* rch = model->packageAs<ZModflowRCHPackage>(ZModflowData::PackageKind::RCH);
+        auto* rch = model->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
         ASSERT_NE(rch, nullptr);
         const RechargeData imported = rechargeOf(*model);
 

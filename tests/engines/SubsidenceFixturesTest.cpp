@@ -38,7 +38,7 @@ struct SubData {
 SubData subDataOf(ZModflowData& model)
 {
     SubData data;
-    auto* package = model.packageAs<Sub>(ZModflowData::PackageKind::SUB);
+    auto* package = model.packageAs<Sub>(PackageKind::SUB);
     if (!package || !package->LoadData(-1, -1, -1, true, false))
         return data;
     data.settings = {double(package->NNDB), double(package->NDB), double(package->NMZ), double(package->NN),
@@ -99,7 +99,7 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        auto* package = model->packageAs<Sub>(ZModflowData::PackageKind::SUB);
+        auto* package = model->packageAs<Sub>(PackageKind::SUB);
         ASSERT_NE(package, nullptr);
         const SubData data = subDataOf(*model);
         if (name == "tr2k_s3") {

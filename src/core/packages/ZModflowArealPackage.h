@@ -260,11 +260,10 @@ protected:
     // ---- What a package says of itself ----
     virtual QString cellRowsTitle() const = 0;            // "Recharge"
     virtual QString pestPrefix() const = 0;               // "RCH"
-    // Name-file type ("RCH"), unit (119) and default file name ("modflow.rch"): the
-    // package-kind table's row of the package's data type.
+    // Name-file type ("RCH") and unit (119): the package-kind table's row of the package's data
+    // type (as is the default file name, "modflow.rch").
     QString fileType() const;
     int fileUnit() const;
-    QString defaultFileName() const;
     virtual void readSettings(const QXmlStreamAttributes& attributes) = 0;
     virtual void writeSettings(QXmlStreamWriter& writer) const = 0;
 

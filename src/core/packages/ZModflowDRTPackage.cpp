@@ -26,7 +26,7 @@ QString drtText(const char* text)
 ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     createOperation = true;
-    setIdentity({XEnum::MDT_DRT, ZModflowData::PackageKind::DRT, drtText("Drain Return (DRT1)"),
+    setIdentity({PackageKind::DRT, drtText("Drain Return (DRT1)"),
                  drtText("Modflow Drain Return Package"), QStringLiteral("pest.drt"), QColor::fromRgba(0xffffff5a),
                  kShapeValues,
                  QString(), QString()});
@@ -40,7 +40,7 @@ ZModflowDRTPackage::~ZModflowDRTPackage()
 
 void ZModflowDRTPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::DRT,
+    PackageKindTable::registerFactory(PackageKind::DRT,
                                          [](ZModflowData& model) { return new ZModflowDRTPackage(&model); });
 }
 

@@ -35,7 +35,7 @@ bool ZModflowETSPackage::edit(EditRequest& request)
 
 void ZModflowETSPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::ETS,
+    PackageKindTable::registerFactory(PackageKind::ETS,
                                          [](ZModflowData& model) { return new ZModflowETSPackage(&model, nullptr); });
 }
 
@@ -59,12 +59,8 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
                                 QStringLiteral("IETS"),
                                 tr("Layer Indicator IETS [-]")})
 {
-    m_Type = XEnum::MDT_ETS;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Evapotranspiration Segments (ETS)");
-    m_qsDescription = tr("Modflow Evapotranspiration Segments Package");
-    m_qsOutputFileName = QStringLiteral("modflow.ets");
+    setKindIdentity(PackageKind::ETS, tr("Evapotranspiration Segments (ETS)"),
+                    tr("Modflow Evapotranspiration Segments Package"));
     templateFilename = QStringLiteral("pest.ets");
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
@@ -86,9 +82,7 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
         dataArrayNames.remove(pxdpKey(boundary));
         dataArrayNames.remove(petmKey(boundary));
     }
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::ETS, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QList<double>* ZModflowETSPackage::storedArray(int index)

@@ -23,7 +23,7 @@ bool ZModflowEVTPackage::edit(EditRequest& request)
 
 void ZModflowEVTPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::EVT,
+    PackageKindTable::registerFactory(PackageKind::EVT,
                                          [](ZModflowData& model) { return new ZModflowEVTPackage(&model, nullptr); });
 }
 
@@ -37,12 +37,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
                                 QStringLiteral("IEVT"),
                                 tr("Layer Indicator IEVT [-]")})
 {
-    m_Type = XEnum::MDT_EVT;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Evapotranspiration (EVT)");
-    m_qsDescription = tr("Modflow Evapotranspiration Package");
-    m_qsOutputFileName = QStringLiteral("modflow.evt");
+    setKindIdentity(PackageKind::EVT, tr("Evapotranspiration (EVT)"), tr("Modflow Evapotranspiration Package"));
     templateFilename = QStringLiteral("pest.evt");
     importLogStyle = ImportLogStyle::Plain;
     // A polyline's values reach the stored period with the next save.
@@ -50,9 +45,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
     declareArrays(etArrays());
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::EVT, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 void ZModflowEVTPackage::readSettings(const QXmlStreamAttributes& attributes)

@@ -101,8 +101,7 @@ public:
     // constructor through setIdentity().
     struct Identity
     {
-        int dataType = 0;  // XEnum::MDT_...
-        ZModflowData::PackageKind kind = ZModflowData::PackageKind::Basic;
+        PackageKind kind = PackageKind::Basic;
         QString displayName;
         QString description;
         QString templateFile;
@@ -729,12 +728,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
 template <class Record>
 void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
 {
-    m_Type = identity.dataType;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = identity.displayName;
-    m_qsDescription = identity.description;
-    m_qsOutputFileName = defaultFileName();
+    setKindIdentity(identity.kind, identity.displayName, identity.description);
     templateFilename = identity.templateFile;
     color0 = color1 = color2 = identity.color;
     m_fOpacity = 90;
@@ -742,9 +736,7 @@ void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
     CellDataVersion = kCurrentCellDataVersion;
     m_GroupLabel = identity.groupLabel;
     m_GroupKey = identity.groupKey;
-    if (model)
-        model->registerPackage(identity.kind, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 template <class Record>

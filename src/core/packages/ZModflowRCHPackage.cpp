@@ -42,18 +42,13 @@ QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) 
 
 void ZModflowRCHPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::RCH,
+    PackageKindTable::registerFactory(PackageKind::RCH,
                                          [](ZModflowData& model) { return new ZModflowRCHPackage(&model, nullptr); });
 }
 
 ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    m_Type = XEnum::MDT_RCH;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Recharge (RCH)");
-    m_qsDescription = tr("Modflow Recharge Package");
-    m_qsOutputFileName = QStringLiteral("modflow.rch");
+    setKindIdentity(PackageKind::RCH, tr("Recharge (RCH)"), tr("Modflow Recharge Package"));
     templateFilename = QStringLiteral("pest.rch");
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
@@ -65,9 +60,7 @@ ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : Z
         ArealArray{variableKey(ParameterNumber), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
                    ArealArray::ParameterNumber, 0.0, false},
     });
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::RCH, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QString ZModflowRCHPackage::variableKey(int variable)

@@ -45,10 +45,10 @@ void showRecipient(QSpinBox* box, int index)
 
 ModflowDRTShapeDialog::ModflowDRTShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              const QList<double>& polylineProperties, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::DRT) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRT) : nullptr, shape,
                                DRTFieldForms::forms(), conc, parent)
 {
-    const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::DRT);
+    const ShapeTexts& texts = textsOf(PackageKind::DRT);
     if (!startForm(QStringLiteral("Drain Return Package"), QSize(texts.width, texts.height)))
         return;
     if (!polygonForm())

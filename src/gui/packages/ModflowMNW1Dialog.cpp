@@ -85,7 +85,7 @@ ModflowMNW1Dialog::ModflowMNW1Dialog(ZModflowData* model, const QList<ZModflowMN
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW1Dialog");
     m_closesQuietly = true;
-    m_package = model ? model->packageAs<ZModflowMNW1Package>(ZModflowData::PackageKind::MNW1) : nullptr;
+    m_package = model ? model->packageAs<ZModflowMNW1Package>(PackageKind::MNW1) : nullptr;
     if (m_package)
         wells = m_package->wells;
     if (instances.isEmpty())

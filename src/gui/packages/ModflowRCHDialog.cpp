@@ -24,7 +24,7 @@
 ModflowRCHDialog::ModflowRCHDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowRCHPackage>(ZModflowData::PackageKind::RCH) : nullptr;
+    m_package = model ? model->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRCHDialog");

@@ -10,10 +10,10 @@
 
 ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(ZModflowData::PackageKind::RIV) : nullptr, shape,
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::RIV) : nullptr, shape,
                                RIVFieldForms::forms(), conc, parent)
 {
-    const ShapeTexts& texts = textsOf(ZModflowData::PackageKind::RIV);
+    const ShapeTexts& texts = textsOf(PackageKind::RIV);
     if (!startForm(QStringLiteral("River Package"), QSize(texts.width, texts.height)))
         return;
     createAutoLayerBox(texts);

@@ -37,7 +37,7 @@ void setReachTips(QWidget* widget, const QString& tip, const QString& whatsThis)
 
 ZModflowSTRPackage* streamPackageOf(ZModflowData* model)
 {
-    return model ? model->packageAs<ZModflowSTRPackage>(ZModflowData::PackageKind::STR) : nullptr;
+    return model ? model->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr;
 }
 
 }  // namespace

@@ -366,7 +366,7 @@ void ModflowSTRPolylineDialog::CalculateStreamStageStageChanged()
 
 void ModflowSTRPolylineDialog::StructureClicked()
 {
-    StreamStructureDialog structure(this, m_Model ? m_Model->packageAs<ZModflowSTRPackage>(ZModflowData::PackageKind::STR) : nullptr);
+    StreamStructureDialog structure(this, m_Model ? m_Model->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr);
     structure.setModal(true);
     structure.exec();
 }

@@ -75,7 +75,7 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowUZFDialog");
     m_bSilentClose = true;
-    m_package = model ? model->packageAs<ZModflowUZFPackage>(ZModflowData::PackageKind::UZF) : nullptr;
+    m_package = model ? model->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
     if (!m_package)
         return;
     buildForm();

@@ -181,7 +181,7 @@ int SFR2SegmentDialog::shadingIsfropt() const
     if (opener && opener->inherits("ModflowSFR2Dialog"))
         if (auto* choice = opener->findChild<QComboBox*>(QStringLiteral("cbISFROPT")))
             return choice->currentIndex();
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     return package ? package->isfropt : 0;
 }
 
@@ -258,7 +258,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
 // The inflow series goes into the package at once: it stays when this dialog is cancelled.
 void SFR2SegmentDialog::tabClicked()
 {
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     if (!package)
         return;
     const int row = chosenRow();

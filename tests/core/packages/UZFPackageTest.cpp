@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, UZFFileTest, ::testing::ValuesIn(kFileCases),
 TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
 {
     BasicPackageClasses classes;
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     EXPECT_EQ(uzf->budgetUnits(), qMakePair(308, 0));
     oc->SaveUnsatZoneETAndInfiltration = true;
