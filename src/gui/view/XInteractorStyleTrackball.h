@@ -30,6 +30,7 @@ public:
     void OnMouseMove() override;
     void OnLeftButtonDown() override;
     void OnLeftButtonUp() override;
+    void OnLeftButtonDoubleClick() override;
     void OnMiddleButtonDown() override;
     void OnMiddleButtonUp() override;
     void OnRightButtonUp() override;
