@@ -126,6 +126,14 @@ void ZModflowPackage::announceCellDataChanged()
 
 void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
 {
+    putPeriodStatus(period, existence, use);
+    modified = true;
+    if (appContext())
+        appContext()->modified = true;
+}
+
+void ZModflowPackage::putPeriodStatus(int period, int existence, int use)
+{
     const auto previous = PeriodDataStatus.constFind(period);
     StatusNote note;
     note.dataVersion = 1;
@@ -133,9 +141,6 @@ void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
     note.UseFlag = static_cast<qint16>(use);
     note.notes = previous != PeriodDataStatus.constEnd() ? previous->notes : QString();
     PeriodDataStatus.insert(period, note);
-    modified = true;
-    if (appContext())
-        appContext()->modified = true;
 }
 
 int ZModflowPackage::GetEffectivePeriod(int period)
