@@ -570,6 +570,7 @@ protected:
 
 private:
     void putPeriodStatus(int period, int existence, int use);
+    void storeEditedData(int period, int layer, int species);
 
     std::unique_ptr<ZModflowPackageDisplay> m_display;
 

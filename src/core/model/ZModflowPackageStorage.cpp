@@ -428,16 +428,24 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 
 void ZModflowPackage::ChangeLayer(int period, int species, int oldLayer, int newLayer)
 {
-    if (model && model->editingData == this)
-        SaveData(period, oldLayer, species);
+    storeEditedData(period, oldLayer, species);
     LoadData(period, newLayer, species, true, true);
 }
 
 void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    if (model && model->editingData == this)
-        SaveData(oldPeriod, layer, species);
+    storeEditedData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);
+}
+
+// The edited layer is stored before another is shown: a changed one changes the project.
+void ZModflowPackage::storeEditedData(int period, int layer, int species)
+{
+    if (!model || model->editingData != this)
+        return;
+    if (modified && appContext())
+        appContext()->modified = true;
+    SaveData(period, layer, species);
 }
 
 void ZModflowPackage::UpdatePolylineBounds()
