@@ -18,7 +18,7 @@ using namespace testsupport;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // Units the original output control saves heads and drawdowns on (0: none), from either form.
 struct SaveUnits {

@@ -24,7 +24,7 @@ using namespace testsupport;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // What the package holds after an import: its option (0-based), its arrays per period with data
 // and the periods without data of their own.
@@ -40,7 +40,7 @@ struct ArealData {
 
 ZModflowArealPackage* evapotranspirationOf(ZModflowData& model, const QString& type)
 {
-    return dynamic_cast<ZModflowArealPackage*>(type == "ETS" ? model.typedPackage(ZModflowData::PackageKind::ETS) : model.typedPackage(ZModflowData::PackageKind::EVT));
+    return dynamic_cast<ZModflowArealPackage*>(type == "ETS" ? model.typedPackage(PackageKind::ETS) : model.typedPackage(PackageKind::EVT));
 }
 
 ArealData dataOf(ZModflowData& model, const QString& type)
@@ -184,7 +184,7 @@ double finalEtOut(const QVector<BudgetEntry>& entries, const QVector<BudgetEntry
 // half the depth and the given share of the rate, in place of its EVT file.
 ::testing::AssertionResult writeSegmentsCopy(ZModflowData& model, const QString& copy, double petm)
 {
-    auto* evt = model.packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT);
+    auto* evt = model.packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     if (!evt)
         return ::testing::AssertionFailure() << "no EVT package";
     auto* ets = new ZModflowETSPackage(&model, nullptr);
@@ -247,7 +247,7 @@ TEST_F(EvapotranspirationFixturesTest, SegmentsOnTheStraightLineRemoveWhatEvtRem
         ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, original));
         auto model = importFixtureModel(nameFileIn(original), "ets_" + name, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        auto* evt = model->packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT);
+        auto* evt = model->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
         ASSERT_NE(evt, nullptr);
         Trip trip;
         for (double petm : {0.5, 0.1}) {

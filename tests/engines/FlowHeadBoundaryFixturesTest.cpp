@@ -28,7 +28,7 @@ struct ImportedBoundary {
 ImportedBoundary boundaryOf(ZModflowData& model)
 {
     ImportedBoundary imported;
-    auto* fhb = model.packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+    auto* fhb = model.packageAs<ZModflowFHBPackage>(PackageKind::FHB);
     if (!fhb || !fhb->LoadData(-1, -1, -1, true, false))
         return imported;
     imported.times = fhb->BDTIM;
@@ -54,7 +54,7 @@ bool sameBoundaryCells(QList<Cell> a, QList<Cell> b)
 // lists the file on that unit.
 void listOnProgramUnit(const QString& nameFile)
 {
-    const int unit = ZModflowData::packageKindInfo(ZModflowData::PackageKind::FHB).fileUnit;
+    const int unit = PackageKindTable::info(PackageKind::FHB).fileUnit;
     QStringList lines;
     for (const QString& line : QString::fromLatin1(readWholeFile(nameFile)).split('\n')) {
         const QStringList fields = line.simplified().split(' ');
@@ -84,7 +84,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
         ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
         auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+        auto* fhb = model->packageAs<ZModflowFHBPackage>(PackageKind::FHB);
         ASSERT_NE(fhb, nullptr);
         const ImportedBoundary imported = boundaryOf(*model);
         if (name == "fhb") {
@@ -154,7 +154,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowDrawnFromAPolygonGivesTheSameFileAndHe
     ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", ours));
     auto model = importFixtureModel(nameFileIn(original), "m_fhb", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+    auto* fhb = model->packageAs<ZModflowFHBPackage>(PackageKind::FHB);
     ASSERT_NE(fhb, nullptr);
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     const Cell flow = fhb->m_cells.at(0);
@@ -191,7 +191,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, AFlowShortOfAValueRunsAsTheOriginalWithZero
     ASSERT_TRUE(copyFixtureFolder("mf2005/fhb", ours));
     auto model = importFixtureModel(nameFileIn(reference), "m_fhb", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* fhb = model->packageAs<ZModflowFHBPackage>(ZModflowData::PackageKind::FHB);
+    auto* fhb = model->packageAs<ZModflowFHBPackage>(PackageKind::FHB);
     ASSERT_NE(fhb, nullptr);
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, false));
     ASSERT_EQ(fhb->m_cells.at(0).var.size(), 4);

@@ -70,7 +70,7 @@ QList<ListedPeriod> listedGhbPeriods(const QString& listing)
 QMap<int, QVector<ZModflowGHBCell>> ghbPeriods(ZModflowData& model)
 {
     QMap<int, QVector<ZModflowGHBCell>> periods;
-    auto* ghb = model.packageAs<ZModflowGHBPackage>(ZModflowData::PackageKind::GHB);
+    auto* ghb = model.packageAs<ZModflowGHBPackage>(PackageKind::GHB);
     if (!ghb)
         return periods;
     for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period) {
@@ -110,7 +110,7 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData> model = std::move(copies.model);
-        auto* ghb = model->packageAs<ZModflowGHBPackage>(ZModflowData::PackageKind::GHB);
+        auto* ghb = model->packageAs<ZModflowGHBPackage>(PackageKind::GHB);
         ASSERT_NE(ghb, nullptr);
         const auto imported = ghbPeriods(*model);
         ASSERT_FALSE(imported.isEmpty());

@@ -66,7 +66,7 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
         ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
         auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        auto* package = model->packageAs<Ibs>(ZModflowData::PackageKind::IBS);
+        auto* package = model->packageAs<Ibs>(PackageKind::IBS);
         ASSERT_NE(package, nullptr);
         const IbsData data = ibsDataOf(*model);
         if (name == "ibs2k") {

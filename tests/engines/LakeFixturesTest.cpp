@@ -35,7 +35,7 @@ struct ImportedLakes {
 ImportedLakes lakesOf(ZModflowData& model)
 {
     ImportedLakes imported;
-    auto* lak = model.packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* lak = model.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     if (!lak || !lak->LoadData(0, 0, -1, true, false))
         return imported;
     imported.theta = lak->m_Theta;
@@ -129,7 +129,7 @@ TEST_F(LakeFixturesTest, L1a2kImportsWritesReimportsAndRunsTheSame)
     ASSERT_TRUE(copyFixtureFolder("mf2005/l1a2k", ours));
     auto model = importFixtureModel(nameFileIn(original), "m_l1a2k", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* lak = model->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     const ImportedLakes imported = lakesOf(*model);
 
@@ -225,7 +225,7 @@ TEST_F(LakeFixturesTest, AStageFieldEndingTheLineIsTheLakesStage)
     }
     auto model = importFixtureModel(nameFileIn(original), "m_short", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* lak = model->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     EXPECT_EQ(lakesOf(*model).stages, QList<double>{130.0});
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
@@ -264,7 +264,7 @@ TEST_F(LakeFixturesTest, APeriodReusingTheLakeArraysKeepsItsNewRates)
     }
     auto model = importFixtureModel(nameFileIn(original), "m_rates", folder.path());
     ASSERT_TRUE(model) << readWholeFile(folder.filePath("m_rates/modflow_import_log.txt")).right(1500).toStdString();
-    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* lak = model->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *lak, "lak", ours));
     const QStringList written = QString::fromLatin1(readWholeFile(ours + "/l1a2k.lak")).split("\r\n");

@@ -81,7 +81,7 @@ protected:
         }
         transport->adv->MIXELM = Mt3dADVPackage::TVD;  // lake transport needs MIXELM <= 0
 
-        lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+        lak = model->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
         if (!lak || !lak->LoadData(0, 0, -1, true, false) || lak->m_Lakes.size() != 1)
             return false;
         lak->m_Lakes[0].setConcentration(ZModflowLake::Cinit, 0, kInitialLakeConcentration);
@@ -93,7 +93,7 @@ protected:
     // their name file.
     bool writeFiles()
     {
-        auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+        auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
         if (!oc)
             return false;
         oc->SaveLinkMT3D = true;

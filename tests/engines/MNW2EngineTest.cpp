@@ -233,7 +233,7 @@ TEST_F(MNW2EngineTest, TheMixingFileCarriesTheInjectionAtItsPumpCell)
     EXPECT_EQ(ssm.value(4), "         3         2         4         5        27 5");
 
     // Read back into wells that have forgotten it, the line gives the injection its concentration.
-    auto* mnw2 = static_cast<ZModflowMNW2Package*>(model->typedPackage(ZModflowData::PackageKind::MNW2));
+    auto* mnw2 = static_cast<ZModflowMNW2Package*>(model->typedPackage(PackageKind::MNW2));
     mnw2->LoadData(0, -1, -1, true, false);
     mnw2->wells[1].Pumping[1].Conc[0] = 0.0;
     ASSERT_TRUE(mnw2->SaveData(-1, -1, -1));
@@ -310,7 +310,7 @@ TEST_F(MNW2FileEngineTest, WellsLeftOutOfAPeriodStayOutOfItAndTheHeadsAreTheFile
     ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
     auto model = importFixtureModel(nameFileIn(original), "mnw2_of_mnw1", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* mnw2 = model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2);
+    auto* mnw2 = model->packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_NE(mnw2, nullptr);
     mnw2->LoadData(0, -1, -1, true, false);
     ASSERT_EQ(mnw2->wells.size(), 3);

@@ -29,7 +29,7 @@ using namespace testsupport;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // Runs the request to its end through the event loop; the lines it printed come back in lines.
 EngineProcess::Outcome runToEnd(EngineProcess& process, const EngineProcess::Request& request, QStringList* lines = nullptr,

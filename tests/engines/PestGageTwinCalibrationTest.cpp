@@ -77,12 +77,12 @@ void shapeGageModel(ZModflowData& model)
         store(model, "MDT_HK_PN", layer, -1, filled(cells, 1.0));
         store(model, "MDT_VK", layer, -1, filled(cells, 1.0));
     }
-    if (!model.typedPackage(ZModflowData::PackageKind::RCH))
+    if (!model.typedPackage(PackageKind::RCH))
         new ZModflowRCHPackage(&model, nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kGageKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));
 
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveSFR = false;  // no transport link: the run writes no link file
     oc->SaveLAK = false;

@@ -76,7 +76,7 @@ struct RechargeData {
 RechargeData rechargeOf(ZModflowData& model)
 {
     RechargeData data;
-    auto* rch = model.packageAs<ZModflowRCHPackage>(ZModflowData::PackageKind::RCH);
+    auto* rch = model.packageAs<ZModflowRCHPackage>(PackageKind::RCH);
     if (!rch)
         return data;
     rch->ReadSettings();
@@ -119,7 +119,7 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
         ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
         auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        auto* rch = model->packageAs<ZModflowRCHPackage>(ZModflowData::PackageKind::RCH);
+        auto* rch = model->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
         ASSERT_NE(rch, nullptr);
         const RechargeData imported = rechargeOf(*model);
 

@@ -75,7 +75,7 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
         ASSERT_TRUE(entry);
         const bool river = QLatin1String(fixture.type) == QLatin1String("riv");
         auto* package =
-            dynamic_cast<ZModflowListPackageBase*>(river ? model->typedPackage(ZModflowData::PackageKind::RIV) : model->typedPackage(ZModflowData::PackageKind::DRN));
+            dynamic_cast<ZModflowListPackageBase*>(river ? model->typedPackage(PackageKind::RIV) : model->typedPackage(PackageKind::DRN));
         ASSERT_NE(package, nullptr);
         ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, fixture.type, ours));
         const QString written = QString::fromLatin1(readWholeFile(entry->fileName));
@@ -111,7 +111,7 @@ std::unique_ptr<ZModflowData> drainReturnStrip(const QString& id, const QString&
     ModelDataStore::writeDoubleList(model->m_id, "ModelData", "MDT_HK", 0, -1, -1, filled(kColumns, 10.0));
     drt = new ZModflowDRTPackage(model.get());  // owned by the model
     drt->Active = true;
-    auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->typedPackage(ZModflowData::PackageKind::PCG));
+    auto* pcg = dynamic_cast<ZModflowPCGPackage*>(model->typedPackage(PackageKind::PCG));
     if (!pcg)
         return nullptr;
     pcg->HCLOSE = pcg->RCLOSE = 1e-9;

@@ -34,7 +34,7 @@ using namespace testsupport;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // File types the engine reads or writes that no package of the program stands for.
 bool isPassiveType(const QString& type)
@@ -68,7 +68,7 @@ QStringList missingPackages(const QString& nameFile)
         if (isPassiveType(lower))
             continue;
         const std::optional<Kind> kind = kindOfType(lower);
-        if (!kind || !ZModflowData::packageKindInfo(*kind).create)
+        if (!kind || !PackageKindTable::info(*kind).create)
             missing << type;
     }
     return missing;
@@ -551,12 +551,12 @@ TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBui
         auto model = importFixtureModel(nameFile, "imported_" + fixture, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
         EXPECT_NE(model->discretization, nullptr);
-        EXPECT_NE(model->typedPackage(ZModflowData::PackageKind::Basic), nullptr);
+        EXPECT_NE(model->typedPackage(PackageKind::Basic), nullptr);
         EXPECT_NE(model->typedPackage(Kind::OC), nullptr);
         const QString types = nameFileEntries(nameFile).keys().join(' ');
         // The hydrogeologic-unit flow package stands in for BCF and LPF there: outside the program.
         if (!types.contains("HUF2")) {
-            EXPECT_TRUE(model->typedPackage(ZModflowData::PackageKind::BCF) || model->typedPackage(ZModflowData::PackageKind::LPF));
+            EXPECT_TRUE(model->typedPackage(PackageKind::BCF) || model->typedPackage(PackageKind::LPF));
         }
         const QString log = QString::fromLatin1(readWholeFile(model->GetModelFolder(false) + "/modflow_import_log.txt"));
         for (const QString& type : missingPackages(nameFile)) {

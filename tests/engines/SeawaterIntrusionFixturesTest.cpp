@@ -38,7 +38,7 @@ struct SwiData {
 SwiData swiDataOf(ZModflowData& model)
 {
     SwiData data;
-    auto* swi = model.packageAs<Swi>(ZModflowData::PackageKind::SWI2);
+    auto* swi = model.packageAs<Swi>(PackageKind::SWI2);
     if (!swi)
         return data;
     swi->LoadSettingsXML();
@@ -109,7 +109,7 @@ TEST_F(SeawaterIntrusionFixturesTest, ImportWriteReimportAndRunTheEngine)
     ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
     auto model = importFixtureModel(nameFileIn(original), "m_swi", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* swi = model->packageAs<Swi>(ZModflowData::PackageKind::SWI2);
+    auto* swi = model->packageAs<Swi>(PackageKind::SWI2);
     ASSERT_NE(swi, nullptr);
     const SwiData data = swiDataOf(*model);
     // "1 1 0 55 0 0", "1 0 3", "5.000000e-03  5.000000e-03", NU "0 0.025", zeta -10 and -11,

@@ -41,7 +41,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
     auto model = makeStripModel(id, folder, kEditColumns);
     if (!model)
         return nullptr;
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     oc->SaveFlow = true;
     oc->SaveSFR = false;
     oc->STROutputOption = 0;

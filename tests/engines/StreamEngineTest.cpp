@@ -41,13 +41,13 @@ std::unique_ptr<ZModflowData> streamStrip(const QString& id, const QString& fold
     auto model = makeStripModel(id, folder, kStrColumns);
     if (!model)
         return nullptr;
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     oc->SaveFlow = true;
     oc->SaveSFR = false;
     oc->STROutputOption = 0;
     oc->PrintInputValues = true;  // the listing echoes the reaches
 
-    auto* ghb = dynamic_cast<ZModflowGHBPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::GHB));
+    auto* ghb = dynamic_cast<ZModflowGHBPackage*>(model->packageCreatedOnUse(PackageKind::GHB));
     QVector<ZModflowGHBCell> held;
     for (const StreamReach& r : kStreamReaches)
         held << ZModflowGHBCell(0, r.column, 0, kHeldHead, 1.0e8, 0.0);

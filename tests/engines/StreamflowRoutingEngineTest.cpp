@@ -48,7 +48,7 @@ TEST_F(StreamflowRoutingEngineTest, StreamLeakageIsConductanceTimesStageAboveHea
     ASSERT_TRUE(model);
     // MODFLOW-2005 stops in its transport link when asked for the stream's flows; the link is
     // the transport model's business, not this run's.
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveSFR = false;
 
@@ -261,7 +261,7 @@ TEST_F(SFR2FileEngineTest, SegmentsKeptFromPeriodToPeriodAndTheRunIsTheFilesOwn)
     ASSERT_TRUE(makeCopy(original) && makeCopy(ours));
     auto model = importCopy(original);
     ASSERT_TRUE(model);
-    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     ASSERT_EQ(sfr->Reaches.size(), 36);
     EXPECT_EQ(sfr->isfropt, 1);
@@ -314,7 +314,7 @@ TEST_F(SFR2FileEngineTest, TheFixturesOwnStreamsByReachRunTheSame)
     }
     auto model = importCopy(original);
     ASSERT_TRUE(model);
-    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     EXPECT_EQ(sfr->isfropt, 0);
     ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *sfr, "sfr", ours));

@@ -39,7 +39,7 @@ struct SubData {
 SubData subDataOf(ZModflowData& model)
 {
     SubData data;
-    auto* package = model.packageAs<Sub>(ZModflowData::PackageKind::SUB);
+    auto* package = model.packageAs<Sub>(PackageKind::SUB);
     if (!package || !package->LoadData(-1, -1, -1, true, false))
         return data;
     data.settings = {double(package->NNDB), double(package->NDB), double(package->NMZ), double(package->NN),
@@ -103,7 +103,7 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
         ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, ours));
         auto model = importFixtureModel(nameFileIn(original), "m_" + name, folder.path());
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
-        auto* package = model->packageAs<Sub>(ZModflowData::PackageKind::SUB);
+        auto* package = model->packageAs<Sub>(PackageKind::SUB);
         ASSERT_NE(package, nullptr);
         const SubData data = subDataOf(*model);
         if (name == "tr2k_s3") {

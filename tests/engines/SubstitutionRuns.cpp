@@ -79,7 +79,7 @@ void SubstitutionRuns::removeOutputs(const QString& folder, const QString& nameF
     if (!writePackageFile(package, QFileInfo(own->fileName).fileName(), folder, log))
         return ::testing::AssertionFailure() << log.toStdString();
     if (!model.freeFormatInput) {
-        ZModflowPackage* basic = model.packageCreatedOnUse(ZModflowData::PackageKind::Basic);
+        ZModflowPackage* basic = model.packageCreatedOnUse(PackageKind::Basic);
         const auto* basicFile = model.GetInputFileByType("bas6");
         if (!basic || !basicFile || !writePackageFile(*basic, QFileInfo(basicFile->fileName).fileName(), folder, log))
             return ::testing::AssertionFailure() << "our basic file: " << log.toStdString();

@@ -33,7 +33,7 @@ struct UzfData {
 
 ZModflowUZFPackage* uzfOf(ZModflowData& model)
 {
-    return model.packageAs<ZModflowUZFPackage>(ZModflowData::PackageKind::UZF);
+    return model.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
 }
 
 UzfData uzfDataOf(ZModflowData& model)

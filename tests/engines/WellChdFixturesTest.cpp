@@ -62,8 +62,8 @@ struct Row {
 QList<std::optional<QList<Row>>> recordsOf(ZModflowData& model, const QString& type)
 {
     QList<std::optional<QList<Row>>> periods;
-    auto* wel = model.packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL);
-    auto* chd = model.packageAs<ZModflowCHDPackage>(ZModflowData::PackageKind::CHD);
+    auto* wel = model.packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    auto* chd = model.packageAs<ZModflowCHDPackage>(PackageKind::CHD);
     for (int period = 0; period < model.GetNumberOfStressPeriods(); ++period) {
         QList<Row> rows;
         bool found = false;
@@ -101,7 +101,7 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData> model = std::move(copies.model);
         ZModflowListPackageBase* package = dynamic_cast<ZModflowListPackageBase*>(
-            type == "wel" ? model->typedPackage(ZModflowData::PackageKind::WEL) : model->typedPackage(ZModflowData::PackageKind::CHD));
+            type == "wel" ? model->typedPackage(PackageKind::WEL) : model->typedPackage(PackageKind::CHD));
         ASSERT_NE(package, nullptr);
         const auto imported = recordsOf(*model, type);
         ASSERT_EQ(imported.size(), model->GetNumberOfStressPeriods());

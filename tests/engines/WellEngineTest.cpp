@@ -62,7 +62,7 @@ TEST_F(WellEngineTest, TheEngineTakesTheWrittenWellsOfEveryPeriod)
     // Our basic file declares free format, which the well file needs.
     const ModflowInputFile* basic = model->GetInputFileByType("bas6");
     ASSERT_TRUE(basic);
-    ZModflowPackage* basicPackage = model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
+    ZModflowPackage* basicPackage = model->packageCreatedOnUse(PackageKind::Basic);
     basicPackage->rebuildInputFile = true;
     const QString built = model->GetModelFolderPath(true);
     ASSERT_EQ(basicPackage->WriteInputFile(nullptr, built), 1);

@@ -85,7 +85,7 @@ bool GsflowData::WriteDimensionFile(QTextStream* log, const QString& folder)
             WriteDimension(out, "ngwcell", model->GetNumberOfColumns() * model->GetNumberOfRows());
             WriteDimension(out, "nhrucell", hruCellCount(model));
             WriteDimension(out, "nlake", getLakeHRUCount());
-            if (auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2)) {
+            if (auto* sfr = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2)) {
                 if (s.ModelMode == 0 || s.cascade_flag)
                     WriteDimension(out, "nsegment", sfr->GetMaximumSegmentCount());
                 WriteDimension(out, "nreach", sfr->GetNumberOfReaches());

@@ -6,7 +6,6 @@
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
-#include "model/PackageEditTools.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGsflowSetup.h"
 #include "model/ZModflowObservationSet.h"
@@ -90,363 +89,6 @@ void takeList(const QXmlStreamAttributes& attributes, const char* name, QStringL
     field = fromBase64Value(attributes.value(QLatin1String(name)).toString());
 }
 
-using Kind = ZModflowData::PackageKind;
-
-// Grid refinement of a kind: once, per period, and the reload afterwards.
-enum Refinement : unsigned { Once = 1, PerPeriod = 2, Reloaded = 4 };
-// An edit of the kind's own data type outdates its input file, and with it the gage file.
-enum Outdating : unsigned { Own = 1, WithGage = 2 };
-
-// One row of the package-kind table.
-struct KindRow {
-    Kind kind;
-    int dataType;
-    const char* flag;             // document flag, or null
-    const char* fileType;         // list and areal packages: name-file type, unit, default file name
-    int fileUnit;
-    const char* defaultFileName;
-    const char* importTypes;      // name-file types the import reads into the kind, space-separated
-    int inspectionPlace;
-    int treePlace;
-    unsigned refinement;
-    bool sectionOverlay;
-    unsigned outdating;
-};
-
-// The package-kind table, one row per kind in the order of PackageKind.
-// clang-format off
-constexpr KindRow kKindRows[] = {
-    // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section  outdated
-    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         "DRT",   107, "modflow.drt", "drt",       2,  3,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::EVT,     XEnum::MDT_EVT,         nullptr,         "EVT",   108, "modflow.evt", "evt",       0,  4,  PerPeriod | Reloaded,         false, Own},
-    {Kind::ETS,     XEnum::MDT_ETS,         nullptr,         "ETS",   109, "modflow.ets", "ets",       0,  5,  PerPeriod | Reloaded,         false, Own},
-    {Kind::FHB,     XEnum::MDT_FHB,         nullptr,         "FHB",   110, "modflow.fhb", "fhb",       3,  6,  Once | PerPeriod | Reloaded,  true,  Own},
-    {Kind::GHB,     XEnum::MDT_GHB,         nullptr,         "GHB",   111, "modflow.ghb", "ghb",       4,  7,  PerPeriod | Reloaded,         true,  Own},
-    {Kind::HFB,     XEnum::MDT_HFB,         nullptr,         "HFB6",  112, "modflow.hfb6", "hfb hfb6", 0,  8,  Once | Reloaded,              true,  Own},
-    {Kind::IBS,     XEnum::MDT_IBS,         nullptr,         "IBS",   113, "modflow.ibs", "ibs",       14, 9,  Once | Reloaded,              false, Own},
-    {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
-    {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         "MNW1",  116, "modflow.mnw1", "mnw1",     0,  12, PerPeriod | Reloaded,         true,  Own},
-    {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         "MNW2",  117, "modflow.mnw2", "mnw2",     0,  13, Once,                         true,  Own},
-    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         "RCH",   119, "modflow.rch", "rch",       0,  14, PerPeriod | Reloaded,         false, Own},
-    {Kind::RES,     XEnum::MDT_RES,         nullptr,         "RES",   120, "modflow.res", "res",       8,  15, Once | Reloaded,              true,  Own},
-    {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
-    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
-    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
-    {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         "SUB",   127, "modflow.sub", "sub",       12, 20, Once | Reloaded,              false, Own},
-    {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         "SWI2",  123, "modflow.swi", "swi2",      10, 18, Once | Reloaded,              false, Own},
-    {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         "UZF",   125, "modflow.uzf", "uzf",       0,  11, Once | PerPeriod | Reloaded,  false, Own},
-    {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
-    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, nullptr,        "de4",        0,  0,  0,                            false, 0},
-    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, nullptr,        "gmg",        0,  0,  0,                            false, 0},
-    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, nullptr,        "nwt",        0,  0,  0,                            false, 0},
-    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, nullptr,        "pcg",        0,  0,  0,                            false, 0},
-    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, nullptr,        "pcgn",       0,  0,  0,                            false, 0},
-    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, nullptr,        "sip",        0,  0,  0,                            false, 0},
-};
-// clang-format on
-static_assert(std::size(kKindRows) == ZModflowData::kPackageKindCount, "one row per package kind");
-
-constexpr bool rowsInKindOrder()
-{
-    for (int i = 0; i < int(std::size(kKindRows)); ++i)
-        if (int(kKindRows[i].kind) != i)
-            return false;
-    return true;
-}
-static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
-
-// The list packages' own columns: the data-tool name of whole records and the whole numbers of
-// item 2 before its options (the values of a line come from the record's field table).
-struct ListKindRow {
-    Kind kind;
-    const char* cellsEntryName;
-    int importHeaderCountFields;
-};
-
-// clang-format off
-constexpr ListKindRow kListKindRows[] = {
-    {Kind::CHD, "CHD Cells", 1},
-    {Kind::DRN, "Drains",    2},
-    {Kind::DRT, "Drains",    4},
-    {Kind::GHB, "GHB Cells", 2},
-    {Kind::HFB, "HFB Cells", 3},
-    {Kind::RIV, "Rivers",    2},
-    {Kind::WEL, "Wells",     2},
-};
-// clang-format on
-
-// How the flows of a kind meet the transport model's sink/source mixing (SSM): they carry solute
-// into or out of the model (the transport inspection then asks for SSM), and an edit of the
-// kind's data outdates the SSM input file and, for streams, the stream-transport file. UZF
-// carries solute but reaches the SSM file only through the mixing package's own UZF options.
-enum Mixing : unsigned { CarriesSolute = 1, OutdatesMixing = 2, OutdatesStreamTransport = 4, ConcentrationPerCell = 8 };
-
-// The kind's source type (ITYPE) in the SSM file's point-source list, 0 for the kinds whose
-// concentrations are areal arrays; ConcentrationPerCell marks the kinds whose cells keep the
-// concentrations the SSM import reads for that type.
-struct SinkSourceKindRow {
-    Kind kind;
-    unsigned mixing;
-    int sourceType;
-};
-
-constexpr unsigned kCarriesAndOutdates = CarriesSolute | OutdatesMixing;
-constexpr unsigned kPointSource = CarriesSolute | OutdatesMixing | ConcentrationPerCell;
-
-// clang-format off
-constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
-    {Kind::CHD,  kCarriesAndOutdates, 1},
-    {Kind::DRN,  kCarriesAndOutdates, 0},
-    {Kind::DRT,  kPointSource,        28},
-    {Kind::EVT,  kCarriesAndOutdates, 0},
-    {Kind::ETS,  kCarriesAndOutdates, 0},
-    {Kind::FHB,  kPointSource,        23},
-    {Kind::GHB,  kPointSource,        5},
-    {Kind::LAK,  kCarriesAndOutdates, 26},
-    {Kind::MNW1, kPointSource,        27},
-    {Kind::MNW2, kPointSource,        27},
-    {Kind::RCH,  kCarriesAndOutdates, 0},
-    {Kind::RES,  kPointSource,        22},
-    {Kind::RIV,  kPointSource,        4},
-    {Kind::SFR2, kPointSource | OutdatesStreamTransport, 30},
-    {Kind::STR,  kPointSource,        21},
-    {Kind::UZF,  CarriesSolute,       0},
-    {Kind::WEL,  kPointSource,        2},
-};
-// clang-format on
-
-// The boundary kinds whose "Modify Data" offers a choice of period.
-constexpr Kind kModifyPeriodKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL};
-
-// What a person sees of a package kind: its tree item's caption and its entry in the MODFLOW
-// menu's "Packages", in the menu's order; a separator stands above the rows that say so.
-struct SeenKindRow {
-    Kind kind;
-    const char* treeCaption;
-    bool separatorBefore;
-    const char* menuText;
-    const char* menuTip;
-};
-
-constexpr SeenKindRow kSeenKindRows[] = {
-    {Kind::DRN, "Drain", false, "Drain (DRN)",
-     "Simulates head-dependent flux boundaries. Water can only leave \nthe groundwater system through drain cells; "
-     "it never re-enters the \ngroundwater system through a drain."},
-    {Kind::DRT, "Drain Return", false, "Drain with Return Flow (DRT1)",
-     "Simulates drains in which some of the water from the drain can \nbe returned to the groundwater system in a "
-     "different location."},
-    {Kind::EVT, "Evapotranspiration", false, "Evapotranspiration (EVT)",
-     "Simulates a head-dependent flux out of the groundwater system \ndistributed over the top of the model"},
-    {Kind::ETS, "Evapotranspiration Segment", false, "Evapotranspiration Segment (ETS1)",
-     "Simulates evapotranspiration with a user-defined relation \nbetween evapotranspiration rate and hydraulic "
-     "head."},
-    {Kind::FHB, "Flow and Head Boundary", false, "Flow and Head Boundary (FHB1)",
-     "Simulates specified head cells and/or specified flow cells \nwhose properties can vary over time."},
-    {Kind::GHB, "General-Head Boundary", false, "General-Head Boundary (GHB)",
-     "Simulates head-dependent flux boundaries. The flux between the boundary \nand groundwater system is "
-     "proportional to the difference between the \nspecified head and the calculated head at the cell."},
-    {Kind::HFB, "Horizontal Flow Barrier", false, "Horizontal-Flow Barrier (HFB)",
-     "Simulates barriers to flow such as slurry walls by reducing \nthe conductance between individual pairs of "
-     "cells."},
-    {Kind::MNW1, "Multi-Node Well (MNW1)", false, "Multi-Node Well (MNW1)",
-     "Simulates wells that extend over several layers."},
-    {Kind::MNW2, "Multi-Node Well 2 (MNW2)", false, "Multi-Node Well 2 (MNW2)",
-     "Simulates wells that extend over several layers."},
-    {Kind::RCH, "Recharge", false, "Recharge (RCH)",
-     "Simulate a specified flux distributed over the top of the model."},
-    {Kind::RIV, "River", false, "River (RIV)",
-     "Simulates head-dependent flux boundaries. The specified head \nin rivers is unaffected by the interaction "
-     "between the river and \nthe groundwater system."},
-    {Kind::CHD, "Time-Variant Specified Head", false, "Time-Variant Specified Head (CHD)",
-     "Simulates specified head boundaries with head values \nthat can change over time."},
-    {Kind::WEL, "Well", false, "Well (WEL)", "Simulates specified flux to individual cells."},
-    {Kind::Wetting, "Wetting Capability", false, "Wetting Threshold",
-     "BCF or LPF package uses this to reactivate \ncells that went dry during a simulation."},
-    {Kind::RES, "Reservoir", true, "Reservoir (RES1)",
-     "Simulates head-dependent flux boundaries. The area of a reservoir is a \nfunction of the speficied reservoir "
-     "stages. The stages are unaffected \nby the interaction between the reservoir and the groundwater system."},
-    {Kind::SFR2, "Streamflow-Routing (SFR2)", false, "Streamflow-Routing (SFR2)",
-     "Simulates head-dependent flux boundaries and vertical \nunsaturated flow from stream to water table. The "
-     "\nstream stage may be calculated."},
-    {Kind::STR, "Stream (STR)", false, "Stream (STR)",
-     "Simulates head-dependent flux boundaries. The flow in a stream is \n routed instantaneously to downstream "
-     "streams. The stream stage \nmay be calculated."},
-    {Kind::UZF, "Unsaturadted-Zone Flow", false, "Unsaturated-Zone Flow (UZF1)",
-     "Simulates unsaturated-flow between the land surface and the groundwater table."},
-    {Kind::LAK, "Lake", false, "Lake (LAK3)",
-     "The heads in the lakes change in response to addition or removal \nof water from ground water or from "
-     "surface-water sources"},
-    {Kind::IBS, "Interbed Storage", true, "Interbed Storage (IBS)",
-     "Simulates aquifer compaction and subsidence. The package does not \naccount for possible time delays "
-     "between when the head is reduced \nand the compaction occurs."},
-    {Kind::SUB, "Subsidence and Compaction", false, "Subsidence (SUB)",
-     "Simulates aquifer-compaction and land subsidence."},
-    {Kind::SWI2, "Seawater Intrusion", false, "Seawater Intrusion (SWI2)",
-     "Simulates three-dimensional vertically integrated \nvariable-density groundwater flow and seawater "
-     "\nintrusion in coastal multiaquifer systems."},
-};
-
-// The solvers, in the order of the MODFLOW menu's "Solvers" sub-menu: a kind is a solver by its
-// row here (its import selects it as the model's solver, and it has no tree item).
-struct SolverKindRow {
-    Kind kind;
-    bool separatorBefore;
-    const char* menuText;
-};
-
-constexpr SolverKindRow kSolverKindRows[] = {
-    {Kind::DE4, false, "Direct (DE4)..."},
-    {Kind::SIP, false, "Strongly Implicit Procedure (SIP)..."},
-    {Kind::GMG, false, "Geometric MultiGrid (GMG)..."},
-    {Kind::PCG, false, "Preconditioned Conjugate Gradient (PCG)..."},
-    {Kind::PCGN, false, "PCG with Improved Nonlinear Control (PCGN)..."},
-    {Kind::NWT, true, "Newton Solver (MODFLOW-NWT Only)..."},
-};
-
-// What each "Packages" entry of the MODFLOW menu sets up for the edit of the kind's packages
-// (PackageEditTools): the Tools menu's Package sub-menu, the Data menu's entries left on, the
-// drawing tools turned off and the status text. A kind in that menu without a row here gets
-// the sub-menu enabled, the Data menu's entries off and every drawing tool on.
-using Tools = PackageEditTools;
-using PackageMenu = PackageEditTools::PackageMenu;
-//                               on    +wells -wells +import layer  replace
-constexpr PackageMenu kImport{true, false, false, true, false, -1};
-constexpr PackageMenu kImportLayer{true, false, false, true, true, -1};
-constexpr PackageMenu kWells{true, true, false, true, false, -1};
-constexpr PackageMenu kLayer{true, false, false, false, true, -1};
-constexpr PackageMenu kNothing{true, false, false, false, false, -1};
-constexpr PackageMenu kDisabled{false, false, false, false, false, -1};
-constexpr PackageMenu kMnw1{true, false, false, false, false, 0};
-constexpr PackageMenu kMnw2{true, true, false, true, false, 1};
-constexpr unsigned kEditCopy = Tools::DataEdit | Tools::DataCopy;
-constexpr unsigned kAllData = Tools::DataEdit | Tools::DataMatrix | Tools::DataCopy;
-constexpr unsigned kNoShapes = Tools::Polygon | Tools::Polyline;
-constexpr unsigned kArealOff = Tools::CopyLayer | Tools::Sections;
-
-struct EditToolsKindRow {
-    Kind kind;
-    PackageEditTools tools;
-};
-
-// clang-format off
-constexpr EditToolsKindRow kEditToolsKindRows[] = {
-    // kind         package menu   data      drawing tools off                      status
-    {Kind::DRN,     {kImportLayer, kEditCopy, 0}},
-    {Kind::DRT,     {kImportLayer, kEditCopy, 0}},
-    {Kind::EVT,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::ETS,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::FHB,     {kNothing,     0,         0}},
-    {Kind::GHB,     {kImportLayer, kEditCopy, 0}},
-    {Kind::HFB,     {kImport,      kEditCopy, kNoShapes}},
-    {Kind::MNW1,    {kMnw1,        0,         kNoShapes}},
-    {Kind::MNW2,    {kMnw2,        0,         kNoShapes | Tools::CopyLayer,          Tools::Status::AlwaysPeriod}},
-    {Kind::RCH,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::RIV,     {kImportLayer, kEditCopy, 0}},
-    {Kind::CHD,     {kImport,      kEditCopy, 0}},
-    {Kind::WEL,     {kWells,       kEditCopy, 0}},
-    {Kind::Wetting, {kDisabled,    kAllData,  0}},
-    {Kind::RES,     {kLayer,       kEditCopy, Tools::Polyline | kArealOff,          Tools::Status::CellLocations}},
-    {Kind::SFR2,    {kLayer,       kEditCopy, Tools::Polygon}},
-    {Kind::STR,     {kLayer,       kEditCopy, Tools::Polygon}},
-    {Kind::UZF,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::LAK,     {kNothing,     kEditCopy, kNoShapes}},
-    {Kind::IBS,     {kNothing,     kAllData,  0}},
-    {Kind::SUB,     {kNothing,     kAllData,  kNoShapes | kArealOff}},
-    {Kind::SWI2,    {kNothing,     kAllData,  0}},
-};
-// clang-format on
-
-QString textOrEmpty(const char* text)
-{
-    return text ? QString::fromLatin1(text) : QString();
-}
-
-ZModflowData::PackageKindInfo kindInfoOf(const KindRow& row)
-{
-    ZModflowData::PackageKindInfo info;
-    info.dataType = row.dataType;
-    info.flag = textOrEmpty(row.flag);
-    info.fileType = textOrEmpty(row.fileType);
-    info.fileUnit = row.fileUnit;
-    info.defaultFileName = textOrEmpty(row.defaultFileName);
-    info.importTypes = textOrEmpty(row.importTypes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    info.inspectionPlace = row.inspectionPlace;
-    info.treePlace = row.treePlace;
-    info.refinedOnce = row.refinement & Once;
-    info.refinedPerPeriod = row.refinement & PerPeriod;
-    info.reloadedAfterRefinement = row.refinement & Reloaded;
-    info.sectionOverlay = row.sectionOverlay;
-    info.outdatedByOwnData = row.outdating & Own;
-    info.outdatesGage = row.outdating & WithGage;
-    return info;
-}
-
-void addListColumns(ZModflowData::PackageKindInfo& info, const ListKindRow& row)
-{
-    info.cellsEntryName = QString::fromLatin1(row.cellsEntryName);
-    info.importHeaderCountFields = row.importHeaderCountFields;
-}
-
-void addSinkSourceColumns(ZModflowData::PackageKindInfo& info, const SinkSourceKindRow& row)
-{
-    info.sinkSource = row.mixing & CarriesSolute;
-    info.outdatesTransportMixing = row.mixing & OutdatesMixing;
-    info.outdatesStreamTransport = row.mixing & OutdatesStreamTransport;
-    info.sinkSourceType = row.sourceType;
-    info.concentrationPerCell = row.mixing & ConcentrationPerCell;
-}
-
-void addSeenColumns(ZModflowData::PackageKindInfo& info, const SeenKindRow& row, int menuPlace)
-{
-    info.treeCaption = textOrEmpty(row.treeCaption);
-    info.menuText = QString::fromLatin1(row.menuText);
-    info.menuTip = textOrEmpty(row.menuTip);
-    info.menuPlace = menuPlace;
-    info.menuSeparatorBefore = row.separatorBefore;
-}
-
-void addSolverColumns(ZModflowData::PackageKindInfo& info, const SolverKindRow& row, int menuPlace)
-{
-    info.solver = true;
-    info.menuText = QString::fromLatin1(row.menuText);
-    info.menuPlace = menuPlace;
-    info.menuSeparatorBefore = row.separatorBefore;
-}
-
-std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount>& packageKinds()
-{
-    static std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> kinds = [] {
-        std::array<ZModflowData::PackageKindInfo, ZModflowData::kPackageKindCount> table;
-        for (const KindRow& row : kKindRows)
-            table[int(row.kind)] = kindInfoOf(row);
-        for (const ListKindRow& row : kListKindRows)
-            addListColumns(table[int(row.kind)], row);
-        for (const SinkSourceKindRow& row : kSinkSourceKindRows)
-            addSinkSourceColumns(table[int(row.kind)], row);
-        for (Kind kind : kModifyPeriodKinds)
-            table[int(kind)].modifyOffersPeriod = true;
-        int place = 0;
-        for (const SeenKindRow& row : kSeenKindRows)
-            addSeenColumns(table[int(row.kind)], row, ++place);
-        place = 0;
-        for (const SolverKindRow& row : kSolverKindRows)
-            addSolverColumns(table[int(row.kind)], row, ++place);
-        for (const EditToolsKindRow& row : kEditToolsKindRows)
-            table[int(row.kind)].editTools = row.tools;
-        return table;
-    }();
-    return kinds;
-}
-
 // The first error of a document that the object reader refused, and whether it is only that
 // the document ended early (an empty or missing row).
 QString documentError(const QByteArray& document, bool& prematureEnd)
@@ -460,13 +102,14 @@ QString documentError(const QByteArray& document, bool& prematureEnd)
 
 }  // namespace
 
-ZModflowData::ZModflowData()
+ZModflowData::ZModflowData() : ModelPackageSet(*this), ModelResultHooks(*this)
 {
     registerLiveModel(this, true);
     initializeSettings();
 }
 
-ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey) : ZFDModel(item ? item->itemLink() : nullptr)
+ZModflowData::ZModflowData(ZModelTreeLink* item, const QString& databaseKey)
+    : ZFDModel(item ? item->itemLink() : nullptr), ModelPackageSet(*this), ModelResultHooks(*this)
 {
     registerLiveModel(this, true);
     initializeSettings();
@@ -507,6 +150,7 @@ ZModflowData::~ZModflowData()
         ModelDataStore::deleteAllModelData(m_id);
     RemoveModel();
     registerLiveModel(this, false);
+    releaseResultReaders();
 }
 
 void ZModflowData::RemoveModel()
@@ -526,7 +170,7 @@ void ZModflowData::RemoveModel()
     }
     delete discretization;  // one that never joined the list
     discretization = nullptr;
-    typedPackages.fill(nullptr);
+    forgetTypedPackages();
     layerFiles.closeAll();
     layerFileKeys.clear();
     cellTopCache.clear();
@@ -569,11 +213,6 @@ QString ZModflowData::chooseModelId(const QString& folder, const QString& baseNa
     }
 }
 
-void ZModflowData::registerPackageFactory(PackageKind kind, const PackageFactory& create)
-{
-    packageKinds()[int(kind)].create = create;
-}
-
 namespace {
 
 ZModflowData::CellArrayFactory& cellArrayFactory()
@@ -595,117 +234,10 @@ std::unique_ptr<ZModflowPackage> ZModflowData::makeCellArray(int dataType)
     return std::unique_ptr<ZModflowPackage>(create ? create(*this, dataType) : nullptr);
 }
 
-const ZModflowData::PackageKindInfo& ZModflowData::packageKindInfo(PackageKind kind)
-{
-    return packageKinds()[int(kind)];
-}
-
-QList<ZModflowData::PackageKind> ZModflowData::packageKindsWhere(
-    const std::function<bool(const PackageKindInfo&)>& test)
-{
-    QList<PackageKind> kinds;
-    for (int i = 0; i < kPackageKindCount; ++i)
-        if (test(packageKinds()[i]))
-            kinds << PackageKind(i);
-    return kinds;
-}
-
-QList<ZModflowData::PackageKind> ZModflowData::packageKindsByPlace(int PackageKindInfo::*place)
-{
-    QList<PackageKind> kinds = packageKindsWhere([place](const PackageKindInfo& info) { return info.*place > 0; });
-    std::stable_sort(kinds.begin(), kinds.end(), [place](PackageKind a, PackageKind b) {
-        return packageKindInfo(a).*place < packageKindInfo(b).*place;
-    });
-    return kinds;
-}
-
-bool ZModflowData::packageKindOfImportType(const QString& type, PackageKind& kind)
-{
-    for (int i = 0; i < kPackageKindCount; ++i) {
-        if (packageKinds()[i].importTypes.contains(type)) {
-            kind = PackageKind(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool ZModflowData::packageKindOfType(int dataType, PackageKind& kind)
-{
-    for (int i = 0; i < kPackageKindCount; ++i) {
-        if (packageKinds()[i].dataType == dataType) {
-            kind = PackageKind(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-void ZModflowData::registerPackage(PackageKind kind, ZModflowPackage* package)
-{
-    typedPackages[int(kind)] = package;
-    if (package && !packages.contains(package))
-        packages.append(package);
-}
-
-void ZModflowData::forgetPackage(ZModflowPackage* package)
-{
-    packages.removeOne(package);
-    for (ZModflowPackage*& typed : typedPackages)
-        if (typed == package)
-            typed = nullptr;
-    if (editingData == package)
-        editingData = nullptr;
-}
-
-ZModflowPackage* ZModflowData::editedPackage() const
-{
-    return ZObjectData::packageOf(editingData);
-}
-
-ZModflowPackage* ZModflowData::typedPackage(PackageKind kind) const
-{
-    ZModflowPackage* package = typedPackages[int(kind)];
-    return package && package->m_Type == packageKindInfo(kind).dataType ? package : nullptr;
-}
-
-ZModflowPackage* ZModflowData::packageCreatedOnUse(PackageKind kind)
-{
-    if (ZModflowPackage* package = typedPackage(kind))
-        return package;
-    const PackageFactory& create = packageKindInfo(kind).create;
-    if (!create)
-        return nullptr;
-    // The package registers itself; one that does not is registered here so the model owns it.
-    if (ZModflowPackage* made = create(*this); made && typedPackages[int(kind)] != made)
-        registerPackage(kind, made);
-    return typedPackage(kind);
-}
-
-const ZModflowPackageOutputs* ZModflowData::packageOutputs(PackageKind kind) const
-{
-    const ZModflowPackage* package = typedPackage(kind);
-    return package ? package->outputs() : nullptr;
-}
-
-const ZModflowPackageOutputs* ZModflowData::outputControl()
-{
-    const ZModflowPackage* oc = packageCreatedOnUse(PackageKind::OC);
-    return oc ? oc->outputs() : nullptr;
-}
-
-ZModflowPackage* ZModflowData::GetPackageByKey(const QString& key) const
-{
-    for (ZModflowPackage* package : packages)
-        if (package->m_id == key)
-            return package;
-    return nullptr;
-}
-
 bool ZModflowData::solverKind(int solver, PackageKind& kind)
 {
     PackageKind found;
-    if (!packageKindOfType(solver, found) || !packageKindInfo(found).solver)
+    if (!PackageKindTable::kindOfType(solver, found) || !PackageKindTable::info(found).solver)
         return false;
     kind = found;
     return true;
@@ -716,7 +248,7 @@ bool ZModflowData::solverKind(int solver, PackageKind& kind)
 void ZModflowData::useFlowPackage(PackageKind used)
 {
     packageCreatedOnUse(used);
-    for (PackageKind kind : {PackageKind::LPF, PackageKind::BCF, PackageKind::UPW})
+    for (PackageKind kind : PackageKindTable::flowPackageKinds())
         if (ZModflowPackage* package = typedPackage(kind))
             package->excludedFromBuild = kind != used;
 }
@@ -744,17 +276,9 @@ void ZModflowData::CreateSelectedSolver()
 
 void ZModflowData::CreateRequiredPackages()
 {
-    switch (PrimaryFlowPackage) {
-    case 0:
-    case 1:
-    case 2: {
-        const PackageKind flowKinds[] = {PackageKind::LPF, PackageKind::BCF, PackageKind::UPW};
-        useFlowPackage(flowKinds[PrimaryFlowPackage]);
+    if (PackageKind flow; PackageKindTable::flowPackageKind(PrimaryFlowPackage, flow)) {
+        useFlowPackage(flow);
         FitSolverToFlowPackage();
-        break;
-    }
-    default:
-        break;
     }
     if (!discretization)
         new ZModflowDiscretization(this);
@@ -960,7 +484,7 @@ bool ZModflowData::IsWettableCell(int index3D) const
     if (!discretization || discretization->IWDFLG == 0
         || !ModelDataStore::modelDataExists(this, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = typedPackage(ZModflowData::PackageKind::Wetting);
+    const ZModflowPackage* wetting = typedPackage(PackageKind::Wetting);
     if (!wetting || !wetting->Active)
         return false;
     const int perLayer = discretization->NCOL * discretization->NROW;
@@ -1033,11 +557,12 @@ bool ZModflowData::bcfUsesLayerElevations() const
 QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
 {
     QList<ZModflowPackage*> outdated;
-    const auto add = [&](std::initializer_list<PackageKind> kinds) {
+    const auto add = [&](const QList<PackageKind>& kinds) {
         for (PackageKind kind : kinds)
             if (ZModflowPackage* package = typedPackage(kind))
                 outdated << package;
     };
+    const QList<PackageKind> flowKinds = PackageKindTable::flowPackageKinds();
     const auto addDiscretization = [&] {
         if (discretization)
             outdated << discretization;
@@ -1061,20 +586,21 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
         break;
     case XEnum::MDT_LAYER_PROPERTIES:
         addDiscretization();
-        add({PackageKind::IBS, PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
+        add({PackageKind::IBS});
+        add(flowKinds);
         break;
     // Anisotropy and the quasi-3D confining-bed flag are flow-package input like the other
     // aquifer properties.
     case XEnum::MDT_HK: case XEnum::MDT_VK: case XEnum::MDT_Ss: case XEnum::MDT_Sy:
     case XEnum::MDT_WETDRY: case XEnum::MDT_T: case XEnum::MDT_S: case XEnum::MDT_VCONT:
     case XEnum::MDT_HANI: case XEnum::MDT_VANI: case XEnum::MDT_VKCB:
-        add({PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
+        add(flowKinds);
         break;
     default:
-        if (!packageKindOfType(dataType, kind) || !packageKindInfo(kind).outdatedByOwnData)
+        if (!PackageKindTable::kindOfType(dataType, kind) || !PackageKindTable::info(kind).outdatedByOwnData)
             break;
         add({kind});
-        if (packageKindInfo(kind).outdatesGage)
+        if (PackageKindTable::info(kind).outdatesGage)
             add({PackageKind::GAGE});
         break;
     }
@@ -1356,9 +882,9 @@ void ZModflowData::visitMiscSetting(const Visit& visit)
 QStringList ZModflowData::documentPackageFlags()
 {
     QStringList flags{QStringLiteral("iDiscretization")};
-    for (const PackageKindInfo& kind : packageKinds())
-        if (!kind.flag.isEmpty())
-            flags << kind.flag;
+    for (int i = 0; i < PackageKindTable::kCount; ++i)
+        if (const QString& flag = PackageKindTable::info(PackageKind(i)).flag; !flag.isEmpty())
+            flags << flag;
     return flags;
 }
 
@@ -1405,9 +931,9 @@ bool ZModflowData::writeOwnedPackages()
 {
     if (discretization && !discretization->writeXML())
         return false;
-    for (int i = 0; i < kPackageKindCount; ++i) {
+    for (int i = 0; i < PackageKindTable::kCount; ++i) {
         ZModflowPackage* package = typedPackage(PackageKind(i));
-        if (package && !packageKinds()[i].flag.isEmpty() && !package->writeXML())
+        if (package && !PackageKindTable::info(PackageKind(i)).flag.isEmpty() && !package->writeXML())
             return false;
     }
     return true;
@@ -1446,9 +972,9 @@ void ZModflowData::writeOwnElements(QXmlStreamWriter& writer, ChildObjects& chil
     writer.writeStartElement("MiscSetting");
     visitMiscSetting(visit);
     put(writer, "iDiscretization", discretization ? 1 : 0);
-    for (int i = 0; i < kPackageKindCount; ++i)
-        if (!packageKinds()[i].flag.isEmpty())
-            writer.writeAttribute(packageKinds()[i].flag, toBase64Value(typedPackage(PackageKind(i)) ? 1 : 0));
+    for (int i = 0; i < PackageKindTable::kCount; ++i)
+        if (const QString& flag = PackageKindTable::info(PackageKind(i)).flag; !flag.isEmpty())
+            writer.writeAttribute(flag, toBase64Value(typedPackage(PackageKind(i)) ? 1 : 0));
     writer.writeEndElement();
 
     for (const bool onOff : {true, false}) {
@@ -1586,8 +1112,8 @@ void ZModflowData::restoreOwnedPackages()
 {
     if (existenceFlags.value(QStringLiteral("iDiscretization")) != 0 && !discretization)
         new ZModflowDiscretization(this);
-    for (int i = 0; i < kPackageKindCount; ++i) {
-        const PackageKindInfo& kind = packageKinds()[i];
+    for (int i = 0; i < PackageKindTable::kCount; ++i) {
+        const PackageKindInfo& kind = PackageKindTable::info(PackageKind(i));
         if (!kind.flag.isEmpty() && existenceFlags.value(kind.flag) != 0)
             packageCreatedOnUse(PackageKind(i));
     }

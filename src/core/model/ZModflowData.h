@@ -3,8 +3,9 @@
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
-#include "model/PackageKind.h"
-#include "model/PackageEditTools.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZCamera.h"
 #include "model/ZLayerFileHandles.h"
 
@@ -48,13 +49,14 @@ class ZModflowObservationSet;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
-// georeference (ZFDModel), its discretization and packages, and the settings that shape the
-// engine input files it writes.
-//
-// This holds the part of the model object that the array records, the discretization and
-// the importers need so far; packages, transport, PEST and result readers join it as their
-// subsystems are built.
-class ZModflowData : public ZFDModel, public ModflowFileModel
+// georeference (ZFDModel), its discretization, its packages (ModelPackageSet), its result
+// readers (ModelResultHooks), the settings that shape the engine input files it writes and the
+// runs (ModflowRunSettings), its transport, PEST and GSFLOW set-ups.
+class ZModflowData : public ZFDModel,
+                     public ModflowFileModel,
+                     public ModelPackageSet,
+                     public ModelResultHooks,
+                     public ModflowRunSettings
 {
 public:
     // A model made in code, outside the tree: its id is a fresh key.
@@ -112,110 +114,15 @@ public:
     void RemoveModel();
     void clearData() override { RemoveModel(); }
 
-    // The package kinds that the model reaches through a typed pointer. Each kind has a factory
-    // that makes a package of it for the model; a kind's package registers itself in its own
-    // constructor (registerPackage). Kinds whose classes are not built yet have no factory: the
-    // model then neither creates nor restores them, and the typed getters answer null.
+    // The package kinds that the model reaches through a typed pointer; their table is
+    // PackageKindTable.
     using PackageKind = ::PackageKind;
-    static constexpr int kPackageKindCount = int(PackageKind::SIP) + 1;
-    using PackageFactory = std::function<ZModflowPackage*(ZModflowData&)>;
-    // What the model and the interface know of a kind without its class: one row of the
-    // package-kind table (ZModflowData.cpp). A new package kind is one row there.
-    struct PackageKindInfo {
-        int dataType = 0;  // the XEnum::ModelDataType of the kind's packages
-        // The model document's existence flag ("iBasicPackage", "iBCFPackage", "iLPFPackage",
-        // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
-        // again, which restores its own stored settings. Empty for the other kinds.
-        QString flag;
-        // The input file of a list or areal package: name-file type ("WEL"), unit (126) and default file
-        // name ("modflow.wel"); empty and 0 for the kinds that write their own lines.
-        QString fileType;
-        int fileUnit = 0;
-        QString defaultFileName;
-        // The name-file types (lower case) whose entries the import reads into this kind, and
-        // whether the kind is a solver (its import selects it as the model's solver; it has an
-        // entry in "Solvers" and no tree item).
-        QStringList importTypes;
-        bool solver = false;
-        // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
-        // packages the data inspection checks, and the tree items of imported packages (the
-        // order of the Packages menu).
-        int inspectionPlace = 0;
-        int treePlace = 0;
-        // Grid refinement: refined once (data that do not depend on the period), period by
-        // period, and loaded again afterwards.
-        bool refinedOnce = false;
-        bool refinedPerPeriod = false;
-        bool reloadedAfterRefinement = false;
-        // Drawn on the cross sections as boundary cells.
-        bool sectionOverlay = false;
-        // An edit of the kind's own data type (its cells or arrays) outdates its input file,
-        // and for lakes and streams the gage file as well.
-        bool outdatedByOwnData = false;
-        bool outdatesGage = false;
-        // The kind's flows carry solute into or out of the transport model (a model holding such
-        // a package needs the sink/source mixing package); an edit of the kind's data outdates
-        // the mixing package's input file, and for streams the stream-transport file too.
-        bool sinkSource = false;
-        bool outdatesTransportMixing = false;
-        bool outdatesStreamTransport = false;
-        // The kind's source type (ITYPE) in the mixing file's point-source list (0: its
-        // concentrations are areal arrays), and whether its cells keep the concentrations the
-        // mixing file's import reads for that type.
-        int sinkSourceType = 0;
-        bool concentrationPerCell = false;
-        // The data tools' "Modify Data" offers a choice of period for the kind's packages.
-        bool modifyOffersPeriod = false;
-        // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
-        // item 2 before its options in its file.
-        QString cellsEntryName;
-        int importHeaderCountFields = 0;
-        // What a person sees of the kind: the caption of its tree item (a kind with one is a
-        // package item of the model tree), its entry in the MODFLOW menu's "Packages" sub-menu
-        // (or, for a solver, in "Solvers"): text, tool tip, place from 1 and a separator above.
-        QString treeCaption;
-        QString menuText;
-        QString menuTip;
-        int menuPlace = 0;
-        bool menuSeparatorBefore = false;
-        // What the tools offer while a "Packages" entry edits the kind's packages.
-        PackageEditTools editTools;
-        PackageFactory create;
-    };
-    // Sets (or, with an empty factory, removes) the factory of a kind.
-    static void registerPackageFactory(PackageKind kind, const PackageFactory& create);
-    static const PackageKindInfo& packageKindInfo(PackageKind kind);
-    // The kinds whose row passes the test, in the order of PackageKind.
-    static QList<PackageKind> packageKindsWhere(const std::function<bool(const PackageKindInfo&)>& test);
-    // The kinds with a place (> 0) in the column, in the order of their places.
-    static QList<PackageKind> packageKindsByPlace(int PackageKindInfo::*place);
-    // The kind whose import reads entries of the name-file type (lower case); false for none.
-    static bool packageKindOfImportType(const QString& type, PackageKind& kind);
-    // The kind whose packages have the data type; false for a type without a typed pointer.
-    static bool packageKindOfType(int dataType, PackageKind& kind);
     // Cell arrays of a data type (hydraulic conductivity, elevations, IBOUND ...) without a tree
     // item, over the value range of stored arrays: grid refinement rewrites the stored arrays
     // through them. The package library installs the factory; without one nothing is made.
     using CellArrayFactory = std::function<ZModflowPackage*(ZModflowData&, int dataType)>;
     static void registerCellArrayFactory(const CellArrayFactory& create);
     std::unique_ptr<ZModflowPackage> makeCellArray(int dataType);
-
-    // A package of a kind joins the model: it becomes the kind's typed pointer and is appended
-    // to packages (once). forgetPackage undoes both and clears editingData when it was the package.
-    void registerPackage(PackageKind kind, ZModflowPackage* package);
-    void forgetPackage(ZModflowPackage* package);
-    // The kind's typed pointer when its type id is the kind's, else null; never creates one.
-    ZModflowPackage* typedPackage(PackageKind kind) const;
-    template <class T>
-    T* packageAs(PackageKind kind) const { return dynamic_cast<T*>(typedPackage(kind)); }
-    // The kind's package, made with the kind's factory when the model has none (null without a factory).
-    ZModflowPackage* packageCreatedOnUse(PackageKind kind);
-    // The outputs of the model's package of a kind (null without the package or outputs), and
-    // those of output control, made on use.
-    const ZModflowPackageOutputs* packageOutputs(PackageKind kind) const;
-    const ZModflowPackageOutputs* outputControl();
-    // Output control and the solvers are asked for through packageCreatedOnUse, the other kinds
-    // through typedPackage.
 
     // The transport model, created on first use; never null.
     ZMt3dData* GetMt3dData() const;
@@ -233,8 +140,6 @@ public:
     static void registerGsflowSetupFactory(const GsflowSetupFactory& create);
     GsflowData* GetGsflowData();
     bool hasGsflowData() const { return gsflowSetup != nullptr; }
-    // The first package whose object id is exactly the key; null when none.
-    ZModflowPackage* GetPackageByKey(const QString& key) const;
 
     // The packages every model has, by PrimaryFlowPackage (0 LPF, 1 BCF, 2 UPW: the other two
     // flow packages are left out of the build, and NWT goes with UPW only) and
@@ -457,10 +362,6 @@ public:
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
     // into, else the program's units 313 to 315 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
-    bool building = false;  // set while BuildInputFiles writes the package files
-    // Start and end of the last MODFLOW run (invalid before the first).
-    QDateTime runStartTime;
-    QDateTime runEndTime;
     CellValueMask cellMask;  // the cells marked for holding one value (the grid view draws them)
 
     // ---- Model data inspection (ZModflowDataInspection.cpp) ----
@@ -493,15 +394,6 @@ public:
     // desktop's handler, else with the text editor of the preferences.
     void offerToOpenReport(const QString& fileName, const QString& question) const;
 
-    // Result readers, made on first use by the installed factory and kept; each call points
-    // the reader at its file in the model folder again. Null only without a factory.
-    // (ZModflowDataResults.cpp)
-    using ResultReadersFactory = std::function<std::unique_ptr<ZModflowResultReaders>(ZModflowData&)>;
-    static void registerResultReadersFactory(const ResultReadersFactory& create);
-    ZModflowResultReaders* resultReaders();
-    ZModflowHeadResult* GetHeadResult();
-    ZModflowDrawdownResult* GetDrawdownResult();
-
     // The model's observation set: set by the observation tree item, deleted by RemoveModel.
     // Its observations() is the set's full type (ZObservation).
     ZModflowObservationSet* observationSet = nullptr;
@@ -517,25 +409,14 @@ public:
     void RefineObservationLayers(const QList<int>& layerCounts);
     void InvalidateConcentrationValues();
     void InvalidateObservationValues();
-    ZModflowFlowResult* GetFlowResult();
-    // The zeta surfaces of the seawater-intrusion package.
-    ZModflowSWI2Result* GetSWI2Result();
-    bool HasHeadResult() const;
-    // Whether the budget file holds records of the term; when not and showMessage is set, says
-    // so in a warning.
-    bool CheckFlowResult(const QString& term, bool showMessage);
 
     ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
-    ZObjectData* editingData = nullptr;                // the data object in edit mode
-    // The package in edit mode; null when the edited object is none or no package.
-    ZModflowPackage* editedPackage() const;
     int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
     // An imported model whose flow package is one the program does not read (HUF2): it has no
     // flow package, and its input files are not built.
     static constexpr int NoFlowPackage = -1;
     bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
-    QList<ZModflowPackage*> packages;                  // the discretization and every package, owned
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
     int currentLayer = 0;
     int currentRow = 0;
@@ -553,20 +434,7 @@ public:
     QMap<QString, QByteArray> binaryFileChecksum;  // MD5 of the last per-layer binary file, by array name
 
     // Settings stored in the model's document.
-    QString Heading1;
-    QString Heading2;
-    double HDRY = -1e20;
-    double HNOFLOW = -1e20;
-    bool IPHDRY = true;
     quint32 MagicNumber = 0;
-    int ModflowVersion = 1;  // 0 MODFLOW-96, 1 MODFLOW-2000
-    bool freeFormatInput = false;
-    bool XSectionInput = false;
-    int SelectedModflowSolver = 4002;  // 4000 DE4, 4001 GMG, 4002 PCG, 4003 PCGN, 4004 SIP, 4005 NWT
-    bool STOPERROR = true;
-    double STOPER = 3.0;
-    int DisplayModelBeforeSimulationStart = 1;
-    int DisplayModelAfterSimulationEnd = 1;
     bool InstanceSaved = false;
     int nXItems = 0;
     QString dataVersion;
@@ -617,18 +485,6 @@ public:
     // Set by readXML for a document older than version 1.01; the model item marks the
     // time-dependent packages and clears it.
     bool oldDataVersion = false;
-    // Result files inside the model folder.
-    const QString budgetFileName = QStringLiteral("modflow.flow");
-    const QString headFileName = QStringLiteral("modflow.head");
-    const QString drawdownFileName = QStringLiteral("modflow.drawdown");
-    const QString interbedFileName = QStringLiteral("modflow.interbed");
-    const QString zetaFileName = QStringLiteral("modflow.swi2zeta");
-    const QString subsidenceFileName = QStringLiteral("modflow.subsidence");
-    const QString compactionFileName = QStringLiteral("modflow.compaction");
-    const QString zDisplacementFileName = QStringLiteral("modflow.zdisplacement");
-    const QString sfrListFileName = QStringLiteral("modflow.sfr2.list");
-    const QString reachprobeFileName = QStringLiteral("modflow.reachprobeoutput");
-    const QString poolprobeFileName = QStringLiteral("modflow.poolprobeoutput");
 
 private:
     // The tree item's child objects in tree order, as the document lists them.
@@ -675,7 +531,6 @@ private:
     bool buildPackageFiles(QTextStream& log, const QString& folder);
 
     std::vector<std::unique_ptr<ModflowInputFile>> inputFiles;
-    std::array<ZModflowPackage*, kPackageKindCount> typedPackages{};
 
     // Per-layer working files.
     QString layerFileName(const QString& typeKey, int layer) const;
@@ -696,5 +551,4 @@ private:
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
-    std::unique_ptr<ZModflowResultReaders> results;
 };

@@ -30,23 +30,15 @@ void writeInspectionLogHeader(QTextStream& log)
 // The flow package that PrimaryFlowPackage chooses; null for another value or a missing package.
 ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
 {
-    switch (model.PrimaryFlowPackage) {
-    case 0:
-        return model.typedPackage(ZModflowData::PackageKind::LPF);
-    case 1:
-        return model.typedPackage(ZModflowData::PackageKind::BCF);
-    case 2:
-        return model.typedPackage(ZModflowData::PackageKind::UPW);
-    default:
-        return nullptr;
-    }
+    PackageKind kind;
+    return PackageKindTable::flowPackageKind(model.PrimaryFlowPackage, kind) ? model.typedPackage(kind) : nullptr;
 }
 
 // Runs the checks into the log; `passed` tells whether every check that ran passed. False when
 // the stop flag ended the checks early.
 bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
 {
-    ZModflowPackage* basic = model.typedPackage(ZModflowData::PackageKind::Basic);
+    ZModflowPackage* basic = model.typedPackage(PackageKind::Basic);
     const bool basicPassed = basic && basic->CheckModelData(&log);
     if (model.stopRequested)
         return false;
@@ -55,7 +47,7 @@ bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
         return false;
     ZModflowPackage* flow = inspectedFlowPackage(model);
     passed = discretizationPassed && flow && flow->CheckModelData(&log);
-    for (ZModflowData::PackageKind kind : ZModflowData::inspectedBoundaryKinds()) {
+    for (PackageKind kind : ZModflowData::inspectedBoundaryKinds()) {
         if (model.stopRequested)
             return false;
         ZModflowPackage* package = model.typedPackage(kind);
@@ -68,9 +60,9 @@ bool runInspectionChecks(ZModflowData& model, QTextStream& log, bool& passed)
 
 }  // namespace
 
-const QList<ZModflowData::PackageKind>& ZModflowData::inspectedBoundaryKinds()
+const QList<PackageKind>& ZModflowData::inspectedBoundaryKinds()
 {
-    static const QList<PackageKind> kinds = packageKindsByPlace(&PackageKindInfo::inspectionPlace);
+    static const QList<PackageKind> kinds = PackageKindTable::kindsByPlace(&PackageKindInfo::inspectionPlace);
     return kinds;
 }
 

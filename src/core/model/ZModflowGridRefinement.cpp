@@ -18,13 +18,13 @@
 
 namespace {
 
-using RefinedKind = ZModflowData::PackageKind;
-using KindInfo = ZModflowData::PackageKindInfo;
+using RefinedKind = PackageKind;
+using KindInfo = PackageKindInfo;
 
 // The kinds of a refinement column of the package-kind table.
 QList<RefinedKind> kindsWith(bool KindInfo::*column)
 {
-    return ZModflowData::packageKindsWhere([column](const KindInfo& info) { return info.*column; });
+    return PackageKindTable::kindsWhere([column](const KindInfo& info) { return info.*column; });
 }
 
 // Steps besides the arrays and packages: the two elevation steps and the discretization.
@@ -144,7 +144,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     const int layer = currentLayer;
     for (ZModflowPackage* package : steady)
         package->RefineGridPeriod(columnCounts, rowCounts, layerCounts,
-                                  package == typedPackage(ZModflowData::PackageKind::MNW2) ? period : -1, progress.get());
+                                  package == typedPackage(PackageKind::MNW2) ? period : -1, progress.get());
     for (int p = 0; p <= lastPeriod; ++p) {
         for (ZModflowPackage* package : periodic)
             package->RefineGridPeriod(columnCounts, rowCounts, layerCounts, p, progress.get());
@@ -189,7 +189,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
     for (ZModflowPackage* package : heldPackages(*this, kindsWith(&KindInfo::reloadedAfterRefinement)))
         package->LoadData(currentStressPeriod, currentLayer, -1, true, true);
     DeleteAllLayerBinaryFiles();
-    if (ZModflowPackage* mnw2 = typedPackage(ZModflowData::PackageKind::MNW2))
+    if (ZModflowPackage* mnw2 = typedPackage(PackageKind::MNW2))
         mnw2->LoadData(currentStressPeriod, -1, -1, true, true);
     MarkPackagesModified(XEnum::MDT_TIME);
     m_bChanged = true;

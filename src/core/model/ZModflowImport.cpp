@@ -232,10 +232,10 @@ bool importedOrCleared(ZModflowData& model, ZModflowPackage& package, const Modf
 
 // The package of a kind reads its file from the name file's entry. A kind whose class is not
 // built yet has no factory: its entry is logged and passed over, and the import goes on.
-bool importPackageOfKind(ZModflowData& model, ZModflowData::PackageKind kind, const ModflowInputFile& entry,
+bool importPackageOfKind(ZModflowData& model, PackageKind kind, const ModflowInputFile& entry,
                          QTextStream* log, bool replace)
 {
-    if (!ZModflowData::packageKindInfo(kind).create) {
+    if (!PackageKindTable::info(kind).create) {
         logNoReader(log, entry);
         return true;
     }
@@ -339,12 +339,12 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
         return false;
     }
 
-    struct FlowType { const char* type; PackageKind kind; int primary; const char* failure; };
+    struct FlowType { const char* type; PackageKind kind; const char* failure; };
     static const FlowType flowTypes[] = {
-        {"bcf", PackageKind::BCF, 1, "Failed to read the input file to the Block-Centered Flow Package."},
-        {"bcf6", PackageKind::BCF, 1, "Failed to read the input file to the Block-Centered Flow Package."},
-        {"lpf", PackageKind::LPF, 0, "Failed to read the input file to the Layer-Property Flow Package."},
-        {"upw", PackageKind::UPW, 2, "Failed to read the input file to the Upstream Weighting Package."},
+        {"bcf", PackageKind::BCF, "Failed to read the input file to the Block-Centered Flow Package."},
+        {"bcf6", PackageKind::BCF, "Failed to read the input file to the Block-Centered Flow Package."},
+        {"lpf", PackageKind::LPF, "Failed to read the input file to the Layer-Property Flow Package."},
+        {"upw", PackageKind::UPW, "Failed to read the input file to the Upstream Weighting Package."},
     };
     for (const FlowType& flow : flowTypes) {
         const ModflowInputFile* entry = GetInputFileByType(QLatin1String(flow.type));
@@ -352,7 +352,7 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
         if (!entry || (flow.kind == PackageKind::BCF && QLatin1String(flow.type) == QLatin1String("bcf6") &&
                        GetInputFileByType(QStringLiteral("bcf"))))
             continue;
-        PrimaryFlowPackage = flow.primary;
+        PrimaryFlowPackage = PackageKindTable::info(flow.kind).flowPackagePlace - 1;
         if (!importPackageOfKind(*this, flow.kind, *entry, log, false)) {
             UserInteraction::error(QLatin1String(flow.failure) + QLatin1Char('\n') + importFailure);
             return false;
@@ -385,12 +385,12 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
     for (const auto& entry : inputFiles) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         PackageKind kind;
-        if (!packageKindOfImportType(entry->fileType, kind)) {
+        if (!PackageKindTable::kindOfImportType(entry->fileType, kind)) {
             if (!isPassiveFileType(entry->fileType))
                 logNoReader(log, *entry);
             continue;
         }
-        const PackageKindInfo& info = packageKindInfo(kind);
+        const PackageKindInfo& info = PackageKindTable::info(kind);
         if (info.solver)
             SelectedModflowSolver = info.dataType;
         if (!importPackageOfKind(*this, kind, *entry, log, !info.solver)) {
@@ -416,7 +416,7 @@ bool ZModflowData::listsTransportFiles() const
 
 bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
 {
-    results.reset();
+    releaseResultReaders();
     if (!setup || !setup(*this))
         return false;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -89,13 +89,13 @@ QString ZModflowData::NameFileLine(const QString& type, int unit, const QString&
 ZModflowData::BuildConditions ZModflowData::buildConditions() const
 {
     BuildConditions conditions;
-    conditions.ibs = isActive(typedPackage(ZModflowData::PackageKind::IBS));
-    conditions.swi2 = isActive(typedPackage(ZModflowData::PackageKind::SWI2));
-    conditions.sfr2 = isActive(typedPackage(ZModflowData::PackageKind::SFR2));
-    conditions.mnw2 = isActive(typedPackage(ZModflowData::PackageKind::MNW2));
-    conditions.lak = isActive(typedPackage(ZModflowData::PackageKind::LAK));
-    if (isActive(typedPackage(ZModflowData::PackageKind::SUB))) {
-        const ZModflowPackageOutputs* sub = packageOutputs(ZModflowData::PackageKind::SUB);
+    conditions.ibs = isActive(typedPackage(PackageKind::IBS));
+    conditions.swi2 = isActive(typedPackage(PackageKind::SWI2));
+    conditions.sfr2 = isActive(typedPackage(PackageKind::SFR2));
+    conditions.mnw2 = isActive(typedPackage(PackageKind::MNW2));
+    conditions.lak = isActive(typedPackage(PackageKind::LAK));
+    if (isActive(typedPackage(PackageKind::SUB))) {
+        const ZModflowPackageOutputs* sub = packageOutputs(PackageKind::SUB);
         conditions.subOutput = sub && (sub->saveSubsidence() || sub->saveCompaction() || sub->saveVerticalDisplacement() ||
                                        !sub->importedSubsidenceUnits().isEmpty());
     }
@@ -141,15 +141,15 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         if (!package->Active)
             continue;
         const QString entry = package->GetNameFileEntry();
-        if (package == typedPackage(ZModflowData::PackageKind::STR))
+        if (package == typedPackage(PackageKind::STR))
             streamLine = entry;
         text += entry;
     }
     const QString data = QStringLiteral("DATA");
     const QString binary = QStringLiteral("DATA(BINARY)");
-    if (conditions.sfr2 && gageCountOf(typedPackage(ZModflowData::PackageKind::SFR2)) > 0)
+    if (conditions.sfr2 && gageCountOf(typedPackage(PackageKind::SFR2)) > 0)
         text += NameFileLine(data, 323, reachprobeFileName);
-    if (conditions.lak && gageCountOf(typedPackage(ZModflowData::PackageKind::LAK)) > 0)
+    if (conditions.lak && gageCountOf(typedPackage(PackageKind::LAK)) > 0)
         text += NameFileLine(data, 324, poolprobeFileName);
     if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
@@ -164,7 +164,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     if (conditions.swi2)
         text += NameFileLine(binary, 312, zetaFileName);
     if (conditions.mnw2) {
-        const ZModflowPackageOutputs* mnw2 = packageOutputs(ZModflowData::PackageKind::MNW2);
+        const ZModflowPackageOutputs* mnw2 = packageOutputs(PackageKind::MNW2);
         // The engine's own order of the three outputs, not that of their units.
         for (const auto& [option, unit] : {std::pair{1, 320}, std::pair{3, 322}, std::pair{2, 321}}) {
             const QString file = mnw2 ? mnw2->mnwiOutputFileName(option) : QString();
@@ -173,11 +173,11 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
         }
     }
     if (conditions.subOutput)
-        text += subsidenceNameFileLines(*packageOutputs(ZModflowData::PackageKind::SUB));
+        text += subsidenceNameFileLines(*packageOutputs(PackageKind::SUB));
     if (conditions.sfr2 && oc && oc->streamOutputOption() == 1)
         text += NameFileLine(data, 316, sfrListFileName);
     if (conditions.sfr2) {
-        const ZModflowPackageOutputs* sfr2 = packageOutputs(ZModflowData::PackageKind::SFR2);
+        const ZModflowPackageOutputs* sfr2 = packageOutputs(PackageKind::SFR2);
         const QMap<QString, int> series = sfr2 ? sfr2->tabularSeriesSizes() : QMap<QString, int>();
         int unit = kFirstTabFileUnit;
         for (auto it = series.cbegin(); it != series.cend(); ++it) {
@@ -191,7 +191,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     // stream package takes a free one.
     if (conditions.sfr2 && !streamLine.isEmpty())
         text.replace(streamLine, NameFileLine(QStringLiteral("STR"), freeNameFileUnit(text, 123),
-                                              typedPackage(ZModflowData::PackageKind::STR)->m_qsOutputFileName));
+                                              typedPackage(PackageKind::STR)->m_qsOutputFileName));
     return text;
 }
 
@@ -222,8 +222,8 @@ QString ZModflowData::linkFileText() const
                                   "OUTPUT_FILE_HEADER EXTENDED\r\n"
                                   "OUTPUT_FILE_FORMAT UNFORMATTED\r\n")
                        .arg(333);
-    const bool sfrFlows = linkCarriesStreamFlows(oc, typedPackage(ZModflowData::PackageKind::SFR2), mt3dData.get());
-    const bool lakFlows = oc && oc->linkLakeFlows() && typedPackage(ZModflowData::PackageKind::LAK);
+    const bool sfrFlows = linkCarriesStreamFlows(oc, typedPackage(PackageKind::SFR2), mt3dData.get());
+    const bool lakFlows = oc && oc->linkLakeFlows() && typedPackage(PackageKind::LAK);
     if (sfrFlows || lakFlows) {
         text += QStringLiteral("PACKAGE_FLOWS      ");
         if (sfrFlows)
@@ -263,12 +263,12 @@ bool ZModflowData::BuildInputFiles()
     };
     const BuildConditions conditions = buildConditions();
     // GAGE is written exactly when a package that defines gages is in use.
-    if (ZModflowPackage* gage = typedPackage(ZModflowData::PackageKind::GAGE))
+    if (ZModflowPackage* gage = typedPackage(PackageKind::GAGE))
         gage->Active = conditions.sfr2 || conditions.lak;
     if (!writeWhole(kNameFileName, nameFileText(conditions)))
         return false;
 
-    packageCreatedOnUse(ZModflowData::PackageKind::OC);
+    packageCreatedOnUse(PackageKind::OC);
     const ZModflowPackageOutputs* oc = packageOutputs(PackageKind::OC);
     if (oc && oc->saveTransportLink() && !writeWhole(kLinkFileName, linkFileText()))
         return false;
@@ -276,7 +276,7 @@ bool ZModflowData::BuildInputFiles()
     QTextStream log(&logFile);
     log << QString(108, QLatin1Char('-')) << "\r\n"
         << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
-    if (oc && oc->saveTransportLink() && linkCarriesStreamFlows(oc, typedPackage(ZModflowData::PackageKind::SFR2), mt3dData.get()))
+    if (oc && oc->saveTransportLink() && linkCarriesStreamFlows(oc, typedPackage(PackageKind::SFR2), mt3dData.get()))
         log << "The link file asks for the stream flows (PACKAGE_FLOWS SFR) that the transport model's SFT "
                "package reads. MODFLOW-2005 1.12.01b is known to end with a segmentation fault on it; "
                "MODFLOW-NWT runs it.\r\n";

@@ -1,5 +1,6 @@
 #include "model/ZModflowPackage.h"
 
+#include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
@@ -142,9 +143,9 @@ ss ZModflowPackage::sinkSourceAt(int layer, int row, int column) const
     source.Layer = layer;
     source.Row = row;
     source.Column = column;
-    ZModflowData::PackageKind kind;
-    if (ZModflowData::packageKindOfType(m_Type, kind))
-        source.ITYPE = ZModflowData::packageKindInfo(kind).sinkSourceType;
+    PackageKind kind;
+    if (PackageKindTable::kindOfType(m_Type, kind))
+        source.ITYPE = PackageKindTable::info(kind).sinkSourceType;
     source.cellindex2D = model->GetCellIndex2D(column, row);
     source.cellindex3D = model->GetCellIndex3D(column, row, layer);
     return source;
@@ -261,6 +262,39 @@ bool ZModflowPackage::PeriodHook2(int)
 QString ZModflowPackage::modelId() const
 {
     return model ? model->m_id : QString();
+}
+
+QString ZModflowPackage::defaultFileName() const
+{
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_Type, kind))
+        return QString();
+    return PackageKindTable::info(kind).defaultFileName;
+}
+
+void ZModflowPackage::setIdentity(int dataType, const QString& displayName, const QString& description,
+                                  const QString& fileName)
+{
+    m_Type = dataType;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = displayName;
+    m_qsDescription = description;
+    m_qsOutputFileName = fileName;
+}
+
+void ZModflowPackage::setKindIdentity(PackageKind kind, const QString& displayName, const QString& description)
+{
+    const PackageKindInfo& row = PackageKindTable::info(kind);
+    setIdentity(row.dataType, displayName, description, row.defaultFileName);
+}
+
+void ZModflowPackage::joinModel()
+{
+    PackageKind kind;
+    if (model && PackageKindTable::kindOfType(m_Type, kind))
+        model->registerPackage(kind, this);
+    GetBasicSettingsXML();
 }
 
 namespace {

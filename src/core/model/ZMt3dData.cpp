@@ -389,8 +389,8 @@ QList<ZModflowPackage*> ZMt3dData::packagesOutdatedBy(int dataType) const
         places = {SFTPlace};
         break;
     default:
-        if (ZModflowData::PackageKind kind; ZModflowData::packageKindOfType(dataType, kind)) {
-            const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+        if (PackageKind kind; PackageKindTable::kindOfType(dataType, kind)) {
+            const PackageKindInfo& info = PackageKindTable::info(kind);
             if (info.outdatesTransportMixing)
                 places << SSMPlace;
             if (info.outdatesStreamTransport)

@@ -53,9 +53,9 @@ bool ZMt3dData::appliesToEngine(const ZModflowPackage* package) const
     if (package == packages.value(VDFPlace) || package == packages.value(VSCPlace))
         return TransportModel == SEAWAT && package->Active;
     if (package == packages.value(LKTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(ZModflowData::PackageKind::LAK)) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(PackageKind::LAK)) && package->Active;
     if (package == packages.value(SFTPlace))
-        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(ZModflowData::PackageKind::SFR2)) && package->Active;
+        return TransportModel == MT3DUSGS && model && packageOn(model->typedPackage(PackageKind::SFR2)) && package->Active;
     return true;
 }
 

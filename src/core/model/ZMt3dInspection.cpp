@@ -19,8 +19,8 @@ namespace {
 // Whether the model holds a package whose flows carry solute in or out, in use or not.
 bool holdsSinkSourcePackage(const ZModflowData& model)
 {
-    const auto sinkSource = [](const ZModflowData::PackageKindInfo& info) { return info.sinkSource; };
-    for (ZModflowData::PackageKind kind : ZModflowData::packageKindsWhere(sinkSource))
+    const auto sinkSource = [](const PackageKindInfo& info) { return info.sinkSource; };
+    for (PackageKind kind : PackageKindTable::kindsWhere(sinkSource))
         if (model.typedPackage(kind))
             return true;
     return false;

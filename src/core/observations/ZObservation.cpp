@@ -422,7 +422,7 @@ bool ZObservation::HasDrawdownObservations()
 
 bool ZObservation::HasStageObservations()
 {
-    if (!model || !model->typedPackage(ZModflowData::PackageKind::LAK))
+    if (!model || !model->typedPackage(PackageKind::LAK))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {
@@ -436,7 +436,7 @@ bool ZObservation::HasStageObservations()
 
 bool ZObservation::HasStreamflowObservations()
 {
-    if (!model || !model->typedPackage(ZModflowData::PackageKind::SFR2))
+    if (!model || !model->typedPackage(PackageKind::SFR2))
         return false;
     bool any = false;
     for (ObservationPoint& point : points) {

@@ -40,12 +40,12 @@
 
 void registerBasicPackageFactories()
 {
-    using Kind = ZModflowData::PackageKind;
-    ZModflowData::registerPackageFactory(Kind::Basic, [](ZModflowData& m) { return new ZModflowBasicPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::GAGE, [](ZModflowData& m) { return new ZModflowGagePackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::Wetting, [](ZModflowData& m) { return new ZModflowWetting(&m, nullptr); });
+    using Kind = PackageKind;
+    PackageKindTable::registerFactory(Kind::Basic, [](ZModflowData& m) { return new ZModflowBasicPackage(&m); });
+    PackageKindTable::registerFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
+    PackageKindTable::registerFactory(Kind::GAGE, [](ZModflowData& m) { return new ZModflowGagePackage(&m); });
+    PackageKindTable::registerFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
+    PackageKindTable::registerFactory(Kind::Wetting, [](ZModflowData& m) { return new ZModflowWetting(&m, nullptr); });
     ZModflowBCFPackage::registerFactory();
     ZModflowLPFPackage::registerFactory();
     ZModflowUPWPackage::registerFactory();
@@ -75,12 +75,12 @@ void registerBasicPackageFactories()
 
 void registerDefaultModelFactories()
 {
-    using Kind = ZModflowData::PackageKind;
-    ZModflowData::registerPackageFactory(Kind::DE4, [](ZModflowData& m) { return new ZModflowDE4Package(&m); });
-    ZModflowData::registerPackageFactory(Kind::GMG, [](ZModflowData& m) { return new ZModflowGMGPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::NWT, [](ZModflowData& m) { return new ZModflowNWTPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::PCGN, [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); });
-    ZModflowData::registerPackageFactory(Kind::SIP, [](ZModflowData& m) { return new ZModflowSIPPackage(&m); });
+    using Kind = PackageKind;
+    PackageKindTable::registerFactory(Kind::DE4, [](ZModflowData& m) { return new ZModflowDE4Package(&m); });
+    PackageKindTable::registerFactory(Kind::GMG, [](ZModflowData& m) { return new ZModflowGMGPackage(&m); });
+    PackageKindTable::registerFactory(Kind::NWT, [](ZModflowData& m) { return new ZModflowNWTPackage(&m); });
+    PackageKindTable::registerFactory(Kind::PCGN, [](ZModflowData& m) { return new ZModflowPCGNPackage(&m); });
+    PackageKindTable::registerFactory(Kind::SIP, [](ZModflowData& m) { return new ZModflowSIPPackage(&m); });
     ZModflowData::registerCellArrayFactory([](ZModflowData& m, int dataType) {
         return new ZModflowAquiferProperty(dataType, &m, nullptr, QString(), QString(), 0.0, 1, -1e30, 1e30,
                                            QString(), true);

@@ -22,13 +22,13 @@ bool rewettingInUse(const ZModflowData& model)
         return false;
     if (!ModelDataStore::modelDataExists(&model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = model.typedPackage(ZModflowData::PackageKind::Wetting);
+    const ZModflowPackage* wetting = model.typedPackage(PackageKind::Wetting);
     return wetting && wetting->Active;
 }
 
 bool activateWetting(ZModflowData& model)
 {
-    ZModflowPackage* wetting = model.packageCreatedOnUse(ZModflowData::PackageKind::Wetting);
+    ZModflowPackage* wetting = model.packageCreatedOnUse(PackageKind::Wetting);
     if (!wetting)
         return false;
     wetting->Active = true;

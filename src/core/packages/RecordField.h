@@ -1,8 +1,9 @@
 #pragma once
 
-#include "packages/RecordFormPlace.h"
+#include "packages/RecordEntryRule.h"
 #include "packages/ZModflowListPackageBase.h"
 
+#include <QList>
 #include <QString>
 
 #include <limits>
@@ -10,16 +11,16 @@
 class ZMt3dData;
 
 // One field of a list record as the places that show, store, exchange and check it see it: the
-// member (a real or a whole number) and its key in the version 1.0 stored form, its label with
+// member (a real, a whole number, a flag or a series of reals) and its key in the version 1.0 stored form, its label with
 // the unit, its position among the record's values (value()/setValue(), the data tools' fields)
 // with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
 // (after layer, row and column) or its place among the line's auxiliary variables, its row in
 // the property table, its parameter in the setting table, its cell-file column, its shapefile
-// field and its rows in the cell dialog and the shape dialogs (RecordFormPlace; the widget
-// follows the field: a line edit for a real, the spin box for the parameter number, a choice
-// list for a whole-number option with choices, the concentration editor's button, the name).
-// A position of -1 means "not there". Where places name the field differently, each text sits
+// field, its index among a shape's values and what a dialog shows for it (a member, the
+// concentrations or the name). How the dialogs show it (widget names, labels, tips) is the
+// interface's own table (RecordFieldForms), keyed by this field's key. A position of -1 means
+// "not there". Where places name the field differently, each text sits
 // beside its place, so one row holds all of a field's texts. The record's table
 // (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
@@ -29,6 +30,10 @@ public:
     using Refinement = ZModflowListPackageBase::ValueRefinement;
     // The property-table text of a field that a plain number does not show.
     using RowText = QString (*)(const Record& record, int precision);
+    // A list column's text where the line carries the field otherwise than its member (or a
+    // column made of several members), and what a value read from the line sets.
+    using ListText = QString (*)(const Record& record);
+    using ListReading = void (*)(Record& record, double value);
     // What a dialog shows for a field that is no member (or the name every record has).
     enum class Widget { Member, Concentrations, Name };
     // What the data tools' array import makes of a value combined into the field.
@@ -38,6 +43,8 @@ public:
     RecordField(const char* key, int Record::*member) : m_key(key), m_whole(member) {}
     // A yes-or-no member, seen as 1 or 0 (set by any value but 0).
     RecordField(const char* key, bool Record::*member) : m_key(key), m_flag(member) {}
+    // A series of reals, one per time of the package's time list; no single value.
+    RecordField(const char* key, QList<double> Record::*member) : m_key(key), m_series(member) {}
     // A row of the property table that no member of its own fills (a name, the concentrations).
     static RecordField shown(const char* label, int row, RowText text, const char* toolTip = nullptr)
     {
@@ -46,6 +53,14 @@ public:
         field.m_row = row;
         field.m_rowText = text;
         field.m_toolTip = toolTip;
+        return field;
+    }
+    // A list column that no member of its own holds: its text and reading.
+    static RecordField listed(int column, const char* heading, ListText text, ListReading read)
+    {
+        RecordField field(nullptr, static_cast<double Record::*>(nullptr));
+        field.listColumn(column, heading);
+        field.listForm(text, read);
         return field;
     }
 
@@ -87,10 +102,17 @@ public:
         return *this;
     }
     // The cell dialog refuses a text that is no number of at least `minimum`, saying `message`.
-    RecordField& entry(double minimum, const char* message)
+    RecordField& entry(double minimum, const char* message) { return entry(RecordEntryRule(minimum, message)); }
+    // What the dialogs accept as the field's value, and where the shape dialogs accept otherwise,
+    // what they accept.
+    RecordField& entry(RecordEntryRule rule)
     {
-        m_entryMinimum = minimum;
-        m_entryMessage = message;
+        m_entry = rule;
+        return *this;
+    }
+    RecordField& shapeEntry(RecordEntryRule rule)
+    {
+        m_shapeEntry = rule;
         return *this;
     }
     RecordField& pest()
@@ -139,10 +161,25 @@ public:
         m_listHeading = heading;
         return *this;
     }
-    // Where a record is written on more than one line: the line (0 the first) of its list column.
+    // Where a record is written on more than one line, or in one of several lists by its kind:
+    // the line (0 the first) of its list column.
     RecordField& onListLine(int line)
     {
-        m_listLine = line;
+        m_listLines = 1u << line;
+        return *this;
+    }
+    // The same column on another line (list) as well.
+    RecordField& alsoOnListLine(int line)
+    {
+        m_listLines |= 1u << line;
+        return *this;
+    }
+    // A whole number the list line gives in a code of its own: `written` makes the file's code of
+    // the member, `read` the member of the file's code.
+    RecordField& listCoded(int (*written)(int), int (*read)(int))
+    {
+        m_listWritten = written;
+        m_listRead = read;
         return *this;
     }
     // The list column is written only while the package's option is at least `option`.
@@ -155,6 +192,14 @@ public:
     RecordField& listDigits(int digits)
     {
         m_listDigits = digits;
+        return *this;
+    }
+    // The column's text as `text` makes it, and its value read by `read` (either null: the
+    // member's).
+    RecordField& listForm(ListText text, ListReading read)
+    {
+        m_listText = text;
+        m_listReading = read;
         return *this;
     }
     // The auxiliary variable `name` at `position` among those after the values; written where
@@ -172,19 +217,10 @@ public:
         m_cellFileHeading = heading;
         return *this;
     }
-    // Its row in the cell dialog.
-    RecordField& cellForm(RecordFormPlace place)
-    {
-        m_cellForm = std::move(place);
-        return *this;
-    }
-    // Its row in the shape dialogs, its index among a shape's values and, where the polyline
-    // form says it otherwise, the polyline form's texts.
-    RecordField& shapeForm(int slot, RecordFormPlace polygon, const RecordFormPlace& polyline = {})
+    // Its index among a shape's values (what a shape edit sets).
+    RecordField& shapeValue(int slot)
     {
         m_shapeSlot = slot;
-        m_polylineForm = polyline.over(polygon);
-        m_polygonForm = std::move(polygon);
         return *this;
     }
     RecordField& widget(Widget kind)
@@ -206,6 +242,8 @@ public:
     bool isWhole() const { return m_whole != nullptr; }
     bool Record::*flagMember() const { return m_flag; }
     bool isFlag() const { return m_flag != nullptr; }
+    QList<double> Record::*seriesMember() const { return m_series; }
+    bool isSeries() const { return m_series != nullptr; }
     double get(const Record& record) const
     {
         return m_real ? record.*m_real : m_whole ? double(record.*m_whole) : m_flag && record.*m_flag ? 1.0 : 0.0;
@@ -230,8 +268,10 @@ public:
     double lower() const { return m_lower; }
     double upper() const { return m_upper; }
     ImportRule importRule() const { return m_importRule; }
-    double entryMinimum() const { return m_entryMinimum; }
-    const char* entryMessage() const { return m_entryMessage; }
+    double entryMinimum() const { return m_entry.minimum(); }
+    const char* entryMessage() const { return m_entry.message(); }
+    const RecordEntryRule& entryRule() const { return m_entry; }
+    const RecordEntryRule& shapeEntryRule() const { return m_shapeEntry.isGiven() ? m_shapeEntry : m_entry; }
     bool isPest() const { return m_pest; }
     int row() const { return m_row; }
     int rowPrecision() const { return m_rowPrecision; }
@@ -240,30 +280,46 @@ public:
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
     int listColumn() const { return m_listColumn; }
-    int listLine() const { return m_listLine; }
-    int firstLineColumn() const { return m_listLine == 0 ? m_listColumn : -1; }
+    bool listedOnLine(int line) const { return m_listColumn >= 0 && (m_listLines & (1u << line)) != 0; }
+    int firstLineColumn() const { return listedOnLine(0) ? m_listColumn : -1; }
+    // A whole number as the list line gives it, and back.
+    int listCode(int member) const { return m_listWritten ? m_listWritten(member) : member; }
+    int memberOfListCode(int code) const { return m_listRead ? m_listRead(code) : code; }
     bool listedFor(int option) const { return option >= m_listedFrom; }
+    // Whether the package's option decides that the field is used (listedFrom).
+    bool listedByOption() const { return m_listedFrom != std::numeric_limits<int>::min(); }
     int listDigits() const { return m_listDigits; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
     const char* auxiliaryName() const { return m_auxiliaryName; }
     int ZMt3dData::*auxiliaryFlag() const { return m_auxiliaryFlag; }
+    ListText listText() const { return m_listText; }
+    // A value read from a list line into the record.
+    void readListValue(Record& record, double v) const
+    {
+        if (m_listReading)
+            m_listReading(record, v);
+        else
+            set(record, v);
+    }
     int cellFileColumn() const { return m_cellFileColumn; }
     const char* cellFileHeading() const { return m_cellFileHeading; }
     const char* shapefileName() const { return m_shapefileName; }
     int shapefileColumn() const { return m_shapefileColumn; }
-    const RecordFormPlace& cellForm() const { return m_cellForm; }
-    const RecordFormPlace& shapeForm(bool polygon) const { return polygon ? m_polygonForm : m_polylineForm; }
-    int cellFormPosition() const { return m_cellForm.position(); }
-    int shapeFormPosition() const { return m_polygonForm.position(); }
     int shapeSlot() const { return m_shapeSlot; }
     Widget widget() const { return m_widget; }
+    // The key of a field that is no member: the concentrations "conc", the name "name".
+    const char* widgetKey() const
+    {
+        return m_widget == Widget::Concentrations ? "conc" : m_widget == Widget::Name ? "name" : nullptr;
+    }
 
 private:
     const char* m_key = nullptr;
     double Record::*m_real = nullptr;
     int Record::*m_whole = nullptr;
     bool Record::*m_flag = nullptr;
+    QList<double> Record::*m_series = nullptr;
     const char* m_label = nullptr;
     int m_valueIndex = -1;
     Refinement m_refinement = Refinement::Copy;
@@ -272,8 +328,8 @@ private:
     double m_lower = -std::numeric_limits<double>::max();
     double m_upper = std::numeric_limits<double>::max();
     ImportRule m_importRule = ImportRule::Kept;
-    double m_entryMinimum = -std::numeric_limits<double>::max();
-    const char* m_entryMessage = nullptr;
+    RecordEntryRule m_entry;
+    RecordEntryRule m_shapeEntry;
     bool m_pest = false;
     int m_row = -1;
     int m_rowPrecision = 0;
@@ -284,7 +340,9 @@ private:
     const char* m_settingLabel = nullptr;
     int m_listColumn = -1;
     const char* m_listHeading = nullptr;
-    int m_listLine = 0;
+    unsigned m_listLines = 1u;
+    int (*m_listWritten)(int) = nullptr;
+    int (*m_listRead)(int) = nullptr;
     int m_listedFrom = std::numeric_limits<int>::min();
     int m_listDigits = 0;
     int m_auxiliaryPosition = -1;
@@ -294,9 +352,8 @@ private:
     const char* m_cellFileHeading = nullptr;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
-    RecordFormPlace m_cellForm;
-    RecordFormPlace m_polygonForm;
-    RecordFormPlace m_polylineForm;
+    ListText m_listText = nullptr;
+    ListReading m_listReading = nullptr;
     int m_shapeSlot = -1;
     Widget m_widget = Widget::Member;
     bool m_counted = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZObjectData.h"
+#include "common/ModflowCell.h"
 #include "common/RecordXml.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowInputReader.h"
@@ -57,6 +58,8 @@ class RecordFieldTable
 {
 public:
     using Field = RecordField<Record>;
+    // The package option under which every list column is written.
+    static constexpr int kEveryOption = std::numeric_limits<int>::max();
 
     RecordFieldTable(const char* context, char numberFormat, std::initializer_list<Field> fields)
         : m_context(context), m_format(numberFormat), m_fields(fields)
@@ -67,10 +70,10 @@ public:
         m_byAuxiliary = positions(&Field::auxiliaryPosition);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
-        m_byCellForm = positions(&Field::cellFormPosition);
-        m_byShapeForm = positions(&Field::shapeFormPosition);
     }
 
+    // The table's name, the context its texts are translated in.
+    const char* name() const { return m_context; }
     QString text(const char* source) const { return QCoreApplication::translate(m_context, source); }
 
     // ---- The edited values ----
@@ -111,6 +114,18 @@ public:
         return nullptr;
     }
 
+    // The field the interface's forms know by `key`: a member by its stored key, the
+    // concentrations as "conc", the name every record has as "name"; null when there is none.
+    const Field* shownField(const char* key) const
+    {
+        if (const Field* field = find(key))
+            return field;
+        for (const Field& field : m_fields)
+            if (field.widgetKey() && qstrcmp(field.widgetKey(), key) == 0)
+                return &field;
+        return nullptr;
+    }
+
     // ---- The version 1.0 stored form: the place, each keyed field, the concentrations ----
     void readXml(const QXmlStreamAttributes& attributes, Record& record) const
     {
@@ -136,14 +151,19 @@ public:
 
     // ---- MODFLOW list lines: the values after layer, row and column, then the auxiliary
     // variables the file declares ----
-    int listColumnCount() const { return int(m_byListColumn.size()); }
+    // The list columns written while the package's option has that value (all by default).
+    int listColumnCount(int option = kEveryOption) const
+    {
+        return int(std::count_if(m_byListColumn.begin(), m_byListColumn.end(),
+                                 [&](int i) { return m_fields[i].listedFor(option); }));
+    }
     QList<const Field*> listColumnFields() const { return fieldsAt(m_byListColumn); }
     // The list columns of line `line` of a record written on several lines, in column order.
     QList<const Field*> listColumnFields(int line) const
     {
         std::vector<int> ordered;
         for (int i = 0; i < int(m_fields.size()); ++i)
-            if (m_fields[i].listLine() == line && m_fields[i].listColumn() >= 0)
+            if (m_fields[i].listedOnLine(line))
                 ordered.push_back(i);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [&](int a, int b) { return m_fields[a].listColumn() < m_fields[b].listColumn(); });
@@ -157,10 +177,14 @@ public:
             headings << QLatin1String(field->listHeading());
         return headings.join(QLatin1Char(' '));
     }
-    void readListValues(const QList<double>& values, Record& record) const
+    // A line's values after the place into the columns written for `option`, in column order;
+    // a column the line does not give keeps the record's value.
+    void readListValues(const QList<double>& values, Record& record, int option = kEveryOption) const
     {
-        for (int column = 0; column < listColumnCount(); ++column)
-            m_fields[m_byListColumn[column]].set(record, values.value(column));
+        int next = 0;
+        for (int i : m_byListColumn)
+            if (m_fields[i].listedFor(option) && next < values.size())
+                m_fields[i].readListValue(record, values.at(next++));
     }
     // The auxiliary variables a file written for this transport model carries, one bit per
     // position (a null transport model writes those that need no flag).
@@ -201,11 +225,13 @@ public:
                 text += QLatin1String(" AUX ") + QLatin1String(m_fields[m_byAuxiliary[position]].auxiliaryName());
         return text;
     }
-    // "<layer> <row> <column>", each value and each written auxiliary variable, blank-separated.
+    // "<layer> <row> <column>", each value written for `option` and each written auxiliary
+    // variable, blank-separated, `auxiliaryLead` between the values and the auxiliary variables.
     // A PEST template (pestNames set) shows the marker of a defined parameter "<pestPrefix><n>"
     // in place of the estimated value.
     void appendListLine(QString& text, const Record& record, unsigned writtenAuxiliaries, const QString& pestPrefix,
-                        const QStringList* pestNames) const
+                        const QStringList* pestNames, int option = kEveryOption,
+                        const char* auxiliaryLead = "") const
     {
         appendInteger(text, record.Layer + 1);
         text += QLatin1Char(' ');
@@ -213,10 +239,80 @@ public:
         text += QLatin1Char(' ');
         appendInteger(text, record.Column + 1);
         for (int i : m_byListColumn)
-            appendListValue(text, m_fields[i], record, pestPrefix, pestNames);
+            if (m_fields[i].listedFor(option))
+                appendListValue(text, m_fields[i], record, pestPrefix, pestNames);
+        text += QLatin1String(auxiliaryLead);
         for (int position = 0; position < int(m_byAuxiliary.size()); ++position)
             if (writtenAuxiliaries & (1u << position))
                 appendListValue(text, m_fields[m_byAuxiliary[position]], record, pestPrefix, pestNames);
+    }
+    // The text of each list column written for `option`, in column order, as a list line
+    // writes it: for a line whose columns stand between words of its own (MNW1).
+    QStringList listTexts(const Record& record, int option = kEveryOption) const
+    {
+        QStringList texts;
+        for (int i : m_byListColumn)
+            if (m_fields[i].listedFor(option)) {
+                QString text;
+                appendListValue(text, m_fields[i], record, QString(), nullptr);
+                texts << text.mid(1);
+            }
+        return texts;
+    }
+    // "<item> Layer Row Column" and the headings of line `line`'s columns: what a file reader
+    // names, and a written line's comment after "-- ".
+    QString listItem(const char* item, int line) const
+    {
+        return QStringLiteral("%1 Layer Row Column %2").arg(QLatin1String(item), listHeadings(line));
+    }
+    // The form of a list whose values each end in a blank (FHB): "<layer> <row> <column> " and the
+    // columns of line `line`: whole numbers in their list code, reals in their shortest form, a
+    // series by its first `seriesLength` values (0 for a time without one).
+    QString blankEndedListLine(const Record& record, int line, int seriesLength) const
+    {
+        QString text;
+        for (int place : {record.Layer, record.Row, record.Column}) {
+            appendInteger(text, place + 1);
+            text += QLatin1Char(' ');
+        }
+        for (const Field* field : listColumnFields(line)) {
+            if (field->isSeries())
+                text += seriesText(record.*field->seriesMember(), seriesLength);
+            else if (field->isWhole()) {
+                appendInteger(text, field->listCode(record.*field->wholeMember()));
+                text += QLatin1Char(' ');
+            } else
+                text += ZModflowUtility::formatReal(field->get(record)) + QLatin1Char(' ');
+        }
+        return text;
+    }
+    // The first `count` values of a series, each followed by a blank; 0 for a value it does not
+    // have (beyond its end, or the no-value marker).
+    static QString seriesText(const QList<double>& values, int count)
+    {
+        QString text;
+        for (int j = 0; j < count; ++j)
+            text += (j < values.size() && values.at(j) != ModflowCell::NoValue ? ZModflowUtility::formatReal(values.at(j))
+                                                                               : QStringLiteral("0"))
+                    + QLatin1Char(' ');
+        return text;
+    }
+    // The columns of line `line` after the place, each value taken by `next(whole)` (a whole
+    // number in its list code when `whole`, else a real); a series takes `seriesLength` reals.
+    template <class Next>
+    void readListColumns(Record& record, int line, int seriesLength, Next next) const
+    {
+        for (const Field* field : listColumnFields(line)) {
+            if (field->isSeries()) {
+                QList<double>& series = record.*field->seriesMember();
+                series.clear();
+                for (int j = 0; j < seriesLength; ++j)
+                    series << next(false);
+            } else if (field->isWhole())
+                record.*field->wholeMember() = field->memberOfListCode(int(next(true)));
+            else
+                field->set(record, next(false));
+        }
     }
     // The comment of a period's first line: "-- <item> Layer Row Column", the values' headings
     // and every auxiliary variable in brackets, written or not.
@@ -257,15 +353,12 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
-    // The fields of the cell dialog and of the shape dialogs, in their rows' order.
-    QList<const Field*> cellFormFields() const { return fieldsAt(m_byCellForm); }
-    QList<const Field*> shapeFormFields() const { return fieldsAt(m_byShapeForm); }
     // The field at `slot` among a shape's values; null when there is none.
     const Field* shapeField(int slot) const
     {
-        for (int i : m_byShapeForm)
-            if (m_fields[i].shapeSlot() == slot)
-                return &m_fields[i];
+        for (const Field& field : m_fields)
+            if (field.shapeSlot() == slot && slot >= 0)
+                return &field;
         return nullptr;
     }
 
@@ -290,6 +383,7 @@ public:
 
     // ---- Cell files: the fields after layer, row and column ----
     int cellFileColumnCount() const { return int(m_byCellFileColumn.size()); }
+    QList<const Field*> cellFileFields() const { return fieldsAt(m_byCellFileColumn); }
     // "-- Layer Row Column" and the columns' names, after a file's first record.
     QString cellFileColumnsComment() const
     {
@@ -407,6 +501,8 @@ private:
                 continue;
             if (field.isWhole())
                 visit(field.key(), record.*field.wholeMember());
+            else if (field.isSeries())
+                visit(field.key(), record.*field.seriesMember());
             else if (field.isFlag())
                 visit(field.key(), record.*field.flagMember());
             else
@@ -448,7 +544,9 @@ private:
                                 const QStringList* pestNames)
     {
         text += QLatin1Char(' ');
-        if (!field.realMember())
+        if (field.listText())
+            text += field.listText()(record);
+        else if (!field.realMember())
             appendInteger(text, int(field.get(record)));
         else if constexpr (RecordHasParameterNumber<Record>::value) {
             if (field.isPest())
@@ -478,6 +576,4 @@ private:
     std::vector<int> m_byAuxiliary;
     std::vector<int> m_byCellFileColumn;
     std::vector<int> m_byShapefileColumn;
-    std::vector<int> m_byCellForm;
-    std::vector<int> m_byShapeForm;
 };

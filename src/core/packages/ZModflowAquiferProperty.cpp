@@ -324,7 +324,7 @@ bool ZModflowAquiferProperty::StartEdit()
 
 void ZModflowAquiferProperty::reloadMnw2()
 {
-    ZModflowPackage* mnw2 = model ? model->typedPackage(ZModflowData::PackageKind::MNW2) : nullptr;
+    ZModflowPackage* mnw2 = model ? model->typedPackage(PackageKind::MNW2) : nullptr;
     if (!mnw2)
         return;
     mnw2->LoadData(currentPeriod(), -1, -1, true, true);

@@ -27,11 +27,11 @@ namespace {
 const QString kArealFileRows = QStringLiteral("ModelData");
 
 // The model's package-kind row of the package's data type (an empty row without one).
-const ZModflowData::PackageKindInfo& kindInfoOf(int dataType)
+const PackageKindInfo& kindInfoOf(int dataType)
 {
-    static const ZModflowData::PackageKindInfo none;
-    ZModflowData::PackageKind kind;
-    return ZModflowData::packageKindOfType(dataType, kind) ? ZModflowData::packageKindInfo(kind) : none;
+    static const PackageKindInfo none;
+    PackageKind kind;
+    return PackageKindTable::kindOfType(dataType, kind) ? PackageKindTable::info(kind) : none;
 }
 
 // What a refusal names: the array and its period (none for an array of the whole run).
@@ -52,11 +52,6 @@ QString ZModflowArealPackage::fileType() const
 int ZModflowArealPackage::fileUnit() const
 {
     return kindInfoOf(m_Type).fileUnit;
-}
-
-QString ZModflowArealPackage::defaultFileName() const
-{
-    return kindInfoOf(m_Type).defaultFileName;
 }
 
 QString ZModflowArealPackage::GetNameFileEntry()

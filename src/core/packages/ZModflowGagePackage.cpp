@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kGageFileName = QStringLiteral("modflow.gage");
 const int kLakeGageUnit = 324;
 const int kStreamGageUnit = 323;
 
@@ -35,33 +34,27 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
-    m_Type = XEnum::MDT_GAGE;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QCoreApplication::translate("ZModflowGagePackage", "Gage (GAGE)");
-    m_qsDescription = QCoreApplication::translate("ZModflowGagePackage", "Modflow Gage Package");
-    m_qsOutputFileName = kGageFileName;
+    setKindIdentity(PackageKind::GAGE, QCoreApplication::translate("ZModflowGagePackage", "Gage (GAGE)"),
+                    QCoreApplication::translate("ZModflowGagePackage", "Modflow Gage Package"));
     m_DataVersion = QStringLiteral("1.00");
     alwaysActive = true;
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::GAGE, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
 {
-    return model ? activeSitesOf(model->typedPackage(ZModflowData::PackageKind::LAK)) : nullptr;
+    return model ? activeSitesOf(model->typedPackage(PackageKind::LAK)) : nullptr;
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 {
-    return model ? activeSitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2)) : nullptr;
+    return model ? activeSitesOf(model->typedPackage(PackageKind::SFR2)) : nullptr;
 }
 
 QString ZModflowGagePackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kGageFileName;
+        m_qsOutputFileName = defaultFileName();
     return ZModflowData::NameFileLine(QStringLiteral("GAGE"), 129, m_qsOutputFileName);
 }
 
@@ -97,13 +90,13 @@ QStringList ZModflowGagePackage::Records() const
 
 int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    for (ZModflowPackage* neighbour : {model ? model->typedPackage(ZModflowData::PackageKind::SFR2) : nullptr, model ? model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr})
+    for (ZModflowPackage* neighbour : {model ? model->typedPackage(PackageKind::SFR2) : nullptr, model ? model->typedPackage(PackageKind::LAK) : nullptr})
         if (neighbour && neighbour->Active)
             rebuildInputFile = rebuildInputFile || neighbour->rebuildInputFile;
     if (!rebuildInputFile)
         return -1;
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kGageFileName;
+        m_qsOutputFileName = defaultFileName();
     return PackageFileSteps::buildInputFile(*this, log, folder, [this](QTextStream& out) {
         for (const QString& record : Records())
             out << record << "\r\n";
@@ -130,8 +123,8 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         ModflowInputReader reader(in, path);
         const QString line = reader.requiredData(QStringLiteral("NUMGAGE"));
         const int count = reader.integer(ModflowInputReader::freeFields(line).value(0), QStringLiteral("NUMGAGE"));
-        ZModflowGageSites* lakes = sitesOf(model->typedPackage(ZModflowData::PackageKind::LAK));
-        ZModflowGageSites* streams = sitesOf(model->typedPackage(ZModflowData::PackageKind::SFR2));
+        ZModflowGageSites* lakes = sitesOf(model->typedPackage(PackageKind::LAK));
+        ZModflowGageSites* streams = sitesOf(model->typedPackage(PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
             const QString record = reader.required(what);

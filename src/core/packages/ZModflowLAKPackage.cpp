@@ -46,19 +46,14 @@ QList<double> zeroLakeArray(int count)
 
 void ZModflowLAKPackage::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::LAK,
+    PackageKindTable::registerFactory(PackageKind::LAK,
                                          [](ZModflowData& model) { return new ZModflowLAKPackage(&model, nullptr); });
 }
 
 ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_LAK;
+    setKindIdentity(PackageKind::LAK, tr("Lake (LAK3)"), tr("Modflow Lake Package"));
     recreateDisplay();  // the interface has a drawing of its own for lakes
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Lake (LAK3)");
-    m_qsDescription = tr("Modflow Lake Package");
-    m_qsOutputFileName = ZModflowData::packageKindInfo(ZModflowData::PackageKind::LAK).defaultFileName;
     templateFilename = QStringLiteral("pest.lak");
     color0 = QColor(192, 192, 192);
     color1 = QColor(0, 0, 255);
@@ -69,9 +64,7 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
     unloadAfterDrawing = true;
     loadForDrawing = true;
     printFlagDependent = true;
-    if (model)
-        model->registerPackage(ZModflowData::PackageKind::LAK, this);
-    GetBasicSettingsXML();
+    joinModel();
     LoadPackageSettings();
 }
 

@@ -55,7 +55,7 @@ int storedWhole(double value)
 
 QString ZModflowLAKPackage::GetNameFileEntry()
 {
-    const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(ZModflowData::PackageKind::LAK);
+    const PackageKindInfo& info = PackageKindTable::info(PackageKind::LAK);
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = info.defaultFileName;
     QString entries = QStringLiteral("%1%2 %3\r\n").arg(info.fileType, -15).arg(info.fileUnit, 5).arg(m_qsOutputFileName);

@@ -75,11 +75,11 @@ QString ZModflowListPackageBase::openFailureText(const QString& path, bool templ
 namespace {
 
 // The package-kind table's row of a data type; an empty row for a type without a kind.
-const ZModflowData::PackageKindInfo& kindInfoOfType(int dataType)
+const PackageKindInfo& kindInfoOfType(int dataType)
 {
-    static const ZModflowData::PackageKindInfo none;
-    ZModflowData::PackageKind kind;
-    return ZModflowData::packageKindOfType(dataType, kind) ? ZModflowData::packageKindInfo(kind) : none;
+    static const PackageKindInfo none;
+    PackageKind kind;
+    return PackageKindTable::kindOfType(dataType, kind) ? PackageKindTable::info(kind) : none;
 }
 
 }  // namespace
@@ -92,11 +92,6 @@ QString ZModflowListPackageBase::fileType() const
 int ZModflowListPackageBase::fileUnit() const
 {
     return kindInfoOfType(m_Type).fileUnit;
-}
-
-QString ZModflowListPackageBase::defaultFileName() const
-{
-    return kindInfoOfType(m_Type).defaultFileName;
 }
 
 int ZModflowListPackageBase::importHeaderCountFields() const

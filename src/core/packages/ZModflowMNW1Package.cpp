@@ -51,8 +51,7 @@ void appendChangingValues(QString& name, const QVector<ZModflowMNW1Cell>& nodes,
 ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     Identity identity;
-    identity.dataType = XEnum::MDT_MNW1;
-    identity.kind = ZModflowData::PackageKind::MNW1;
+    identity.kind = PackageKind::MNW1;
     identity.displayName = mnw1Text("Multi-Node Well (MNW1)");
     identity.description = mnw1Text("Modflow Multi-Node Drawdown-Limited Well Package");
     setIdentity(identity);
@@ -71,7 +70,7 @@ ZModflowMNW1Package::~ZModflowMNW1Package()
 
 void ZModflowMNW1Package::registerFactory()
 {
-    ZModflowData::registerPackageFactory(ZModflowData::PackageKind::MNW1,
+    PackageKindTable::registerFactory(PackageKind::MNW1,
                                          [](ZModflowData& model) { return new ZModflowMNW1Package(&model); });
 }
 

@@ -177,7 +177,7 @@ QStringList writtenWellIDs(const QList<const MNW2Well*>& listed)
 
 QString ZModflowMNW2Package::GetNameFileEntry()
 {
-    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::MNW2);
+    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::MNW2);
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = kind.defaultFileName;
     return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
@@ -246,7 +246,7 @@ bool ZModflowMNW2Package::CheckModelData(QTextStream* report)
     if (!report)
         return false;
     *report << m_qsDescription << "\r\n";
-    const ZModflowPackage* mnw1 = model ? model->typedPackage(ZModflowData::PackageKind::MNW1) : nullptr;
+    const ZModflowPackage* mnw1 = model ? model->typedPackage(PackageKind::MNW1) : nullptr;
     if (Active && mnw1 && mnw1->Active) {
         *report << tr("  [Error] The packages %1 and %2 are both active; MODFLOW stops when both are used. "
                       "Deactivate one of them.")

@@ -243,7 +243,7 @@ int ZModflowRESPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 QString ZModflowRESPackage::GetNameFileEntry()
 {
-    const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(ZModflowData::PackageKind::RES);
+    const PackageKindInfo& info = PackageKindTable::info(PackageKind::RES);
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = info.defaultFileName;
     return QStringLiteral("%1%2 %3\r\n").arg(info.fileType, -15).arg(info.fileUnit, 5).arg(m_qsOutputFileName);

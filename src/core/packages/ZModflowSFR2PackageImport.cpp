@@ -184,7 +184,7 @@ bool streambedBelowCell(const ZModflowData& model, const ZModflowSFR2Cell& reach
     if (ibound <= 0 || !model.discretization || reach.Layer >= model.discretization->layers.size())
         return false;
     const int type = model.discretization->layers.at(reach.Layer).LAYTYP;
-    const ZModflowPackage* bcf = model.typedPackage(ZModflowData::PackageKind::BCF);
+    const ZModflowPackage* bcf = model.typedPackage(PackageKind::BCF);
     const bool headDependent = bcf && !bcf->excludedFromBuild ? type == 1 || type == 3 : type != 0;
     const double bottom = model.discretization->GetCellBottom(reach.Column, reach.Row, reach.Layer);
     if (!headDependent || bottom == ZModflowDiscretization::kNoValue || !(std::fabs(bottom) < 1.0e30))  // no elevations

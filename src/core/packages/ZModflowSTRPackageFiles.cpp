@@ -38,7 +38,7 @@ QString strParameterName(int number)
 
 int ZModflowSTRPackage::budgetOutputUnit() const
 {
-    const auto* oc = model ? model->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC) : nullptr;
+    const auto* oc = model ? model->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc && oc->STROutputOption == 0 ? kBudgetUnit : -1;
 }
 

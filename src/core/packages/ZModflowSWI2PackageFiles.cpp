@@ -92,7 +92,7 @@ struct ZModflowSWI2Package::ImportedArrays {
 
 QString ZModflowSWI2Package::GetNameFileEntry()
 {
-    const ZModflowData::PackageKindInfo& kind = ZModflowData::packageKindInfo(ZModflowData::PackageKind::SWI2);
+    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::SWI2);
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = kind.defaultFileName;
     return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);

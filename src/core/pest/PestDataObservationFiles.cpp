@@ -191,14 +191,14 @@ int PestData::WriteMod2obsDrawdownInput(QTextStream* log, const QString& folder)
 
 int PestData::WriteStreamReach(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->typedPackage(ZModflowData::PackageKind::SFR2),
+    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->typedPackage(PackageKind::SFR2),
                           "Write the stream reach file \"pest.streamreach\"", folder + QStringLiteral("pest.streamreach"),
                           [this](QTextStream& out) { streamflowObservations->WriteReachRecords(out); });
 }
 
 int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->typedPackage(ZModflowData::PackageKind::SFR2),
+    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->typedPackage(PackageKind::SFR2),
                           "Write the stream flow observation time file \"pest.streamflowobstimes\"",
                           folder + QStringLiteral("pest.streamflowobstimes"),
                           [this](QTextStream& out) { streamflowObservations->WriteTimeRecords(out); });
@@ -206,14 +206,14 @@ int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& f
 
 int PestData::WriteLakeObservationPoints(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->typedPackage(ZModflowData::PackageKind::LAK),
+    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->typedPackage(PackageKind::LAK),
                           "Write the lake observation point file \"pest.lakeobspt\"", folder + QStringLiteral("pest.lakeobspt"),
                           [this](QTextStream& out) { lakeStageObservations->WritePointRecords(out); });
 }
 
 int PestData::WriteLakeStageObservationTimes(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->typedPackage(ZModflowData::PackageKind::LAK),
+    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->typedPackage(PackageKind::LAK),
                           "Write the lake stage observation time file \"pest.lakestageobstimes\"",
                           folder + QStringLiteral("pest.lakestageobstimes"),
                           [this](QTextStream& out) { lakeStageObservations->WriteTimeRecords(out); });

@@ -8,7 +8,7 @@
 
 QList<double> PestDrawdownObservationData::CandidateTimes() const
 {
-    const auto* oc = owner->model ? owner->model->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC) : nullptr;
+    const auto* oc = owner->model ? owner->model->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc ? oc->GetDrawdownOutputTimes() : QList<double>();
 }
 

@@ -8,7 +8,7 @@
 
 QList<double> PestHeadObservationData::CandidateTimes() const
 {
-    const auto* oc = owner->model ? owner->model->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC) : nullptr;
+    const auto* oc = owner->model ? owner->model->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc ? oc->GetHeadOutputTimes() : QList<double>();
 }
 

@@ -34,7 +34,7 @@ bool PestStreamflowObservationData::hasObservations() const
 
 bool PestStreamflowObservationData::modelTakesPart() const
 {
-    return owner->model && owner->model->typedPackage(ZModflowData::PackageKind::SFR2);
+    return owner->model && owner->model->typedPackage(PackageKind::SFR2);
 }
 
 bool PestStreamflowObservationData::pointTakesPart(const ObservationPoint& point) const
@@ -50,7 +50,7 @@ const QList<TimeValue>& PestStreamflowObservationData::series(const ObservationP
 void PestStreamflowObservationData::WriteReachRecords(QTextStream& out) const
 {
     const ZObservation* set = observationSet();
-    const auto* outputs = owner->model ? owner->model->packageOutputs(ZModflowData::PackageKind::SFR2) : nullptr;
+    const auto* outputs = owner->model ? owner->model->packageOutputs(PackageKind::SFR2) : nullptr;
     if (!set || !outputs)
         return;
     const QList<const ZModflowSFR2Cell*> reaches = outputs->streamReaches();

@@ -86,7 +86,7 @@ QString Mt3dLKTPackage::GetNameFileEntry()
 
 ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 {
-    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr;
+    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     if (!lak) {
         logText(log, tr("The required LAK package has not been defined.\r\n"));
         return nullptr;
@@ -102,7 +102,7 @@ ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 
 int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 {
-    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr;
+    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     ZModflowLAKPackage::Lakes lakes;
     if (!lak || !lakesInForce(*lak, period, lakes))
         return 0;
@@ -128,7 +128,7 @@ int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile)
         return -1;
-    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr;
+    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     if (!lak || !lak->Active) {
         logText(log, tr("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
         requiredLakes(log);
@@ -221,7 +221,7 @@ bool Mt3dLKTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the LAK Package: ");
     if (!Active)
         return true;
-    const ZModflowPackage* lak = model ? model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr;
+    const ZModflowPackage* lak = model ? model->typedPackage(PackageKind::LAK) : nullptr;
     if (lak && lak->Active) {
         *log << tr("[Passed]") << "\r\n" << tr("  - LAK package is required and is activated.\r\n");
         return true;

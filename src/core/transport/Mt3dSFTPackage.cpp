@@ -53,7 +53,7 @@ Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
 
 ZModflowSFR2Package* Mt3dSFTPackage::streams() const
 {
-    return model ? model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2) : nullptr;
+    return model ? model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
 }
 
 ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const
@@ -76,7 +76,7 @@ int Mt3dSFTPackage::GetNumberOfObservationReaches() const
 
 QString Mt3dSFTPackage::GetNameFileEntry()
 {
-    ZModflowPackage* sfr = model ? model->typedPackage(ZModflowData::PackageKind::SFR2) : nullptr;
+    ZModflowPackage* sfr = model ? model->typedPackage(PackageKind::SFR2) : nullptr;
     if (!sfr || !sfr->Active || !Active || !transport || transport->TransportModel != ZMt3dData::MT3DUSGS)
         return QString();
     sfr->GetBasicSettingsXML();
@@ -96,7 +96,7 @@ bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the SFR2 Package: ");
     if (!Active)
         return true;
-    if (!model || !model->typedPackage(ZModflowData::PackageKind::SFR2)) {
+    if (!model || !model->typedPackage(PackageKind::SFR2)) {
         *log << tr("[Failed]") << "\r\n" << tr("  - SFR2 package is required, but is not activated.\r\n");
         return false;
     }

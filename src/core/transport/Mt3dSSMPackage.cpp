@@ -34,12 +34,13 @@ std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int data
                                                    -1e30, 1e30, QString(), true);
 }
 
-// The boundary packages whose concentrations alone make the mixing package needed.
+// The boundary packages whose concentrations alone make the mixing package needed: those whose
+// cells keep the concentrations of their point sources.
 bool hasPointSourcePackageInUse(const ZModflowData& model)
 {
-    using Kind = ZModflowData::PackageKind;
-    for (Kind kind : {Kind::DRT, Kind::FHB, Kind::GHB, Kind::MNW1, Kind::MNW2, Kind::RES, Kind::RIV, Kind::STR,
-                      Kind::WEL, Kind::SFR2}) {
+    using Info = PackageKindInfo;
+    for (PackageKind kind :
+         PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
         const ZModflowPackage* package = model.typedPackage(kind);
         if (package && package->Active && package->includeConcInTransportModel)
             return true;
@@ -162,11 +163,11 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 
 void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<species>& active)
 {
-    if (packageActive(model->typedPackage(ZModflowData::PackageKind::RCH)))
+    if (packageActive(model->typedPackage(PackageKind::RCH)))
         writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
-    if (packageActive(model->typedPackage(ZModflowData::PackageKind::EVT)) || packageActive(model->typedPackage(ZModflowData::PackageKind::ETS)))
+    if (packageActive(model->typedPackage(PackageKind::EVT)) || packageActive(model->typedPackage(PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
-    if (packageActive(model->typedPackage(ZModflowData::PackageKind::UZF))) {
+    if (packageActive(model->typedPackage(PackageKind::UZF))) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
         writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
     }

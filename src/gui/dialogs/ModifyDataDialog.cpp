@@ -30,8 +30,8 @@ bool holdsNumber(const QLineEdit* edit)
 
 bool offersPeriodChoice(int type)
 {
-    ZModflowData::PackageKind kind;
-    return ZModflowData::packageKindOfType(type, kind) && ZModflowData::packageKindInfo(kind).modifyOffersPeriod;
+    PackageKind kind;
+    return PackageKindTable::kindOfType(type, kind) && PackageKindTable::info(kind).modifyOffersPeriod;
 }
 
 QString modifyOperationsTip()

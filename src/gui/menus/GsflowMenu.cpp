@@ -150,7 +150,7 @@ void GsflowMenu::registerInModelMenu()
 
 bool GsflowMenu::lakeAvailable(ZModflowData* model)
 {
-    const ZModflowPackage* lake = model ? model->typedPackage(ZModflowData::PackageKind::LAK) : nullptr;
+    const ZModflowPackage* lake = model ? model->typedPackage(PackageKind::LAK) : nullptr;
     return lake && lake->Active;
 }
 

@@ -58,13 +58,13 @@ std::function<void(const ModflowMenu::PackageMenuState&)>& packageMenuHandlerSto
 }
 
 // The kinds of the "Packages" (or the "Solvers") sub-menu in menu order.
-QList<ZModflowData::PackageKind> kindsInMenu(bool solvers)
+QList<PackageKind> kindsInMenu(bool solvers)
 {
-    using Info = ZModflowData::PackageKindInfo;
-    QList<ZModflowData::PackageKind> kinds = ZModflowData::packageKindsByPlace(&Info::menuPlace);
+    using Info = PackageKindInfo;
+    QList<PackageKind> kinds = PackageKindTable::kindsByPlace(&Info::menuPlace);
     kinds.erase(std::remove_if(kinds.begin(), kinds.end(),
-                               [solvers](ZModflowData::PackageKind kind) {
-                                   return ZModflowData::packageKindInfo(kind).solver != solvers;
+                               [solvers](PackageKind kind) {
+                                   return PackageKindTable::info(kind).solver != solvers;
                                }),
                 kinds.end());
     return kinds;
@@ -78,16 +78,16 @@ XModflowItem* modflowActiveItem()
 
 ZModflowPackage* modflowPackageOfType(ZModflowData* model, int dataType)
 {
-    ZModflowData::PackageKind kind;
-    if (!model || !ZModflowData::packageKindOfType(dataType, kind))
+    PackageKind kind;
+    if (!model || !PackageKindTable::kindOfType(dataType, kind))
         return nullptr;
     return model->typedPackage(kind);
 }
 
 bool modflowPackageBuilt(int dataType)
 {
-    ZModflowData::PackageKind kind;
-    return ZModflowData::packageKindOfType(dataType, kind) && ZModflowData::packageKindInfo(kind).create
+    PackageKind kind;
+    return PackageKindTable::kindOfType(dataType, kind) && PackageKindTable::info(kind).create
         && PackageInterfaces::of(kind).treeItem;
 }
 
@@ -143,8 +143,8 @@ ModflowMenu::ModflowMenu(QWidget* parent) : XMenu(QStringLiteral("MODFLOW"), par
 
 void ModflowMenu::buildPackagesMenu(QMenu* menu)
 {
-    for (ZModflowData::PackageKind kind : kindsInMenu(false)) {
-        const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+    for (PackageKind kind : kindsInMenu(false)) {
+        const PackageKindInfo& info = PackageKindTable::info(kind);
         if (info.menuSeparatorBefore)
             menu->addSeparator();
         const int type = info.dataType;
@@ -160,8 +160,8 @@ void ModflowMenu::buildPackagesMenu(QMenu* menu)
 
 void ModflowMenu::buildSolversMenu()
 {
-    for (ZModflowData::PackageKind kind : kindsInMenu(true)) {
-        const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+    for (PackageKind kind : kindsInMenu(true)) {
+        const PackageKindInfo& info = PackageKindTable::info(kind);
         if (info.menuSeparatorBefore)
             solversMenu->addSeparator();
         const int type = info.dataType;
@@ -309,10 +309,10 @@ void ModflowMenu::updateViewers(XModflowItem* item)
 void ModflowMenu::editPackage(int dataType)
 {
     XModflowItem* item = modflowActiveItem();
-    ZModflowData::PackageKind kind;
-    if (!item || !modflowPackageBuilt(dataType) || !ZModflowData::packageKindOfType(dataType, kind))
+    PackageKind kind;
+    if (!item || !modflowPackageBuilt(dataType) || !PackageKindTable::kindOfType(dataType, kind))
         return;
-    const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+    const PackageKindInfo& info = PackageKindTable::info(kind);
     ZModflowData* model = item->model();
     ZModflowPackage* package = model->typedPackage(kind);
     if (package) {
@@ -328,7 +328,7 @@ void ModflowMenu::editPackage(int dataType)
         if (XItem* packageItem = PackageInterfaces::of(kind).treeItem.create(item, packageFolder))
             item->SetPackageItem(dataType, packageItem);
     }
-    if (kind == ZModflowData::PackageKind::Wetting) {
+    if (kind == PackageKind::Wetting) {
         package->periodDependent = false;
         package->isTimeDependent = false;
     }
@@ -377,8 +377,8 @@ void ModflowMenu::oc_slot()
     XModflowItem* item = modflowActiveItem();
     if (!item)
         return;
-    item->model()->packageCreatedOnUse(ZModflowData::PackageKind::OC);
-    if (auto* oc = item->model()->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC))
+    item->model()->packageCreatedOnUse(PackageKind::OC);
+    if (auto* oc = item->model()->packageAs<ZModflowOCPackage>(PackageKind::OC))
         oc->EditCurrentCellValue();
 }
 

@@ -16,8 +16,8 @@
 // joins the model in its constructor and restores its stored settings).
 ZModflowPackage* ModflowMenu::solverPackage(ZModflowData* model, int dataType)
 {
-    ZModflowData::PackageKind kind;
-    if (!model || !ZModflowData::packageKindOfType(dataType, kind) || !ZModflowData::packageKindInfo(kind).solver)
+    PackageKind kind;
+    if (!model || !PackageKindTable::kindOfType(dataType, kind) || !PackageKindTable::info(kind).solver)
         return nullptr;
     return model->packageCreatedOnUse(kind);
 }

@@ -227,7 +227,7 @@ void LayerPropertyDialog::fillRow(int row)
     table->setItem(row, ColS, valueItem(layer.LAY_S));
 
     auto* ibs = new QInt32Item(layer.LAY_IBS1 >= 1 ? 1 : 0);
-    ZModflowPackage* ibsPackage = m_model->typedPackage(ZModflowData::PackageKind::IBS);
+    ZModflowPackage* ibsPackage = m_model->typedPackage(PackageKind::IBS);
     const bool ibsActive = ibsPackage && ibsPackage->Active;
     ibs->setFlags(ibsActive ? Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable
                             : Qt::ItemIsUserCheckable);

@@ -239,7 +239,7 @@ vtkPolyData* VModflowGrid::builtData(const QString& name) const
 
 bool VModflowGrid::Create()
 {
-    if (!m_model || !m_model->typedPackage(ZModflowData::PackageKind::Basic))
+    if (!m_model || !m_model->typedPackage(PackageKind::Basic))
         return false;
     return Update(false);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-using ResultPackageKind = ZModflowData::PackageKind;
+using ResultPackageKind = PackageKind;
 
 XContourFolder::ResultOutputSource& registeredResultOutputSource()
 {

@@ -143,8 +143,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
 // The tree items of the imported boundary packages, in the order of the Packages menu.
 void XModflowItem::createImportedPackageItems()
 {
-    using Kind = ZModflowData::PackageKind;
-    for (Kind kind : ZModflowData::packageKindsByPlace(&ZModflowData::PackageKindInfo::treePlace)) {
+    using Kind = PackageKind;
+    for (Kind kind : PackageKindTable::kindsByPlace(&PackageKindInfo::treePlace)) {
         ZModflowPackage* package = m_model->typedPackage(kind);
         if (package && !GetPackageItem(package->m_Type))
             LoadChildItem(modelDataTypeName(package->m_Type), package->m_id);

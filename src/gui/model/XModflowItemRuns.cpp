@@ -288,7 +288,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->GetHeadResult()->ScanFile();
         m_model->GetDrawdownResult()->ScanFile();
         m_model->GetFlowResult()->ScanFlowTerms();
-        if (m_model->typedPackage(ZModflowData::PackageKind::SWI2))
+        if (m_model->typedPackage(PackageKind::SWI2))
             m_model->GetSWI2Result()->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun();

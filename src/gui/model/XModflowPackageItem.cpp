@@ -97,11 +97,11 @@ bool XModflowPackageItem::isRemovable() const
 
 void XModflowPackageItem::updateGageActivity()
 {
-    ZModflowPackage* gage = m_model ? m_model->typedPackage(ZModflowData::PackageKind::GAGE) : nullptr;
+    ZModflowPackage* gage = m_model ? m_model->typedPackage(PackageKind::GAGE) : nullptr;
     if (!gage)
         return;
-    const ZModflowPackage* sfr = m_model->typedPackage(ZModflowData::PackageKind::SFR2);
-    const ZModflowPackage* lak = m_model->typedPackage(ZModflowData::PackageKind::LAK);
+    const ZModflowPackage* sfr = m_model->typedPackage(PackageKind::SFR2);
+    const ZModflowPackage* lak = m_model->typedPackage(PackageKind::LAK);
     gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
 }
 

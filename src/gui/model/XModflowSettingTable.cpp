@@ -329,7 +329,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
     case Wetting:
         if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->discretization) {
             m_model->discretization->IWDFLG = wetting->value();
-            for (ZModflowPackage* package : {m_model->typedPackage(ZModflowData::PackageKind::BCF), m_model->typedPackage(ZModflowData::PackageKind::LPF)})
+            for (ZModflowPackage* package : {m_model->typedPackage(PackageKind::BCF), m_model->typedPackage(PackageKind::LPF)})
                 if (package)
                     package->Status = ZModflowPackage::DataChanged;
         }
@@ -338,7 +338,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         if (auto* stop = dynamic_cast<XCheckDoubleSpinBox*>(cellWidget(StopError, 1))) {
             m_model->STOPERROR = stop->m_pCheckBox->isChecked();
             m_model->STOPER = stop->m_pSpinBox->value();
-            if (ZModflowPackage* basic = m_model->typedPackage(ZModflowData::PackageKind::Basic))
+            if (ZModflowPackage* basic = m_model->typedPackage(PackageKind::Basic))
                 basic->Status = ZModflowPackage::DataChanged;
         }
         return;

@@ -11,9 +11,9 @@ QWidget* listCellDialogParent()
 
 void registerListCellEditors()
 {
-    using Info = ZModflowData::PackageKindInfo;
-    for (ZModflowData::PackageKind kind :
-         ZModflowData::packageKindsWhere([](const Info& info) { return !info.fileType.isEmpty(); }))
+    using Info = PackageKindInfo;
+    for (PackageKind kind :
+         PackageKindTable::kindsWhere([](const Info& info) { return !info.fileType.isEmpty(); }))
         if (const PackageInterfaces::Installer& install = PackageInterfaces::of(kind).cellEditor)
             install();
 }

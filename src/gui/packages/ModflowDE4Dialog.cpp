@@ -42,7 +42,7 @@ ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowData* model)
 
 ZModflowDE4Package* ModflowDE4Dialog::de4() const
 {
-    return m_model ? m_model->packageAs<ZModflowDE4Package>(ZModflowData::PackageKind::DE4) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowDE4Package>(PackageKind::DE4) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowDE4Dialog::package() const

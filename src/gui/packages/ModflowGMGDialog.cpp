@@ -99,7 +99,7 @@ ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowGMGPackage* ModflowGMGDialog::gmg() const
 {
-    return m_model ? m_model->packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowGMGPackage>(PackageKind::GMG) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowGMGDialog::package() const

@@ -90,7 +90,7 @@ QLineEdit* ibsLineEdit(const char* name)
 ModflowIBSDialog::ModflowIBSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowIBSPackage>(ZModflowData::PackageKind::IBS) : nullptr;
+    m_package = model ? model->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowIBSDialog");

@@ -159,7 +159,7 @@ ZModflowLake defaultLake()
 ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent)
     : XDialog(parent),
       m_model(model),
-      m_package(model ? model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK) : nullptr),
+      m_package(model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr),
       m_CellValues(cellValues)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowLAKDialog");

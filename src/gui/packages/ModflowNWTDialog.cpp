@@ -187,7 +187,7 @@ ModflowNWTDialog::ModflowNWTDialog(QWidget* parent, ZModflowData* model) : XDial
 
 ZModflowNWTPackage* ModflowNWTDialog::nwt() const
 {
-    return m_model ? m_model->packageAs<ZModflowNWTPackage>(ZModflowData::PackageKind::NWT) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowNWTPackage>(PackageKind::NWT) : nullptr;
 }
 
 void ModflowNWTDialog::fillTable()

@@ -75,8 +75,8 @@ ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model) : XDialog
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowOCDialog");
     if (model)
-        model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
-    m_oc = model ? model->packageAs<ZModflowOCPackage>(ZModflowData::PackageKind::OC) : nullptr;
+        model->packageCreatedOnUse(PackageKind::OC);
+    m_oc = model ? model->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     buildForm();
     restoreState();
     fillFromPackage();
@@ -235,12 +235,12 @@ void ModflowOCDialog::accept()
         m_oc->Status = ZModflowPackage::DataChanged;
         const int str = getCellComboBoxIndex(table, STROutput, 1);
         const int sfr = getCellComboBoxIndex(table, SFR2Output, 1);
-        if (str != m_oc->STROutputOption && m_model->typedPackage(ZModflowData::PackageKind::STR) &&
-            m_model->typedPackage(ZModflowData::PackageKind::STR)->Status == ZModflowPackage::FileBuilt)
-            markModified(m_model->typedPackage(ZModflowData::PackageKind::STR));
-        if (sfr != m_oc->SFR2OutputOption && m_model->typedPackage(ZModflowData::PackageKind::SFR2) &&
-            m_model->typedPackage(ZModflowData::PackageKind::SFR2)->Status == ZModflowPackage::FileBuilt)
-            markModified(m_model->typedPackage(ZModflowData::PackageKind::SFR2));
+        if (str != m_oc->STROutputOption && m_model->typedPackage(PackageKind::STR) &&
+            m_model->typedPackage(PackageKind::STR)->Status == ZModflowPackage::FileBuilt)
+            markModified(m_model->typedPackage(PackageKind::STR));
+        if (sfr != m_oc->SFR2OutputOption && m_model->typedPackage(PackageKind::SFR2) &&
+            m_model->typedPackage(PackageKind::SFR2)->Status == ZModflowPackage::FileBuilt)
+            markModified(m_model->typedPackage(PackageKind::SFR2));
         storeToPackage();
     }
     saveState();
@@ -254,15 +254,15 @@ void ModflowOCDialog::storeToPackage()
     const double hnoflow = toDoubleOrZero(getCellText(table, HNOFLOW, 1));
     const double hdry = toDoubleOrZero(getCellText(table, HDRY, 1));
     if (differs(hnoflow, m_model->HNOFLOW))
-        markModified(m_model->typedPackage(ZModflowData::PackageKind::Basic));
+        markModified(m_model->typedPackage(PackageKind::Basic));
     if (differs(hdry, m_model->HDRY))
-        for (ZModflowPackage* flow : {m_model->typedPackage(ZModflowData::PackageKind::BCF), m_model->typedPackage(ZModflowData::PackageKind::LPF), m_model->typedPackage(ZModflowData::PackageKind::UPW)})
-            markModified(flow);
+        for (PackageKind flow : PackageKindTable::flowPackageKinds())
+            markModified(m_model->typedPackage(flow));
     // IPHDRY is written into the UPW file, the unsaturated-zone flag read by the UZF package.
     if (checked(IPHDRY) != m_model->IPHDRY)
-        markModified(m_model->typedPackage(ZModflowData::PackageKind::UPW));
+        markModified(m_model->typedPackage(PackageKind::UPW));
     if (checked(SaveUnsatZoneET) != m_oc->SaveUnsatZoneETAndInfiltration)
-        markModified(m_model->typedPackage(ZModflowData::PackageKind::UZF));
+        markModified(m_model->typedPackage(PackageKind::UZF));
     if (checked(PrintInput) != m_oc->PrintInputValues)
         for (ZModflowPackage* package : m_model->packages)
             if (package->printFlagDependent)

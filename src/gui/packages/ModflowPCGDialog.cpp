@@ -55,7 +55,7 @@ W* named(W* widget, const char* name, const QString& help = QString())
 
 ZModflowPCGPackage* pcgOf(ZModflowData* model)
 {
-    return model ? model->packageAs<ZModflowPCGPackage>(ZModflowData::PackageKind::PCG) : nullptr;
+    return model ? model->packageAs<ZModflowPCGPackage>(PackageKind::PCG) : nullptr;
 }
 
 }  // namespace
@@ -222,7 +222,7 @@ void ModflowPCGDialog::accept()
 
 bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
 {
-    ZModflowPackage* package = model.packageCreatedOnUse(ZModflowData::PackageKind::PCG);
+    ZModflowPackage* package = model.packageCreatedOnUse(PackageKind::PCG);
     if (!package)
         return false;
     package->GetBasicSettingsXML();

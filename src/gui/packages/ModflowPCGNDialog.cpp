@@ -74,7 +74,7 @@ ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowPCGNPackage* ModflowPCGNDialog::pcgn() const
 {
-    return m_model ? m_model->packageAs<ZModflowPCGNPackage>(ZModflowData::PackageKind::PCGN) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowPCGNPackage>(PackageKind::PCGN) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowPCGNDialog::package() const

@@ -36,7 +36,7 @@ ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowSIPPackage* ModflowSIPDialog::sip() const
 {
-    return m_model ? m_model->packageAs<ZModflowSIPPackage>(ZModflowData::PackageKind::SIP) : nullptr;
+    return m_model ? m_model->packageAs<ZModflowSIPPackage>(PackageKind::SIP) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowSIPDialog::package() const

@@ -113,7 +113,7 @@ ModflowSUBDialog::ModflowSUBDialog(ZModflowData* model, QWidget* parent) : XDial
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSUBDialog");
     m_bSilentClose = true;
-    m_package = model ? model->packageAs<Sub>(ZModflowData::PackageKind::SUB) : nullptr;
+    m_package = model ? model->packageAs<Sub>(PackageKind::SUB) : nullptr;
     if (!m_package)
         return;
     buildForm();

@@ -79,7 +79,7 @@ QString swiGeneral(double value)
 
 ModflowSWI2Dialog::ModflowSWI2Dialog(ZModflowData* model, QWidget* parent) : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowSWI2Package>(ZModflowData::PackageKind::SWI2) : nullptr;
+    m_package = model ? model->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSWI2Dialog");

@@ -21,7 +21,7 @@
 ModflowWettingDialog::ModflowWettingDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model), m_values(values)
 {
-    if (!model || !model->typedPackage(ZModflowData::PackageKind::Wetting))
+    if (!model || !model->typedPackage(PackageKind::Wetting))
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWettingDialog");
     buildForm();

@@ -100,7 +100,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 using Row = PackageInterfaces::Row;
 using Installer = PackageInterfaces::Installer;
 
@@ -167,7 +167,7 @@ PackageInterfaces::DialogFactory dialogOf()
 
 // ---- The rows ----
 
-void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
+void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 {
     Row& wel = rows[int(Kind::WEL)];
     wel.cellEditor = listCellEditor<ZModflowWell, ModflowWellDialog, &ModflowWellDialog::GetCells, true>();
@@ -228,7 +228,7 @@ void addListRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }
 
-void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
+void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 {
     Row& rch = rows[int(Kind::RCH)];
     rch.cellEditor = [] { ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit); };
@@ -308,10 +308,10 @@ void addOtherRows(std::array<Row, ZModflowData::kPackageKindCount>& rows)
     rows[int(Kind::SIP)].settingsDialog = dialogOf<ModflowSIPDialog>();
 }
 
-std::array<Row, ZModflowData::kPackageKindCount>& interfaceRows()
+std::array<Row, PackageKindTable::kCount>& interfaceRows()
 {
-    static std::array<Row, ZModflowData::kPackageKindCount> rows = [] {
-        std::array<Row, ZModflowData::kPackageKindCount> built;
+    static std::array<Row, PackageKindTable::kCount> rows = [] {
+        std::array<Row, PackageKindTable::kCount> built;
         addListRows(built);
         addOtherRows(built);
         return built;
@@ -346,8 +346,8 @@ XItem* restoredPackageItem(const ModelChildItemRequest& request)
     if (!row || !row->treeItem || !request.modelItem)
         return nullptr;
     ZModflowData* model = request.modelItem->model();
-    ZModflowData::PackageKind kind;
-    if (model && ZModflowData::packageKindOfType(request.dataType, kind) && model->typedPackage(kind))
+    PackageKind kind;
+    if (model && PackageKindTable::kindOfType(request.dataType, kind) && model->typedPackage(kind))
         return row->treeItem.create(request.modelItem, request.parent);
     return row->treeItem.restore(request.modelItem, request.parent, request.key);
 }
@@ -362,7 +362,7 @@ const PackageInterfaces::Row& PackageInterfaces::of(Kind kind)
 const PackageInterfaces::Row* PackageInterfaces::ofType(int dataType)
 {
     Kind kind;
-    return ZModflowData::packageKindOfType(dataType, kind) ? &of(kind) : nullptr;
+    return PackageKindTable::kindOfType(dataType, kind) ? &of(kind) : nullptr;
 }
 
 void PackageInterfaces::set(Kind kind, const Row& row)

@@ -13,7 +13,7 @@
 // storage, subsidence, seawater intrusion), titled by the kind's tree caption, drawn as cell
 // values, with the kind's setting table: SettingTable given the item's own package, or (void) the
 // table of the kind's interface row.
-template <class Package, ZModflowData::PackageKind kind, class SettingTable = void>
+template <class Package, PackageKind kind, class SettingTable = void>
 class XModflowKindPackageItem : public XModflowPackageItem
 {
 public:
@@ -43,7 +43,7 @@ public:
     ~XModflowKindPackageItem() override { m_pPropertyTable = nullptr; }
 
 private:
-    static QString kindCaption() { return ZModflowData::packageKindInfo(kind).treeCaption; }
+    static QString kindCaption() { return PackageKindTable::info(kind).treeCaption; }
     void bindPackage(Package* package, bool opened)
     {
         attachPackage(package, opened, true, [this, package]() -> XPropertyTableWidget* {

@@ -13,16 +13,16 @@
 
 namespace {
 
-QString captionOf(ZModflowData::PackageKind kind)
+QString captionOf(PackageKind kind)
 {
-    const QByteArray caption = ZModflowData::packageKindInfo(kind).treeCaption.toLatin1();
+    const QByteArray caption = PackageKindTable::info(kind).treeCaption.toLatin1();
     return QCoreApplication::translate("XModflowPackageItem", caption.constData());
 }
 
 }  // namespace
 
 XModflowListPackageItem::XModflowListPackageItem(XModflowItem* modelItem, XItem* parent,
-                                                 ZModflowData::PackageKind kind)
+                                                 PackageKind kind)
     : XModflowPackageItem(modelItem, parent, captionOf(kind)), m_kind(kind)
 {
 }

@@ -5,7 +5,7 @@
 
 // The node "Time-Variant Specified Head" of a model's packages: the CHD package, its display and
 // setting table.
-class XModflowModelCHDItem : public XModflowListKindItem<ZModflowCHDPackage, ZModflowData::PackageKind::CHD>
+class XModflowModelCHDItem : public XModflowListKindItem<ZModflowCHDPackage, PackageKind::CHD>
 {
     Q_OBJECT
 

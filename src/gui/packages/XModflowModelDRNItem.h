@@ -4,7 +4,7 @@
 #include "packages/ZModflowDRNPackage.h"
 
 // The node "Drain" of a model's packages: the DRN package, its display and setting table.
-class XModflowModelDRNItem : public XModflowListKindItem<ZModflowDRNPackage, ZModflowData::PackageKind::DRN>
+class XModflowModelDRNItem : public XModflowListKindItem<ZModflowDRNPackage, PackageKind::DRN>
 {
     Q_OBJECT
 

@@ -4,7 +4,7 @@
 #include "packages/ZModflowDRTPackage.h"
 
 // The node "Drain Return" of a model's packages: the DRT package, its display and setting table.
-class XModflowModelDRTItem : public XModflowListKindItem<ZModflowDRTPackage, ZModflowData::PackageKind::DRT>
+class XModflowModelDRTItem : public XModflowListKindItem<ZModflowDRTPackage, PackageKind::DRT>
 {
     Q_OBJECT
 

@@ -24,7 +24,7 @@ XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS);
+    auto* package = model->packageAs<ZModflowETSPackage>(PackageKind::ETS);
     bindPackage(package ? package : new ZModflowETSPackage(model, nullptr), false);
 }
 

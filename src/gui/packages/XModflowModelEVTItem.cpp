@@ -24,7 +24,7 @@ XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = model->packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT);
+    auto* package = model->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     bindPackage(package ? package : new ZModflowEVTPackage(model, nullptr), false);
 }
 

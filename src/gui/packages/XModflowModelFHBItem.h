@@ -6,7 +6,7 @@
 // The flow-and-head boundary package "Flow and Head Boundary" under the model's packages, drawn
 // cell by cell (specified flows in the first colour, specified heads in the third).
 class XModflowModelFHBItem
-    : public XModflowKindPackageItem<ZModflowFHBPackage, ZModflowData::PackageKind::FHB>
+    : public XModflowKindPackageItem<ZModflowFHBPackage, PackageKind::FHB>
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 
 // The node "General-Head Boundary" of a model's packages: the GHB package, its display and
 // setting table.
-class XModflowModelGHBItem : public XModflowListKindItem<ZModflowGHBPackage, ZModflowData::PackageKind::GHB>
+class XModflowModelGHBItem : public XModflowListKindItem<ZModflowGHBPackage, PackageKind::GHB>
 {
     Q_OBJECT
 

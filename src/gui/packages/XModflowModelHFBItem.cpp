@@ -3,13 +3,13 @@
 #include "packages/ZModflowHFBPackage.h"
 
 XModflowModelHFBItem::XModflowModelHFBItem(XModflowItem* modelItem, XItem* parent)
-    : XModflowListPackageItem(modelItem, parent, ZModflowData::PackageKind::HFB)
+    : XModflowListPackageItem(modelItem, parent, PackageKind::HFB)
 {
     bindModelPackage();
 }
 
 XModflowModelHFBItem::XModflowModelHFBItem(XModflowItem* modelItem, XItem* parent, const QString&)
-    : XModflowListPackageItem(modelItem, parent, ZModflowData::PackageKind::HFB)
+    : XModflowListPackageItem(modelItem, parent, PackageKind::HFB)
 {
     bindStoredPackage<ZModflowHFBPackage>();
 }

@@ -5,7 +5,7 @@
 
 // The interbed storage package "Interbed Storage" under the model's packages.
 class XModflowModelIBSItem
-    : public XModflowKindPackageItem<ZModflowIBSPackage, ZModflowData::PackageKind::IBS>
+    : public XModflowKindPackageItem<ZModflowIBSPackage, PackageKind::IBS>
 {
     Q_OBJECT
 

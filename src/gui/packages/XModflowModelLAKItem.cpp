@@ -23,7 +23,7 @@ XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK), false);
+        bindPackage(model->packageAs<ZModflowLAKPackage>(PackageKind::LAK), false);
 }
 
 XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* parent, const QString&)

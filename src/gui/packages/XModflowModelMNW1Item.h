@@ -5,7 +5,7 @@
 
 // The node "Multi-Node Well (MNW1)" of a model's packages: the package, its display and its
 // setting table.
-class XModflowModelMNW1Item : public XModflowListKindItem<ZModflowMNW1Package, ZModflowData::PackageKind::MNW1>
+class XModflowModelMNW1Item : public XModflowListKindItem<ZModflowMNW1Package, PackageKind::MNW1>
 {
     Q_OBJECT
 

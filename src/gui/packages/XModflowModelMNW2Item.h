@@ -6,7 +6,7 @@
 // The node "Multi-Node Well 2 (MNW2)" of a model's packages: the package, its drawing of the
 // wells' cells and its setting table.
 class XModflowModelMNW2Item
-    : public XModflowKindPackageItem<ZModflowMNW2Package, ZModflowData::PackageKind::MNW2>
+    : public XModflowKindPackageItem<ZModflowMNW2Package, PackageKind::MNW2>
 {
     Q_OBJECT
 

@@ -24,7 +24,7 @@ XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    ZModflowPackage* recharge = model->typedPackage(ZModflowData::PackageKind::RCH);
+    ZModflowPackage* recharge = model->typedPackage(PackageKind::RCH);
     if (!recharge)
         recharge = new ZModflowRCHPackage(model, nullptr);
     adoptPackage(recharge);

@@ -25,7 +25,7 @@ XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->packageAs<ZModflowRESPackage>(ZModflowData::PackageKind::RES), false);
+        bindPackage(model->packageAs<ZModflowRESPackage>(PackageKind::RES), false);
 }
 
 XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* parent, const QString&)

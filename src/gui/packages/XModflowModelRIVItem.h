@@ -4,7 +4,7 @@
 #include "packages/ZModflowRIVPackage.h"
 
 // The node "River" of a model's packages: the RIV package, its display and setting table.
-class XModflowModelRIVItem : public XModflowListKindItem<ZModflowRIVPackage, ZModflowData::PackageKind::RIV>
+class XModflowModelRIVItem : public XModflowListKindItem<ZModflowRIVPackage, PackageKind::RIV>
 {
     Q_OBJECT
 

@@ -23,7 +23,7 @@ XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* par
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2), false);
+        bindPackage(model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2), false);
 }
 
 XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* parent, const QString&)

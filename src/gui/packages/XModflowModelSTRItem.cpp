@@ -23,7 +23,7 @@ XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->typedPackage(ZModflowData::PackageKind::STR), false);
+        bindPackage(model->typedPackage(PackageKind::STR), false);
 }
 
 XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* parent, const QString&)

@@ -6,7 +6,7 @@
 
 // The subsidence package "Subsidence and Compaction" under the model's packages.
 class XModflowModelSUBItem
-    : public XModflowKindPackageItem<ZModflowSUBPackage, ZModflowData::PackageKind::SUB,
+    : public XModflowKindPackageItem<ZModflowSUBPackage, PackageKind::SUB,
                                      XModflowModelSUBSettingTable>
 {
     Q_OBJECT

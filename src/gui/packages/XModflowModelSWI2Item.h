@@ -6,7 +6,7 @@
 
 // The seawater-intrusion package "Seawater Intrusion" under the model's packages.
 class XModflowModelSWI2Item
-    : public XModflowKindPackageItem<ZModflowSWI2Package, ZModflowData::PackageKind::SWI2,
+    : public XModflowKindPackageItem<ZModflowSWI2Package, PackageKind::SWI2,
                                      XModflowModelSWI2SettingTable>
 {
     Q_OBJECT

@@ -24,7 +24,7 @@ XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = model->packageAs<ZModflowUZFPackage>(ZModflowData::PackageKind::UZF);
+    auto* package = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     bindPackage(package ? package : new ZModflowUZFPackage(model, nullptr), false);
 }
 
@@ -42,7 +42,7 @@ XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* paren
 void XModflowModelUZFItem::bindPackage(ZModflowUZFPackage* package, bool opened)
 {
     attachPackage(package, opened, true, [this] {
-        return PackageInterfaces::of(ZModflowData::PackageKind::UZF)
+        return PackageInterfaces::of(PackageKind::UZF)
             .settingTable(gAppData ? gAppData->settingDock : nullptr, this);
     });
 }

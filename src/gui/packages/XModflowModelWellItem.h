@@ -4,7 +4,7 @@
 #include "packages/ZModflowWELPackage.h"
 
 // The node "Well" of a model's packages: the well package, its display and setting table.
-class XModflowModelWellItem : public XModflowListKindItem<ZModflowWELPackage, ZModflowData::PackageKind::WEL>
+class XModflowModelWellItem : public XModflowListKindItem<ZModflowWELPackage, PackageKind::WEL>
 {
     Q_OBJECT
 

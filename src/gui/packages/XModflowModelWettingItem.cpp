@@ -24,7 +24,7 @@ XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XIte
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    ZModflowPackage* wetting = model->typedPackage(ZModflowData::PackageKind::Wetting);
+    ZModflowPackage* wetting = model->typedPackage(PackageKind::Wetting);
     if (!wetting)
         wetting = new ZModflowWetting(model, nullptr);
     adoptPackage(wetting);

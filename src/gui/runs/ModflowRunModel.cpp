@@ -13,8 +13,8 @@ namespace {
 
 bool isSolverType(int type)
 {
-    ZModflowData::PackageKind kind;
-    return ZModflowData::packageKindOfType(type, kind) && ZModflowData::packageKindInfo(kind).solver;
+    PackageKind kind;
+    return PackageKindTable::kindOfType(type, kind) && PackageKindTable::info(kind).solver;
 }
 
 bool isCheckedCell(const QVariant& value)
@@ -83,9 +83,9 @@ void ModflowRunModel::resetColumns()
 void ModflowRunModel::appendFlowPackageRows()
 {
     m_model->CreateRequiredPackages();
-    if (ZModflowPackage* gage = m_model->typedPackage(ZModflowData::PackageKind::GAGE)) {
-        const ZModflowPackage* sfr = m_model->typedPackage(ZModflowData::PackageKind::SFR2);
-        const ZModflowPackage* lak = m_model->typedPackage(ZModflowData::PackageKind::LAK);
+    if (ZModflowPackage* gage = m_model->typedPackage(PackageKind::GAGE)) {
+        const ZModflowPackage* sfr = m_model->typedPackage(PackageKind::SFR2);
+        const ZModflowPackage* lak = m_model->typedPackage(PackageKind::LAK);
         gage->Active = (sfr && sfr->Active) || (lak && lak->Active);
     }
     for (ZModflowPackage* package : qAsConst(m_model->packages)) {

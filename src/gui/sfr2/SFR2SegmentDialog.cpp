@@ -12,6 +12,7 @@
 #include "common/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "model/ZModflowData.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/SFR2SegmentFile.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/EightPointDialog.h"
@@ -166,10 +167,11 @@ void SFR2SegmentDialog::setUpTable()
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(26);
-    table->setItemDelegateForColumn(SFR2SegmentModel::NSEG, new SpinBoxDelegate(1, 10000, 1, this));
+    for (int column : {SFR2SegmentModel::NSEG, SFR2SegmentModel::OUTSEG, SFR2SegmentModel::IUPSEG}) {
+        const RecordField<ZModflowSFR2Segment>* field = ZModflowSFR2Package::segmentFields().valueField(column);
+        table->setItemDelegateForColumn(column, new SpinBoxDelegate(int(field->lower()), int(field->upper()), 1, this));
+    }
     table->setItemDelegateForColumn(SFR2SegmentModel::ICALC, choiceDelegate(this, {0, 1, 2}, icalcTips()));
-    table->setItemDelegateForColumn(SFR2SegmentModel::OUTSEG, new SpinBoxDelegate(-10000, 10000, 1, this));
-    table->setItemDelegateForColumn(SFR2SegmentModel::IUPSEG, new SpinBoxDelegate(-10000, 10000, 1, this));
     table->setItemDelegateForColumn(SFR2SegmentModel::IPRIOR, choiceDelegate(this, {0, -1, -2, -3}, ipriorTips()));
 }
 
@@ -179,7 +181,7 @@ int SFR2SegmentDialog::shadingIsfropt() const
     if (opener && opener->inherits("ModflowSFR2Dialog"))
         if (auto* choice = opener->findChild<QComboBox*>(QStringLiteral("cbISFROPT")))
             return choice->currentIndex();
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     return package ? package->isfropt : 0;
 }
 
@@ -256,7 +258,7 @@ void SFR2SegmentDialog::CrossSectionClicked()
 // The inflow series goes into the package at once: it stays when this dialog is cancelled.
 void SFR2SegmentDialog::tabClicked()
 {
-    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2) : nullptr;
+    auto* package = m_modflow ? m_modflow->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
     if (!package)
         return;
     const int row = chosenRow();

@@ -120,10 +120,10 @@ const QList<int>& XSDialog::boundaryPackageTypes()
 {
     static const QList<int> types = [] {
         QList<int> overlays;
-        const auto kinds = ZModflowData::packageKindsWhere(
-            [](const ZModflowData::PackageKindInfo& info) { return info.sectionOverlay; });
-        for (ZModflowData::PackageKind kind : kinds)
-            overlays << ZModflowData::packageKindInfo(kind).dataType;
+        const auto kinds = PackageKindTable::kindsWhere(
+            [](const PackageKindInfo& info) { return info.sectionOverlay; });
+        for (PackageKind kind : kinds)
+            overlays << PackageKindTable::info(kind).dataType;
         return overlays;
     }();
     return types;

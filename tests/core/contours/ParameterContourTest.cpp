@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
 {
-    auto* rch = new LeastPackage(model.get(), ZModflowData::PackageKind::RCH, "Recharge");
+    auto* rch = new LeastPackage(model.get(), PackageKind::RCH, "Recharge");
     store("MDT_RCH_RECH", -1, 0, {1, 1, 1, 1, 1, 1});
     store("MDT_RCH_RECH", -1, 3, {3, 3, 3, 3, 3, 3});
     store("MDT_RCH_RECH", -1, 7, {7, 7, 7, 7, 7, 7});
@@ -65,6 +65,23 @@ TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
         recharge.stressPeriod = 5;
         EXPECT_EQ(shown(recharge), c.expected) << c.periodsWithData.first();
     }
+}
+
+// The maps of the areal packages' arrays belong to the package of their key; no other map does.
+TEST(ParameterContourOwnerTest, AnArealArraysMapBelongsToThePackageOfItsKey)
+{
+    const std::pair<int, int> owners[] = {
+        {XEnum::MDT_RCH_RECHContour, XEnum::MDT_RCH},     {XEnum::MDT_EVT_RATEContour, XEnum::MDT_EVT},
+        {XEnum::MDT_EVT_SURFACEContour, XEnum::MDT_EVT},  {XEnum::MDT_EVT_DEPTHContour, XEnum::MDT_EVT},
+        {XEnum::MDT_ETS_RATEContour, XEnum::MDT_ETS},     {XEnum::MDT_ETS_SURFACEContour, XEnum::MDT_ETS},
+        {XEnum::MDT_ETS_DEPTHContour, XEnum::MDT_ETS},    {XEnum::MDT_HKContour, 0},
+        {XEnum::MDT_MT3DSSM_RCHContour, 0},               {XEnum::MDT_MT3DSSM_EVTContour, 0},
+        {XEnum::MDT_SWI2_ZETAContour, 0},                 {XEnum::MDT_RCHContour, 0},
+    };
+    for (const auto& [contour, owner] : owners)
+        EXPECT_EQ(ZModflowParameterContour::arealOwnerOf(modelDataTypeName(contour)), owner)
+            << modelDataTypeName(contour).toStdString();
+    EXPECT_EQ(ZModflowParameterContour::arealOwnerOf(QStringLiteral("MDT_RCH_RECH")), 0) << "an array, not its map";
 }
 
 TEST_F(ParameterContourTest, ReferenceInactiveCellsAndLockedValues)

@@ -13,7 +13,7 @@ class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
 {
 public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
-    GagedPackage(ZModflowData* model, ZModflowData::PackageKind kind) : LeastPackage(model, kind, "gaged") {}
+    GagedPackage(ZModflowData* model, PackageKind kind) : LeastPackage(model, kind, "gaged") {}
     QStringList lakeGageNames() const override { return lakes; }
     QList<const ZModflowSFR2Cell*> streamReaches() const override
     {

@@ -18,11 +18,11 @@
 class LeastPackage : public ZModflowPackage
 {
 public:
-    LeastPackage(ZModflowData* model, ZModflowData::PackageKind kind, const QString& displayName)
+    LeastPackage(ZModflowData* model, PackageKind kind, const QString& displayName)
         : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                           std::numeric_limits<double>::max(), 1)
     {
-        m_Type = ZModflowData::packageKindInfo(kind).dataType;
+        m_Type = PackageKindTable::info(kind).dataType;
         key = modelDataTypeName(m_Type);
         m_qsObjectType = key;
         m_qsDisplayName = displayName;
@@ -59,23 +59,23 @@ public:
 class LeastPackageKinds
 {
 public:
-    explicit LeastPackageKinds(QList<std::pair<ZModflowData::PackageKind, QString>> kinds) : m_kinds(std::move(kinds))
+    explicit LeastPackageKinds(QList<std::pair<PackageKind, QString>> kinds) : m_kinds(std::move(kinds))
     {
         for (const auto& [kind, name] : m_kinds) {
-            const ZModflowData::PackageKind k = kind;
+            const PackageKind k = kind;
             const QString displayName = name;
-            ZModflowData::registerPackageFactory(
+            PackageKindTable::registerFactory(
                 k, [k, displayName](ZModflowData& model) { return new LeastPackage(&model, k, displayName); });
         }
     }
     ~LeastPackageKinds()
     {
         for (const auto& entry : m_kinds)
-            ZModflowData::registerPackageFactory(entry.first, {});
+            PackageKindTable::registerFactory(entry.first, {});
     }
     LeastPackageKinds(const LeastPackageKinds&) = delete;
     LeastPackageKinds& operator=(const LeastPackageKinds&) = delete;
 
 private:
-    QList<std::pair<ZModflowData::PackageKind, QString>> m_kinds;
+    QList<std::pair<PackageKind, QString>> m_kinds;
 };

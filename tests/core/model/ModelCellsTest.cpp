@@ -11,7 +11,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 const QString kTable = QStringLiteral("ModelData");
 

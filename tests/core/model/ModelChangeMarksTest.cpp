@@ -17,7 +17,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 class ModelChangeMarks : public ::testing::Test
 {

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 const QString kNoError =
     "No error was found!\nDetails are stored in the following log file\n%1\nDo you want to review the log file?";

@@ -226,9 +226,9 @@ TEST_F(ModelDocumentTest, ModelIdsSkipTakenNamesAndExistingFolders)
 
 TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
 {
-    using Kind = ZModflowData::PackageKind;
+    using Kind = PackageKind;
     int created = 0;
-    ZModflowData::registerPackageFactory(Kind::LPF, [&created](ZModflowData& m) {
+    PackageKindTable::registerFactory(Kind::LPF, [&created](ZModflowData& m) {
         ++created;
         return new LeastPackage(&m, Kind::LPF, "Layer-Property Flow (LPF)");
     });
@@ -262,9 +262,9 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     EXPECT_EQ(copy.discretization->NPER, 2);
     EXPECT_EQ(copy.currentLayerIBOUND.size(), 12);
     EXPECT_EQ(created, 1) << "the owned kind recorded as present is made again";
-    EXPECT_NE(copy.typedPackage(ZModflowData::PackageKind::LPF), nullptr);
-    EXPECT_EQ(copy.typedPackage(ZModflowData::PackageKind::BCF), nullptr);
-    EXPECT_EQ(copy.typedPackage(ZModflowData::PackageKind::WEL), nullptr);
+    EXPECT_NE(copy.typedPackage(PackageKind::LPF), nullptr);
+    EXPECT_EQ(copy.typedPackage(PackageKind::BCF), nullptr);
+    EXPECT_EQ(copy.typedPackage(PackageKind::WEL), nullptr);
 
     ZModflowData notStored(nullptr, "no key of a stored model");
     EXPECT_FALSE(notStored.readXML());
@@ -273,13 +273,13 @@ TEST_F(ModelDocumentTest, StoredModelBringsBackItsGridAndOwnedPackages)
     EXPECT_EQ(missing.discretization, nullptr);
     EXPECT_EQ(created, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    ZModflowData::registerPackageFactory(Kind::LPF, {});
+    PackageKindTable::registerFactory(Kind::LPF, {});
 }
 
 TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)
 {
-    using Kind = ZModflowData::PackageKind;
-    ZModflowData::registerPackageFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
+    using Kind = PackageKind;
+    PackageKindTable::registerFactory(Kind::PCG, [](ZModflowData& m) { return new ZModflowPCGPackage(&m); });
 
     ZModflowData model(nullptr, QString());
     model.SelectedModflowSolver = XEnum::MDT_SIP;
@@ -301,7 +301,7 @@ TEST_F(ModelDocumentTest, NewModelKeepsItsDefaultSolverWhenOpenedAgain)
     EXPECT_EQ(pcg->Item1Line(), defaults.Item1Line());
     EXPECT_EQ(pcg->Item2Line(), defaults.Item2Line());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    ZModflowData::registerPackageFactory(Kind::PCG, {});
+    PackageKindTable::registerFactory(Kind::PCG, {});
 }
 
 TEST_F(ModelDocumentTest, CancelledNewModelKeepsNoGrid)

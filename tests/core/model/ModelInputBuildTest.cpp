@@ -18,7 +18,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // A package that gives its name-file line and, where the build asks, its extra output; its
 // writer may fail with a status of its own.
@@ -105,11 +105,11 @@ protected:
     {
         for (const KindLine& k : kKinds) {
             const KindLine line = k;
-            ZModflowData::registerPackageFactory(line.kind, [line](ZModflowData& m) {
+            PackageKindTable::registerFactory(line.kind, [line](ZModflowData& m) {
                 return new NamedPackage(&m, line.kind, line.displayName, line.type, line.unit);
             });
         }
-        ZModflowData::registerPackageFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
+        PackageKindTable::registerFactory(Kind::OC, [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
         model.modelItem = &watcher;
         // The example model: BAS6, DIS, LPF, OC, PCG, RCH, RIV and WEL in use, heads and flows saved.
         for (Kind kind : {Kind::WEL, Kind::RIV, Kind::RCH, Kind::Basic})
@@ -123,11 +123,11 @@ protected:
     {
         model.modelItem = nullptr;
         for (const KindLine& k : kKinds)
-            ZModflowData::registerPackageFactory(k.kind, {});
-        ZModflowData::registerPackageFactory(Kind::OC, {});
+            PackageKindTable::registerFactory(k.kind, {});
+        PackageKindTable::registerFactory(Kind::OC, {});
     }
 
-    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC)); }
+    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(PackageKind::OC)); }
     NamedPackage& named(Kind kind) { return *dynamic_cast<NamedPackage*>(model.packageCreatedOnUse(kind)); }
     QString folder() const { return project.folder.filePath("m1") + "/"; }
     QByteArray fileText(const QString& name) const

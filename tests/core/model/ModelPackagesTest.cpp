@@ -10,7 +10,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // Least packages for the flow packages, OC, GAGE and every solver.
 class ModelPackagesTest : public ::testing::Test, protected ModelTestProject
@@ -50,9 +50,9 @@ TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
     ZModflowPackage* nwt = model.typedPackage(Kind::NWT);
     ASSERT_NE(nwt, nullptr);
-    ASSERT_NE(model.typedPackage(ZModflowData::PackageKind::UPW), nullptr);
-    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::UPW)->excludedFromBuild);
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::LPF), nullptr) << "only the used flow package is made";
+    ASSERT_NE(model.typedPackage(PackageKind::UPW), nullptr);
+    EXPECT_FALSE(model.typedPackage(PackageKind::UPW)->excludedFromBuild);
+    EXPECT_EQ(model.typedPackage(PackageKind::LPF), nullptr) << "only the used flow package is made";
     EXPECT_EQ(model.typedPackage(Kind::PCG), nullptr);
 
     model.PrimaryFlowPackage = 0;
@@ -61,26 +61,26 @@ TEST_F(ModelPackagesTest, FlowPackageDecidesTheSolverAndWhichFlowPackageIsBuilt)
     EXPECT_EQ(model.typedPackage(Kind::NWT), nwt) << "the NWT package stays";
     EXPECT_TRUE(model.packages.contains(nwt));
     ASSERT_NE(model.typedPackage(Kind::PCG), nullptr);
-    ASSERT_NE(model.typedPackage(ZModflowData::PackageKind::LPF), nullptr);
-    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::LPF)->excludedFromBuild);
-    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::UPW)->excludedFromBuild);
+    ASSERT_NE(model.typedPackage(PackageKind::LPF), nullptr);
+    EXPECT_FALSE(model.typedPackage(PackageKind::LPF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(PackageKind::UPW)->excludedFromBuild);
 
     model.PrimaryFlowPackage = 1;
     model.SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_PCG);
-    ASSERT_NE(model.typedPackage(ZModflowData::PackageKind::BCF), nullptr);
-    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::BCF)->excludedFromBuild);
-    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::LPF)->excludedFromBuild);
-    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::UPW)->excludedFromBuild);
+    ASSERT_NE(model.typedPackage(PackageKind::BCF), nullptr);
+    EXPECT_FALSE(model.typedPackage(PackageKind::BCF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(PackageKind::LPF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(PackageKind::UPW)->excludedFromBuild);
 
     // Another value touches no flow package and leaves the solver alone.
     model.PrimaryFlowPackage = 3;
     model.SelectedModflowSolver = XEnum::MDT_NWT;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_FALSE(model.typedPackage(ZModflowData::PackageKind::BCF)->excludedFromBuild);
-    EXPECT_TRUE(model.typedPackage(ZModflowData::PackageKind::LPF)->excludedFromBuild);
+    EXPECT_FALSE(model.typedPackage(PackageKind::BCF)->excludedFromBuild);
+    EXPECT_TRUE(model.typedPackage(PackageKind::LPF)->excludedFromBuild);
 }
 
 // The menu's refresh fits the solver to the flow package through the model's own step: any flow
@@ -107,7 +107,7 @@ TEST_F(ModelPackagesTest, FittingTheSolverFollowsTheFlowPackage)
         EXPECT_EQ(model.packages.size(), c.fitted == XEnum::MDT_NWT ? 1 : 0) << c.flowPackage << " " << c.selected;
         model.CreateSelectedSolver();
         Kind kind = Kind::Basic;
-        const bool solver = ZModflowData::packageKindOfType(c.fitted, kind);
+        const bool solver = PackageKindTable::kindOfType(c.fitted, kind);
         EXPECT_EQ(model.packages.size(), solver ? 1 : 0) << c.flowPackage << " " << c.selected;
         if (solver) {
             EXPECT_NE(model.typedPackage(kind), nullptr) << c.fitted;
@@ -148,29 +148,29 @@ TEST_F(ModelPackagesTest, PackagesAreSortedByDisplayName)
               (QStringList{"Discretization (DIS)", "Gage (GAGE)", "Layer-Property Flow (LPF)", "Output Control (OC)",
                            "Preconditioned Conjugate-Gradient (PCG)", "Time-Variant Specified-Head (CHD)",
                            "aquifer wells"}));
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), well);
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::CHD), chd);
+    EXPECT_EQ(model.typedPackage(PackageKind::WEL), well);
+    EXPECT_EQ(model.typedPackage(PackageKind::CHD), chd);
 }
 
 TEST_F(ModelPackagesTest, AfterRemovalNoTypedPackageIsLeftAndTheRequiredOnesComeBack)
 {
     ZModflowData model;
-    for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
+    for (int i = 0; i < PackageKindTable::kCount; ++i)
         new LeastPackage(&model, Kind(i), QStringLiteral("kind %1").arg(i));
     new ZModflowDiscretization(&model);
-    model.editingData = model.typedPackage(ZModflowData::PackageKind::WEL);
-    for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
+    model.editingData = model.typedPackage(PackageKind::WEL);
+    for (int i = 0; i < PackageKindTable::kCount; ++i)
         ASSERT_NE(model.typedPackage(Kind(i)), nullptr) << i;
 
     model.RemoveModel();
-    for (int i = 0; i < ZModflowData::kPackageKindCount; ++i)
+    for (int i = 0; i < PackageKindTable::kCount; ++i)
         EXPECT_EQ(model.typedPackage(Kind(i)), nullptr) << i;
     EXPECT_EQ(model.discretization, nullptr);
     EXPECT_EQ(model.editingData, nullptr);
     EXPECT_TRUE(model.packages.isEmpty());
 
     model.CreateRequiredPackages();
-    ZModflowPackage* gage = model.typedPackage(ZModflowData::PackageKind::GAGE);
+    ZModflowPackage* gage = model.typedPackage(PackageKind::GAGE);
     ASSERT_NE(gage, nullptr);
     EXPECT_EQ(gage->m_qsDisplayName, "Gage (GAGE)") << "a new GAGE package from the factory";
     EXPECT_TRUE(model.packages.contains(gage));
@@ -184,7 +184,7 @@ TEST_F(ModelPackagesTest, ADeletedPackageLeavesTheModel)
     auto* other = new LeastPackage(&model, Kind::RIV, "RIV");
     model.editingData = lpf;
     delete lpf;
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::LPF), nullptr);
+    EXPECT_EQ(model.typedPackage(PackageKind::LPF), nullptr);
     EXPECT_EQ(model.editingData, nullptr);
     EXPECT_EQ(model.packages, QList<ZModflowPackage*>{other});
 }
@@ -194,8 +194,8 @@ TEST_F(ModelPackagesTest, TypedGettersTestTheClassOfThePackage)
     ZModflowData model;
     auto* lpf = new LeastPackage(&model, Kind::LPF, "LPF");
     model.registerPackage(Kind::WEL, lpf);  // a pointer of the wrong kind
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), nullptr);
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::LPF), lpf);
+    EXPECT_EQ(model.typedPackage(PackageKind::WEL), nullptr);
+    EXPECT_EQ(model.typedPackage(PackageKind::LPF), lpf);
     EXPECT_EQ(model.packageAs<LeastPackage>(Kind::LPF), lpf);
     EXPECT_EQ(model.packages.count(lpf), 1) << "registered once";
 }
@@ -203,17 +203,17 @@ TEST_F(ModelPackagesTest, TypedGettersTestTheClassOfThePackage)
 TEST_F(ModelPackagesTest, SolversAndOutputControlAreMadeOnFirstUseOnly)
 {
     ZModflowData model;
-    ZModflowPackage* oc = model.packageCreatedOnUse(ZModflowData::PackageKind::OC);
+    ZModflowPackage* oc = model.packageCreatedOnUse(PackageKind::OC);
     ASSERT_NE(oc, nullptr);
-    EXPECT_EQ(model.packageCreatedOnUse(ZModflowData::PackageKind::OC), oc);
-    EXPECT_EQ(model.packageCreatedOnUse(ZModflowData::PackageKind::PCG), model.packageCreatedOnUse(ZModflowData::PackageKind::PCG));
+    EXPECT_EQ(model.packageCreatedOnUse(PackageKind::OC), oc);
+    EXPECT_EQ(model.packageCreatedOnUse(PackageKind::PCG), model.packageCreatedOnUse(PackageKind::PCG));
     EXPECT_EQ(model.packages.size(), 2);
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::Basic), nullptr) << "typed getters never create";
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::Wetting), nullptr);
+    EXPECT_EQ(model.typedPackage(PackageKind::Basic), nullptr) << "typed getters never create";
+    EXPECT_EQ(model.typedPackage(PackageKind::Wetting), nullptr);
 
-    ZModflowData::registerPackageFactory(Kind::OC, {});
+    PackageKindTable::registerFactory(Kind::OC, {});
     ZModflowData bare;
-    EXPECT_EQ(bare.packageCreatedOnUse(ZModflowData::PackageKind::OC), nullptr) << "a kind without a class";
+    EXPECT_EQ(bare.packageCreatedOnUse(PackageKind::OC), nullptr) << "a kind without a class";
     EXPECT_TRUE(bare.packages.isEmpty());
 }
 

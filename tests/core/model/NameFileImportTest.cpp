@@ -140,7 +140,7 @@ TEST_F(NameFileImportTest, EveryEngineModelValidatesReadsAndImportsWithItsListin
             // package kinds here: each is logged and passed over.
             if (listed.type == "SIP") {
                 EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_SIP);
-                EXPECT_NE(model->typedPackage(ZModflowData::PackageKind::SIP), nullptr);
+                EXPECT_NE(model->typedPackage(PackageKind::SIP), nullptr);
                 EXPECT_TRUE(log.contains("Import Modflow Strongly Implicit Procedure Package")) << log.toStdString();
             } else if (listed.type != "DIS" && listed.type != "ZONE" && listed.type != "MULT" && listed.type != "PVAL" &&
                 listed.type != "GAGE") {
@@ -327,7 +327,7 @@ TEST_F(NameFileImportTest, LocateInputFileKeepsAGivenNameOrTakesTheEntry)
 class RecordingReaderPackage : public LeastPackage
 {
 public:
-    RecordingReaderPackage(ZModflowData* model, ZModflowData::PackageKind kind, QString type, bool succeed)
+    RecordingReaderPackage(ZModflowData* model, PackageKind kind, QString type, bool succeed)
         : LeastPackage(model, kind, type.toUpper()), m_type(std::move(type)), m_succeed(succeed)
     {
     }
@@ -348,15 +348,15 @@ private:
 
 TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsThePhase)
 {
-    using K = ZModflowData::PackageKind;
+    using K = PackageKind;
     int welMade = 0;
-    ZModflowData::registerPackageFactory(K::WEL, [&welMade](ZModflowData& m) {
+    PackageKindTable::registerFactory(K::WEL, [&welMade](ZModflowData& m) {
         ++welMade;
         return new RecordingReaderPackage(&m, K::WEL, "wel", true);
     });
-    ZModflowData::registerPackageFactory(
+    PackageKindTable::registerFactory(
         K::DRN, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::DRN, "drn", false); });
-    ZModflowData::registerPackageFactory(
+    PackageKindTable::registerFactory(
         K::PCG, [](ZModflowData& m) { return new RecordingReaderPackage(&m, K::PCG, "pcg", true); });
     for (const char* file : {"m.wel", "m.pcg", "m.drn", "m.riv"})
         writeFile(QString("reg/") + file, "x\n");
@@ -369,13 +369,13 @@ TEST_F(NameFileImportTest, RegisteredReadersImportTheirEntriesAndAFailureStopsTh
     QTextStream log(&logText);
     const bool imported = model->ImportPackageFiles(&log);
     log.flush();
-    ZModflowData::registerPackageFactory(K::WEL, {});
-    ZModflowData::registerPackageFactory(K::DRN, {});
-    ZModflowData::registerPackageFactory(K::PCG, {});
+    PackageKindTable::registerFactory(K::WEL, {});
+    PackageKindTable::registerFactory(K::DRN, {});
+    PackageKindTable::registerFactory(K::PCG, {});
 
     EXPECT_FALSE(imported);
     EXPECT_EQ(welMade, 2);  // the second "wel" entry replaces the first package
-    EXPECT_NE(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
+    EXPECT_NE(model->typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(model->SelectedModflowSolver, 4002);
     EXPECT_TRUE(logText.contains("read m.wel unit 12\r\n"));
     EXPECT_TRUE(logText.contains("read m.pcg unit 19\r\n"));

@@ -15,7 +15,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 using Answer = UserInteraction::Answer;
 
 // The package's entry in the tree: its check and enabled states and how often it was refreshed.

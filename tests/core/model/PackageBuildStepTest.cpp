@@ -14,7 +14,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // The model's tree item as the build sees it: it records the packages whose steps start, and
 // may act like a person pressing Esc while the run dialog shows a step.

@@ -10,21 +10,21 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
-using Info = ZModflowData::PackageKindInfo;
+using Kind = PackageKind;
+using Info = PackageKindInfo;
 
 QList<Kind> allKinds()
 {
-    return ZModflowData::packageKindsWhere([](const Info&) { return true; });
+    return PackageKindTable::kindsWhere([](const Info&) { return true; });
 }
 
 TEST(PackageKindTableTest, EachDataTypeLeadsBackToItsKind)
 {
-    ASSERT_EQ(allKinds().size(), ZModflowData::kPackageKindCount);
+    ASSERT_EQ(allKinds().size(), PackageKindTable::kCount);
     for (Kind kind : allKinds()) {
         Kind found = Kind::Basic;
-        ASSERT_TRUE(ZModflowData::packageKindOfType(ZModflowData::packageKindInfo(kind).dataType, found));
-        EXPECT_EQ(found, kind) << qPrintable(modelDataTypeName(ZModflowData::packageKindInfo(kind).dataType));
+        ASSERT_TRUE(PackageKindTable::kindOfType(PackageKindTable::info(kind).dataType, found));
+        EXPECT_EQ(found, kind) << qPrintable(modelDataTypeName(PackageKindTable::info(kind).dataType));
     }
 }
 
@@ -34,7 +34,7 @@ TEST(PackageKindTableTest, ImportTypesAndPlacesBelongToOneKindEach)
     QMap<int, Kind> inspection;
     QMap<int, Kind> tree;
     for (Kind kind : allKinds()) {
-        const Info& info = ZModflowData::packageKindInfo(kind);
+        const Info& info = PackageKindTable::info(kind);
         for (const QString& type : info.importTypes) {
             EXPECT_FALSE(importType.contains(type)) << qPrintable(type);
             EXPECT_EQ(type, type.toLower());
@@ -49,26 +49,26 @@ TEST(PackageKindTableTest, ImportTypesAndPlacesBelongToOneKindEach)
     }
     for (const QString& type : importType.keys()) {
         Kind kind = Kind::Basic;
-        ASSERT_TRUE(ZModflowData::packageKindOfImportType(type, kind));
+        ASSERT_TRUE(PackageKindTable::kindOfImportType(type, kind));
         EXPECT_EQ(kind, importType.value(type));
     }
     Kind none = Kind::Basic;
-    EXPECT_FALSE(ZModflowData::packageKindOfImportType("bas6", none));
-    EXPECT_EQ(ZModflowData::packageKindsByPlace(&Info::inspectionPlace), inspection.values());
-    EXPECT_EQ(ZModflowData::packageKindsByPlace(&Info::treePlace), tree.values());
+    EXPECT_FALSE(PackageKindTable::kindOfImportType("bas6", none));
+    EXPECT_EQ(PackageKindTable::kindsByPlace(&Info::inspectionPlace), inspection.values());
+    EXPECT_EQ(PackageKindTable::kindsByPlace(&Info::treePlace), tree.values());
 }
 
 // The solvers are the kinds whose import selects the model's solver by their data type.
 TEST(PackageKindTableTest, SolversAreTheSixSolverKinds)
 {
-    const QList<Kind> solvers = ZModflowData::packageKindsWhere([](const Info& info) { return info.solver; });
+    const QList<Kind> solvers = PackageKindTable::kindsWhere([](const Info& info) { return info.solver; });
     EXPECT_EQ(solvers, (QList<Kind>{Kind::DE4, Kind::GMG, Kind::NWT, Kind::PCG, Kind::PCGN, Kind::SIP}));
 }
 
 // "Modify Data" offers a period for the boundary kinds whose cells change period by period.
 TEST(PackageKindTableTest, ModifyDataOffersAPeriodForTheListAndWellBoundaries)
 {
-    const QList<Kind> kinds = ZModflowData::packageKindsWhere([](const Info& info) { return info.modifyOffersPeriod; });
+    const QList<Kind> kinds = PackageKindTable::kindsWhere([](const Info& info) { return info.modifyOffersPeriod; });
     EXPECT_EQ(kinds, (QList<Kind>{Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL}));
 }
 
@@ -79,7 +79,7 @@ TEST(PackageKindTableTest, MenuPlacesRunFromOneAndPackageEntriesAreTheTreeKinds)
 {
     QMap<int, Kind> packagesMenu, solversMenu;
     for (Kind kind : allKinds()) {
-        const Info& info = ZModflowData::packageKindInfo(kind);
+        const Info& info = PackageKindTable::info(kind);
         EXPECT_EQ(info.menuPlace > 0, !info.menuText.isEmpty()) << qPrintable(info.menuText);
         if (info.menuPlace == 0) {
             EXPECT_TRUE(info.treeCaption.isEmpty()) << qPrintable(info.treeCaption);
@@ -103,7 +103,7 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndHeaderCounts)
 {
     const QList<Kind> builtListKinds = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::HFB, Kind::RIV, Kind::WEL};
     for (Kind kind : allKinds()) {
-        const Info& info = ZModflowData::packageKindInfo(kind);
+        const Info& info = PackageKindTable::info(kind);
         const bool listKind = !info.cellsEntryName.isEmpty();
         EXPECT_EQ(listKind, builtListKinds.contains(kind)) << qPrintable(info.fileType);
         EXPECT_EQ(info.importHeaderCountFields > 0, listKind) << qPrintable(info.fileType);
@@ -111,7 +111,7 @@ TEST(PackageKindTableTest, ListKindsCarryTheirEntryNameAndHeaderCounts)
             EXPECT_FALSE(info.fileType.isEmpty()) << int(kind);
         }
     }
-    const Info& river = ZModflowData::packageKindInfo(Kind::RIV);
+    const Info& river = PackageKindTable::info(Kind::RIV);
     EXPECT_EQ(river.cellsEntryName, "Rivers");
     EXPECT_EQ(river.importHeaderCountFields, 2);
 }

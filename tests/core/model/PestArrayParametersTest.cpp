@@ -17,7 +17,7 @@ protected:
         model = std::make_unique<ZModflowData>();
         model->m_id = "project_1";
         model->projectFolder = folder.path();
-        package = new LeastPackage(model.get(), ZModflowData::PackageKind::LPF, "LPF");
+        package = new LeastPackage(model.get(), PackageKind::LPF, "LPF");
     }
 
     void store(const QString& name, int layer, int period, const QList<double>& values)

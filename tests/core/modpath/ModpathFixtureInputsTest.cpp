@@ -57,9 +57,9 @@ protected:
         for (const QStringList& line : mp7text::valueLines(fixture + "ex01_mf2005.nam")) {
             const QString type = line.value(0).toUpper();
             if (type == "RCH")
-                new LeastPackage(model.get(), ZModflowData::PackageKind::RCH, "RCH");
+                new LeastPackage(model.get(), PackageKind::RCH, "RCH");
             else if (type == "EVT")
-                new LeastPackage(model.get(), ZModflowData::PackageKind::EVT, "EVT");
+                new LeastPackage(model.get(), PackageKind::EVT, "EVT");
         }
     }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 class GageValuesTest : public ObservationTestModel
 {

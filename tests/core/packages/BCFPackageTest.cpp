@@ -172,7 +172,7 @@ TEST_F(BCFPackageTest, ImportsBcf6LayerTypesAndArrays)
     for (ZModflowPackage* package : project->model->packages)
         wettingObjects += package->m_Type == XEnum::MDT_WETDRY ? 1 : 0;
     EXPECT_EQ(wettingObjects, 1) << "importing twice leaves one wetting object";
-    EXPECT_TRUE(project->model->typedPackage(ZModflowData::PackageKind::Wetting)->Active);
+    EXPECT_TRUE(project->model->typedPackage(PackageKind::Wetting)->Active);
 }
 
 TEST_F(BCFPackageTest, ImportsFixedFormatModflow96File)

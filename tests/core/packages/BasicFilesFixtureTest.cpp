@@ -17,7 +17,7 @@
 
 namespace {
 
-using FixtureKind = ZModflowData::PackageKind;
+using FixtureKind = PackageKind;
 
 // What the basic files of a model give: arrays, settings and stations.
 struct BasicFilesContent {
@@ -52,9 +52,9 @@ BasicFilesContent contentOf(ZModflowData& model)
         c.hclose = pcg->HCLOSE, c.rclose = pcg->RCLOSE, c.relax = pcg->RELAX, c.damp = pcg->DAMPPCG;
         c.eigenvalue = pcg->CalculateMaximumEigenvalue;
     }
-    if (auto* lakes = dynamic_cast<ZModflowGageSites*>(model.typedPackage(ZModflowData::PackageKind::LAK)))
+    if (auto* lakes = dynamic_cast<ZModflowGageSites*>(model.typedPackage(PackageKind::LAK)))
         c.lakeStations = lakes->lakeGageFlags();
-    if (auto* streams = dynamic_cast<ZModflowGageSites*>(model.typedPackage(ZModflowData::PackageKind::SFR2)))
+    if (auto* streams = dynamic_cast<ZModflowGageSites*>(model.typedPackage(PackageKind::SFR2)))
         for (const auto& reach : streams->gageReaches())
             if (reach.gage)
                 c.reachStations.append({reach.segment, reach.reach});

@@ -163,15 +163,15 @@ TEST_F(BasicPackageTest, PrintFlagComesFromOutputControl)
 // is found as a package from its plain data object.
 TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
 {
-    using Kind = ZModflowData::PackageKind;
-    std::vector<ZModflowData::PackageFactory> registered;
-    for (int k = 0; k < ZModflowData::kPackageKindCount; ++k)
-        registered.push_back(ZModflowData::packageKindInfo(Kind(k)).create);
+    using Kind = PackageKind;
+    std::vector<PackageKindInfo::Factory> registered;
+    for (int k = 0; k < PackageKindTable::kCount; ++k)
+        registered.push_back(PackageKindTable::info(Kind(k)).create);
     registerBasicPackageFactories();
     SmallGridProject project(1);
     int made = 0;
-    for (int k = 0; k < ZModflowData::kPackageKindCount; ++k) {
-        if (!ZModflowData::packageKindInfo(Kind(k)).create)
+    for (int k = 0; k < PackageKindTable::kCount; ++k) {
+        if (!PackageKindTable::info(Kind(k)).create)
             continue;
         ZModflowPackage* package = project.model->packageCreatedOnUse(Kind(k));
         ASSERT_NE(package, nullptr) << k;
@@ -202,8 +202,8 @@ TEST(PackageOwnAnswersTest, EveryKindsPackageAnswersForItsClass)
     EXPECT_FALSE(sums.isBoundaryPackage() || sums.isListPackage());
     EXPECT_NE(project.model->packageOutputs(Kind::OC), nullptr);
     EXPECT_EQ(project.model->packageOutputs(Kind::WEL), nullptr);
-    for (int k = 0; k < ZModflowData::kPackageKindCount; ++k)
-        ZModflowData::registerPackageFactory(Kind(k), registered[size_t(k)]);
+    for (int k = 0; k < PackageKindTable::kCount; ++k)
+        PackageKindTable::registerFactory(Kind(k), registered[size_t(k)]);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ public:
     BasicPackageClasses() { registerBasicPackageFactories(); }
     ~BasicPackageClasses()
     {
-        using Kind = ZModflowData::PackageKind;
+        using Kind = PackageKind;
         for (Kind kind : {Kind::Basic, Kind::OC, Kind::GAGE, Kind::PCG, Kind::Wetting})
-            ZModflowData::registerPackageFactory(kind, {});
+            PackageKindTable::registerFactory(kind, {});
     }
     BasicPackageClasses(const BasicPackageClasses&) = delete;
     BasicPackageClasses& operator=(const BasicPackageClasses&) = delete;

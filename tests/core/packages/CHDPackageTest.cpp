@@ -55,7 +55,7 @@ protected:
 
 TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::CHD), chd);
+    EXPECT_EQ(model.typedPackage(PackageKind::CHD), chd);
     EXPECT_EQ(chd->key, QStringLiteral("MDT_CHD"));
     EXPECT_EQ(chd->color0, QColor(192, 253, 112));
 

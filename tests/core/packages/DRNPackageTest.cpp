@@ -56,7 +56,7 @@ protected:
 
 TEST_F(DRNPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::DRN), drn);
+    EXPECT_EQ(model.typedPackage(PackageKind::DRN), drn);
     EXPECT_EQ(drn->m_Type, XEnum::MDT_DRN);
     EXPECT_EQ(drn->key, QStringLiteral("MDT_DRN"));
     EXPECT_EQ(drn->m_qsDisplayName, QStringLiteral("Drain (DRN)"));

@@ -19,7 +19,7 @@ class PassedOverStreams : public LeastPackage, public ZModflowGageSites
 {
 public:
     explicit PassedOverStreams(ZModflowData* model)
-        : LeastPackage(model, ZModflowData::PackageKind::SFR2, "passed-over streams")
+        : LeastPackage(model, PackageKind::SFR2, "passed-over streams")
     {
     }
     ZModflowGageSites* gageSites() override { return this; }
@@ -60,9 +60,9 @@ inline QString nameFileIn(const QString& folder)
 inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile, const QString& id,
                                                         const QString& projectFolder)
 {
-    using Kind = ZModflowData::PackageKind;
+    using Kind = PackageKind;
     ZModflowLAKPackage::registerFactory();
-    ZModflowData::registerPackageFactory(Kind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(&m); });
+    PackageKindTable::registerFactory(Kind::SFR2, [](ZModflowData& m) { return new PassedOverStreams(&m); });
     auto model = std::make_unique<ZModflowData>();
     model->m_id = id;
     model->projectFolder = projectFolder;
@@ -70,7 +70,7 @@ inline std::unique_ptr<ZModflowData> importFixtureModel(const QString& nameFile,
     const bool imported = model->ImportBasicFiles(nameFile, model->importLog.get()) &&
                           model->ImportPackageFiles(model->importLog.get());
     model->CloseImportLog();
-    ZModflowData::registerPackageFactory(Kind::SFR2, {});
+    PackageKindTable::registerFactory(Kind::SFR2, {});
     if (!imported)
         model.reset();
     return model;

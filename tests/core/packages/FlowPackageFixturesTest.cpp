@@ -29,7 +29,7 @@ using namespace testsupport;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 struct FlowFixture {
     const char* name;
@@ -107,7 +107,7 @@ FlowData flowDataOf(const ZModflowData& model)
     data.ihdwet = dis->IHDWET;
     for (const ZModflowPackage* package : model.packages)
         data.wettingObjects += package->m_Type == XEnum::MDT_WETDRY ? 1 : 0;
-    data.wettingActive = model.typedPackage(ZModflowData::PackageKind::Wetting) && model.typedPackage(ZModflowData::PackageKind::Wetting)->Active;
+    data.wettingActive = model.typedPackage(PackageKind::Wetting) && model.typedPackage(PackageKind::Wetting)->Active;
     return data;
 }
 
@@ -153,8 +153,8 @@ protected:
     ~FlowPackageFixturesTest() override
     {
         models.clear();
-        ZModflowData::registerPackageFactory(Kind::BCF, {});
-        ZModflowData::registerPackageFactory(Kind::LPF, {});
+        PackageKindTable::registerFactory(Kind::BCF, {});
+        PackageKindTable::registerFactory(Kind::LPF, {});
     }
 
     // Imports the discretization, zone, multiplier and flow files of the model in folder.
@@ -356,8 +356,8 @@ TEST_F(FlowPackageFixturesTest, WettingModelsKeepTheirRewettingSettings)
                       type == 1 || type == 3)
                 << "layer " << k + 1;
         }
-        ASSERT_NE(model->typedPackage(ZModflowData::PackageKind::Wetting), nullptr);
-        EXPECT_TRUE(model->typedPackage(ZModflowData::PackageKind::Wetting)->Active);
+        ASSERT_NE(model->typedPackage(PackageKind::Wetting), nullptr);
+        EXPECT_TRUE(model->typedPackage(PackageKind::Wetting)->Active);
     }
 }
 

@@ -27,7 +27,7 @@ class FlowPackageTestModel : public SmallGridProject
 {
 public:
     explicit FlowPackageTestModel(int layers, bool transient = false)
-        : SmallGridProject(layers), wettingKind({{ZModflowData::PackageKind::Wetting, QStringLiteral("Wetting")}})
+        : SmallGridProject(layers), wettingKind({{PackageKind::Wetting, QStringLiteral("Wetting")}})
     {
         ZModflowBCFPackage::registerFactory();
         ZModflowLPFPackage::registerFactory();
@@ -45,8 +45,8 @@ public:
     ~FlowPackageTestModel()
     {
         model.reset();
-        for (auto kind : {ZModflowData::PackageKind::BCF, ZModflowData::PackageKind::LPF, ZModflowData::PackageKind::UPW})
-            ZModflowData::registerPackageFactory(kind, {});
+        for (auto kind : {PackageKind::BCF, PackageKind::LPF, PackageKind::UPW})
+            PackageKindTable::registerFactory(kind, {});
     }
 
     int cells() const { return dis->NCOL * dis->NROW; }
@@ -77,7 +77,7 @@ public:
     void useRewetting()
     {
         dis->IWDFLG = 1;
-        ZModflowPackage* wetting = model->packageCreatedOnUse(ZModflowData::PackageKind::Wetting);
+        ZModflowPackage* wetting = model->packageCreatedOnUse(PackageKind::Wetting);
         wetting->Active = true;
         wetting->SetBasicSettingsXML();
     }

@@ -56,7 +56,7 @@ protected:
 
 TEST_F(GHBPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::GHB), ghb);
+    EXPECT_EQ(model.typedPackage(PackageKind::GHB), ghb);
     EXPECT_EQ(ghb->key, QStringLiteral("MDT_GHB"));
     EXPECT_EQ(ghb->color0, QColor(64, 64, 0));
     EXPECT_EQ(ghb->m_fOpacity, 90);

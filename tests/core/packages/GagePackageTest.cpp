@@ -8,7 +8,7 @@
 
 namespace {
 
-using GageKind = ZModflowData::PackageKind;
+using GageKind = PackageKind;
 
 // The streams as far as gages go: a reach list in the order given (the writer's order is the
 // sites' own).

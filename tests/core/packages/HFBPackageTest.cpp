@@ -83,7 +83,7 @@ protected:
 
 TEST_F(HFBPackage, IdentityAndTheStoredDocument)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::HFB), hfb);
+    EXPECT_EQ(model.typedPackage(PackageKind::HFB), hfb);
     EXPECT_EQ(hfb->key, QStringLiteral("MDT_HFB"));
     EXPECT_EQ(hfb->m_qsDisplayName, QStringLiteral("Horizontal Flow Barrier (HFB6)"));
     EXPECT_EQ(hfb->m_qsOutputFileName, QStringLiteral("modflow.hfb6"));

@@ -20,7 +20,7 @@ namespace {
 class HalfwayPackage : public LeastPackage
 {
 public:
-    explicit HalfwayPackage(ZModflowData* model) : LeastPackage(model, ZModflowData::PackageKind::HFB, "halfway")
+    explicit HalfwayPackage(ZModflowData* model) : LeastPackage(model, PackageKind::HFB, "halfway")
     {
         m_qsOutputFileName = QStringLiteral("modflow.halfway");
     }

@@ -170,8 +170,8 @@ TEST_F(LPFPackageTest, ThickStrtOptionAndNegativeTypeAreWrittenBack)
     EXPECT_EQ(project->dis->WETFCT, 1.5);
     EXPECT_EQ(project->stored("MDT_WETDRY", 1), uniform(-0.5));
     EXPECT_EQ(project->stored("MDT_Sy", 1), uniform(0.2));
-    ASSERT_NE(project->model->typedPackage(ZModflowData::PackageKind::Wetting), nullptr);
-    EXPECT_TRUE(project->model->typedPackage(ZModflowData::PackageKind::Wetting)->Active);
+    ASSERT_NE(project->model->typedPackage(PackageKind::Wetting), nullptr);
+    EXPECT_TRUE(project->model->typedPackage(PackageKind::Wetting)->Active);
 
     ASSERT_EQ(lpf->WriteInputFile(nullptr, project->outputFolder()), 1);
     const QStringList file = lines(project->read("modflow.lpf"));

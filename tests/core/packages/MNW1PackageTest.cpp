@@ -66,7 +66,7 @@ protected:
 
 TEST_F(MNW1Package, IdentityNameFileLineAndANewPackage)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::MNW1), mnw);
+    EXPECT_EQ(model.typedPackage(PackageKind::MNW1), mnw);
     EXPECT_EQ(mnw->key, QStringLiteral("MDT_MNW1"));
     EXPECT_EQ(mnw->m_qsDisplayName, QStringLiteral("Multi-Node Well (MNW1)"));
     EXPECT_EQ(mnw->GetNameFileEntry(), QStringLiteral("MNW1") + QString(13, ' ') + QStringLiteral("116 modflow.mnw1\r\n"));

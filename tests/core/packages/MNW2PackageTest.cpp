@@ -58,7 +58,7 @@ protected:
 
 TEST_F(MNW2Package, IdentityAndTheNameFileLinesOfBothPackages)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::MNW2), mnw);
+    EXPECT_EQ(model.typedPackage(PackageKind::MNW2), mnw);
     ASSERT_TRUE(mnw->mnwi());
     EXPECT_EQ(model.GetPackageByKey("MDT_MNWI"), mnw->mnwi());
     EXPECT_EQ(mnw->GetNameFileEntry(), "MNW2" + QString(13, ' ') + "117 modflow.mnw2\r\n");

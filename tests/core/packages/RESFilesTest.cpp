@@ -29,7 +29,7 @@ protected:
     {
         setPeriods(*dis, {1, 1});
         res = new ZModflowRESPackage(model.get(), nullptr);  // owned by the model
-        oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+        oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     }
     void setPeriodLengths(const QList<double>& lengths)
     {

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(RIVPackage, IdentityVariablesAndNameFileLine)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::RIV), riv);
+    EXPECT_EQ(model.typedPackage(PackageKind::RIV), riv);
     EXPECT_EQ(riv->m_Type, XEnum::MDT_RIV);
     EXPECT_EQ(riv->key, QStringLiteral("MDT_RIV"));
     EXPECT_EQ(riv->m_qsDisplayName, QStringLiteral("River (RIV)"));

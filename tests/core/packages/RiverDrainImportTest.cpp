@@ -345,7 +345,7 @@ TEST_F(RiverDrainFixtures, ImportsMatchTheListingAndSurviveOurWriter)
         ASSERT_TRUE(model) << messages.join('\n').toStdString();
         const bool river = QLatin1String(fixture.type) == QLatin1String("riv");
         ZModflowListPackageBase* package =
-            dynamic_cast<ZModflowListPackageBase*>(river ? model->typedPackage(ZModflowData::PackageKind::RIV) : model->typedPackage(ZModflowData::PackageKind::DRN));
+            dynamic_cast<ZModflowListPackageBase*>(river ? model->typedPackage(PackageKind::RIV) : model->typedPackage(PackageKind::DRN));
         ASSERT_NE(package, nullptr);
         const int nper = model->GetNumberOfStressPeriods();
         auto rowsOf = [&] {

@@ -120,7 +120,7 @@ TEST(SFR2PeriodData, ReachSegmentsAreAddedInOrderOfFirstAppearance)
 
 TEST_F(SFR2Package, SettingsReachesAndPeriodsComeBackInAFreshPackage)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::SFR2), sfr);
+    EXPECT_EQ(model.typedPackage(PackageKind::SFR2), sfr);
     EXPECT_EQ(sfr->GetNameFileEntry(), "SFR" + QString(14, ' ') + "122 modflow.sfr2\r\n");
     sfr->isfropt = 3;
     sfr->transientRoute = true;
@@ -220,7 +220,7 @@ TEST_F(SFR2Package, FiguresForTheOtherBuilders)
 
 TEST_F(SFR2Package, InputFileLinesPeriodsAndTabFiles)
 {
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveFlow = true;
     oc->SFR2OutputOption = 0;

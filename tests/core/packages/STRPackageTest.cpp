@@ -68,7 +68,7 @@ protected:
         data.Segments = segments;
         ASSERT_TRUE(str->SavePeriodDataXML(period, data, true));
     }
-    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(ZModflowData::PackageKind::OC)); }
+    ZModflowOCPackage& oc() { return *dynamic_cast<ZModflowOCPackage*>(model.packageCreatedOnUse(PackageKind::OC)); }
     QString checked(bool* result = nullptr)
     {
         QString text;
@@ -108,7 +108,7 @@ TEST(STRPeriodData, SegmentHelpersFollowTheReaches)
 
 TEST_F(STRPackage, PeriodsAndSettingsComeBackInAFreshPackage)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::STR), str);
+    EXPECT_EQ(model.typedPackage(PackageKind::STR), str);
     ZModflowSTRCell reach = strReach(0, 1, 2, 1, 1);
     reach.conc = {1.5, 2.5, 3.5};  // padded to every species slot when read
     reach.parameterNumber = 12;

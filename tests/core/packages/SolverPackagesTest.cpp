@@ -32,10 +32,16 @@ protected:
         model.projectFolder = folder.path();
     }
 
+    // The name-file type the import of the package's kind reads ("de4").
+    static QString importType(const ZModflowSolverPackage& package)
+    {
+        return PackageKindTable::info(package.identity().kind).importTypes.value(0);
+    }
+
     // The data lines the package writes as the selected solver (the header line left out).
     QStringList written(ZModflowSolverPackage& package)
     {
-        model.SelectedModflowSolver = package.identity().type;
+        model.SelectedModflowSolver = package.m_Type;
         package.rebuildInputFile = true;
         EXPECT_TRUE(package.SetBasicSettingsXML());  // the writer reads the stored settings
         QString log;
@@ -57,12 +63,12 @@ protected:
     // Imports the text as the model's file of the package's type.
     bool importText(ZModflowSolverPackage& package, const QString& text, bool freeFormat = true)
     {
-        const QString path = folder.filePath(QStringLiteral("input.%1").arg(package.identity().fileType));
+        const QString path = folder.filePath(QStringLiteral("input.%1").arg(importType(package)));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text.toLatin1());
         file.close();
-        model.AddInputFile(QString::fromLatin1(package.identity().fileType).toUpper(), path, "30");
+        model.AddInputFile(importType(package).toUpper(), path, "30");
         model.freeFormatInput = freeFormat;
         importLog.clear();
         QTextStream log(&importLog);
@@ -81,7 +87,7 @@ protected:
         other.projectFolder = folder.path();
         Package again(&other);
         const QString path = folder.path() + "/" + package.m_qsOutputFileName;
-        other.AddInputFile(QString::fromLatin1(package.identity().fileType).toUpper(), path, "30");
+        other.AddInputFile(importType(package).toUpper(), path, "30");
         other.freeFormatInput = true;
         QString log;
         QTextStream logStream(&log);
@@ -191,7 +197,7 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
                             "DE4              304 modflow.de4\r\n", "GMG              303 modflow.gmg\r\n",
                             "PCGN             305 modflow.pcgn\r\n"};
     for (int selected = 0; selected < solvers.size(); ++selected) {
-        model.SelectedModflowSolver = solvers[selected]->identity().type;
+        model.SelectedModflowSolver = solvers[selected]->m_Type;
         for (int i = 0; i < solvers.size(); ++i) {
             ZModflowSolverPackage& solver = *solvers[i];
             solver.rebuildInputFile = true;
@@ -202,7 +208,7 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
             EXPECT_EQ(solver.GetNameFileEntry(), i == selected ? lines[i] : QString());
         }
     }
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::GMG), &gmg);
+    EXPECT_EQ(model.typedPackage(PackageKind::GMG), &gmg);
 }
 
 TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
@@ -211,7 +217,7 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
     model.SelectedModflowSolver = XEnum::MDT_SIP;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(model.packageAs<ZModflowNWTPackage>(ZModflowData::PackageKind::NWT), nullptr);
+    EXPECT_NE(model.packageAs<ZModflowNWTPackage>(PackageKind::NWT), nullptr);
 
     model.PrimaryFlowPackage = 0;  // LPF
     model.CreateRequiredPackages();
@@ -220,12 +226,12 @@ TEST_F(SolverPackagesTest, RequiredPackagesFollowTheFlowPackage)
     model.SelectedModflowSolver = XEnum::MDT_GMG;
     model.CreateRequiredPackages();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
-    EXPECT_NE(model.packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG), nullptr);
+    EXPECT_NE(model.packageAs<ZModflowGMGPackage>(PackageKind::GMG), nullptr);
 
     ZModflowData upwModel;
     upwModel.UseNWTSolver();
     EXPECT_EQ(upwModel.SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(upwModel.packageCreatedOnUse(ZModflowData::PackageKind::NWT), nullptr);
+    EXPECT_NE(upwModel.packageCreatedOnUse(PackageKind::NWT), nullptr);
 }
 
 TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
@@ -476,7 +482,7 @@ TEST_F(SolverPackagesTest, NameFileImportSelectsAndReadsTheSolver)
     QTextStream logStream(&log);
     ASSERT_TRUE(model.ImportPackageFiles(&logStream)) << log.toStdString();
     EXPECT_EQ(model.SelectedModflowSolver, XEnum::MDT_GMG);
-    auto* gmg = model.packageAs<ZModflowGMGPackage>(ZModflowData::PackageKind::GMG);
+    auto* gmg = model.packageAs<ZModflowGMGPackage>(PackageKind::GMG);
     ASSERT_NE(gmg, nullptr);
     EXPECT_EQ(gmg->MXITER, 20);
     EXPECT_EQ(gmg->ISC, 4);

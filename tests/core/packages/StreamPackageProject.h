@@ -25,10 +25,10 @@ protected:
             period.Length = 1.0;
             project.dis->periods << period;
         }
-        ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC,
+        PackageKindTable::registerFactory(PackageKind::OC,
                                              [](ZModflowData& m) { return new ZModflowOCPackage(&m); });
     }
-    ~StreamPackageProject() override { ZModflowData::registerPackageFactory(ZModflowData::PackageKind::OC, {}); }
+    ~StreamPackageProject() override { PackageKindTable::registerFactory(PackageKind::OC, {}); }
 
     // The package made again from what it stored.
     Package* reopened()

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(WELPackage, IdentityAndNameFileLine)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), wel);
+    EXPECT_EQ(model.typedPackage(PackageKind::WEL), wel);
     EXPECT_EQ(wel->key, QStringLiteral("MDT_WEL"));
     EXPECT_EQ(wel->color0, QColor(255, 0, 0));
     EXPECT_EQ(wel->color1, QColor(125, 125, 125));

@@ -61,7 +61,7 @@ TEST_F(WettingTest, ResetGivesTheCurrentLayerOrEveryLayerOneThreshold)
     wetting->Reset();
     EXPECT_EQ(storedLayer(0), filled(6, 2));
     EXPECT_EQ(storedLayer(1), filled(6, 2));
-    EXPECT_EQ(project.model->typedPackage(ZModflowData::PackageKind::Wetting), wetting);
+    EXPECT_EQ(project.model->typedPackage(PackageKind::Wetting), wetting);
 }
 
 TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)

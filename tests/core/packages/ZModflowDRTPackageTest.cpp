@@ -98,7 +98,7 @@ protected:
 
 TEST_F(DRTPackage, IdentityNameFileLineAndStoredOption)
 {
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::DRT), drt);
+    EXPECT_EQ(model.typedPackage(PackageKind::DRT), drt);
     EXPECT_EQ(drt->key, QStringLiteral("MDT_DRT"));
     EXPECT_EQ(drt->m_qsDisplayName, QStringLiteral("Drain Return (DRT1)"));
     EXPECT_EQ(drt->m_qsDescription, QStringLiteral("Modflow Drain Return Package"));

@@ -53,7 +53,7 @@ public:
         key = modelDataTypeName(m_Type);
         m_qsObjectType = key;
         m_qsDisplayName = QStringLiteral("Well (WEL)");
-        model->registerPackage(ZModflowData::PackageKind::WEL, this);
+        model->registerPackage(PackageKind::WEL, this);
     }
     void ClearCurrentData() override { cells.clear(); }
     bool SaveData(int period, int, int) override { return writeCells(period, cells, true); }
@@ -272,7 +272,7 @@ TEST_F(FlowPackage, FinishEditAsksAndSavesDiscardsOrGoesOn)
     dependent->dependsOnDataTypes = {XEnum::MDT_WEL};
     dependent->modified = false;
     model.packages << dependent;
-    model.registerPackage(ZModflowData::PackageKind::WEL, package);
+    model.registerPackage(PackageKind::WEL, package);
     const QList<RateCell> edited = rateCells(5);
     const QList<Case> cases{
         {UserInteraction::Cancel, false, rateCells(5), ZModflowPackage::FileMissing},
@@ -385,14 +385,14 @@ TEST_F(FlowPackage, ADummyStandsOutsideThePackageList)
         EXPECT_EQ(dummy.key, modelDataTypeName(XEnum::MDT_RIV));
         EXPECT_EQ(dummy.getType(), int(XEnum::MDT_RIV));
         EXPECT_EQ(model.packages.size(), before);
-        EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::RIV), nullptr);
+        EXPECT_EQ(model.typedPackage(PackageKind::RIV), nullptr);
         EXPECT_TRUE(dummy.periodDependent);
         EXPECT_FALSE(dummy.LoadData(0, 0, 0, true, true));
         QTextStream none;
         EXPECT_TRUE(dummy.ImportModflow2000File(none, QString()));
     }
     EXPECT_EQ(model.packages.size(), before);
-    EXPECT_EQ(model.typedPackage(ZModflowData::PackageKind::WEL), package);
+    EXPECT_EQ(model.typedPackage(PackageKind::WEL), package);
 }
 
 }  // namespace

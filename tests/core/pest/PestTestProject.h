@@ -38,7 +38,7 @@ public:
         model->timeUnit = 3;
         model->m_startDateTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
         ModelTime::updatePeriodTimes(dis->periods, model->m_startDateTime, model->timeUnit);
-        model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
+        model->packageCreatedOnUse(PackageKind::OC);
         observations = std::make_unique<ZObservation>(model.get());
         model->observationSet = observations.get();
         pest = model->GetPestData();

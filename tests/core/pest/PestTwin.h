@@ -96,7 +96,7 @@ inline void startInDaysOn2000(ZModflowData& model)
 // than the estimates' 1 %), and every package's file written at the next build.
 inline void finishShape(ZModflowData& model)
 {
-    auto* solver = static_cast<ZModflowPCGPackage*>(model.typedPackage(ZModflowData::PackageKind::PCG));
+    auto* solver = static_cast<ZModflowPCGPackage*>(model.typedPackage(PackageKind::PCG));
     ASSERT_TRUE(solver);
     solver->HCLOSE = 1e-6;
     solver->RCLOSE = 1e-3;
@@ -131,7 +131,7 @@ inline void shapeModel(ZModflowData& model)
     store(model, "MDT_HK", 0, -1, conductivity);
     store(model, "MDT_HK_PN", 0, -1, zones);
     store(model, "MDT_VK", 0, -1, filled(cells, 1.0));
-    if (!model.typedPackage(ZModflowData::PackageKind::RCH))
+    if (!model.typedPackage(PackageKind::RCH))
         new ZModflowRCHPackage(&model, nullptr);  // owned by the model
     store(model, "MDT_RCH_RECH", -1, 0, filled(cells, kKnown.value("RCH_1")));
     store(model, "MDT_RCH_PN", -1, 0, filled(cells, 1.0));

@@ -14,7 +14,7 @@
 class PestUsingPackage : public LeastPackage
 {
 public:
-    PestUsingPackage(ZModflowData* model, ZModflowData::PackageKind kind, const QString& name, const QStringList& uses)
+    PestUsingPackage(ZModflowData* model, PackageKind kind, const QString& name, const QStringList& uses)
         : LeastPackage(model, kind, name), uses(uses)
     {
         templateFilename = QStringLiteral("pest.") + name.toLower();

@@ -127,7 +127,7 @@ TEST_F(Mt3dInputBuildTest, PackageWithoutBuildFlagIsListedButNotRewritten)
 TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
 {
     transport.TransportModel = ZMt3dData::SEAWAT;
-    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(ZModflowData::PackageKind::OC));
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
     ASSERT_NE(oc, nullptr);
     oc->SaveHead = true;
     oc->SaveFlow = true;
@@ -145,7 +145,7 @@ TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
     EXPECT_GT(nam.indexOf(line("BTN", 1, "mt3d.btn")), budget) << "and the transport packages after them";
 
     auto* ibs = new FlowStandIn(model.get(), XEnum::MDT_IBS, line("IBS", 119, "modflow.ibs"));
-    model->registerPackage(ZModflowData::PackageKind::IBS, ibs);
+    model->registerPackage(PackageKind::IBS, ibs);
     ASSERT_TRUE(transport.buildInputFiles());
     nam = text("seawat.nam");
     EXPECT_GT(nam.indexOf(line("DATA(BINARY)", 311, "modflow.interbed")), nam.indexOf(line("DATA(BINARY)", 308, "modflow.flow")));
@@ -154,8 +154,8 @@ TEST_F(Mt3dInputBuildTest, SeawatNameFileListsFlowPackagesAndTheSavedOutputs)
 TEST_F(Mt3dInputBuildTest, StreamAndLakeTransportListedTogetherTakeTwoUnits)
 {
     transport.TransportModel = ZMt3dData::MT3DUSGS;
-    model->registerPackage(ZModflowData::PackageKind::SFR2, new FlowStandIn(model.get(), XEnum::MDT_SFR2, QString()));
-    model->registerPackage(ZModflowData::PackageKind::LAK, new FlowStandIn(model.get(), XEnum::MDT_LAK, QString()));
+    model->registerPackage(PackageKind::SFR2, new FlowStandIn(model.get(), XEnum::MDT_SFR2, QString()));
+    model->registerPackage(PackageKind::LAK, new FlowStandIn(model.get(), XEnum::MDT_LAK, QString()));
     transport.lkt->Active = true;
     EXPECT_EQ(transport.lkt->GetNameFileEntry(), line("LKT", 18, "mt3d.lkt")) << "MT3D-USGS reads it from 18 only";
     transport.sft->Active = true;

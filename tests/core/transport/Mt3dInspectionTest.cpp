@@ -110,7 +110,7 @@ TEST_F(Mt3dInspectionTest, MixingPackageIsRequiredBySinksSourcesAndFixedHeads)
     auto* wells = new testsupport::InertPackage(model.get());
     wells->m_Type = XEnum::MDT_WEL;
     wells->Active = true;
-    model->registerPackage(ZModflowData::PackageKind::WEL, wells);
+    model->registerPackage(PackageKind::WEL, wells);
     text.clear();
     EXPECT_FALSE(ZMt3dData::checkSSMRequired(&log, model.get(), false, 0));
     EXPECT_TRUE(text.contains("[Failed]"));

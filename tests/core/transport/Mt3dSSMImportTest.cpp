@@ -363,7 +363,7 @@ TEST_F(Mt3dSSMImportTest, FixtureValuesArriveWhereTheEngineReadsThem)
     ZMt3dData& t = *flow->GetMt3dData();
     ASSERT_TRUE(t.importMt3dModel(copy + "/p7_mf2005.nam", copy + "/p7_mt.nam"));
     bool found = false;
-    const auto* wel = flow->packageAs<ZModflowWELPackage>(ZModflowData::PackageKind::WEL);
+    const auto* wel = flow->packageAs<ZModflowWELPackage>(PackageKind::WEL);
     ASSERT_TRUE(wel);
     const QVector<ZModflowWell> wells = const_cast<ZModflowWELPackage*>(wel)->LoadCells(0, found);
     ASSERT_EQ(wells.size(), 1);

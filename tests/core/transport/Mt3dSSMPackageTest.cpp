@@ -21,7 +21,7 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // A package of the model's list that reports fixed sources: `count` for MXSS and `sources` for
 // every period, whatever its Active flag says.

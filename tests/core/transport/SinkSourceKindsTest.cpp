@@ -5,6 +5,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "support/InertPackage.h"
+#include "transport/Mt3dSSMPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
-using Info = ZModflowData::PackageKindInfo;
+using Kind = PackageKind;
+using Info = PackageKindInfo;
 
 // The flow packages whose presence, in use or not, makes the mixing package required.
 const QList<Kind> kSoluteCarriers = {Kind::GHB, Kind::RIV, Kind::DRN, Kind::DRT, Kind::RCH, Kind::EVT,
@@ -38,7 +39,7 @@ const QList<Kind> kCellConcentrationKinds = {Kind::WEL,  Kind::RIV,  Kind::GHB, 
 
 QList<Kind> allKinds()
 {
-    return ZModflowData::packageKindsWhere([](const Info&) { return true; });
+    return PackageKindTable::kindsWhere([](const Info&) { return true; });
 }
 
 class SinkSourceKindsTest : public ::testing::Test, public TransportTestProject
@@ -49,7 +50,7 @@ protected:
     {
         auto model = makeModel("k1", 2, 2, 1, 1);
         auto* package = new testsupport::InertPackage(model.get());
-        package->m_Type = ZModflowData::packageKindInfo(kind).dataType;
+        package->m_Type = PackageKindTable::info(kind).dataType;
         package->Active = false;
         model->registerPackage(kind, package);
         return model;
@@ -68,7 +69,7 @@ protected:
         ZMt3dData& transport = *model.GetMt3dData();
         for (ZModflowPackage* package : transport.packages)
             package->Status = ZModflowPackage::FileBuilt;
-        model.MarkPackagesModified(ZModflowData::packageKindInfo(kind).dataType);
+        model.MarkPackagesModified(PackageKindTable::info(kind).dataType);
         QStringList marked;
         for (ZModflowPackage* package : transport.packages)
             if (package->Status == ZModflowPackage::DataChanged)
@@ -82,7 +83,7 @@ protected:
 TEST_F(SinkSourceKindsTest, EveryKindAnswersFromItsRow)
 {
     for (Kind kind : allKinds()) {
-        const Info& info = ZModflowData::packageKindInfo(kind);
+        const Info& info = PackageKindTable::info(kind);
         const std::string name = modelDataTypeName(info.dataType).toStdString();
         EXPECT_EQ(info.sinkSource, kSoluteCarriers.contains(kind)) << name;
         EXPECT_EQ(info.outdatesTransportMixing, kMixingOutdaters.contains(kind)) << name;
@@ -101,6 +102,20 @@ TEST_F(SinkSourceKindsTest, EveryKindAnswersFromItsRow)
         if (info.outdatesStreamTransport)
             expected << "MDT_MT3DSFT";
         EXPECT_EQ(transportMarkedBy(*model, kind), expected) << name;
+    }
+}
+
+// The kinds whose cells keep the concentrations of their point sources are those whose active
+// package alone puts the mixing file on a steady model's name file.
+TEST_F(SinkSourceKindsTest, PointSourceKindsAloneEnterTheMixingFile)
+{
+    for (Kind kind : allKinds()) {
+        auto model = modelWith(kind);
+        Mt3dSSMPackage* ssm = model->GetMt3dData()->ssm;
+        ssm->Active = true;
+        model->typedPackage(kind)->Active = true;
+        EXPECT_EQ(!ssm->GetNameFileEntry().isEmpty(), PackageKindTable::info(kind).concentrationPerCell)
+            << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(GageChartRunTest, TheStageAndStreamflowChartsOfL1a2kPlotTheGagesOfARun)
     expectNotice(stageChart, "No observation point is linked to a lake.");
     expectNotice(streamflowChart, "No observation point is linked to a stream gage.");
 
-    auto* lak = model()->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* lak = model()->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     lak->LoadLakesFromDatabaseXML(0);
     ASSERT_FALSE(lak->m_Lakes.isEmpty());

@@ -145,7 +145,7 @@ TEST_F(GageChartTest, StreamflowsComeFromTheGagedReachOfTheEnginesStreamGageFile
 {
     placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->reachprobeFileName);
     ObservationPoint& p = gagePoint("Reach", {}, {});
-    gageReach(*new GagedPackage(model(), ZModflowData::PackageKind::SFR2), p.id);
+    gageReach(*new GagedPackage(model(), PackageKind::SFR2), p.id);
 
     GageLineChartDialog dialog(window.get(), set(), GageLineChartDialog::Streamflow);
     dialog.loadData();
@@ -163,7 +163,7 @@ TEST_F(GageChartTest, StagesComeFromTheGagedLakeOfTheEnginesLakeGageFile)
 {
     placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->poolprobeFileName);
     ObservationPoint& p = gagePoint("Lake", {}, {});
-    auto* lak = new GagedPackage(model(), ZModflowData::PackageKind::LAK);
+    auto* lak = new GagedPackage(model(), PackageKind::LAK);
     lak->lakes << p.id;
 
     GageScatterChartDialog dialog(window.get(), set(), GageLineChartDialog::Stage);
@@ -184,8 +184,8 @@ TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageV
     placeGageOutput("mf2005/l1a2k/l1a2k.got", model()->poolprobeFileName);
     placeGageOutput("mf2005/test1tr/test1tr.sg1", model()->reachprobeFileName);
     ObservationPoint& p = gagePoint("Gaged", {}, {});
-    auto* lak = new GagedPackage(model(), ZModflowData::PackageKind::LAK);
-    auto* sfr = new GagedPackage(model(), ZModflowData::PackageKind::SFR2);
+    auto* lak = new GagedPackage(model(), PackageKind::LAK);
+    auto* sfr = new GagedPackage(model(), PackageKind::SFR2);
     const struct {
         Quantity quantity;
         const char* notice;

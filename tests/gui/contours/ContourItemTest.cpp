@@ -558,7 +558,7 @@ TEST_F(HeadMapTest, StartingHeadsAreTheRawHeadsOfTheStep)
     EXPECT_EQ(fourth, before) << "a layer without its bottoms keeps its starting heads";
 
     // The basic package is to be written again, and its file carries the new heads.
-    ZModflowPackage* basic = model->typedPackage(ZModflowData::PackageKind::Basic);
+    ZModflowPackage* basic = model->typedPackage(PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
     QString log;
     QTextStream logStream(&log);

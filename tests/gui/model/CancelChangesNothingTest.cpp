@@ -66,7 +66,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     // A new MNW2 package: a well added in its dialog, each of the well's dialogs and then the
     // package dialog cancelled. Nothing was entered: the package made for the edit goes.
     menu->packageAction(XEnum::MDT_MNW2)->trigger();
-    auto* mnw2 = model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2);
+    auto* mnw2 = model->packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_NE(mnw2, nullptr);
     ASSERT_EQ(model->editingData, mnw2);
     const auto cancelEveryDialog = [] {
@@ -89,13 +89,13 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     EXPECT_TRUE(mnw2->wells.isEmpty());
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << "defaults are no change to ask about";
-    EXPECT_EQ(model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2), nullptr);
+    EXPECT_EQ(model->packageAs<ZModflowMNW2Package>(PackageKind::MNW2), nullptr);
     EXPECT_FALSE(appData.modified) << "an MNW2 package made and left as it was";
 
     // A well package made from the Packages menu and left as it was, then the map moved to the
     // model: nothing stored changed.
     menu->packageAction(XEnum::MDT_WEL)->trigger();
-    ZModflowPackage* wel = model->typedPackage(ZModflowData::PackageKind::WEL);
+    ZModflowPackage* wel = model->typedPackage(PackageKind::WEL);
     ASSERT_NE(wel, nullptr);
     ASSERT_TRUE(item->EndPackageEditing(wel, true));
     item->ZoomTo();
@@ -104,7 +104,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
 
     // A stored package, edited again with the same dialogs cancelled.
     menu->packageAction(XEnum::MDT_MNW2)->trigger();
-    mnw2 = model->packageAs<ZModflowMNW2Package>(ZModflowData::PackageKind::MNW2);
+    mnw2 = model->packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
     ASSERT_NE(mnw2, nullptr);
     onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) {
         dialog.pbAdd->click();
@@ -143,7 +143,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
 
     // The ETS cell dialog of a stored package, cancelled.
     menu->packageAction(XEnum::MDT_ETS)->trigger();
-    auto* ets = model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS);
+    auto* ets = model->packageAs<ZModflowETSPackage>(PackageKind::ETS);
     ASSERT_NE(ets, nullptr);
     ets->setModifiedFlags();
     ASSERT_TRUE(item->EndPackageEditing(ets, false));

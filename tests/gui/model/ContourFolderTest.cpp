@@ -25,7 +25,7 @@
 
 namespace {
 
-using ContourPackageKind = ZModflowData::PackageKind;
+using ContourPackageKind = PackageKind;
 
 class ContourFolderTest : public MainWindowProject
 {

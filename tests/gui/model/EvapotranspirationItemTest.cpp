@@ -78,21 +78,21 @@ TEST_F(EvapotranspirationItemTest, StoredPackagesComeBackInactiveOrWithTheirSegm
     XItem* folder = modelItem->childFolder("PackageFolder");
 
     auto* evtItem = new XModflowModelEVTItem(modelItem, folder);
-    auto* evt = model->packageAs<ZModflowEVTPackage>(ZModflowData::PackageKind::EVT);
+    auto* evt = model->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     ASSERT_NE(evt, nullptr);
     EXPECT_EQ(evtItem->getData(), evt);
     EXPECT_FALSE(evtItem->isDisabled());
     evt->Active = false;
     ASSERT_TRUE(evt->writeXML());
     delete evtItem;
-    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::EVT), nullptr);
+    EXPECT_EQ(model->typedPackage(PackageKind::EVT), nullptr);
     auto* restored = new XModflowModelEVTItem(modelItem, folder, "stored");
-    ASSERT_NE(model->typedPackage(ZModflowData::PackageKind::EVT), nullptr);
-    EXPECT_FALSE(model->typedPackage(ZModflowData::PackageKind::EVT)->Active);
+    ASSERT_NE(model->typedPackage(PackageKind::EVT), nullptr);
+    EXPECT_FALSE(model->typedPackage(PackageKind::EVT)->Active);
     EXPECT_TRUE(restored->isDisabled());
 
     auto* etsItem = new XModflowModelETSItem(modelItem, folder);
-    auto* ets = model->packageAs<ZModflowETSPackage>(ZModflowData::PackageKind::ETS);
+    auto* ets = model->packageAs<ZModflowETSPackage>(PackageKind::ETS);
     ASSERT_NE(ets, nullptr);
     ASSERT_EQ(highlightChoice(etsItem)->count(), 5) << "a new package has no segments";
     ets->NETSEG = 3;

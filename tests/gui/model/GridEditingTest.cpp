@@ -54,7 +54,7 @@ protected:
         ASSERT_NE(item, nullptr);
         model = item->model();
         // The grid is drawn once the model has its basic package.
-        model->packageCreatedOnUse(ZModflowData::PackageKind::Basic);
+        model->packageCreatedOnUse(PackageKind::Basic);
         item->CreateGridItem();
         dis = model->discretization;
         ASSERT_NE(item->gridItem(), nullptr);

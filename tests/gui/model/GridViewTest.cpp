@@ -87,7 +87,7 @@ protected:
         EXPECT_TRUE(item && item->gridItem());
         if (!item || !item->gridItem())
             return nullptr;
-        EXPECT_NE(item->model()->typedPackage(ZModflowData::PackageKind::Basic), nullptr);
+        EXPECT_NE(item->model()->typedPackage(PackageKind::Basic), nullptr);
         EXPECT_TRUE(item->gridItem()->settings()) << "the grid of a new model is drawn";
         EXPECT_EQ(item->model()->gridData, item->gridItem()->settings());
         return item;

@@ -53,9 +53,9 @@ TEST_F(LAKItemTest, TheTableSetsEveryColourAndAStoredInactivePackageIsGreyed)
     lakes->Active = false;
     ASSERT_TRUE(lakes->writeXML());
     delete item;
-    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::LAK), nullptr);
+    EXPECT_EQ(model->typedPackage(PackageKind::LAK), nullptr);
     auto* stored = new XModflowModelLAKItem(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* reread = model->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(reread, nullptr);
     EXPECT_FALSE(reread->Active);
     EXPECT_EQ(reread->color0, QColor(10, 200, 30));
@@ -107,7 +107,7 @@ TEST_F(LAKItemTest, TheMenuEntryMakesThePackageAndItsItem)
     ASSERT_TRUE(entry->isEnabled());
     EXPECT_EQ(entry->text(), "Lake (LAK3)");
     entry->trigger();
-    auto* lakes = modelItem->model()->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* lakes = modelItem->model()->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lakes, nullptr);
     auto* item = dynamic_cast<XModflowModelLAKItem*>(modelItem->GetPackageItem(XEnum::MDT_LAK));
     ASSERT_NE(item, nullptr);

@@ -122,7 +122,7 @@ TEST_F(ModelSettingTableTest, UpwDisablesWettingAndStopError)
     EXPECT_TRUE(stop->isEnabled());
     flow->setCurrentIndex(2);
     EXPECT_EQ(item->model()->PrimaryFlowPackage, 2);
-    EXPECT_NE(item->model()->typedPackage(ZModflowData::PackageKind::UPW), nullptr) << "the chosen flow package is made";
+    EXPECT_NE(item->model()->typedPackage(PackageKind::UPW), nullptr) << "the chosen flow package is made";
     EXPECT_FALSE(stop->isEnabled());
     EXPECT_FALSE(table->item(XModflowSettingTable::Wetting, 1)->flags() & Qt::ItemIsEnabled);
     flow->setCurrentIndex(0);

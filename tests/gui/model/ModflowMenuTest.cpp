@@ -113,7 +113,7 @@ TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
     menu->solverAction(XEnum::MDT_DE4)->trigger();
     menu->updateMenu(nullptr);
     gAppData->activeModel = item;
-    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
+    EXPECT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_EQ(gAppData->interactionMode, 0);
 }
@@ -171,9 +171,9 @@ TEST_F(ModflowMenuTest, SubMenusShowTheirEntriesInTheirOrder)
 // item in "Packages" only, with its row's text and tip; no other kind has an entry.
 TEST_F(ModflowMenuTest, EveryKindHasTheEntryItsRowGives)
 {
-    using Info = ZModflowData::PackageKindInfo;
-    for (ZModflowData::PackageKind kind : ZModflowData::packageKindsWhere([](const Info&) { return true; })) {
-        const Info& info = ZModflowData::packageKindInfo(kind);
+    using Info = PackageKindInfo;
+    for (PackageKind kind : PackageKindTable::kindsWhere([](const Info&) { return true; })) {
+        const Info& info = PackageKindTable::info(kind);
         const std::string name = modelDataTypeName(info.dataType).toStdString();
         QAction* solver = menu->solverAction(info.dataType);
         QAction* packageEntry = package(info.dataType);
@@ -211,8 +211,8 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
     ToolMenu* tools = ToolMenu::instance();
     DataMenu* data = tools->getDataMenu();
     int edited = 0;
-    for (ZModflowData::PackageKind kind : ZModflowData::packageKindsByPlace(&ZModflowData::PackageKindInfo::menuPlace)) {
-        const ZModflowData::PackageKindInfo& info = ZModflowData::packageKindInfo(kind);
+    for (PackageKind kind : PackageKindTable::kindsByPlace(&PackageKindInfo::menuPlace)) {
+        const PackageKindInfo& info = PackageKindTable::info(kind);
         QAction* entry = package(info.dataType);
         if (info.solver || !entry->isEnabled())
             continue;
@@ -258,12 +258,12 @@ TEST_F(ModflowMenuTest, FirstUseOfAPackageCreatesItAndEntersItsEditWithoutAQuest
     gAppData->startInFirstPeriod = false;
     window->discretizationMenu()->periodComboBox->setCurrentIndex(3);
     ASSERT_EQ(model->currentStressPeriod, 3);
-    ASSERT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
+    ASSERT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
 
     package(XEnum::MDT_WEL)->trigger();
 
     EXPECT_TRUE(answers.questions.isEmpty());
-    ZModflowPackage* wells = model->typedPackage(ZModflowData::PackageKind::WEL);
+    ZModflowPackage* wells = model->typedPackage(PackageKind::WEL);
     ASSERT_NE(wells, nullptr);
     EXPECT_TRUE(wells->Active);
     EXPECT_EQ(model->editingData, wells);
@@ -281,11 +281,11 @@ TEST_F(ModflowMenuTest, PackageMarksTellStoredActiveFromStoredInactive)
 {
     ZModflowData* model = item->model();
     package(XEnum::MDT_RCH)->trigger();
-    ZModflowPackage* recharge = model->typedPackage(ZModflowData::PackageKind::RCH);
+    ZModflowPackage* recharge = model->typedPackage(PackageKind::RCH);
     ASSERT_NE(recharge, nullptr);
     ASSERT_TRUE(recharge->SetBasicSettingsXML());
     finishEdit();
-    ASSERT_EQ(model->typedPackage(ZModflowData::PackageKind::RCH), recharge) << "a package with stored settings stays";
+    ASSERT_EQ(model->typedPackage(PackageKind::RCH), recharge) << "a package with stored settings stays";
     EXPECT_TRUE(modelMenu->isEnabled());
     EXPECT_TRUE(shows(package(XEnum::MDT_RCH), ":/images/check2.png")) << "finishing the edit refreshed the menu";
     recharge->Active = false;
@@ -309,7 +309,7 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     model->PrimaryFlowPackage = 2;  // UPW
     menu->updateMenu(item);
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_NWT);
-    EXPECT_NE(model->packageCreatedOnUse(ZModflowData::PackageKind::NWT), nullptr);
+    EXPECT_NE(model->packageCreatedOnUse(PackageKind::NWT), nullptr);
     for (QAction* action : menu->solverActions()) {
         EXPECT_EQ(action->isEnabled(), action == nwt) << action->text().toStdString();
         if (action != nwt) {
@@ -322,7 +322,7 @@ TEST_F(ModflowMenuTest, SolverChoiceFollowsThePrimaryFlowPackage)
     model->PrimaryFlowPackage = 0;  // LPF
     menu->updateMenu(item);
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
-    EXPECT_NE(model->packageCreatedOnUse(ZModflowData::PackageKind::PCG), nullptr);
+    EXPECT_NE(model->packageCreatedOnUse(PackageKind::PCG), nullptr);
     EXPECT_FALSE(nwt->isEnabled());
     EXPECT_TRUE(menu->solverAction(XEnum::MDT_PCG)->isEnabled());
     EXPECT_TRUE(wetting->isEnabled());
@@ -400,7 +400,7 @@ TEST_F(ModflowMenuTest, OutputControlOpensItsDialogAndIsMarkedOnceStored)
     });
     menu->ocAction->trigger();
     EXPECT_EQ(opened, "ModflowOCDialog");
-    ZModflowPackage* oc = model->packageCreatedOnUse(ZModflowData::PackageKind::OC);
+    ZModflowPackage* oc = model->packageCreatedOnUse(PackageKind::OC);
     ASSERT_NE(oc, nullptr);
     ASSERT_TRUE(oc->SetBasicSettingsXML());
     menu->updateMenu(item);

@@ -24,7 +24,7 @@
 
 namespace {
 
-using PackageKindOfTest = ZModflowData::PackageKind;
+using PackageKindOfTest = PackageKind;
 
 // A package item with a setting table, as the items of the package types have.
 class TabledPackageItem : public XModflowPackageItem
@@ -121,7 +121,7 @@ TEST_F(PackageItemTest, PackagesInEditOrRequiredOfferNothing)
     QMetaObject::invokeMethod(item, "removePackage");
     EXPECT_TRUE(interaction.questions.isEmpty());
     EXPECT_TRUE(well->Active);
-    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), well);
+    EXPECT_EQ(model->typedPackage(PackageKind::WEL), well);
 }
 
 TEST_F(PackageItemTest, RemovingTheShownPackageEmptiesTheSettingsDock)
@@ -140,7 +140,7 @@ TEST_F(PackageItemTest, RemovingTheShownPackageEmptiesTheSettingsDock)
     EXPECT_TRUE(watched.isNull());
     EXPECT_TRUE(table.isNull());
     EXPECT_EQ(dock->currentWidget(), dock->defaultTable()) << "the empty table, not the deleted one";
-    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::WEL), nullptr);
+    EXPECT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(modelItem->GetPackageItem(XEnum::MDT_WEL), nullptr);
     EXPECT_TRUE(river->modified);
 }

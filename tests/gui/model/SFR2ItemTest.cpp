@@ -28,7 +28,7 @@ TEST_F(SFR2ItemTest, TheMenuEntryMakesThePackageItemAndAStoredOneComesBack)
     ASSERT_TRUE(menu->packageAction(XEnum::MDT_SFR2)->isEnabled());
     menu->packageAction(XEnum::MDT_SFR2)->trigger();
     ZModflowData* model = modelItem->model();
-    auto* sfr = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    auto* sfr = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(sfr, nullptr);
     auto* item = dynamic_cast<XModflowModelSFR2Item*>(modelItem->GetPackageItem(XEnum::MDT_SFR2));
     ASSERT_NE(item, nullptr);
@@ -46,9 +46,9 @@ TEST_F(SFR2ItemTest, TheMenuEntryMakesThePackageItemAndAStoredOneComesBack)
     sfr->SetBasicSettingsXML();
     model->editingData = nullptr;
     delete item;
-    EXPECT_EQ(model->typedPackage(ZModflowData::PackageKind::SFR2), nullptr);
+    EXPECT_EQ(model->typedPackage(PackageKind::SFR2), nullptr);
     auto* stored = new XModflowModelSFR2Item(modelItem, modelItem->childFolder("PackageFolder"), "stored");
-    auto* reread = model->packageAs<ZModflowSFR2Package>(ZModflowData::PackageKind::SFR2);
+    auto* reread = model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->Reaches.size(), 1);
     EXPECT_FALSE(reread->Active);

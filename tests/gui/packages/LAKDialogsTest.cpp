@@ -439,7 +439,7 @@ TEST_F(LAKFixtureDialogTest, TheImportedLakeShowsAndOKWritesTheSameFile)
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/l1a2k", work));
     std::unique_ptr<ZModflowData> model = importFixtureModel(work + "/l1a2k.nam", "l1", folder.path());
     ASSERT_NE(model, nullptr);
-    auto* lak = model->packageAs<ZModflowLAKPackage>(ZModflowData::PackageKind::LAK);
+    auto* lak = model->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
     ASSERT_NE(lak, nullptr);
     model->currentStressPeriod = 0;
     ASSERT_TRUE(lak->LoadData(0, 0, -1, true, false));

@@ -23,7 +23,7 @@ using testsupport::ModalWatcher;
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
+using Kind = PackageKind;
 
 // Types into a text cell of a table as a person does: open its editor, type, leave with Tab.
 void typeInCell(QTableWidget* table, int row, int column, const QString& text)

@@ -19,17 +19,17 @@
 
 namespace {
 
-using Kind = ZModflowData::PackageKind;
-using Info = ZModflowData::PackageKindInfo;
+using Kind = PackageKind;
+using Info = PackageKindInfo;
 
 TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKindItsEditors)
 {
     registerBasicPackageFactories();
     const QList<Kind> treeKinds =
-        ZModflowData::packageKindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
+        PackageKindTable::kindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
     int built = 0;
     for (Kind kind : treeKinds) {
-        const Info& info = ZModflowData::packageKindInfo(kind);
+        const Info& info = PackageKindTable::info(kind);
         const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
         if (!info.create)
             continue;
@@ -44,7 +44,7 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
     }
     EXPECT_GE(built, 9) << "wells, rivers, drains, general and constant heads, recharge, evapotranspiration (EVT "
                            "and ETS) and wetting at least";
-    for (Kind solver : ZModflowData::packageKindsWhere([](const Info& info) { return info.solver; }))
+    for (Kind solver : PackageKindTable::kindsWhere([](const Info& info) { return info.solver; }))
         EXPECT_TRUE(PackageInterfaces::of(solver).settingsDialog) << int(solver);
 }
 

@@ -305,9 +305,9 @@ protected:
     RiverMap() { registerBasicPackageFactories(); }
     ~RiverMap() override
     {
-        using Kind = ZModflowData::PackageKind;
+        using Kind = PackageKind;
         for (Kind kind : {Kind::Basic, Kind::OC, Kind::GAGE, Kind::PCG, Kind::Wetting})
-            ZModflowData::registerPackageFactory(kind, {});
+            PackageKindTable::registerFactory(kind, {});
     }
 
     GAppData appData;
@@ -319,7 +319,7 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     ASSERT_TRUE(testsupport::copyFixtureFolder("mf2005/bcf2ss", copy));
     auto model = importFixtureModel(nameFileIn(copy), "bcf2ss_1", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
-    auto* riv = model->packageAs<ZModflowRIVPackage>(ZModflowData::PackageKind::RIV);
+    auto* riv = model->packageAs<ZModflowRIVPackage>(PackageKind::RIV);
     ASSERT_NE(riv, nullptr);
     ZModflowDiscretization* grid = model->discretization;
 

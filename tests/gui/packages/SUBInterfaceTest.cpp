@@ -51,12 +51,12 @@ TEST_F(SUBInterface, AStoredPackageComesBackAndItsStoredArraysAreParameterMaps)
     request.dataType = XEnum::MDT_SUB;
     XItem* item = modelChildItemFactory(ModelChildItemKind::Package)(request);
     ASSERT_NE(item, nullptr);
-    auto* sub = model->packageAs<Sub>(ZModflowData::PackageKind::SUB);
+    auto* sub = model->packageAs<Sub>(PackageKind::SUB);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->ITMIN, 7);
     EXPECT_FALSE(sub->SaveCompaction);
 
-    PackageInterfaces::of(ZModflowData::PackageKind::SUB).cellEditor();
+    PackageInterfaces::of(PackageKind::SUB).cellEditor();
     auto* parameters = dynamic_cast<XParameterContourFolder*>(modelItem->childFolder("ParameterContourFolder"));
     ASSERT_NE(parameters, nullptr);
     parameters->buildParameterList();
@@ -75,13 +75,13 @@ TEST_F(SUBInterface, TheHighlightChoiceFollowsItsArrayWhenTheArraysChange)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 1, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* sub = dynamic_cast<Sub*>(model->packageCreatedOnUse(ZModflowData::PackageKind::SUB));
+    auto* sub = dynamic_cast<Sub*>(model->packageCreatedOnUse(PackageKind::SUB));
     ASSERT_NE(sub, nullptr);
     sub->NNDB = 1;
     sub->arrays(Sub::HC)[0] = QVector<double>(9, 2.0).toList();
     sub->arrays(Sub::Com)[0] = QVector<double>(9, 0.5).toList();
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
-    const PackageInterfaces::Row& row = PackageInterfaces::of(ZModflowData::PackageKind::SUB);
+    const PackageInterfaces::Row& row = PackageInterfaces::of(PackageKind::SUB);
     ASSERT_TRUE(row.treeItem);
     XItem* item = row.treeItem.create(modelItem, modelItem->childFolder("PackageFolder"));
     ASSERT_NE(item, nullptr);

@@ -46,10 +46,10 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     XModflowItem* modelItem = models()->AddNewModel(uniformGrid(3, 3, 2, 1));
     ASSERT_NE(modelItem, nullptr);
     ZModflowData* model = modelItem->model();
-    auto* swi = dynamic_cast<Swi*>(model->packageCreatedOnUse(ZModflowData::PackageKind::SWI2));
+    auto* swi = dynamic_cast<Swi*>(model->packageCreatedOnUse(PackageKind::SWI2));
     ASSERT_NE(swi, nullptr);
     swi->NSRF = 3;
-    const PackageInterfaces::Row& row = PackageInterfaces::of(ZModflowData::PackageKind::SWI2);
+    const PackageInterfaces::Row& row = PackageInterfaces::of(PackageKind::SWI2);
     ASSERT_TRUE(row.treeItem) << "the menu entry is enabled by the tree item";
     XItem* item = row.treeItem.create(modelItem, modelItem->childFolder("PackageFolder"));
     ASSERT_NE(item, nullptr);
@@ -114,7 +114,7 @@ TEST_F(SWI2Interface, AStoredPackageComesBackWithItsSettings)
     request.dataType = XEnum::MDT_SWI2;
     XItem* item = modelChildItemFactory(ModelChildItemKind::Package)(request);
     ASSERT_NE(dynamic_cast<XModflowModelSWI2Item*>(item), nullptr);
-    auto* swi = model->packageAs<Swi>(ZModflowData::PackageKind::SWI2);
+    auto* swi = model->packageAs<Swi>(PackageKind::SWI2);
     ASSERT_NE(swi, nullptr);
     EXPECT_EQ(swi->NSRF, 2);
     EXPECT_EQ(swi->TOESLOPE, 0.05);

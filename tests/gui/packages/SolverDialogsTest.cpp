@@ -64,25 +64,25 @@ TEST_F(SolverDialogsTest, ClosureCriteriaMustBePositiveNumbers)
         {"DE4", [](ZModflowData& m) { return new ModflowDE4Dialog(nullptr, &m); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowDE4Dialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
-         [](ZModflowData& m) { return static_cast<ZModflowDE4Package*>(m.packageCreatedOnUse(ZModflowData::PackageKind::DE4))->HCLOSE; }},
+         [](ZModflowData& m) { return static_cast<ZModflowDE4Package*>(m.packageCreatedOnUse(PackageKind::DE4))->HCLOSE; }},
         {"SIP", [](ZModflowData& m) { return new ModflowSIPDialog(nullptr, &m); },
          [](SolverDialog* d) { return QList<QLineEdit*>{static_cast<ModflowSIPDialog*>(d)->leHCLOSE}; },
          {"HCLOSE must be > 0."},
-         [](ZModflowData& m) { return static_cast<ZModflowSIPPackage*>(m.packageCreatedOnUse(ZModflowData::PackageKind::SIP))->HCLOSE; }},
+         [](ZModflowData& m) { return static_cast<ZModflowSIPPackage*>(m.packageCreatedOnUse(PackageKind::SIP))->HCLOSE; }},
         {"GMG", [](ZModflowData& m) { return new ModflowGMGDialog(nullptr, &m); },
          [](SolverDialog* d) {
              auto* g = static_cast<ModflowGMGDialog*>(d);
              return QList<QLineEdit*>{g->leHCLOSE, g->leRCLOSE};
          },
          {"HCLOSE must be > 0.", "RCLOSE must be > 0."},
-         [](ZModflowData& m) { return static_cast<ZModflowGMGPackage*>(m.packageCreatedOnUse(ZModflowData::PackageKind::GMG))->HCLOSE; }},
+         [](ZModflowData& m) { return static_cast<ZModflowGMGPackage*>(m.packageCreatedOnUse(PackageKind::GMG))->HCLOSE; }},
         {"PCGN", [](ZModflowData& m) { return new ModflowPCGNDialog(nullptr, &m); },
          [](SolverDialog* d) {
              auto* p = static_cast<ModflowPCGNDialog*>(d);
              return QList<QLineEdit*>{p->leHCLOSE, p->leRCLOSE};
          },
          {"HCLOSE must be > 0.", "RCLOSE must be > 0."},
-         [](ZModflowData& m) { return static_cast<ZModflowPCGNPackage*>(m.packageCreatedOnUse(ZModflowData::PackageKind::PCGN))->CLOSE_H; }},
+         [](ZModflowData& m) { return static_cast<ZModflowPCGNPackage*>(m.packageCreatedOnUse(PackageKind::PCGN))->CLOSE_H; }},
     };
     for (const CriterionCase& c : cases) {
         SCOPED_TRACE(c.what);

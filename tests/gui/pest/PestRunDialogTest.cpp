@@ -62,9 +62,9 @@ TEST_F(PestRunDialogTest, ANeverBuiltModelListsEveryActivePackageToBeBuilt)
         EXPECT_EQ(table->index(row, ModflowRunModel::ColumnStatus).data().toString(), "Nonexistent");
         EXPECT_EQ(table->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     }
-    EXPECT_LT(table->rowOfPackage(model()->packageCreatedOnUse(ZModflowData::PackageKind::SIP)), 0) << "a solver not selected is never listed";
+    EXPECT_LT(table->rowOfPackage(model()->packageCreatedOnUse(PackageKind::SIP)), 0) << "a solver not selected is never listed";
 
-    ZModflowPackage* basic = model()->typedPackage(ZModflowData::PackageKind::Basic);
+    ZModflowPackage* basic = model()->typedPackage(PackageKind::Basic);
     const QModelIndex build = table->index(table->rowOfPackage(basic), ModflowRunModel::ColumnBuild);
     EXPECT_FALSE(table->setData(build, Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Checked);
@@ -165,13 +165,13 @@ TEST_F(PestRunDialogTest, AFileChangedOutsideAfterItsBuildReadsUnknown)
         dialog.pbRun->click();
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
     }
-    QFile file(modelFolder() + model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsOutputFileName);
+    QFile file(modelFolder() + model()->typedPackage(PackageKind::Basic)->m_qsOutputFileName);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     file.close();
     PestRunDialog dialog(window.get(), model());
-    EXPECT_EQ(statusOf(dialog, model()->typedPackage(ZModflowData::PackageKind::Basic)), "Unknown");
-    EXPECT_EQ(statusOf(dialog, model()->packageCreatedOnUse(ZModflowData::PackageKind::PCG)), "Ready");
+    EXPECT_EQ(statusOf(dialog, model()->typedPackage(PackageKind::Basic)), "Unknown");
+    EXPECT_EQ(statusOf(dialog, model()->packageCreatedOnUse(PackageKind::PCG)), "Ready");
 }
 
 }  // namespace

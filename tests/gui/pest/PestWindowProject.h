@@ -32,7 +32,7 @@ protected:
     // A recharge package whose cells use these "<name>@<value>" parameters.
     PestUsingPackage* addParameterPackage(const QStringList& uses)
     {
-        return new PestUsingPackage(model(), ZModflowData::PackageKind::RCH, "RCH", uses);
+        return new PestUsingPackage(model(), PackageKind::RCH, "RCH", uses);
     }
 
     static QString cellText(QTableWidget* table, int row, int column)

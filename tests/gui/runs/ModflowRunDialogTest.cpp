@@ -48,7 +48,7 @@ TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
 {
     ModflowRunDialog dialog(window.get(), model());
     ModflowRunModel* table = dialog.runModel();
-    ZModflowPackage* basic = model()->typedPackage(ZModflowData::PackageKind::Basic);
+    ZModflowPackage* basic = model()->typedPackage(PackageKind::Basic);
     ASSERT_NE(basic, nullptr);
     const int row = rowOf(table, basic);
     ASSERT_GE(row, 0);
@@ -61,8 +61,8 @@ TEST_F(ModflowRunDialogTest, AMissingFileIsListedNonexistentAndMustBeBuilt)
               QStringList{"The input file of " + basic->m_qsDisplayName + " package does not exist and must be built."});
 
     // Only the selected solver is listed, and no flow package but the model's.
-    EXPECT_GE(rowOf(table, model()->packageCreatedOnUse(ZModflowData::PackageKind::PCG)), 0);
-    EXPECT_LT(rowOf(table, model()->packageCreatedOnUse(ZModflowData::PackageKind::SIP)), 0);
+    EXPECT_GE(rowOf(table, model()->packageCreatedOnUse(PackageKind::PCG)), 0);
+    EXPECT_LT(rowOf(table, model()->packageCreatedOnUse(PackageKind::SIP)), 0);
     EXPECT_EQ(table->rowCount(), 5) << "DIS, BAS6, LPF, OC and PCG";
 }
 
@@ -70,7 +70,7 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
 {
     ModflowRunDialog dialog(window.get(), model());
     ModflowRunModel* table = dialog.runModel();
-    const QModelIndex name = table->index(rowOf(table, model()->typedPackage(ZModflowData::PackageKind::Basic)), ModflowRunModel::ColumnFilename);
+    const QModelIndex name = table->index(rowOf(table, model()->typedPackage(PackageKind::Basic)), ModflowRunModel::ColumnFilename);
     for (const char* refused : {"../escape.bas6", "sub/basic.bas6", "..", "a\"b.bas6", "C:basic", ""}) {
         SCOPED_TRACE(refused);
         table->setData(name, QString(refused), Qt::EditRole);
@@ -79,7 +79,7 @@ TEST_F(ModflowRunDialogTest, FileNamesArePlainNamesInTheModelFolder)
     table->setData(name, "  mine.bas6 ", Qt::EditRole);
     EXPECT_EQ(name.data().toString(), "mine.bas6");
     ASSERT_TRUE(table->applyToPackages());
-    EXPECT_EQ(model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsOutputFileName, "mine.bas6");
+    EXPECT_EQ(model()->typedPackage(PackageKind::Basic)->m_qsOutputFileName, "mine.bas6");
 }
 
 TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
@@ -87,9 +87,9 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
     {
         ModflowRunDialog dialog(window.get(), model());
         dialog.BuildInputFilesSlot();
-        EXPECT_EQ(statusOf(dialog.runModel(), model()->typedPackage(ZModflowData::PackageKind::Basic)), "Ready");
+        EXPECT_EQ(statusOf(dialog.runModel(), model()->typedPackage(PackageKind::Basic)), "Ready");
     }
-    const QString path = model()->GetModelFolderPath(false) + model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsOutputFileName;
+    const QString path = model()->GetModelFolderPath(false) + model()->typedPackage(PackageKind::Basic)->m_qsOutputFileName;
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
@@ -97,10 +97,10 @@ TEST_F(ModflowRunDialogTest, AFileChangedOutsideIsProposedForBuildingAgain)
 
     ModflowRunDialog dialog(window.get(), model());
     ModflowRunModel* table = dialog.runModel();
-    EXPECT_EQ(statusOf(table, model()->typedPackage(ZModflowData::PackageKind::Basic)), "File Modified since Last Build");
-    const int row = rowOf(table, model()->typedPackage(ZModflowData::PackageKind::Basic));
+    EXPECT_EQ(statusOf(table, model()->typedPackage(PackageKind::Basic)), "File Modified since Last Build");
+    const int row = rowOf(table, model()->typedPackage(PackageKind::Basic));
     EXPECT_EQ(table->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    EXPECT_EQ(statusOf(table, model()->packageCreatedOnUse(ZModflowData::PackageKind::PCG)), "Ready");
+    EXPECT_EQ(statusOf(table, model()->packageCreatedOnUse(PackageKind::PCG)), "Ready");
 }
 
 TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
@@ -119,7 +119,7 @@ TEST_F(ModflowRunDialogTest, EscapeStopsABuildButNeverClosesTheDialog)
 TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
 {
     // A folder where the basic file should go: its writer cannot open the file.
-    const QString blocked = model()->GetModelFolderPath(true) + model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsOutputFileName;
+    const QString blocked = model()->GetModelFolderPath(true) + model()->typedPackage(PackageKind::Basic)->m_qsOutputFileName;
     ASSERT_TRUE(QDir().mkpath(blocked));
     ModflowRunDialog dialog(window.get(), model());
     dialog.show();
@@ -130,8 +130,8 @@ TEST_F(ModflowRunDialogTest, RunIsRefusedWhenAFileCouldNotBeBuilt)
     ASSERT_EQ(interaction.messages.size(), 1);
     EXPECT_TRUE(interaction.messages[0].startsWith("Not every input file could be built; the engine is not started."));
     EXPECT_TRUE(interaction.messages[0].endsWith("modflow_build_log.txt"));
-    const int row = rowOf(dialog.runModel(), model()->typedPackage(ZModflowData::PackageKind::Basic));
-    EXPECT_NE(statusOf(dialog.runModel(), model()->typedPackage(ZModflowData::PackageKind::Basic)), "Ready");
+    const int row = rowOf(dialog.runModel(), model()->typedPackage(PackageKind::Basic));
+    EXPECT_NE(statusOf(dialog.runModel(), model()->typedPackage(PackageKind::Basic)), "Ready");
     EXPECT_EQ(dialog.runModel()->index(row, ModflowRunModel::ColumnBuild).data(Qt::CheckStateRole).toInt(), Qt::Checked)
         << "proposed for building again";
 

@@ -103,9 +103,9 @@ TEST_F(Mt3dRunTest, RowsFollowTheEngineAndThePackagesInUse)
         Mt3dRunDialog dialog(window.get(), model());
         EXPECT_EQ(dialog.windowTitle(), "Run SEAWAT");
         const QStringList types = listedTypes(dialog.transportRunModel());
-        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsObjectType))
+        EXPECT_TRUE(types.contains("MDT_BAS6") || types.contains(model()->typedPackage(PackageKind::Basic)->m_qsObjectType))
             << "flow packages come first under SEAWAT";
-        EXPECT_LT(types.indexOf(model()->typedPackage(ZModflowData::PackageKind::Basic)->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
+        EXPECT_LT(types.indexOf(model()->typedPackage(PackageKind::Basic)->m_qsObjectType), types.indexOf("MDT_MT3DBTN"));
     }
 }
 

@@ -1,60 +1,69 @@
-#include "model/ZModflowData.h"
+#include "model/ModelResultHooks.h"
 
 #include "common/UserInteraction.h"
 #include "model/ZModflowResultReaders.h"
 
 namespace {
 
-ZModflowData::ResultReadersFactory& resultReadersFactory()
+ModelResultHooks::ResultReadersFactory& resultReadersFactory()
 {
-    static ZModflowData::ResultReadersFactory factory;
+    static ModelResultHooks::ResultReadersFactory factory;
     return factory;
 }
 
 }  // namespace
 
-void ZModflowData::registerResultReadersFactory(const ResultReadersFactory& create)
+ModelResultHooks::ModelResultHooks(ZModflowData& model) : owner(model) {}
+
+ModelResultHooks::~ModelResultHooks() = default;
+
+void ModelResultHooks::releaseResultReaders()
+{
+    results.reset();
+}
+
+void ModelResultHooks::registerResultReadersFactory(const ResultReadersFactory& create)
 {
     resultReadersFactory() = create;
 }
 
-ZModflowResultReaders* ZModflowData::resultReaders()
+ZModflowResultReaders* ModelResultHooks::resultReaders()
 {
     if (!results && resultReadersFactory())
-        results = resultReadersFactory()(*this);
+        results = resultReadersFactory()(owner);
     return results.get();
 }
 
-ZModflowHeadResult* ZModflowData::GetHeadResult()
+ZModflowHeadResult* ModelResultHooks::GetHeadResult()
 {
     ZModflowResultReaders* readers = resultReaders();
     return readers ? readers->heads() : nullptr;
 }
 
-ZModflowDrawdownResult* ZModflowData::GetDrawdownResult()
+ZModflowDrawdownResult* ModelResultHooks::GetDrawdownResult()
 {
     ZModflowResultReaders* readers = resultReaders();
     return readers ? readers->drawdowns() : nullptr;
 }
 
-ZModflowFlowResult* ZModflowData::GetFlowResult()
+ZModflowFlowResult* ModelResultHooks::GetFlowResult()
 {
     ZModflowResultReaders* readers = resultReaders();
     return readers ? readers->flows() : nullptr;
 }
 
-ZModflowSWI2Result* ZModflowData::GetSWI2Result()
+ZModflowSWI2Result* ModelResultHooks::GetSWI2Result()
 {
     ZModflowResultReaders* readers = resultReaders();
     return readers ? readers->zetas() : nullptr;
 }
 
-bool ZModflowData::HasHeadResult() const
+bool ModelResultHooks::HasHeadResult() const
 {
     return results && results->hasHeads();
 }
 
-bool ZModflowData::CheckFlowResult(const QString& term, bool showMessage)
+bool ModelResultHooks::CheckFlowResult(const QString& term, bool showMessage)
 {
     ZModflowResultReaders* readers = resultReaders();
     if (readers && readers->hasBudgetTerm(term))

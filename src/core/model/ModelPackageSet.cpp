@@ -1,0 +1,65 @@
+#include "model/ModelPackageSet.h"
+
+#include "app/ZObjectData.h"
+#include "model/ZModflowPackage.h"
+
+void ModelPackageSet::registerPackage(PackageKind kind, ZModflowPackage* package)
+{
+    typedPackages[int(kind)] = package;
+    if (package && !packages.contains(package))
+        packages.append(package);
+}
+
+void ModelPackageSet::forgetPackage(ZModflowPackage* package)
+{
+    packages.removeOne(package);
+    for (ZModflowPackage*& typed : typedPackages)
+        if (typed == package)
+            typed = nullptr;
+    if (editingData == package)
+        editingData = nullptr;
+}
+
+ZModflowPackage* ModelPackageSet::editedPackage() const
+{
+    return ZObjectData::packageOf(editingData);
+}
+
+ZModflowPackage* ModelPackageSet::typedPackage(PackageKind kind) const
+{
+    ZModflowPackage* package = typedPackages[int(kind)];
+    return package && package->m_Type == PackageKindTable::info(kind).dataType ? package : nullptr;
+}
+
+ZModflowPackage* ModelPackageSet::packageCreatedOnUse(PackageKind kind)
+{
+    if (ZModflowPackage* package = typedPackage(kind))
+        return package;
+    const PackageKindInfo::Factory& create = PackageKindTable::info(kind).create;
+    if (!create)
+        return nullptr;
+    // The package registers itself; one that does not is registered here so the model owns it.
+    if (ZModflowPackage* made = create(owner); made && typedPackages[int(kind)] != made)
+        registerPackage(kind, made);
+    return typedPackage(kind);
+}
+
+const ZModflowPackageOutputs* ModelPackageSet::packageOutputs(PackageKind kind) const
+{
+    const ZModflowPackage* package = typedPackage(kind);
+    return package ? package->outputs() : nullptr;
+}
+
+const ZModflowPackageOutputs* ModelPackageSet::outputControl()
+{
+    const ZModflowPackage* oc = packageCreatedOnUse(PackageKind::OC);
+    return oc ? oc->outputs() : nullptr;
+}
+
+ZModflowPackage* ModelPackageSet::GetPackageByKey(const QString& key) const
+{
+    for (ZModflowPackage* package : packages)
+        if (package->m_id == key)
+            return package;
+    return nullptr;
+}

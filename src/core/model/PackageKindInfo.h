@@ -1,0 +1,86 @@
+#pragma once
+
+#include "model/PackageEditTools.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class ZModflowData;
+class ZModflowPackage;
+
+// What the model and the interface know of a package kind without its class: one row of the
+// package-kind table (PackageKindTable). A new package kind is one row there.
+struct PackageKindInfo {
+    // Makes a package of the kind for the model; the package registers itself.
+    using Factory = std::function<ZModflowPackage*(ZModflowData&)>;
+
+    int dataType = 0;  // the XEnum::ModelDataType of the kind's packages
+    // The model document's existence flag ("iBasicPackage", "iBCFPackage", "iLPFPackage",
+    // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
+    // again, which restores its own stored settings. Empty for the other kinds.
+    QString flag;
+    // The input file: its name-file type ("WEL") and unit (126) for a list or areal package
+    // (empty and 0 for the kinds that write their own lines), and the default file name
+    // ("modflow.wel") of every kind that writes one.
+    QString fileType;
+    int fileUnit = 0;
+    QString defaultFileName;
+    // The name-file types (lower case) whose entries the import reads into this kind, and
+    // whether the kind is a solver (its import selects it as the model's solver; it has an
+    // entry in "Solvers" and no tree item).
+    QStringList importTypes;
+    bool solver = false;
+    // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
+    // packages the data inspection checks, and the tree items of imported packages (the
+    // order of the Packages menu).
+    int inspectionPlace = 0;
+    int treePlace = 0;
+    // Grid refinement: refined once (data that do not depend on the period), period by
+    // period, and loaded again afterwards.
+    bool refinedOnce = false;
+    bool refinedPerPeriod = false;
+    bool reloadedAfterRefinement = false;
+    // Drawn on the cross sections as boundary cells.
+    bool sectionOverlay = false;
+    // An edit of the kind's own data type (its cells or arrays) outdates its input file,
+    // and for lakes and streams the gage file as well.
+    bool outdatedByOwnData = false;
+    bool outdatesGage = false;
+    // The kind's flows carry solute into or out of the transport model (a model holding such
+    // a package needs the sink/source mixing package); an edit of the kind's data outdates
+    // the mixing package's input file, and for streams the stream-transport file too.
+    bool sinkSource = false;
+    bool outdatesTransportMixing = false;
+    bool outdatesStreamTransport = false;
+    // The kind's source type (ITYPE) in the mixing file's point-source list (0: its
+    // concentrations are areal arrays), and whether its cells keep the concentrations the
+    // mixing file's import reads for that type.
+    int sinkSourceType = 0;
+    bool concentrationPerCell = false;
+    // The place of an internal flow package (LPF, BCF, UPW) in the order of the model's
+    // PrimaryFlowPackage, from 1; 0 for the other kinds.
+    int flowPackagePlace = 0;
+    // The kind's packages are areal arrays over the grid's top (recharge, evapotranspiration,
+    // the unsaturated zone): they keep their period status in their stored settings, and the
+    // keys of their arrays begin with the kind's data-type key ("MDT_RCH_RECH").
+    bool arealArrays = false;
+    // The data tools' "Modify Data" offers a choice of period for the kind's packages.
+    bool modifyOffersPeriod = false;
+    // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
+    // item 2 before its options in its file.
+    QString cellsEntryName;
+    int importHeaderCountFields = 0;
+    // What a person sees of the kind: the caption of its tree item (a kind with one is a
+    // package item of the model tree), its entry in the MODFLOW menu's "Packages" sub-menu
+    // (or, for a solver, in "Solvers"): text, tool tip, place from 1 and a separator above.
+    QString treeCaption;
+    QString menuText;
+    QString menuTip;
+    int menuPlace = 0;
+    bool menuSeparatorBefore = false;
+    // What the tools offer while a "Packages" entry edits the kind's packages.
+    PackageEditTools editTools;
+    Factory create;
+};
