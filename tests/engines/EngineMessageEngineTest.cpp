@@ -37,6 +37,7 @@ QString failedRunText(const QString& engine, const Breakage& b, QString* engineM
     EngineProcess::Request request;
     request.program = enginePath(engine);
     request.arguments = QStringList{b.nameFile};
+    request.nameFile = b.nameFile;
     request.workingFolder = folder;
     request.successText = engine == "mf2005" ? ModflowRunSteps::kNormalTermination : "Program completed";
     request.timeoutSeconds = 120;
@@ -79,6 +80,21 @@ TEST(EngineMessageEngineTest, Mf2005QuotesTheFileItCouldNotOpenOrRead)
                     {"a record it cannot read", "mf2005/bcf2ss", "bcf2ss.nam",
                      [](const QString& folder) { prefixLinesOf(folder + "bcf2ss.wel", 1); },
                      "Fortran runtime error: Bad value during integer read (file 'bcf2ss.wel')"}});
+}
+
+// SFR2 tells the reaches below their cells only in the listing and ends with a bare STOP.
+TEST(EngineMessageEngineTest, Mf2005QuotesAnErrorToldOnlyInTheListing)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    checkBreakages("mf2005", {{"a stream segment's end below its cells", "mf2005/testsfr2", "testsfr2.nam",
+                               [](const QString& folder) {
+                                   const QString sfr = folder + "testsfr2.sfr";
+                                   QByteArray text = readWholeFile(sfr);
+                                   const QByteArray elevationDown = "0.5  110.";
+                                   ASSERT_EQ(text.count(elevationDown), 1);
+                                   writeWholeFile(sfr, text.replace(elevationDown, "0.5  -500."));
+                               },
+                               "MODEL STOPPING DUE TO REACH ALTITUDE ERROR"}});
 }
 
 TEST(EngineMessageEngineTest, Mt3dusgsQuotesTheFileItCouldNotOpenAndItsOwnError)

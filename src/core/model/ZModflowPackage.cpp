@@ -45,8 +45,12 @@ ZModflowPackage::ZModflowPackage(ZModflowData* owner, ZItemLink* ownerItem, doub
         const double height = model->discretization->GetTotalRowWidth(true);
         radiusOfInfluence = std::round(std::sqrt(width * width + height * height) * 100.0) / 100.0;
     }
-    for (int i = 0; i < qMax(0, model ? model->GetNumberOfStressPeriods() : 0); ++i)
-        SetPeriodStatus(i, 0, 0);
+    // A package being made is still to be stored, but no change of the project: only what is
+    // done with it marks the project.
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    for (int i = 0; i < periods; ++i)
+        putPeriodStatus(i, 0, 0);
+    modified = periods > 0;
 }
 
 ZModflowPackage::~ZModflowPackage()

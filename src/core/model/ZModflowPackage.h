@@ -272,6 +272,7 @@ public:
     virtual void writeOwnSettings(QXmlStreamWriter&) const {}
     virtual void readOwnSettings(const QXmlStreamAttributes&) {}
 
+    // A change of the period's status, marking the package and the project changed.
     void SetPeriodStatus(int period, int existence, int use);
     // The per-period data arrays by ModelData key; a set flag interpolates the array between
     // periods, a cleared one copies the first period's (layer numbers, say).
@@ -588,6 +589,9 @@ protected:
     void showSectionCellEdit(const std::function<void()>& redrawView, int layer, int row, int column);
 
 private:
+    void putPeriodStatus(int period, int existence, int use);
+    void storeEditedData(int period, int layer, int species);
+
     std::unique_ptr<ZModflowPackageDisplay> m_display;
 
 signals:

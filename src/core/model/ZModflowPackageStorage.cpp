@@ -126,6 +126,14 @@ void ZModflowPackage::announceCellDataChanged()
 
 void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
 {
+    putPeriodStatus(period, existence, use);
+    modified = true;
+    if (appContext())
+        appContext()->modified = true;
+}
+
+void ZModflowPackage::putPeriodStatus(int period, int existence, int use)
+{
     const auto previous = PeriodDataStatus.constFind(period);
     StatusNote note;
     note.dataVersion = 1;
@@ -133,9 +141,6 @@ void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
     note.UseFlag = static_cast<qint16>(use);
     note.notes = previous != PeriodDataStatus.constEnd() ? previous->notes : QString();
     PeriodDataStatus.insert(period, note);
-    modified = true;
-    if (appContext())
-        appContext()->modified = true;
 }
 
 int ZModflowPackage::GetEffectivePeriod(int period)
@@ -423,16 +428,24 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
 
 void ZModflowPackage::ChangeLayer(int period, int species, int oldLayer, int newLayer)
 {
-    if (model && model->editingData == this)
-        SaveData(period, oldLayer, species);
+    storeEditedData(period, oldLayer, species);
     LoadData(period, newLayer, species, true, true);
 }
 
 void ZModflowPackage::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    if (model && model->editingData == this)
-        SaveData(oldPeriod, layer, species);
+    storeEditedData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);
+}
+
+// The edited layer is stored before another is shown: a changed one changes the project.
+void ZModflowPackage::storeEditedData(int period, int layer, int species)
+{
+    if (!model || model->editingData != this)
+        return;
+    if (modified && appContext())
+        appContext()->modified = true;
+    SaveData(period, layer, species);
 }
 
 void ZModflowPackage::UpdatePolylineBounds()

@@ -1,15 +1,18 @@
 #include "runs/EngineMessage.h"
 
+#include <QIODevice>
 #include <QRegularExpression>
 
 namespace {
 
-// "error" as the line's first word (after marks such as "***" and a "STOP"), or a runtime error:
-// a line that only mentions errors ("fixing all ERROR and WARNING messages") names no cause.
+// "error" as the line's first word (after marks such as "***" and a "STOP"), a runtime error, or
+// a stop for an error ("MODEL STOPPING DUE TO REACH ALTITUDE ERROR"): a line that only mentions
+// errors ("fixing all ERROR and WARNING messages") names no cause.
 const QRegularExpression& errorWords()
 {
-    static const QRegularExpression words(QStringLiteral("^[^A-Za-z]*(STOP\\s+)?error\\b|\\bruntime error\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression words(
+        QStringLiteral("^[^A-Za-z]*(STOP\\s+)?error\\b|\\bruntime error\\b|\\bSTOP(S|PING|PED)?\\b.*\\berrors?\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     return words;
 }
 
@@ -58,6 +61,19 @@ void EngineMessage::take(const QString& line, bool standardError)
     }
     if (!hasError() && isErrorLine(words))
         takeError(words, standardError);
+}
+
+void EngineMessage::takeListing(QIODevice& listing)
+{
+    if (hasError())
+        return;
+    EngineMessage found;
+    while (!listing.atEnd() && (!found.hasError() || found.m_errorAwaitsCause))
+        found.take(QString::fromLatin1(listing.readLine()), false);
+    if (!found.hasError())
+        return;
+    m_error = found.m_error;
+    m_errorChannel = false;
 }
 
 void EngineMessage::takeError(const QString& words, bool standardError)

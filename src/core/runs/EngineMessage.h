@@ -2,10 +2,13 @@
 
 #include <QString>
 
+class QIODevice;
+
 // The one line of an engine's output that says why a run ended, gathered as the lines arrive.
 // The cause is the first error line: a line that begins with the word "error" ("*** ERROR
 // OPENING FILE ...", "STOP ERROR, ..."), a runtime error ("Fortran runtime error: ...") or the
-// runtime's "Program received signal".
+// runtime's "Program received signal", or a line that says the model stops because of an error
+// ("MODEL STOPPING DUE TO REACH ALTITUDE ERROR").
 // An error line that only announces its cause ("... prevents continued PEST execution:-") takes
 // the next line with words; a Fortran runtime error adds the file its "At line ..." line names.
 // Without an error line the engine's last words stand: its last line on standard output, else
@@ -15,6 +18,10 @@ class EngineMessage
 public:
     void take(const QString& line, bool standardError);
     void clear() { *this = EngineMessage(); }
+    // Some errors reach only the engine's listing file, while the console ends normally or with a
+    // bare STOP: when the console named no cause, the listing's first error line, by the same
+    // rules, becomes it.
+    void takeListing(QIODevice& listing);
 
     // The cause, else the last words; empty when the engine printed nothing.
     QString text() const { return hasError() ? m_error : lastWords(); }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 
 namespace {
@@ -16,6 +17,20 @@ QProcessEnvironment engineEnvironment()
     environment.insert(QStringLiteral("PATH"),
                        path.isEmpty() ? programFolder : path + QDir::listSeparator() + programFolder);
     return environment;
+}
+
+// The file of the name file's LIST entry ("LIST 12 testsfr2.lst"); empty without one.
+QString listingFileOf(const QString& nameFilePath)
+{
+    QFile nameFile(nameFilePath);
+    if (!nameFile.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    while (!nameFile.atEnd()) {
+        const QStringList words = QString::fromLatin1(nameFile.readLine()).simplified().split(QLatin1Char(' '));
+        if (words.size() >= 3 && words[0].compare(QLatin1String("LIST"), Qt::CaseInsensitive) == 0)
+            return QString(words[2]).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+    }
+    return QString();
 }
 
 }  // namespace
@@ -115,16 +130,33 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
     readChannel(false, true);
     readChannel(true, true);
     m_exitCode = exitCode;
+    const bool failed = exitCode != 0 || (!m_request.successText.isEmpty() && !m_successSeen);
+    const bool stopped = m_timedOut || m_terminating;
+    if (!stopped && (crashed || failed))
+        lookForTheCauseInTheListing();
     if (m_timedOut)
         end(Outcome::TimedOut);
     else if (m_terminating)
         end(Outcome::Terminated);
     else if (crashed)
         end(Outcome::Crashed);
-    else if (exitCode != 0 || (!m_request.successText.isEmpty() && !m_successSeen))
+    else if (failed)
         end(Outcome::Failed);
     else
         end(Outcome::Normal);
+}
+
+void EngineProcess::lookForTheCauseInTheListing()
+{
+    if (m_message.hasError() || m_request.nameFile.isEmpty())
+        return;
+    const QDir folder(m_request.workingFolder);
+    const QString listingName = listingFileOf(folder.filePath(m_request.nameFile));
+    if (listingName.isEmpty())
+        return;
+    QFile listing(folder.filePath(listingName));
+    if (listing.open(QIODevice::ReadOnly | QIODevice::Text))
+        m_message.takeListing(listing);
 }
 
 void EngineProcess::timeoutPassed()

@@ -41,6 +41,9 @@ public:
         // empty: the exit code alone decides.
         QString successText;
         int timeoutSeconds = 0;  // 0: no limit
+        // The engine's name file, in the working folder: a failed run whose console names no
+        // cause is looked for in the listing file its LIST entry names. Empty: none.
+        QString nameFile = {};
     };
 
     explicit EngineProcess(QObject* parent = nullptr);
@@ -89,6 +92,7 @@ private:
     void timeoutPassed();
     void end(Outcome outcome);
     QString withEngineMessage(const QString& verdict) const;
+    void lookForTheCauseInTheListing();
 
     SpawnedProcess m_process;
     QTimer m_timeout;

@@ -83,6 +83,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
         request.program = program;
     request.workingFolder = model.GetModelFolder(true);
     request.standardInput = QByteArray(kNameFileAnswer);
+    request.nameFile = QString::fromLatin1(kNameFileAnswer).trimmed();
     request.successText = QLatin1String(kNormalTermination);
     request.timeoutSeconds = timeoutSeconds;
     return request;

@@ -82,7 +82,8 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     if (request.program.isEmpty())
         request.program = program;
     request.workingFolder = model.GetModelFolder(true);
-    request.standardInput = seawat ? QByteArrayLiteral("seawat.nam\r\n") : QByteArrayLiteral("mt3d.nam\r\n");
+    request.nameFile = seawat ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam");
+    request.standardInput = request.nameFile.toLatin1() + "\r\n";
     if (!seawat)
         request.successText = QStringLiteral("Program completed");
     request.timeoutSeconds = timeoutSeconds;

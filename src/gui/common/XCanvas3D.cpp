@@ -508,6 +508,8 @@ void XCanvas3D::redrawShownObjects()
         const int layerB = b->getData() ? b->getData()->m_Layer : 0;
         return layerA > layerB;
     });
+    // Drawn again for the new view: nothing stored changes.
+    XItem::RedrawOnly redraw;
     for (XItem* item : items) {
         if (gAppData->closing)
             return;

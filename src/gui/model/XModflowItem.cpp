@@ -100,6 +100,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
+    if (gAppData)
+        gAppData->modified = true;  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -133,6 +135,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
+    if (gAppData)
+        gAppData->modified = true;  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -350,7 +354,6 @@ void XModflowItem::zoomToModel(int steps)
 {
     if (!gAppData || !m_model || !m_model->discretization)
         return;
-    gAppData->modified = true;
     const QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
     if (corners.isEmpty())
         return;

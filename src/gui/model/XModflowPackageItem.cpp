@@ -69,7 +69,11 @@ void XModflowPackageItem::adoptPackage(ZModflowPackage* package)
         return;
     package->m_pItem = this;
     setFlags(flags() | Qt::ItemIsUserCheckable);
+    // The item takes the package's state: the check it is given is no change of the project.
+    const bool projectChanged = gAppData && gAppData->modified;
     setCheckState(0, package->Active ? Qt::Checked : Qt::Unchecked);
+    if (gAppData)
+        gAppData->modified = projectChanged;
     setDisabled(!package->Active);
     if (m_modelItem)
         m_modelItem->SetPackageItem(package->m_Type, this);

@@ -2,6 +2,7 @@
 // outputs as they came, shortened; build folders left out of the runtime's "At line" lines).
 #include "runs/EngineMessage.h"
 
+#include <QBuffer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ struct Output
     QStringList standardError;
     QString quoted;
     bool cause;  // the quoted line names the cause (else it is the engine's last words)
+    QStringList listing = {};  // the run's listing file, looked in after the console
 };
 
 const QStringList kModflowBanner = {
@@ -54,6 +56,18 @@ const QStringList kGsflowModules = {
     "Potential Evapotranspiration   potet_pan                  2015-12-04",
 };
 
+// MODFLOW-2005's listing of testsfr2 with a segment's downstream end below the cells: the console
+// ends after the banner with a bare STOP and exit code 0.
+const QStringList kReachAltitudeListing = {
+    " MAXIMUM ERROR FOR STREAM LEAKAGE RATES IS  1.00E-05",
+    "",
+    "  REACHES WITH ALTITUDE ERRORS:",
+    "    LAY    ROW    COL    SEG  REACH      STR.ELEV.      CELL-BOT.",
+    "      1      4     23      1     23     -4.5000000      0.0000000",
+    "      1      4    100      1    100   -497.3000488      0.0000000",
+    "  MODEL STOPPING DUE TO REACH ALTITUDE ERROR",
+};
+
 const QStringList kFortranTrailer = {"", "Error termination. Backtrace:", "#0  0x7fa7a32218c2 in ???"};
 
 const Output kOutputs[] = {
@@ -63,6 +77,12 @@ const Output kOutputs[] = {
      QStringList{"At line 147 of file gwf2wel7.f (unit = 12, file = 'bcf2ss.wel')",
                  "Fortran runtime error: Bad value during integer read"} + kFortranTrailer,
      "Fortran runtime error: Bad value during integer read (file 'bcf2ss.wel')", true},
+    {"MODFLOW-2005, an error told only in the listing", kModflowBanner, {}, "MODEL STOPPING DUE TO REACH ALTITUDE ERROR",
+     true, kReachAltitudeListing},
+    {"MODFLOW-2005, the console's cause before the listing's", kModflowBanner + kOpenError, {},
+     "*** ERROR OPENING FILE \"bcf2ss.bc6\" ON UNIT    11", true, kReachAltitudeListing},
+    {"MODFLOW-2005, a listing that names no cause", kModflowBanner, {},
+     "Run start date and time (yyyy/mm/dd hh:mm:ss): 2026/12/28 20:40:20", false, kReachAltitudeListing.mid(0, 4)},
     {"MODFLOW-2005, no name file", kModflowBanner.mid(0, 5) + QStringList{" Can't find name file nothere.nam or nothere.nam.nam"},
      {}, "Can't find name file nothere.nam or nothere.nam.nam", false},
     {"MODFLOW-NWT, a file of the name file missing",
@@ -120,6 +140,10 @@ TEST(EngineMessageTest, AFailedRunQuotesTheEnginesErrorLineAndItsLastWordsOnlyWi
             message.take(line, false);
         for (const QString& line : output.standardError)
             message.take(line, true);
+        QByteArray listingText = output.listing.join('\n').toLatin1();
+        QBuffer listing(&listingText);
+        ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+        message.takeListing(listing);
         EXPECT_EQ(message.text(), output.quoted);
         EXPECT_EQ(message.hasError(), output.cause);
         message.clear();
@@ -137,6 +161,10 @@ TEST(EngineMessageTest, LinesThatOnlyMentionErrorsNameNoCause)
         {"Error termination. Backtrace:", false},
         {"Backtrace for this error:", false},
         {"FAILED TO MEET SOLVER CONVERGENCE CRITERIA", false},
+        {"MAXIMUM ERROR FOR STREAM LEAKAGE RATES IS  1.00E-05", false},
+        {"REACHES WITH ALTITUDE ERRORS:", false},
+        {"-- STOP EXECUTION (SGWF2BAS7OPEN)", false},
+        {"MODEL STOPPING DUE TO REACH ALTITUDE ERROR", true},
         {"*** ERROR OPENING FILE \"modflow.lpf\" ON UNIT    12", true},
         {"STOP ERROR, potet_pan module selected, but nevap=0", true},
         {"Fortran runtime error: End of file", true},

@@ -61,6 +61,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     item->setAsActiveModel();
     ZModflowData* model = item->model();
     ModflowMenu* menu = window->modelMenu()->modflowMenu();
+    saveProject();
 
     // A new MNW2 package: a well added in its dialog, each of the well's dialogs and then the
     // package dialog cancelled. Nothing was entered: the package made for the edit goes.
@@ -89,6 +90,17 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << "defaults are no change to ask about";
     EXPECT_EQ(model->packageAs<ZModflowMNW2Package>(PackageKind::MNW2), nullptr);
+    EXPECT_FALSE(appData.modified) << "an MNW2 package made and left as it was";
+
+    // A well package made from the Packages menu and left as it was, then the map moved to the
+    // model: nothing stored changed.
+    menu->packageAction(XEnum::MDT_WEL)->trigger();
+    ZModflowPackage* wel = model->typedPackage(PackageKind::WEL);
+    ASSERT_NE(wel, nullptr);
+    ASSERT_TRUE(item->EndPackageEditing(wel, true));
+    item->ZoomTo();
+    EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
+    EXPECT_FALSE(appData.modified) << "a well package made and left as it was";
 
     // A stored package, edited again with the same dialogs cancelled.
     menu->packageAction(XEnum::MDT_MNW2)->trigger();
