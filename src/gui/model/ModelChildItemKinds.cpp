@@ -1,7 +1,7 @@
 #include "model/ModelChildItemKinds.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/PackageKindTable.h"
 
 #include <QHash>
 
