@@ -1,161 +1,72 @@
 # The areas of the interface library stand on each other in one direction:
 #
-#   common -> app -> tree -> gsflow, runs, shapes -> model -> pest, maps, observations
-#     -> dialogs, sfr2, transport -> packages -> menus -> contours, charts -> view -> modpath
+#   app -> common -> tree -> gsflow, runs, shapes -> model -> pest, maps, observations
+#     -> dialogs -> sfr2, transport -> packages -> menus -> contours, charts -> view -> modpath -> shell
 #
-# common is the widget kit and the canvas; app the application data and the main window's
-# services; menus stand above the packages they open and below the map views that offer them.
+# app is the application data, the interface's globals and what the lower areas see of the main
+# window and its Tools menu (XMainWindow, XToolMenu); common the widget kit, the canvas and its
+# furniture; menus stand above the packages they open and below the map views that offer them;
+# shell, the top, is the main window, its File menu, start-up and the services installed then.
 # An area includes its own headers and those of lower areas, never one of its own level or above
 # (the check itself: LayerCheck.cmake); headers of the model library do not count. Run as a
 # script: cmake -DGUI_DIR=<src/gui> -P CheckGuiLayers.cmake.
 
 cmake_minimum_required(VERSION 3.16)
 
-set(area_levels common=0 app=1 tree=2 gsflow=3 runs=3 shapes=3 model=4 pest=5 maps=5 observations=5 dialogs=6
-                sfr2=6 transport=6 packages=7 menus=8 contours=9 charts=9 view=10 modpath=11)
+set(area_levels app=0 common=1 tree=2 gsflow=3 runs=3 shapes=3 model=4 pest=5 maps=5 observations=5 dialogs=6
+                sfr2=7 transport=7 packages=8 menus=9 contours=10 charts=10 view=11 modpath=12 shell=13)
 
-# Upward includes that are still to be removed: "<file below GUI_DIR>|<included header>".
-# Above all the main window (app) reaching every area, and the widget kit (common) reaching the
-# application data and the tree.
+# Upward includes that are still to be removed: "<file below GUI_DIR>|<included header>", each
+# with why it still waits. Above all the application data reaching the canvas and the canvas
+# reaching the tree, the models and the map styles it drives. An upward include not listed here
+# fails the check, and so does a listed one that is gone: the list cannot grow or go stale.
 set(waiting_includes
-  "app/FileMenu.cpp|maps/XOSMFolder.h"
-  "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"
-  "app/InterfaceServices.cpp|maps/RasterMapGeoreferenceDialog.h"
-  "app/Mainform.cpp|maps/BasemapModel.h"
-  "app/Mainform.cpp|maps/XOSMFolder.h"
-  "maps/XOSMItem.cpp|menus/ToolMenu.h"
-  "maps/XRasterMapItem.cpp|menus/ToolMenu.h"
-  "app/FileMenu.cpp|dialogs/AnimationDialog.h"
-  "app/FileMenu.cpp|dialogs/PrintPreviewDialog.h"
-  "app/FileMenu.cpp|dialogs/SaveImageDialog.h"
-  "app/FileMenu.cpp|tree/XFolder.h"
-  "app/FileMenu.cpp|tree/XObjectList.h"
-  "app/FileMenu.cpp|view/MapStyleMechanics.h"
-  "app/GAppData.cpp|menus/ToolMenu.h"
-  "app/GAppData.cpp|tree/XFolder.h"
-  "app/GAppData.cpp|tree/XObjectList.h"
-  "app/GAppData.cpp|tree/XPropertyDockWindow.h"
-  "app/GAppData.cpp|tree/XSettingDockWindow.h"
-  "app/GAppData.cpp|view/VPushPin.h"
-  "app/GAppDataInputModes.cpp|model/XModflowItem.h"
-  "app/GAppDataInteraction.cpp|menus/ToolMenu.h"
-  "app/GAppDataInteraction.cpp|view/XInteractorStyleRubberBandZoom.h"
-  "app/GAppDataInteraction.cpp|view/XInteractorStyleTrackball.h"
-  "app/InterfaceServices.cpp|charts/ObservationCharts.h"
-  "app/InterfaceServices.cpp|contours/ContourMapFactories.h"
-  "app/InterfaceServices.cpp|contours/XModflowParameterContourSettingTable.h"
-  "app/InterfaceServices.cpp|dialogs/DataToolDialogs.h"
-  "app/InterfaceServices.cpp|menus/DiscretizationMenu.h"
-  "app/InterfaceServices.cpp|menus/GsflowMenu.h"
-  "app/InterfaceServices.cpp|menus/Mt3dmsMenu.h"
-  "app/InterfaceServices.cpp|menus/PestMenu.h"
-  "app/InterfaceServices.cpp|menus/ZoneBudgetMenu.h"
-  "app/InterfaceServices.cpp|model/GeoreferenceDialog.h"
-  "app/InterfaceServices.cpp|model/GridSizeDialog.h"
-  "app/InterfaceServices.cpp|model/XModflowGridItem.h"
-  "app/InterfaceServices.cpp|modpath/XInteractorStyle_Observation.h"
-  "app/InterfaceServices.cpp|modpath/XModflowPathlineItem.h"
-  "app/InterfaceServices.cpp|observations/ObservationDialog.h"
-  "app/InterfaceServices.cpp|observations/XObservationItem.h"
-  "app/InterfaceServices.cpp|packages/ListPackagePropertyRows.h"
-  "app/InterfaceServices.cpp|packages/PackageInterfaces.h"
-  "app/InterfaceServices.cpp|packages/VModflowListPackage.h"
-  "app/InterfaceServices.cpp|packages/VModflowPackage.h"
-  "app/InterfaceServices.cpp|transport/TransportDialog.h"
-  "app/InterfaceServices.cpp|view/XSDialog.h"
-  "app/Mainform.cpp|menus/DiscretizationMenu.h"
-  "app/Mainform.cpp|menus/HelpMenu.h"
-  "app/Mainform.cpp|menus/ModelMenu.h"
-  "app/Mainform.cpp|menus/ParameterMenu.h"
-  "app/Mainform.cpp|menus/ToolMenu.h"
-  "app/Mainform.cpp|model/XModflowItem.h"
-  "app/Mainform.cpp|tree/PreferencesDialog.h"
-  "app/Mainform.cpp|tree/XFolder.h"
-  "app/Mainform.cpp|tree/XObjectDockWindow.h"
-  "app/Mainform.cpp|tree/XObjectList.h"
-  "app/Mainform.cpp|tree/XObjectListContents.h"
-  "app/Mainform.cpp|tree/XPropertyDockWindow.h"
-  "app/Mainform.cpp|tree/XSettingDockWindow.h"
-  "common/CoordinateStatusTexts.cpp|app/GAppData.h"
-  "common/MessageBoxInteraction.cpp|app/GAppData.h"
-  "common/MessageFunctions.cpp|app/GAppData.h"
-  "common/RulerDialog.cpp|app/GAppData.h"
-  "common/StoredDialogGeometry.cpp|app/GAppData.h"
-  "common/VObject.cpp|app/GAppData.h"
-  "common/VtkFunctions.cpp|app/GAppData.h"
-  "common/VtkFunctions.cpp|tree/XItem.h"
-  "common/XCanvas3D.cpp|app/GAppData.h"
-  "common/XCanvas3D.cpp|model/VModflowGrid.h"
-  "common/XCanvas3D.cpp|model/XModflowGridItem.h"
-  "common/XCanvas3D.cpp|model/XModflowItem.h"
-  "common/XCanvas3D.cpp|tree/XFolder.h"
-  "common/XCanvas3D.cpp|tree/XObjectList.h"
-  "common/XCanvas3D.cpp|view/ActiveModelAccess.h"
-  "common/XCanvas3D.cpp|view/VLogo.h"
-  "common/XCanvas3D.cpp|view/VPolyline.h"
-  "common/XCanvas3D.cpp|view/VScale.h"
-  "common/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"
-  "common/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"
-  "common/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"
-  "common/XDialog.cpp|app/GAppData.h"
-  "common/XPropertyTableWidget.cpp|tree/XItem.h"
-  "common/XTableStateDialog.cpp|app/GAppData.h"
-  "common/XUpdateTimer.cpp|app/GAppData.h"
-  "common/XVtkCommand.cpp|app/GAppData.h"
-  "common/XVtkCommand.cpp|model/XModflowItem.h"
-  "common/XVtkCommand.cpp|tree/XItem.h"
-  "common/XVtkCommand.cpp|tree/XObjectList.h"
-  "common/XVtkCommand.cpp|view/ActiveModelAccess.h"
-  "dialogs/DataToolDialogs.cpp|menus/DataMenu.h"
-  "maps/XCaptionItem.cpp|menus/ToolMenu.h"
-  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Modpath.h"
-  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Observation.h"
-  "menus/ToolMenu.cpp|view/ActiveModelAccess.h"
-  "menus/ToolMenu.cpp|view/XInteractorStyleRubberBandZoom.h"
-  "menus/ToolMenu.cpp|view/XInteractorStyleTrackball.h"
-  "menus/ToolMenu.cpp|view/XInteractorStyle_MeasureTool.h"
-  "model/GridSizeDialog.cpp|menus/ToolMenu.h"
-  "model/PackageShapeMenus.cpp|menus/ToolMenu.h"
-  "model/VModflowGridMask.cpp|packages/SectionView.h"
-  "model/VModflowSliceGrid.cpp|view/XSDialog.h"
-  "model/VModflowSliceGridCursor.cpp|view/XSDialog.h"
-  "model/XContourFolder.cpp|dialogs/SelectResultContourItemDialog.h"
-  "model/XModflowFolder.cpp|menus/DiscretizationMenu.h"
-  "model/XModflowGridItem.cpp|menus/ToolMenu.h"
-  "model/XModflowItem.cpp|menus/ToolMenu.h"
-  "model/XModflowItem.cpp|observations/XObservationItem.h"
-  "model/XModflowItem.cpp|packages/VModflowPackage.h"
-  "model/XModflowItemCharts.cpp|charts/ObservationCharts.h"
-  "model/XModflowItemCommands.cpp|menus/DiscretizationMenu.h"
-  "model/XModflowItemCommands.cpp|menus/ToolMenu.h"
-  "model/XModflowItemCommands.cpp|view/VPushPin.h"
-  "model/XModflowItemGrid.cpp|menus/ToolMenu.h"
-  "model/XModflowItemPest.cpp|pest/PestRunDialog.h"
-  "model/XModflowItemRuns.cpp|contours/XModflowContourItem.h"
-  "model/XModflowItemRuns.cpp|contours/XMt3dConcItem.h"
-  "model/XModflowModelChildItem.cpp|menus/ToolMenu.h"
-  "packages/VModflowPackage.cpp|menus/ToolMenu.h"
-  "runs/ModflowRunDialog.cpp|model/XModflowItem.h"
-  "sfr2/SFR2SegmentDialog.cpp|dialogs/TimeSeriesDialog.h"
-  "sfr2/SFR2VariableTables.cpp|dialogs/ConcentrationDialog.h"
-  "transport/TransportDialog.cpp|menus/DiscretizationMenu.h"
-  "tree/XImageItem.cpp|view/XvtkLogoRepresentation.h"
-  "tree/XImageItem.cpp|view/XvtkLogoWidget.h"
-  "tree/XItem.cpp|view/CXSDialog.h"
-  "tree/XItem.cpp|view/RXSDialog.h"
-  "tree/XItem.cpp|view/XvtkLogoRepresentation.h"
-  "tree/XItem.cpp|view/XvtkLogoWidget.h"
-  "tree/XObjectList.cpp|maps/XCaptionFolder.h"
-  "tree/XObjectList.cpp|maps/XOSMFolder.h"
-  "tree/XObjectList.cpp|maps/XRasterMapFolder.h"
-  "tree/XObjectList.cpp|maps/XShapeFolder.h"
-  "tree/XObjectList.cpp|model/XModflowFolder.h")
+  "app/GAppData.cpp|common/MessageFunctions.h"  # the application data's wait cursor and messages
+  "app/GAppData.cpp|common/XCanvas3D.h"  # render, highlight and close go through the canvas
+  "app/GAppData.cpp|common/VtkFunctions.h"  # the closing project takes its props off the canvas's renderers
+  "app/GAppData.cpp|common/VPushPin.h"  # the application data owns the view's push pin
+  "app/GAppDataGlobalData.cpp|common/MessageFunctions.h"  # a malformed global-data document is shown in a message box
+  "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
+  "app/GAppDataInputModes.cpp|model/XModflowItem.h"  # the edited package and input modes: the model item
+  "app/GAppDataInteraction.cpp|common/XCanvas3D.h"  # the interactor style is refreshed on the canvas
+  "common/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
+  "common/XCanvas3D.cpp|model/VModflowGrid.h"  # the canvas draws the georeference-editing grid of the active model
+  "common/XCanvas3D.cpp|model/XModflowGridItem.h"  # the same: the active model's grid item
+  "common/XCanvas3D.cpp|model/XModflowItem.h"  # the same: the active model item
+  "common/XCanvas3D.cpp|view/XVtkCommand.h"  # the canvas makes the map's event command
+  "common/XCanvas3D.cpp|view/ActiveModelAccess.h"  # the canvas's key and mouse steps act on the active model
+  "common/XCanvas3D.cpp|view/XInteractorStyleRubberBandZoom.h"  # the canvas makes the map's interactor styles
+  "common/XCanvas3D.cpp|view/XInteractorStyleTrackball.h"  # the same
+  "common/XCanvas3D.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
+  "common/XCanvas3D.cpp|view/VPolyline.h"  # the canvas owns the measuring polyline
+  "common/XCanvas3D.cpp|tree/XFolder.h"  # the canvas finds the base-map and image folders to redraw
+  "common/XCanvas3D.cpp|tree/XObjectList.h"  # the same: through the object tree
+  "common/XPropertyTableWidget.cpp|tree/XItem.h"  # the property table edits the properties of a tree item
+  "dialogs/DataToolDialogs.cpp|menus/DataMenu.h"  # the data tools register their dialogs in the Data menu
+  "menus/ToolMenu.cpp|view/ActiveModelAccess.h"  # the Tools menu switches the map styles
+  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Modpath.h"  # the same
+  "menus/ToolMenu.cpp|modpath/XInteractorStyle_Observation.h"  # the same
+  "menus/ToolMenu.cpp|view/XInteractorStyleRubberBandZoom.h"  # the same
+  "menus/ToolMenu.cpp|view/XInteractorStyleTrackball.h"  # the same
+  "menus/ToolMenu.cpp|view/XInteractorStyle_MeasureTool.h"  # the same
+  "model/VModflowGridMask.cpp|packages/SectionView.h"  # the grid mask marks its cells in a package's section view
+  "model/XContourFolder.cpp|dialogs/SelectResultContourItemDialog.h"  # the result-map folder asks which result to map
+  "model/XModflowItem.cpp|packages/VModflowPackage.h"  # the model item shows and hides the edited package's visual
+  "model/XModflowItem.cpp|observations/XObservationItem.h"  # the model item makes its observation-points item
+  "model/XModflowItemCharts.cpp|charts/ObservationCharts.h"  # the model item opens the observation charts
+  "model/XModflowItemPest.cpp|pest/PestRunDialog.h"  # the model item's PEST run opens the PEST run dialog
+  "model/XModflowItemRuns.cpp|contours/XModflowContourItem.h"  # a finished run refreshes the model's result maps
+  "model/XModflowItemRuns.cpp|contours/XMt3dConcItem.h"  # the same: the concentration maps
+  "runs/ModflowRunDialog.cpp|model/XModflowItem.h"  # the run dialog follows the model item's input-file writing
+  "tree/XItem.cpp|view/CXSDialog.h"  # every tree item draws itself in the row and column section windows
+  "tree/XItem.cpp|view/RXSDialog.h"  # the same
+)
 
 set(LAYER_DIR "${GUI_DIR}")
 set(layer_dir_variable GUI_DIR)
 set(LAYER_OWN_HEADERS_ONLY ON)
 set(layer_library "The interface library")
-set(layer_order "common, app, tree, gsflow/runs/shapes, model, pest/maps/observations, dialogs/sfr2/transport, "
-                "packages, menus, contours/charts, view, modpath")
+set(layer_order "app, common, tree, gsflow/runs/shapes, model, pest/maps/observations, dialogs/sfr2/transport, "
+                "packages, menus, contours/charts, view, modpath, shell")
 string(CONCAT layer_order ${layer_order})
 include(${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)

@@ -64,7 +64,7 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeEditing.cpp
   ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapeMainFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/transport/Mt3dBTNPackage.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/app/Mainform.cpp
+  ${CMAKE_SOURCE_DIR}/src/gui/shell/Mainform.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/MessageBoxInteraction.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XCanvas3D.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/common/XProgressBar.cpp

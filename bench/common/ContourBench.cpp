@@ -1,6 +1,6 @@
 // Contours of a 1000 x 1000 grid at 20 levels: ContourLines against GDAL's contour generator on
 // the same values.
-#include "common/ContourLines.h"
+#include "contours/ContourLines.h"
 #include "support/ContourSurface.h"
 
 #include <benchmark/benchmark.h>

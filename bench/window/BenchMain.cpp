@@ -1,6 +1,6 @@
 #include "support/BenchRun.h"
 
-#include "app/InterfaceServices.h"
+#include "shell/InterfaceServices.h"
 
 #include <benchmark/benchmark.h>
 

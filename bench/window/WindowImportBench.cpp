@@ -8,10 +8,10 @@
 #include "support/GeneratedModflowModel.h"
 #include "support/PairedTiming.h"
 
-#include "app/FileMenu.h"
-#include "app/FileMenuPrompts.h"
+#include "shell/FileMenu.h"
+#include "shell/FileMenuPrompts.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "shell/Mainform.h"
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/UserInteraction.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileMenuPrompts.h"
+#include "shell/FileMenuPrompts.h"
 
 #include <QStringList>
 

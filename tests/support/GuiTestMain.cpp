@@ -4,7 +4,7 @@
 // their in-between frames.
 #include "support/PrivateHome.h"
 
-#include "app/InterfaceServices.h"
+#include "shell/InterfaceServices.h"
 #include "common/XCanvas3D.h"
 
 #include <QApplication>

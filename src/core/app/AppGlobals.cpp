@@ -2,8 +2,6 @@
 
 #include <ogr_spatialref.h>
 
-GAppData* gAppData = nullptr;
-
 const QString settingsFileName = QStringLiteral("vu11r.ini");
 const QStringList observationTypeKeys = {
     QStringLiteral("HeadObservation"),     QStringLiteral("HeadResult"),
@@ -29,6 +27,3 @@ QString lastImageFileName;
 QString lastImageFilter;
 int imageMagnification = 1;
 bool isLegacyProject = false;
-
-QMenu* toolMenuPointer = nullptr;
-QMenu* discretizationMenuPointer = nullptr;

@@ -4,14 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-class GAppData;
 class OGRSpatialReference;
-class QMenu;
 
 // Process-wide state of the program, set up before and during start-up.
-
-// The one application-data object of the run (null before start-up has built it).
-extern GAppData* gAppData;
 
 // File name of the settings file in the settings folder.
 extern const QString settingsFileName;  // "vu11r.ini"
@@ -32,7 +27,3 @@ extern QString lastImageFilter;
 extern int imageMagnification;
 // Set for projects written by versions older than 10.0.17.
 extern bool isLegacyProject;
-
-// The main window's Tools and Discretization menus, for code without a path to the window.
-extern QMenu* toolMenuPointer;
-extern QMenu* discretizationMenuPointer;

@@ -1,7 +1,7 @@
 #include "app/ProjectFileInspection.h"
 
-#include "app/CppSQLite3DB.h"
-#include "app/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3DB.h"
+#include "sqlite/CppSQLite3Exception.h"
 #include "app/StoredBlob.h"
 #include "common/Base64ValueCodec.h"
 #include "common/ProjectPaths.h"

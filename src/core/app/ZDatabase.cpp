@@ -1,7 +1,7 @@
 #include "app/ZDatabase.h"
 
-#include "app/CppSQLite3DB.h"
-#include "app/CppSQLite3Exception.h"
+#include "sqlite/CppSQLite3DB.h"
+#include "sqlite/CppSQLite3Exception.h"
 #include "app/ProjectFileAccess.h"
 #include "app/StoredBlob.h"
 #include "app/ZDatabaseHost.h"

@@ -6,8 +6,6 @@
 #include "common/StatusNote.h"
 #include "common/ZCell3D.h"
 #include "common/ZComplexPolygon2D.h"
-#include "common/ZModflowSFR2Cell.h"
-#include "common/ZModflowSFR2Segment.h"
 #include "common/ZPoint2D.h"
 #include "common/ZPoint3D.h"
 
@@ -57,10 +55,6 @@ QString toBase64Value(const QList<ZPoint2D>& value);
 QList<ZPoint2D> fromBase64Value(const QString& text, const QList<ZPoint2D>& defaultValue);
 QString toBase64Value(const QList<FlowVector>& value);
 QList<FlowVector> fromBase64Value(const QString& text, const QList<FlowVector>& defaultValue);
-QString toBase64Value(const QList<ZModflowSFR2Cell>& value);
-QList<ZModflowSFR2Cell> fromBase64Value(const QString& text, const QList<ZModflowSFR2Cell>& defaultValue);
-QString toBase64Value(const QList<ZModflowSFR2Segment>& value);
-QList<ZModflowSFR2Segment> fromBase64Value(const QString& text, const QList<ZModflowSFR2Segment>& defaultValue);
 QString toBase64Value(const QMap<int, int>& value);
 QMap<int, int> fromBase64Value(const QString& text, const QMap<int, int>& defaultValue);
 QString toBase64Value(const QMap<int, QList<double>>& value);

@@ -2,7 +2,7 @@
 
 namespace {
 
-NestedProgress::Display*& installed()
+NestedProgress::Display*& installedDisplay()
 {
     static NestedProgress::Display* display = nullptr;
     return display;
@@ -12,12 +12,12 @@ NestedProgress::Display*& installed()
 
 NestedProgress::Display* NestedProgress::install(Display* display)
 {
-    Display* previous = installed();
-    installed() = display;
+    Display* previous = installedDisplay();
+    installedDisplay() = display;
     return previous;
 }
 
-NestedProgress::NestedProgress(int steps, bool shown) : m_display(shown ? installed() : nullptr)
+NestedProgress::NestedProgress(int steps, bool shown) : m_display(shown ? installedDisplay() : nullptr)
 {
     if (m_display)
         m_display->start(steps);

@@ -3,20 +3,17 @@
 #include "common/FlowVector.h"
 #include "common/HRUVariableSetting.h"
 #include "common/OSMData.h"
-#include "common/Particle.h"
-#include "common/Pathline.h"
 #include "common/XDataStream.h"
 #include "common/ZCell3D.h"
 #include "common/ZComplexPolygon2D.h"
-#include "common/ZModflowSFR2Cell.h"
-#include "common/ZModflowSFR2Segment.h"
 #include "common/ZPoint2D.h"
 #include "common/ZPoint3D.h"
 
 // Binary forms of the value types. Nothing in the bytes names the type: the reader must know
-// what comes next. Versioned records (Particle, ZModflowSFR2Cell) read what the stored version
-// carries, keep defaults for the rest and end at the current version; writers always write the
-// current version.
+// what comes next. Versioned records read what the stored version carries, keep defaults for the
+// rest and end at the current version; writers always write the current version. The records of
+// an area of their own (particles and pathlines, stream reaches and segments) keep their forms
+// beside them, in their own headers.
 
 XDataStream& operator<<(XDataStream& s, const ZPoint2D& v);
 XDataStream& operator>>(XDataStream& s, ZPoint2D& v);
@@ -28,15 +25,6 @@ XDataStream& operator<<(XDataStream& s, const ZComplexPolygon2D& v);
 XDataStream& operator>>(XDataStream& s, ZComplexPolygon2D& v);
 XDataStream& operator<<(XDataStream& s, const FlowVector& v);
 XDataStream& operator>>(XDataStream& s, FlowVector& v);
-XDataStream& operator<<(XDataStream& s, const Particle& v);
-XDataStream& operator>>(XDataStream& s, Particle& v);
-// A pathline: its version, particle number, box (Min, then Max) and vertices as a particle list.
-XDataStream& operator<<(XDataStream& s, const Pathline& v);
-XDataStream& operator>>(XDataStream& s, Pathline& v);
-XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Cell& v);
-XDataStream& operator>>(XDataStream& s, ZModflowSFR2Cell& v);
-XDataStream& operator<<(XDataStream& s, const ZModflowSFR2Segment& v);
-XDataStream& operator>>(XDataStream& s, ZModflowSFR2Segment& v);
 XDataStream& operator<<(XDataStream& s, const HRUVariableSetting& v);
 XDataStream& operator>>(XDataStream& s, HRUVariableSetting& v);
 XDataStream& operator<<(XDataStream& s, const OSMData& v);

@@ -1,6 +1,6 @@
 #include "model/ZModflowData.h"
 
-#include "common/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ZModflowObservationSet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Particle.h"
+#include "modpath/Particle.h"
 
 #include <QColor>
 #include <QList>

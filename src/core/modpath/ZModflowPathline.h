@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/ZObjectData.h"
-#include "common/Particle.h"
-#include "common/Pathline.h"
+#include "modpath/Particle.h"
+#include "modpath/Pathline.h"
 #include "modpath/AddParticleSetting.h"
 
 #include <QColor>

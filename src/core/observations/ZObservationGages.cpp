@@ -1,7 +1,7 @@
 // Calculated streamflows and lake stages at the observation points, from the gage files.
 #include "observations/ZObservation.h"
 
-#include "common/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowData.h"
 #include "observations/GageOutputFile.h"
 

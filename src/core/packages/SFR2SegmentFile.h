@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ZModflowSFR2Segment.h"
+#include "streams/ZModflowSFR2Segment.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ZModflowSFR2Cell.h"
-#include "common/ZModflowSFR2Segment.h"
+#include "streams/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Segment.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "pest/PestStreamflowObservationData.h"
 
-#include "common/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageOutputs.h"

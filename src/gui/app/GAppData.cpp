@@ -1,25 +1,23 @@
 #include "app/GAppData.h"
 
 #include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
 #include "app/OnlineCheck.h"
-#include "app/ZTileCache.h"
+#include "app/ProjectObjectsCloser.h"
+#include "app/XToolMenu.h"
+#include "app/XUpdateTimer.h"
 #include "app/ZProjectLock.h"
+#include "app/ZTileCache.h"
 #include "common/FileFunctions.h"
-#include "common/ProjectPaths.h"
 #include "common/MessageFunctions.h"
-#include "common/XCanvas3D.h"
+#include "common/ProjectPaths.h"
+#include "common/VPushPin.h"
 #include "common/VtkFunctions.h"
-#include "common/XUpdateTimer.h"
-#include "menus/ToolMenu.h"
-#include "runs/ModflowRunSteps.h"
-#include "tree/XFolder.h"
-#include "tree/XObjectList.h"
-#include "tree/XPropertyDockWindow.h"
-#include "tree/XSettingDockWindow.h"
-#include "view/VPushPin.h"
+#include "common/XCanvas3D.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProtectedData.h"
 #include "platform/SystemInfo.h"
+#include "runs/ModflowRunSteps.h"
 
 #include <QApplication>
 #include <QDir>
@@ -248,29 +246,19 @@ void GAppData::closeProject()
     activeModel = nullptr;
     highlightOwner = nullptr;
 
-    if (auto* dock = qobject_cast<XSettingDockWindow*>(settingDock))
-        dock->setWidget(nullptr);
-    if (auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock))
-        dock->setWidget(nullptr);
-    // The stored data of the removed objects stays in the project file.
-    const bool purge = purgeDataOnRemove;
-    purgeDataOnRemove = false;
-    if (objectTree)
-        for (XFolder* folder : objectTree->folders())
-            folder->deleteAllChildren();
-    purgeDataOnRemove = purge;
-
-    folderOpen.fill(false);
-    folderOn.fill(false);
-    if (objectTree)
-        objectTree->restoreFolderStates();
+    if (projectObjectsCloser()) {
+        projectObjectsCloser()(*this);
+    } else {
+        folderOpen.fill(false);
+        folderOn.fill(false);
+    }
     if (canvas) {
         canvas->ResetInteractionState();
         removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
         removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
         clearHighlight();
     }
-    if (ToolMenu* menu = ToolMenu::instance())
+    if (XToolMenu* menu = XToolMenu::instance())
         menu->resetTools();
 
     if (!projectPath.isEmpty())

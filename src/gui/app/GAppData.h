@@ -16,13 +16,13 @@
 
 class InstanceRegistry;
 class OnlineCheck;
-class Mainform;
 class QWidget;
 class QMenu;
 class XCanvas3D;
 class XProgressBar;
 class XStatusBarLabels;
 class XUpdateTimer;
+class XMainWindow;
 class XObjectList;
 class XModflowItem;
 class ZModflowPackage;
@@ -124,7 +124,7 @@ public:
 
     // Borrowed pointers, registered by their owners.
     XModflowItem* activeModel = nullptr;
-    Mainform* mainWindow = nullptr;
+    XMainWindow* mainWindow = nullptr;
     QWidget* mainWindowWidget = nullptr;  // the same window, for code that needs only a parent
     bool mainWindowReady = false;         // the main window has finished its set-up
     QWidget* canvasWidget = nullptr;      // the canvas as a widget

@@ -1,9 +1,7 @@
 #include "app/GAppData.h"
 
+#include "app/XToolMenu.h"
 #include "common/XCanvas3D.h"
-#include "menus/ToolMenu.h"
-#include "view/XInteractorStyleRubberBandZoom.h"
-#include "view/XInteractorStyleTrackball.h"
 
 #include <QAction>
 
@@ -11,9 +9,6 @@ void GAppData::updateInteractorStyle()
 {
     if (!canvas)
         return;
-    ToolMenu* menu = ToolMenu::instance();
-    if (!menu || menu->panAction->isChecked())
-        canvas->m_trackballStyle->Update();
-    else
-        canvas->m_zoomStyle->Update();
+    XToolMenu* menu = XToolMenu::instance();
+    canvas->updateInteractorStyle(!menu || menu->panAction->isChecked());
 }

@@ -1,7 +1,7 @@
 #include "charts/ChartDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "charts/XCustomPlot.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"

@@ -1,6 +1,6 @@
+#include "app/InterfaceGlobals.h"
 #include "charts/ChartDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "charts/XCustomPlot.h"
 #include "common/MessageFunctions.h"

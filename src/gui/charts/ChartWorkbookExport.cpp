@@ -1,7 +1,7 @@
 #include "charts/ChartWorkbookExport.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "charts/ChartDialog.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"

@@ -1,7 +1,7 @@
 #include "charts/LineChartDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "charts/ChartWorkbookExport.h"
 #include "charts/XCustomPlot.h"
 #include "common/MessageFunctions.h"

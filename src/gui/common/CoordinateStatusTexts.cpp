@@ -1,7 +1,7 @@
 #include "common/CoordinateStatusTexts.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MapCoordinates.h"
 #include "common/XStatusBarLabels.h"
 #include "model/ZModflowData.h"

@@ -1,10 +1,10 @@
 #include "common/MessageBoxInteraction.h"
 
+#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/TextFileWindow.h"
 #include "platform/TextEditorLauncher.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 

@@ -1,7 +1,7 @@
 #include "common/MessageFunctions.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "common/RulerDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/RulerMeasureDisplay.h"
 #include "common/StoredDialogGeometry.h"
 #include "common/ValueFunctions.h"

@@ -1,7 +1,7 @@
 #include "common/VObject.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"

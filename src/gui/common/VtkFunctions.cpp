@@ -1,7 +1,7 @@
 #include "common/VtkFunctions.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "tree/XItem.h"

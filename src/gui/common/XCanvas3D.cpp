@@ -1,22 +1,22 @@
 #include "common/XCanvas3D.h"
+#include "app/InterfaceGlobals.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "common/VtkFunctions.h"
 #include "common/XStatusBarLabels.h"
-#include "common/XVtkCommand.h"
+#include "view/XVtkCommand.h"
 #include "model/ZModflowPackage.h"
 #include "view/ActiveModelAccess.h"
 #include "view/XInteractorStyleRubberBandZoom.h"
 #include "view/XInteractorStyleTrackball.h"
 #include "view/XInteractorStyle_MeasureTool.h"
-#include "view/VLogo.h"
+#include "common/VLogo.h"
 #include "view/VPolyline.h"
-#include "view/VScale.h"
+#include "common/VScale.h"
 #include "app/ZObjectData.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
@@ -196,6 +196,14 @@ void XCanvas3D::render()
         return;
     m_renderer->ResetCameraClippingRange();
     m_renderWindow->Render();
+}
+
+void XCanvas3D::updateInteractorStyle(bool navigating)
+{
+    if (navigating)
+        m_trackballStyle->Update();
+    else
+        m_zoomStyle->Update();
 }
 
 void XCanvas3D::requestRender()

@@ -56,6 +56,9 @@ public:
     bool isUpdatingView() const { return m_updatingView; }
     // Sets the interaction state of the map styles to 99 (no interaction).
     void ResetInteractionState();
+    // Refreshes the read-outs of the navigation style (navigating) or of the rubber-band zoom
+    // style.
+    void updateInteractorStyle(bool navigating);
     // A visual is being destroyed: the styles and the application data forget it.
     void forgetVisual(VObject* visual);
     // Renders the main view now (camera clipping range first).

@@ -1,8 +1,8 @@
 #include "contours/VModflowContour.h"
 
-#include "app/AppGlobals.h"
 
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/PlaneRotation.h"
 #include "common/StrokeFont.h"
 #include "common/UserInteraction.h"

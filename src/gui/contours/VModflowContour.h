@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ContourLines.h"
+#include "contours/ContourLines.h"
 #include "common/VObject.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "contours/VModflowFlowVector.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/TextLabels.h"
 #include "common/UserInteraction.h"

@@ -1,8 +1,8 @@
 #include "contours/XModflowContourItem.h"
 
+#include "app/InterfaceGlobals.h"
 #include "common/XCanvas3D.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/GuidKey.h"
 #include "common/UserInteraction.h"

@@ -1,12 +1,12 @@
 // The context-menu commands of a contour map: shapefile export, starting heads and the copies
 // into the sandbox arrays.
+#include "app/InterfaceGlobals.h"
 #include "contours/XModflowContourItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/ContourLines.h"
+#include "contours/ContourLines.h"
 #include "common/PlaneRotation.h"
 #include "common/SelectItemDialog.h"
 #include "common/ShapefileExport.h"

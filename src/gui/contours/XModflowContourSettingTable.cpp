@@ -1,7 +1,7 @@
 #include "contours/XModflowContourSettingTable.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/UserInteraction.h"
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"

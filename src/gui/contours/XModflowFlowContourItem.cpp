@@ -1,6 +1,5 @@
 #include "contours/XModflowFlowContourItem.h"
 
-#include "app/AppGlobals.h"
 #include "common/GuidKey.h"
 #include "common/UserInteraction.h"
 #include "contours/VModflowContour.h"

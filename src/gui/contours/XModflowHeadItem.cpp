@@ -1,6 +1,5 @@
 #include "contours/XModflowHeadItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/GuidKey.h"
 #include "common/UserInteraction.h"

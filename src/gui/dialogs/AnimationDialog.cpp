@@ -1,8 +1,8 @@
 #include "dialogs/AnimationDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/MapViewGeoreference.h"
+#include "app/InterfaceGlobals.h"
+#include "common/MapViewGeoreference.h"
 #include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"

@@ -1,7 +1,7 @@
 #include "dialogs/CopyDataDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"

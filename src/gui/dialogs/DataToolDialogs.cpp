@@ -1,7 +1,7 @@
 #include "dialogs/DataToolDialogs.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "dialogs/CopyDataDialog.h"
 #include "dialogs/CopyPeriodDataDialog.h"
 #include "dialogs/ExportDataDialog.h"

@@ -1,6 +1,5 @@
 #include "dialogs/ExportDataDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/ZObjectData.h"
 #include "common/UserInteraction.h"

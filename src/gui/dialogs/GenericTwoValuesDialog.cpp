@@ -1,7 +1,7 @@
 #include "dialogs/GenericTwoValuesDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 
 #include <QDoubleValidator>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "dialogs/LocationDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"

@@ -1,6 +1,5 @@
 #include "dialogs/MatrixDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "common/UserInteraction.h"

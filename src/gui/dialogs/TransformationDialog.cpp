@@ -1,7 +1,7 @@
 #include "dialogs/TransformationDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZItemLink.h"
 #include "app/ZObjectData.h"
 #include "app/ZTransformationData.h"

@@ -1,7 +1,7 @@
 #include "gsflow/HRUDataSimple.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "gsflow/HRUDataDialog.h"
 
 GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QString& dataName,

@@ -1,7 +1,7 @@
 #include "gsflow/PrmsModuleDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"
 #include "common/XPushButton.h"

@@ -1,7 +1,7 @@
 #include "maps/AddBaseMapDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>

@@ -1,6 +1,5 @@
 #include "maps/BasemapDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/SpinBoxDelegate.h"
 #include "maps/BasemapModel.h"

@@ -1,8 +1,8 @@
 #include "maps/BasemapModel.h"
 
-#include "app/AppGlobals.h"
 #include "app/BaseMapListFile.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/GuidKey.h"
 #include "common/MessageFunctions.h"
 #include "common/OSMData.h"

@@ -1,6 +1,8 @@
 #include "maps/MapToolActions.h"
 
-#include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
+
+
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #include "maps/RasterMapGeoreferenceDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MapCoordinates.h"
 #include "common/MessageFunctions.h"
 #include "common/XMenu.h"

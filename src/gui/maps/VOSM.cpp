@@ -1,7 +1,7 @@
 #include "maps/VOSM.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZTileCache.h"
 #include "common/MapCoordinates.h"
 #include "common/VtkFunctions.h"

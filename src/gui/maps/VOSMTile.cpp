@@ -1,7 +1,7 @@
 #include "maps/VOSMTile.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "maps/OSMTile.h"
 #include "maps/ZOSM.h"
 

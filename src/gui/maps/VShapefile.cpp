@@ -1,7 +1,7 @@
 #include "maps/VShapefile.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/Douglas_Peucker.h"
 #include "common/MessageFunctions.h"
 #include "common/PlaneGeometry.h"

@@ -1,7 +1,7 @@
 #include "maps/XCaptionFolder.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
 #include "tree/XObjectList.h"

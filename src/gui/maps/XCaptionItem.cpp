@@ -1,12 +1,12 @@
 #include "maps/XCaptionItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XCaptionSettingTable.h"
 #include "maps/XvtkTextRepresentation.h"
 #include "maps/ZCaptionData.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "model/XModflowItem.h"
 #include "tree/ItemNaming.h"
 #include "tree/XObjectList.h"
@@ -240,7 +240,7 @@ void XCaptionItem::showSettings()
     } else {
         showDefaultTables();
     }
-    if (ToolMenu* tools = ToolMenu::instance())
+    if (XToolMenu* tools = XToolMenu::instance())
         tools->disableModpathTool();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,7 +1,7 @@
 #include "maps/XOSMFolder.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/UserInteraction.h"
 #include "maps/BasemapDialog.h"
 #include "maps/VOSM.h"

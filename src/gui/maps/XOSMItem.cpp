@@ -1,14 +1,14 @@
 #include "maps/XOSMItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/OSMData.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"
 #include "maps/XOSMPropertyTable.h"
 #include "maps/XOSMSettingTable.h"
 #include "maps/ZOSM.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
 
 #include <QCoreApplication>
@@ -160,7 +160,7 @@ void XOSMItem::showSettings()
         showOwnTables();
     else
         showDefaultTables();
-    if (ToolMenu* tools = ToolMenu::instance())
+    if (XToolMenu* tools = XToolMenu::instance())
         tools->disableModpathTool();
 }
 

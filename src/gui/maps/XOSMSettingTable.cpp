@@ -1,7 +1,7 @@
 #include "maps/XOSMSettingTable.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "common/OSMData.h"
 #include "common/XSliderControl.h"

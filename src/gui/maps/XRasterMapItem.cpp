@@ -1,13 +1,13 @@
 #include "maps/XRasterMapItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "maps/VRasterMap.h"
 #include "maps/XRasterMapSettingTable.h"
 #include "maps/ZRasterMapData.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
 
 #include <QDir>
@@ -137,7 +137,7 @@ void XRasterMapItem::showSettings()
     } else {
         showDefaultTables();
     }
-    if (ToolMenu* tools = ToolMenu::instance())
+    if (XToolMenu* tools = XToolMenu::instance())
         tools->disableModpathTool();
 }
 

@@ -1,7 +1,7 @@
 #include "maps/XShapeSettingTable.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/UserInteraction.h"

@@ -1,7 +1,7 @@
 #include "maps/XShapefilePropertyTable.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "maps/ShapeLayerKinds.h"
 #include "maps/XShapeItem.h"
 #include "shapes/ZShapeData.h"

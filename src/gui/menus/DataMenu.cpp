@@ -1,7 +1,7 @@
 #include "menus/DataMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"

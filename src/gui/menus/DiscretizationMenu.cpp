@@ -1,8 +1,8 @@
 #include "menus/DiscretizationMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
@@ -107,7 +107,7 @@ void DiscretizationMenu::reconnect(QComboBox* combo, Slot slot, bool on)
         disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot);
 }
 
-DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : XMenu(title, parent)
+DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : XDiscretizationMenu(title, parent)
 {
     QWidget* window = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent))

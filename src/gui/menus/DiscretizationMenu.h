@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XMenu.h"
+#include "common/XDiscretizationMenu.h"
 
 #include <functional>
 
@@ -17,7 +17,7 @@ class ZModflowData;
 // the two cell-type arrays of the active model, with check marks for the definitions the model
 // has. It owns the "Time", "Layer" and "Species" toolbars, whose buttons and lists select the
 // model's current stress period, time step, layer and species.
-class DiscretizationMenu : public XMenu
+class DiscretizationMenu : public XDiscretizationMenu
 {
     Q_OBJECT
 
@@ -42,14 +42,14 @@ public:
     void updatePeriodComboBox();
     void updateTimeStepComboBox();
     void updateLayerComboBox();
-    void updateSpeciesComboBox();
+    void updateSpeciesComboBox() override;
     // All four, as a model becomes active.
-    void refillSelectors();
+    void refillSelectors() override;
     // The common period switch: packages load the period, the model's time follows.
     void setCurrentPeriod(int period);
     void goToFirstPeriod();
     // Enabled states of the menu and the toolbars in the main window's three working modes.
-    void enterNavigationMode();
+    void enterNavigationMode() override;
     void enterDataEditMode();
     void enterGridEditMode();
 
@@ -98,8 +98,8 @@ public slots:
     void PeriodPrevious_slot();
     void TimeStepNext_slot();
     void TimeStepPrevious_slot();
-    void LayerUp_slot();
-    void LayerDown_slot();
+    void LayerUp_slot() override;
+    void LayerDown_slot() override;
     void moveToLayer(int layer);
 
 private:

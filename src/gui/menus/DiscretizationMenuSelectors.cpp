@@ -1,9 +1,9 @@
 // The "Time", "Layer" and "Species" toolbars of the Discretization menu: the lists of periods,
 // time steps, layers and species of the active model, the changes they make, and the enabled
 // states in the main window's working modes.
+#include "app/InterfaceGlobals.h"
 #include "menus/DiscretizationMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"

@@ -1,8 +1,8 @@
 #include "menus/ModflowMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"

@@ -1,6 +1,6 @@
+#include "app/InterfaceGlobals.h"
 #include "menus/ModflowMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "model/XModflowItem.h"

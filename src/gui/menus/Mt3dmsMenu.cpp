@@ -1,7 +1,7 @@
 #include "menus/Mt3dmsMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "common/SelectItemDialog.h"
 #include "common/UserInteraction.h"

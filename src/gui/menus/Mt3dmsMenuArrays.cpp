@@ -1,8 +1,8 @@
 // The MT3D/SEAWAT menu's array commands: each puts one transport array of the active model into
 // editing as a temporary array object until "Finish Edit".
+#include "app/InterfaceGlobals.h"
 #include "menus/Mt3dmsMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"

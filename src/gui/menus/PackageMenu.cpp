@@ -1,8 +1,8 @@
 #include "menus/PackageMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XMainWindow.h"
 #include "common/MessageFunctions.h"
 #include "common/XProgressBar.h"
 #include "common/XQuestionDialog.h"

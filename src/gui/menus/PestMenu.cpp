@@ -1,7 +1,7 @@
 #include "menus/PestMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "menus/ModelMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"

@@ -1,9 +1,9 @@
 #include "menus/ToolMenu.h"
+#include "app/InterfaceGlobals.h"
 #include "menus/DataMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "common/XStatusBarLabels.h"
 #include "model/XModflowItem.h"
 #include "common/RulerDialog.h"
@@ -66,15 +66,9 @@ ZModflowData* toolModelData()
     return item ? item->model() : nullptr;
 }
 
-bool checked(QAction* ToolMenu::*member)
-{
-    ToolMenu* menu = ToolMenu::instance();
-    return menu && (menu->*member) && (menu->*member)->isChecked();
-}
-
 }  // namespace
 
-ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : QMenu(title, mainWindow)
+ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : XToolMenu(title, mainWindow)
 {
     mainWindow->menuBar()->addMenu(this);
     m_ruler = new RulerDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -114,11 +108,6 @@ void ToolMenu::setSectionWindowOpener(const SectionWindowOpener& opener)
 }
 
 ToolMenu* ToolMenu::instance() { return qobject_cast<ToolMenu*>(toolMenuPointer); }
-
-bool ToolMenu::isCellByCellChecked() { return checked(&ToolMenu::cellByCellAction); }
-bool ToolMenu::isPolylineChecked() { return checked(&ToolMenu::polylineAction); }
-bool ToolMenu::isPolygonChecked() { return checked(&ToolMenu::polygonAction); }
-bool ToolMenu::isPinChecked() { return checked(&ToolMenu::pinAction); }
 
 void ToolMenu::createActions(QMainWindow* mainWindow)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMenu>
+#include "app/XToolMenu.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ class XInteractorStyleTrackball;
 // model-editor controls and the dock toggles. Its actions also sit on the "Navigation" and
 // "Model Editor" toolbars, and their checked and enabled states are the program's record of
 // the current tool: the interactor styles, the model item and the packages read them.
-class ToolMenu : public QMenu
+class ToolMenu : public XToolMenu
 {
     Q_OBJECT
 
@@ -31,11 +31,6 @@ public:
 
     // The menu published through toolMenuPointer; null before the main window builds it.
     static ToolMenu* instance();
-    // Checked states that the map styles and packages ask for; false without a menu.
-    static bool isCellByCellChecked();
-    static bool isPolylineChecked();
-    static bool isPolygonChecked();
-    static bool isPinChecked();
 
     int toolMode() const { return m_toolMode; }
     RulerDialog* ruler() const { return m_ruler; }
@@ -51,10 +46,8 @@ public:
     // "Calculate" on, the Package sub-menu off, and for a two-dimensional array "Copy Layer Data"
     // and the two section tools off.
     static void setUpArrayEditing(bool twoDimensional);
-    // Disables the Modpath Tool and returns to the Pan Tool when it was the active tool.
-    void disableModpathTool();
-    // The project was closed: the ruler is cleared and the menu returns to navigation.
-    void resetTools();
+    void disableModpathTool() override;
+    void resetTools() override;
     // The Data and Package sub-menus (the commands that open an array or a package for editing
     // set their actions).
     DataMenu* getDataMenu() const { return m_dataMenu; }
@@ -65,26 +58,6 @@ public:
     static void setSectionWindowOpener(const SectionWindowOpener& opener);
     QToolBar* navigationToolBar() const { return m_navigationToolBar; }
     QToolBar* modelEditorToolBar() const { return m_modelEditorToolBar; }
-
-    QAction* panAction = nullptr;
-    QAction* finishEditAction = nullptr;
-    QAction* zoomAction = nullptr;
-    QAction* pinAction = nullptr;
-    QAction* locationAction = nullptr;
-    QAction* rotationAction = nullptr;
-    QAction* clearMaskAction = nullptr;
-    QAction* modpathAction = nullptr;
-    QAction* observationAction = nullptr;
-    QAction* cellByCellAction = nullptr;
-    QAction* polygonAction = nullptr;
-    QAction* polylineAction = nullptr;
-    QAction* measureAction = nullptr;
-    QAction* cellCopyAction = nullptr;
-    QAction* layerCopyAction = nullptr;
-    QAction* gridSizeCopyAction = nullptr;
-    QAction* gridSplitCopyAction = nullptr;
-    QAction* rowSliceAction = nullptr;
-    QAction* columnSliceAction = nullptr;
 
 public slots:
     virtual void Rotation_slot();

@@ -1,7 +1,7 @@
 #include "menus/ZoneBudgetMenu.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "menus/DataMenu.h"
 #include "menus/ModelMenu.h"

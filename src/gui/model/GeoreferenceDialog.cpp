@@ -1,6 +1,5 @@
 #include "model/GeoreferenceDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
 #include "common/Geodesy.h"

@@ -1,7 +1,7 @@
 #include "model/GeoreferenceFields.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZFDModel.h"
 #include "common/Geodesy.h"
 #include "common/MessageFunctions.h"

@@ -1,10 +1,10 @@
 #include "model/GridSizeDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XMainWindow.h"
 #include "common/MessageFunctions.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowGridData.h"
 
@@ -167,7 +167,7 @@ void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
     entry.columnSplit = dialog.sb_ColumnRefinement->value();
     entry.rowSplit = dialog.sb_RowRefinement->value();
     entry.layerSplit = dialog.sb_LayerRefinement->value();
-    ToolMenu* tools = ToolMenu::instance();
+    XToolMenu* tools = XToolMenu::instance();
     const bool carryWidths = tools && tools->gridSizeCopyAction->isChecked();
     const bool carrySplits = tools && tools->gridSplitCopyAction->isChecked();
     if (!grid.applyCellSize(entry, carryWidths, carrySplits))

@@ -1,7 +1,7 @@
 #include "model/LayerPropertyDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"

@@ -1,7 +1,7 @@
 #include "model/NewModelDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/UnitConversions.h"
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"

@@ -1,7 +1,7 @@
 #include "model/PackageShapeMenus.h"
 
 #include "common/XMenu.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 
@@ -229,9 +229,9 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p)
 
 std::unique_ptr<QMenu> generalMenu(ZModflowPackage& package)
 {
-    if (ToolMenu::isPolygonChecked())
+    if (XToolMenu::isPolygonChecked())
         return polygonMenu(package);
-    if (ToolMenu::isPolylineChecked())
+    if (XToolMenu::isPolylineChecked())
         return polylineMenu(package);
     return nullptr;
 }
@@ -240,9 +240,9 @@ std::unique_ptr<QMenu> pickMenu(ZModflowPackage& package)
 {
     if (package.pickedText.trimmed().isEmpty())
         return nullptr;
-    if (ToolMenu::isPolygonChecked())
+    if (XToolMenu::isPolygonChecked())
         return polygonPickMenu(package);
-    if (ToolMenu::isPolylineChecked())
+    if (XToolMenu::isPolylineChecked())
         return polylinePickMenu(package);
     return nullptr;
 }

@@ -1,7 +1,7 @@
 #include "model/TimeDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/UnitConversions.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"

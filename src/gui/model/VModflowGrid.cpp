@@ -1,7 +1,7 @@
 #include "model/VModflowGrid.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowGridItem.h"

@@ -1,7 +1,7 @@
 #include "model/VModflowGridCursor.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "common/MapCoordinates.h"
 #include "common/PlaneGeometry.h"

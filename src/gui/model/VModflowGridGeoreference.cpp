@@ -1,8 +1,8 @@
 // The model box and the georeference editing of the plan-view grid: corner markers, the moved
 // and the rotated outline, and applying the edited corners to the model.
+#include "app/InterfaceGlobals.h"
 #include "model/VModflowGrid.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"

@@ -1,8 +1,8 @@
 #include "model/VModflowGridMask.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
 #include "common/ValueFunctions.h"
 #include "common/XProgressBar.h"

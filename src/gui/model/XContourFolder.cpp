@@ -1,11 +1,11 @@
 #include "model/XContourFolder.h"
 
+#include "app/InterfaceGlobals.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "dialogs/SelectResultContourItemDialog.h"

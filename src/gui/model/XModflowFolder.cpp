@@ -1,11 +1,11 @@
 #include "model/XModflowFolder.h"
-#include "menus/DiscretizationMenu.h"
+#include "app/InterfaceGlobals.h"
+#include "common/XDiscretizationMenu.h"
 
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "tree/TreeScopes.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
@@ -76,7 +76,7 @@ QStringList XModflowFolder::GetModelIds() const
 void XModflowFolder::setVisible(bool on, bool render)
 {
     XFolder::setVisible(on, render);
-    Mainform* window = gAppData ? gAppData->mainWindow : nullptr;
+    XMainWindow* window = gAppData ? gAppData->mainWindow : nullptr;
     if (!window)
         return;
     if (!on) {
@@ -150,13 +150,13 @@ void XModflowFolder::SetActiveModel(XItem* target)
     for (XModflowItem* model : GetModelItems())
         model->setBackground(0, background(0));
     item->setBackground(0, QBrush(Qt::yellow));
-    if (Mainform* window = gAppData->mainWindow) {
+    if (XMainWindow* window = gAppData->mainWindow) {
         window->endEditMode();
         window->setMenusEnabled(item->isVisibleInTree());
         window->updateModelMenus(item);
     }
     // The period, step, layer and species lists show the new model's position.
-    if (DiscretizationMenu* selectors = DiscretizationMenu::instance()) {
+    if (XDiscretizationMenu* selectors = XDiscretizationMenu::instance()) {
         selectors->refillSelectors();
         if (!item->model()->editingData)
             selectors->enterNavigationMode();
@@ -204,7 +204,7 @@ void XModflowFolder::removeAllObjects()
             removeFilesofAllChildren();
         removeAllChildren();
         if (gAppData) {
-            if (Mainform* window = gAppData->mainWindow) {
+            if (XMainWindow* window = gAppData->mainWindow) {
                 window->endEditMode();
                 window->setMenusEnabled(false);
             }

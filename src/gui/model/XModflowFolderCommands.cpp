@@ -1,8 +1,8 @@
 // The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
 // File menu and of the folder's context menu.
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowFolder.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "model/ModflowModelSetup.h"

@@ -1,14 +1,14 @@
 #include "model/XModflowGridItem.h"
+#include "app/InterfaceGlobals.h"
 #include "model/VModflowGridMask.h"
 #include "tree/XObjectList.h"
 #include <QIcon>
 #include <QMenu>
 #include "app/ZAppContext.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
@@ -141,7 +141,7 @@ void XModflowGridItem::showSettings()
         showOwnTables();
     else
         showDefaultTables();
-    if (ToolMenu* tools = ToolMenu::instance())
+    if (XToolMenu* tools = XToolMenu::instance())
         tools->disableModpathTool();
 }
 

@@ -1,4 +1,5 @@
 #include "model/XModflowItem.h"
+#include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
 
 #include "model/ModelChildItemKinds.h"
@@ -23,13 +24,13 @@
 #include "observations/XObservationItem.h"
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
 #include "common/XMenu.h"
 #include "common/XStatusBarLabels.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
 #include "tree/TreeScopes.h"
@@ -54,7 +55,7 @@ void processEventsWithoutInput()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-Mainform* mainform()
+XMainWindow* mainform()
 {
     return gAppData ? gAppData->mainWindow : nullptr;
 }
@@ -332,7 +333,7 @@ void XModflowItem::setAsActiveModel()
     if (gAppData && gAppData->canvas)
         gAppData->canvas->UpdateView();
     m_folder->SetActiveModel(this);
-    if (Mainform* window = mainform())
+    if (XMainWindow* window = mainform())
         window->setMenusEnabled(isVisibleInTree());
     if (gAppData && gAppData->canvas)
         gAppData->canvas->UpdateView();
@@ -383,9 +384,9 @@ void XModflowItem::showSettings()
     else
         showDefaultTables();
     if (isActiveModel() && m_model && !m_model->editingData)
-        if (Mainform* window = mainform())
+        if (XMainWindow* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
-    if (ToolMenu* tools = ToolMenu::instance())
+    if (XToolMenu* tools = XToolMenu::instance())
         tools->disableModpathTool();
 }
 
@@ -410,7 +411,7 @@ void XModflowItem::setVisible(bool on, bool render)
     if (!m_model)
         return;
     if (isActiveModel() && !m_model->editingData)
-        if (Mainform* window = mainform())
+        if (XMainWindow* window = mainform())
             window->setMenusEnabled(isVisibleInTree());
     if (on != m_bOn)
         XItem::setVisible(on, render);
@@ -454,7 +455,7 @@ bool XModflowItem::StartPackageEditing(ZModflowPackage* package, bool temporary,
         return false;
     m_model->editingData = package;
     m_temporaryEditObject = temporary ? package : nullptr;
-    if (Mainform* window = mainform())
+    if (XMainWindow* window = mainform())
         window->beginEditMode();
     if (setUpTools)
         setUpTools();
@@ -485,7 +486,7 @@ bool XModflowItem::ReloadModelData()
         m_model->LoadCurrentLayerICBOUND();
         m_model->LoadCurrentLayerIBOUND();
     }
-    if (Mainform* window = mainform())
+    if (XMainWindow* window = mainform())
         for (QMenu* menu : window->modelMenus())
             menu->setEnabled(false);
     processEventsWithoutInput();

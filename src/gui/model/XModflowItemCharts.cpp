@@ -1,6 +1,6 @@
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "charts/ObservationCharts.h"
 #include "model/ZModflowData.h"

@@ -1,15 +1,15 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/TextFileWindow.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
-#include "menus/DiscretizationMenu.h"
-#include "menus/ToolMenu.h"
+#include "common/XDiscretizationMenu.h"
+#include "app/XToolMenu.h"
 #include "app/ZAppContext.h"
 #include "model/VModflowGridMask.h"
 #include "model/XModflowGridItem.h"
@@ -25,7 +25,7 @@
 #include "tree/TreeScopes.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
-#include "view/VPushPin.h"
+#include "common/VPushPin.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -36,15 +36,15 @@
 
 namespace {
 
-bool toolChecked(QAction* ToolMenu::*member)
+bool toolChecked(QAction* XToolMenu::*member)
 {
-    ToolMenu* tools = ToolMenu::instance();
+    XToolMenu* tools = XToolMenu::instance();
     return tools && (tools->*member) && (tools->*member)->isChecked();
 }
 
-DiscretizationMenu* discretizationMenu()
+XDiscretizationMenu* discretizationMenu()
 {
-    return DiscretizationMenu::instance();
+    return XDiscretizationMenu::instance();
 }
 
 // The edited package's own editor on the current cell.
@@ -84,7 +84,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
             appContext()->modified = true;
     };
     bool gridChanged = false;
-    if (toolChecked(&ToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
+    if (toolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
         && (dis->DELR[column] != dis->currentColumnWidth || dis->DELC[row] != dis->currentRowWidth)) {
         dis->DELR[column] = dis->currentColumnWidth;
         dis->DELC[row] = dis->currentRowWidth;
@@ -95,7 +95,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
         followTimer();
         gridChanged = true;
     }
-    if (toolChecked(&ToolMenu::gridSplitCopyAction) && grid && column < grid->columnRefinements.size()
+    if (toolChecked(&XToolMenu::gridSplitCopyAction) && grid && column < grid->columnRefinements.size()
         && row < grid->rowRefinements.size()
         && (grid->columnRefinements[column] != dis->currentColumnRefinement
             || grid->rowRefinements[row] != dis->currentRowRefinement)) {
@@ -106,7 +106,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
             m_gridItem->updateObject(false);
     }
     ZModflowPackage* package = editedPackage();
-    if (toolChecked(&ToolMenu::cellCopyAction) && package) {
+    if (toolChecked(&XToolMenu::cellCopyAction) && package) {
         const int index2D = column + row * dis->NCOL;
         const auto copyInto = [&](QList<double>& buffer) {
             if (buffer.size() == dis->NCOL * dis->NROW && package->SetCurrentCellValue())
@@ -157,7 +157,7 @@ void XModflowItem::CellPicked(double x, double y)
 
 bool XModflowItem::editCurrentCell()
 {
-    if (!m_model || !ToolMenu::isCellByCellChecked() || !m_model->editingData)
+    if (!m_model || !XToolMenu::isCellByCellChecked() || !m_model->editingData)
         return false;
     // The grid in edit opens its cell-size dialog.
     if (m_model->gridData && m_model->editingData == m_model->gridData) {
@@ -186,7 +186,7 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
     case Qt::Key_End: --column; ++row; break;
     case Qt::Key_PageUp:
         if (shift) {
-            if (DiscretizationMenu* menu = discretizationMenu())
+            if (XDiscretizationMenu* menu = discretizationMenu())
                 menu->LayerUp_slot();
             return true;
         }
@@ -194,7 +194,7 @@ bool XModflowItem::MapKeyPressed(QKeyEvent* event)
         break;
     case Qt::Key_PageDown:
         if (shift) {
-            if (DiscretizationMenu* menu = discretizationMenu())
+            if (XDiscretizationMenu* menu = discretizationMenu())
                 menu->LayerDown_slot();
             return true;
         }

@@ -1,8 +1,8 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
@@ -12,10 +12,10 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
 #include "common/XStatusBarLabels.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "model/ZModflowPackage.h"
 
 #include <QAction>
@@ -78,7 +78,7 @@ bool XModflowItem::StartGridEditing()
         return false;
     m_model->editingData = grid;
     grid->writeXML();
-    if (Mainform* window = gAppData ? gAppData->mainWindow : nullptr)
+    if (XMainWindow* window = gAppData ? gAppData->mainWindow : nullptr)
         window->beginGridEditMode();
     if (grid->StartEdit())
         ReloadModelData();
@@ -109,7 +109,7 @@ bool XModflowItem::ShowEqualValueCells()
     const double opacity = appContext() ? appContext()->maskOpacity : 70.0;
     const VModflowGridMask::Highlight found =
         mask->HighlightEqualValues(values, reference, VModflowGridMask::requestColour(), opacity);
-    if (Mainform* window = gAppData ? gAppData->mainWindow : nullptr)
+    if (XMainWindow* window = gAppData ? gAppData->mainWindow : nullptr)
         window->showNote(QStringLiteral("Number of cells = %1; Area of cells = %2")
                              .arg(found.count)
                              .arg(found.area, 0, 'G', 12));

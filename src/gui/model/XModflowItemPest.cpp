@@ -1,8 +1,8 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"

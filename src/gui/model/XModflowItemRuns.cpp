@@ -1,10 +1,10 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "common/UserInteraction.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/XMt3dConcItem.h"

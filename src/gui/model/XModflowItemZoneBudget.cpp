@@ -1,10 +1,10 @@
 // The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
 // zone-array files, each in a subfolder of the model folder.
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "runs/ModflowRunSteps.h"

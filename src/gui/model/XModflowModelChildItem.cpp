@@ -1,11 +1,11 @@
 #include "model/XModflowModelChildItem.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
 
 #include "model/XModflowItem.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/UserInteraction.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
 
 #include <QIcon>
@@ -31,7 +31,7 @@ void XModflowModelChildItem::showSettings()
     } else {
         showDefaultTables();
     }
-    if (ToolMenu* tools = ToolMenu::instance())
+    if (XToolMenu* tools = XToolMenu::instance())
         tools->disableModpathTool();
 }
 

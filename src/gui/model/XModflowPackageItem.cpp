@@ -1,11 +1,11 @@
 #include "model/XModflowPackageItem.h"
 
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/VObject.h"

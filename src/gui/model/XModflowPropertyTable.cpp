@@ -1,7 +1,7 @@
 #include "model/XModflowPropertyTable.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"

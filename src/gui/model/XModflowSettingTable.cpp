@@ -1,8 +1,8 @@
 #include "model/XModflowSettingTable.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "common/QInt32Item.h"
 #include "common/UserInteraction.h"

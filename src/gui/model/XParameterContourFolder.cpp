@@ -1,5 +1,6 @@
 #include "model/XParameterContourFolder.h"
 
+#include "app/InterfaceGlobals.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
@@ -7,7 +8,6 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "model/_itemData.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/SelectItemDialog.h"

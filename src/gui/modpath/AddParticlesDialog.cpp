@@ -1,7 +1,7 @@
 #include "modpath/AddParticlesDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"

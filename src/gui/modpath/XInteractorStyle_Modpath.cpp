@@ -1,8 +1,8 @@
 #include "modpath/XInteractorStyle_Modpath.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/MapViewGeoreference.h"
+#include "app/InterfaceGlobals.h"
+#include "common/MapViewGeoreference.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowItem.h"

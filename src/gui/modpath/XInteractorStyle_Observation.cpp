@@ -1,8 +1,8 @@
 #include "modpath/XInteractorStyle_Observation.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/MapViewGeoreference.h"
+#include "app/InterfaceGlobals.h"
+#include "common/MapViewGeoreference.h"
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
 #include "common/VObject.h"

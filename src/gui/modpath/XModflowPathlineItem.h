@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Particle.h"
+#include "modpath/Particle.h"
 #include "modpath/ParticleFile.h"
 #include "runs/EngineProcess.h"
 #include "tree/XItem.h"

@@ -1,7 +1,7 @@
 #include "observations/ObservationDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
 #include "common/XMenu.h"

@@ -1,7 +1,7 @@
 #include "observations/ObservationPointModel.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
 #include "common/Base64ValueCodec.h"
 #include "common/GuidKey.h"

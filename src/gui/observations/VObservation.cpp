@@ -1,7 +1,7 @@
 #include "observations/VObservation.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/MapCoordinates.h"
 #include "common/StrokeFont.h"

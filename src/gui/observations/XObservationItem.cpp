@@ -1,7 +1,7 @@
 #include "observations/XObservationItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "common/XMenu.h"

@@ -1,7 +1,7 @@
 #include "packages/ListCellEditors.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "packages/PackageInterfaces.h"
 
 QWidget* listCellDialogParent()

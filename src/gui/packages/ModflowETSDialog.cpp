@@ -1,7 +1,7 @@
 #include "packages/ModflowETSDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"

@@ -1,7 +1,7 @@
 #include "packages/ModflowEVTDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "model/ZModflowData.h"
 #include "packages/ArealPackageEditor.h"
 

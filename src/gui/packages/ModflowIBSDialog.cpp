@@ -1,7 +1,7 @@
 #include "packages/ModflowIBSDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"

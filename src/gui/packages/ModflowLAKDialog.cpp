@@ -1,7 +1,7 @@
 #include "packages/ModflowLAKDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"

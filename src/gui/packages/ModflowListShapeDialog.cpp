@@ -1,7 +1,7 @@
 #include "packages/ModflowListShapeDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "packages/ListFieldCheck.h"

@@ -1,7 +1,7 @@
 #include "packages/ModflowMNW2Dialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/TableDialogSteps.h"
 #include "common/XBaseTableProxyModel.h"
 #include "common/XTableView.h"

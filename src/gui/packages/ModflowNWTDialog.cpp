@@ -1,6 +1,5 @@
 #include "packages/ModflowNWTDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/SciXDoubleSpinbox.h"

@@ -1,7 +1,7 @@
 #include "packages/ModflowRCHDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "model/ZModflowData.h"
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealPackageEditor.h"

@@ -1,7 +1,7 @@
 #include "packages/ModflowRESDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"

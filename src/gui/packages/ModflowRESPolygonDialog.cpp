@@ -1,7 +1,7 @@
 #include "packages/ModflowRESPolygonDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ReservoirStageDialog.h"

@@ -1,6 +1,6 @@
 #include "packages/ModflowSWI2Dialog.h"
 
-#include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
 #include "packages/ArealPackageEditor.h"
 
 #include "app/GAppData.h"

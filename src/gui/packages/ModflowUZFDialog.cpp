@@ -1,7 +1,7 @@
 #include "packages/ModflowUZFDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/XPropertyTableWidget.h"

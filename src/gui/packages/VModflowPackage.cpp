@@ -1,11 +1,11 @@
 #include "packages/VModflowPackage.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/TwoValuesInputDialog.h"
 #include "common/ValueInputDialog.h"
 #include "common/XCanvas3D.h"
-#include "menus/ToolMenu.h"
+#include "app/XToolMenu.h"
 #include "model/PackageShapeMenus.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -307,13 +307,13 @@ VModflowPackage* VModflowPackage::of(const ZModflowPackage& package)
 
 void VModflowPackage::drawPolygons()
 {
-    if (ToolMenu::isPolygonChecked())
+    if (XToolMenu::isPolygonChecked())
         redrawShapes(polygonVisual);
 }
 
 void VModflowPackage::drawPolylines()
 {
-    if (ToolMenu::isPolylineChecked())
+    if (XToolMenu::isPolylineChecked())
         redrawShapes(polylineVisual);
 }
 
@@ -332,7 +332,7 @@ void VModflowPackage::showContextMenu()
 
 void VModflowPackage::showPickContextMenu(const QString& text, int vertex)
 {
-    if (ToolMenu::isCellByCellChecked()) {
+    if (XToolMenu::isCellByCellChecked()) {
         m_package.showCellContextMenu(text, vertex);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ZModflowData.h"

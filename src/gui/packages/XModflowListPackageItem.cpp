@@ -1,7 +1,7 @@
 #include "packages/XModflowListPackageItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/XModflowItem.h"

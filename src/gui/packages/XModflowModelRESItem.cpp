@@ -1,7 +1,7 @@
 #include "packages/XModflowModelRESItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/VObject.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"

@@ -1,7 +1,7 @@
 #include "packages/XModflowModelWettingItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "packages/XModflowModelWettingSettingTable.h"

@@ -1,6 +1,5 @@
 #include "pest/PestDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/UserInteraction.h"

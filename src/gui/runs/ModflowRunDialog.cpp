@@ -1,9 +1,8 @@
 #include "runs/ModflowRunDialog.h"
 
-#include "app/FileMenu.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XMainWindow.h"
 #include "common/UserInteraction.h"
 #include "common/XMenu.h"
 #include "model/XModflowItem.h"
@@ -242,8 +241,8 @@ void ModflowRunDialog::accept()
     const bool built = buildInputFiles();
     if (built)
         XDialog::accept();
-    if (save && gAppData && gAppData->modified && gAppData->mainWindow && gAppData->mainWindow->fileMenu())
-        gAppData->mainWindow->fileMenu()->fileSave();
+    if (save && gAppData && gAppData->modified && gAppData->mainWindow)
+        gAppData->mainWindow->saveProject();
     setButtonsEnabled(true);
 }
 

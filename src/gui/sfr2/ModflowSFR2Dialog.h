@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/XDialog.h"
-#include "common/ZModflowSFR2Cell.h"
-#include "common/ZModflowSFR2Segment.h"
+#include "streams/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Segment.h"
 #include "packages/ZModflowSFR2Package.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
-#include "common/ZModflowSFR2Segment.h"
+#include "streams/ZModflowSFR2Segment.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2OptionsTab.h"
 

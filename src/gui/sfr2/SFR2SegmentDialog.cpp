@@ -1,7 +1,7 @@
 #include "sfr2/SFR2SegmentDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ProjectFileAccess.h"
 #include "app/ZAppContext.h"
 #include "common/ComboBoxDelegate.h"

@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "shapes/ShapeTableDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/XTableView.h"
 #include "shapes/ShapeTableModel.h"
 #include "shapes/ZShapeCollection.h"

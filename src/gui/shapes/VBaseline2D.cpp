@@ -1,7 +1,7 @@
 #include "shapes/VBaseline2D.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
 #include "common/TextLabels.h"
 #include "common/VtkFunctions.h"

@@ -1,7 +1,7 @@
 #include "shapes/VPolygon2D.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
 #include "shapes/ShapeEditing.h"
 #include "shapes/ZShapeCollection.h"

@@ -1,7 +1,7 @@
 #include "transport/TransportDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
@@ -10,7 +10,7 @@
 #include "common/ValueFunctions.h"
 #include "common/XComboBox.h"
 #include "common/XTableWidget.h"
-#include "menus/DiscretizationMenu.h"
+#include "common/XDiscretizationMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -142,7 +142,7 @@ void TransportDialog::editActiveModel()
         return;
     TransportDialog dialog(gAppData->mainWindowWidget, item->model());
     dialog.exec();
-    if (DiscretizationMenu* menu = DiscretizationMenu::instance())
+    if (XDiscretizationMenu* menu = XDiscretizationMenu::instance())
         menu->updateSpeciesComboBox();
 }
 

@@ -1,9 +1,9 @@
 #include "tree/PreferencesDialog.h"
+#include "app/InterfaceGlobals.h"
 #include "tree/ExecutableFileDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "app/XMainWindow.h"
 #include "common/MessageFunctions.h"
 #include "common/XTableWidget.h"
 #include "runs/PestRunSteps.h"

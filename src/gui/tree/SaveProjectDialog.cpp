@@ -1,7 +1,7 @@
 #include "tree/SaveProjectDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "tree/VView.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"
 

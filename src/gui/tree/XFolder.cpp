@@ -1,8 +1,8 @@
 #include "tree/XFolder.h"
 
+#include "app/InterfaceGlobals.h"
 #include "tree/TreeScopes.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
 #include "common/VObject.h"

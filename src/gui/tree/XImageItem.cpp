@@ -1,7 +1,7 @@
 #include "tree/XImageItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
 #include "tree/ItemNaming.h"
 #include "tree/XImageFolder.h"
@@ -9,8 +9,8 @@
 #include "tree/TreeScopes.h"
 #include "common/UserInteraction.h"
 #include "tree/XObjectList.h"
-#include "view/XvtkLogoRepresentation.h"
-#include "view/XvtkLogoWidget.h"
+#include "tree/XvtkLogoRepresentation.h"
+#include "tree/XvtkLogoWidget.h"
 #include "tree/ZImageData.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "tree/XItem.h"
 
+#include "app/InterfaceGlobals.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
 #include "common/MessageFunctions.h"
@@ -14,8 +14,8 @@
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
 #include "tree/XSettingDockWindow.h"
-#include "view/XvtkLogoRepresentation.h"
-#include "view/XvtkLogoWidget.h"
+#include "tree/XvtkLogoRepresentation.h"
+#include "tree/XvtkLogoWidget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "tree/XObjectDockWindow.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "tree/XTableDockWindow.h"
 #include "tree/XObjectList.h"
 

@@ -1,17 +1,10 @@
 #include "tree/XObjectList.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
 #include "common/VObject.h"
-#include "maps/XCaptionFolder.h"
-#include "maps/XOSMFolder.h"
-#include "maps/XRasterMapFolder.h"
-#include "maps/XShapeFolder.h"
-#include "model/XModflowFolder.h"
 #include "tree/XFolder.h"
-#include "tree/XImageFolder.h"
-#include "tree/XViewFolder.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -33,26 +26,8 @@ XObjectList::XObjectList(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(true);
     setSortingEnabled(false);
 
-    struct FolderSpec {
-        XFolder* folder;
-        const char* icon;
-        bool on;
-    };
-    const FolderSpec specs[] = {
-        {new XViewFolder(this, "Views"), ":/images/view.png", false},
-        {new XCaptionFolder(this, "Captions"), ":/images/gv/caption.png", false},
-        {new XImageFolder(this, "Image Overlays"), ":/images/landsat16.png", true},
-        {new XRasterMapFolder(this, "Raster Maps"), ":/images/raster.png", true},
-        {new XOSMFolder(this, "Base Maps"), ":/images/roadsign16.png", true},
-        {new XShapeFolder(this, "Shapefiles"), ":/images/shapefile.png", false},
-        {new XModflowFolder(this, "Models"), ":/images/modflow16.png", false},
-    };
-    for (const FolderSpec& spec : specs) {
-        spec.folder->setIcon(0, QIcon(spec.icon));
-        if (spec.on)
-            spec.folder->setOn(true);
-        m_folders.append(spec.folder);
-    }
+    if (folderMaker())
+        m_folders = folderMaker()(this);
     if (gAppData)
         gAppData->objectTree = this;
 
@@ -70,6 +45,12 @@ XObjectList::~XObjectList()
     blockSignals(true);
     if (gAppData && gAppData->objectTree == this)
         gAppData->objectTree = nullptr;
+}
+
+std::function<QList<XFolder*>(XObjectList*)>& XObjectList::folderMaker()
+{
+    static std::function<QList<XFolder*>(XObjectList*)> maker;
+    return maker;
 }
 
 std::function<void(QMenu&)>& XObjectList::menuHandler()

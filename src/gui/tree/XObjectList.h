@@ -36,6 +36,10 @@ public:
     static std::function<void(QMenu&)>& menuHandler();
     // "Save As" of the File menu, run by the fatal path of the tree-wide walks.
     static std::function<void()>& saveAsHandler();
+    // Makes the top-level folders of a new tree, in their order; installed at start-up, because
+    // the folders of the maps and the models stand above the tree. Without one the tree starts
+    // empty.
+    static std::function<QList<XFolder*>(XObjectList*)>& folderMaker();
 
 public slots:
     void addObject(QString key, QString objectType);

@@ -1,7 +1,7 @@
 #include "tree/XSettingDockWindow.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 
 #include <QFont>
 

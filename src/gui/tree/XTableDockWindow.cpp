@@ -1,9 +1,9 @@
 #include "tree/XTableDockWindow.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/XPropertyTableWidget.h"
-#include "common/XUpdateTimer.h"
+#include "app/XUpdateTimer.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

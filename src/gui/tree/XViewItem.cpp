@@ -1,7 +1,7 @@
 #include "tree/XViewItem.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/ShapefileExport.h"
 #include "tree/ItemNaming.h"
 #include "tree/VView.h"

@@ -1,6 +1,5 @@
 #include "tree/XViewSettingTable.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"

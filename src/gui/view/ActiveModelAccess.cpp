@@ -1,7 +1,7 @@
 #include "view/ActiveModelAccess.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 

@@ -1,6 +1,6 @@
 #include "view/MapMouseReadout.h"
 
-#include "app/AppDataElevationHost.h"
+#include "common/AppDataElevationHost.h"
 #include "view/MapStyleMechanics.h"
 
 #include <QTimerEvent>

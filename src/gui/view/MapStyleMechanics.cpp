@@ -1,6 +1,6 @@
 #include "view/MapStyleMechanics.h"
 
-#include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
 #include "common/CoordinateStatusTexts.h"
 #include "common/MapCoordinates.h"
 #include "common/VObject.h"
@@ -17,7 +17,7 @@
 #include "tree/XFolder.h"
 #include "tree/XItem.h"
 #include "view/ActiveModelAccess.h"
-#include "view/VScale.h"
+#include "common/VScale.h"
 #include "tree/XObjectList.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "view/VPolyline.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/MapCoordinates.h"
-#include "common/PathLengths.h"
+#include "modpath/PathLengths.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"

@@ -1,8 +1,8 @@
 #include "view/XCrossSectionInteractorStyleTrackball.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "model/VModflowSliceGridCursor.h"
+#include "app/InterfaceGlobals.h"
+#include "view/VModflowSliceGridCursor.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "view/MapStyleMechanics.h"

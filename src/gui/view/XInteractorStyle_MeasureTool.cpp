@@ -1,7 +1,7 @@
 #include "view/XInteractorStyle_MeasureTool.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"

@@ -1,4 +1,4 @@
-#include "app/CppSQLite3DB.h"
+#include "sqlite/CppSQLite3DB.h"
 #include "app/ZDatabase.h"
 #include "app/ZDatabaseHost.h"
 

@@ -1,8 +1,8 @@
 #include "common/GuidKey.h"
-#include "common/Particle.h"
+#include "modpath/Particle.h"
 #include "common/PlaneRotation.h"
-#include "common/ZModflowSFR2Cell.h"
-#include "common/ZModflowSFR2Segment.h"
+#include "streams/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Segment.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/LeastPackage.h"
-#include "common/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowPackageOutputs.h"
 
 #include <QList>

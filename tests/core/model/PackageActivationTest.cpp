@@ -5,7 +5,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
-#include "common/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/EqualValueDisplay.h"

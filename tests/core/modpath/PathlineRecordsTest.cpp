@@ -1,5 +1,5 @@
 #include "common/Base64ValueCodec.h"
-#include "common/Pathline.h"
+#include "modpath/Pathline.h"
 #include "common/ValueTypeStreams.h"
 #include "core/modpath/OlderFormText.h"
 

@@ -3,7 +3,7 @@
 // whose outputs PEST reads through the instruction files.
 #include "core/pest/PestFileRules.h"
 #include "core/pest/PestTestProject.h"
-#include "common/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "model/ModelDataStore.h"
 #include "pest/PestHeadObservationData.h"
 #include "support/RecordingInteraction.h"

@@ -1,5 +1,5 @@
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "platform/SystemInfo.h"
 #include "support/TestSupport.h"
 

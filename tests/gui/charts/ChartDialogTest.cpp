@@ -1,8 +1,8 @@
+#include "app/InterfaceGlobals.h"
 #include "gui/charts/ChartTestProject.h"
 
 #include "charts/DrawdownLineChartDialog.h"
 #include "charts/HeadLineChartDialog.h"
-#include "app/AppGlobals.h"
 #include "common/XColorPicker.h"
 #include "common/XMenu.h"
 #include "dialogs/PrintPreviewDialog.h"

@@ -1,8 +1,8 @@
+#include "app/InterfaceGlobals.h"
 #include "gui/model/ImportedModelProject.h"
 #include "gui/charts/ChartFromMenu.h"
 
-#include "app/AppGlobals.h"
-#include "app/Mainform.h"
+#include "shell/Mainform.h"
 #include "charts/ChartDialog.h"
 #include "charts/XCustomPlot.h"
 #include "menus/ModelMenu.h"

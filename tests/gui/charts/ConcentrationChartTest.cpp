@@ -1,6 +1,6 @@
+#include "app/InterfaceGlobals.h"
 #include "gui/charts/ChartTestProject.h"
 
-#include "app/AppGlobals.h"
 #include "charts/ConcentrationLineChartDialog.h"
 #include "charts/ConcentrationScatterChartDialog.h"
 #include "charts/ObservationCharts.h"

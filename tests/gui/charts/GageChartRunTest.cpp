@@ -2,20 +2,20 @@
 // user meets them: opened (and closed with OK) before the point is observed and linked to a gage,
 // they say that no point is linked; once the point is the gage's observation point and the model
 // has run, they plot the engine's gage values on axes that show them.
+#include "app/InterfaceGlobals.h"
 #include "gui/model/ImportedModelProject.h"
 #include "gui/charts/ChartFromMenu.h"
 #include "gui/runs/RunSupport.h"
 
-#include "app/AppGlobals.h"
-#include "app/Mainform.h"
+#include "shell/Mainform.h"
 #include "charts/ChartDialog.h"
 #include "charts/XCustomPlot.h"
-#include "common/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowLAKPackage.h"
-#include "common/ZModflowSFR2Segment.h"
+#include "streams/ZModflowSFR2Segment.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "runs/ModflowRunDialog.h"
 #include "support/EngineRun.h"

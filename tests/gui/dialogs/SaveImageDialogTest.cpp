@@ -1,4 +1,3 @@
-#include "app/AppGlobals.h"
 #include "dialogs/SaveImageDialog.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"

@@ -4,7 +4,7 @@
 #include "support/RecordingInteraction.h"
 
 #include "app/GAppData.h"
-#include "app/Startup.h"
+#include "shell/Startup.h"
 #include "common/XCanvas3D.h"
 #include "common/ZComplexPolygon2D.h"
 #include "maps/ShapeSymbolDialog.h"

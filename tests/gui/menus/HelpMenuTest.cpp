@@ -1,5 +1,4 @@
 #include "support/RecordingInteraction.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/AboutDialog.h"
 #include "menus/HelpMenu.h"

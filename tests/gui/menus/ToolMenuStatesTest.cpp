@@ -1,5 +1,5 @@
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 #include "menus/PackageMenu.h"
 #include "menus/DataMenu.h"
 #include "menus/ToolMenu.h"

@@ -6,7 +6,7 @@
 #include "dialogs/LocationDialog.h"
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
-#include "common/XUpdateTimer.h"
+#include "app/XUpdateTimer.h"
 #include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"

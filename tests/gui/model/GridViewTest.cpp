@@ -7,7 +7,7 @@
 #include "support/RecordingInteraction.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
-#include "model/VModflowSliceGridCursor.h"
+#include "view/VModflowSliceGridCursor.h"
 #include "view/XSDialog.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowGridSettingTable.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/FixedFilePrompts.h"
-#include "app/FileMenu.h"
+#include "shell/FileMenu.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "shell/Mainform.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowFolder.h"
 #include "tree/XObjectDockWindow.h"

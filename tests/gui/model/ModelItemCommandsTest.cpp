@@ -1,9 +1,9 @@
+#include "app/InterfaceGlobals.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
-#include "app/Mainform.h"
+#include "shell/Mainform.h"
 #include "app/XEnum.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
@@ -13,7 +13,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "tree/XPropertyDockWindow.h"
-#include "view/VPushPin.h"
+#include "common/VPushPin.h"
 #include "common/ValueInputDialog.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+#include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
 #include "core/model/QuietModelTreeLink.h"
@@ -8,7 +9,6 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "menus/ToolMenu.h"
-#include "app/AppGlobals.h"
 #include "model/Layer.h"
 #include "common/UserInteraction.h"
 #include "model/PackageShapeMenus.h"

@@ -2,7 +2,7 @@
 // maps and the flow vectors, each ticked as it was.
 #include "ChoiceAnswer.h"
 #include "ImportedModelProject.h"
-#include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
 #include "common/XCanvas3D.h"
 #include "contours/VModflowContour.h"
 #include "contours/VModflowFlowVector.h"

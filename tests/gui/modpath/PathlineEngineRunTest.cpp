@@ -21,7 +21,7 @@
 #include "runs/ModflowOutputDialog.h"
 #include "menus/ToolMenu.h"
 #include "common/XLabledComboBox.h"
-#include "model/VModflowSliceGridCursor.h"
+#include "view/VModflowSliceGridCursor.h"
 #include "view/RXSDialog.h"
 #include <QAction>
 #include <QApplication>

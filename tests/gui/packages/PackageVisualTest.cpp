@@ -1,7 +1,6 @@
 #include "packages/VModflowListPackage.h"
 #include "packages/VModflowPackage.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/XCanvas3D.h"

@@ -1,3 +1,4 @@
+#include "app/InterfaceGlobals.h"
 #include "packages/ModflowDRNPolygonDialog.h"
 #include "packages/ModflowDRNPolylineDialog.h"
 #include "packages/ModflowRIVPolygonDialog.h"
@@ -5,7 +6,6 @@
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"

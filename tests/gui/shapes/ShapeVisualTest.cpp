@@ -1,4 +1,3 @@
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZBitmapFont.h"
 #include "app/ZObjectData.h"

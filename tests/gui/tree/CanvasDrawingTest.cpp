@@ -1,6 +1,6 @@
 #include "TreeTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
 #include "tree/XObjectList.h"

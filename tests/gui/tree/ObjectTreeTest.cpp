@@ -1,9 +1,9 @@
 #include "TreeTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZDatabase.h"
 #include "common/XPropertyTableWidget.h"
-#include "common/XUpdateTimer.h"
+#include "app/XUpdateTimer.h"
 #include "common/XSliderControl.h"
 #include "tree/ItemNaming.h"
 #include "tree/TreeScopes.h"

@@ -1,6 +1,6 @@
 #include "TreeTestSupport.h"
 
-#include "app/AppGlobals.h"
+#include "app/InterfaceGlobals.h"
 #include "app/ZDatabase.h"
 #include "app/ZProjectFile.h"
 #include "tree/XImageFolder.h"

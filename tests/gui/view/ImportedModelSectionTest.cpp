@@ -8,7 +8,7 @@
 #include "common/XLabledDoubleSpinBox.h"
 #include "contours/XModflowContourItem.h"
 #include "menus/ToolMenu.h"
-#include "model/VModflowSliceGrid.h"
+#include "view/VModflowSliceGrid.h"
 #include "model/ZModflowGridData.h"
 #include "view/RXSDialog.h"
 

@@ -1,14 +1,14 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/LogoData.h"
-#include "app/MapViewGeoreference.h"
+#include "common/MapViewGeoreference.h"
 #include "app/ZObjectData.h"
 #include "common/XCanvas3D.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
-#include "view/XvtkLogoRepresentation.h"
-#include "view/XvtkLogoWidget.h"
+#include "tree/XvtkLogoRepresentation.h"
+#include "tree/XvtkLogoWidget.h"
 
 #include <QMainWindow>
 #include <QTest>

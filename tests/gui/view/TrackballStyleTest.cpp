@@ -1,5 +1,5 @@
+#include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "sqlite/CppSQLite3Query.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A prepared statement with bound parameters (1-based, as SQLite counts them), run once or
+// again after new bindings. Bound texts and blobs are copied at binding.
+class CppSQLite3Statement
+{
+public:
+    CppSQLite3Statement(sqlite3* db, sqlite3_stmt* vm);
+    CppSQLite3Statement(CppSQLite3Statement&& other) noexcept;
+    CppSQLite3Statement& operator=(CppSQLite3Statement&& other) noexcept;
+    CppSQLite3Statement(const CppSQLite3Statement&) = delete;
+    CppSQLite3Statement& operator=(const CppSQLite3Statement&) = delete;
+    virtual ~CppSQLite3Statement();
+
+    void bindInt(int index, int value);
+    void bindInt64(int index, long long value);
+    void bindDouble(int index, double value);
+    void bindText(int index, const char* value);  // UTF-8, NUL-terminated
+    void bindBlob(int index, const void* bytes, int length);
+    void bindNull(int index);
+
+    // Runs a statement that returns no rows; returns the number of rows changed and leaves the
+    // statement reset for new bindings. A statement that yields a row is a failure.
+    int exec();
+
+    // Runs a select with the current bindings. The query takes over the compiled statement, so
+    // this statement is finished afterwards.
+    CppSQLite3Query execQuery();
+
+    void finish();
+
+private:
+    void checkDatabase() const;
+    void checkStatement() const;
+    void checkBinding(int result, const char* detail) const;
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_vm = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "app/ProjectObjectsCloser.h"
+
+std::function<void(GAppData&)>& projectObjectsCloser()
+{
+    static std::function<void(GAppData&)> closer;
+    return closer;
+}

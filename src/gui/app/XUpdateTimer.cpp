@@ -1,0 +1,24 @@
+#include "app/XUpdateTimer.h"
+
+#include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
+
+#include <QTimerEvent>
+#include <QWidget>
+
+XUpdateTimer::XUpdateTimer(QObject* parent) : QTimer(parent), m_LastSize(0, 0) {}
+
+void XUpdateTimer::timerEvent(QTimerEvent* event)
+{
+    stop();
+    if (!gAppData || !gAppData->mainWindowReady || !gAppData->canvasWidget)
+        return;
+    if (gAppData->canvasWidget->size() != m_LastSize) {
+        // Redrawing for the new size changes no data: the project stays as modified as it was.
+        const bool wasModified = gAppData->modified;
+        emit viewUpdateNeeded();
+        gAppData->modified = wasModified;
+        m_LastSize = gAppData->canvasWidget->size();
+    }
+    QTimer::timerEvent(event);
+}

@@ -1,0 +1,8 @@
+#include "common/XDiscretizationMenu.h"
+
+#include "app/InterfaceGlobals.h"
+
+XDiscretizationMenu* XDiscretizationMenu::instance()
+{
+    return qobject_cast<XDiscretizationMenu*>(discretizationMenuPointer);
+}

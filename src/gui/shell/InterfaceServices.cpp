@@ -1,0 +1,134 @@
+#include "shell/InterfaceServices.h"
+
+#include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
+#include "charts/ObservationCharts.h"
+#include "common/AppDataElevationHost.h"
+#include "common/MessageBoxInteraction.h"
+#include "common/ProgressStepsDialog.h"
+#include "common/StatusBarNestedProgress.h"
+#include "contours/ContourMapFactories.h"
+#include "contours/XModflowParameterContourSettingTable.h"
+#include "contours/ZModflowParameterContour.h"
+#include "dialogs/DataToolDialogs.h"
+#include "maps/RasterMapGeoreferenceDialog.h"
+#include "maps/ZRasterMapData.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/GsflowMenu.h"
+#include "menus/Mt3dmsMenu.h"
+#include "menus/PestMenu.h"
+#include "menus/ZoneBudgetMenu.h"
+#include "model/GeoreferenceDialog.h"
+#include "model/GridSizeDialog.h"
+#include "model/species.h"
+#include "model/XModflowGridItem.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowGridData.h"
+#include "model/ZMt3dData.h"
+#include "modpath/XInteractorStyle_Observation.h"
+#include "modpath/XModflowPathlineItem.h"
+#include "observations/ObservationDialog.h"
+#include "observations/XObservationItem.h"
+#include "observations/ZObservation.h"
+#include "packages/BasicPackageFactories.h"
+#include "packages/ListPackagePropertyRows.h"
+#include "packages/PackageInterfaces.h"
+#include "packages/VModflowListPackage.h"
+#include "packages/VModflowPackage.h"
+#include "shell/ObjectTreeServices.h"
+#include "transport/TransportDialog.h"
+#include "transport/ZMT3DMultiSpeciesData.h"
+#include "view/XSDialog.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace {
+
+// A tool window with title bar, system menu, minimise and maximise buttons and no close button.
+bool editGeoreference(ZModflowData& model)
+{
+    GeoreferenceDialog dialog(QApplication::activeWindow(), &model);
+    dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
+
+namespace InterfaceServices {
+
+void install()
+{
+    static MessageBoxInteraction interaction;
+    UserInteraction::install(&interaction);
+    ZModflowPackageDisplay::setFactory(
+        [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
+            const PackageInterfaces::Row* row = PackageInterfaces::ofType(package.m_Type);
+            if (row && row->display)
+                return row->display(package);
+            if (package.isListPackage())
+                return std::make_unique<VModflowListPackage>(package);
+            return std::make_unique<VModflowPackage>(package);
+        });
+    ZModflowData::setGeoreferenceEditor(editGeoreference);
+    ZRasterMapData::setGeoreferenceEditor(RasterMapGeoreferenceDialog::edit);
+    ZObservation::setElevationFactory(
+        [] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation()); });
+    ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
+        return std::make_unique<ProgressStepsDialog>(QApplication::activeWindow(), label, steps);
+    });
+    // The second bar of the status bar for the per-period steps of a package operation.
+    static StatusBarNestedProgress nestedProgress([] { return gAppData ? gAppData->progressBar : nullptr; });
+    NestedProgress::install(&nestedProgress);
+    registerBasicPackageFactories();
+    // The property-table rows of the edited list package (rivers, drains, GHB) at the picked cell.
+    ListPackagePropertyRows::install();
+    XModflowGridItem::registerRestoreFactory();
+    XObservationItem::registerFactory();
+    // A right click of the Observation Tool opens the observation editor on the picked point.
+    XInteractorStyle_Observation::setPointDialog([](QWidget* parent, ZModflowData* model, const QString& pointName) {
+        ObservationDialog dialog(parent, model, pointName);
+        return dialog.exec() == QDialog::Accepted;
+    });
+    // Each package kind's editors, tree item and setting table; stored packages come back
+    // through the tree items.
+    PackageInterfaces::install();
+    DataToolDialogs::install();
+
+    // Grid edit: the cell-size dialog of the current cell.
+    ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);
+
+    // Particle-tracking instances under the "MODPATH" folder.
+    XModflowPathlineItem::registerFactory();
+
+    // Maps of results, flows and input arrays.
+    ContourMapFactories::registerAll();
+
+    // Row and column cross-section windows of the Tools menu.
+    XSDialog::installToolMenuOpener();
+    // The Models menu's ZoneBudget entry.
+    ZoneBudgetMenu::registerInModelMenu();
+    Mt3dmsMenu::registerInModelMenu();
+    // Parameter maps of transport arrays: the active species and the period status they keep.
+    XModflowParameterContourSettingTable::setSpeciesSource([](const ZModflowData& model) {
+        QList<QPair<QString, int>> active;
+        for (const species& s : model.GetMt3dData()->getActiveSpecies())
+            active.append({s.displayName, s.index});
+        return active;
+    });
+    ZModflowParameterContour::setPeriodStatusSource(ZMT3DMultiSpeciesData::storedPeriodStatus);
+    ZoneBudgetMenu::registerCellRows();
+    // The Models menu's GSFLOW and PEST entries.
+    GsflowMenu::registerInModelMenu();
+    PestMenu::registerInModelMenu();
+    // The Discretization menu's "MT3D Settings": the transport settings of the active model.
+    DiscretizationMenu::setMt3dSettingsCommand(TransportDialog::editActiveModel);
+    // Head and drawdown charts of the MODFLOW menu and the model item.
+    ObservationCharts::install();
+    // The object tree's top-level folders and the closing of a project's objects.
+    ObjectTreeServices::install();
+}
+
+}  // namespace InterfaceServices

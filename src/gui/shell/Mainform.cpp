@@ -1,0 +1,395 @@
+#include "shell/Mainform.h"
+
+#include "app/BaseMapListFile.h"
+#include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
+#include "app/XUpdateTimer.h"
+#include "common/AboutDialog.h"
+#include "common/MessageFunctions.h"
+#include "common/ToolBarTexts.h"
+#include "common/XCanvas3D.h"
+#include "common/XMenu.h"
+#include "common/XProgressBar.h"
+#include "common/XStatusBarLabels.h"
+#include "maps/BasemapModel.h"
+#include "maps/XOSMFolder.h"
+#include "menus/DiscretizationMenu.h"
+#include "menus/HelpMenu.h"
+#include "menus/ModelMenu.h"
+#include "menus/ParameterMenu.h"
+#include "menus/ToolMenu.h"
+#include "model/XModflowItem.h"
+#include "shell/FileMenu.h"
+#include "tree/PreferencesDialog.h"
+#include "tree/XFolder.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+#include "tree/XObjectListContents.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTimerEvent>
+
+#include <vtkObject.h>
+#include <vtkRenderWindow.h>
+
+namespace {
+void flushEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+}  // namespace
+
+Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : XMainWindow(parent, flags)
+{
+    setupForm();
+    const int textHeight = QFontMetrics(font()).boundingRect(QStringLiteral("X")).height();
+    statusBar()->setFixedHeight(std::max(textHeight + 4, 24));
+    m_toolMenu = nullptr;
+    toolMenuPointer = nullptr;
+    discretizationMenuPointer = nullptr;
+    init();
+    m_noteTimerId = 0;
+}
+
+Mainform::~Mainform()
+{
+    XObjectList::saveAsHandler() = nullptr;
+    if (gAppData && gAppData->mainWindow == this) {
+        gAppData->mainWindow = nullptr;
+        gAppData->mainWindowWidget = nullptr;
+        gAppData->mainWindowReady = false;
+        gAppData->progressBar = nullptr;
+        gAppData->statusLabels = nullptr;
+        gAppData->objectDock = gAppData->settingDock = gAppData->propertyDock = nullptr;
+    }
+    toolMenuPointer = nullptr;
+    discretizationMenuPointer = nullptr;
+}
+
+void Mainform::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Mainform"));
+    resize(898, 600);
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    widget = new QWidget(this);
+    widget->setObjectName(QStringLiteral("widget"));
+    gridLayout_2 = new QGridLayout(widget);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    setCentralWidget(widget);
+    menubar = new QMenuBar(this);
+    menubar->setObjectName(QStringLiteral("menubar"));
+    menubar->setGeometry(QRect(0, 0, 898, 26));
+    setMenuBar(menubar);
+    languageChange();
+}
+
+QString Mainform::settingsGroup() { return QCoreApplication::applicationVersion() + "/MainWindow"; }
+
+void Mainform::init()
+{
+    vtkObject::GlobalWarningDisplayOff();
+    gAppData->mainWindow = this;
+    gAppData->mainWindowWidget = this;
+
+    m_canvas = new XCanvas3D(this);
+    setCentralWidget(m_canvas);
+    widget = nullptr;
+    gridLayout_2 = nullptr;
+    connect(m_canvas, &XCanvas3D::resized, this, [this] {
+        if (m_ready)
+            showResolutionNote();
+    });
+    connect(m_canvas, &XCanvas3D::mouseEntered, this, &Mainform::showNote);
+    gAppData->projectFileName = QStringLiteral("untitled");
+
+    auto* progress = new XProgressBar(this);
+    gAppData->progressBar = progress;
+    statusBar()->addPermanentWidget(progress, 300);
+    progress->hide();
+    auto* labels = new XStatusBarLabels(this);
+    statusBar()->addPermanentWidget(labels, 0);
+    gAppData->statusLabels = labels;
+
+    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), this);
+    m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
+    m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
+    m_tocDock->setObjectName(QStringLiteral("TOC"));
+    m_settingsDock->setObjectName(QStringLiteral("Settings"));
+    m_propertiesDock->setObjectName(QStringLiteral("Properties"));
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_tocDock), static_cast<QDockWidget*>(m_settingsDock),
+                              static_cast<QDockWidget*>(m_propertiesDock)})
+        addDockWidget(Qt::LeftDockWidgetArea, dock);
+    resizeDocks({m_tocDock, m_settingsDock, m_propertiesDock}, {280, 280, 280}, Qt::Horizontal);
+    gAppData->objectDock = m_tocDock;
+    gAppData->settingDock = m_settingsDock;
+    gAppData->propertyDock = m_propertiesDock;
+
+    m_fileMenu = new FileMenu(tr("&File"), this);
+    m_toolMenu = new ToolMenu(tr("&Tools"), this);
+    toolMenuPointer = m_toolMenu;
+    m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this);
+    discretizationMenuPointer = m_discretizationMenu;
+    m_parameterMenu = new ParameterMenu(tr("&Parameters"), this);
+    m_modelMenu = new ModelMenu(tr("&Models"), this);
+    m_helpMenu = new HelpMenu(tr("&Help"), this);
+    // After the menu's own connections: the tool mode is set before the model item shows the
+    // edited package's input of that kind.
+    connect(m_toolMenu->cellByCellAction, &QAction::triggered, gAppData, &GAppData::CBC_slot);
+    connect(m_toolMenu->polylineAction, &QAction::triggered, gAppData, &GAppData::Polyline_slot);
+    connect(m_toolMenu->polygonAction, &QAction::triggered, gAppData, &GAppData::Polygon_slot);
+
+    connect(m_fileMenu, &FileMenu::noteRequested, this, &Mainform::showNote);
+    connect(m_fileMenu, &FileMenu::windowTitleUpdateRequested, this, &Mainform::updateWindowTitle);
+    connect(m_fileMenu, &FileMenu::editModeEndRequested, this, &Mainform::endEditMode);
+    connect(m_fileMenu, &FileMenu::settingsWriteRequested, this, &Mainform::writeSettings);
+    connect(m_fileMenu, &FileMenu::preferencesRequested, this, [this] {
+        PreferencesDialog dialog(this);
+        if (dialog.exec() == QDialog::Accepted)
+            m_canvas->UpdateView();
+    });
+    connect(m_fileMenu, &FileMenu::defaultConfigurationRequested, this, &Mainform::loadDefaultConfiguration);
+    // The object tree is what a save stores and an opened project fills; its folders show their
+    // stored open and on states before the view is drawn.
+    XObjectList* objectList = m_tocDock->objectList();
+    m_projectContents = std::make_unique<XObjectListContents>(objectList);
+    m_fileMenu->setProjectContents(m_projectContents.get());
+    XObjectList::saveAsHandler() = [this] {
+        if (m_fileMenu)
+            m_fileMenu->fileSaveAs();
+    };
+    connect(m_fileMenu, &FileMenu::projectLoaded, objectList, [objectList] { objectList->restoreFolderStates(); });
+    connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
+    connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
+    connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
+    connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
+
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        showTextsWhereNoPicture(*bar);
+    m_canvas->render();
+    readSettings();
+    m_ready = true;
+    gAppData->mainWindowReady = true;
+    setMenusEnabled(false);
+}
+
+void Mainform::saveProject()
+{
+    if (m_fileMenu)
+        m_fileMenu->fileSave();
+}
+
+QList<QMenu*> Mainform::modelMenus() const { return {m_discretizationMenu, m_parameterMenu, m_modelMenu}; }
+
+void Mainform::languageChange() { setWindowTitle(tr("Gravale")); }
+
+void Mainform::readSettings()
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(settingsGroup());
+    if (settings.contains("geometry"))
+        restoreGeometry(settings.value("geometry").toByteArray());
+    else
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.contains("state"))
+        restoreState(settings.value("state").toByteArray(), 0);
+    settings.endGroup();
+    gAppData->readSettings();
+}
+
+void Mainform::writeSettings()
+{
+    {
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        settings.beginGroup(settingsGroup());
+        settings.setValue("geometry", saveGeometry());
+        settings.setValue("state", saveState(0));
+        settings.endGroup();
+    }
+    gAppData->writeSettings();
+}
+
+void Mainform::loadDefaultConfiguration()
+{
+    if (!m_ready)
+        return;
+    gAppData->coordinateSystemId = gAppData->defaultCoordinateSystemId;
+    bool cursorSet = setWaitCursor();
+    gAppData->busy = true;
+    gAppData->dataStreamVersion = 17;
+    gAppData->pendingFileDeletions.clear();
+    gAppData->pendingFolderDeletions.clear();
+    gAppData->setMapRotation(0, ZPoint2D(0, 0));
+    gAppData->rotationToolChecked = false;
+    gAppData->setBaseMapRefresh(1);
+    flushEvents();
+    m_canvas->ResetCamera();
+    m_canvas->ShowLastSavedLocation();
+    applyBaseMapFolderState();
+    m_fileMenu->setSaveActionsDisabled(false);
+    endEditMode();
+    gAppData->modified = false;
+    gAppData->projectPath.clear();
+    gAppData->projectFileName = QStringLiteral("untitled");
+    updateWindowTitle();
+    gAppData->busy = false;
+    restoreWaitCursor(cursorSet);
+}
+
+void Mainform::applyBaseMapFolderState()
+{
+    XFolder* folder = nullptr;
+    if (gAppData->objectTree)
+        for (XFolder* candidate : gAppData->objectTree->folders())
+            if (candidate->text(0) == QLatin1String("Base Maps"))
+                folder = candidate;
+    const bool geographic = gAppData->coordinateSystemId == 0;
+    if (folder) {
+        // Base maps lie under a georeferenced map only: a Cartesian project has none.
+        folder->setOn(geographic);
+        folder->setExpanded(geographic);
+        folder->setDisabled(!geographic);
+    }
+    if (geographic) {
+        gAppData->baseMaps = readBaseMapList(BasemapModel::defaultListPath());
+        emit gAppData->defaultBaseMapsRequested();
+    }
+}
+
+void Mainform::showResolutionNote()
+{
+    gAppData->updateViewScaleFactors();
+    gAppData->progressBar->ShowText(
+        QStringLiteral("Map Viewer Resolution: %1 x %2").arg(m_canvas->width()).arg(m_canvas->height()));
+    restartNoteTimer();
+}
+
+void Mainform::restartNoteTimer()
+{
+    if (m_noteTimerId != 0)
+        killTimer(m_noteTimerId);
+    m_noteTimerId = startTimer(5000);
+}
+
+void Mainform::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_ready)
+        showResolutionNote();
+}
+
+void Mainform::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == m_noteTimerId) {
+        killTimer(m_noteTimerId);
+        m_noteTimerId = 0;
+        gAppData->progressBar->hide();
+    }
+    QMainWindow::timerEvent(event);
+}
+
+void Mainform::showNote(const QString& text)
+{
+    XProgressBar* progress = gAppData->progressBar;
+    // A note never hides a running progress bar, but it takes the place of an older note.
+    if (!progress || progress->isShowingProgress())
+        return;
+    progress->ShowText(text);
+    restartNoteTimer();
+}
+
+void Mainform::setMenusEnabled(bool on)
+{
+    for (QMenu* menu : modelMenus())
+        menu->setEnabled(on);
+    for (QAction* action : m_toolMenu->actions()) {
+        const QString text = action->text();
+        if (text == QLatin1String("Observation Tool") || text == QLatin1String("Row Cross-Section Tool")
+            || text == QLatin1String("Column Cross-Section Tool"))
+            action->setEnabled(on);
+    }
+    flushEvents();
+}
+
+void Mainform::beginEditMode()
+{
+    if (m_discretizationMenu)
+        m_discretizationMenu->goToFirstPeriod();
+    gAppData->interactionMode = 1;
+    if (m_toolMenu)
+        m_toolMenu->enterDataEditMode();
+    if (m_discretizationMenu)
+        m_discretizationMenu->enterDataEditMode();
+}
+
+void Mainform::beginGridEditMode()
+{
+    gAppData->interactionMode = 2;
+    if (m_toolMenu)
+        m_toolMenu->enterGridEditMode();
+    if (m_discretizationMenu)
+        m_discretizationMenu->enterGridEditMode();
+}
+
+void Mainform::endEditMode()
+{
+    gAppData->interactionMode = 0;
+    if (m_toolMenu)
+        m_toolMenu->enterNavigationMode();
+    const bool modelActive = gAppData->activeModel != nullptr;
+    for (QMenu* menu : modelMenus())
+        menu->setEnabled(modelActive);
+    if (m_discretizationMenu)
+        m_discretizationMenu->enterNavigationMode();
+    statusBar()->clearMessage();
+    if (gAppData->activeModel)
+        gAppData->activeModel->setCBCMode();
+}
+
+void Mainform::updateModelMenus(XModflowItem* item)
+{
+    if (m_parameterMenu)
+        m_parameterMenu->updateActions(item);
+    if (m_discretizationMenu)
+        m_discretizationMenu->updateMenu(item);
+    if (m_modelMenu)
+        m_modelMenu->updateMenu(item);
+}
+
+void Mainform::updateWindowTitle()
+{
+    const QString name = gAppData->projectFileName.isEmpty() ? QStringLiteral("untitled") : gAppData->projectFileName;
+    const QString title = QStringLiteral("%1 - [%2]").arg(gAppData->applicationName, name);
+    setWindowTitle(title);
+    gAppData->publishWindowTitle(title);
+}
+
+void Mainform::closeEvent(QCloseEvent* event)
+{
+    if (const XOSMFolder* baseMaps = XOSMFolder::instance(); baseMaps && baseMaps->IsLoadingTiles()) {
+        event->ignore();
+        return;
+    }
+    const int answer = [this] {
+        gAppData->setBaseMapRefresh(1);
+        return m_fileMenu->askToSave();
+    }();
+    if (answer == QMessageBox::Cancel) {
+        event->ignore();
+        gAppData->setBaseMapRefresh(0);
+        m_canvas->UpdateView();
+        return;
+    }
+    gAppData->closing = true;
+    flushEvents();
+    writeSettings();
+    m_fileMenu->discardOrKeep(answer);
+    event->accept();
+}

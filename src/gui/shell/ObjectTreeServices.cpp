@@ -1,0 +1,77 @@
+#include "shell/ObjectTreeServices.h"
+
+#include "app/GAppData.h"
+#include "app/ProjectObjectsCloser.h"
+#include "maps/XCaptionFolder.h"
+#include "maps/XOSMFolder.h"
+#include "maps/XRasterMapFolder.h"
+#include "maps/XShapeFolder.h"
+#include "model/XModflowFolder.h"
+#include "tree/XFolder.h"
+#include "tree/XImageFolder.h"
+#include "tree/XObjectList.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
+#include "tree/XViewFolder.h"
+
+#include <QIcon>
+
+namespace {
+
+QList<XFolder*> topLevelFolders(XObjectList* tree)
+{
+    struct FolderSpec {
+        XFolder* folder;
+        const char* icon;
+        bool on;
+    };
+    const FolderSpec specs[] = {
+        {new XViewFolder(tree, "Views"), ":/images/view.png", false},
+        {new XCaptionFolder(tree, "Captions"), ":/images/gv/caption.png", false},
+        {new XImageFolder(tree, "Image Overlays"), ":/images/landsat16.png", true},
+        {new XRasterMapFolder(tree, "Raster Maps"), ":/images/raster.png", true},
+        {new XOSMFolder(tree, "Base Maps"), ":/images/roadsign16.png", true},
+        {new XShapeFolder(tree, "Shapefiles"), ":/images/shapefile.png", false},
+        {new XModflowFolder(tree, "Models"), ":/images/modflow16.png", false},
+    };
+    QList<XFolder*> folders;
+    for (const FolderSpec& spec : specs) {
+        spec.folder->setIcon(0, QIcon(spec.icon));
+        if (spec.on)
+            spec.folder->setOn(true);
+        folders.append(spec.folder);
+    }
+    return folders;
+}
+
+void closeProjectObjects(GAppData& data)
+{
+    if (auto* dock = qobject_cast<XSettingDockWindow*>(data.settingDock))
+        dock->setWidget(nullptr);
+    if (auto* dock = qobject_cast<XPropertyDockWindow*>(data.propertyDock))
+        dock->setWidget(nullptr);
+    // The stored data of the removed objects stays in the project file.
+    const bool purge = data.purgeDataOnRemove;
+    data.purgeDataOnRemove = false;
+    if (data.objectTree)
+        for (XFolder* folder : data.objectTree->folders())
+            folder->deleteAllChildren();
+    data.purgeDataOnRemove = purge;
+
+    data.folderOpen.fill(false);
+    data.folderOn.fill(false);
+    if (data.objectTree)
+        data.objectTree->restoreFolderStates();
+}
+
+}  // namespace
+
+namespace ObjectTreeServices {
+
+void install()
+{
+    XObjectList::folderMaker() = topLevelFolders;
+    projectObjectsCloser() = closeProjectObjects;
+}
+
+}  // namespace ObjectTreeServices

@@ -1,0 +1,59 @@
+#include "app/AppGlobals.h"
+#include "app/GAppData.h"
+#include "app/ZDatabase.h"
+#include "common/XSplashScreen.h"
+#include "platform/InstanceRegistry.h"
+#include "shell/FileMenu.h"
+#include "shell/InterfaceServices.h"
+#include "shell/Mainform.h"
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    QApplication app(argc, argv);
+    Startup::applyApplicationLook(app);
+    InterfaceServices::install();
+    const QString argument = Startup::projectArgument(QCoreApplication::arguments());
+
+    if (!Startup::confirmRunningCopies(InstanceRegistry(InstanceRegistry::defaultFolder()).otherTitles(),
+                                       Startup::askToContinue, instanceCount)) {
+        QCoreApplication::exit(0);
+        return 0;
+    }
+
+    Startup::configureGeoLibraries(QCoreApplication::applicationDirPath());
+
+    auto appData = std::make_unique<GAppData>();
+    appData->readSettings();
+    appData->determineOnline();
+    Startup::loadMapSpatialReference();
+
+    {
+        XSplashScreen splash(QPixmap(QStringLiteral(":/images/splash_logo_v11.png")), Qt::WindowStaysOnTopHint);
+        splash.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    const bool projectNamed = Startup::isProjectArgument(argument);
+    auto window = std::make_unique<Mainform>(nullptr, Qt::Window);
+    window->show();
+    if (projectNamed)
+        window->fileMenu()->openFromCommandLine(argument);
+    else
+        window->loadDefaultConfiguration();
+
+    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    const int result = app.exec();
+    window.reset();
+    appData.reset();
+    ZDatabase::setHost(nullptr);
+    return result;
+}

@@ -1,0 +1,41 @@
+#include "tree/XvtkLogoWidget.h"
+
+#include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
+#include "tree/XItem.h"
+
+#include <QTreeWidget>
+
+#include <vtkLogoRepresentation.h>
+#include <vtkObjectFactory.h>
+#include <vtkProperty2D.h>
+
+vtkStandardNewMacro(XvtkLogoWidget);
+
+void XvtkLogoWidget::StartInteraction()
+{
+    if (Item) {
+        QTreeWidget* tree = Item->treeWidget();
+        if (tree && tree->currentItem() != Item) {
+            tree->setCurrentItem(Item);
+            Item->showSettings();
+        }
+    }
+    vtkLogoWidget::StartInteraction();
+}
+
+void XvtkLogoWidget::SetCursor(int state)
+{
+    CursorState = state;
+    vtkLogoWidget::SetCursor(state);
+}
+
+void setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity)
+{
+    auto* representation = widget ? vtkLogoRepresentation::SafeDownCast(widget->currentRepresentation()) : nullptr;
+    if (!representation)
+        return;
+    if (gAppData)
+        gAppData->modified = true;
+    representation->GetImageProperty()->SetOpacity(opacity);
+}

@@ -1,0 +1,118 @@
+#include "view/XVtkCommand.h"
+
+#include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
+#include "app/ZObjectData.h"
+#include "common/VtkFunctions.h"
+#include "common/VObject.h"
+#include "common/XCanvas3D.h"
+#include "model/XModflowItem.h"
+#include "model/ZModflowDiscretization.h"
+#include "tree/XItem.h"
+#include "tree/XObjectList.h"
+#include "view/ActiveModelAccess.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+
+#include <vtkCellPicker.h>
+#include <vtkCommand.h>
+#include <vtkInteractorObserver.h>
+#include <vtkObjectFactory.h>
+#include <vtkPropCollection.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+vtkStandardNewMacro(XVtkCommand);
+
+void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void* callData)
+{
+    if (!canvas || !gAppData)
+        return;
+    switch (eventId) {
+    case vtkCommand::StartEvent:
+        qDebug() << "Start rendering";
+        break;
+    case vtkCommand::EndEvent:
+        qDebug() << "End rendering";
+        break;
+    case vtkCommand::StartPickEvent:
+        startPick();
+        break;
+    case vtkCommand::UserEvent:
+        rightClicked();
+        break;
+    case vtkCommand::KeyPressEvent:
+        // The map widget hands its key event over; the model moves its current cell.
+        if (XModflowItem* model = ActiveModelAccess::item())
+            if (callData && model->MapKeyPressed(static_cast<QKeyEvent*>(callData)))
+                model->UpdateGridCursor();
+        break;
+    case vtkCommand::UserEvent + 1:
+        doubleClicked();
+        break;
+    default:
+        break;
+    }
+}
+
+void XVtkCommand::startPick()
+{
+    vtkCellPicker* picker = canvas->m_picker;
+    vtkProp* prop = picker->GetViewProp();
+    gAppData->pickHover = false;
+    if (!prop) {
+        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+        removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, true);
+        clearHighlight();
+        return;
+    }
+    VObject* visual = canvas->m_propToObject.value(prop, nullptr);
+    if (!visual || !visual->m_pItem)
+        return;
+    if (gAppData->probing)
+        visual->GetPopupTextOfProp(prop, int(picker->GetCellId()), visual->GetPickedText(prop, int(picker->GetCellId())));
+    else
+        visual->m_pItem->pickObject(prop);
+    gAppData->pickHover = true;
+}
+
+void XVtkCommand::rightClicked()
+{
+    vtkCellPicker* picker = canvas->m_picker;
+    if (vtkProp* prop = picker->GetViewProp()) {
+        VObject* visual = canvas->m_propToObject.value(prop, nullptr);
+        if (!visual)
+            return;
+        const int index = int(picker->GetCellId());
+        const QString text = index >= 0 ? visual->GetPickedText(prop, index) : QString();
+        if (visual->m_pItem)
+            visual->m_pItem->showPickMenu(text);
+        else if (visual->m_pData)
+            visual->m_pData->showPickContextMenu(text, index);
+        return;
+    }
+    if (ZObjectData* editing = ActiveModelAccess::editingData()) {
+        editing->showContextMenu();
+        return;
+    }
+    if (gAppData->objectTree)
+        if (XItem* item = XItem::fromTreeItem(gAppData->objectTree->currentItem()))
+            item->showMapContextMenu();
+}
+
+void XVtkCommand::doubleClicked()
+{
+    XModflowItem* item = ActiveModelAccess::item();
+    if (!item || !canvas->m_interactor)
+        return;
+    const int* position = canvas->m_interactor->GetEventPosition();
+    double world[4];
+    vtkInteractorObserver::ComputeDisplayToWorld(canvas->m_renderer, position[0], position[1], 1, world);
+    double x = world[0], y = world[1];
+    gAppData->viewToMap(x, y);
+    // The grid cursor moves to the cell under the point, then the model takes the point.
+    item->DrawGridCursor(x, y);
+    item->CellPicked(x, y);
+}

@@ -1,0 +1,280 @@
+#include "contours/ContourLines.h"
+
+#include <gtest/gtest.h>
+#include <QVector>
+#include <QPointF>
+
+#include <QSet>
+#include <cmath>
+
+namespace {
+
+// A grid with node (i, j) at map point (i, j).
+struct Grid
+{
+    int ncol, nrow;
+    QVector<double> x, y, v;
+};
+
+Grid unitGrid(int ncol, int nrow, const QVector<double>& values)
+{
+    Grid g{ncol, nrow, {}, {}, values};
+    for (int j = 0; j < nrow; ++j) {
+        for (int i = 0; i < ncol; ++i) {
+            g.x.append(i);
+            g.y.append(j);
+        }
+    }
+    return g;
+}
+
+ContourLevel level(double value, bool labelled = false, double spacing = 0.0, double height = 0.0)
+{
+    ContourLevel l;
+    l.value = value;
+    l.labelled = labelled;
+    l.labelSpacing = spacing;
+    l.labelHeight = height;
+    return l;
+}
+
+QVector<ContourPolyline> trace(const Grid& g, const QVector<ContourLevel>& levels, int invert = 0)
+{
+    ContourLines lines(g.ncol, g.nrow, g.x, g.y, g.v, levels, 0, 0, invert);
+    lines.CreateContours();
+    return lines.polylines();
+}
+
+using Points = QVector<QPointF>;
+
+Points pointsOf(const ContourPolyline& p)
+{
+    Points pts;
+    for (int k = 0; k < p.x.size(); ++k)
+        pts.append(QPointF(p.x[k], p.y[k]));
+    return pts;
+}
+
+}  // namespace
+
+TEST(ContourLines, OpenLineAcrossOneCellRunsBottomToTop)
+{
+    const auto lines = trace(unitGrid(2, 2, {0, 10, 0, 10}), {level(5)});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(pointsOf(lines[0]), (Points{{0.5, 0}, {0.5, 1}}));
+    EXPECT_EQ(lines[0].z, (QVector<double>{5, 5}));
+}
+
+TEST(ContourLines, LineThroughOnlyTopAndRightEdgesIsTraced)
+{
+    const auto lines = trace(unitGrid(2, 2, {0, 0, 0, 10}), {level(5)});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(pointsOf(lines[0]), (Points{{1, 0.5}, {0.5, 1}}));
+}
+
+TEST(ContourLines, PeakGivesOneClosedLineOfFivePoints)
+{
+    const auto lines = trace(unitGrid(3, 3, {0, 0, 0, 0, 10, 0, 0, 0, 0}), {level(5)});
+    ASSERT_EQ(lines.size(), 1);
+    const Points pts = pointsOf(lines[0]);
+    ASSERT_EQ(pts.size(), 5);
+    EXPECT_EQ(pts.first(), pts.last());
+    QSet<QPair<double, double>> distinct;
+    for (const QPointF& p : pts)
+        distinct.insert({p.x(), p.y()});
+    EXPECT_EQ(distinct.size(), 4);
+}
+
+TEST(ContourLines, StartEdgeInsideLineGivesTwoHalvesWithOrientation)
+{
+    const Grid g = unitGrid(3, 3, {0, 0, 0, 0, 10, 0, 0, 10, 0});
+    struct Case
+    {
+        int invert;
+        bool leftHalf, rightHalf;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{1, true, false}}) {
+        const auto lines = trace(g, {level(5)}, c.invert);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(pointsOf(lines[0]), (Points{{1, 0.5}, {0.5, 1}, {0.5, 2}}));
+        EXPECT_EQ(pointsOf(lines[1]), (Points{{1, 0.5}, {1.5, 1}, {1.5, 2}}));
+        EXPECT_EQ(lines[0].orientation, c.leftHalf);
+        EXPECT_EQ(lines[1].orientation, c.rightHalf);
+    }
+}
+
+TEST(ContourLines, NodeOnLevelIsNudgedForLaterLevels)
+{
+    const Grid g = unitGrid(2, 2, {0, 5, 0, 10});
+    ContourLines lines(g.ncol, g.nrow, g.x, g.y, g.v, {level(0), level(5), level(7)}, 0, 0, 0);
+    lines.CreateContours();
+    EXPECT_EQ(lines.values()[0], 1e-20);
+    EXPECT_EQ(lines.values()[1], 5 + 5e-6);
+    EXPECT_EQ(lines.values()[3], 10);
+}
+
+TEST(ContourLines, NoDataNodeCarriesNoLine)
+{
+    const double nd = 2e25;
+    EXPECT_TRUE(trace(unitGrid(2, 2, {0, 0, 0, nd}), {level(5)}).isEmpty());
+    EXPECT_TRUE(trace(unitGrid(2, 2, {0, 0, 0, std::nan("")}), {level(5)}).isEmpty());
+
+    const auto lines = trace(unitGrid(3, 2, {0, 10, 10, 0, 10, nd}), {level(5)});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(pointsOf(lines[0]), (Points{{0.5, 0}, {0.5, 1}}));
+}
+
+namespace {
+
+// Every crossed edge of the grid must carry exactly one point of the traced lines.
+void expectEveryCrossingTraced(int ncol, int nrow, QVector<double> values, const QVector<double>& levels)
+{
+    const Grid g = unitGrid(ncol, nrow, values);
+    for (double L : levels) {
+        for (double& v : values)  // the tracer moves nodes on the level just off it
+            if (v == L)
+                v = L + L * 1e-6;
+        QSet<QPair<double, double>> expected;
+        auto addCrossing = [&](int a, int b) {
+            const double va = values[a], vb = values[b];
+            if ((va > L) == (vb > L))
+                return;
+            const double t = std::fabs(L - va) / std::fabs(vb - va);
+            expected.insert({g.x[a] + t * (g.x[b] - g.x[a]), g.y[a] + t * (g.y[b] - g.y[a])});
+        };
+        for (int j = 0; j < nrow; ++j) {
+            for (int i = 0; i < ncol; ++i) {
+                if (i < ncol - 1)
+                    addCrossing(i + j * ncol, i + 1 + j * ncol);
+                if (j < nrow - 1)
+                    addCrossing(i + j * ncol, i + (j + 1) * ncol);
+            }
+        }
+        QSet<QPair<double, double>> found;
+        for (const ContourPolyline& p : trace(g, {level(L)}))
+            for (int k = 0; k < p.x.size(); ++k)
+                found.insert({p.x[k], p.y[k]});
+        EXPECT_EQ(found, expected) << "level " << L;
+    }
+}
+
+}  // namespace
+
+TEST(ContourLines, EveryCrossedEdgeGetsExactlyOnePoint)
+{
+    // A wavy surface with saddles, peaks and lines leaving through every border, large enough
+    // to span several of the tracer's value-range blocks, with a few nodes on a level.
+    const int ncol = 70, nrow = 45;
+    QVector<double> wavy;
+    for (int j = 0; j < nrow; ++j)
+        for (int i = 0; i < ncol; ++i)
+            wavy.append(std::sin(i * 0.3) * std::cos(j * 0.37) * 10 + i * 0.05);
+    wavy[33 + 32 * ncol] = 3.3;
+    wavy[64 + 40 * ncol] = 0.7;
+    expectEveryCrossingTraced(ncol, nrow, wavy, {-6.3, -2.1, 0.7, 3.3, 8.1});
+
+    // A narrow ridge along one column, then along one row, on the first node of a block.
+    QVector<double> column, row;
+    for (int j = 0; j < 20; ++j)
+        for (int i = 0; i < 40; ++i)
+            column.append(i == 32 ? 10 : 0);
+    for (int j = 0; j < 40; ++j)
+        for (int i = 0; i < 20; ++i)
+            row.append(j == 32 ? 10 : 0);
+    expectEveryCrossingTraced(40, 20, column, {5});
+    expectEveryCrossingTraced(20, 40, row, {5});
+}
+
+namespace {
+
+// One straight or bent contour along y = 0: bottom row -1, top row +1, level 0.
+ContourLines labelledLine(const QVector<double>& xs, const QVector<double>& ysShift, double spacing,
+                          int format = 0)
+{
+    QVector<double> x, y, v;
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < xs.size(); ++i) {
+            x.append(xs[i]);
+            y.append(ysShift[i] + (j == 0 ? -1 : 1));
+            v.append(j == 0 ? -1 : 1);
+        }
+    }
+    return ContourLines(xs.size(), 2, x, y, v, {level(0, true, spacing, 2)}, format, 0, 0);
+}
+
+QVector<QPair<double, double>> spans(const QVector<ContourPolyline>& pieces)
+{
+    QVector<QPair<double, double>> result;
+    for (const ContourPolyline& p : pieces)
+        result.append({p.x.first(), p.x.last()});
+    return result;
+}
+
+}  // namespace
+
+TEST(ContourLines, LabelsCutGapsAlongStraightLine)
+{
+    ContourLines lines = labelledLine({0, 100}, {0, 0}, 40);
+    lines.CreateContours();
+    ASSERT_EQ(lines.labels().size(), 2);
+    const ContourLabel& a = lines.labels()[0];
+    const ContourLabel& b = lines.labels()[1];
+    EXPECT_DOUBLE_EQ(a.startX, 20);
+    EXPECT_DOUBLE_EQ(a.endX, 21.5);
+    EXPECT_DOUBLE_EQ(b.startX, 61.5);
+    EXPECT_DOUBLE_EQ(b.endX, 63);
+    EXPECT_EQ(a.angle, 0);
+    EXPECT_EQ(b.angle, 0);
+    EXPECT_EQ(a.height, 2);
+    const auto s = spans(lines.polylines());
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_DOUBLE_EQ(s[0].first, 0);
+    EXPECT_DOUBLE_EQ(s[0].second, 20);
+    EXPECT_DOUBLE_EQ(s[1].first, 21.5);
+    EXPECT_DOUBLE_EQ(s[1].second, 61.5);
+    EXPECT_DOUBLE_EQ(s[2].first, 63);
+    EXPECT_DOUBLE_EQ(s[2].second, 100);
+}
+
+TEST(ContourLines, ShortLineStaysWholeWithoutLabel)
+{
+    ContourLines lines = labelledLine({0, 100}, {0, 0}, 300);
+    lines.CreateContours();
+    EXPECT_TRUE(lines.labels().isEmpty());
+    ASSERT_EQ(lines.polylines().size(), 1);
+    EXPECT_EQ(lines.polylines()[0].x, (QVector<double>{0, 100}));
+}
+
+TEST(ContourLines, LabelSpanningBendMovesToNextVertex)
+{
+    // Line (0,0) -> (50,0) -> (100,50): a label at 49 would bend by 45 degrees.
+    ContourLines lines = labelledLine({0, 50, 100}, {0, 0, 50}, 98);
+    lines.CreateContours();
+    ASSERT_EQ(lines.labels().size(), 1);
+    const ContourLabel& label = lines.labels()[0];
+    EXPECT_DOUBLE_EQ(label.startX, 50);
+    EXPECT_DOUBLE_EQ(label.startY, 0);
+    EXPECT_NEAR(label.angle, 45, 1e-9);
+    EXPECT_NEAR(std::hypot(label.endX - 50, label.endY), 1.5, 1e-9);
+}
+
+TEST(ContourLines, LabelTextFollowsFormat)
+{
+    struct Case
+    {
+        int format, precision;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{0, 2, 12.5, "12.50"}, {1, 1, 1250, "1.3E+03"}, {2, 3, 0.5, "0.5"},
+                          {3, 2, 12.5, ""}};
+    for (const Case& c : cases) {
+        ContourLines lines(2, 2, {0, 1, 0, 1}, {0, 0, 1, 1}, {0, 0, 0, 0}, {}, c.format,
+                           c.precision, 0);
+        EXPECT_EQ(lines.labelText(c.value), QString(c.text)) << c.format;
+    }
+    ContourLines unknown = labelledLine({0, 100}, {0, 0}, 40, 7);
+    unknown.CreateContours();
+    ASSERT_EQ(unknown.labels().size(), 2);
+    EXPECT_EQ(unknown.labels()[0].startX, unknown.labels()[0].endX);
+}

@@ -1,0 +1,143 @@
+#include "sqlite/CppSQLite3DB.h"
+#include "sqlite/CppSQLite3Exception.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+namespace {
+
+class CppSQLite3Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_db.open(m_dir.filePath(QStringLiteral("w.db")).toUtf8().constData());
+        m_db.exec("create table t (a int, b text);"
+                  "insert into t values (1, 'one'); insert into t values (NULL, NULL);");
+    }
+
+    // Runs `action` and returns the failure it raised.
+    static CppSQLite3Exception failureOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const CppSQLite3Exception& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no failure raised";
+        return CppSQLite3Exception(0, "");
+    }
+
+    QTemporaryDir m_dir;
+    CppSQLite3DB m_db;
+};
+
+TEST(CppSQLite3Exception, CodeNamesAndMessageForm)
+{
+    struct Case {
+        int code;
+        const char* name;
+    };
+    const Case cases[] = {{0, "SQLITE_OK"},       {1, "SQLITE_ERROR"}, {8, "SQLITE_READONLY"},
+                          {25, "SQLITE_RANGE"},   {26, "UNKNOWN_ERROR"}, {100, "SQLITE_ROW"},
+                          {101, "SQLITE_DONE"},   {1000, "CPPSQLITE_ERROR"}, {-1, "UNKNOWN_ERROR"}};
+    for (const Case& c : cases)
+        EXPECT_STREQ(CppSQLite3Exception::errorName(c.code), c.name) << c.code;
+    EXPECT_STREQ(CppSQLite3Exception(26, "x").message(), "UNKNOWN_ERROR[26]: x");
+    EXPECT_STREQ(CppSQLite3Exception(5, nullptr).message(), "SQLITE_BUSY[5]: ");
+}
+
+TEST_F(CppSQLite3Test, FailuresCarryCodeAndDetail)
+{
+    CppSQLite3Exception e = failureOf([&] { m_db.query("select * from missing"); });
+    EXPECT_EQ(e.code(), 1);
+    EXPECT_STREQ(e.message(), "SQLITE_ERROR[1]: no such table: missing");
+
+    e = failureOf([&] { m_db.exec("insert into missing values (1)"); });
+    EXPECT_EQ(e.code(), 1);
+    EXPECT_NE(std::string(e.message()).find("no such table: missing"), std::string::npos);
+
+    e = failureOf([&] { m_db.queryInt("select a from t where a = 42"); });
+    EXPECT_STREQ(e.message(), "CPPSQLITE_ERROR[1000]: Invalid scalar query");
+
+    CppSQLite3DB closed;
+    e = failureOf([&] { closed.exec("select 1"); });
+    EXPECT_STREQ(e.message(), "CPPSQLITE_ERROR[1000]: Database not open");
+}
+
+TEST_F(CppSQLite3Test, QueryCursorAndFinishedQuery)
+{
+    CppSQLite3Query empty = m_db.query("select a from t where a = 42");
+    EXPECT_TRUE(empty.atEnd());
+    EXPECT_NO_THROW(empty.finish());
+    EXPECT_NO_THROW(empty.finish());
+    for (const auto& access : std::initializer_list<std::function<void()>>{
+             [&] { empty.atEnd(); }, [&] { empty.next(); }, [&] { empty.intValue(0, 0); }}) {
+        EXPECT_STREQ(failureOf(access).message(),
+                     "CPPSQLITE_ERROR[1000]: Null Virtual Machine pointer");
+    }
+
+    CppSQLite3Query rows = m_db.query("select a, b from t order by rowid");
+    ASSERT_FALSE(rows.atEnd());
+    EXPECT_EQ(rows.intValue(0, -1), 1);
+    EXPECT_STREQ(rows.text(1), "one");
+    EXPECT_STREQ(failureOf([&] { rows.columnType(2); }).message(),
+                 "CPPSQLITE_ERROR[1000]: Invalid field index requested");
+    rows.next();
+    ASSERT_FALSE(rows.atEnd());
+    EXPECT_EQ(rows.columnType(0), 5);
+    EXPECT_EQ(rows.intValue(0, -1), -1);
+    EXPECT_EQ(rows.text(1), nullptr);
+    EXPECT_STREQ(rows.text(1, "none"), "none");
+    EXPECT_EQ(rows.doubleValue(0, 2.5), 2.5);
+    rows.next();
+    EXPECT_TRUE(rows.atEnd());
+}
+
+TEST_F(CppSQLite3Test, TableExistsBindsTheName)
+{
+    EXPECT_TRUE(m_db.tableExists("t"));
+    EXPECT_FALSE(m_db.tableExists("u"));
+    EXPECT_FALSE(m_db.tableExists("u' or '1'='1"));
+    const std::string longName(400, 'x');
+    EXPECT_FALSE(m_db.tableExists(longName.c_str()));
+}
+
+TEST_F(CppSQLite3Test, StatementBindsCopiesAndRunsAgain)
+{
+    CppSQLite3Statement insert = m_db.prepareStatement("insert into t values (?, ?)");
+    for (int i = 10; i < 13; ++i) {
+        char* buffer = new char[16];
+        std::snprintf(buffer, 16, "row %d", i);
+        insert.bindInt(1, i);
+        insert.bindText(2, buffer);
+        delete[] buffer;  // the statement holds its own copy
+        EXPECT_EQ(insert.exec(), 1);
+    }
+    insert.finish();
+    EXPECT_EQ(m_db.queryInt("select count(*) from t where b like 'row 1%'"), 3);
+    CppSQLite3Query q = m_db.query("select b from t where a = 12");
+    EXPECT_STREQ(q.text(0), "row 12");
+
+    CppSQLite3Statement select = m_db.prepareStatement("select a from t");
+    EXPECT_EQ(failureOf([&] { select.exec(); }).code(), 0);  // a row is not a completed write
+
+    CppSQLite3Statement bad = m_db.prepareStatement("insert into t values (?, ?)");
+    const CppSQLite3Exception e = failureOf([&] { bad.bindInt(3, 1); });
+    EXPECT_EQ(e.code(), 25);
+    EXPECT_STREQ(e.message(), "SQLITE_RANGE[25]: Error binding int param");
+}
+
+TEST_F(CppSQLite3Test, QueryIntReturnsNullValueForNull)
+{
+    EXPECT_EQ(m_db.queryInt("select a from t where b is null", -7), -7);
+    EXPECT_EQ(m_db.queryInt("select count(*) from t"), 2);
+}
+
+}  // namespace

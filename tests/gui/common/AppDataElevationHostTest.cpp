@@ -1,0 +1,21 @@
+#include "common/AppDataElevationHost.h"
+
+#include "app/GAppData.h"
+#include "common/XStatusBarLabels.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(ElevationInProgram, TextGoesToTheStatusBarAndOfflineSendsNothing)
+{
+    GAppData app;
+    XStatusBarLabels labels;
+    app.statusLabels = &labels;
+    app.online = false;
+    std::unique_ptr<ZElevation> elevation(AppDataElevationHost::createElevation());
+    emit elevation->ElevationText("Elevation (Map Quest): 12.00 [m]");
+    EXPECT_EQ(labels.m_ElevationLabel.text(), "Elevation (Map Quest): 12.00 [m]");
+    elevation->requestElevation(10, 10);
+    EXPECT_FALSE(elevation->busy());
+}

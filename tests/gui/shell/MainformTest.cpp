@@ -1,0 +1,281 @@
+#include "support/BlankButtons.h"
+#include "support/FixedFilePrompts.h"
+#include "shell/FileMenu.h"
+#include "shell/FileMenuPrompts.h"
+#include "app/GAppData.h"
+#include "shell/Mainform.h"
+#include "app/ZProjectLock.h"
+#include "common/ToolBarTexts.h"
+#include "common/XCanvas3D.h"
+#include "common/XMenu.h"
+#include "common/XProgressBar.h"
+#include "app/XUpdateTimer.h"
+#include "common/ZComplexPolygon2D.h"
+#include "tree/XFolder.h"
+#include "tree/XViewFolder.h"
+#include "tree/XObjectDockWindow.h"
+#include "tree/XObjectList.h"
+#include "tree/XPropertyDockWindow.h"
+#include "tree/XSettingDockWindow.h"
+
+#include <QDockWidget>
+#include <QFile>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+QStringList menuTitles(const Mainform& window)
+{
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+}  // namespace
+
+TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
+{
+    QFile::remove(GAppData::settingsFile());
+    QByteArray savedState;
+    {
+        GAppData appData;
+        Mainform window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.loadDefaultConfiguration();
+        EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
+        EXPECT_TRUE(window.isMaximized()) << "no stored geometry: maximised";
+        EXPECT_EQ(window.centralWidget(), appData.canvas);
+        ASSERT_TRUE(window.tocDock() && window.settingsDock() && window.propertiesDock());
+        EXPECT_EQ(window.tocDock()->windowTitle(), "Table of Contents");
+        EXPECT_EQ(window.tocDock()->objectName(), "TOC");
+        EXPECT_EQ(window.settingsDock()->windowTitle(), "Settings");
+        EXPECT_EQ(window.propertiesDock()->windowTitle(), "Properties");
+        EXPECT_EQ(window.dockWidgetArea(window.propertiesDock()), Qt::LeftDockWidgetArea);
+        EXPECT_EQ(menuTitles(window),
+                  QStringList({"&File", "&Tools", "&Discretization", "&Parameters", "&Models", "&Help"}));
+        for (QMenu* menu : window.modelMenus())
+            EXPECT_FALSE(menu->isEnabled()) << "no model is active yet";
+
+        window.showNormal();
+        window.setGeometry(60, 70, 820, 610);
+        window.tabifyDockWidget(window.tocDock(), window.settingsDock());
+        QTest::qWait(50);
+        savedState = window.saveState(0);
+        window.close();
+        EXPECT_TRUE(appData.closing);
+    }
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(settings.contains("11.0.4/MainWindow/geometry"));
+
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.size(), QSize(820, 610));
+    EXPECT_EQ(window.saveState(0), savedState);
+}
+
+TEST(Mainform, NotesAndResolution)
+{
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    XProgressBar* progress = appData.progressBar;
+    ASSERT_TRUE(progress);
+    progress->hide();
+    window.showNote("Saved.");
+    EXPECT_FALSE(progress->isHidden());
+    EXPECT_EQ(progress->m_pLabel->text(), "Saved.");
+
+    progress->SetMessage("Reading: ");
+    window.showNote("Ignored while a long operation shows its progress");
+    EXPECT_EQ(progress->m_pLabel->text(), "Reading: ");
+
+    progress->hide();
+    window.showNormal();
+    window.resize(700, 500);
+    const auto resolution = [&appData] {
+        return QStringLiteral("Map Viewer Resolution: %1 x %2").arg(appData.canvas->width()).arg(appData.canvas->height());
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return progress->m_pLabel->text() == resolution(); }, 5000))
+        << progress->m_pLabel->text().toStdString() << " instead of " << resolution().toStdString();
+}
+
+TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
+{
+    QTemporaryDir dir;
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    appData.projectPath = dir.path() + "/site.gvproj";
+    appData.projectFileName = "site.gvproj";
+    window.updateWindowTitle();
+    EXPECT_EQ(window.windowTitle(), "Gravale - [site.gvproj]");
+    ZProjectLock::writeLockFile(appData.projectPath, {appData.machineId, appData.hostName, appData.userName});
+    ASSERT_TRUE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
+    OSMData map;
+    appData.baseMaps.insert(map.id, map);
+    appData.activeModelId = "m";
+    appData.folderOn.fill(true);
+
+    appData.closeProject();
+    EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
+    EXPECT_TRUE(appData.baseMaps.isEmpty());
+    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_FALSE(appData.folderOn[0]);
+    EXPECT_FALSE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
+    EXPECT_TRUE(appData.blinkTimer.isActive());
+    EXPECT_EQ(appData.blinkTimer.interval(), 1000) << "blinking resumes one second later";
+}
+
+TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
+{
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy refreshes(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
+    const auto timerEnded = [&appData] { return !appData.updateTimer->isActive(); };
+    for (int i = 0; i < 3; ++i)
+        appData.startCanvasResizeTimer(60, true);
+    ASSERT_TRUE(QTest::qWaitFor(timerEnded, 5000));
+    EXPECT_EQ(refreshes.count(), 1);
+    EXPECT_EQ(appData.updateTimer->m_LastSize, appData.canvas->size());
+
+    appData.startCanvasResizeTimer(60, true);
+    ASSERT_TRUE(QTest::qWaitFor(timerEnded, 5000));
+    EXPECT_EQ(refreshes.count(), 1) << "an unchanged canvas size refreshes nothing";
+}
+
+TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
+{
+    GAppData appData;
+    Mainform window;
+    XFolder* baseMaps = nullptr;
+    for (XFolder* folder : appData.objectTree->folders())
+        if (folder->text(0) == "Base Maps")
+            baseMaps = folder;
+    ASSERT_TRUE(baseMaps);
+
+    appData.defaultCoordinateSystemId = 1;
+    window.loadDefaultConfiguration();
+    EXPECT_EQ(appData.coordinateSystemId, 1);
+    EXPECT_FALSE(baseMaps->isOn());
+    EXPECT_FALSE(baseMaps->isExpanded());
+    EXPECT_TRUE(baseMaps->isDisabled());
+
+    appData.defaultCoordinateSystemId = 0;
+    window.loadDefaultConfiguration();
+    EXPECT_TRUE(baseMaps->isOn());
+    EXPECT_FALSE(baseMaps->isDisabled());
+    EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
+    EXPECT_FALSE(appData.modified);
+}
+
+namespace {
+
+QStringList viewNames(Mainform& window)
+{
+    QStringList names;
+    XFolder* views = window.tocDock()->objectList()->folderOfType("View");
+    for (int i = 0; views && i < views->childCount(); ++i)
+        names << views->child(i)->text(0);
+    return names;
+}
+
+}  // namespace
+
+// The program's own File menu stores what the object tree holds and an opened project fills it.
+TEST(Mainform, FileMenuSavesAndReopensTheTreeObjects)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("site.gvproj");
+    GAppData appData;
+    Mainform window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.loadDefaultConfiguration();
+    auto prompts = std::make_unique<FixedFilePrompts>(path);
+    FixedFilePrompts* answers = prompts.get();
+    window.fileMenu()->setPrompts(std::move(prompts));
+
+    auto* views = dynamic_cast<XViewFolder*>(window.tocDock()->objectList()->folderOfType("View"));
+    ASSERT_NE(views, nullptr);
+    ZComplexPolygon2D outline;
+    outline.points = {{0, 0}, {0, 4}, {4, 4}, {4, 0}};
+    outline.partStarts = {0};
+    views->createViewFromPolygon(outline);
+    views->createViewFromPolygon(outline);
+    ASSERT_EQ(viewNames(window), (QStringList{"View #1", "View #2"}));
+
+    ASSERT_TRUE(window.fileMenu()->fileSaveAs()) << answers->messages.join("|").toStdString();
+    window.fileMenu()->discardOrKeep(-1);
+    EXPECT_TRUE(viewNames(window).isEmpty());
+
+    ASSERT_TRUE(window.fileMenu()->checkProjectFile(path, true));
+    window.fileMenu()->openProject(path);
+    EXPECT_EQ(viewNames(window), (QStringList{"View #1", "View #2"}));
+    EXPECT_TRUE(answers->messages.isEmpty()) << answers->messages.join("|").toStdString();
+    window.fileMenu()->discardOrKeep(-1);
+}
+
+// Every tool-bar button of the main window shows its picture; a button whose action has none
+// would show the action's text. GV_TOOLBAR_PICTURE names a file to save the tool bars in.
+TEST(Mainform, ToolBarButtonsShowTheirPictures)
+{
+    GAppData appData;
+    Mainform window;
+    window.showNormal();
+    window.resize(1200, 700);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(testsupport::blankButtons(window), QStringList());
+
+    QStringList pictured;
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions())
+            if (iconShowsPicture(action->icon()))
+                pictured << action->text();
+    }
+    for (const char* text : {"Pan Tool", "Zoom Tool", "Measure Tool", "Row Cross-Section Tool",
+                             "Column Cross-Section Tool", "Pin Tool.", "Rotation Tool.", "Location Tool",
+                             "Finish Edit", "Remove highlight", "Cell-By-Cell Tool", "Polyline Tool",
+                             "Polygon Tool", "Copy Cell Data", "Copy Layer Data", "Copy Grid Size",
+                             "Copy Grid Split Factor", "Previous Stress Period", "Next Stress Period",
+                             "Previous Time Step", "Next Time Step", "Layer Up", "Layer Down"})
+        EXPECT_TRUE(pictured.contains(text)) << text;
+
+    const QString pictureFile = qEnvironmentVariable("GV_TOOLBAR_PICTURE");
+    if (!pictureFile.isEmpty()) {
+        // Two rows, so that no tool bar folds its buttons away.
+        const QList<QToolBar*> all = window.findChildren<QToolBar*>();
+        window.insertToolBarBreak(all.value(all.size() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return all.first()->geometry().top() != all.last()->geometry().top(); }, 5000));
+        QRect shown;
+        for (QToolBar* bar : all)
+            shown |= bar->geometry();
+        EXPECT_TRUE(window.grab(shown).save(pictureFile)) << pictureFile.toStdString();
+    }
+}
+
+TEST(Mainform, AToolBarActionWithoutPictureShowsItsText)
+{
+    QToolBar bar;
+    QAction* pictured = bar.addAction(QIcon(":/images/gv/polygon.png"), "Polygon Tool");
+    QAction* missing = bar.addAction(QIcon(":/images/no-such-picture.png"), "Reload");
+    bar.addSeparator();
+    showTextsWhereNoPicture(bar);
+    EXPECT_EQ(qobject_cast<QToolButton*>(bar.widgetForAction(pictured))->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_EQ(qobject_cast<QToolButton*>(bar.widgetForAction(missing))->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(testsupport::blankButtons(bar), QStringList());
+}

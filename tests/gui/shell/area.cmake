@@ -1,0 +1,5 @@
+# The File menu tests start and kill a second program (see core/app/area.cmake).
+add_dependencies(${target} gv_project_child)
+target_compile_definitions(${target} PRIVATE GV_PROJECT_CHILD="$<TARGET_FILE:gv_project_child>")
+# The main-window tests draw with VTK and grab real pixels under Xvfb.
+set(GV_AREA_NEEDS_DISPLAY ON)
