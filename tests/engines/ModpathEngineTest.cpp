@@ -11,6 +11,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "modpath/ZModflowPathline.h"
+#include "packages/ZModflowOCPackage.h"
 #include "support/EngineRun.h"
 
 #include <gtest/gtest.h>
@@ -214,12 +215,17 @@ TEST_F(ModpathEngineTest, TwripParticlesOfEveryActiveCellOfLayerOneEnd)
         GTEST_SKIP() << "fixture mf2005/twrip not found";
     model = importFixtureModel(nameFileIn(copy), "twrip_ours", folder.path());
     ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    // twrip's own output control saves no budget, and the import keeps that: the tracking says
+    // so until the modeller saves the flow terms.
+    instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
+    EXPECT_TRUE(instance->budgetFileProblem().contains("does not save")) << instance->budgetFileProblem().toStdString();
+    model->packageAs<ZModflowOCPackage>(PackageKind::OC)->SaveFlow = true;
+    model->packageAs<ZModflowOCPackage>(PackageKind::OC)->SetBasicSettingsXML();
     for (ZModflowPackage* package : model->packages)
         package->rebuildInputFile = true;
     ASSERT_TRUE(runFlow());
     GV_SKIP_WITHOUT_ENGINE("mp7");
 
-    instance = std::make_unique<ZModflowPathline>(model.get(), nullptr);
     const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
     QList<double> ibound;
     ModelDataStore::readDoubleList(model->m_id, "ModelData", modelDataTypeName(XEnum::MDT_IBOUND), 0, -1, -1, ibound);

@@ -96,8 +96,8 @@ protected:
         Package solver(&model);
         prepare(solver, sip);
         solver.SetBasicSettingsXML();
-        model.SelectedModflowSolver = solver.identity().type;
-        if (solver.identity().type == XEnum::MDT_SIP) {
+        model.SelectedModflowSolver = solver.m_Type;
+        if (solver.m_Type == XEnum::MDT_SIP) {
             solver.m_qsOutputFileName = sipFile;
         } else {
             QFile::remove(copy + "/" + sipFile);

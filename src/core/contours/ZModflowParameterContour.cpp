@@ -19,6 +19,14 @@ ZModflowParameterContour::PeriodStatusSource& periodStatusSourceSlot()
     return source;
 }
 
+// The kinds whose packages are areal arrays, each keeping its period status in its settings.
+const QList<PackageKind>& arealKinds()
+{
+    static const QList<PackageKind> kinds =
+        PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return info.arealArrays; });
+    return kinds;
+}
+
 bool periodHasData(const QMap<int, StatusNote>& status, int period)
 {
     const auto found = status.constFind(period);
@@ -71,19 +79,27 @@ int ZModflowParameterContour::NextPeriodWithData(const ZModflowData* model, int 
     return -2;
 }
 
+int ZModflowParameterContour::arealOwnerOf(const QString& objectType)
+{
+    if (!objectType.endsWith(QLatin1String("Contour")))
+        return 0;
+    for (PackageKind kind : arealKinds()) {
+        const int type = PackageKindTable::info(kind).dataType;
+        if (objectType.startsWith(modelDataTypeName(type) + QLatin1Char('_')))
+            return type;
+    }
+    return 0;
+}
+
 bool ZModflowParameterContour::periodStatus(QMap<int, StatusNote>& status) const
 {
-    ZModflowPackage* package = nullptr;
-    switch (m_dataType) {
-    case XEnum::MDT_RCH: package = model->typedPackage(PackageKind::RCH); break;
-    case XEnum::MDT_EVT: package = model->typedPackage(PackageKind::EVT); break;
-    case XEnum::MDT_ETS: package = model->typedPackage(PackageKind::ETS); break;
-    default: {
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_dataType, kind) || !arealKinds().contains(kind)) {
         const PeriodStatusSource& source = periodStatusSourceSlot();
         return source && source(*model, m_dataType, status);
     }
-    }
     // The package's stored settings hold the status as it was last saved.
+    ZModflowPackage* package = model->typedPackage(kind);
     if (!package || !package->GetBasicSettingsXML())
         return false;
     status = package->PeriodDataStatus;

@@ -37,6 +37,11 @@ public:
     static int PreviousPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status);
     static int NextPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status);
 
+    // The data type of the areal package (RCH, EVT, ETS ...) whose array the map of that object
+    // type draws: the array's key begins with the kind's key ("MDT_RCH_RECHContour"); 0 for
+    // the arrays of no areal package.
+    static int arealOwnerOf(const QString& objectType);
+
     // The period status of data types that no package of the model keeps (transport arrays);
     // set by the transport model. False when it has none for the type.
     using PeriodStatusSource = std::function<bool(ZModflowData& model, int dataType, QMap<int, StatusNote>& status)>;

@@ -21,8 +21,9 @@ struct PackageKindInfo {
     // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
     // again, which restores its own stored settings. Empty for the other kinds.
     QString flag;
-    // The input file of a list or areal package: name-file type ("WEL"), unit (126) and default file
-    // name ("modflow.wel"); empty and 0 for the kinds that write their own lines.
+    // The input file: its name-file type ("WEL") and unit (126) for a list or areal package
+    // (empty and 0 for the kinds that write their own lines), and the default file name
+    // ("modflow.wel") of every kind that writes one.
     QString fileType;
     int fileUnit = 0;
     QString defaultFileName;
@@ -58,6 +59,13 @@ struct PackageKindInfo {
     // mixing file's import reads for that type.
     int sinkSourceType = 0;
     bool concentrationPerCell = false;
+    // The place of an internal flow package (LPF, BCF, UPW) in the order of the model's
+    // PrimaryFlowPackage, from 1; 0 for the other kinds.
+    int flowPackagePlace = 0;
+    // The kind's packages are areal arrays over the grid's top (recharge, evapotranspiration,
+    // the unsaturated zone): they keep their period status in their stored settings, and the
+    // keys of their arrays begin with the kind's data-type key ("MDT_RCH_RECH").
+    bool arealArrays = false;
     // The data tools' "Modify Data" offers a choice of period for the kind's packages.
     bool modifyOffersPeriod = false;
     // A list package's data-tool name of whole records ("Wells"), and the whole numbers of

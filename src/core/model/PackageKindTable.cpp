@@ -20,9 +20,9 @@ struct KindRow {
     Kind kind;
     int dataType;
     const char* flag;             // document flag, or null
-    const char* fileType;         // list and areal packages: name-file type, unit, default file name
+    const char* fileType;         // list and areal packages: name-file type and unit
     int fileUnit;
-    const char* defaultFileName;
+    const char* defaultFileName;  // every kind that writes a file
     const char* importTypes;      // name-file types the import reads into the kind, space-separated
     int inspectionPlace;
     int treePlace;
@@ -35,10 +35,10 @@ struct KindRow {
 // clang-format off
 constexpr KindRow kKindRows[] = {
     // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section  outdated
-    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, "modflow.bas6", nullptr,      0,  0,  0,                            false, 0},
+    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, "modflow.bcf6", nullptr,      0,  0,  0,                            false, 0},
+    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, "modflow.lpf",  nullptr,      0,  0,  0,                            false, 0},
+    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, "modflow.upw",  nullptr,      0,  0,  0,                            false, 0},
     {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
     {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
     {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         "DRT",   107, "modflow.drt", "drt",       2,  3,  PerPeriod | Reloaded,         true,  Own},
@@ -51,24 +51,24 @@ constexpr KindRow kKindRows[] = {
     {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
     {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         "MNW1",  116, "modflow.mnw1", "mnw1",     0,  12, PerPeriod | Reloaded,         true,  Own},
     {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         "MNW2",  117, "modflow.mnw2", "mnw2",     0,  13, Once,                         true,  Own},
-    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, "modflow.oc",   nullptr,      0,  0,  0,                            false, 0},
     {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         "RCH",   119, "modflow.rch", "rch",       0,  14, PerPeriod | Reloaded,         false, Own},
     {Kind::RES,     XEnum::MDT_RES,         nullptr,         "RES",   120, "modflow.res", "res",       8,  15, Once | Reloaded,              true,  Own},
     {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
-    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, nullptr,        "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
-    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, nullptr,        "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
+    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, "modflow.sfr2", "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
+    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, "modflow.str",  "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
     {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         "SUB",   127, "modflow.sub", "sub",       12, 20, Once | Reloaded,              false, Own},
     {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         "SWI2",  123, "modflow.swi", "swi2",      10, 18, Once | Reloaded,              false, Own},
     {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         "UZF",   125, "modflow.uzf", "uzf",       0,  11, Once | PerPeriod | Reloaded,  false, Own},
     {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
-    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
+    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, "modflow.gage", nullptr,      0,  0,  0,                            false, 0},
     {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, nullptr,        "de4",        0,  0,  0,                            false, 0},
-    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, nullptr,        "gmg",        0,  0,  0,                            false, 0},
-    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, nullptr,        "nwt",        0,  0,  0,                            false, 0},
-    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, nullptr,        "pcg",        0,  0,  0,                            false, 0},
-    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, nullptr,        "pcgn",       0,  0,  0,                            false, 0},
-    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, nullptr,        "sip",        0,  0,  0,                            false, 0},
+    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, "modflow.de4",  "de4",        0,  0,  0,                            false, 0},
+    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, "modflow.gmg",  "gmg",        0,  0,  0,                            false, 0},
+    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, "modflow.nwt",  "nwt",        0,  0,  0,                            false, 0},
+    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, "modflow.pcg",  "pcg",        0,  0,  0,                            false, 0},
+    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, "modflow.pcgn", "pcgn",       0,  0,  0,                            false, 0},
+    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, "modflow.sip",  "sip",        0,  0,  0,                            false, 0},
 };
 // clang-format on
 static_assert(std::size(kKindRows) == PackageKindTable::kCount, "one row per package kind");
@@ -141,6 +141,12 @@ constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
     {Kind::WEL,  kPointSource,        2},
 };
 // clang-format on
+
+// The internal flow packages in the order of the model's PrimaryFlowPackage (0 LPF, 1 BCF, 2 UPW).
+constexpr Kind kFlowPackageKinds[] = {Kind::LPF, Kind::BCF, Kind::UPW};
+
+// The kinds whose packages are areal arrays over the grid's top (ZModflowArealPackage).
+constexpr Kind kArealArrayKinds[] = {Kind::EVT, Kind::ETS, Kind::RCH, Kind::UZF};
 
 // The boundary kinds whose "Modify Data" offers a choice of period.
 constexpr Kind kModifyPeriodKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL};
@@ -352,6 +358,11 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
             addSinkSourceColumns(table[int(row.kind)], row);
         for (Kind kind : kModifyPeriodKinds)
             table[int(kind)].modifyOffersPeriod = true;
+        int flowPlace = 0;
+        for (Kind kind : kFlowPackageKinds)
+            table[int(kind)].flowPackagePlace = ++flowPlace;
+        for (Kind kind : kArealArrayKinds)
+            table[int(kind)].arealArrays = true;
         int place = 0;
         for (const SeenKindRow& row : kSeenKindRows)
             addSeenColumns(table[int(row.kind)], row, ++place);
@@ -411,6 +422,20 @@ bool PackageKindTable::kindOfType(int dataType, PackageKind& kind)
         }
     }
     return false;
+}
+
+QList<PackageKind> PackageKindTable::flowPackageKinds()
+{
+    return kindsWhere([](const PackageKindInfo& info) { return info.flowPackagePlace > 0; });
+}
+
+bool PackageKindTable::flowPackageKind(int primaryFlowPackage, PackageKind& kind)
+{
+    const QList<PackageKind> flowKinds = kindsByPlace(&PackageKindInfo::flowPackagePlace);
+    if (primaryFlowPackage < 0 || primaryFlowPackage >= flowKinds.size())
+        return false;
+    kind = flowKinds.at(primaryFlowPackage);
+    return true;
 }
 
 void PackageKindTable::registerFactory(PackageKind kind, const PackageKindInfo::Factory& create)

@@ -248,7 +248,7 @@ bool ZModflowData::solverKind(int solver, PackageKind& kind)
 void ZModflowData::useFlowPackage(PackageKind used)
 {
     packageCreatedOnUse(used);
-    for (PackageKind kind : {PackageKind::LPF, PackageKind::BCF, PackageKind::UPW})
+    for (PackageKind kind : PackageKindTable::flowPackageKinds())
         if (ZModflowPackage* package = typedPackage(kind))
             package->excludedFromBuild = kind != used;
 }
@@ -276,17 +276,9 @@ void ZModflowData::CreateSelectedSolver()
 
 void ZModflowData::CreateRequiredPackages()
 {
-    switch (PrimaryFlowPackage) {
-    case 0:
-    case 1:
-    case 2: {
-        const PackageKind flowKinds[] = {PackageKind::LPF, PackageKind::BCF, PackageKind::UPW};
-        useFlowPackage(flowKinds[PrimaryFlowPackage]);
+    if (PackageKind flow; PackageKindTable::flowPackageKind(PrimaryFlowPackage, flow)) {
+        useFlowPackage(flow);
         FitSolverToFlowPackage();
-        break;
-    }
-    default:
-        break;
     }
     if (!discretization)
         new ZModflowDiscretization(this);
@@ -565,11 +557,12 @@ bool ZModflowData::bcfUsesLayerElevations() const
 QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
 {
     QList<ZModflowPackage*> outdated;
-    const auto add = [&](std::initializer_list<PackageKind> kinds) {
+    const auto add = [&](const QList<PackageKind>& kinds) {
         for (PackageKind kind : kinds)
             if (ZModflowPackage* package = typedPackage(kind))
                 outdated << package;
     };
+    const QList<PackageKind> flowKinds = PackageKindTable::flowPackageKinds();
     const auto addDiscretization = [&] {
         if (discretization)
             outdated << discretization;
@@ -593,14 +586,15 @@ QList<ZModflowPackage*> ZModflowData::packagesOutdatedBy(int dataType) const
         break;
     case XEnum::MDT_LAYER_PROPERTIES:
         addDiscretization();
-        add({PackageKind::IBS, PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
+        add({PackageKind::IBS});
+        add(flowKinds);
         break;
     // Anisotropy and the quasi-3D confining-bed flag are flow-package input like the other
     // aquifer properties.
     case XEnum::MDT_HK: case XEnum::MDT_VK: case XEnum::MDT_Ss: case XEnum::MDT_Sy:
     case XEnum::MDT_WETDRY: case XEnum::MDT_T: case XEnum::MDT_S: case XEnum::MDT_VCONT:
     case XEnum::MDT_HANI: case XEnum::MDT_VANI: case XEnum::MDT_VKCB:
-        add({PackageKind::BCF, PackageKind::LPF, PackageKind::UPW});
+        add(flowKinds);
         break;
     default:
         if (!PackageKindTable::kindOfType(dataType, kind) || !PackageKindTable::info(kind).outdatedByOwnData)

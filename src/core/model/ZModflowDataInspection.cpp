@@ -30,16 +30,8 @@ void writeInspectionLogHeader(QTextStream& log)
 // The flow package that PrimaryFlowPackage chooses; null for another value or a missing package.
 ZModflowPackage* inspectedFlowPackage(const ZModflowData& model)
 {
-    switch (model.PrimaryFlowPackage) {
-    case 0:
-        return model.typedPackage(PackageKind::LPF);
-    case 1:
-        return model.typedPackage(PackageKind::BCF);
-    case 2:
-        return model.typedPackage(PackageKind::UPW);
-    default:
-        return nullptr;
-    }
+    PackageKind kind;
+    return PackageKindTable::flowPackageKind(model.PrimaryFlowPackage, kind) ? model.typedPackage(kind) : nullptr;
 }
 
 // Runs the checks into the log; `passed` tells whether every check that ran passed. False when

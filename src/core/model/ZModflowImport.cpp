@@ -339,12 +339,12 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
         return false;
     }
 
-    struct FlowType { const char* type; PackageKind kind; int primary; const char* failure; };
+    struct FlowType { const char* type; PackageKind kind; const char* failure; };
     static const FlowType flowTypes[] = {
-        {"bcf", PackageKind::BCF, 1, "Failed to read the input file to the Block-Centered Flow Package."},
-        {"bcf6", PackageKind::BCF, 1, "Failed to read the input file to the Block-Centered Flow Package."},
-        {"lpf", PackageKind::LPF, 0, "Failed to read the input file to the Layer-Property Flow Package."},
-        {"upw", PackageKind::UPW, 2, "Failed to read the input file to the Upstream Weighting Package."},
+        {"bcf", PackageKind::BCF, "Failed to read the input file to the Block-Centered Flow Package."},
+        {"bcf6", PackageKind::BCF, "Failed to read the input file to the Block-Centered Flow Package."},
+        {"lpf", PackageKind::LPF, "Failed to read the input file to the Layer-Property Flow Package."},
+        {"upw", PackageKind::UPW, "Failed to read the input file to the Upstream Weighting Package."},
     };
     for (const FlowType& flow : flowTypes) {
         const ModflowInputFile* entry = GetInputFileByType(QLatin1String(flow.type));
@@ -352,7 +352,7 @@ bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
         if (!entry || (flow.kind == PackageKind::BCF && QLatin1String(flow.type) == QLatin1String("bcf6") &&
                        GetInputFileByType(QStringLiteral("bcf"))))
             continue;
-        PrimaryFlowPackage = flow.primary;
+        PrimaryFlowPackage = PackageKindTable::info(flow.kind).flowPackagePlace - 1;
         if (!importPackageOfKind(*this, flow.kind, *entry, log, false)) {
             UserInteraction::error(QLatin1String(flow.failure) + QLatin1Char('\n') + importFailure);
             return false;

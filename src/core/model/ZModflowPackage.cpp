@@ -1,5 +1,6 @@
 #include "model/ZModflowPackage.h"
 
+#include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/RecordXml.h"
 #include "model/ZModflowData.h"
@@ -257,6 +258,39 @@ bool ZModflowPackage::PeriodHook2(int)
 QString ZModflowPackage::modelId() const
 {
     return model ? model->m_id : QString();
+}
+
+QString ZModflowPackage::defaultFileName() const
+{
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_Type, kind))
+        return QString();
+    return PackageKindTable::info(kind).defaultFileName;
+}
+
+void ZModflowPackage::setIdentity(int dataType, const QString& displayName, const QString& description,
+                                  const QString& fileName)
+{
+    m_Type = dataType;
+    key = modelDataTypeName(m_Type);
+    m_qsObjectType = key;
+    m_qsDisplayName = displayName;
+    m_qsDescription = description;
+    m_qsOutputFileName = fileName;
+}
+
+void ZModflowPackage::setKindIdentity(PackageKind kind, const QString& displayName, const QString& description)
+{
+    const PackageKindInfo& row = PackageKindTable::info(kind);
+    setIdentity(row.dataType, displayName, description, row.defaultFileName);
+}
+
+void ZModflowPackage::joinModel()
+{
+    PackageKind kind;
+    if (model && PackageKindTable::kindOfType(m_Type, kind))
+        model->registerPackage(kind, this);
+    GetBasicSettingsXML();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "common/ModflowCell.h"
 #include "common/StatusNote.h"
 #include "model/CellPropertyRow.h"
+#include "model/PackageKind.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/ss.h"
@@ -311,6 +312,19 @@ public:
 
     // The model's id, under which every ModelData row of the package is kept.
     QString modelId() const;
+    // The default input file name of the package's kind (the package-kind table); empty for a
+    // package of no kind.
+    virtual QString defaultFileName() const;
+
+    // ---- What the package is ----
+    // Sets the data type (and with it the key and the object type), the names and the file name.
+    void setIdentity(int dataType, const QString& displayName, const QString& description, const QString& fileName);
+    // The same for a package of a kind: the data type and the default file name are its row's in
+    // the package-kind table.
+    void setKindIdentity(PackageKind kind, const QString& displayName, const QString& description);
+    // Joins the model as its package of the kind (found by the data type) and reads the stored
+    // settings; called at the end of the package's constructor, once its members are in place.
+    void joinModel();
 
     ZModflowData* model = nullptr;
     ZItemLink* item = nullptr;

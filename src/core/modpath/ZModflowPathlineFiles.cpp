@@ -7,6 +7,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowPackageOutputs.h"
 #include "results/ModflowBudgetFile.h"
 
 #include <QFile>
@@ -38,6 +39,9 @@ QString ZModflowPathline::budgetFileProblem() const
     int ncol = 0, nrow = 0, nlay = 0;
     if (!model || !model->GetModelSize(ncol, nrow, nlay))
         return QString();
+    if (const ZModflowPackageOutputs* outputs = model->packageOutputs(PackageKind::OC); outputs && !outputs->saveBudgetFile())
+        return QStringLiteral("MODPATH 7 reads the cell-by-cell budget file, which the model's output control does not "
+                              "save: check \"Save Flow\" in Output Control and run MODFLOW again.\n");
     if (nrow < 2)
         return QStringLiteral("MODPATH 7 needs the flow across the front faces of the cells (\"FLOW FRONT FACE\"), "
                               "which MODFLOW saves only for a model of more than one row.\n");

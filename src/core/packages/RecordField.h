@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFormPlace.h"
+#include "packages/RecordEntryRule.h"
 #include "packages/ZModflowListPackageBase.h"
 
 #include <QString>
@@ -16,10 +16,10 @@ class ZMt3dData;
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
 // (after layer, row and column) or its place among the line's auxiliary variables, its row in
 // the property table, its parameter in the setting table, its cell-file column, its shapefile
-// field and its rows in the cell dialog and the shape dialogs (RecordFormPlace; the widget
-// follows the field: a line edit for a real, the spin box for the parameter number, a choice
-// list for a whole-number option with choices, the concentration editor's button, the name).
-// A position of -1 means "not there". Where places name the field differently, each text sits
+// field, its index among a shape's values and what a dialog shows for it (a member, the
+// concentrations or the name). How the dialogs show it (widget names, labels, tips) is the
+// interface's own table (RecordFieldForms), keyed by this field's key. A position of -1 means
+// "not there". Where places name the field differently, each text sits
 // beside its place, so one row holds all of a field's texts. The record's table
 // (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
@@ -29,6 +29,10 @@ public:
     using Refinement = ZModflowListPackageBase::ValueRefinement;
     // The property-table text of a field that a plain number does not show.
     using RowText = QString (*)(const Record& record, int precision);
+    // A list column's text where the line carries the field otherwise than its member (or a
+    // column made of several members), and what a value read from the line sets.
+    using ListText = QString (*)(const Record& record);
+    using ListReading = void (*)(Record& record, double value);
     // What a dialog shows for a field that is no member (or the name every record has).
     enum class Widget { Member, Concentrations, Name };
     // What the data tools' array import makes of a value combined into the field.
@@ -46,6 +50,14 @@ public:
         field.m_row = row;
         field.m_rowText = text;
         field.m_toolTip = toolTip;
+        return field;
+    }
+    // A list column that no member of its own holds: its text and reading.
+    static RecordField listed(int column, const char* heading, ListText text, ListReading read)
+    {
+        RecordField field(nullptr, static_cast<double Record::*>(nullptr));
+        field.listColumn(column, heading);
+        field.listForm(text, read);
         return field;
     }
 
@@ -87,10 +99,17 @@ public:
         return *this;
     }
     // The cell dialog refuses a text that is no number of at least `minimum`, saying `message`.
-    RecordField& entry(double minimum, const char* message)
+    RecordField& entry(double minimum, const char* message) { return entry(RecordEntryRule(minimum, message)); }
+    // What the dialogs accept as the field's value, and where the shape dialogs accept otherwise,
+    // what they accept.
+    RecordField& entry(RecordEntryRule rule)
     {
-        m_entryMinimum = minimum;
-        m_entryMessage = message;
+        m_entry = rule;
+        return *this;
+    }
+    RecordField& shapeEntry(RecordEntryRule rule)
+    {
+        m_shapeEntry = rule;
         return *this;
     }
     RecordField& pest()
@@ -157,6 +176,14 @@ public:
         m_listDigits = digits;
         return *this;
     }
+    // The column's text as `text` makes it, and its value read by `read` (either null: the
+    // member's).
+    RecordField& listForm(ListText text, ListReading read)
+    {
+        m_listText = text;
+        m_listReading = read;
+        return *this;
+    }
     // The auxiliary variable `name` at `position` among those after the values; written where
     // the transport model's `flag` is set (always without one).
     RecordField& auxiliary(int position, const char* name, int ZMt3dData::*flag = nullptr)
@@ -172,19 +199,10 @@ public:
         m_cellFileHeading = heading;
         return *this;
     }
-    // Its row in the cell dialog.
-    RecordField& cellForm(RecordFormPlace place)
-    {
-        m_cellForm = std::move(place);
-        return *this;
-    }
-    // Its row in the shape dialogs, its index among a shape's values and, where the polyline
-    // form says it otherwise, the polyline form's texts.
-    RecordField& shapeForm(int slot, RecordFormPlace polygon, const RecordFormPlace& polyline = {})
+    // Its index among a shape's values (what a shape edit sets).
+    RecordField& shapeValue(int slot)
     {
         m_shapeSlot = slot;
-        m_polylineForm = polyline.over(polygon);
-        m_polygonForm = std::move(polygon);
         return *this;
     }
     RecordField& widget(Widget kind)
@@ -230,8 +248,10 @@ public:
     double lower() const { return m_lower; }
     double upper() const { return m_upper; }
     ImportRule importRule() const { return m_importRule; }
-    double entryMinimum() const { return m_entryMinimum; }
-    const char* entryMessage() const { return m_entryMessage; }
+    double entryMinimum() const { return m_entry.minimum(); }
+    const char* entryMessage() const { return m_entry.message(); }
+    const RecordEntryRule& entryRule() const { return m_entry; }
+    const RecordEntryRule& shapeEntryRule() const { return m_shapeEntry.isGiven() ? m_shapeEntry : m_entry; }
     bool isPest() const { return m_pest; }
     int row() const { return m_row; }
     int rowPrecision() const { return m_rowPrecision; }
@@ -243,21 +263,33 @@ public:
     int listLine() const { return m_listLine; }
     int firstLineColumn() const { return m_listLine == 0 ? m_listColumn : -1; }
     bool listedFor(int option) const { return option >= m_listedFrom; }
+    // Whether the package's option decides that the field is used (listedFrom).
+    bool listedByOption() const { return m_listedFrom != std::numeric_limits<int>::min(); }
     int listDigits() const { return m_listDigits; }
     const char* listHeading() const { return m_listHeading; }
     int auxiliaryPosition() const { return m_auxiliaryPosition; }
     const char* auxiliaryName() const { return m_auxiliaryName; }
     int ZMt3dData::*auxiliaryFlag() const { return m_auxiliaryFlag; }
+    ListText listText() const { return m_listText; }
+    // A value read from a list line into the record.
+    void readListValue(Record& record, double v) const
+    {
+        if (m_listReading)
+            m_listReading(record, v);
+        else
+            set(record, v);
+    }
     int cellFileColumn() const { return m_cellFileColumn; }
     const char* cellFileHeading() const { return m_cellFileHeading; }
     const char* shapefileName() const { return m_shapefileName; }
     int shapefileColumn() const { return m_shapefileColumn; }
-    const RecordFormPlace& cellForm() const { return m_cellForm; }
-    const RecordFormPlace& shapeForm(bool polygon) const { return polygon ? m_polygonForm : m_polylineForm; }
-    int cellFormPosition() const { return m_cellForm.position(); }
-    int shapeFormPosition() const { return m_polygonForm.position(); }
     int shapeSlot() const { return m_shapeSlot; }
     Widget widget() const { return m_widget; }
+    // The key of a field that is no member: the concentrations "conc", the name "name".
+    const char* widgetKey() const
+    {
+        return m_widget == Widget::Concentrations ? "conc" : m_widget == Widget::Name ? "name" : nullptr;
+    }
 
 private:
     const char* m_key = nullptr;
@@ -272,8 +304,8 @@ private:
     double m_lower = -std::numeric_limits<double>::max();
     double m_upper = std::numeric_limits<double>::max();
     ImportRule m_importRule = ImportRule::Kept;
-    double m_entryMinimum = -std::numeric_limits<double>::max();
-    const char* m_entryMessage = nullptr;
+    RecordEntryRule m_entry;
+    RecordEntryRule m_shapeEntry;
     bool m_pest = false;
     int m_row = -1;
     int m_rowPrecision = 0;
@@ -294,9 +326,8 @@ private:
     const char* m_cellFileHeading = nullptr;
     const char* m_shapefileName = nullptr;
     int m_shapefileColumn = -1;
-    RecordFormPlace m_cellForm;
-    RecordFormPlace m_polygonForm;
-    RecordFormPlace m_polylineForm;
+    ListText m_listText = nullptr;
+    ListReading m_listReading = nullptr;
     int m_shapeSlot = -1;
     Widget m_widget = Widget::Member;
     bool m_counted = false;

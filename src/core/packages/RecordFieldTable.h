@@ -57,6 +57,8 @@ class RecordFieldTable
 {
 public:
     using Field = RecordField<Record>;
+    // The package option under which every list column is written.
+    static constexpr int kEveryOption = std::numeric_limits<int>::max();
 
     RecordFieldTable(const char* context, char numberFormat, std::initializer_list<Field> fields)
         : m_context(context), m_format(numberFormat), m_fields(fields)
@@ -67,10 +69,10 @@ public:
         m_byAuxiliary = positions(&Field::auxiliaryPosition);
         m_byCellFileColumn = positions(&Field::cellFileColumn);
         m_byShapefileColumn = positions(&Field::shapefileColumn);
-        m_byCellForm = positions(&Field::cellFormPosition);
-        m_byShapeForm = positions(&Field::shapeFormPosition);
     }
 
+    // The table's name, the context its texts are translated in.
+    const char* name() const { return m_context; }
     QString text(const char* source) const { return QCoreApplication::translate(m_context, source); }
 
     // ---- The edited values ----
@@ -111,6 +113,18 @@ public:
         return nullptr;
     }
 
+    // The field the interface's forms know by `key`: a member by its stored key, the
+    // concentrations as "conc", the name every record has as "name"; null when there is none.
+    const Field* shownField(const char* key) const
+    {
+        if (const Field* field = find(key))
+            return field;
+        for (const Field& field : m_fields)
+            if (field.widgetKey() && qstrcmp(field.widgetKey(), key) == 0)
+                return &field;
+        return nullptr;
+    }
+
     // ---- The version 1.0 stored form: the place, each keyed field, the concentrations ----
     void readXml(const QXmlStreamAttributes& attributes, Record& record) const
     {
@@ -136,7 +150,12 @@ public:
 
     // ---- MODFLOW list lines: the values after layer, row and column, then the auxiliary
     // variables the file declares ----
-    int listColumnCount() const { return int(m_byListColumn.size()); }
+    // The list columns written while the package's option has that value (all by default).
+    int listColumnCount(int option = kEveryOption) const
+    {
+        return int(std::count_if(m_byListColumn.begin(), m_byListColumn.end(),
+                                 [&](int i) { return m_fields[i].listedFor(option); }));
+    }
     QList<const Field*> listColumnFields() const { return fieldsAt(m_byListColumn); }
     // The list columns of line `line` of a record written on several lines, in column order.
     QList<const Field*> listColumnFields(int line) const
@@ -157,10 +176,14 @@ public:
             headings << QLatin1String(field->listHeading());
         return headings.join(QLatin1Char(' '));
     }
-    void readListValues(const QList<double>& values, Record& record) const
+    // A line's values after the place into the columns written for `option`, in column order;
+    // a column the line does not give keeps the record's value.
+    void readListValues(const QList<double>& values, Record& record, int option = kEveryOption) const
     {
-        for (int column = 0; column < listColumnCount(); ++column)
-            m_fields[m_byListColumn[column]].set(record, values.value(column));
+        int next = 0;
+        for (int i : m_byListColumn)
+            if (m_fields[i].listedFor(option) && next < values.size())
+                m_fields[i].readListValue(record, values.at(next++));
     }
     // The auxiliary variables a file written for this transport model carries, one bit per
     // position (a null transport model writes those that need no flag).
@@ -201,11 +224,13 @@ public:
                 text += QLatin1String(" AUX ") + QLatin1String(m_fields[m_byAuxiliary[position]].auxiliaryName());
         return text;
     }
-    // "<layer> <row> <column>", each value and each written auxiliary variable, blank-separated.
+    // "<layer> <row> <column>", each value written for `option` and each written auxiliary
+    // variable, blank-separated, `auxiliaryLead` between the values and the auxiliary variables.
     // A PEST template (pestNames set) shows the marker of a defined parameter "<pestPrefix><n>"
     // in place of the estimated value.
     void appendListLine(QString& text, const Record& record, unsigned writtenAuxiliaries, const QString& pestPrefix,
-                        const QStringList* pestNames) const
+                        const QStringList* pestNames, int option = kEveryOption,
+                        const char* auxiliaryLead = "") const
     {
         appendInteger(text, record.Layer + 1);
         text += QLatin1Char(' ');
@@ -213,10 +238,25 @@ public:
         text += QLatin1Char(' ');
         appendInteger(text, record.Column + 1);
         for (int i : m_byListColumn)
-            appendListValue(text, m_fields[i], record, pestPrefix, pestNames);
+            if (m_fields[i].listedFor(option))
+                appendListValue(text, m_fields[i], record, pestPrefix, pestNames);
+        text += QLatin1String(auxiliaryLead);
         for (int position = 0; position < int(m_byAuxiliary.size()); ++position)
             if (writtenAuxiliaries & (1u << position))
                 appendListValue(text, m_fields[m_byAuxiliary[position]], record, pestPrefix, pestNames);
+    }
+    // The text of each list column written for `option`, in column order, as a list line
+    // writes it: for a line whose columns stand between words of its own (MNW1).
+    QStringList listTexts(const Record& record, int option = kEveryOption) const
+    {
+        QStringList texts;
+        for (int i : m_byListColumn)
+            if (m_fields[i].listedFor(option)) {
+                QString text;
+                appendListValue(text, m_fields[i], record, QString(), nullptr);
+                texts << text.mid(1);
+            }
+        return texts;
     }
     // The comment of a period's first line: "-- <item> Layer Row Column", the values' headings
     // and every auxiliary variable in brackets, written or not.
@@ -257,15 +297,12 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
-    // The fields of the cell dialog and of the shape dialogs, in their rows' order.
-    QList<const Field*> cellFormFields() const { return fieldsAt(m_byCellForm); }
-    QList<const Field*> shapeFormFields() const { return fieldsAt(m_byShapeForm); }
     // The field at `slot` among a shape's values; null when there is none.
     const Field* shapeField(int slot) const
     {
-        for (int i : m_byShapeForm)
-            if (m_fields[i].shapeSlot() == slot)
-                return &m_fields[i];
+        for (const Field& field : m_fields)
+            if (field.shapeSlot() == slot && slot >= 0)
+                return &field;
         return nullptr;
     }
 
@@ -290,6 +327,7 @@ public:
 
     // ---- Cell files: the fields after layer, row and column ----
     int cellFileColumnCount() const { return int(m_byCellFileColumn.size()); }
+    QList<const Field*> cellFileFields() const { return fieldsAt(m_byCellFileColumn); }
     // "-- Layer Row Column" and the columns' names, after a file's first record.
     QString cellFileColumnsComment() const
     {
@@ -448,7 +486,9 @@ private:
                                 const QStringList* pestNames)
     {
         text += QLatin1Char(' ');
-        if (!field.realMember())
+        if (field.listText())
+            text += field.listText()(record);
+        else if (!field.realMember())
             appendInteger(text, int(field.get(record)));
         else if constexpr (RecordHasParameterNumber<Record>::value) {
             if (field.isPest())
@@ -478,6 +518,4 @@ private:
     std::vector<int> m_byAuxiliary;
     std::vector<int> m_byCellFileColumn;
     std::vector<int> m_byShapefileColumn;
-    std::vector<int> m_byCellForm;
-    std::vector<int> m_byShapeForm;
 };

@@ -1,5 +1,8 @@
 #include "packages/SFR2SegmentFile.h"
 
+#include "packages/RecordFieldTable.h"
+#include "packages/ZModflowSFR2Package.h"
+
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QStringList>
@@ -46,40 +49,27 @@ double segmentDoubleField(const QStringList& fields, int i)
     return fields.value(i).toDouble();
 }
 
+// Files up to version 1.0 lack ROUGHBK (it is ROUGHCH) and the cross section; up to 1.15 the
+// values after DEPTH2.
 ZModflowSFR2Segment readSegment(SegmentLines& lines, double version)
 {
+    const RecordFieldTable<ZModflowSFR2Segment>& table = ZModflowSFR2Package::segmentFields();
+    const bool withoutRoughbk = version <= 1.0;
+    const int lastColumn = version > 1.15 ? table.cellFileColumnCount() - 1 : table.find("depth2")->cellFileColumn();
     ZModflowSFR2Segment s;
     const QStringList f = lines.nextFields();
-    s.nseg = segmentIntField(f, 0);
-    s.icalc = segmentIntField(f, 1);
-    s.outseg = segmentIntField(f, 2);
-    s.iupseg = segmentIntField(f, 3);
-    s.iprior = segmentIntField(f, 4);
-    s.flow = segmentDoubleField(f, 5);
-    s.runoff = segmentDoubleField(f, 6);
-    s.etsw = segmentDoubleField(f, 7);
-    s.pptsw = segmentDoubleField(f, 8);
-    s.roughch = segmentDoubleField(f, 9);
-    if (version <= 1.0) {
-        s.roughbk = s.roughch;
-        s.width1 = segmentDoubleField(f, 10);
-        s.width2 = segmentDoubleField(f, 11);
-        s.depth1 = segmentDoubleField(f, 12);
-        s.depth2 = segmentDoubleField(f, 13);
-        return s;
+    int column = 0;
+    for (const RecordField<ZModflowSFR2Segment>* field : table.cellFileFields()) {
+        if (field->cellFileColumn() > lastColumn)
+            break;
+        if (withoutRoughbk && field->realMember() == &ZModflowSFR2Segment::roughbk)
+            continue;
+        field->set(s, field->isWhole() ? double(segmentIntField(f, column)) : segmentDoubleField(f, column));
+        ++column;
     }
-    s.roughbk = segmentDoubleField(f, 10);
-    s.width1 = segmentDoubleField(f, 11);
-    s.width2 = segmentDoubleField(f, 12);
-    s.depth1 = segmentDoubleField(f, 13);
-    s.depth2 = segmentDoubleField(f, 14);
-    if (version > 1.15) {
-        s.hcond1 = segmentDoubleField(f, 15);
-        s.hcond2 = segmentDoubleField(f, 16);
-        s.thickm1 = segmentDoubleField(f, 17);
-        s.thickm2 = segmentDoubleField(f, 18);
-        s.elevup = segmentDoubleField(f, 19);
-        s.elevdn = segmentDoubleField(f, 20);
+    if (withoutRoughbk) {
+        s.roughbk = s.roughch;
+        return s;
     }
     for (auto& point : s.eightpoint) {
         const QStringList xz = lines.nextFields();
@@ -96,12 +86,8 @@ QByteArray SFR2SegmentFile::compose(const QList<ZModflowSFR2Segment>& segments)
     text += QString::fromLatin1(kSegmentFileVersion) + QStringLiteral("\r\n");
     text += QString::number(segments.size()) + QStringLiteral("\r\n");
     for (const ZModflowSFR2Segment& s : segments) {
-        QStringList fields{QString::number(s.nseg), QString::number(s.icalc), QString::number(s.outseg),
-                           QString::number(s.iupseg), QString::number(s.iprior)};
-        for (double value : {s.flow, s.runoff, s.etsw, s.pptsw, s.roughch, s.roughbk, s.width1, s.width2, s.depth1,
-                             s.depth2, s.hcond1, s.hcond2, s.thickm1, s.thickm2, s.elevup, s.elevdn})
-            fields << segmentNumber(value);
-        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+        text += ZModflowSFR2Package::segmentFields().cellFileValues(s, &segmentNumber).join(QLatin1Char(','))
+                + QStringLiteral("\r\n");
         for (int i = 0; i < 8; ++i) {
             const QPair<double, double> point = s.eightpoint.value(i);
             text += segmentNumber(point.first) + QLatin1Char(',') + segmentNumber(point.second) + QStringLiteral("\r\n");

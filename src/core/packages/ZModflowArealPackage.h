@@ -2,6 +2,7 @@
 
 #include "formats/MF2KParameter.h"
 #include "model/CellPropertyRow.h"
+#include "packages/ArealEditValues.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -49,28 +50,19 @@ public:
         bool interpolated = false;  // GetDataArrayNames: linear in time between periods
         bool wholeRun = false;      // one row for the whole run (period -1), not one per period
         LayerRefinement layerRefinement = ToBottom;
-        // Its row in the package's cell dialog: the label, the field's and the apply button's
-        // object names (no label: no row of its own) and, for a real, the message that refuses a
-        // text that is no number. The field follows the kind: a line edit for a real, a spin box
-        // for a layer indicator or a parameter number.
-        QString dialogLabel{};
-        const char* dialogName = nullptr;
-        const char* applyName = nullptr;
-        QString dialogMessage{};
+        // For a real the editor takes: the message that refuses a text that is no number.
+        QString entryMessage{};
 
-        ArealArray& dialog(const QString& rowLabel, const char* fieldName, const char* applyButtonName,
-                           const QString& message = QString())
+        ArealArray& entry(const QString& message)
         {
-            dialogLabel = rowLabel;
-            dialogName = fieldName;
-            applyName = applyButtonName;
-            dialogMessage = message;
+            entryMessage = message;
             return *this;
         }
     };
 
     // What the package's editor is asked: one value per stored array followed by the package's
-    // options (editorOptions), in and out. The shape roles bind the polygon or the polyline
+    // options (editorOptions), in and out; editors read and write them by name (editValues).
+    // The shape roles bind the polygon or the polyline
     // vertex whose single values the editor's apply buttons push onto the cells at once.
     struct EditRequest {
         enum Role { CurrentCell, Polygon, Vertex, Reset };
@@ -85,6 +77,11 @@ public:
     ~ZModflowArealPackage() override;
 
     const QVector<ArealArray>& arealArrays() const { return m_arrays; }
+    // An edit request's values, read and written by name.
+    ArealEditValues editValues(const QList<double>& values = {}) const
+    {
+        return ArealEditValues(int(m_arrays.size()), editorOptionNames(), values);
+    }
     QString settingsRowName() const;
     // The highlighted variable's value at a cell of the loaded period (3-D index; the layer is
     // ignored): FloodFillParameter's, or highlightFallback()'s when that index names none
@@ -250,6 +247,8 @@ protected:
     // [NETSOP, NETSEG]), and taking them back from an accepted editor.
     virtual QList<double> editorOptions() const = 0;
     virtual void setEditorOptions(const QList<double>& options) = 0;
+    // The names of those settings in their order ("NRCHOP").
+    virtual QStringList editorOptionNames() const = 0;
     // What the editor shows of a shape's values: one per stored array, a missing, unset or
     // not-a-number value as the array's default.
     virtual QList<double> shownShapeValues(const QList<double>& values) const;
@@ -261,11 +260,10 @@ protected:
     // ---- What a package says of itself ----
     virtual QString cellRowsTitle() const = 0;            // "Recharge"
     virtual QString pestPrefix() const = 0;               // "RCH"
-    // Name-file type ("RCH"), unit (119) and default file name ("modflow.rch"): the
-    // package-kind table's row of the package's data type.
+    // Name-file type ("RCH") and unit (119): the package-kind table's row of the package's data
+    // type (as is the default file name, "modflow.rch").
     QString fileType() const;
     int fileUnit() const;
-    QString defaultFileName() const;
     virtual void readSettings(const QXmlStreamAttributes& attributes) = 0;
     virtual void writeSettings(QXmlStreamWriter& writer) const = 0;
 

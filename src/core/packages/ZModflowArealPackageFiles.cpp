@@ -54,11 +54,6 @@ int ZModflowArealPackage::fileUnit() const
     return kindInfoOf(m_Type).fileUnit;
 }
 
-QString ZModflowArealPackage::defaultFileName() const
-{
-    return kindInfoOf(m_Type).defaultFileName;
-}
-
 QString ZModflowArealPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())

@@ -185,19 +185,12 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    m_Type = XEnum::MDT_BCF;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QStringLiteral("Block-Centered Flow (BCF6)");
-    m_qsDescription = QStringLiteral("Modflow Block-Centered Flow Package");
-    m_qsOutputFileName = QStringLiteral("modflow.bcf6");
+    setKindIdentity(PackageKind::BCF, QStringLiteral("Block-Centered Flow (BCF6)"),
+                    QStringLiteral("Modflow Block-Centered Flow Package"));
     templateFilename = QStringLiteral("pest.bcf6");
     alwaysActive = true;
     printFlagDependent = true;
-    if (model) {
-        model->registerPackage(PackageKind::BCF, this);
-        GetBasicSettingsXML();
-    }
+    joinModel();
 }
 
 ZModflowBCFPackage::~ZModflowBCFPackage()
@@ -260,7 +253,7 @@ QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
 QString ZModflowBCFPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.bcf6");
+        m_qsOutputFileName = defaultFileName();
     if (!model || model->PrimaryFlowPackage != 1)
         return QString();
     return ZModflowData::NameFileLine(QStringLiteral("BCF6"), 104, m_qsOutputFileName);

@@ -43,23 +43,16 @@ ZModflowBasicPackage::ZModflowBasicPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    m_Type = XEnum::MDT_BAS6;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = basicText("Basic (BAS6)");
-    m_qsDescription = basicText("Modflow Basic Package");
-    m_qsOutputFileName = QStringLiteral("modflow.bas6");
+    setKindIdentity(PackageKind::Basic, basicText("Basic (BAS6)"), basicText("Modflow Basic Package"));
     alwaysActive = true;
     printFlagDependent = true;
-    if (model)
-        model->registerPackage(PackageKind::Basic, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QString ZModflowBasicPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.bas6");
+        m_qsOutputFileName = defaultFileName();
     return ZModflowData::NameFileLine(QStringLiteral("BAS6"), 103, m_qsOutputFileName);
 }
 
@@ -78,7 +71,7 @@ int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder
     const int nrow = model->GetNumberOfRows();
     const int nlay = model->GetNumberOfLayers();
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.bas6");
+        m_qsOutputFileName = defaultFileName();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return PackageFileSteps::buildInputFile(*this, log, folder, [&](QTextStream& out) {
         const bool print = model->PrintInputValues();

@@ -39,22 +39,16 @@ QString cellText(const ZModflowCHDCell& cell)
 
 ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    m_Type = XEnum::MDT_CHD;
+    setKindIdentity(PackageKind::CHD, chdText("Time-Variant Specified Head (CHD)"),
+                    chdText("Modflow Time-Variant Specified Head Package"));
     createOperation = true;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = chdText("Time-Variant Specified Head (CHD)");
-    m_qsDescription = chdText("Modflow Time-Variant Specified Head Package");
-    m_qsOutputFileName = defaultFileName();
     color0 = color1 = color2 = QColor(192, 253, 112);
     m_fOpacity = 90;
     shapeValueCount = 5;  // flag, start head, end head, density, density option
     CellDataVersion = kCurrentCellDataVersion;
     loadForDrawing = true;
     unloadAfterDrawing = false;
-    if (model)
-        model->registerPackage(PackageKind::CHD, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowCHDPackage::~ZModflowCHDPackage()

@@ -14,8 +14,7 @@ constexpr int kFileProblemTypeOffset = 2;  // list choice 0 / 1 is IFREQ 2 / 3 i
 constexpr int kConstantCoefficientsChoice = 1 - kFileProblemTypeOffset;
 
 const ZModflowSolverPackage::Identity kDE4 = {
-    PackageKind::DE4, XEnum::MDT_DE4, "Direct (DE4)", "Modflow Direct Solver Package",
-    "modflow.de4", "DE4", 304, "ZModflowDE4Package", "de4"};
+    PackageKind::DE4, "Direct (DE4)", "Modflow Direct Solver Package", "DE4", 304, "ZModflowDE4Package"};
 
 }  // namespace
 

@@ -24,7 +24,7 @@ QString drnText(const char* text)
 ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     createOperation = true;
-    setIdentity({XEnum::MDT_DRN, PackageKind::DRN, drnText("Drain (DRN)"),
+    setIdentity({PackageKind::DRN, drnText("Drain (DRN)"),
                  drnText("Modflow Drain Package"), QStringLiteral("pest.drn"), QColor::fromRgba(0xffffff80),
                  kPolylineValues, drnText("Drains"), QStringLiteral("Drains")});
 }

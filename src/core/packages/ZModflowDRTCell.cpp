@@ -34,6 +34,34 @@ QString returnFlowOff()
     return drtRowText("return flow is off");
 }
 
+// The recipient as a RETURNFLOW line gives it: counted from 1, "0 0 0 0" for a drain that
+// returns nothing. A recipient layer of 0 read from a line switches the return flow off.
+template <int ZModflowDRTCell::*coordinate>
+QString recipientText(const ZModflowDRTCell& c)
+{
+    return c.IsReturnFlowOn ? QString::number(c.*coordinate + 1) : QStringLiteral("0");
+}
+void readRecipientLayer(ZModflowDRTCell& c, double value)
+{
+    c.IsReturnFlowOn = int(value) > 0;
+    c.LayerReturn = int(value) - 1;
+}
+template <int ZModflowDRTCell::*coordinate>
+void readRecipient(ZModflowDRTCell& c, double value)
+{
+    if (c.IsReturnFlowOn)
+        c.*coordinate = int(value) - 1;
+}
+QString proportionText(const ZModflowDRTCell& c)
+{
+    return c.IsReturnFlowOn ? ZModflowUtility::formatReal(c.ReturnFlowProportion) : QStringLiteral("0");
+}
+void readProportion(ZModflowDRTCell& c, double value)
+{
+    if (c.IsReturnFlowOn)
+        c.ReturnFlowProportion = value;
+}
+
 }  // namespace
 
 const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
@@ -41,7 +69,6 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
     using Field = RecordField<ZModflowDRTCell>;
     using Refinement = Field::Refinement;
     using Import = Field::ImportRule;
-    using Form = RecordFormPlace;
     constexpr double largest = std::numeric_limits<double>::max();
     static const RecordFieldTable<ZModflowDRTCell> table(
         "ZModflowDRTCell", 'G',
@@ -49,41 +76,42 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
              .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance")
              .variable("cond").range(1e-20).imported(Import::PositiveOrLowest)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0)
-             .cellFileColumn(1, "Conductance").shapefile("Cond", 2)
-             .cellForm(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
-                           .tip("Hydraulic conductance of the drain at the current cell ")),
+             .cellFileColumn(1, "Conductance").shapefile("Cond", 2).shapeValue(ShapeValue::Conductance),
          Field("Elevation", &ZModflowDRTCell::Elevation)
              .label("Elevation [L]").value(Values::Elevation).setting("Drain Elevation").variable("elevation")
              .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
-             .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0)
-             .cellForm(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain at the current cell ")),
+             .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0).shapeValue(ShapeValue::Elevation),
          Field("Condfact", &ZModflowDRTCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRTCell::DrainBottomElevation)
              .label("Bottom Elevation (SEAWAT) [L]").value(Values::BottomElevation).setting("Drain Bottom Elevation")
              .entry(-largest, "Bottom elevation must be a numeric value.")
              .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
              .auxiliary(0, "DRTBELEV", &ZMt3dData::DRTBELEV).row(2).cellFileColumn(6, "DrainBottomElevation")
-             .shapefile("DbElev", 3)
-             .cellForm(Form(2, "leBottomElevation", "Elevation of Drain Bottom [L] (SEAWAT):")
-                           .tip("Elevation of the drain bottom at the current cell. Used by SEAWAT")),
+             .shapefile("DbElev", 3).shapeValue(ShapeValue::BottomElevation),
          Field("parameterNumber", &ZModflowDRTCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn")
              .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
-             .cellFileColumn(7, "ParameterNumber").shapefile("pn", 4)
-             .cellForm(Form(3, "sbParameterNumber", "Parameter Number [-] (PEST):")
-                           .tip("Used by PEST for estimating the drain Hydraulic Conductance. ")),
+             .cellFileColumn(7, "ParameterNumber").shapefile("pn", 4).shapeValue(ShapeValue::ParameterNumber),
          Field("ColumnReturn", &ZModflowDRTCell::ColumnReturn)
              .counted().value(Values::ColumnReturn).variable("Column Return", "Column Return [-]")
-             .cellFileColumn(4, "ColumnReturn").shapefile("ColumnRtn", 7),
+             .listColumn(4, "ColR").listedFrom(1)
+             .listForm(recipientText<&ZModflowDRTCell::ColumnReturn>, readRecipient<&ZModflowDRTCell::ColumnReturn>)
+             .cellFileColumn(4, "ColumnReturn").shapefile("ColumnRtn", 7).shapeValue(ShapeValue::ColumnReturn),
          Field("RowReturn", &ZModflowDRTCell::RowReturn)
              .counted().value(Values::RowReturn).variable("Row Return", "Row Return [-]")
-             .cellFileColumn(3, "RowReturn").shapefile("RowRtn", 6),
+             .listColumn(3, "RowR").listedFrom(1)
+             .listForm(recipientText<&ZModflowDRTCell::RowReturn>, readRecipient<&ZModflowDRTCell::RowReturn>)
+             .cellFileColumn(3, "RowReturn").shapefile("RowRtn", 6).shapeValue(ShapeValue::RowReturn),
          Field("LayerReturn", &ZModflowDRTCell::LayerReturn)
              .counted().value(Values::LayerReturn).variable("Layer Return", "Layer Return [-]")
-             .cellFileColumn(2, "LayerReturn").shapefile("LayerRtn", 5),
+             .listColumn(2, "LayR").listedFrom(1)
+             .listForm(recipientText<&ZModflowDRTCell::LayerReturn>, readRecipientLayer)
+             .cellFileColumn(2, "LayerReturn").shapefile("LayerRtn", 5).shapeValue(ShapeValue::LayerReturn),
          Field("ReturnFlowProportion", &ZModflowDRTCell::ReturnFlowProportion)
              .value(Values::ReturnFlowProportion).variable("returnflowproportion", "Return Flow Proportion [-]")
-             .range(0.0, 1.0).cellFileColumn(5, "ReturnFlowProportion").shapefile("RtnProp", 8),
+             .range(0.0, 1.0).listColumn(5, "Rfprop").listedFrom(1).listForm(proportionText, readProportion)
+             .cellFileColumn(5, "ReturnFlowProportion").shapefile("RtnProp", 8)
+             .shapeValue(ShapeValue::Proportion),
          Field::shown("Return Flow to [layer, row, column]", 4,
                       [](const ZModflowDRTCell& c, int) {
                           return c.IsReturnFlowOn ? QStringLiteral("[%1, %2, %3]")
@@ -99,9 +127,7 @@ const RecordFieldTable<ZModflowDRTCell>& ZModflowDRTCell::fields()
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
                       [](const ZModflowDRTCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the return fluid")
-             .widget(Field::Widget::Concentrations)
-             .cellForm(Form(4, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>")
-                           .tip("Click to edit the concentration values for the SSM Package."))});
+             .widget(Field::Widget::Concentrations).shapeValue(ShapeValue::Concentrations)});
     return table;
 }
 

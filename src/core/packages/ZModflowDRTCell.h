@@ -49,6 +49,15 @@ public:
             ReturnFlowProportion
         };
     };
+    // A polygon's or polyline vertex's values: the conductance per unit area or length, the
+    // elevation (picks the layer), the recipient's column, row and layer (0-based), its
+    // proportion, the parameter number, the bottom elevation, a polygon's return-flow switch (a
+    // polyline keeps it as its first property) and the concentrations.
+    struct ShapeValue
+    {
+        enum Index { Conductance, Elevation, ColumnReturn, RowReturn, LayerReturn, Proportion, ParameterNumber,
+                     BottomElevation, ReturnFlow, Concentrations };
+    };
     static const RecordFieldTable<ZModflowDRTCell>& fields();
     // The version 1.0 stored form: the table's fields and the return-flow switch.
     void readXmlAttributes(const QXmlStreamAttributes& attributes);

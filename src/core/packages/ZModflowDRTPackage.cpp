@@ -26,7 +26,7 @@ QString drtText(const char* text)
 ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     createOperation = true;
-    setIdentity({XEnum::MDT_DRT, PackageKind::DRT, drtText("Drain Return (DRT1)"),
+    setIdentity({PackageKind::DRT, drtText("Drain Return (DRT1)"),
                  drtText("Modflow Drain Return Package"), QStringLiteral("pest.drt"), QColor::fromRgba(0xffffff5a),
                  kShapeValues,
                  QString(), QString()});
@@ -102,24 +102,12 @@ QString ZModflowDRTPackage::openFailureText(const QString& path, bool) const
     return ZModflowListPackage::openFailureText(path, false);
 }
 
-QString ZModflowDRTPackage::recordLine(const ZModflowDRTCell& cell, bool first, const QStringList* pestNames) const
+ZModflowDRTPackage::ListLineForm ZModflowDRTPackage::listLineForm() const
 {
-    QString line;
-    appendRecordLine(line, cell, first, pestNames, 0);
-    if (m_ReturnFlow) {
-        if (cell.IsReturnFlowOn)
-            line += QStringLiteral(" %1 %2 %3 %4")
-                        .arg(cell.LayerReturn + 1)
-                        .arg(cell.RowReturn + 1)
-                        .arg(cell.ColumnReturn + 1)
-                        .arg(ZModflowUtility::formatReal(cell.ReturnFlowProportion));
-        else
-            line += QStringLiteral(" 0 0 0 0");
-    }
-    line += QLatin1Char(' ');
-    if (writtenAuxiliaries() & 1u)
-        line += QLatin1Char(' ') + ZModflowUtility::formatReal(cell.DrainBottomElevation);
-    return line;
+    ListLineForm form{"DRT_", ListLineForm::Bare};
+    form.option = m_ReturnFlow ? 1 : 0;
+    form.auxiliaryLead = " ";
+    return form;
 }
 
 bool ZModflowDRTPackage::writtenToFile(const ZModflowDRTCell& cell) const
@@ -213,17 +201,8 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowDRTPackage::CellInfoRows(int
 
 void ZModflowDRTPackage::setShapeValue(ZModflowDRTCell& cell, int index, double value) const
 {
-    switch (index) {
-    case ShapeValue::Conductance: cell.Cond = value; break;
-    case ShapeValue::Elevation: cell.Elevation = value; break;
-    case ShapeValue::ColumnReturn: cell.ColumnReturn = int(value); break;
-    case ShapeValue::RowReturn: cell.RowReturn = int(value); break;
-    case ShapeValue::LayerReturn: cell.LayerReturn = int(value); break;
-    case ShapeValue::Proportion: cell.ReturnFlowProportion = value; break;
-    case ShapeValue::ParameterNumber: cell.parameterNumber = int(value); break;
-    case ShapeValue::BottomElevation: cell.DrainBottomElevation = value; break;
-    default: break;  // the return-flow switch is read when a drain is built only
-    }
+    if (const RecordField<ZModflowDRTCell>* field = ZModflowDRTCell::fields().shapeField(index))
+        field->set(cell, value);
 }
 
 void ZModflowDRTPackage::builtFromShape(ZModflowDRTCell& created, const cell& record, bool polyline)
@@ -344,9 +323,6 @@ double ZModflowDRTPackage::copiedFieldValue(int field, double value) const
 
 namespace {
 
-// The recipient's layer, row and column of a RETURNFLOW line (1-based, as the file has them).
-constexpr int kRecipientValue = 2;
-
 bool wholeNumber(double value)
 {
     return std::trunc(value) == value && std::fabs(value) < 2147483647.0;
@@ -354,25 +330,17 @@ bool wholeNumber(double value)
 
 }  // namespace
 
-int ZModflowDRTPackage::importLineValueCount() const
-{
-    // Elevation and Cond, under RETURNFLOW the recipient's layer, row, column and proportion.
-    return ZModflowDRTCell::fields().listColumnCount() + (m_importReturnFlow ? 4 : 0);
-}
-
 void ZModflowDRTPackage::importStarting()
 {
     NPDRT = 0;
     auxIndexDRTBELEV = -1;
-    m_importReturnFlow = false;
     if (model)
         model->GetMt3dData()->DRTBELEV = 0;
 }
 
 void ZModflowDRTPackage::importedHeader(const ListFileHeader& header)
 {
-    m_importReturnFlow = header.options.contains(QStringLiteral("RETURNFLOW"));
-    m_ReturnFlow = m_importReturnFlow;
+    m_ReturnFlow = header.options.contains(QStringLiteral("RETURNFLOW"));
     NPDRT = header.parameterCount;
     auxIndexDRTBELEV = header.auxiliaryNames.indexOf(ZModflowDRTCell::fields().auxiliaryName(0));
     if (model)
@@ -387,19 +355,8 @@ QStringList ZModflowDRTPackage::importOptionWords() const
 ZModflowDRTCell ZModflowDRTPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
 {
     ZModflowDRTCell cell = newRecord(line.layer, line.row, line.column);
-    ZModflowDRTCell::fields().readListValues(line.values, cell);
+    ZModflowDRTCell::fields().readListValues(line.values, cell, listLineForm().option);
     applyConductanceParameter(cell, parameter);
-    if (m_importReturnFlow) {
-        // A recipient layer of 0 ("0 0 0") means the drain returns nothing.
-        const int layer = int(line.values.value(kRecipientValue));
-        cell.IsReturnFlowOn = layer > 0;
-        cell.LayerReturn = layer - 1;
-        if (cell.IsReturnFlowOn) {
-            cell.RowReturn = int(line.values.value(kRecipientValue + 1)) - 1;
-            cell.ColumnReturn = int(line.values.value(kRecipientValue + 2)) - 1;
-            cell.ReturnFlowProportion = line.values.value(kRecipientValue + 3);
-        }
-    }
     ZModflowDRTCell::fields().readAuxiliary(0, line.auxiliaryValues, auxIndexDRTBELEV, cell);
     return cell;
 }
@@ -407,11 +364,13 @@ ZModflowDRTCell ZModflowDRTPackage::importedRecord(const ListLine& line, const I
 QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
 {
     const QString conductance = conductanceProblem(line.values.value(1), "drain");
-    if (!conductance.isEmpty() || !m_importReturnFlow)
+    if (!conductance.isEmpty() || !m_ReturnFlow)
         return conductance;
+    // The recipient's layer, row and column (1-based, as the file has them).
+    const int firstRecipientValue = ZModflowDRTCell::fields().find("LayerReturn")->listColumn();
     int recipient[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        const double value = line.values.value(kRecipientValue + i);
+        const double value = line.values.value(firstRecipientValue + i);
         if (!wholeNumber(value))
             return QStringLiteral("the return-flow recipient's %1 %2 is no whole number")
                 .arg(QLatin1String(i == 0 ? "layer" : i == 1 ? "row" : "column"))

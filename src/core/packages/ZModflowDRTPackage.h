@@ -57,22 +57,15 @@ public:
     std::optional<bool> cellEditOption() const override { return m_ReturnFlow; }
     void setCellEditOption(bool on) override { m_ReturnFlow = on; }
 
-    // ---- Polygons and polylines ----
-    // Shape values: 0 conductance per unit area or length, 1 elevation (picks the layer),
-    // 2 ... 4 the recipient's column, row and layer (0-based), 5 its proportion, 6 parameter
-    // number, 7 bottom elevation, 8 a polygon's return-flow switch (a polyline keeps it as its
-    // first property), 9 the concentrations.
+    // ---- Polygons and polylines: the record's shape values ----
     static constexpr int kShapeValues = 10;
-    struct ShapeValue
-    {
-        enum Index { Conductance, Elevation, ColumnReturn, RowReturn, LayerReturn, Proportion, ParameterNumber,
-                     BottomElevation, ReturnFlow, Concentrations };
-    };
+    using ShapeValue = ZModflowDRTCell::ShapeValue;
     ShapeRules shapeRules() const override
     {
         return {kShapeValues, ShapeValue::Conductance, ShapeValue::Concentrations, ShapeValue::Elevation, true};
     }
-    // The recipient of an applied value is truncated toward zero.
+    // The field of the shape value (a recipient truncated toward zero); the switch and the
+    // concentrations are read when a drain is built only.
     void setShapeValue(ZModflowDRTCell& cell, int index, double value) const override;
     // A drain built from a polyline rounds its interpolated recipient; its return flow follows
     // the polygon's switch or the polyline's first property.
@@ -107,11 +100,10 @@ public:
     void readOwnSettings(const QXmlStreamAttributes& attributes) override;
 
 protected:
-    ListLineForm listLineForm() const override { return {"DRT_", ListLineForm::Bare}; }
     // "<layer> <row> <column> <elevation> <cond>", under RETURNFLOW the recipient and its
     // proportion (0 0 0 0 for a drain without return flow), a blank, and " <bottom>" where
-    // DRTBELEV is written.
-    QString recordLine(const ZModflowDRTCell& cell, bool first, const QStringList* pestNames) const override;
+    // DRTBELEV is written; the import reads the same columns.
+    ListLineForm listLineForm() const override;
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     // The writers take the drains of active model cells only; the check sees them all.
     bool writtenToFile(const ZModflowDRTCell& cell) const override;
@@ -125,7 +117,6 @@ protected:
     int headerParameterCountField() const override { return 2; }
     // A drain-return file has no MODFLOW-96 form.
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    int importLineValueCount() const override;
     void importStarting() override;
     void importedHeader(const ListFileHeader& header) override;
     QStringList importOptionWords() const override;
@@ -139,7 +130,6 @@ protected:
 
 private:
     bool recipientInsideGrid(const ZModflowDRTCell& cell) const;
-    bool m_importReturnFlow = false;  // the running import's file declares RETURNFLOW
     bool m_writingTemplate = false;
     void storeEditedPeriod();
 };

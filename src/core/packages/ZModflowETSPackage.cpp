@@ -51,12 +51,8 @@ QString ZModflowETSPackage::petmKey(int boundary)
 
 ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    m_Type = XEnum::MDT_ETS;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Evapotranspiration Segments (ETS)");
-    m_qsDescription = tr("Modflow Evapotranspiration Segments Package");
-    m_qsOutputFileName = QStringLiteral("modflow.ets");
+    setKindIdentity(PackageKind::ETS, tr("Evapotranspiration Segments (ETS)"),
+                    tr("Modflow Evapotranspiration Segments Package"));
     templateFilename = QStringLiteral("pest.ets");
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
@@ -64,22 +60,17 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
     QVector<ArealArray> arrays = {
         ArealArray{modelDataTypeName(XEnum::MDT_ETS_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
                    ArealArray::Real, 0.0, true}
-            .dialog(tr("<html><head/><body><p>Maximum ET Flux (ETSR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"), "leETRate", "pbApplyETRate",
-                    tr("Maximuum ET Flux must be a numeric value.")),
+            .entry(tr("Maximuum ET Flux must be a numeric value.")),
         ArealArray{modelDataTypeName(XEnum::MDT_ETS_SURFACE), tr("Elevation of ET Surface [L]"),
                    tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("Elevation of ET Surface (ETSS) [L]:"), "leETSurface", "pbApplyETSurface",
-                    tr("Elevation of ET Surface must be a numeric value.")),
+            .entry(tr("Elevation of ET Surface must be a numeric value.")),
         ArealArray{modelDataTypeName(XEnum::MDT_ETS_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
                    ArealArray::Real, 0.0, true}
-            .dialog(tr("ET Extinction Depth (ETSX) [L]:"), "leETDepth", "pbApplyETDepth",
-                    tr("ET Extinction Depth must be a numeric value.")),
+            .entry(tr("ET Extinction Depth must be a numeric value.")),
         ArealArray{modelDataTypeName(XEnum::MDT_ETS_IETS), tr("Layer Indicator IETS [-]"), tr("Layer Indicator [-]"),
-                   ArealArray::LayerIndicator, 1.0, false}
-            .dialog(tr("Layer Indicator IETS [-]:"), "sbIETS", "pbApplyIETS"),
+                   ArealArray::LayerIndicator, 1.0, false},
         ArealArray{modelDataTypeName(XEnum::MDT_ETS_PN), tr("Parameter Number (PEST) [-]"),
-                   tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false}
-            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
+                   tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false},
     };
     // Stored as the cell values run: PXDP and PETM of each boundary in turn.
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
@@ -97,9 +88,7 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item) : Z
         dataArrayNames.remove(pxdpKey(boundary));
         dataArrayNames.remove(petmKey(boundary));
     }
-    if (model)
-        model->registerPackage(PackageKind::ETS, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QList<double>* ZModflowETSPackage::storedArray(int index)

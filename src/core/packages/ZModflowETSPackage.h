@@ -99,6 +99,7 @@ protected:
     void finishImport() override { NETSOP -= 1; }
     bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override { return {double(NETSOP), double(NETSEG)}; }
+    QStringList editorOptionNames() const override { return {QStringLiteral("NETSOP"), QStringLiteral("NETSEG")}; }
     // The options are stored at once.
     void setEditorOptions(const QList<double>& options) override;
     bool editorAlwaysModifies() const override { return true; }

@@ -29,12 +29,7 @@ void ZModflowEVTPackage::registerFactory()
 
 ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    m_Type = XEnum::MDT_EVT;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Evapotranspiration (EVT)");
-    m_qsDescription = tr("Modflow Evapotranspiration Package");
-    m_qsOutputFileName = QStringLiteral("modflow.evt");
+    setKindIdentity(PackageKind::EVT, tr("Evapotranspiration (EVT)"), tr("Modflow Evapotranspiration Package"));
     templateFilename = QStringLiteral("pest.evt");
     importLogStyle = ImportLogStyle::Plain;
     // A polyline's values reach the stored period with the next save.
@@ -44,26 +39,19 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item) : Z
     declareArrays({
         ArealArray{modelDataTypeName(XEnum::MDT_EVT_RATE), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"),
                    ArealArray::Real, 0.0, true}
-            .dialog(tr("<html><head/><body><p>Maximum ET Flux (EVTR) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"), "leETRate", "pbApplyEVTR",
-                    tr("Maximuum ET Flux must be a numeric value.")),
+            .entry(tr("Maximuum ET Flux must be a numeric value.")),
         ArealArray{modelDataTypeName(XEnum::MDT_EVT_SURFACE), tr("Elevation of ET Surface [L]"),
                    tr("Elevation of ET Surface [L]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("Elevation of ET Surface (SURF) [L]:"), "leETSurface", "pbApplySURF",
-                    tr("Elevation of ET Surface must be a numeric value.")),
+            .entry(tr("Elevation of ET Surface must be a numeric value.")),
         ArealArray{modelDataTypeName(XEnum::MDT_EVT_DEPTH), tr("ET Extinction Depth [L]"), tr("ET Extinction Depth [L]"),
                    ArealArray::Real, 0.0, true}
-            .dialog(tr("ET Extinction Depth (EXDP) [L]:"), "leETDepth", "pbApplyEXDP",
-                    tr("ET Extinction Depth must be a numeric value.")),
+            .entry(tr("ET Extinction Depth must be a numeric value.")),
         ArealArray{modelDataTypeName(XEnum::MDT_EVT_IEVT), tr("Layer Indicator IEVT [-]"), tr("Layer Indicator [-]"),
-                   ArealArray::LayerIndicator, 1.0, false}
-            .dialog(tr("Layer Indicator (IEVT) [-]:"), "sbIEVT", "pbApplyIEVT"),
+                   ArealArray::LayerIndicator, 1.0, false},
         ArealArray{modelDataTypeName(XEnum::MDT_EVT_PN), tr("Parameter Number (PEST) [-]"),
-                   tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false}
-            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
+                   tr("Parameter Number (PEST) [-]"), ArealArray::ParameterNumber, 0.0, false},
     });
-    if (model)
-        model->registerPackage(PackageKind::EVT, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QList<double>* ZModflowEVTPackage::storedArray(int index)

@@ -63,6 +63,7 @@ protected:
     void finishImport() override { NEVTOP -= 1; }
     bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override { return {double(NEVTOP)}; }
+    QStringList editorOptionNames() const override { return {QStringLiteral("NEVTOP")}; }
     void setEditorOptions(const QList<double>& options) override { NEVTOP = int(options.value(0)); }
 
 private:

@@ -54,13 +54,8 @@ void ZModflowFHBPackage::registerFactory()
 
 ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_FHB;
+    setKindIdentity(PackageKind::FHB, tr("Flow and Head Boundary (FHB)"), tr("Modflow Flow and Head Boundary Package"));
     recreateDisplay();  // the interface draws the cells of its kind's row, found by the type
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Flow and Head Boundary (FHB)");
-    m_qsDescription = tr("Modflow Flow and Head Boundary Package");
-    m_qsOutputFileName = QStringLiteral("modflow.fhb");
     color0 = QColor::fromRgb(9, 148, 255);
     color1 = color2 = QColor::fromRgb(0, 0, 128);
     m_fOpacity = 60;
@@ -71,9 +66,7 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
     createOperation = true;
     // The shapes' values appear when their dialogs first open.
     shapeValueCount = 0;
-    if (model)
-        model->registerPackage(PackageKind::FHB, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowFHBPackage::~ZModflowFHBPackage()

@@ -34,22 +34,16 @@ void writeGhbCellList(QTextStream& log, const QString& heading, const QList<cons
 
 ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    m_Type = XEnum::MDT_GHB;
+    setKindIdentity(PackageKind::GHB, ghbText("General-Head Boundary (GHB)"),
+                    ghbText("Modflow General-Head Boundary Package"));
     createOperation = true;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = ghbText("General-Head Boundary (GHB)");
-    m_qsDescription = ghbText("Modflow General-Head Boundary Package");
-    m_qsOutputFileName = defaultFileName();
     templateFilename = QStringLiteral("pest.ghb");
     color0 = color1 = color2 = QColor(64, 64, 0);
     m_fOpacity = 90;
     shapeValueCount = 6;
     printFlagDependent = true;
     CellDataVersion = kCurrentCellDataVersion;
-    if (model)
-        model->registerPackage(PackageKind::GHB, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowGHBPackage::~ZModflowGHBPackage()

@@ -16,8 +16,8 @@ constexpr int kRelativeReducedResidual = 2;
 constexpr int kIluWithRelaxation = 4;
 
 const ZModflowSolverPackage::Identity kGMG = {
-    PackageKind::GMG, XEnum::MDT_GMG, "Geometric MultiGrid (GMG)",
-    "Modflow Geometric Multigrid Solver Package", "modflow.gmg", "GMG", 303, "ZModflowGMGPackage", "gmg"};
+    PackageKind::GMG, "Geometric MultiGrid (GMG)",
+    "Modflow Geometric Multigrid Solver Package", "GMG", 303, "ZModflowGMGPackage"};
 
 // A list choice from the file: values past the last choice become 0, which the log notes.
 void readChoice(const QStringList& values, int index, int last, const char* name, int& field, QTextStream* log)

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kGageFileName = QStringLiteral("modflow.gage");
 const int kLakeGageUnit = 324;
 const int kStreamGageUnit = 323;
 
@@ -35,17 +34,11 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
-    m_Type = XEnum::MDT_GAGE;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QCoreApplication::translate("ZModflowGagePackage", "Gage (GAGE)");
-    m_qsDescription = QCoreApplication::translate("ZModflowGagePackage", "Modflow Gage Package");
-    m_qsOutputFileName = kGageFileName;
+    setKindIdentity(PackageKind::GAGE, QCoreApplication::translate("ZModflowGagePackage", "Gage (GAGE)"),
+                    QCoreApplication::translate("ZModflowGagePackage", "Modflow Gage Package"));
     m_DataVersion = QStringLiteral("1.00");
     alwaysActive = true;
-    if (model)
-        model->registerPackage(PackageKind::GAGE, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
@@ -61,7 +54,7 @@ ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 QString ZModflowGagePackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kGageFileName;
+        m_qsOutputFileName = defaultFileName();
     return ZModflowData::NameFileLine(QStringLiteral("GAGE"), 129, m_qsOutputFileName);
 }
 
@@ -103,7 +96,7 @@ int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile)
         return -1;
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kGageFileName;
+        m_qsOutputFileName = defaultFileName();
     return PackageFileSteps::buildInputFile(*this, log, folder, [this](QTextStream& out) {
         for (const QString& record : Records())
             out << record << "\r\n";

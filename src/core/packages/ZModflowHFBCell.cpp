@@ -7,40 +7,61 @@
 
 #include <limits>
 
+void ZModflowHFBCell::faceToward(int row, int column)
+{
+    if (row == Row)
+        direction = column == Column - 1 ? Left : column == Column + 1 ? Right : NoBarrier;
+    else if (column == Column)
+        direction = row == Row - 1 ? Back : row == Row + 1 ? Front : NoBarrier;
+    else
+        direction = NoBarrier;
+}
+
+namespace {
+
+// The second cell of an HFB6 line (IROW2 ICOL2) stands for the face. Read in that order from a
+// line whose cells are side by side, the row keeps the column of the face read so far and the
+// column the row.
+QString neighbourRowText(const ZModflowHFBCell& c)
+{
+    return QString::number(c.neighbourRow() + 1);
+}
+QString neighbourColumnText(const ZModflowHFBCell& c)
+{
+    return QString::number(c.neighbourColumn() + 1);
+}
+void readNeighbourRow(ZModflowHFBCell& c, double row)
+{
+    c.faceToward(int(row) - 1, c.neighbourColumn());
+}
+void readNeighbourColumn(ZModflowHFBCell& c, double column)
+{
+    c.faceToward(c.neighbourRow(), int(column) - 1);
+}
+
+}  // namespace
+
 // The stored form writes the keyed fields in the table's order: Hydchr, Factor, direction,
-// parameterNumber.
+// parameterNumber. A barrier line after the layer and the first cell: IROW2 ICOL2 Hydchr.
 const RecordFieldTable<ZModflowHFBCell>& ZModflowHFBCell::fields()
 {
     using Field = RecordField<ZModflowHFBCell>;
-    using Form = RecordFormPlace;
-    const char* hydchrTip = "The hydraulic characteristic is the hydraulic conductivity of \n"
-                            "the barrier divided by the thickness of the barrier. ";
-    const char* numberTip = "Used by PEST to estimate the value of Hydraulic Characteristic.";
     static const RecordFieldTable<ZModflowHFBCell> table(
         "ZModflowHFBCell", 'G',
         {Field("Hydchr", &ZModflowHFBCell::Hydchr)
              .label("Hydraulic Characteristic").value(Values::HydraulicCharacteristic)
              .setting("Hydraulic Characteristic").variable("hydr").range(1e-20)
-             .entry(0.0, "Hydraulic characteristic must be >= 0.").pest().row(1).cellFileColumn(1, "Hydchr")
-             .shapefile("Hydchr", 1)
-             .cellForm(Form(0, "leHydchr", "Hydraulic characteristic:")
-                           .labelName("Plabel_2").tip(hydchrTip)
-                           .whatsThis("The hydraulic characteristic is the hydraulic conductivity of the barrier "
-                                      "divided by the thickness of the barrier.")
-                           .labelTip(hydchrTip)),
+             .entry(0.0, "Hydraulic characteristic must be >= 0.").pest().listColumn(2, "Hydchr").row(1)
+             .cellFileColumn(1, "Hydchr").shapefile("Hydchr", 1),
+         Field::listed(0, "IROW2", neighbourRowText, readNeighbourRow),
+         Field::listed(1, "ICOL2", neighbourColumnText, readNeighbourColumn),
          Field("Factor", &ZModflowHFBCell::Factor).shapefile("Factor", 2),
          Field("direction", &ZModflowHFBCell::direction)
-             .label("Direction [-]").row(0).cellFileColumn(0, "direction").shapefile("direction", 0)
-             .cellForm(Form(2, "cbDirection", "Barrier Direction [-]")
-                           .labelName("Qlabel")
-                           .choices({"No Barrier [0]", "Left Cell Face [1]", "Right Cell Face [2]",
-                                     "Back Cell Face [3]", "Front Cell Face [4]"})),
+             .label("Direction [-]").row(0).cellFileColumn(0, "direction").shapefile("direction", 0),
          Field("parameterNumber", &ZModflowHFBCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number")
              .variable("pn", "Parameter Number (PEST) [-]").range(0, ListPackagePest::kParameterLimit).row(2)
-             .cellFileColumn(2, "parameterNumber").shapefile("pn", 3)
-             .cellForm(Form(1, "sbParameterNumber", "Parameter Number (PEST) [-]:")
-                           .labelName("Plabel").tip(numberTip).whatsThis(numberTip))});
+             .cellFileColumn(2, "parameterNumber").shapefile("pn", 3)});
     return table;
 }
 

@@ -41,6 +41,8 @@ public:
     // a record on no face.
     int neighbourRow() const { return Row + (direction == Back ? -1 : direction == Front ? 1 : 0); }
     int neighbourColumn() const { return Column + (direction == Left ? -1 : direction == Right ? 1 : 0); }
+    // The face toward the cell at `row`, `column` (0-based); no face for a cell not beside it.
+    void faceToward(int row, int column);
 };
 
 XDataStream& operator<<(XDataStream& s, const ZModflowHFBCell& cell);

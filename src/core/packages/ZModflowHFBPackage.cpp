@@ -32,7 +32,7 @@ ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : Z
     loadForDrawing = true;
     unloadAfterDrawing = true;
     LineWidth = 3;
-    setIdentity({XEnum::MDT_HFB, PackageKind::HFB, hfbText("Horizontal Flow Barrier (HFB6)"),
+    setIdentity({PackageKind::HFB, hfbText("Horizontal Flow Barrier (HFB6)"),
                  hfbText("Modflow Horizontal Flow Barrier Package"), QStringLiteral("pest.hfb6"), QColor(155, 155, 30),
                  kShapeValues, {}, {}});
     // The second and third colours of the barriers' settings are grey until stored otherwise.

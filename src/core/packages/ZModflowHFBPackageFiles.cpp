@@ -68,9 +68,9 @@ void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const RecordList& w
                .arg(written.size())
                .arg(model->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
     for (const ZModflowHFBCell& record : written) {
-        out << record.Layer + 1 << ' ' << record.Row + 1 << ' ' << record.Column + 1 << ' ' << record.neighbourRow() + 1
-            << ' ' << record.neighbourColumn() + 1 << ' '
-            << ListPackagePest::valueOrMarker(record.Hydchr, record.parameterNumber, kPestPrefix, pestNames) << "\r\n";
+        QString line;
+        ZModflowHFBCell::fields().appendListLine(line, record, 0, kPestPrefix, pestNames);
+        out << line << "\r\n";
     }
     out << "0\r\n";
 }
@@ -139,28 +139,34 @@ ZModflowHFBCell ZModflowHFBPackage::barrierOfLine(ModflowInputReader& reader, co
                                                   const QString& valueName) const
 {
     const int first = layer < 0 ? 1 : 0;  // an HFB6 line begins with its layer
-    if (fields.size() < first + 5)
-        reader.refuse(QStringLiteral("a barrier line needs %1 fields; it holds %2").arg(first + 5).arg(fields.size()));
+    const QList<const RecordField<ZModflowHFBCell>*> columns = ZModflowHFBCell::fields().listColumnFields();
+    if (fields.size() < first + 2 + columns.size())
+        reader.refuse(QStringLiteral("a barrier line needs %1 fields; it holds %2")
+                          .arg(first + 2 + columns.size())
+                          .arg(fields.size()));
     ZModflowHFBCell cell;
     cell.Layer = layer < 0 ? reader.integer(fields.at(0), QStringLiteral("Layer")) - 1 : layer;
-    const int row1 = reader.integer(fields.at(first), QStringLiteral("IROW1")) - 1;
-    const int column1 = reader.integer(fields.at(first + 1), QStringLiteral("ICOL1")) - 1;
-    const int row2 = reader.integer(fields.at(first + 2), QStringLiteral("IROW2")) - 1;
-    const int column2 = reader.integer(fields.at(first + 3), QStringLiteral("ICOL2")) - 1;
-    const double value = reader.real(fields.at(first + 4), valueName);
+    cell.Row = reader.integer(fields.at(first), QStringLiteral("IROW1")) - 1;
+    cell.Column = reader.integer(fields.at(first + 1), QStringLiteral("ICOL1")) - 1;
+    // The columns after the first cell; the value is named as the line gives it (Hydchr, or a
+    // parameter's Factor).
+    QList<double> values;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString& field = fields.at(first + 2 + i);
+        values << (columns.at(i)->realMember() ? reader.real(field, valueName)
+                                               : reader.integer(field, QLatin1String(columns.at(i)->listHeading())));
+    }
+    const int row2 = int(values.at(0)) - 1, column2 = int(values.at(1)) - 1;  // IROW2 ICOL2
     const int nrow = model->GetNumberOfRows(), ncol = model->GetNumberOfColumns();
     auto inGrid = [&](int row, int column) { return row >= 0 && row < nrow && column >= 0 && column < ncol; };
-    if (cell.Layer < 0 || cell.Layer >= model->GetNumberOfLayers() || !inGrid(row1, column1) || !inGrid(row2, column2))
-        reader.refuse(QStringLiteral("the barrier between %1 and %2 lies outside the grid")
-                          .arg(barrierCellText(cell.Layer, row1, column1), barrierCellText(cell.Layer, row2, column2)));
-    if (std::abs(row1 - row2) + std::abs(column1 - column2) != 1)
-        reader.refuse(QStringLiteral("the cells %1 and %2 of a barrier are not side by side")
-                          .arg(barrierCellText(cell.Layer, row1, column1), barrierCellText(cell.Layer, row2, column2)));
-    cell.Row = row1;
-    cell.Column = column1;
-    cell.direction = row1 == row2 ? (column2 < column1 ? ZModflowHFBCell::Left : ZModflowHFBCell::Right)
-                                  : (row2 < row1 ? ZModflowHFBCell::Back : ZModflowHFBCell::Front);
-    cell.Hydchr = value;
+    const QString firstCell = barrierCellText(cell.Layer, cell.Row, cell.Column);
+    const QString secondCell = barrierCellText(cell.Layer, row2, column2);
+    if (cell.Layer < 0 || cell.Layer >= model->GetNumberOfLayers() || !inGrid(cell.Row, cell.Column)
+        || !inGrid(row2, column2))
+        reader.refuse(QStringLiteral("the barrier between %1 and %2 lies outside the grid").arg(firstCell, secondCell));
+    if (std::abs(cell.Row - row2) + std::abs(cell.Column - column2) != 1)
+        reader.refuse(QStringLiteral("the cells %1 and %2 of a barrier are not side by side").arg(firstCell, secondCell));
+    ZModflowHFBCell::fields().readListValues(values, cell);
     place(cell, cell.Layer, cell.Row, cell.Column);
     return cell;
 }

@@ -59,12 +59,7 @@ void ZModflowIBSPackage::registerFactory()
 
 ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_IBS;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Interbed Storage (IBS)");
-    m_qsDescription = tr("Modflow Interbed Storage Package");
-    m_qsOutputFileName = PackageKindTable::info(PackageKind::IBS).defaultFileName;
+    setKindIdentity(PackageKind::IBS, tr("Interbed Storage (IBS)"), tr("Modflow Interbed Storage Package"));
     templateFilename = QStringLiteral("pest.ibs");
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     shapeValueCount = kFieldCount;
@@ -73,9 +68,7 @@ ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : Z
     ownModify = true;
     createOperation = true;
     unloadAfterDrawing = true;
-    if (model)
-        model->registerPackage(PackageKind::IBS, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowIBSPackage::~ZModflowIBSPackage()

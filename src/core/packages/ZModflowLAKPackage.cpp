@@ -52,13 +52,8 @@ void ZModflowLAKPackage::registerFactory()
 
 ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_LAK;
+    setKindIdentity(PackageKind::LAK, tr("Lake (LAK3)"), tr("Modflow Lake Package"));
     recreateDisplay();  // the interface has a drawing of its own for lakes
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Lake (LAK3)");
-    m_qsDescription = tr("Modflow Lake Package");
-    m_qsOutputFileName = PackageKindTable::info(PackageKind::LAK).defaultFileName;
     templateFilename = QStringLiteral("pest.lak");
     color0 = QColor(192, 192, 192);
     color1 = QColor(0, 0, 255);
@@ -69,9 +64,7 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
     unloadAfterDrawing = true;
     loadForDrawing = true;
     printFlagDependent = true;
-    if (model)
-        model->registerPackage(PackageKind::LAK, this);
-    GetBasicSettingsXML();
+    joinModel();
     LoadPackageSettings();
 }
 

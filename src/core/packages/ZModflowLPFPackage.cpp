@@ -37,18 +37,11 @@ ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    m_Type = XEnum::MDT_LPF;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QStringLiteral("Layer-Property Flow (LPF)");
-    m_qsDescription = QStringLiteral("Modflow Layer-Property Flow Package");
-    m_qsOutputFileName = QStringLiteral("modflow.lpf");
+    setKindIdentity(PackageKind::LPF, QStringLiteral("Layer-Property Flow (LPF)"),
+                    QStringLiteral("Modflow Layer-Property Flow Package"));
     templateFilename = QStringLiteral("pest.lpf");
     printFlagDependent = true;
-    if (model) {
-        model->registerPackage(PackageKind::LPF, this);
-        GetBasicSettingsXML();
-    }
+    joinModel();
 }
 
 ZModflowLPFPackage::~ZModflowLPFPackage()
@@ -86,7 +79,7 @@ bool ZModflowLPFPackage::CheckModelData(QTextStream* log)
 QString ZModflowLPFPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.lpf");
+        m_qsOutputFileName = defaultFileName();
     if (!model || model->PrimaryFlowPackage != 0)
         return QString();
     return ZModflowData::NameFileLine(QStringLiteral("LPF"), 115, m_qsOutputFileName);

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -100,7 +101,6 @@ public:
     // constructor through setIdentity().
     struct Identity
     {
-        int dataType = 0;  // XEnum::MDT_...
         PackageKind kind = PackageKind::Basic;
         QString displayName;
         QString description;
@@ -454,7 +454,9 @@ protected:
     // How a package's list lines are written beside the field table's values: the prefix of its
     // PEST parameters' names, the item number of its comment, and how a line ends (Bare: after
     // the values; Commented: a blank, on a period's first line `commentLead` and the comment;
-    // CommentedOutsideTemplates: the same, but bare in a PEST template).
+    // CommentedOutsideTemplates: the same, but bare in a PEST template); the package's option
+    // that decides which columns a line holds (RecordField::listedFrom; the import reads them
+    // too) and what stands between the values and the auxiliary variables.
     struct ListLineForm
     {
         enum End { Bare, Commented, CommentedOutsideTemplates };
@@ -462,6 +464,8 @@ protected:
         End end = Commented;
         const char* commentLead = "";
         const char* item = "6.";
+        int option = std::numeric_limits<int>::max();
+        const char* auxiliaryLead = "";
     };
     virtual ListLineForm listLineForm() const { return {}; }
     // The auxiliary variables the record reads into its own fields (the field table's).
@@ -495,7 +499,8 @@ protected:
     {
         if constexpr (RecordHasFieldTable<Record>::value) {
             const ListLineForm form = listLineForm();
-            Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames);
+            Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames,
+                                            form.option, form.auxiliaryLead);
             text += otherAuxiliaryValuesOf(record, 0);
             if (form.end == ListLineForm::Bare || (pestNames && form.end == ListLineForm::CommentedOutsideTemplates))
                 return;
@@ -540,7 +545,7 @@ protected:
     int importLineValueCount() const override
     {
         if constexpr (RecordHasFieldTable<Record>::value)
-            return std::max(1, Record::fields().listColumnCount());
+            return std::max(1, Record::fields().listColumnCount(listLineForm().option));
         else
             return ZModflowListPackageBase::importLineValueCount();
     }
@@ -723,12 +728,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
 template <class Record>
 void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
 {
-    m_Type = identity.dataType;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = identity.displayName;
-    m_qsDescription = identity.description;
-    m_qsOutputFileName = defaultFileName();
+    setKindIdentity(identity.kind, identity.displayName, identity.description);
     templateFilename = identity.templateFile;
     color0 = color1 = color2 = identity.color;
     m_fOpacity = 90;
@@ -736,9 +736,7 @@ void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
     CellDataVersion = kCurrentCellDataVersion;
     m_GroupLabel = identity.groupLabel;
     m_GroupKey = identity.groupKey;
-    if (model)
-        model->registerPackage(identity.kind, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 template <class Record>

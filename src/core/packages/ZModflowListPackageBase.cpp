@@ -94,11 +94,6 @@ int ZModflowListPackageBase::fileUnit() const
     return kindInfoOfType(m_Type).fileUnit;
 }
 
-QString ZModflowListPackageBase::defaultFileName() const
-{
-    return kindInfoOfType(m_Type).defaultFileName;
-}
-
 int ZModflowListPackageBase::importHeaderCountFields() const
 {
     return std::max(1, kindInfoOfType(m_Type).importHeaderCountFields);

@@ -54,11 +54,10 @@ public:
     using PropertyRow = CellPropertyRow;
 
     // ---- What a package says of its input file ----
-    // Name-file type ("WEL"), unit (126) and default file name ("modflow.wel"): the package-kind
-    // table's row of the package's data type.
+    // Name-file type ("WEL") and unit (126): the package-kind table's row of the package's data
+    // type (as is the default file name, "modflow.wel").
     virtual QString fileType() const;
     virtual int fileUnit() const;
-    virtual QString defaultFileName() const;
     // The kind's data-tool name of whole records ("Wells"); the file type and " Cells" without one.
     QString cellsEntryNameOfKind() const;
     // Item 2 of the file, with CR LF, for the largest record count of the used periods.

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -35,6 +36,29 @@ QString conductanceMethodText(int method)
     if (method == NodeRecord::NoWellLoss)
         return QStringLiteral("1000xT (No Well Loss)");
     return QCoreApplication::translate("ZModflowMNW1Cell", "User-specified");
+}
+
+// The Rw and Hlim columns of a node line. A node without head limit carries the engine's
+// no-limit value in Hlim, in the direction of its rate (as read; the writer's copy of a node
+// sets it so).
+QString radiusText(const NodeRecord& c)
+{
+    return ZModflowUtility::formatReal(c.lineRadius());
+}
+void readRadius(NodeRecord& c, double value)
+{
+    c.setLineRadius(value);
+}
+QString headLimitText(const NodeRecord& c)
+{
+    if (c.IsHeadLimitOn)
+        return ZModflowUtility::formatReal(c.Hlim);
+    return QLatin1String(c.Hlim < 0.0 ? "-1E26" : "1E26");
+}
+void readHeadLimit(NodeRecord& c, double value)
+{
+    c.Hlim = value;
+    c.IsHeadLimitOn = value != (c.Q < 0.0 ? -NodeRecord::kNoHeadLimit : NodeRecord::kNoHeadLimit);
 }
 
 // The attributes of "Cell" in written order, the limits after the place and the well loss; a
@@ -96,19 +120,36 @@ ZModflowMNW1Cell::ZModflowMNW1Cell(int layer, int column, int row) : ZModflowMNW
     Row = row;
 }
 
+double ZModflowMNW1Cell::lineRadius() const
+{
+    if (CWCMethod == FromRadius)
+        return Rw;
+    return CWCMethod == UserSpecified ? -CWC : 0.0;
+}
+
+void ZModflowMNW1Cell::setLineRadius(double value)
+{
+    CWCMethod = value < 0.0 ? UserSpecified : value > 0.0 ? FromRadius : NoWellLoss;
+    (value < 0.0 ? CWC : Rw) = std::fabs(value);
+}
+
+// A node line after its place: Qdes QWval Rw Skin Hlim Href Iqwgrp (the package writes its
+// keywords between them and gives Skin the coefficient its loss type uses).
 const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
 {
     using Field = RecordField<NodeRecord>;
     using Refinement = Field::Refinement;
+    constexpr double largest = std::numeric_limits<double>::max();
     static const RecordFieldTable<NodeRecord> table(
         "ZModflowMNW1Cell", 'G',
         {Field::shown("Well Name", 0, [](const NodeRecord& c, int) { return c.wellname; }).widget(Field::Widget::Name),
          Field("Q", &NodeRecord::Q)
              .label("Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
-             .variable("Q", "Injection/Extraction Rate [L^3/T]").entry(-std::numeric_limits<double>::max(), "Qdes must be a numeric value.")
-             .row(3),
-         Field("QWval", &NodeRecord::QWval).label("QWval[-]").row(4),
-         Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").row(5),
+             .variable("Q", "Injection/Extraction Rate [L^3/T]").entry(-largest, "Qdes must be a numeric value.")
+             .listColumn(0, "Qdes").row(3),
+         Field("QWval", &NodeRecord::QWval).label("QWval[-]").entry(-largest, "QWval must be a numeric value.")
+             .listColumn(1, "QWval").row(4),
+         Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").range(0, 99999).listColumn(6, "Iqwgrp").row(5),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
                       [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the injection fluid")
@@ -121,20 +162,26 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
                       [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); },
                       "Rate to reactivate"),
          Field::shown("Head Limit", 10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
-         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level").row(11),
-         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation").row(12),
+         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level")
+             .entry(-largest, "Hlim must be a numeric value.").listColumn(4, "Hlim")
+             .listForm(headLimitText, readHeadLimit).row(11),
+         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation")
+             .entry(-largest, "Href must be a numeric value.").listColumn(5, "Href").row(12),
          Field::shown("DD [-]", 13, [](const NodeRecord& c, int) { return onOff(c.DD); },
                       "If DD is on, limiting water level is a drawdown or build-up from the Href"),
-         Field::shown("CWC Method", 14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); },
-                      "Method for calculating NodeRecord-to-Well Conductance"),
-         Field("Rw", &NodeRecord::Rw).label("Rw [L]").tip("Radius of the well").row(15),
-         Field("skin", &NodeRecord::skin).label("Skin [-]").row(16)
+         Field("CWCMethod", &NodeRecord::CWCMethod)
+             .label("CWC Method").tip("Method for calculating NodeRecord-to-Well Conductance")
+             .row(14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); }),
+         Field("Rw", &NodeRecord::Rw).label("Rw [L]").tip("Radius of the well").entry(0.0, "Rw must be >= 0.")
+             .listColumn(2, "Rw").listForm(radiusText, readRadius).row(15),
+         Field("skin", &NodeRecord::skin).label("Skin [-]").entry(0.0, "Skin must be >= 0.").listColumn(3, "Skin").row(16)
              .tip("Skin defines the friction losses to the well owing to the screen \nand to formation damage. This value is used only if the Loss Type \nis Skin."),
-         Field("B", &NodeRecord::B).label("Coefficient B [T/L^2]").row(17)
+         Field("B", &NodeRecord::B).label("Coefficient B [T/L^2]").entry(0.0, "Coefficient B must be >= 0.").row(17)
              .tip("This is the coefficient B of the general well-loss equation and is used\nonly when the Loss Type is Linear or Nonlinear. The coefficient B accounts \nfor head losses that occur adjacent to and within the borehole and well."),
-         Field("C", &NodeRecord::C).label("Coefficient C [T^P/L^(3P-1)]").row(18)
+         Field("C", &NodeRecord::C).label("Coefficient C [T^P/L^(3P-1)]").entry(0.0, "Coefficient C must be >= 0.").row(18)
              .tip("This is the coefficient C accounting for the nonlinear well-loss due to \nturbulent flow near the well. P is the power (exponent) of the nonlinear\ndischarge component of well loss. The coefficient C is used only when \nthe Loss Type is Nonlinear."),
-         Field("CWC", &NodeRecord::CWC).label("CWC [L^2/T]").tip("This value is the user-specified cell-to-well conductance.").row(19)});
+         Field("CWC", &NodeRecord::CWC).label("CWC [L^2/T]").tip("This value is the user-specified cell-to-well conductance.")
+             .entry(0.0, "CWC must be >= 0.").row(19)});
     return table;
 }
 

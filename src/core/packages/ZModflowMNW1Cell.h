@@ -40,6 +40,8 @@ public:
     // Href keeps that meaning.
     static constexpr double kNoHref = 1e100;
     double Href = 0.0;
+    // The head limit the engine takes for a node without one (negative for a pumping node).
+    static constexpr double kNoHeadLimit = 1e26;
     bool DD = false;  // Hlim is a drawdown or build-up from Href
     int CWCMethod = FromRadius;
     double Rw = 0.0;
@@ -64,6 +66,10 @@ public:
     static const RecordFieldTable<ZModflowMNW1Cell>& fields();
     // A node stays after an edit unless its rate is 0.
     bool kept() const { return Q != 0.0; }
+    // The Rw of a node line: the radius, the negated conductance when it is given, 0 (1000 x T,
+    // no well loss) otherwise; and the conductance method and value such an Rw gives.
+    double lineRadius() const;
+    void setLineRadius(double value);
 
     // The stored form: one element "Cell" (written as version 1.1); a missing attribute keeps
     // the member's value, and a version 1.0 element's "IsLimitOn" sets both limits.

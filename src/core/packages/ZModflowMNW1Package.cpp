@@ -51,7 +51,6 @@ void appendChangingValues(QString& name, const QVector<ZModflowMNW1Cell>& nodes,
 ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     Identity identity;
-    identity.dataType = XEnum::MDT_MNW1;
     identity.kind = PackageKind::MNW1;
     identity.displayName = mnw1Text("Multi-Node Well (MNW1)");
     identity.description = mnw1Text("Modflow Multi-Node Drawdown-Limited Well Package");

@@ -18,8 +18,6 @@ namespace {
 
 using Node = ZModflowMNW1Cell;
 
-// The head limit the engine takes for a node without one (negative for a pumping node).
-constexpr double kNoHeadLimit = 1e26;
 // The engine stops on a larger well-loss exponent.
 constexpr double kLargestLossExponent = 3.6;
 
@@ -37,23 +35,13 @@ QString lossTypeRecord(int lossType, double exponent)
     return QStringLiteral("NONLINEAR ") + realText(exponent);
 }
 
-// The Rw field: the radius, the negated conductance when it is given, 0 (1000 x T) otherwise.
-double radiusField(const Node& node)
+// The line's Skin: the skin under SKIN, the coefficient B under LINEAR and NONLINEAR, 0 without
+// a radius or conductance.
+double skinColumn(const Node& node, int lossType)
 {
-    if (node.CWCMethod == Node::FromRadius)
-        return node.Rw;
-    return node.CWCMethod == Node::UserSpecified ? -node.CWC : 0.0;
-}
-
-QString skinField(const Node& node, int lossType, double radius)
-{
-    if (radius == 0.0)
-        return QStringLiteral("0");
-    if (lossType == ZModflowMNW1Package::Skin)
-        return realText(node.skin);
-    if (lossType == ZModflowMNW1Package::Linear || lossType == ZModflowMNW1Package::Nonlinear)
-        return realText(node.B);
-    return QStringLiteral("0");
+    if (node.lineRadius() == 0.0)
+        return 0.0;
+    return lossType == ZModflowMNW1Package::Skin ? node.skin : node.B;
 }
 
 QString rateLimitField(const Node& node)
@@ -138,33 +126,35 @@ QStringList ZModflowMNW1Package::periodNodeLines(QVector<ZModflowMNW1Cell> nodes
 QString ZModflowMNW1Package::nodeLine(const ZModflowMNW1Cell& node, const ZModflowMNW1Well& well, int position,
                                       double wellRate) const
 {
-    double rate = node.Q;
-    if (rate == 0.0 && node.IsQLimitOn && well.isMultiNode)
-        rate = wellRate > 0.0 ? 1e-20 : -1e-20;  // the engine needs a sign to apply the limit
-    const double radius = radiusField(node);
-    const QString headLimit = node.IsHeadLimitOn ? realText(node.Hlim)
-                                                 : QLatin1String(node.Q < 0.0 ? "-1E26" : "1E26");
-    const QStringList fields = {
-        QString::number(node.Layer + 1),
-        QString::number(node.Row + 1),
-        QString::number(node.Column + 1),
-        realText(rate),
-        well.isMultiNode && position > 0 ? QStringLiteral("MN") : QString(),
-        realText(node.QWval),
-        realText(radius),
-        skinField(node, lossType, radius),
-        headLimit,
-        realText(node.Href),
-        node.IsHeadLimitOn && node.DD ? QStringLiteral("DD") : QString(),
-        QString::number(node.Iqwgrp > 0 ? node.Iqwgrp : position + 1),
-        lossType == Nonlinear && radius != 0.0 ? QStringLiteral("Cp: ") + realText(node.C) : QString(),
-        rateLimitField(node),
-        position == 0 && !well.exclude ? QStringLiteral("SITE:") + well.WellName : QString()};
-    QStringList present;
-    for (const QString& field : fields)
-        if (!field.isEmpty())
-            present << field;
-    return present.join(QLatin1Char(' ')).simplified();
+    // The node as its line's columns carry it.
+    Node line = node;
+    if (node.Q == 0.0 && node.IsQLimitOn && well.isMultiNode)
+        line.Q = wellRate > 0.0 ? 1e-20 : -1e-20;  // the engine needs a sign to apply the limit
+    line.skin = skinColumn(node, lossType);
+    if (!node.IsHeadLimitOn)
+        line.Hlim = node.Q < 0.0 ? -Node::kNoHeadLimit : Node::kNoHeadLimit;
+    line.Iqwgrp = node.Iqwgrp > 0 ? node.Iqwgrp : position + 1;
+    // Layer Row Column, the table's columns with MN after Qdes and DD after Href, then the
+    // well-loss coefficient C, the rate limits and the site label.
+    QStringList words = {QString::number(node.Layer + 1), QString::number(node.Row + 1),
+                         QString::number(node.Column + 1)};
+    const QStringList columns = Node::fields().listTexts(line);
+    const int rateColumn = Node::fields().find("Q")->listColumn();
+    const int referenceColumn = Node::fields().find("Href")->listColumn();
+    for (int column = 0; column < columns.size(); ++column) {
+        words << columns.at(column);
+        if (column == rateColumn && well.isMultiNode && position > 0)
+            words << QStringLiteral("MN");
+        if (column == referenceColumn && node.IsHeadLimitOn && node.DD)
+            words << QStringLiteral("DD");
+    }
+    if (lossType == Nonlinear && node.lineRadius() != 0.0)
+        words << QStringLiteral("Cp: ") + realText(node.C);
+    words << rateLimitField(node);
+    if (position == 0 && !well.exclude)
+        words << QStringLiteral("SITE:") + well.WellName;
+    words.removeAll(QString());
+    return words.join(QLatin1Char(' ')).simplified();
 }
 
 bool ZModflowMNW1Package::loadPeriodForOutput(int period)
@@ -315,11 +305,11 @@ NodeFields readNodeFields(const ModflowInputReader& reader, const QStringList& t
     return f;
 }
 
-void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, ZModflowMNW1Cell& node,
+void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, double rate, ZModflowMNW1Cell& node,
                     DefaultLimits& limits)
 {
     // The engine applies no limit to a node without a rate.
-    if (f.cut && std::fabs(node.Q) > 1e-25) {
+    if (f.cut && std::fabs(rate) > 1e-25) {
         if (f.afterCut.isEmpty())
             reader.refuse(QStringLiteral("QCUT or Q-%CUT is not followed by Qfrcmn"));
         const double first = f.afterCut.at(0);
@@ -329,8 +319,8 @@ void readRateLimits(const ModflowInputReader& reader, const NodeFields& f, ZModf
         (f.asPercent ? node.Qfrcmn : node.QfrcmnD) = first;
         (f.asPercent ? node.Qfrcmx : node.QfrcmxD) = second;
         if (f.words.contains(QStringLiteral("DEFAULT"))) {
-            const double minimum = f.asPercent ? first : first * 100.0 / node.Q;
-            const double maximum = f.asPercent ? second : second * 100.0 / node.Q;
+            const double minimum = f.asPercent ? first : first * 100.0 / rate;
+            const double maximum = f.asPercent ? second : second * 100.0 / rate;
             limits = {minimum > 0.0 && maximum > 0.0, minimum, maximum};
         }
     } else if (limits.set) {
@@ -349,41 +339,31 @@ int wholeValue(const ModflowInputReader& reader, double value, const QString& wh
     return int(value);
 }
 
-// A value the engine truncates to a whole number (a group label), refused beyond the range of int.
-int truncatedValue(const ModflowInputReader& reader, double value, const QString& what)
+// A value the engine truncates to a whole number (a group label): refused beyond the range of int.
+void requireTruncatable(const ModflowInputReader& reader, double value, const QString& what)
 {
     if (std::fabs(value) >= 2147483648.0)
         reader.refuse(QStringLiteral("%1 is %2, beyond the range of whole numbers").arg(what).arg(value));
-    return int(std::trunc(value));
 }
 
-// QWval, Rw, Skin (or B), Hlim, Href and Iqwgrp, as far as the line gives them; a missing QWval
-// is -1 as the engine takes it, and a Hlim of +-1E26 in the direction of the rate is no limit.
-void readPositionalFields(const ModflowInputReader& reader, const QList<double>& values, ZModflowMNW1Cell& node,
-                          int lossType)
+// Qdes and then QWval, Rw, Skin (or B), Hlim, Href and Iqwgrp, as far as the line gives them,
+// through the node's columns; without them a node has no well loss, QWval -1 and no Href, as
+// the engine takes it.
+void readNodeColumns(const ModflowInputReader& reader, double rate, const QList<double>& positional,
+                     ZModflowMNW1Cell& node, int lossType)
 {
     node.CWCMethod = Node::NoWellLoss;
     node.QWval = -1.0;
     node.Href = ZModflowMNW1Cell::kNoHref;
-    for (int i = 0; i < values.size(); ++i) {
-        const double value = values.at(i);
-        switch (i) {
-        case 0: node.QWval = value; break;
-        case 1:
-            node.CWCMethod = value < 0.0 ? Node::UserSpecified : value > 0.0 ? Node::FromRadius : Node::NoWellLoss;
-            (value < 0.0 ? node.CWC : node.Rw) = std::fabs(value);
-            break;
-        case 2: (lossType == ZModflowMNW1Package::Skin ? node.skin : node.B) = value; break;
-        case 3:
-            node.Hlim = value;
-            node.IsHeadLimitOn = value != (node.Q < 0.0 ? -kNoHeadLimit : kNoHeadLimit);
-            break;
-        case 4: node.Href = value; break;
-        case 5: node.Iqwgrp = truncatedValue(reader, value, QStringLiteral("Iqwgrp")); break;
-        }
+    const QList<double> values = QList<double>{rate} + positional;
+    const int groupColumn = Node::fields().find("Iqwgrp")->listColumn();
+    if (groupColumn < values.size())
+        requireTruncatable(reader, values.at(groupColumn), QStringLiteral("Iqwgrp"));
+    Node::fields().readListValues(values, node);
+    if (lossType != ZModflowMNW1Package::Skin) {  // the line's Skin is B
+        node.B = node.skin;
+        node.skin = 0.0;
     }
-    if (!node.IsHeadLimitOn)
-        node.DD = false;
 }
 
 }  // namespace
@@ -511,12 +491,11 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
             const NodeFields fields = readNodeFields(reader, tokens);
             Node node = newRecord(layer - 1, row - 1, column - 1);
             node.WellGUID.clear();
-            node.Q = rate;
             node.wellname = site;
-            node.DD = fields.words.contains(QStringLiteral("DD"));
+            readRateLimits(reader, fields, rate, node, limits);
+            readNodeColumns(reader, rate, fields.positional, node, lossType);
+            node.DD = node.IsHeadLimitOn && fields.words.contains(QStringLiteral("DD"));
             node.C = fields.cp && lossType == Nonlinear ? fields.afterCp.value(0) : 0.0;
-            readRateLimits(reader, fields, node, limits);
-            readPositionalFields(reader, fields.positional, node, lossType);
             // The engine joins a node to the well before only when it has a radius or conductance.
             const bool multiNode =
                 fields.words.contains(QStringLiteral("MN")) && std::fabs(fields.positional.value(1)) > 1e-25;

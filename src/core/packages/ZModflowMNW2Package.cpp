@@ -29,13 +29,8 @@ void ZModflowMNW2Package::registerFactory()
 
 ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_MNW2;
+    setKindIdentity(PackageKind::MNW2, tr("Multi-Node Well 2 (MNW2)"), tr("Modflow Multi-Node Well 2 (MNW2) Package"));
     recreateDisplay();  // the interface draws the wells' screens in the sections, found by the type
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Multi-Node Well 2 (MNW2)");
-    m_qsDescription = tr("Modflow Multi-Node Well 2 (MNW2) Package");
-    m_qsOutputFileName = QStringLiteral("modflow.mnw2");
     periodDependent = false;
     twoDimensional = false;
     unloadAfterDrawing = false;
@@ -44,9 +39,7 @@ ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) :
     color0 = QColor::fromRgb(200, 0, 0);
     color1 = QColor::fromRgb(100, 100, 100);
     color2 = QColor::fromRgb(0, 0, 200);
-    if (model)
-        model->registerPackage(PackageKind::MNW2, this);
-    GetBasicSettingsXML();
+    joinModel();
     m_mnwi = new ZModflowMNWIPackage(model, this);
 }
 

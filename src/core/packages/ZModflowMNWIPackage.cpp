@@ -16,13 +16,9 @@ const QString kMnwiFileName = QStringLiteral("modflow.mnwi");
 ZModflowMNWIPackage::ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Package* owner)
     : ZModflowFlowPackage(model, nullptr), m_owner(owner)
 {
-    m_Type = XEnum::MDT_MNWI;
-    key = modelDataTypeName(m_Type);
+    setIdentity(XEnum::MDT_MNWI, tr("Multi-Node Well Information (MNWI)"),
+                tr("Modflow Multi-Node Well Information (MNWI) Package"), kMnwiFileName);
     m_id = key;
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Multi-Node Well Information (MNWI)");
-    m_qsDescription = tr("Modflow Multi-Node Well Information (MNWI) Package");
-    m_qsOutputFileName = kMnwiFileName;
     periodDependent = false;
     if (owner)
         Active = owner->Active;

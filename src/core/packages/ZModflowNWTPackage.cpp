@@ -10,8 +10,8 @@
 namespace {
 
 const ZModflowSolverPackage::Identity kNWT = {
-    PackageKind::NWT, XEnum::MDT_NWT, "Newton Solver (MODFLOW-NWT Only)",
-    "Modflow Newton Solver Package", "modflow.nwt", "NWT", 306, "ZModflowNWTPackage", "nwt"};
+    PackageKind::NWT, "Newton Solver (MODFLOW-NWT Only)",
+    "Modflow Newton Solver Package", "NWT", 306, "ZModflowNWTPackage"};
 
 QString flag(bool on)
 {

@@ -6,11 +6,14 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ModflowInputReader.h"
+#include "packages/OutputControlFile.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <QTextStream>
 
 namespace {
@@ -34,22 +37,16 @@ ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
-    m_Type = XEnum::MDT_MODFLOW_OC;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QCoreApplication::translate("ZModflowOCPackage", "Output Control (OC)");
-    m_qsDescription = QCoreApplication::translate("ZModflowOCPackage", "Modflow Output Control Options");
-    m_qsOutputFileName = QStringLiteral("modflow.oc");
+    setKindIdentity(PackageKind::OC, QCoreApplication::translate("ZModflowOCPackage", "Output Control (OC)"),
+                    QCoreApplication::translate("ZModflowOCPackage", "Modflow Output Control Options"));
     alwaysActive = true;
-    if (model)
-        model->registerPackage(PackageKind::OC, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QString ZModflowOCPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.oc");
+        m_qsOutputFileName = defaultFileName();
     return ZModflowData::NameFileLine(QStringLiteral("OC"), 118, m_qsOutputFileName);
 }
 
@@ -111,7 +108,7 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile)
         return -1;
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.oc");
+        m_qsOutputFileName = defaultFileName();
     return PackageFileSteps::buildInputFile(*this, log, folder, [this](QTextStream& out) {
         GetBasicSettingsXML();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n";
@@ -210,23 +207,132 @@ bool ZModflowOCPackage::GetBasicSettingsXML()
 
 bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
 {
-    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this](QTextStream& in, const QString& path) {
+    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this, log](QTextStream& in, const QString& path) {
         ModflowInputReader reader(in, path);
-        QString line;
-        do {
-            if (!reader.next(line))
-                return true;  // nothing but comments: nothing to take over
-        } while (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#')));
-        const QString first = line.toUpper();
-        const bool wordForm = first.contains(QLatin1String("SAVE")) || first.contains(QLatin1String("PRINT")) ||
-                              first.contains(QLatin1String("BUDGET"));
-        if (!wordForm)
-            return true;
-        // Engine keywords are read without regard to letter case.
-        do {
-            if (line.contains(QLatin1String("COMPACT BUDGET"), Qt::CaseInsensitive))
-                CompactBudget = 1;
-        } while (reader.next(line));
+        const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+        QList<int> stepCounts;
+        if (dis)
+            for (const auto& period : dis->periods)
+                stepCounts.append(period.nTimeSteps);
+        const int layerCount = dis ? dis->NLAY : 1;
+        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && model->freeFormatInput), log);
         return true;
     });
+}
+
+namespace {
+
+using Step = QPair<int, int>;
+
+QList<Step> unionOf(const QList<QList<Step>>& lists)
+{
+    QList<Step> all;
+    for (const QList<Step>& list : lists)
+        for (const Step& step : list)
+            if (!all.contains(step))
+                all.append(step);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+void logOutputNote(QTextStream* log, const QString& text)
+{
+    PackageFileSteps::logText(log, QStringLiteral("....Output control: %1\r\n").arg(text));
+}
+
+}  // namespace
+
+void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log)
+{
+    using Outputs = OutputControlFile::StepOutputs;
+    const QList<Step> heads = file.stepsWith(&Outputs::saveHead);
+    const QList<Step> drawdowns = file.stepsWith(&Outputs::saveDrawdown);
+    const QList<Step> budgets = file.stepsWith(&Outputs::saveBudget);
+    const QList<Step> headPrints = file.stepsWith(&Outputs::printHead);
+    const QList<Step> drawdownPrints = file.stepsWith(&Outputs::printDrawdown);
+    // The written file prints the budget at every output step.
+    const QList<Step> budgetPrints = file.stepsWith(&Outputs::printBudget);
+    CompactBudget = file.compactBudget ? 1 : 0;
+    // The program shows heads from the saved file only: heads the file prints are saved as well.
+    SaveHead = !heads.isEmpty() || !headPrints.isEmpty();
+    SaveDrawdown = !drawdowns.isEmpty();
+    SaveFlow = !budgets.isEmpty();
+    PrintHead = !headPrints.isEmpty();
+    PrintDrawdown = !drawdownPrints.isEmpty();
+    const QList<Step> wanted = unionOf({heads, drawdowns, budgets, headPrints, drawdownPrints, budgetPrints});
+    if (!writesPeriodBlocks()) {
+        logOutputNote(log, QStringLiteral("the file saves no heads, drawdowns or budgets."));
+    } else {
+        const QList<Step> written = chooseOutputSteps(wanted);
+        if (written.size() != wanted.size())
+            logOutputNote(log, QStringLiteral("its output steps cannot be kept as they are: results are written at %1 "
+                                              "time steps that include the %2 the file asks for.")
+                                   .arg(written.size())
+                                   .arg(wanted.size()));
+        for (const QList<Step>& kind : {heads, drawdowns, budgets, headPrints, drawdownPrints})
+            if (!kind.isEmpty() && kind.size() != wanted.size()) {
+                logOutputNote(log, QStringLiteral("every output is written at the same time steps; the file asks "
+                                                  "for some outputs at other steps than the rest."));
+                break;
+            }
+    }
+    if (heads.isEmpty() && !headPrints.isEmpty())
+        logOutputNote(log, QStringLiteral("heads are saved where the file only prints them, so that the program can show them."));
+    for (const QString& unkept : file.unkept)
+        logOutputNote(log, QStringLiteral("not kept: %1.").arg(unkept));
+}
+
+QList<Step> ZModflowOCPackage::chooseOutputSteps(const QList<Step>& wanted)
+{
+    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    if (!dis || dis->periods.isEmpty())
+        return {};
+    const int periodCount = dis->periods.size();
+    int longestPeriod = 0;
+    for (const auto& period : dis->periods)
+        longestPeriod = qMax(longestPeriod, period.nTimeSteps);
+    const auto stepsOf = [&](int period) { return dis->periods.at(period - 1).nTimeSteps; };
+    // The number of steps the current rule writes when it writes every wanted one, else -1; the
+    // count stops at `limit`.
+    const auto writtenCount = [&](int limit) {
+        for (const Step& s : wanted)
+            if (s.first > periodCount || !isOutputStep(s.first, s.second, periodCount, stepsOf(s.first)))
+                return -1;
+        int count = 0;
+        for (int p = 1; p <= periodCount && count < limit; ++p)
+            for (int s = 1, n = stepsOf(p); s <= n && count < limit; ++s)
+                count += isOutputStep(p, s, periodCount, n) ? 1 : 0;
+        return count;
+    };
+    struct Rule { bool first, last; int period, step; };
+    // The program's own rule (first and last step, every step of every period) is tried first, so
+    // that a file asking for every step keeps the settings a new model has.
+    std::vector<Rule> rules{{true, true, 1, 1}};
+    // A frequency one past the model's count names no step (only first and last then count);
+    // larger ones are rare and would make the search long on long models.
+    for (int period = 0; period <= qMin(periodCount + 1, 61); ++period)
+        for (int step = 0; step <= qMin(longestPeriod + 1, 61); ++step)
+            for (bool last : {false, true})
+                for (bool first : {false, true})
+                    rules.push_back({first, last, period, step});
+    Rule best = rules.front();
+    int bestCount = std::numeric_limits<int>::max();
+    for (const Rule& rule : rules) {
+        IncludeFirstTimeStep = rule.first;
+        IncludeLastTimeStep = rule.last;
+        OutputFrequencyPeriod = rule.period;
+        OutputFrequencyTimeStep = rule.step;
+        const int count = writtenCount(bestCount);
+        if (count >= 0 && count < bestCount) {
+            best = rule;
+            bestCount = count;
+            if (count == wanted.size())
+                break;
+        }
+    }
+    IncludeFirstTimeStep = best.first;
+    IncludeLastTimeStep = best.last;
+    OutputFrequencyPeriod = best.period;
+    OutputFrequencyTimeStep = best.step;
+    return OutputSteps();
 }

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class OutputControlFile;
+
 // Output control: which results the engine prints and saves, at which time steps, and the
 // model-wide output switches the other packages and the name file read while they are written.
 class ZModflowOCPackage : public ZModflowPackage, public ZModflowFileImport, public ZModflowPackageOutputs
@@ -30,7 +32,8 @@ public:
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
     QString GetNameFileEntry() override;
-    // Takes the compact-budget choice over from the imported OC file.
+    // Takes over what the imported OC file saves and prints, at which steps, and its compact-budget
+    // choice, as far as these settings can say it; the log names what they cannot.
     bool ImportFromModflowFile(QTextStream* log) override;
     ZModflowFileImport* fileImport() override { return this; }
 
@@ -78,6 +81,10 @@ public:
     int OutputFrequencyTimeStep = 1;  // 0: the last time step
 
 private:
+    void takeOver(const OutputControlFile& file, QTextStream* log);
+    // Sets the step rule (first, last, frequencies) to the one that writes exactly `wanted`, else to
+    // the one writing the fewest steps that include it; returns the steps it writes.
+    QList<QPair<int, int>> chooseOutputSteps(const QList<QPair<int, int>>& wanted);
     bool isOutputStep(int period, int step, int periodCount, int stepCount) const;
     bool writesPeriodBlocks() const;
     QList<double> outputTimes() const;

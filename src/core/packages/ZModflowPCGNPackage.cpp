@@ -9,9 +9,9 @@
 namespace {
 
 const ZModflowSolverPackage::Identity kPCGN = {
-    PackageKind::PCGN, XEnum::MDT_PCGN, "PCG with Improved Nonlinear Control (PCGN)",
-    "Modflow Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control Package", "modflow.pcgn",
-    "PCGN", 305, "ZModflowPCGNPackage", "pcgn"};
+    PackageKind::PCGN, "PCG with Improved Nonlinear Control (PCGN)",
+    "Modflow Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control Package",
+    "PCGN", 305, "ZModflowPCGNPackage"};
 
 // A list choice 0 to last; larger values read as 0.
 void readChoice(const QStringList& values, int index, int last, int& field)

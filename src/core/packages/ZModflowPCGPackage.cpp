@@ -17,7 +17,6 @@
 namespace {
 
 const char* const kPCGClassName = "ZModflowPCGPackage";
-const QString kPCGFileName = QStringLiteral("modflow.pcg");
 
 bool selectsPCG(const ZModflowData* model)
 {
@@ -30,24 +29,18 @@ ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    m_Type = XEnum::MDT_PCG;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QCoreApplication::translate("ZModflowPCGPackage", "Preconditioned Conjugate Gradient (PCG)");
-    m_qsDescription =
-        QCoreApplication::translate("ZModflowPCGPackage", "Modflow Preconditioned Conjugate-Gradient Solver Package");
-    m_qsOutputFileName = kPCGFileName;
+    setKindIdentity(PackageKind::PCG,
+                    QCoreApplication::translate("ZModflowPCGPackage", "Preconditioned Conjugate Gradient (PCG)"),
+                    QCoreApplication::translate("ZModflowPCGPackage", "Modflow Preconditioned Conjugate-Gradient Solver Package"));
     m_DataVersion = QStringLiteral("1.00");
     alwaysActive = true;
-    if (model)
-        model->registerPackage(PackageKind::PCG, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QString ZModflowPCGPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kPCGFileName;
+        m_qsOutputFileName = defaultFileName();
     return selectsPCG(model) ? ZModflowData::NameFileLine(QStringLiteral("PCG"), 301, m_qsOutputFileName) : QString();
 }
 
@@ -75,7 +68,7 @@ int ZModflowPCGPackage::WriteInputFile(QTextStream* log, const QString& folder)
     if (!rebuildInputFile || !selectsPCG(model))
         return -1;
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kPCGFileName;
+        m_qsOutputFileName = defaultFileName();
     return PackageFileSteps::buildInputFile(*this, log, folder, [this](QTextStream& out) {
         GetBasicSettingsXML();
         out << PackageFileSteps::inputFileHeader(m_qsDescription) << "\r\n"

@@ -48,29 +48,19 @@ void ZModflowRCHPackage::registerFactory()
 
 ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    m_Type = XEnum::MDT_RCH;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Recharge (RCH)");
-    m_qsDescription = tr("Modflow Recharge Package");
-    m_qsOutputFileName = QStringLiteral("modflow.rch");
+    setKindIdentity(PackageKind::RCH, tr("Recharge (RCH)"), tr("Modflow Recharge Package"));
     templateFilename = QStringLiteral("pest.rch");
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
     declareArrays({
         ArealArray{variableKey(Flux), tr("Recharge Flux [L/T]"), tr("Recharge Flux [L/T]"), ArealArray::Real, 0.0, true}
-            .dialog(tr("<html><head/><body><p>Recharge Flux (RECH) [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>"),
-                    "leRechargeFlux", "pbApplyRECH", tr("Recharge flux must be a numeric value.")),
+            .entry(tr("Recharge flux must be a numeric value.")),
         ArealArray{variableKey(Layer), tr("Layer Indicator IRCH [-]"), tr("Layer Indicator [-]"),
-                   ArealArray::LayerIndicator, 1.0, false}
-            .dialog(tr("Layer Indicator (IRCH) [-]:"), "sbIRCH", "pbApplyIRCH"),
+                   ArealArray::LayerIndicator, 1.0, false},
         ArealArray{variableKey(ParameterNumber), tr("Parameter Number (PEST) [-]"), tr("Parameter Number (PEST) [-]"),
-                   ArealArray::ParameterNumber, 0.0, false}
-            .dialog(tr("Parameter Number (PEST) [-]:"), "sbParameterNumber", "pbApplyPN"),
+                   ArealArray::ParameterNumber, 0.0, false},
     });
-    if (model)
-        model->registerPackage(PackageKind::RCH, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QString ZModflowRCHPackage::variableKey(int variable)

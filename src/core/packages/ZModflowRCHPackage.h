@@ -63,6 +63,7 @@ protected:
 
     bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override { return {double(NRCHOP)}; }
+    QStringList editorOptionNames() const override { return {QStringLiteral("NRCHOP")}; }
     void setEditorOptions(const QList<double>& options) override { NRCHOP = int(options.value(0)); }
     // A shape's values as shown: a not-a-number value as the default, the no-value mark kept.
     QList<double> shownShapeValues(const QList<double>& values) const override;

@@ -40,11 +40,8 @@ void ZModflowRESPackage::registerFactory()
 
 ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_RES;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Reservoir (RES)");
-    m_qsDescription = tr("Modflow Reservoir Package");
+    setKindIdentity(PackageKind::RES, tr("Reservoir (RES)"), tr("Modflow Reservoir Package"));
+    // A new package writes "modflow.res1"; an emptied file name falls back to the kind's default.
     m_qsOutputFileName = QStringLiteral("modflow.res1");
     templateFilename = QStringLiteral("pest.res1");
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
@@ -56,9 +53,7 @@ ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : Z
     printFlagDependent = true;
     CellDataVersion = kCurrentCellDataVersion;
     periodDependent = false;
-    if (model)
-        model->registerPackage(PackageKind::RES, this);
-    GetBasicSettingsXML();
+    joinModel();
     twoDimensional = true;
 }
 

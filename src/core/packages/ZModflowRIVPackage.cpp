@@ -24,7 +24,7 @@ QString rivText(const char* text)
 ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     createOperation = true;
-    setIdentity({XEnum::MDT_RIV, PackageKind::RIV, rivText("River (RIV)"),
+    setIdentity({PackageKind::RIV, rivText("River (RIV)"),
                  rivText("Modflow River Package"), QStringLiteral("pest.riv"), QColor::fromRgba(0xff0000ff),
                  kPolylineValues, rivText("Rivers"), QStringLiteral("Rivers")});
 }

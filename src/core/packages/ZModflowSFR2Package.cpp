@@ -51,11 +51,11 @@ void ZModflowSFR2Package::registerFactory()
 
 ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {XEnum::MDT_SFR2, tr("Streamflow-Routing (SFR2)"),
-                             tr("Modflow Streamflow-Routing (SFR2) Package"), QStringLiteral("modflow.sfr2"),
-                             QStringLiteral("pest.sfr2"), QColor::fromRgba(0xff00d2d2), 16})
+                            {PackageKind::SFR2, tr("Streamflow-Routing (SFR2)"),
+                             tr("Modflow Streamflow-Routing (SFR2) Package"), QStringLiteral("pest.sfr2"),
+                             QColor::fromRgba(0xff00d2d2), 16})
 {
-    joinModel(PackageKind::SFR2);
+    joinModel();
     ReadSettingsXML();
 }
 
@@ -305,7 +305,7 @@ void ZModflowSFR2Package::setOptions(const Options& o)
 QString ZModflowSFR2Package::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.sfr2");
+        m_qsOutputFileName = defaultFileName();
     return QStringLiteral("%1%2 %3\r\n")
         .arg(QStringLiteral("SFR"), -15)
         .arg(kUnit, 5)

@@ -177,10 +177,16 @@ public:
     static constexpr int kParameterAttribute = 10;
     // Parameter numbers lie below this.
     static constexpr int kParameterNumberLimit = 10000;
+    // A stream polyline's vertex carries SLOPE, STRTOP, STRTHICK, STRHC1, THTS, THTI, EPS, UHC
+    // and the parameter number (the table's shape values), then the intersected piece's length.
+    static constexpr int kVertexParameterNumber = 8;
+    static constexpr int kVertexValueCount = 9;
     // The reach's fields: the attributes (values and variables, with the ranges the data tools
     // keep them in), the property rows, the reach file's and the input file's columns and the
     // shapefile fields.
     static const RecordFieldTable<ZModflowSFR2Cell>& reachFields();
+    // A segment's values NSEG to DEPTH2 (value i the segment editor's column i).
+    static const RecordFieldTable<ZModflowSFR2Segment>& segmentFields();
     static double attribute(const ZModflowSFR2Cell& reach, int k);
     static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);
     static constexpr int kReachFileFormat = 100;

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -79,57 +80,98 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
 {
     using Field = RecordField<ZModflowSFR2Cell>;
     using Reach = ZModflowSFR2Cell;
+    using Entry = RecordEntryRule;
+    constexpr double largest = std::numeric_limits<double>::max();
     static const RecordFieldTable<ZModflowSFR2Cell> table(
         "ZModflowSFR2Package", 'g',
         {Field("iseg", &Reach::iseg).label("Segment Number [-]").row(0).setting("Segment Number").cellFileColumn(0, "iseg")
-             .listColumn(0, "ISEG").shapefile("segment", 0),
+             .listColumn(0, "ISEG").shapefile("segment", 0)
+             .entry(Entry::whole(0, 100000, "ISEG must be a number that lies between 0 and 100000.\n\n")),
          Field("ireach", &Reach::ireach)
              .label("Reach Number [-]").row(1).setting("Reach Number").cellFileColumn(1, "ireach")
-             .listColumn(1, "IREACH").shapefile("reach", 1),
+             .listColumn(1, "IREACH").shapefile("reach", 1)
+             .entry(Entry::whole(0, 100000, "IREACH must be a number that lies between 0 and 100000.\n\n")),
          Field("rchlen", &Reach::rchlen)
              .label("RCHLEN [L]").setting("RCHLEN").value(0).variable("RCHLEN", "Reach Length [L]").range(1e-20).row(2, 12).tip("Reach length")
              .cellFileColumn(2, "rchlen")
-             .listColumn(2, "RCHLEN").listDigits(6).shapefile("rchlen", 2),
+             .listColumn(2, "RCHLEN").listDigits(6).shapefile("rchlen", 2).entry(0.0, "Reach Length must be >= 0.\n\n"),
          Field("slope", &Reach::slope)
              .label("SLOPE [-]").setting("SLOPE").value(1).variable("SLOPE", "Stream Slope [-]").row(3).rowWhile(1).tip("Stream slope")
              .cellFileColumn(3, "slope")
-             .listColumn(4, "SLOPE").listedFrom(1).shapefile("slope", 3),
+             .listColumn(4, "SLOPE").listedFrom(1).shapefile("slope", 3).shapeValue(0)
+             .entry(-largest, "Stream Slope must be a numeric value.\n\n"),
          Field("strtop", &Reach::strtop)
              .label("STRTOP [L]").setting("STRTOP").value(2).variable("STRTOP", "Top Elevation of the Streambed [L]").row(4).rowWhile(1)
              .tip("Top elevation of the streambed").cellFileColumn(4, "strtop")
-             .listColumn(3, "STRTOP").listedFrom(1).shapefile("strtop", 4),
+             .listColumn(3, "STRTOP").listedFrom(1).shapefile("strtop", 4).shapeValue(1)
+             .entry(-largest, "Top elevation of the streambed must be a numeric value.\n\n"),
          Field("strthick", &Reach::strthick)
              .label("STRTHICK [L]").setting("STRTHICK").value(3).variable("STRTHICK", "Thickness of the Streambed [L]").row(5).rowWhile(1)
              .tip("Thickness of the streambed").cellFileColumn(5, "strthick")
-             .listColumn(5, "STRTHICK").listedFrom(1).shapefile("strthick", 5),
+             .listColumn(5, "STRTHICK").listedFrom(1).shapefile("strthick", 5).shapeValue(2),
          Field("strhc1", &Reach::strhc1)
              .label("STRHC1 [L/T]").setting("STRHC1").value(4).variable("STRHC1", "Streambed Hydraulic Conductivity [L/T]").row(6)
              .rowWhile(1).tip("Streambed hydraulic conductivity").cellFileColumn(6, "strhc1")
-             .listColumn(6, "STRHC1").listedFrom(1).pest().shapefile("strhc1", 6),
+             .listColumn(6, "STRHC1").listedFrom(1).pest().shapefile("strhc1", 6).shapeValue(3),
          Field("thts", &Reach::thts)
              .label("THTS [-]").setting("THTS").value(5).variable("THTS", "Saturated Volumetric Water Content [-]").row(7).rowWhile(2)
              .tip("Saturated volumetric water content\nof the unsaturated zone").cellFileColumn(7, "thts")
              .listColumn(7, "THTS").listedFrom(2)
-             .shapefile("thts", 7),
+             .shapefile("thts", 7).shapeValue(4),
          Field("thti", &Reach::thti)
              .label("THTI [-]").setting("THTI").value(6).variable("THTI", "Initial Volumetric Water Content [-]").row(8).rowWhile(2)
              .tip("Initial volumetric water content\nof the unsaturated zone").cellFileColumn(8, "thti")
              .listColumn(8, "THTI").listedFrom(2)
-             .shapefile("thti", 8),
+             .shapefile("thti", 8).shapeValue(5),
          Field("eps", &Reach::eps)
              .label("EPS [-]").setting("EPS").value(7).variable("EPS", "Brooks-Corey Exponent [-]").row(9).rowWhile(2)
              .tip("Brook-Corey Exponent\nof the unsaturated zone").cellFileColumn(9, "eps")
-             .listColumn(9, "EPS").listedFrom(2).shapefile("eps", 9),
+             .listColumn(9, "EPS").listedFrom(2).shapefile("eps", 9).shapeValue(6)
+             .entry(Entry::above(0.0, "Brooks-Corey exponent must be > 0.\n\n")),
          Field("uhc", &Reach::uhc)
              .label("UHC [L/T]").setting("UHC").value(8).variable("UHC", "Vertical Saturated Hydraulic Conductivity [L/T]").row(10)
              .rowWhile(3, 3).tip("Vertical saturated hydraulic conductivity\nof the unsaturated zone")
              .cellFileColumn(10, "uhc")
-             .listColumn(10, "UHC").listedFrom(3).shapefile("uhc", 10),
+             .listColumn(10, "UHC").listedFrom(3).shapefile("uhc", 10).shapeValue(7)
+             .entry(Entry::above(0.0, "Vertical saturated hydraulic conductivity must be > 0.\n\n")),
          Field("isObservationPoint", &Reach::isObservationPoint).value(kGageAttribute).variable("GAGE", "Gage [0/1]").range(0, 1),
          Field("parameterNumber", &Reach::parameterNumber)
              .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(kParameterAttribute).variable("pn").row(11)
              .range(0, kParameterNumberLimit)
-             .cellFileColumn(11, "ParameterNumber").shapefile("pn", 11)});
+             .cellFileColumn(11, "ParameterNumber").shapefile("pn", 11).shapeValue(kVertexParameterNumber)
+             .entry(Entry::whole(0, kParameterNumberLimit - 1, "PN must be a number that lies between 0 and %1.\n\n"))});
+    return table;
+}
+
+// The values of a segment in the segment editor's column order, named as the input file names them,
+// the segment numbers in the range the editor takes, and their columns in a segments file.
+const RecordFieldTable<ZModflowSFR2Segment>& ZModflowSFR2Package::segmentFields()
+{
+    using Field = RecordField<ZModflowSFR2Segment>;
+    using Segment = ZModflowSFR2Segment;
+    static const RecordFieldTable<ZModflowSFR2Segment> table(
+        "ZModflowSFR2Segment", 'g',
+        {Field("nseg", &Segment::nseg).label("NSEG").range(1, 10000).value(0).cellFileColumn(0),
+         Field("icalc", &Segment::icalc).label("ICALC").value(1).cellFileColumn(1),
+         Field("outseg", &Segment::outseg).label("OUTSEG").range(-10000, 10000).value(2).cellFileColumn(2),
+         Field("iupseg", &Segment::iupseg).label("IUPSEG").range(-10000, 10000).value(3).cellFileColumn(3),
+         Field("iprior", &Segment::iprior).label("IPRIOR").value(4).cellFileColumn(4),
+         Field("flow", &Segment::flow).label("FLOW").value(5).cellFileColumn(5),
+         Field("runoff", &Segment::runoff).label("RUNOFF").value(6).cellFileColumn(6),
+         Field("etsw", &Segment::etsw).label("ETSW").value(7).cellFileColumn(7),
+         Field("pptsw", &Segment::pptsw).label("PPTSW").value(8).cellFileColumn(8),
+         Field("roughch", &Segment::roughch).label("ROUGHCH").value(9).cellFileColumn(9),
+         Field("roughbk", &Segment::roughbk).label("ROUGHBK").value(10).cellFileColumn(10),
+         Field("hcond1", &Segment::hcond1).label("HCOND1").value(11).cellFileColumn(15),
+         Field("hcond2", &Segment::hcond2).label("HCOND2").value(12).cellFileColumn(16),
+         Field("thickm1", &Segment::thickm1).label("THICKM1").value(13).cellFileColumn(17),
+         Field("thickm2", &Segment::thickm2).label("THICKM2").value(14).cellFileColumn(18),
+         Field("elevup", &Segment::elevup).label("ELEVUP").value(15).cellFileColumn(19),
+         Field("elevdn", &Segment::elevdn).label("ELEVDN").value(16).cellFileColumn(20),
+         Field("width1", &Segment::width1).label("WIDTH1").value(17).cellFileColumn(11),
+         Field("width2", &Segment::width2).label("WIDTH2").value(18).cellFileColumn(12),
+         Field("depth1", &Segment::depth1).label("DEPTH1").value(19).cellFileColumn(13),
+         Field("depth2", &Segment::depth2).label("DEPTH2").value(20).cellFileColumn(14)});
     return table;
 }
 

@@ -10,6 +10,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
+#include "packages/RecordFieldTable.h"
 #include "shapes/ZBaseline2D.h"
 
 #include <QSet>
@@ -102,11 +103,8 @@ void ZModflowSFR2Package::ApplyPolylineIntersections(bool, const QList<cell>& re
         if (reach.iseg == 0)
             continue;
         reach.rchlen = record.values.last() * lengthFactor;
-        double* numbers[] = {&reach.slope, &reach.strtop, &reach.strthick, &reach.strhc1,
-                             &reach.thts,  &reach.thti,   &reach.eps,      &reach.uhc};
-        for (int i = 0; i < 8; ++i)
-            *numbers[i] = record.values.at(i);
-        reach.parameterNumber = int(record.values.at(8));
+        for (int slot = 0; slot < kVertexValueCount; ++slot)
+            reachFields().shapeField(slot)->set(reach, record.values.at(slot));
         reach.isObservationPoint = record.gage;
         reach.weight = record.weight;
         reach.observationPointName = record.ObsptID;

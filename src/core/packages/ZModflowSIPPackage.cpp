@@ -12,8 +12,8 @@ namespace {
 constexpr int kIntegerBytes = 4;
 
 const ZModflowSolverPackage::Identity kSIP = {
-    PackageKind::SIP, XEnum::MDT_SIP, "Strongly Implicit Procedure (SIP)",
-    "Modflow Strongly Implicit Procedure Package", "modflow.sip", "SIP", 302, "ZModflowSIPPackage", "sip"};
+    PackageKind::SIP, "Strongly Implicit Procedure (SIP)",
+    "Modflow Strongly Implicit Procedure Package", "SIP", 302, "ZModflowSIPPackage"};
 
 }  // namespace
 

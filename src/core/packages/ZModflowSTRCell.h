@@ -23,6 +23,20 @@ public:
     // variable list.
     enum Field { Inflow, Stage, Conductance, StreambedTop, StreambedBottom, Width, Slope, Roughness, ParameterNumber };
     static constexpr int kFieldCount = 9;
+    // The values a stream polyline's vertex carries, in their order (the table's shape values):
+    // a reach along the polyline takes them interpolated, the conductance per unit length
+    // times the reach's length.
+    enum VertexValue {
+        kVertexStage,
+        kVertexConductancePerLength,
+        kVertexStreambedTop,
+        kVertexStreambedBottom,
+        kVertexWidth,
+        kVertexSlope,
+        kVertexRoughness,
+        kVertexParameterNumber,
+        kVertexValueCount
+    };
     // The reach's fields: the data tools' values and variables, the property-table rows, the
     // stored attributes, the reach-line and reach-file columns and the shapefile fields.
     static const RecordFieldTable<ZModflowSTRCell>& fields();

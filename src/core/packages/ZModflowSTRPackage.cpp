@@ -29,12 +29,12 @@ void ZModflowSTRPackage::registerFactory()
 
 ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {XEnum::MDT_STR, tr("Stream (STR)"), tr("Modflow Stream (STR) Package"),
-                             QStringLiteral("modflow.str"), QStringLiteral("pest.str"), QColor(0, 210, 210), 9})
+                            {PackageKind::STR, tr("Stream (STR)"), tr("Modflow Stream (STR) Package"),
+                             QStringLiteral("pest.str"), QColor(0, 210, 210), 9})
 {
     loadForDrawing = true;
     unloadAfterDrawing = true;
-    joinModel(PackageKind::STR);
+    joinModel();
     LoadPackageSettings();
 }
 
@@ -225,7 +225,7 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
 QString ZModflowSTRPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.str");
+        m_qsOutputFileName = defaultFileName();
     return ZModflowData::NameFileLine(QStringLiteral("STR"), kUnit, m_qsOutputFileName);
 }
 

@@ -7,24 +7,15 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "common/InstalledEditor.h"
+#include "packages/RecordFieldTable.h"
 #include "shapes/ZBaseline2D.h"
 
 #include <QSet>
 
 namespace {
 
-// Vertex values of a stream polyline.
-enum StreamVertexValue {
-    kVertexStage = 0,
-    kVertexCondPerLength,
-    kVertexStreambedTop,
-    kVertexStreambedBottom,
-    kVertexWidth,
-    kVertexSlope,
-    kVertexRoughness,
-    kVertexParameter,
-    kStreamVertexValues = 9
-};
+// A vertex's values (ZModflowSTRCell::VertexValue), a free one, then an intersected piece's length.
+constexpr int kStreamVertexValues = 9;
 
 }  // namespace
 
@@ -83,7 +74,7 @@ bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
 bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
 {
     const QList<double>& values = piece.values;
-    if (values.size() <= kStreamVertexValues || values.at(kVertexStage) == ModflowCell::NoValue
+    if (values.size() <= kStreamVertexValues || values.at(ZModflowSTRCell::kVertexStage) == ModflowCell::NoValue
         || values.at(kStreamVertexValues) == ModflowCell::NoValue)
         return false;
     double length = values.at(kStreamVertexValues);
@@ -98,17 +89,13 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
         reach.segment = int(polyline->properties.value(0, 0.0));
         if (polyline->AutoLayerNumber && model->discretization)
             reach.Layer =
-                model->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(kVertexStreambedBottom));
+                model->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(ZModflowSTRCell::kVertexStreambedBottom));
     }
     updateCellIndices(reach);
-    reach.stage = values.at(kVertexStage);
-    reach.Cond = length * values.at(kVertexCondPerLength);
-    reach.sTop = values.at(kVertexStreambedTop);
-    reach.sBottom = values.at(kVertexStreambedBottom);
-    reach.width = values.at(kVertexWidth);
-    reach.slope = values.at(kVertexSlope);
-    reach.rough = values.at(kVertexRoughness);
-    reach.parameterNumber = int(values.at(kVertexParameter));
+    const RecordFieldTable<ZModflowSTRCell>& fields = ZModflowSTRCell::fields();
+    for (int slot = 0; slot < ZModflowSTRCell::kVertexValueCount; ++slot)
+        fields.shapeField(slot)->set(reach, values.at(slot));
+    reach.Cond *= length;
     reach.m_id = piece.id;
     if (!piece.conc.isEmpty())
         reach.conc = piece.conc;

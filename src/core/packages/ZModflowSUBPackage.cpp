@@ -115,12 +115,7 @@ void ZModflowSUBPackage::registerFactory()
 
 ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_SUB;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Subsidence (SUB)");
-    m_qsDescription = tr("Modflow Subsidence Package");
-    m_qsOutputFileName = PackageKindTable::info(PackageKind::SUB).defaultFileName;
+    setKindIdentity(PackageKind::SUB, tr("Subsidence (SUB)"), tr("Modflow Subsidence Package"));
     templateFilename = QStringLiteral("pest.sub");
     m_fOpacity = 60;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
@@ -130,11 +125,9 @@ ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item) : Z
     unloadAfterDrawing = true;
     ownModify = true;
     createOperation = true;
-    if (model) {
+    if (model)
         ISP2 = model->GetNumberOfStressPeriods();
-        model->registerPackage(PackageKind::SUB, this);
-    }
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowSUBPackage::~ZModflowSUBPackage()

@@ -54,12 +54,7 @@ void ZModflowSWI2Package::registerFactory()
 
 ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    m_Type = XEnum::MDT_SWI2;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Seawater Intrusion (SWI2)");
-    m_qsDescription = tr("Modflow Seawater Intrusion 2 Package");
-    m_qsOutputFileName = PackageKindTable::info(PackageKind::SWI2).defaultFileName;
+    setKindIdentity(PackageKind::SWI2, tr("Seawater Intrusion (SWI2)"), tr("Modflow Seawater Intrusion 2 Package"));
     templateFilename = QStringLiteral("pest.swi");
     m_fOpacity = 60;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
@@ -71,9 +66,7 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) :
     ownModify = true;
     createOperation = true;
     EnsureZetaSurfaces();
-    if (model)
-        model->registerPackage(PackageKind::SWI2, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowSWI2Package::~ZModflowSWI2Package()

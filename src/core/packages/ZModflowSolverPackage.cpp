@@ -42,12 +42,8 @@ ZModflowSolverPackage::ZModflowSolverPackage(ZModflowData* model, const Identity
       m_identity(identity)
 {
     m_DataVersion = QStringLiteral("1.00");
-    m_Type = identity.type;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QString::fromLatin1(identity.displayName);
-    m_qsDescription = QString::fromLatin1(identity.description);
-    m_qsOutputFileName = QString::fromLatin1(identity.fileName);
+    setKindIdentity(identity.kind, QString::fromLatin1(identity.displayName),
+                    QString::fromLatin1(identity.description));
     m_bRemovable = false;
     if (model)
         model->registerPackage(identity.kind, this);
@@ -62,7 +58,7 @@ QString ZModflowSolverPackage::real(double value)
 
 bool ZModflowSolverPackage::isSelectedSolver() const
 {
-    return model && model->SelectedModflowSolver == m_identity.type;
+    return model && model->SelectedModflowSolver == m_Type;
 }
 
 bool ZModflowSolverPackage::freeFormatInput() const
@@ -73,7 +69,7 @@ bool ZModflowSolverPackage::freeFormatInput() const
 QString ZModflowSolverPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QString::fromLatin1(m_identity.fileName);
+        m_qsOutputFileName = defaultFileName();
     if (!isSelectedSolver())
         return QString();
     return ZModflowData::NameFileLine(QString::fromLatin1(m_identity.nameFileType), m_identity.unit,
@@ -167,7 +163,7 @@ void ZModflowSolverPackage::AcceptSettings()
     modified = true;
     SetBasicSettingsXML();
     if (model) {
-        model->SelectedModflowSolver = m_identity.type;
+        model->SelectedModflowSolver = m_Type;
         model->m_bChanged = true;
     }
     if (ZAppContext* app = appContext())
@@ -179,7 +175,7 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
     if (!rebuildInputFile || !isSelectedSolver())
         return -1;
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QString::fromLatin1(m_identity.fileName);
+        m_qsOutputFileName = defaultFileName();
     logLine(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
     GetBasicSettingsXML();
     const QString path = folder + m_qsOutputFileName;
@@ -245,8 +241,8 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
     logLine(log, QStringLiteral("Import %1\r\n").arg(m_qsDescription));
     QString path = fileName;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        const ModflowInputFile* entry =
-            model ? model->GetInputFileByType(QString::fromLatin1(m_identity.fileType)) : nullptr;
+        const QString type = PackageKindTable::info(m_identity.kind).importTypes.value(0);
+        const ModflowInputFile* entry = model ? model->GetInputFileByType(type) : nullptr;
         if (!entry) {
             logLine(log, QStringLiteral("Failed: could not locate the input file\r\n"));
             return false;

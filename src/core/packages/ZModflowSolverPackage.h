@@ -20,15 +20,12 @@ class ZModflowSolverPackage : public ZModflowPackage
 
 public:
     struct Identity {
-        PackageKind kind;
-        int type;                  // XEnum::ModelDataType, also the SelectedModflowSolver number
+        PackageKind kind;          // its data type is also the SelectedModflowSolver number
         const char* displayName;
         const char* description;   // file header and logs
-        const char* fileName;
         const char* nameFileType;
         int unit;
         const char* packageName;   // stored in the settings document
-        const char* fileType;      // the name-file type the import looks for
     };
 
     ZModflowSolverPackage(ZModflowData* model, const Identity& identity);

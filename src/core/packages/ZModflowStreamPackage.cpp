@@ -15,12 +15,7 @@ const QString kStreamDocuments = QStringLiteral("ModelData");
 ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity)
     : ZModflowFlowPackage(model, item)
 {
-    m_Type = identity.type;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = identity.displayName;
-    m_qsDescription = identity.description;
-    m_qsOutputFileName = identity.outputFileName;
+    setKindIdentity(identity.kind, identity.displayName, identity.description);
     templateFilename = identity.templateFileName;
     color0 = color1 = color2 = identity.colour;
     m_fOpacity = 90;
@@ -35,13 +30,6 @@ ZModflowStreamPackage::~ZModflowStreamPackage()
         model->editingData = nullptr;
     if (model)
         model->forgetPackage(this);
-}
-
-void ZModflowStreamPackage::joinModel(PackageKind kind)
-{
-    if (model)
-        model->registerPackage(kind, this);
-    GetBasicSettingsXML();
 }
 
 void ZModflowStreamPackage::refreshView()

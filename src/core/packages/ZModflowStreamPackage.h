@@ -37,19 +37,15 @@ public:
 protected:
     // What tells the stream packages apart before their settings are read.
     struct Identity {
-        int type = 0;  // the XEnum data type
+        PackageKind kind;
         QString displayName;
         QString description;
-        QString outputFileName;
         QString templateFileName;
         QColor colour;
         int shapeValueCount = 1;
     };
     ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity);
 
-    // Joins the model as its package of the kind and reads the basic settings; called by the
-    // package's own constructor once its members are in place.
-    void joinModel(PackageKind kind);
     // The model's current period drawn again and the tree item updated.
     void refreshView();
     // The property table shows the model's current cell again.

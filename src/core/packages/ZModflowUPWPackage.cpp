@@ -10,18 +10,11 @@ ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    m_Type = XEnum::MDT_UPW;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = QStringLiteral("Upstream Weighting (UPW)");
-    m_qsDescription = QStringLiteral("Modflow Upstream Weighting Package");
-    m_qsOutputFileName = QStringLiteral("modflow.upw");
+    setKindIdentity(PackageKind::UPW, QStringLiteral("Upstream Weighting (UPW)"),
+                    QStringLiteral("Modflow Upstream Weighting Package"));
     templateFilename = QStringLiteral("pest.upw");
     printFlagDependent = true;
-    if (model) {
-        model->registerPackage(PackageKind::UPW, this);
-        GetBasicSettingsXML();
-    }
+    joinModel();
 }
 
 ZModflowUPWPackage::~ZModflowUPWPackage()
@@ -64,7 +57,7 @@ bool ZModflowUPWPackage::CheckModelData(QTextStream* log)
 QString ZModflowUPWPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = QStringLiteral("modflow.upw");
+        m_qsOutputFileName = defaultFileName();
     if (!model || model->PrimaryFlowPackage != 2)
         return QString();
     return ZModflowData::NameFileLine(QStringLiteral("UPW"), 124, m_qsOutputFileName);

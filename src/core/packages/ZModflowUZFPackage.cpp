@@ -43,12 +43,7 @@ void ZModflowUZFPackage::registerFactory()
 
 ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    m_Type = XEnum::MDT_UZF;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = tr("Unsaturated-Zone Flow (UZF1)");
-    m_qsDescription = tr("Modflow Unsaturated-Zone Flow Package");
-    m_qsOutputFileName = QStringLiteral("modflow.uzf");
+    setKindIdentity(PackageKind::UZF, tr("Unsaturated-Zone Flow (UZF1)"), tr("Modflow Unsaturated-Zone Flow Package"));
     templateFilename = QStringLiteral("pest.uzf");
     importLogStyle = ImportLogStyle::PlainUse;
     appliesShapeOperations = true;
@@ -95,9 +90,7 @@ ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : Z
     });
     // The data tools' period interpolation leaves IRUNBND alone.
     dataArrayNames.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));
-    if (model)
-        model->registerPackage(PackageKind::UZF, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 QList<double>* ZModflowUZFPackage::storedArray(int index)
@@ -156,6 +149,14 @@ QList<double> ZModflowUZFPackage::editorOptions() const
 {
     return {double(NUZTOP), SURFDEP,      double(NTRAIL2), double(NSETS2),  double(NOSURFLEAK),
             double(SPECIFYTHTI), double(SPECIFYTHTR), double(IETFLG), double(IUZFOPT), double(IRUNFLG)};
+}
+
+QStringList ZModflowUZFPackage::editorOptionNames() const
+{
+    return {QStringLiteral("NUZTOP"),      QStringLiteral("SURFDEP"),     QStringLiteral("NTRAIL2"),
+            QStringLiteral("NSETS2"),      QStringLiteral("NOSURFLEAK"),  QStringLiteral("SPECIFYTHTI"),
+            QStringLiteral("SPECIFYTHTR"), QStringLiteral("IETFLG"),      QStringLiteral("IUZFOPT"),
+            QStringLiteral("IRUNFLG")};
 }
 
 void ZModflowUZFPackage::setEditorOptions(const QList<double>& options)

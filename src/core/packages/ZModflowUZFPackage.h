@@ -111,6 +111,7 @@ protected:
     void importPeriod(ImportFile& file, int period) override;
     bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override;
+    QStringList editorOptionNames() const override;
     void setEditorOptions(const QList<double>& options) override;
     QList<double> shownShapeValues(const QList<double>& values) const override;
 

@@ -32,22 +32,15 @@ void writeCellList(QTextStream& log, const QString& heading, const QList<const Z
 
 ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    m_Type = XEnum::MDT_WEL;
+    setKindIdentity(PackageKind::WEL, welText("Well (WEL)"), welText("Modflow Well Package"));
     createOperation = true;
-    key = modelDataTypeName(m_Type);
-    m_qsObjectType = key;
-    m_qsDisplayName = welText("Well (WEL)");
-    m_qsDescription = welText("Modflow Well Package");
-    m_qsOutputFileName = defaultFileName();
     templateFilename = QStringLiteral("pest.wel");
     color0 = QColor(255, 0, 0);
     color1 = QColor(125, 125, 125);
     color2 = QColor(0, 0, 255);
     shapeValueCount = 4;
     CellDataVersion = kCurrentCellDataVersion;
-    if (model)
-        model->registerPackage(PackageKind::WEL, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowWELPackage::~ZModflowWELPackage()

@@ -27,46 +27,28 @@ const RecordFieldTable<ZModflowWell>& ZModflowWell::fields()
 {
     using Field = RecordField<ZModflowWell>;
     using Refinement = Field::Refinement;
-    using Form = RecordFormPlace;
-    const char* rateTip = "Enter a positive value for injection rate. Enter a negative value for extraction rate.";
-    const char* numberTip = "This is used to group cells, where the flow \nrate Q is to be estimated by PEST.";
-    const char* densityTip = "This is density of injected fluid. It is used by SEAWAT.";
-    const char* concentrationTip = "These values are used by the SSM package of MT3D and SEAWAT.";
     static const RecordFieldTable<ZModflowWell> table(
         "ZModflowWell", 'g',
         {Field::shown("Well Name", 0, [](const ZModflowWell& w, int) { return w.name; })
-             .widget(Field::Widget::Name)
-             .cellForm(Form(3, "leWellName", "Well Name").tip("Optional text string to identify the well")),
+             .widget(Field::Widget::Name),
          Field("Q", &ZModflowWell::Q)
              .label("Flow Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
              .variable("Q", "Injection/Extraction Rate [L^3/T]")
              .entry(-std::numeric_limits<double>::max(), "Injection rate must be a numeric value.").pest().listColumn(0, "Q").row(1)
-             .cellFileColumn(0, "Q").shapefile("Q", 0)
-             .cellForm(Form(0, "leInjectionRate", "Flow Rate (Q) [L<sup>3</sup>T<sup>-1</sup>]:").tip(rateTip))
-             .shapeForm(Values::Rate,
-                        Form(0, "leInjectionRate", "<html><head/><body><p>Flow Rate per Unit Area [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>").tip(rateTip).apply("pbApplyQ"),
-                        Form().label("<html><head/><body><p>Flow Rate per Unit Length [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")),
+             .cellFileColumn(0, "Q").shapefile("Q", 0).shapeValue(Values::Rate),
          Field("density", &ZModflowWell::density)
              .label("Fluid Density (SEAWAT) [M/L^3]").value(Values::Density).setting("Density of Injection Water")
              .variable("Density", "Injection Fluid Density (SEAWAT) [M/L^3]").range(1e-20)
              .entry(0.0, "Fluid density must be >= 0.").auxiliary(0, "WELDENS", &ZMt3dData::WELDENS).row(3)
              .tip("Density of the injection fluid").cellFileColumn(1, "Density")
-             .shapefile("Density", 1)
-             .cellForm(Form(2, "leFluidDensity", "Water Density (SEAWAT) [ML<sup>-3</sup>]:").tip(densityTip))
-             .shapeForm(Values::Density,
-                        Form(2, "leFluidDensity", "<html><head/><body><p>Water Density (SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>").tip(densityTip).apply("pbApplyD"),
-                        Form().tip("Density of injected fluid. It is used by SEAWAT.")),
+             .shapefile("Density", 1).shapeValue(Values::Density),
          Field("parameterNumber", &ZModflowWell::parameterNumber)
              .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("PN").range(0, ListPackagePest::kParameterLimit)
-             .row(2).cellFileColumn(2, "ParameterNumber").shapefile("pn", 2)
-             .cellForm(Form(1, "sbParameterNumber", "Parameter Number (PEST) [-]:").tip(numberTip))
-             .shapeForm(Values::ParameterNumber, Form(1, "sbParameterNumber", "Parameter Number (PEST) [-]:").tip(numberTip)),
+             .row(2).cellFileColumn(2, "ParameterNumber").shapefile("pn", 2).shapeValue(Values::ParameterNumber),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 4,
                       [](const ZModflowWell& w, int precision) { return CellConcentrations::text(w.conc, 'g', precision); },
                       "Concentration of the injection fluid")
-             .widget(Field::Widget::Concentrations)
-             .cellForm(Form(4, "pbConc", "Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:").labelTip(concentrationTip))
-             .shapeForm(Values::ParameterNumber + 1, Form(3, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>").labelTip(concentrationTip))});
+             .widget(Field::Widget::Concentrations).shapeValue(Values::ParameterNumber + 1)});
     return table;
 }
 

@@ -39,9 +39,7 @@ ZModflowWetting::ZModflowWetting(ZModflowData* model, ZItemLink* item)
     excludedFromBuild = true;  // the flow packages write the thresholds
     m_Type = XEnum::MDT_WETDRY;
     key = modelDataTypeName(m_Type);
-    if (model)
-        model->registerPackage(PackageKind::Wetting, this);
-    GetBasicSettingsXML();
+    joinModel();
 }
 
 ZModflowWetting::~ZModflowWetting() = default;

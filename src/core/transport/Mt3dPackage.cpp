@@ -35,12 +35,7 @@ Mt3dPackage::Mt3dPackage(ZModflowData* model, ZMt3dData* owner, int dataType, co
     , transport(owner)
     , m_defaultFileName(outputFileName)
 {
-    m_Type = dataType;
-    key = modelDataTypeName(dataType);
-    m_qsObjectType = key;
-    m_qsDisplayName = displayName;
-    m_qsDescription = description;
-    m_qsOutputFileName = outputFileName;
+    setIdentity(dataType, displayName, description, outputFileName);
     m_DataVersion = QStringLiteral("1.00");
     ModifiedDateTime = QDateTime::currentDateTimeUtc();
 }

@@ -298,33 +298,56 @@ private:
 };
 
 template <class Package>
-void addListCells(std::map<int, std::unique_ptr<SourceCells>>& targets, ZModflowData& model, FlowKind kind, int period)
+std::unique_ptr<SourceCells> listCells(ZModflowData& model, FlowKind kind, int period)
 {
-    if (auto* package = model.packageAs<Package>(kind))
-        targets[sourceTypeOf(kind)] = std::make_unique<ListSourceCells<Package>>(*package, model, period);
+    auto* package = model.packageAs<Package>(kind);
+    return package ? std::make_unique<ListSourceCells<Package>>(*package, model, period) : nullptr;
 }
 
-// The boundary cells of the period by source type, for the packages the model has.
+template <class Package, class Cells>
+std::unique_ptr<SourceCells> ownCells(ZModflowData& model, FlowKind kind, int period)
+{
+    auto* package = model.packageAs<Package>(kind);
+    return package ? std::make_unique<Cells>(*package, model, period) : nullptr;
+}
+
+// The cells of the model's package of a kind whose cells keep their concentrations; null when
+// the model has none.
+std::unique_ptr<SourceCells> cellsOfKind(ZModflowData& model, FlowKind kind, int period)
+{
+    switch (kind) {
+    case FlowKind::DRT: return listCells<ZModflowDRTPackage>(model, kind, period);
+    case FlowKind::FHB: return ownCells<ZModflowFHBPackage, FlowHeadSourceCells>(model, kind, period);
+    case FlowKind::GHB: return listCells<ZModflowGHBPackage>(model, kind, period);
+    case FlowKind::MNW1: return listCells<ZModflowMNW1Package>(model, kind, period);
+    case FlowKind::MNW2: {
+        // MNW1 and MNW2 share the source type; the engine runs only one of them.
+        auto* multiNode = model.packageAs<ZModflowMNW2Package>(kind);
+        return multiNode && multiNode->Active ? std::make_unique<MultiNodeWellSourceCells>(*multiNode, model, period)
+                                              : nullptr;
+    }
+    case FlowKind::RES: {
+        auto* reservoirs = model.packageAs<ZModflowRESPackage>(kind);
+        return reservoirs ? std::make_unique<ReservoirSourceCells>(*reservoirs, model) : nullptr;
+    }
+    case FlowKind::RIV: return listCells<ZModflowRIVPackage>(model, kind, period);
+    case FlowKind::SFR2: return ownCells<ZModflowSFR2Package, RoutedStreamSourceCells>(model, kind, period);
+    case FlowKind::STR: return ownCells<ZModflowSTRPackage, StreamSourceCells>(model, kind, period);
+    case FlowKind::WEL: return listCells<ZModflowWELPackage>(model, kind, period);
+    default: return nullptr;
+    }
+}
+
+// The boundary cells of the period by source type, for the packages the model has of the kinds
+// whose cells keep their concentrations. In the order of the kinds, an active MNW2 takes the
+// type it shares with MNW1.
 std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, int period)
 {
+    using Info = PackageKindInfo;
     std::map<int, std::unique_ptr<SourceCells>> targets;
-    addListCells<ZModflowWELPackage>(targets, model, FlowKind::WEL, period);
-    addListCells<ZModflowRIVPackage>(targets, model, FlowKind::RIV, period);
-    addListCells<ZModflowGHBPackage>(targets, model, FlowKind::GHB, period);
-    if (auto* flowHead = model.packageAs<ZModflowFHBPackage>(FlowKind::FHB))
-        targets[sourceTypeOf(FlowKind::FHB)] = std::make_unique<FlowHeadSourceCells>(*flowHead, model, period);
-    addListCells<ZModflowMNW1Package>(targets, model, FlowKind::MNW1, period);
-    // MNW1 and MNW2 share the source type; the engine runs only one of them.
-    auto* multiNode = model.packageAs<ZModflowMNW2Package>(FlowKind::MNW2);
-    if (multiNode && multiNode->Active)
-        targets[sourceTypeOf(FlowKind::MNW2)] = std::make_unique<MultiNodeWellSourceCells>(*multiNode, model, period);
-    addListCells<ZModflowDRTPackage>(targets, model, FlowKind::DRT, period);
-    if (auto* reservoirs = model.packageAs<ZModflowRESPackage>(FlowKind::RES))
-        targets[sourceTypeOf(FlowKind::RES)] = std::make_unique<ReservoirSourceCells>(*reservoirs, model);
-    if (auto* stream = model.packageAs<ZModflowSTRPackage>(FlowKind::STR))
-        targets[sourceTypeOf(FlowKind::STR)] = std::make_unique<StreamSourceCells>(*stream, model, period);
-    if (auto* routed = model.packageAs<ZModflowSFR2Package>(FlowKind::SFR2))
-        targets[sourceTypeOf(FlowKind::SFR2)] = std::make_unique<RoutedStreamSourceCells>(*routed, model, period);
+    for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; }))
+        if (std::unique_ptr<SourceCells> cells = cellsOfKind(model, kind, period))
+            targets[sourceTypeOf(kind)] = std::move(cells);
     return targets;
 }
 

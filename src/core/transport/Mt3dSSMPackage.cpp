@@ -34,12 +34,13 @@ std::unique_ptr<ZMT3DMultiSpeciesData> mixingArray(ZModflowData* model, int data
                                                    -1e30, 1e30, QString(), true);
 }
 
-// The boundary packages whose concentrations alone make the mixing package needed.
+// The boundary packages whose concentrations alone make the mixing package needed: those whose
+// cells keep the concentrations of their point sources.
 bool hasPointSourcePackageInUse(const ZModflowData& model)
 {
-    using Kind = PackageKind;
-    for (Kind kind : {Kind::DRT, Kind::FHB, Kind::GHB, Kind::MNW1, Kind::MNW2, Kind::RES, Kind::RIV, Kind::STR,
-                      Kind::WEL, Kind::SFR2}) {
+    using Info = PackageKindInfo;
+    for (PackageKind kind :
+         PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
         const ZModflowPackage* package = model.typedPackage(kind);
         if (package && package->Active && package->includeConcInTransportModel)
             return true;

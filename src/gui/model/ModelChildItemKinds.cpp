@@ -1,7 +1,8 @@
 #include "model/ModelChildItemKinds.h"
 
 #include "app/XEnum.h"
-#include "model/PackageKindTable.h"
+#include "contours/ZModflowParameterContour.h"
+#include "model/ZModflowData.h"
 
 #include <QHash>
 
@@ -26,17 +27,13 @@ ModelChildItemRow parameterMapRow(int ownerType)
     return {ChildKind::ParameterMap, kParameterFolder, QString(), ownerType, true};
 }
 
-// The owners of the package-bound parameter maps.
+// The owners of the package-bound parameter maps: an areal package's arrays, and the mixing
+// package's.
 int parameterMapOwner(int type)
 {
+    if (const int areal = ZModflowParameterContour::arealOwnerOf(modelDataTypeName(type)))
+        return areal;
     switch (type) {
-    case XEnum::MDT_RCH_RECHContour: return XEnum::MDT_RCH;
-    case XEnum::MDT_EVT_RATEContour:
-    case XEnum::MDT_EVT_SURFACEContour:
-    case XEnum::MDT_EVT_DEPTHContour: return XEnum::MDT_EVT;
-    case XEnum::MDT_ETS_RATEContour:
-    case XEnum::MDT_ETS_SURFACEContour:
-    case XEnum::MDT_ETS_DEPTHContour: return XEnum::MDT_ETS;
     case XEnum::MDT_MT3DSSM_EVTContour: return 6034;
     case XEnum::MDT_MT3DSSM_CUZRCHContour: return 6035;
     case XEnum::MDT_MT3DSSM_CGWETContour: return 6036;

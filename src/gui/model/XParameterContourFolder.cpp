@@ -4,6 +4,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
+#include "contours/ZModflowParameterContour.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -58,15 +59,17 @@ bool XParameterContourFolder::arrayExists(int type) const
 }
 
 void XParameterContourFolder::appendIfStored(const char* label, int contourType, bool areal, bool perSpecies,
-                                             bool perPeriod, int dataType)
+                                             bool perPeriod)
 {
     if (!arrayExists(contourType))
         return;
     auto record = std::make_unique<_itemData>();
     record->m_qsLabel = tr(label);
     record->m_qsKey = modelDataTypeName(contourType);
-    record->m_DataType = dataType != 0 ? dataType
-                                       : XEnum::modelDataTypeFromKey(record->m_qsKey.chopped(kContourSuffixLength));
+    // An areal package's array is of its package's type (whose period status it follows).
+    const int owner = ZModflowParameterContour::arealOwnerOf(record->m_qsKey);
+    record->m_DataType =
+        owner != 0 ? owner : XEnum::modelDataTypeFromKey(record->m_qsKey.chopped(kContourSuffixLength));
     record->m_bAreal = areal;
     record->m_bPerSpecies = perSpecies;
     record->m_bPerPeriod = perPeriod;
@@ -99,13 +102,13 @@ void XParameterContourFolder::appendFlowArrays()
     appendIfStored("Transient Sandbox 1 [-]", XEnum::MDT_TransientSandBox1Contour, false, false, true);
     appendIfStored("Transient Sandbox 2 [-]", XEnum::MDT_TransientSandBox2Contour, false, false, true);
     appendIfStored("Transient Sandbox 3 [-]", XEnum::MDT_TransientSandBox3Contour, false, false, true);
-    appendIfStored("Recharge flux [L/T]", XEnum::MDT_RCH_RECHContour, true, false, true, XEnum::MDT_RCH);
-    appendIfStored("Maximum EVT flux [L/T]", XEnum::MDT_EVT_RATEContour, true, false, true, XEnum::MDT_EVT);
-    appendIfStored("Elevation of EVT Surface [L]", XEnum::MDT_EVT_SURFACEContour, true, false, true, XEnum::MDT_EVT);
-    appendIfStored("EVT Extinction Depth [L]", XEnum::MDT_EVT_DEPTHContour, true, false, true, XEnum::MDT_EVT);
-    appendIfStored("Maximum ETS flux [L/T]", XEnum::MDT_ETS_RATEContour, true, false, true, XEnum::MDT_ETS);
-    appendIfStored("Elevation of ETS Surface [L]", XEnum::MDT_ETS_SURFACEContour, true, false, true, XEnum::MDT_ETS);
-    appendIfStored("ETS Extinction Depth [L]", XEnum::MDT_ETS_DEPTHContour, true, false, true, XEnum::MDT_ETS);
+    appendIfStored("Recharge flux [L/T]", XEnum::MDT_RCH_RECHContour, true, false, true);
+    appendIfStored("Maximum EVT flux [L/T]", XEnum::MDT_EVT_RATEContour, true, false, true);
+    appendIfStored("Elevation of EVT Surface [L]", XEnum::MDT_EVT_SURFACEContour, true, false, true);
+    appendIfStored("EVT Extinction Depth [L]", XEnum::MDT_EVT_DEPTHContour, true, false, true);
+    appendIfStored("Maximum ETS flux [L/T]", XEnum::MDT_ETS_RATEContour, true, false, true);
+    appendIfStored("Elevation of ETS Surface [L]", XEnum::MDT_ETS_SURFACEContour, true, false, true);
+    appendIfStored("ETS Extinction Depth [L]", XEnum::MDT_ETS_DEPTHContour, true, false, true);
 }
 
 void XParameterContourFolder::appendSubArrays()

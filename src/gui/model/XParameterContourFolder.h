@@ -39,8 +39,7 @@ public:
     static void setSubArraySource(const SubArraySource& source);
 
 private:
-    void appendIfStored(const char* label, int contourType, bool areal, bool perSpecies, bool perPeriod,
-                        int dataType = 0);
+    void appendIfStored(const char* label, int contourType, bool areal, bool perSpecies, bool perPeriod);
     void appendFlowArrays();
     void appendSubArrays();
     void appendTransportArrays();

@@ -5,6 +5,7 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/RESDialogFields.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,20 +15,26 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
-ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, int count, int layerCount, QGridLayout* grid)
+ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, const QVector<ArealFieldForm>& forms,
+                                 int layerCount, QGridLayout* grid)
 {
     // Every field first, then the rows: the fields keep their place in the focus chain.
-    for (int i = 0; i < count; ++i) {
-        const ArealArray& array = arrays.at(i);
+    for (const ArealFieldForm& form : forms) {
+        if (form.array < 0 || form.array >= arrays.size())
+            throw std::logic_error(std::string("the areal package has no array ") + std::to_string(form.array) +
+                                   " for the row " + form.name);
+        const ArealArray& array = arrays.at(form.array);
         Row row;
-        row.message = array.dialogMessage;
+        row.message = array.entryMessage;
         if (array.kind == ArealArray::Real || array.kind == ArealArray::Proportion) {
             row.line = new QLineEdit;
-            row.line->setObjectName(QLatin1String(array.dialogName));
+            row.line->setObjectName(QLatin1String(form.name));
         } else {
             row.spin = new QSpinBox;
-            row.spin->setObjectName(QLatin1String(array.dialogName));
+            row.spin->setObjectName(QLatin1String(form.name));
             if (array.kind == ArealArray::ParameterNumber)
                 row.spin->setRange(0, ZModflowUtility::parameterNumberLimit - 1);
             else
@@ -35,10 +42,10 @@ ArealDialogRows::ArealDialogRows(const QVector<ArealArray>& arrays, int count, i
         }
         m_rows.append(row);
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count(); ++i) {
         Row& row = m_rows[i];
-        row.label = new QLabel(arrays.at(i).dialogLabel);
-        row.apply = RESDialogFields::applyButton(arrays.at(i).applyName);
+        row.label = new QLabel(QCoreApplication::translate("ArealFieldForms", forms.at(i).label));
+        row.apply = RESDialogFields::applyButton(forms.at(i).applyName);
         grid->addWidget(row.label, i, 0);
         grid->addWidget(row.line ? static_cast<QWidget*>(row.line) : row.spin, i, 1);
         grid->addWidget(row.apply, i, 2);

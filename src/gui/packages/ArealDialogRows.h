@@ -1,5 +1,6 @@
 #pragma once
 
+#include "packages/ArealFieldForm.h"
 #include "packages/ZModflowArealPackage.h"
 
 #include <QList>
@@ -12,17 +13,19 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 
-// The value rows of an areal package's cell dialog, built from the package's first `count`
-// ArealArray rows into a grid, one row each: the row's label, the field its kind asks for (a
-// line edit for a real; a spin box from 1 to the model's layers for a layer indicator, from 0
-// below the parameter limit for a parameter number) and its apply button, hidden until a shape
-// is edited. A real is refused with its row's message when its text is no number.
+// The value rows of an areal package's cell dialog, built from the dialog's row forms into a
+// grid, one row each: the form's label, the field its array's kind asks for (a line edit for a
+// real; a spin box from 1 to the model's layers for a layer indicator, from 0 below the
+// parameter limit for a parameter number) and its apply button, hidden until a shape is edited.
+// A real is refused with its array's message when its text is no number. A form of an array the
+// package does not have throws std::logic_error.
 class ArealDialogRows
 {
 public:
     using ArealArray = ZModflowArealPackage::ArealArray;
 
-    ArealDialogRows(const QVector<ArealArray>& arrays, int count, int layerCount, QGridLayout* grid);
+    ArealDialogRows(const QVector<ArealArray>& arrays, const QVector<ArealFieldForm>& forms, int layerCount,
+                    QGridLayout* grid);
 
     int count() const { return int(m_rows.size()); }
     QLabel* label(int row) const { return m_rows.at(row).label; }

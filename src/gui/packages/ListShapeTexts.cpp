@@ -1,32 +1,26 @@
 #include "packages/ListShapeTexts.h"
 
+#include "model/PackageKindTable.h"
+
 #include <QHash>
 
 namespace {
 
 using Kind = PackageKind;
 
-ListShapeTexts shapeTexts(const char* dialogClass, bool polygon)
+// The shared form: the settings group is the dialog's class, "Modflow<stem>PolygonDialog" or
+// "Modflow<stem>PolylineDialog".
+ListShapeTexts shapeTexts(const QString& dialogStem, bool polygon)
 {
     ListShapeTexts texts;
-    texts.settingsGroup = QStringLiteral("Dialogs/") + QLatin1String(dialogClass);
+    texts.settingsGroup = QStringLiteral("Dialogs/Modflow%1%2Dialog")
+                              .arg(dialogStem, polygon ? QStringLiteral("Polygon") : QStringLiteral("Polyline"));
     texts.groupTitle = polygon ? QStringLiteral("Polygon Properties") : QStringLiteral("Vertex Properties");
     return texts;
 }
 
-ListShapeTexts wellTexts(bool polygon)
+void ghbTexts(ListShapeTexts& texts, bool polygon)
 {
-    return shapeTexts(polygon ? "ModflowWellPolygonDialog" : "ModflowWellPolylineDialog", polygon);
-}
-
-ListShapeTexts chdTexts(bool polygon)
-{
-    return shapeTexts(polygon ? "ModflowCHDPolygonDialog" : "ModflowCHDPolylineDialog", polygon);
-}
-
-ListShapeTexts ghbTexts(bool polygon)
-{
-    ListShapeTexts texts = shapeTexts(polygon ? "ModflowGHBPolygonDialog" : "ModflowGHBPolylineDialog", polygon);
     if (polygon) {
         texts.autoLayerTip = QStringLiteral("When Auto Layer Number is checked, the layer numbers of the cells within "
                                             "the \npolygon are determined by comparing the value of hydraulic head on "
@@ -42,12 +36,10 @@ ListShapeTexts ghbTexts(bool polygon)
         texts.width = 482;
         texts.height = 358;
     }
-    return texts;
 }
 
-ListShapeTexts riverTexts(bool polygon)
+void riverTexts(ListShapeTexts& texts, bool polygon)
 {
-    ListShapeTexts texts = shapeTexts(polygon ? "ModflowRIVPolygonDialog" : "ModflowRIVPolylineDialog", polygon);
     if (polygon) {
         texts.width = 509;
         texts.height = 385;
@@ -60,12 +52,10 @@ ListShapeTexts riverTexts(bool polygon)
         texts.width = 500;
         texts.height = 392;
     }
-    return texts;
 }
 
-ListShapeTexts drainTexts(bool polygon)
+void drainTexts(ListShapeTexts& texts, bool polygon)
 {
-    ListShapeTexts texts = shapeTexts(polygon ? "ModflowDRNPolygonDialog" : "ModflowDRNPolylineDialog", polygon);
     if (polygon) {
         texts.autoLayerTip = QStringLiteral("When Auto Layer Number is checked, the layer numbers of the cells within "
                                             "the \npolygon are determined by comparing the drain elevation with "
@@ -85,34 +75,57 @@ ListShapeTexts drainTexts(bool polygon)
         texts.width = 470;
         texts.height = 274;
     }
-    return texts;
 }
 
 // The drain's auto-layer tips (its What's This the tip) in forms of their own size.
-ListShapeTexts drainReturnTexts(bool polygon)
+void drainReturnTexts(ListShapeTexts& texts, bool polygon)
 {
-    ListShapeTexts texts = drainTexts(polygon);
-    texts.settingsGroup = shapeTexts(polygon ? "ModflowDRTPolygonDialog" : "ModflowDRTPolylineDialog", polygon).settingsGroup;
+    drainTexts(texts, polygon);
     texts.autoLayerWhatsThis.clear();
     texts.width = polygon ? 540 : 546;
     texts.height = polygon ? 442 : 477;
-    return texts;
+}
+
+// The list packages whose edits draw both shapes have the two forms.
+bool hasShapeDialogs(const PackageKindInfo& info)
+{
+    using Tools = PackageEditTools;
+    return !info.cellsEntryName.isEmpty() && !(info.editTools.toolsOff & (Tools::Polygon | Tools::Polyline));
+}
+
+// What a kind's forms have of their own: the dialog class's stem (the name-file type when
+// empty), and the tips and sizes beyond the shared form's.
+struct OwnTexts {
+    const char* dialogStem = nullptr;
+    void (*adjust)(ListShapeTexts& texts, bool polygon) = nullptr;
+};
+
+OwnTexts ownTexts(Kind kind)
+{
+    switch (kind) {
+    case Kind::WEL: return {"Well", nullptr};
+    case Kind::GHB: return {nullptr, ghbTexts};
+    case Kind::RIV: return {nullptr, riverTexts};
+    case Kind::DRN: return {nullptr, drainTexts};
+    case Kind::DRT: return {nullptr, drainReturnTexts};
+    default: return {};
+    }
 }
 
 QHash<int, ListShapeTexts> builtRows()
 {
-    const struct {
-        Kind kind;
-        ListShapeTexts (*texts)(bool polygon);
-    } packages[] = {
-        {Kind::WEL, wellTexts}, {Kind::CHD, chdTexts}, {Kind::GHB, ghbTexts},
-        {Kind::RIV, riverTexts}, {Kind::DRN, drainTexts},
-        {Kind::DRT, drainReturnTexts},
-    };
     QHash<int, ListShapeTexts> rows;
-    for (const auto& package : packages)
-        for (bool polygon : {true, false})
-            rows.insert(2 * int(package.kind) + (polygon ? 0 : 1), package.texts(polygon));
+    for (Kind kind : PackageKindTable::kindsWhere(hasShapeDialogs)) {
+        const OwnTexts own = ownTexts(kind);
+        const QString stem = own.dialogStem ? QString::fromLatin1(own.dialogStem)
+                                            : PackageKindTable::info(kind).fileType;
+        for (bool polygon : {true, false}) {
+            ListShapeTexts texts = shapeTexts(stem, polygon);
+            if (own.adjust)
+                own.adjust(texts, polygon);
+            rows.insert(2 * int(kind) + (polygon ? 0 : 1), texts);
+        }
+    }
     return rows;
 }
 

@@ -1,11 +1,13 @@
 #include "packages/ModflowCHDDialog.h"
 
+#include "packages/CHDFieldForms.h"
+
 ModflowCHDDialog::ModflowCHDDialog(ZModflowData* model, const QList<ZModflowCHDCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
     : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowCHDDialog");
-    buildRecordForm(WhatsThisRule::OneLineTrimmed, true);
+    buildRecordForm(CHDFieldForms::forms(), WhatsThisRule::OneLineTrimmed, true);
     leFlag = formWidget<QLineEdit>("leFlag");
     leStartHead = formWidget<QLineEdit>("leStartHead");
     leEndHead = formWidget<QLineEdit>("leEndHead");

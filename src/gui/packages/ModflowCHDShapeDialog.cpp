@@ -1,12 +1,14 @@
 #include "packages/ModflowCHDShapeDialog.h"
 
+#include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
 
 #include <QPushButton>
 
 ModflowCHDShapeDialog::ModflowCHDShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::CHD) : nullptr, shape, {}, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::CHD) : nullptr, shape,
+                               CHDFieldForms::forms(), {}, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::CHD);
     if (!startForm(QStringLiteral("Time-Variant Specified Head Package")))

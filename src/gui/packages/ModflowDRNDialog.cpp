@@ -1,5 +1,7 @@
 #include "packages/ModflowDRNDialog.h"
 
+#include "packages/DRNFieldForms.h"
+
 ModflowDRNDialog::ModflowDRNDialog(ZModflowData* model, const QList<ZModflowDRNCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
     : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
@@ -8,7 +10,7 @@ ModflowDRNDialog::ModflowDRNDialog(ZModflowData* model, const QList<ZModflowDRNC
     m_closesQuietly = true;
     label->setText(tr("Drain Cell 1/1"));
     label->setToolTip(tr("The location is given in [layer, row, column]."));
-    buildRecordForm(WhatsThisRule::AsTip);
+    buildRecordForm(DRNFieldForms::forms(), WhatsThisRule::AsTip);
     leCd = formWidget<QLineEdit>("leCd");
     leElevation = formWidget<QLineEdit>("leElevation");
     leBottomElevation = formWidget<QLineEdit>("leBottomElevation");

@@ -1,5 +1,6 @@
 #include "packages/ModflowDRNShapeDialog.h"
 
+#include "packages/DRNFieldForms.h"
 #include "packages/ModflowDRNPolygonDialog.h"
 #include "packages/ModflowDRNPolylineDialog.h"
 
@@ -8,7 +9,8 @@
 #include <QPushButton>
 
 ModflowDRNShapeDialog::ModflowDRNShapeDialog(ZModflowData* model, Shape shape, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRN) : nullptr, shape, {}, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRN) : nullptr, shape,
+                               DRNFieldForms::forms(), {}, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRN);
     if (!startForm(QStringLiteral("Drain Package"), QSize(texts.width, texts.height)))

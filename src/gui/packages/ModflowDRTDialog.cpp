@@ -1,6 +1,8 @@
 #include "packages/ModflowDRTDialog.h"
 
 #include "model/ZModflowData.h"
+#include "packages/DRTFieldForms.h"
+#include "packages/DRTFieldForms.h"
 
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -16,7 +18,7 @@ ModflowDRTDialog::ModflowDRTDialog(ZModflowData* model, const QList<ZModflowDRTC
     m_closesQuietly = true;
     label->setText(tr("Drain Cell 1/1"));
     label->setToolTip(tr("The location is given in [layer, row, column]."));
-    buildRecordForm(WhatsThisRule::None);
+    buildRecordForm(DRTFieldForms::forms(), WhatsThisRule::None);
     leCd = formWidget<QLineEdit>("leCd");
     leElevation = formWidget<QLineEdit>("leElevation");
     leBottomElevation = formWidget<QLineEdit>("leBottomElevation");
@@ -49,55 +51,60 @@ QList<QWidget*> ModflowDRTDialog::returnFlowFields() const
     return {cbIsReturnFlowOn, sbLayer, sbRow, sbColumn, sbFactor};
 }
 
-QSpinBox* ModflowDRTDialog::createRecipientBox(const char* name, const QString& tip, int count)
+ModflowDRTDialog::RecipientLine ModflowDRTDialog::createRecipientLine(
+    const ZModflowData* model, const std::function<const RecordFormPlace&(const RecordFieldForm&)>& placeOf)
 {
-    auto* box = new QSpinBox;
-    box->setObjectName(QLatin1String(name));
-    box->setToolTip(tip);
-    box->setMinimumWidth(60);
-    box->setRange(1, std::max(1, count));
-    return box;
-}
-
-QDoubleSpinBox* ModflowDRTDialog::createProportionBox()
-{
-    auto* box = new QDoubleSpinBox;
-    box->setObjectName(QStringLiteral("sbFactor"));
-    box->setToolTip(tr("Return flow proportion. Valid values are in the range 0.0 to 1.0."));
-    box->setRange(0.0, 1.0);
-    box->setDecimals(3);
-    box->setSingleStep(0.1);
-    return box;
+    int ncol = 1, nrow = 1, nlay = 1;
+    if (model)
+        model->GetModelSize(ncol, nrow, nlay);
+    const RecordFieldForms& forms = DRTFieldForms::forms();
+    RecipientLine shown;
+    shown.line = new QHBoxLayout;
+    const auto place = [&](const char* key, QWidget* box) {
+        const RecordFormPlace& form = placeOf(*forms.form(key));
+        box->setObjectName(QLatin1String(form.name()));
+        box->setToolTip(forms.text(form.tip()));
+        shown.line->addWidget(new QLabel(forms.text(form.label())));
+        shown.line->addWidget(box);
+    };
+    const auto recipientBox = [](int count) {
+        auto* box = new QSpinBox;
+        box->setMinimumWidth(60);
+        box->setRange(1, std::max(1, count));
+        return box;
+    };
+    shown.layer = recipientBox(nlay);
+    shown.row = recipientBox(nrow);
+    shown.column = recipientBox(ncol);
+    shown.proportion = new QDoubleSpinBox;
+    const RecordField<ZModflowDRTCell>* proportion = ZModflowDRTCell::fields().find("ReturnFlowProportion");
+    shown.proportion->setRange(proportion->lower(), proportion->upper());
+    shown.proportion->setDecimals(3);
+    shown.proportion->setSingleStep(0.1);
+    place("LayerReturn", shown.layer);
+    place("RowReturn", shown.row);
+    place("ColumnReturn", shown.column);
+    place("ReturnFlowProportion", shown.proportion);
+    return shown;
 }
 
 QGroupBox* ModflowDRTDialog::createReturnFlowGroup()
 {
-    int ncol = 1, nrow = 1, nlay = 1;
-    if (m_model)
-        m_model->GetModelSize(ncol, nrow, nlay);
     groupBox_4 = new QGroupBox(tr("Return Flow"));
     groupBox_4->setObjectName(QStringLiteral("groupBox_4"));
     groupBox_4->setFlat(true);
     cbIsReturnFlowOn = new QCheckBox(tr("Activate the Return-flow for the current Instance"));
     cbIsReturnFlowOn->setObjectName(QStringLiteral("cbIsReturnFlowOn"));
     cbIsReturnFlowOn->setToolTip(tr("Check this box to activate the return-flow for the current drain instance."));
-    sbLayer = createRecipientBox("sbLayer", tr("Layer number of the return flow recipient cell "), nlay);
-    sbRow = createRecipientBox("sbRow", tr("Row number of the return flow recipient cell "), nrow);
-    sbColumn = createRecipientBox("sbColumn", tr("Column number of the return flow recipient cell "), ncol);
-    sbFactor = createProportionBox();
-
-    auto* recipient = new QHBoxLayout;
-    const std::pair<QString, QWidget*> parts[] = {{tr("Layer:"), sbLayer},
-                                                  {tr("  Row:"), sbRow},
-                                                  {tr("Column:"), sbColumn},
-                                                  {tr("   Proportion:"), sbFactor}};
-    for (const auto& [text, widget] : parts) {
-        recipient->addWidget(new QLabel(text));
-        recipient->addWidget(widget);
-    }
+    const RecipientLine recipient =
+        createRecipientLine(m_model, [](const RecordFieldForm& form) -> const RecordFormPlace& { return form.cellPlace(); });
+    sbLayer = recipient.layer;
+    sbRow = recipient.row;
+    sbColumn = recipient.column;
+    sbFactor = recipient.proportion;
     auto* layout = new QVBoxLayout(groupBox_4);
     layout->addWidget(cbIsReturnFlowOn);
-    layout->addLayout(recipient);
+    layout->addLayout(recipient.line);
     return groupBox_4;
 }
 

@@ -3,8 +3,13 @@
 #include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowDRTCell.h"
 
+#include <functional>
+
 class QDoubleSpinBox;
 class QGroupBox;
+class QHBoxLayout;
+class RecordFieldForm;
+class RecordFormPlace;
 
 // The drain-return drains of one cell: conductance, elevation, the SEAWAT bottom elevation, the
 // PEST parameter number and the concentrations (the record's cell form), and each drain's return
@@ -22,10 +27,19 @@ public:
     // Copies of the instances whose conductance is positive, with cell indices from their location.
     QList<ZModflowDRTCell> GetInstances() const { return keptRecords(); }
 
-    // The recipient's layer, row or column box (1 ... count) and the proportion box (0 ... 1 in
-    // steps of 0.1, three decimals), shared with the shape dialogs.
-    static QSpinBox* createRecipientBox(const char* name, const QString& tip, int count);
-    static QDoubleSpinBox* createProportionBox();
+    // The return flow's line, shared with the shape dialogs: the recipient's layer, row and
+    // column boxes (1 ... the grid's count) and the proportion box (0 ... 1 in steps of 0.1,
+    // three decimals), each after its label, as `placeOf` takes them from the record's forms.
+    struct RecipientLine
+    {
+        QSpinBox* layer = nullptr;
+        QSpinBox* row = nullptr;
+        QSpinBox* column = nullptr;
+        QDoubleSpinBox* proportion = nullptr;
+        QHBoxLayout* line = nullptr;
+    };
+    static RecipientLine createRecipientLine(const ZModflowData* model,
+                                             const std::function<const RecordFormPlace&(const RecordFieldForm&)>& placeOf);
 
     bool ValidateInput() override { return CheckValues(); }
     virtual bool CheckValues() { return CheckCd() && CheckElevation() && CheckBottomElevation(); }

@@ -1,6 +1,7 @@
 #include "packages/ModflowDRTShapeDialog.h"
 
 #include "common/ModflowCell.h"
+#include "packages/DRTFieldForms.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTPolygonDialog.h"
 #include "packages/ModflowDRTPolylineDialog.h"
@@ -44,8 +45,8 @@ void showRecipient(QSpinBox* box, int index)
 
 ModflowDRTShapeDialog::ModflowDRTShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              const QList<double>& polylineProperties, QWidget* parent)
-    : ModflowListShapeDialog(model, model ? model->typedPackage(PackageKind::DRT) : nullptr, shape,
-                             {ShapeValue::ParameterNumber, ShapeValue::Concentrations}, conc, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::DRT) : nullptr, shape,
+                               DRTFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::DRT);
     if (!startForm(QStringLiteral("Drain Return Package"), QSize(texts.width, texts.height)))
@@ -84,27 +85,13 @@ void ModflowDRTShapeDialog::buildForm(const ShapeTexts& texts)
                                       {cbIsReturnFlowOn}, Qt::Horizontal);
     addGridHeader(cbAutoLayerNumber);
 
-    const QString cdTip =
-        polygon ? QStringLiteral("Hydraulic conductance of a cell within the polygon is obtained by multiplying \n"
-                                 "this value with the area of the cell.")
-                : QStringLiteral("Hydraulic conductance of a cell along the polyline is obtained by multiplying \n"
-                                 "this value with the length of the polyline within the cell.");
-    leCd = lineEdit("leCd", cdTip);
-    QLabel* cdLabel = label(polygon ? superscript(QStringLiteral("Hydraulic Conductance per Unit Area [T"),
-                                                  QStringLiteral("-1"), QStringLiteral("]:"))
-                                    : superscript(QStringLiteral("Hydraulic Conductance per Unit Length [LT"),
-                                                  QStringLiteral("-1"), QStringLiteral("]:")),
-                            cdTip);
-    pbApplyCd = addRow(cdLabel, leCd, "pbApplyCd", &ModflowDRTShapeDialog::ApplyCdClicked);
-    leElevation = lineEdit("leElevation", QStringLiteral("Elevation of the drain"));
-    pbApplyElevation = addRow(label(QStringLiteral("Elevation [L]:")), leElevation, "pbApplyElevation",
-                              &ModflowDRTShapeDialog::ApplyElevationClicked);
-    leBottomElevation = lineEdit("leBottomElevation", QStringLiteral("Elevation of the drain bottom. Used by SEAWAT"));
-    pbApplyBottomElevation = addRow(label(QStringLiteral("Elevation of Drain Bottom (SEAWAT) [L]:")), leBottomElevation,
-                                    "pbApplyBottomElevation", &ModflowDRTShapeDialog::ApplyBottomElevationClicked);
-    createParameterBox(QStringLiteral("Used by PEST for estimating the drain Hydraulic Conductance. "));
-    addParameterRow(label(QStringLiteral("Parameter Number (PEST) [-]:"),
-                          QStringLiteral("Used by PEST for parameter estimation")));
+    addRecordRows();
+    leCd = formWidget<QLineEdit>("leCd");
+    leElevation = formWidget<QLineEdit>("leElevation");
+    leBottomElevation = formWidget<QLineEdit>("leBottomElevation");
+    pbApplyCd = formWidget<QPushButton>("pbApplyCd");
+    pbApplyElevation = formWidget<QPushButton>("pbApplyElevation");
+    pbApplyBottomElevation = formWidget<QPushButton>("pbApplyBottomElevation");
     addGridHeader(createReturnFlowGroup());
 
     for (QPushButton* button : {pbApplyBottomElevation, pbApplyPN, pbApplyReturnFlow, pbApplyConc})
@@ -134,30 +121,19 @@ void ModflowDRTShapeDialog::buildForm(const ShapeTexts& texts)
 
 QGroupBox* ModflowDRTShapeDialog::createReturnFlowGroup()
 {
-    int ncol = 1, nrow = 1, nlay = 1;
-    if (m_model)
-        m_model->GetModelSize(ncol, nrow, nlay);
     gbReturnFlow = new QGroupBox(QStringLiteral("Return Flow"));
     gbReturnFlow->setObjectName(QStringLiteral("gbReturnFlow"));
     gbReturnFlow->setFlat(true);
-    sbLayer = ModflowDRTDialog::createRecipientBox("sbLayer", QStringLiteral("Layer number of the return flow recipient cell "), nlay);
-    sbRow = ModflowDRTDialog::createRecipientBox("sbRow", QStringLiteral("Row number of the return flow recipient cell "), nrow);
-    sbColumn = ModflowDRTDialog::createRecipientBox("sbColumn", QStringLiteral("Column number of the return flow recipient cell "), ncol);
-    sbFactor = ModflowDRTDialog::createProportionBox();
+    const bool polygon = polygonForm();
+    const ModflowDRTDialog::RecipientLine recipient = ModflowDRTDialog::createRecipientLine(
+        m_model, [polygon](const RecordFieldForm& form) -> const RecordFormPlace& { return form.shapePlace(polygon); });
+    sbLayer = recipient.layer;
+    sbRow = recipient.row;
+    sbColumn = recipient.column;
+    sbFactor = recipient.proportion;
     pbApplyReturnFlow = applyButton("pbApplyReturnFlow");
     connect(pbApplyReturnFlow, &QPushButton::clicked, this, &ModflowDRTShapeDialog::ApplyReturnFlowClicked);
-
-    const QString wide = polygonForm() ? QStringLiteral("  ") : QStringLiteral("   ");
-    auto* recipient = new QHBoxLayout;
-    const std::pair<QString, QWidget*> parts[] = {{QStringLiteral("Layer:"), sbLayer},
-                                                  {QStringLiteral("  Row:"), sbRow},
-                                                  {wide + QStringLiteral("Column:"), sbColumn},
-                                                  {wide + QStringLiteral("Proportion:"), sbFactor}};
-    for (const auto& [text, widget] : parts) {
-        recipient->addWidget(new QLabel(text));
-        recipient->addWidget(widget);
-    }
-    recipient->addWidget(pbApplyReturnFlow);
+    recipient.line->addWidget(pbApplyReturnFlow);
 
     pbConc = new QPushButton(QStringLiteral("Edit..."));
     pbConc->setObjectName(QStringLiteral("pbConc"));
@@ -177,7 +153,7 @@ QGroupBox* ModflowDRTShapeDialog::createReturnFlowGroup()
     concentrations->addWidget(pbApplyConc);
 
     auto* layout = new QVBoxLayout(gbReturnFlow);
-    layout->addLayout(recipient);
+    layout->addLayout(recipient.line);
     layout->addLayout(concentrations);
     return gbReturnFlow;
 }
@@ -192,14 +168,11 @@ bool ModflowDRTShapeDialog::SetValues(const QList<double>& values)
 {
     if (!leCd || values.size() < (polygonForm() ? ShapeValue::ReturnFlow + 1 : ShapeValue::ReturnFlow))
         return false;
-    m_Cd = values.at(ShapeValue::Conductance);
-    m_Elevation = values.at(ShapeValue::Elevation);
+    takeValues(values);
     m_ReturnColumn = truncated(values.at(ShapeValue::ColumnReturn));
     m_ReturnRow = truncated(values.at(ShapeValue::RowReturn));
     m_ReturnLayer = truncated(values.at(ShapeValue::LayerReturn));
     m_ReturnProportion = values.at(ShapeValue::Proportion);
-    m_ParameterNumber = truncated(values.at(ShapeValue::ParameterNumber));
-    m_BottomElevation = values.at(ShapeValue::BottomElevation);
     if (polygonForm())
         m_IsReturnFlowOn = values.at(ShapeValue::ReturnFlow) != 0.0;
     return ShowValues();
@@ -209,34 +182,13 @@ bool ModflowDRTShapeDialog::ShowValues()
 {
     if (!leCd)
         return true;
-    leCd->setText(shownText(m_Cd));
-    leElevation->setText(shownText(m_Elevation));
-    leBottomElevation->setText(shownText(m_BottomElevation));
     showRecipient(sbColumn, m_ReturnColumn);
     showRecipient(sbRow, m_ReturnRow);
     showRecipient(sbLayer, m_ReturnLayer);
     sbFactor->setValue(m_ReturnProportion);
-    sbParameterNumber->setValue(m_ParameterNumber);
     cbIsReturnFlowOn->setChecked(m_IsReturnFlowOn);
     zeroMissingConcentrations();
-    leCd->selectAll();
-    leCd->setFocus();
-    return true;
-}
-
-bool ModflowDRTShapeDialog::CheckCd()
-{
-    return checkField(leCd, 0.0, QStringLiteral("Hydraulic Conductance must be >= 0."));
-}
-
-bool ModflowDRTShapeDialog::CheckElevation()
-{
-    return checkField(leElevation, -kLargestValue, QStringLiteral("Elevation must be a numeric value."));
-}
-
-bool ModflowDRTShapeDialog::CheckBottomElevation()
-{
-    return checkField(leBottomElevation, -kLargestValue, QStringLiteral("Bottom elevation must be a numeric value."));
+    return showTakenValues();
 }
 
 void ModflowDRTShapeDialog::ActivateReturnFlowStateChanged(int state)

@@ -1,24 +1,23 @@
 #pragma once
 
-#include "packages/ModflowListShapeDialog.h"
+#include "packages/ModflowRecordShapeDialog.h"
 #include "packages/ZModflowDRTPackage.h"
 
 class QDoubleSpinBox;
 class QShowEvent;
 
 // What the polygon and the polyline-vertex dialogs of the drain-return package share: the
-// package's two options, the drain's values (conductance per area or length, elevation, bottom
-// elevation, parameter number) and the return flow (the recipient cell shown from 1, its
-// proportion and the concentrations). The values come and go in the package's shape layout
-// (ZModflowDRTPackage::ShapeValue); each apply button sets one of them on the drains under the
-// shape at once.
-class ModflowDRTShapeDialog : public ModflowListShapeDialog
+// package's two options, the drain record's shape rows (conductance per area or length,
+// elevation, bottom elevation, parameter number) and the return flow (the recipient cell shown
+// from 1, its proportion and the concentrations). The values come and go in the record's shape
+// layout (ZModflowDRTCell::ShapeValue); each apply button sets one of them on the drains under
+// the shape at once.
+class ModflowDRTShapeDialog : public ModflowRecordShapeDialog<ZModflowDRTCell>
 {
     Q_OBJECT
 
 public:
-    using ShapeValue = ZModflowDRTPackage::ShapeValue;
-    using Request = ZModflowListPackage<ZModflowDRTCell>::ShapeEditRequest;
+    using ShapeValue = ZModflowDRTCell::ShapeValue;
 
     // The package's shape editor: the polygon or the vertex dialog on the request, modal over
     // the main window; after OK the shown values, the concentrations, the check boxes and the
@@ -31,9 +30,9 @@ public:
     virtual bool ShowValues();
 
     virtual bool CheckValues() { return leCd && CheckCd() && CheckElevation() && CheckBottomElevation(); }
-    virtual bool CheckCd();
-    virtual bool CheckElevation();
-    virtual bool CheckBottomElevation();
+    virtual bool CheckCd() { return checkRecordField(leCd); }
+    virtual bool CheckElevation() { return checkRecordField(leElevation); }
+    virtual bool CheckBottomElevation() { return checkRecordField(leBottomElevation); }
 
     QCheckBox* cbActivateReturnFlow = nullptr;
     QCheckBox* cbIsReturnFlowOn = nullptr;
@@ -50,26 +49,19 @@ public:
     QDoubleSpinBox* sbFactor = nullptr;
     QPushButton* pbApplyReturnFlow = nullptr;
 
-    double m_Cd = 0.0;
-    double m_Elevation = 0.0;
-    double m_BottomElevation = 0.0;
     int m_ReturnColumn = 0;  // the recipient, 0-based
     int m_ReturnRow = 0;
     int m_ReturnLayer = 0;
     double m_ReturnProportion = 0.0;
-    int m_ParameterNumber = 0;
     bool m_IsReturnFlowOn = false;
 
 public slots:
     // Polygon: the return-flow group is enabled while both return-flow boxes are checked.
     // Polyline: the polyline's box and the recipient's boxes follow the package's option.
     virtual void ActivateReturnFlowStateChanged(int state);
-    virtual void ApplyCdClicked() { applyChecked(CheckCd(), ShapeValue::Conductance, leCd); }
-    virtual void ApplyElevationClicked() { applyChecked(CheckElevation(), ShapeValue::Elevation, leElevation); }
-    virtual void ApplyBottomElevationClicked()
-    {
-        applyChecked(CheckBottomElevation(), ShapeValue::BottomElevation, leBottomElevation);
-    }
+    virtual void ApplyCdClicked() { applyRecordField(leCd); }
+    virtual void ApplyElevationClicked() { applyRecordField(leElevation); }
+    virtual void ApplyBottomElevationClicked() { applyRecordField(leBottomElevation); }
     // The recipient's layer, row and column (0-based), then the proportion: four applications.
     virtual void ApplyReturnFlowClicked();
 

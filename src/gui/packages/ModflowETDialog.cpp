@@ -45,7 +45,7 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     Values = new QGroupBox(QStringLiteral("Cell Properties "));
     Values->setObjectName(QStringLiteral("Values"));
     valueGrid = new QGridLayout(Values);
-    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ValueRowCount, m_model->GetNumberOfLayers(),
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), texts.rows, m_model->GetNumberOfLayers(),
                                                valueGrid);
     const char* labelNames[ValueRowCount] = {"Qlabel_2", "Qlabel_3", "Qlabel_5", "Plabel_2", "Plabel"};
     for (int row = 0; row < ValueRowCount; ++row)

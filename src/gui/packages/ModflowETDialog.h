@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ArealFieldForm.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -63,9 +65,10 @@ public slots:
     virtual void ConnectionOptionChanged();
 
 protected:
-    // The texts that tell the two dialogs apart beyond the value rows, whose labels and names
-    // are the package's first five ArealArray rows.
+    // The texts that tell the two dialogs apart: the five value rows (ArealFieldForms) and the
+    // option box's.
     struct Texts {
+        QVector<ArealFieldForm> rows;
         QString optionLabel;        // "ET Option (NEVTOP) [-]:"
         QStringList options;
         QString optionToolTip;

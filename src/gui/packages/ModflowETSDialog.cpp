@@ -11,6 +11,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/RESDialogFields.h"
 #include "shapes/ZBaseline2D.h"
@@ -86,6 +87,7 @@ void ModflowETSDialog::buildForm()
     setWindowTitle(QStringLiteral("Evapotranspiration Segments Package"));
     resize(597, 508);
     Texts texts;
+    texts.rows = ArealFieldForms::ets();
     texts.optionLabel = QStringLiteral("ET Option (NETSOP) [-]:");
     texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
                      QStringLiteral("ET is calculated for cells in the layers defined by IETS."),
@@ -307,7 +309,9 @@ bool ModflowETSDialog::edit(ZModflowETSPackage& package, ZModflowETSPackage::Edi
     ModflowETSDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
     if (!dialog.leETRate || !runArealEditor(dialog, dialog.Values, dialog.leETRate, request))
         return false;
-    request.values = dialog.GetValues();
-    request.values << double(dialog.cbConnectionOption->currentIndex()) << double(dialog.sbNETSEG->value());
+    ArealEditValues values = package.editValues(dialog.GetValues());
+    values.setOption(QStringLiteral("NETSOP"), double(dialog.cbConnectionOption->currentIndex()));
+    values.setOption(QStringLiteral("NETSEG"), double(dialog.sbNETSEG->value()));
+    request.values = values.list();
     return true;
 }

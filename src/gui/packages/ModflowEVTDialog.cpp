@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "model/ZModflowData.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
 
 #include <QComboBox>
@@ -66,6 +67,7 @@ void ModflowEVTDialog::buildForm()
     setWindowTitle(QStringLiteral("Evapotranspiration Package"));
     resize(592, 319);
     Texts texts;
+    texts.rows = ArealFieldForms::evt();
     texts.optionLabel = QStringLiteral("ET Option (NEVTOP) [-]:");
     texts.options = QStringList{QStringLiteral("ET is calculated only for cells in the top grid layer."),
                      QStringLiteral("ET is calculated for cells in the layers defined by IEVT."),
@@ -119,7 +121,7 @@ bool ModflowEVTDialog::SetValues(const QList<double>& values)
     if (!leETRate)
         return true;
     showValueRows(values);
-    cbConnectionOption->setCurrentIndex(values.size() > 5 ? int(std::trunc(values.at(5))) : 0);
+    cbConnectionOption->setCurrentIndex(int(std::trunc(m_package->editValues(values).option(QStringLiteral("NEVTOP")))));
     ConnectionOptionChanged();
     leETRate->setFocus();
     leETRate->selectAll();
@@ -130,7 +132,9 @@ QList<double> ModflowEVTDialog::GetValues() const
 {
     if (!leETRate)
         return {};
-    return valueRows() << double(cbConnectionOption->currentIndex());
+    ArealEditValues values = m_package->editValues(valueRows());
+    values.setOption(QStringLiteral("NEVTOP"), double(cbConnectionOption->currentIndex()));
+    return values.list();
 }
 
 bool ModflowEVTDialog::edit(ZModflowEVTPackage& package, ZModflowEVTPackage::EditRequest& request)

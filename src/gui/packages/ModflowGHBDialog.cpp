@@ -1,12 +1,14 @@
 #include "packages/ModflowGHBDialog.h"
 
+#include "packages/GHBFieldForms.h"
+
 ModflowGHBDialog::ModflowGHBDialog(ZModflowData* model, const QList<ZModflowGHBCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
     : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowGHBDialog");
     m_closesQuietly = true;
-    buildRecordForm(WhatsThisRule::None);
+    buildRecordForm(GHBFieldForms::forms(), WhatsThisRule::None);
     leCd = formWidget<QLineEdit>("leCd");
     leHead = formWidget<QLineEdit>("leHead");
     leGHBElevation = formWidget<QLineEdit>("leGHBElevation");

@@ -1,5 +1,6 @@
 #include "packages/ModflowGHBShapeDialog.h"
 
+#include "packages/GHBFieldForms.h"
 #include "packages/ModflowGHBPolygonDialog.h"
 #include "packages/ModflowGHBPolylineDialog.h"
 
@@ -9,7 +10,8 @@
 
 ModflowGHBShapeDialog::ModflowGHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::GHB) : nullptr, shape, conc, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::GHB) : nullptr, shape,
+                               GHBFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::GHB);
     if (!startForm(QStringLiteral("General-Head Boundary Package"), QSize(texts.width, texts.height)))

@@ -1,5 +1,6 @@
 #include "packages/ModflowHFBDialog.h"
 
+#include "packages/HFBFieldForms.h"
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,7 +14,7 @@ ModflowHFBDialog::ModflowHFBDialog(ZModflowData* model, const QList<ZModflowHFBC
     m_closesQuietly = true;
     label->setText(tr("HFB Cell 1/1"));
     label->setToolTip(tr("The location is given in [layer, row, column]."));
-    buildRecordForm(WhatsThisRule::AsTip);
+    buildRecordForm(HFBFieldForms::forms(), WhatsThisRule::AsTip);
     leHydchr = formWidget<QLineEdit>("leHydchr");
     cbDirection = formWidget<QComboBox>("cbDirection");
     sbParameterNumber->setMinimumWidth(60);

@@ -215,10 +215,17 @@ QLabel* ModflowListCellDialog::addFieldRow(const char* labelName, const QString&
     if (labelName)
         shown->setObjectName(QLatin1String(labelName));
     setTips(shown, tip, whatsThis);
-    propertiesGrid->addWidget(shown, m_fieldRows, 0);
-    propertiesGrid->addWidget(field, m_fieldRows, 1);
+    QGridLayout* grid = m_rowsGrid ? m_rowsGrid : propertiesGrid;
+    grid->addWidget(shown, m_fieldRows, 0);
+    grid->addWidget(field, m_fieldRows, 1);
     ++m_fieldRows;
     return shown;
+}
+
+void ModflowListCellDialog::startFieldRows(QGridLayout* grid)
+{
+    m_rowsGrid = grid;
+    m_fieldRows = 0;
 }
 
 QLineEdit* ModflowListCellDialog::createField(const char* name, const QString& tip, const QString& whatsThis)

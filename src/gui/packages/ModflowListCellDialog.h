@@ -90,6 +90,8 @@ protected:
     // given, its What's This text.
     QLabel* addFieldRow(const char* labelName, const QString& text, QWidget* field, const QString& tip = QString(),
                         const QString& whatsThis = QString());
+    // The rows that follow go into `grid` from its first row on (a form of several groups).
+    void startFieldRows(QGridLayout* grid);
     // A line edit; a given tip is its tool tip and, unless one is given, its What's This text.
     static QLineEdit* createField(const char* name, const QString& tip = QString(), const QString& whatsThis = QString());
     // Tabs go through the fields, then the frame's buttons (and the transport box, if asked).
@@ -141,5 +143,6 @@ private:
 
     QHash<const QLineEdit*, QString> m_shownValues;
     int m_shownParameter = 0;
+    QGridLayout* m_rowsGrid = nullptr;  // propertiesGrid unless a form said otherwise
     int m_fieldRows = 0;
 };

@@ -3,7 +3,7 @@
 #include "common/MessageFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
-#include "packages/ListFieldCheck.h"
+#include "packages/MNW1FieldForms.h"
 #include "packages/MNW1WellsDialog.h"
 #include "packages/ZModflowMNW1Package.h"
 
@@ -22,7 +22,6 @@
 namespace {
 
 using Node = ZModflowMNW1Cell;
-constexpr double kAnyValue = ListFieldCheck::kLargest;
 
 QLabel* labelFor(QWidget* field, const QString& text, const char* name = nullptr)
 {
@@ -158,8 +157,73 @@ QWidget* ModflowMNW1Dialog::buildSettings()
     return settings;
 }
 
+void ModflowMNW1Dialog::buildFieldForms()
+{
+    const RecordFieldForms& forms = MNW1FieldForms::forms();
+    const auto text = [&forms](const char* source) { return source ? forms.text(source) : QString(); };
+    for (const RecordFieldForm* form : forms.cellForms()) {
+        const RecordField<Node>& field = forms.fieldOf(Node::fields(), *form);
+        const RecordFormPlace& place = form->cellPlace();
+        QWidget* widget = namedWidget(createFormWidget(field, place), place.name(),
+                                      text(place.tip() ? place.tip() : field.toolTip()));
+        auto* caption = new QLabel(text(place.label()));
+        if (place.labelName())
+            caption->setObjectName(QLatin1String(place.labelName()));
+        caption->setToolTip(place.labelTip() ? text(place.labelTip()) : widget->toolTip());
+        if (!place.labelTip())
+            caption->setWhatsThis(widget->whatsThis());
+        m_formFields.append({form->key(), &field, widget, caption});
+    }
+}
+
+QWidget* ModflowMNW1Dialog::createFormWidget(const RecordField<ZModflowMNW1Cell>& field, const RecordFormPlace& place)
+{
+    if (field.widget() == RecordField<Node>::Widget::Concentrations)
+        return new QPushButton(QStringLiteral("Edit..."));
+    if (!field.isWhole())
+        return createField(place.name());
+    if (place.choices().empty()) {
+        auto* box = new QSpinBox;
+        box->setRange(int(field.lower()), int(field.upper()));
+        return box;
+    }
+    auto* box = new QComboBox;
+    for (const char* choice : place.choices())
+        box->addItem(MNW1FieldForms::forms().text(choice));
+    return box;
+}
+
+const ModflowMNW1Dialog::FormField* ModflowMNW1Dialog::formField(const char* key) const
+{
+    for (const FormField& shown : m_formFields)
+        if (qstrcmp(shown.key, key) == 0)
+            return &shown;
+    return nullptr;
+}
+
+void ModflowMNW1Dialog::placeField(QGridLayout* grid, const char* key, int row, int column, int columnSpan)
+{
+    const FormField* shown = formField(key);
+    grid->addWidget(shown->label, row, column);
+    grid->addWidget(shown->widget, row, column + 1, 1, columnSpan);
+}
+
 void ModflowMNW1Dialog::buildCellForm()
 {
+    buildFieldForms();
+    leQdes = formWidget<QLineEdit>("leQdes");
+    leQWval = formWidget<QLineEdit>("leQWval");
+    sbIqwgrp = formWidget<QSpinBox>("sbIqwgrp");
+    pbConc = formWidget<QPushButton>("pbConc");
+    cbCWCMethod = formWidget<QComboBox>("cbCWCMethod");
+    leRW = formWidget<QLineEdit>("leRW");
+    leSkin = formWidget<QLineEdit>("leSkin");
+    leB = formWidget<QLineEdit>("leB");
+    leC = formWidget<QLineEdit>("leC");
+    leCWC = formWidget<QLineEdit>("leCWC");
+    leHlim = formWidget<QLineEdit>("leHlim");
+    leHref = formWidget<QLineEdit>("leHref");
+
     QGridLayout* grid = propertiesGrid;
     auto* wellGroup = flatGroup(QStringLiteral("Well"), "groupBox_6", false);
     auto* wellGrid = new QGridLayout(wellGroup);
@@ -167,68 +231,25 @@ void ModflowMNW1Dialog::buildCellForm()
     pbEditWells = namedWidget(new QPushButton(QStringLiteral("Edit Wells...")), "pbEditWells");
     auto* wellLabel = new QLabel(QStringLiteral("Well Name (Site) [-]:"));
     wellLabel->setToolTip(QStringLiteral("Name of the well to which the well cell belongs"));
-    leQdes = namedWidget(createField("leQdes"), "leQdes",
-                   QStringLiteral("The desired injection or extraction rate of the well. Enter a \npositive value for "
-                                  "injection; a negative value for extraction."));
     leQdes->setFixedWidth(80);
-    leQWval = namedWidget(createField("leQWval"), "leQWval",
-                    QStringLiteral("Water-quality value that is to be flow-rate averaged amongst wells in the same Iqwgrp."));
     leQWval->setFixedWidth(80);
-    sbIqwgrp = namedWidget(new QSpinBox, "sbIqwgrp",
-                     QStringLiteral("Water quality group identifier. Flow-rate averaged water-quality\nvalues are "
-                                    "reported for wells within the same Iqwgrp."));
-    sbIqwgrp->setRange(0, 99999);
-    pbConc = namedWidget(new QPushButton(QStringLiteral("Edit...")), "pbConc",
-                   QStringLiteral("Click to edit the concentration values for the SSM Package."));
     wellGrid->addWidget(wellLabel, 0, 0);
     wellGrid->addWidget(cbWell, 0, 1, 1, 4);
     wellGrid->addWidget(pbEditWells, 0, 5);
-    placePair(wellGrid, leQdes, QStringLiteral("Desired Rate (Qdes) [L<sup>3</sup>T<sup>-1</sup>]:"), 1, 0);
-    placePair(wellGrid, leQWval, QStringLiteral("   QWval [-]:"), 1, 2);
-    placePair(wellGrid, sbIqwgrp, QStringLiteral("   Iqwgrp [-]:"), 1, 4);
-    auto* concLabel = new QLabel(QStringLiteral("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"));
-    concLabel->setToolTip(QStringLiteral("These values are used by the SSM package of MT3D and SEAWAT."));
-    wellGrid->addWidget(concLabel, 2, 0);
-    wellGrid->addWidget(pbConc, 2, 1);
+    placeField(wellGrid, "Q", 1, 0);
+    placeField(wellGrid, "QWval", 1, 2);
+    placeField(wellGrid, "Iqwgrp", 1, 4);
+    placeField(wellGrid, "conc", 2, 0);
     grid->addWidget(wellGroup, 0, 0);
 
     auto* lossGroup = flatGroup(QStringLiteral("Head Loss"), "gbLoss", false);
     auto* lossGrid = new QGridLayout(lossGroup);
-    cbCWCMethod = namedWidget(new QComboBox, "cbCWCMethod",
-                        QStringLiteral("Specify how the value of Cell-to-Well Conductance (CWC) is determined. \nFor "
-                                       "multi-node wells, CWC Method must be \"Cell-to-well conductance \nis calculated "
-                                       "based on the parameters given below\". "));
-    cbCWCMethod->addItems({QStringLiteral("Cell-To-Well Conductance Is Calculated Based on the Parameters given Below"),
-                           QStringLiteral("Cell-To-Well Conductance Is Assumed to Be 1000 X Transmissivity. No Well Loss."),
-                           QStringLiteral("Cell-To-Well Conductance Is Specified in CWC Below")});
-    leRW = namedWidget(createField("leRW"), "leRW",
-                 QStringLiteral("Rw is the radius of the well; it is used to calculate the cell-to-well conductance."));
-    leSkin = namedWidget(createField("leSkin"), "leSkin",
-                   QStringLiteral("Skin defines the friction losses to the well owing to the screen \nand to formation "
-                                  "damage. This value is used only if the Loss Type \nis Skin."));
-    leB = namedWidget(createField("leB"), "leB",
-                QStringLiteral("This is the coefficient B of the general well-loss equation and is used\nonly when the "
-                               "Loss Type is Linear or Nonlinear. The coefficient B accounts \nfor head losses that "
-                               "occur adjacent to and within the borehole and well."));
-    leC = namedWidget(createField("leC"), "leC",
-                QStringLiteral("This is the coefficient C accounting for the nonlinear well-loss due to \nturbulent "
-                               "flow near the well. P is the power (exponent) of the nonlinear\ndischarge component of "
-                               "well loss. The coefficient C is used only when \nthe Loss Type is Nonlinear."));
-    leCWC = namedWidget(createField("leCWC"), "leCWC", QStringLiteral("This value is the specified cell-to-well conductance."));
-    lossGrid->addWidget(labelFor(cbCWCMethod, QStringLiteral("CWC Method:")), 0, 0);
-    lossGrid->addWidget(cbCWCMethod, 0, 1, 1, 3);
-    const struct {
-        QLineEdit* field;
-        const char* label;
-        const char* labelName;
-        int row, column;
-    } lossFields[] = {{leRW, "Radius of the Well (Rw) [L]:", "labelRW", 1, 0},
-                      {leSkin, "Skin [-]:", "labelSkin", 1, 2},
-                      {leB, "Coefficient B [TL<sup>-2</sup>]:", "labelB", 2, 0},
-                      {leC, "Coefficient C [T<sup>P</sup>L<sup>(1-3P)</sup>]:", "labelC", 2, 2},
-                      {leCWC, "CWC [L<sup>2</sup>T<sup>-1</sup>]:", "labelCWC", 3, 0}};
-    for (const auto& f : lossFields)
-        placePair(lossGrid, f.field, QString::fromLatin1(f.label), f.row, f.column, f.labelName);
+    placeField(lossGrid, "CWCMethod", 0, 0, 3);
+    placeField(lossGrid, "Rw", 1, 0);
+    placeField(lossGrid, "skin", 1, 2);
+    placeField(lossGrid, "B", 2, 0);
+    placeField(lossGrid, "C", 2, 2);
+    placeField(lossGrid, "CWC", 3, 0);
     grid->addWidget(lossGroup, 1, 0);
 
     gbRateLimit = flatGroup(QStringLiteral("Pumping/Injection Limits"), "gbRateLimit", true);
@@ -251,16 +272,13 @@ void ModflowMNW1Dialog::buildCellForm()
 
     gbHeadLimit = flatGroup(QStringLiteral("Water Level Limits"), "gbHeadLimit", true);
     auto* headGrid = new QGridLayout(gbHeadLimit);
-    leHlim = namedWidget(createField("leHlim"), "leHlim",
-                   QStringLiteral("Hlim is a minimum water level for extraction wells and a maximum for injection wells."));
-    leHref = namedWidget(createField("leHref"), "leHref", QStringLiteral("This is the reference elevation Href."));
     cbDD = namedWidget(new QCheckBox(QStringLiteral("DD: Limiting Water Level is a Drawdown or Build-up from the Reference "
                                               "Elevation")),
                  "cbDD",
                  QStringLiteral("If this box is checked, the following rules apply. \nFor Qdes < 0, final limiting "
                                 "water level = Href - Hlim\nFor Qdes > 0, final limiting water level = Href + Hlim\n"));
-    placePair(headGrid, leHlim, QStringLiteral("Limiting Water Level (Hlim) [L]:"), 0, 0);
-    placePair(headGrid, leHref, QStringLiteral("   Reference Elevation (Href) [L]:"), 0, 2);
+    placeField(headGrid, "Hlim", 0, 0);
+    placeField(headGrid, "Href", 0, 2);
     headGrid->addWidget(cbDD, 1, 0, 1, 4);
     grid->addWidget(gbHeadLimit, 3, 0);
 }
@@ -330,20 +348,35 @@ void ModflowMNW1Dialog::savePercent(const QSpinBox* box, double& target) const
         target = box->value();
 }
 
-QList<QPair<QLineEdit*, double ZModflowMNW1Cell::*>> ModflowMNW1Dialog::valueFields() const
+void ModflowMNW1Dialog::showFormFields(const ZModflowMNW1Cell& node)
 {
-    return {{leQdes, &Node::Q},  {leQWval, &Node::QWval}, {leRW, &Node::Rw},     {leSkin, &Node::skin}, {leB, &Node::B},
-            {leC, &Node::C},     {leCWC, &Node::CWC},     {leHlim, &Node::Hlim}, {leHref, &Node::Href}};
+    for (const FormField& shown : qAsConst(m_formFields)) {
+        if (auto* edit = qobject_cast<QLineEdit*>(shown.widget))
+            showValue(edit, node.*shown.field->realMember());
+        else if (auto* box = qobject_cast<QSpinBox*>(shown.widget))
+            box->setValue(node.*shown.field->wholeMember());
+        else if (auto* choice = qobject_cast<QComboBox*>(shown.widget))
+            choice->setCurrentIndex(node.*shown.field->wholeMember());
+    }
+}
+
+void ModflowMNW1Dialog::saveFormFields(ZModflowMNW1Cell& node) const
+{
+    for (const FormField& shown : m_formFields) {
+        if (auto* edit = qobject_cast<QLineEdit*>(shown.widget))
+            saveValue(edit, node.*shown.field->realMember());
+        else if (auto* box = qobject_cast<QSpinBox*>(shown.widget))
+            node.*shown.field->wholeMember() = box->value();
+        else if (auto* choice = qobject_cast<QComboBox*>(shown.widget))
+            node.*shown.field->wholeMember() = choice->currentIndex();
+    }
 }
 
 void ModflowMNW1Dialog::showFields(int index)
 {
     const Node& node = instances.at(index);
     selectWell(node.WellGUID);
-    for (const auto& field : valueFields())
-        showValue(field.first, node.*field.second);
-    sbIqwgrp->setValue(node.Iqwgrp);
-    cbCWCMethod->setCurrentIndex(node.CWCMethod);
+    showFormFields(node);
     gbRateLimit->setChecked(node.IsQLimitOn);
     cbQCUTasPercent->setChecked(node.UseQCutPercentage);
     showPercent(sbQfrcmn, node.Qfrcmn);
@@ -360,10 +393,7 @@ void ModflowMNW1Dialog::saveFields(int index)
 {
     Node& node = instances[index];
     node.WellGUID = selectedWellKey();
-    for (const auto& field : valueFields())
-        saveValue(field.first, node.*field.second);
-    node.Iqwgrp = sbIqwgrp->value();
-    node.CWCMethod = cbCWCMethod->currentIndex();
+    saveFormFields(node);
     node.IsQLimitOn = gbRateLimit->isChecked();
     node.UseQCutPercentage = cbQCUTasPercent->isChecked();
     savePercent(sbQfrcmn, node.Qfrcmn);
@@ -457,23 +487,24 @@ bool ModflowMNW1Dialog::checkRates()
     return false;
 }
 
+bool ModflowMNW1Dialog::checkFormField(const char* key)
+{
+    const FormField* shown = formField(key);
+    return checkValue(qobject_cast<QLineEdit*>(shown->widget), shown->field->entryMinimum(),
+                      Node::fields().text(shown->field->entryMessage()));
+}
+
 bool ModflowMNW1Dialog::CheckInputData()
 {
     const int method = cbCWCMethod->currentIndex();
     const int loss = cbLosstype->currentIndex();
     const bool fromRadius = method == Node::FromRadius;
-    return checkValue(leQdes, -kAnyValue, QStringLiteral("Qdes must be a numeric value."))
-           && checkValue(leHlim, -kAnyValue, QStringLiteral("Hlim must be a numeric value."))
-           && checkValue(leHref, -kAnyValue, QStringLiteral("Href must be a numeric value."))
-           && (!fromRadius || checkValue(leRW, 0.0, QStringLiteral("Rw must be >= 0.")))
-           && checkValue(leQWval, -kAnyValue, QStringLiteral("QWval must be a numeric value."))
-           && (!fromRadius || loss != ZModflowMNW1Package::Skin || checkValue(leSkin, 0.0, QStringLiteral("Skin must be >= 0.")))
-           && (!fromRadius || loss == ZModflowMNW1Package::Skin
-               || checkValue(leB, 0.0, QStringLiteral("Coefficient B must be >= 0.")))
-           && (!fromRadius || loss != ZModflowMNW1Package::Nonlinear
-               || checkValue(leC, 0.0, QStringLiteral("Coefficient C must be >= 0.")))
-           && (method != Node::UserSpecified || checkValue(leCWC, 0.0, QStringLiteral("CWC must be >= 0.")))
-           && checkPercentages() && checkRates();
+    return checkFormField("Q") && checkFormField("Hlim") && checkFormField("Href")
+           && (!fromRadius || checkFormField("Rw")) && checkFormField("QWval")
+           && (!fromRadius || loss != ZModflowMNW1Package::Skin || checkFormField("skin"))
+           && (!fromRadius || loss == ZModflowMNW1Package::Skin || checkFormField("B"))
+           && (!fromRadius || loss != ZModflowMNW1Package::Nonlinear || checkFormField("C"))
+           && (method != Node::UserSpecified || checkFormField("CWC")) && checkPercentages() && checkRates();
 }
 
 void ModflowMNW1Dialog::accept()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/ModflowListCellDialog.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/ZModflowMNW1Cell.h"
 #include "packages/ZModflowMNW1Well.h"
 
@@ -8,7 +9,10 @@
 #include <QStringList>
 
 class QDoubleSpinBox;
+class QGridLayout;
 class QGroupBox;
+class QLabel;
+class RecordFormPlace;
 class ZModflowMNW1Package;
 
 // The multi-node well nodes of one cell (its instances) and the settings that apply to every
@@ -84,18 +88,45 @@ protected:
     QWidget* firstField() override;
 
 private:
+    // A field of the node's table as the dialog shows it (MNW1FieldForms), by the field's key.
+    struct FormField
+    {
+        const char* key = nullptr;
+        const RecordField<ZModflowMNW1Cell>* field = nullptr;
+        QWidget* widget = nullptr;
+        QLabel* label = nullptr;
+    };
+
     QWidget* buildSettings();
     void buildCellForm();
+    // Each field's widget by its kind (a line edit for a real, a spin box for a whole number,
+    // a choice list, the concentrations' button) and its label, named and with the tips.
+    void buildFieldForms();
+    QWidget* createFormWidget(const RecordField<ZModflowMNW1Cell>& field, const RecordFormPlace& place);
+    const FormField* formField(const char* key) const;
+    template <class Widget>
+    Widget* formWidget(const char* name) const
+    {
+        for (const FormField& shown : m_formFields)
+            if (shown.widget->objectName() == QLatin1String(name))
+                return qobject_cast<Widget*>(shown.widget);
+        return nullptr;
+    }
+    // The field's label at `column` of the grid's row, the field after it.
+    void placeField(QGridLayout* grid, const char* key, int row, int column, int columnSpan = 1);
+    void showFormFields(const ZModflowMNW1Cell& node);
+    void saveFormFields(ZModflowMNW1Cell& node) const;
+    // The field's text a number of at least its lower bound, else its message.
+    bool checkFormField(const char* key);
     void FillWellList();
     void selectWell(const QString& key);
     QString selectedWellKey() const;
     bool checkPercentages();
     bool checkRates();
-    // The line edits and the node's values they show, in form order.
-    QList<QPair<QLineEdit*, double ZModflowMNW1Cell::*>> valueFields() const;
     void showPercent(QSpinBox* box, double value);
     void savePercent(const QSpinBox* box, double& target) const;
 
     ZModflowMNW1Package* m_package = nullptr;
     QHash<const QSpinBox*, int> m_shownPercents;
+    QList<FormField> m_formFields;
 };

@@ -256,8 +256,8 @@ void ModflowOCDialog::storeToPackage()
     if (differs(hnoflow, m_model->HNOFLOW))
         markModified(m_model->typedPackage(PackageKind::Basic));
     if (differs(hdry, m_model->HDRY))
-        for (ZModflowPackage* flow : {m_model->typedPackage(PackageKind::BCF), m_model->typedPackage(PackageKind::LPF), m_model->typedPackage(PackageKind::UPW)})
-            markModified(flow);
+        for (PackageKind flow : PackageKindTable::flowPackageKinds())
+            markModified(m_model->typedPackage(flow));
     // IPHDRY is written into the UPW file, the unsaturated-zone flag read by the UZF package.
     if (checked(IPHDRY) != m_model->IPHDRY)
         markModified(m_model->typedPackage(PackageKind::UPW));

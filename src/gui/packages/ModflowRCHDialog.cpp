@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "model/ZModflowData.h"
 #include "packages/ArealDialogRows.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowRCHPackage.h"
 
@@ -62,7 +63,7 @@ void ModflowRCHDialog::buildForm()
     optionRow->addStretch();
 
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
-    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), 3, m_model->GetNumberOfLayers(),
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ArealFieldForms::rch(), m_model->GetNumberOfLayers(),
                                                new QGridLayout(gbCellProperties));
     leRechargeFlux = m_rows->lineEdit(ZModflowRCHPackage::Flux);
     sbIRCH = m_rows->spinBox(ZModflowRCHPackage::Layer);
@@ -108,7 +109,7 @@ bool ModflowRCHDialog::SetValues(const QList<double>& values)
         return true;
     label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
     m_rows->show(values);
-    cbConnectionOption->setCurrentIndex(values.size() > 3 ? int(std::trunc(values.at(3))) : 0);
+    cbConnectionOption->setCurrentIndex(int(std::trunc(m_package->editValues(values).option(QStringLiteral("NRCHOP")))));
     ConnectionOptionChanged();
     leRechargeFlux->selectAll();
     leRechargeFlux->setFocus();
@@ -119,7 +120,9 @@ QList<double> ModflowRCHDialog::GetValues() const
 {
     if (!leRechargeFlux)
         return {};
-    return m_rows->values() << double(cbConnectionOption->currentIndex());
+    ArealEditValues values = m_package->editValues(m_rows->values());
+    values.setOption(QStringLiteral("NRCHOP"), double(cbConnectionOption->currentIndex()));
+    return values.list();
 }
 
 void ModflowRCHDialog::ShowApplyButtons(bool visible)

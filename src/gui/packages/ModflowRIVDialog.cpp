@@ -1,5 +1,7 @@
 #include "packages/ModflowRIVDialog.h"
 
+#include "packages/RIVFieldForms.h"
+
 ModflowRIVDialog::ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRiverCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
     : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
@@ -8,7 +10,7 @@ ModflowRIVDialog::ModflowRIVDialog(ZModflowData* model, const QList<ZModflowRive
     m_closesQuietly = true;
     label->setText(tr("River Cell 1/1"));
     label->setToolTip(tr("The location is given in [layer, row, column]."));
-    buildRecordForm(WhatsThisRule::AsTip);
+    buildRecordForm(RIVFieldForms::forms(), WhatsThisRule::AsTip);
     leCd = formWidget<QLineEdit>("leCd");
     leStage = formWidget<QLineEdit>("leStage");
     leRiverbedBottomElevation = formWidget<QLineEdit>("leRiverbedBottomElevation");

@@ -2,6 +2,7 @@
 
 #include "packages/ModflowRIVPolygonDialog.h"
 #include "packages/ModflowRIVPolylineDialog.h"
+#include "packages/RIVFieldForms.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,7 +10,8 @@
 
 ModflowRIVShapeDialog::ModflowRIVShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::RIV) : nullptr, shape, conc, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::RIV) : nullptr, shape,
+                               RIVFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::RIV);
     if (!startForm(QStringLiteral("River Package"), QSize(texts.width, texts.height)))

@@ -2,6 +2,7 @@
 
 #include "dialogs/ConcentrationDialog.h"
 #include "packages/ModflowListCellDialog.h"
+#include "packages/RecordFieldForms.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QComboBox>
@@ -39,23 +40,29 @@ public:
 protected:
     using Field = RecordField<Record>;
 
-    // The cell form of the record's table: one row per field with a cell-dialog place, in their
-    // order, each field's widget by its kind (a line edit for a real, the parameter box, a choice
-    // list, the concentration editor's button, the name) with the row's names, label and tips;
-    // a tip not given as What's This text is read by `rule`.
-    void buildRecordForm(WhatsThisRule rule, bool richLabels = false)
+    // The cell form of the record's table as `forms` shows it: one row per field with a
+    // cell-dialog place, in their order, each field's widget by its kind (a line edit for a real,
+    // the parameter box, a choice list, the concentration editor's button, the name) with the
+    // row's names, label and tips; a tip not given as What's This text is read by `rule`.
+    void buildRecordForm(const RecordFieldForms& forms, WhatsThisRule rule, bool richLabels = false)
     {
-        for (const Field* field : Record::fields().cellFormFields()) {
-            const RecordFormPlace& place = field->cellForm();
-            QWidget* widget = createFormWidget(*field, place);
+        m_forms = &forms;
+        for (const RecordFieldForm* form : forms.cellForms()) {
+            const Field& field = forms.fieldOf(Record::fields(), *form);
+            const RecordFormPlace& place = form->cellPlace();
+            QWidget* widget = createFormWidget(field, place);
             widget->setObjectName(QLatin1String(place.name()));
             const QString tip = formText(place.tip());
             setFormTips(widget, tip, place.whatsThis() ? formText(place.whatsThis()) : whatsThisOf(rule, tip));
             QLabel* shown = addFieldRow(place.labelName(), formText(place.label()), widget);
             const QString labelTip = place.labelTip() ? formText(place.labelTip()) : tip;
-            setFormTips(shown, labelTip, whatsThisOf(rule, labelTip));
+            setFormTips(shown, labelTip,
+                        place.labelWhatsThis() ? formText(place.labelWhatsThis()) : whatsThisOf(rule, labelTip));
             if (richLabels)
                 shown->setTextFormat(Qt::RichText);
+            for (BoundField& bound : m_recordFields)
+                if (bound.edit == widget)
+                    bound.label = shown;
             m_formWidgets.append(widget);
         }
     }
@@ -70,10 +77,20 @@ protected:
     }
     // Lays out the frame and chains the tabs through the form's rows, the transport box last
     // where the record has concentrations.
-    void finishRecordForm(const QString& title, int width, int height)
+    void finishRecordForm(const QString& title, int width, int height, QWidget* ownSettings = nullptr)
     {
-        finishForm(title, width, height);
+        finishForm(title, width, height, ownSettings);
         chainTabs(m_formWidgets, RecordHasConcentrations<Record>::value);
+    }
+    // Whether the form uses a field now: one it does not use is neither checked nor written back
+    // (and shown disabled by enableFieldsInUse).
+    virtual bool fieldInUse(const Field&) const { return true; }
+    void enableFieldsInUse()
+    {
+        for (const BoundField& bound : qAsConst(m_recordFields))
+            for (QWidget* widget : {static_cast<QWidget*>(bound.edit), static_cast<QWidget*>(bound.label)})
+                if (widget)
+                    widget->setEnabled(fieldInUse(*bound.field));
     }
     // Every checked field of the form in its order; stops at the first refused one.
     bool checkRecordFields()
@@ -129,25 +146,34 @@ protected:
     void showRecordFields(const Record& record)
     {
         for (const BoundField& bound : qAsConst(m_recordFields))
-            showValue(bound.edit, record.*bound.field->realMember());
+            showValue(bound.edit, bound.field->get(record));
         if (sbParameterNumber)
             showParameter(record.parameterNumber);
     }
     // Writes back what a person changed.
     void saveRecordFields(Record& record) const
     {
-        for (const BoundField& bound : m_recordFields)
-            saveValue(bound.edit, record.*bound.field->realMember());
+        for (const BoundField& bound : m_recordFields) {
+            if (!fieldInUse(*bound.field))
+                continue;
+            double value = bound.field->get(record);
+            saveValue(bound.edit, value);
+            bound.field->set(record, value);
+        }
         if (sbParameterNumber)
             saveParameter(record.parameterNumber);
     }
-    // A bound field whose text is no number of at least the field's lower bound: its message.
+    // A bound field in use whose text its entry rule refuses: the rule's message.
     bool checkRecordField(QLineEdit* edit)
     {
         for (const BoundField& bound : qAsConst(m_recordFields))
             if (bound.edit == edit)
-                return checkValue(edit, bound.field->entryMinimum(), Record::fields().text(bound.field->entryMessage()));
+                return !fieldInUse(*bound.field) || checkEntry(edit, bound.field->entryRule());
         return true;
+    }
+    bool checkEntry(QLineEdit* edit, const RecordEntryRule& rule)
+    {
+        return rule.accepts(edit->text()) || refuse(edit, rule.refusal(Record::fields().text(rule.message())));
     }
 
     QList<Record> m_instances;
@@ -159,7 +185,7 @@ protected:
     }
 
 private:
-    QString formText(const char* text) const { return text ? Record::fields().text(text) : QString(); }
+    QString formText(const char* text) const { return text ? m_forms->text(text) : QString(); }
     QWidget* createFormWidget(const Field& field, const RecordFormPlace& place)
     {
         if (field.widget() == Field::Widget::Concentrations) {
@@ -173,7 +199,7 @@ private:
             m_nameEdit->setPlaceholderText(formText(place.tip()));
             return m_nameEdit;
         }
-        if (!field.isWhole())
+        if (!field.isWhole() || place.takesWholeNumber())
             return bindRecordField(new QLineEdit, &field);
         if (place.choices().empty())
             return createParameterBox(int(field.upper()));
@@ -185,7 +211,7 @@ private:
     }
     QLineEdit* bindRecordField(QLineEdit* edit, const RecordField<Record>* field)
     {
-        Q_ASSERT(field && field->realMember());
+        Q_ASSERT(field && (field->realMember() || field->isWhole()));
         m_recordFields.append({edit, field});
         return edit;
     }
@@ -194,6 +220,7 @@ private:
     {
         QLineEdit* edit = nullptr;
         const RecordField<Record>* field = nullptr;
+        QLabel* label = nullptr;
     };
     QList<BoundField> m_recordFields;
     struct Choice
@@ -205,4 +232,5 @@ private:
     QLineEdit* m_nameEdit = nullptr;
     QString m_shownName;  // to tell an edit from the shown name
     QList<QWidget*> m_formWidgets;
+    const RecordFieldForms* m_forms = nullptr;
 };

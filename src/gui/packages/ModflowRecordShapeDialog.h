@@ -3,6 +3,7 @@
 #include "common/ModflowCell.h"
 #include "common/ValueFunctions.h"
 #include "packages/ModflowListShapeDialog.h"
+#include "packages/RecordFieldForms.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QComboBox>
@@ -28,17 +29,18 @@ public:
     using Request = typename ZModflowListPackage<Record>::ShapeEditRequest;
 
 protected:
-    ModflowRecordShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape, const QList<double>& conc,
-                             QWidget* parent)
-        : ModflowListShapeDialog(model, package, shape, valueSlots(), conc, parent)
+    // The rows as `forms` shows the record's fields.
+    ModflowRecordShapeDialog(ZModflowData* model, ZModflowPackage* package, Shape shape, const RecordFieldForms& forms,
+                             const QList<double>& conc, QWidget* parent)
+        : ModflowListShapeDialog(model, package, shape, valueSlots(forms), conc, parent), m_forms(forms)
     {
     }
 
     // The field rows, built in their order into the values group.
     void addRecordRows()
     {
-        for (const Field* field : Record::fields().shapeFormFields())
-            addRecordRow(*field, field->shapeForm(polygonForm()));
+        for (const RecordFieldForm* form : m_forms.shapeForms())
+            addRecordRow(m_forms.fieldOf(Record::fields(), *form), form->shapePlace(polygonForm()));
     }
     // The form's widget named `name` (a field or an apply button); null where there is none.
     template <class Widget>
@@ -114,7 +116,7 @@ protected:
         if (!row)
             return true;
         const QString message = Record::fields().text(row->field->entryMessage());
-        if (row->field->shapeForm(polygonForm()).takesWholeNumber())
+        if (row->place->takesWholeNumber())
             return isValidInt(edit->text().simplified(), -2147483647, 2147483647) || refuse(edit, message);
         return checkField(edit, row->field->entryMinimum(), message);
     }
@@ -163,20 +165,23 @@ private:
     struct Row
     {
         const Field* field = nullptr;
+        const RecordFormPlace* place = nullptr;
         QWidget* widget = nullptr;
         QPushButton* apply = nullptr;
         int passed = 0;
         double shown = 0.0;
     };
 
-    static ValueSlots valueSlots()
+    static ValueSlots valueSlots(const RecordFieldForms& forms)
     {
         ValueSlots found;
-        for (const Field* field : Record::fields().shapeFormFields()) {
-            if (field->widget() == Field::Widget::Concentrations)
-                found.concentrations = field->shapeSlot();
-            else if (field->isWhole() && field->shapeForm(true).choices().empty())
-                found.parameterNumber = field->shapeSlot();
+        // A form may show the concentrations outside the rows (the drain return's).
+        if (const Field* concentrations = Record::fields().shownField("conc"))
+            found.concentrations = concentrations->shapeSlot();
+        for (const RecordFieldForm* form : forms.shapeForms()) {
+            const Field& field = forms.fieldOf(Record::fields(), *form);
+            if (field.isWhole() && form->shapePlace(true).choices().empty())
+                found.parameterNumber = field.shapeSlot();
         }
         return found;
     }
@@ -194,7 +199,7 @@ private:
                 return &row;
         return nullptr;
     }
-    QString formText(const char* text) const { return text ? Record::fields().text(text) : QString(); }
+    QString formText(const char* text) const { return text ? m_forms.text(text) : QString(); }
 
     void addRecordRow(const Field& field, const RecordFormPlace& place)
     {
@@ -203,7 +208,7 @@ private:
         QLabel* shown = label(formText(place.label()), place.labelTip() ? formText(place.labelTip()) : tip);
         if (!place.labelTip() && !whatsThis.isEmpty())
             shown->setWhatsThis(whatsThis);
-        Row row{&field, nullptr, nullptr, place.passed(), 0.0};
+        Row row{&field, &place, nullptr, nullptr, place.passed(), 0.0};
         if (field.widget() == Field::Widget::Concentrations) {
             addConcRow(shown);
             row.widget = pbConc;
@@ -247,5 +252,6 @@ private:
         }
     }
 
+    const RecordFieldForms& m_forms;
     std::vector<Row> m_rows;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/ModflowListCellDialog.h"
+#include "packages/ModflowRecordCellDialog.h"
 #include "packages/ZModflowSTRCell.h"
 #include "packages/ZModflowSTRPackage.h"
 
@@ -15,9 +15,10 @@ class QPushButton;
 
 // The stream reaches of one cell: the segment's number and inflow, the reach's number, stage,
 // conductance, streambed top and bottom, the channel's width, slope and roughness (used only when
-// the stage is calculated), the PEST parameter number and the reach's concentrations. The
-// calculate-stage choice reaches the package only when the dialog is accepted.
-class ModflowSTRDialog : public ModflowListCellDialog
+// the stage is calculated), the PEST parameter number and the reach's concentrations: the reach
+// record's fields as STRFieldForms shows them. The calculate-stage choice reaches the package
+// only when the dialog is accepted.
+class ModflowSTRDialog : public ModflowRecordCellDialog<ZModflowSTRCell>
 {
     Q_OBJECT
 
@@ -74,20 +75,16 @@ public slots:
     void ConcClicked();
 
 protected:
-    int instanceCount() const override { return m_Reaches.size(); }
+    // Unset concentrations of the shown reach become 0.
     void showFields(int index) override;
-    void saveFields(int index) override;
-    void appendNewInstance() override;
-    void removeInstance(int index) override { m_Reaches.removeAt(index); }
-    void clearInstances() override { m_Reaches.clear(); }
-    QWidget* firstField() override { return leSegmentNumber; }
+    // The channel's width, slope and roughness only while the stage is calculated.
+    bool fieldInUse(const Field& field) const override;
 
 private:
     void buildSimulationSettings();
     void buildSegmentGroup();
-    void buildReachFields();
+    void buildReachGroup();
     bool isResetMode() const;
 
-    QList<ZModflowSTRCell> m_Reaches;
     int m_CalculateStage = 0;
 };

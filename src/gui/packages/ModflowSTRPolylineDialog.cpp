@@ -5,7 +5,8 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ListFieldCheck.h"
-#include "packages/StreamReachChecks.h"
+#include "packages/RecordFieldForms.h"
+#include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 
 #include <QApplication>
@@ -20,19 +21,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace {
 
 QString vertexDialogText(const char* text)
 {
     return QCoreApplication::translate("ModflowSTRPolylineDialog", text);
-}
-
-QString vertexRichLabel(const QString& before, const char* superscript, const QString& after)
-{
-    return QStringLiteral("<html><head/><body><p>%1<span style=\" vertical-align:super;\">%2</span>%3</p></body></html>")
-        .arg(before, QLatin1String(superscript), after);
 }
 
 QString vertexNumberText(double value)
@@ -51,18 +45,13 @@ void setVertexTips(QWidget* widget, const QString& tip, const QString& whatsThis
     widget->setWhatsThis(whatsThis.isEmpty() ? tip : whatsThis);
 }
 
-QLineEdit* vertexField(const char* name)
+// The tip and the What's This text of a form's widget or label, where the form gives them.
+void setFormTips(QWidget* widget, const QString& tip, const QString& whatsThis)
 {
-    auto* field = new QLineEdit;
-    field->setObjectName(QLatin1String(name));
-    return field;
-}
-
-QLabel* vertexLabel(const char* name, const QString& text)
-{
-    auto* label = new QLabel(text);
-    label->setObjectName(QLatin1String(name));
-    return label;
+    if (!tip.isEmpty())
+        widget->setToolTip(tip);
+    if (!whatsThis.isEmpty())
+        widget->setWhatsThis(whatsThis);
 }
 
 }  // namespace
@@ -75,14 +64,13 @@ ModflowSTRPolylineDialog::ModflowSTRPolylineDialog(ZModflowData* model, const QL
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSTRPolylineDialog");
     buildForm();
-    m_SegmentNumber = int(polylineValues.value(0, 0.0));
-    m_SegmentInflow = polylineValues.value(1, 0.0);
+    m_Shown.segment = int(polylineValues.value(0, 0.0));
+    m_Shown.inflow = polylineValues.value(1, 0.0);
     connect(pbOK, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::reject);
     connect(pbStructure, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::StructureClicked);
     connect(pbConc, &QPushButton::clicked, this, &ModflowSTRPolylineDialog::ConcClicked);
     connect(cbCalculateStage, &QCheckBox::stateChanged, this, &ModflowSTRPolylineDialog::CalculateStreamStageStageChanged);
-    sbParameterNumber->setMaximum(ZModflowSTRPackage::kParameterNumberLimit - 1);
     restoreState();
 }
 
@@ -135,100 +123,14 @@ void ModflowSTRPolylineDialog::buildForm()
                                    "bounds. The layer number is set to the highest/lowest layer, if BOT is "
                                    "higher/lower than the model top/bottom. Clear this box to assign the current "
                                    "layer number to cells along the polyline."));
-    leSegmentNumber = vertexField("leSegmentNumber");
-    leSegmentNumber->setMinimumWidth(100);
-    setVertexTips(leSegmentNumber,
-                  vertexDialogText("The number of the segment to which the cells along the polyline belong. "));
-    QLabel* segmentLabel = vertexLabel("Qlabel_2", vertexDialogText("Segment Number [-]:"));
-    setVertexTips(segmentLabel, vertexDialogText("The number of the segment to which the cells along the polyline belong."));
-    leInflowToSegment = vertexField("leInflowToSegment");
-    setVertexTips(leInflowToSegment,
-                  vertexDialogText("The streamflow entering the segment. Enter -1, if inflow into this \nsegment is "
-                                   "the sum of outflow from its tributary segments."),
-                  vertexDialogText("The streamflow entering the segment. Enter -1, if inflow into this segment is the "
-                                   "sum of outflow from its tributary segments,"));
-    QLabel* inflowLabel = vertexLabel(
-        "Plabel_2", QStringLiteral("<html><head/><body><p>%1<span style=\" vertical-align:super;\">3</span>T<span "
-                                   "style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
-                        .arg(vertexDialogText("Inflow to this Segment [L")));
     auto* segmentGrid = new QGridLayout(segment);
     segmentGrid->addWidget(cbAutoLayerNumber, 0, 0, 1, 2);
-    segmentGrid->addWidget(segmentLabel, 1, 0);
-    segmentGrid->addWidget(leSegmentNumber, 1, 1);
-    segmentGrid->addWidget(inflowLabel, 2, 0);
-    segmentGrid->addWidget(leInflowToSegment, 2, 1);
+    addFieldRows(STRFieldForms::segment(), segmentGrid, 1);
 
     auto* reach = new QGroupBox(vertexDialogText("Reach (Vertex Properties)"));
     reach->setObjectName(QStringLiteral("groupBox"));
     setVertexTips(reach, groupTip, groupWhatsThis);
-    auto* reachGrid = new QGridLayout(reach);
-    int row = 0;
-    auto addRow = [&](QLabel* label, QWidget* field, const QString& tip = QString(), const QString& whatsThis = QString()) {
-        if (!tip.isEmpty()) {
-            setVertexTips(label, tip, whatsThis);
-            setVertexTips(field, tip, whatsThis);
-        }
-        reachGrid->addWidget(label, row, 0);
-        reachGrid->addWidget(field, row, 1);
-        ++row;
-        return label;
-    };
-    leStreamStage = vertexField("leStreamStage");
-    leCd = vertexField("leCd");
-    leStreambedTopElevation = vertexField("leStreambedTopElevation");
-    leStreambedBottomElevation = vertexField("leStreambedBottomElevation");
-    leStreamWidth = vertexField("leStreamWidth");
-    leStreamSlope = vertexField("leStreamSlope");
-    leRoughnessCoefficient = vertexField("leRoughnessCoefficient");
-    sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
-    sbParameterNumber->setMinimumWidth(60);
-    pbConc = new QPushButton(vertexDialogText("Edit..."));
-    pbConc->setObjectName(QStringLiteral("pbConc"));
-    pbConc->setAutoDefault(false);
-    pbConc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-
-    addRow(vertexLabel("Qlabel_3", vertexDialogText("Stream Stage [L]:")), leStreamStage,
-           vertexDialogText("Stream Stage is the hydraulic head in the stream. Stream Stage \nis not used if "
-                            "\"Calculate Stream Stage in Reaches\" is checked. "),
-           vertexDialogText("Stream Stage is the hydraulic head in the stream. Stream Stage is not used if "
-                            "\"Calculate Stream Stage in Reaches\" is checked. "));
-    addRow(vertexLabel("Qlabel_5", vertexRichLabel(vertexDialogText("Streambed Conductance per Unit Length [LT"), "-1",
-                                                   QStringLiteral("]:"))),
-           leCd,
-           vertexDialogText("This value is interpolated to the cells along the polyline. \nFor each of those cells, "
-                            "the interpolated cell value is \nmultiplied with the length of the reach within the cell "
-                            "\nto obtain the streambed conductance. "),
-           vertexDialogText("This value is interpolated to the cells along the polyline. For each of those cells, the "
-                            "interpolated cell value is multiplied with the length of the reach within the cell to "
-                            "obtain the streambed conductance."));
-    addRow(vertexLabel("Qlabel_6", vertexDialogText("Elevation of Streambed Top  [L]:")), leStreambedTopElevation,
-           vertexDialogText("The elevation of the top of the streambed sediments."));
-    addRow(vertexLabel("Qlabel_7", vertexDialogText("Elevation of Streambed Bottom [L]:")), leStreambedBottomElevation,
-           vertexDialogText("The elevation of the bottom of the streambed sediments. "));
-    labelStreamWidth = addRow(vertexLabel("labelStreamWidth", vertexDialogText("Width of the Stream Channel [L]:")),
-                              leStreamWidth);
-    labelStreamSlope = addRow(vertexLabel("labelStreamSlope", vertexDialogText("Slope of the Stream Channel [-]:")),
-                              leStreamSlope);
-    labelRoughnessCoefficient = addRow(
-        vertexLabel("labelRoughnessCoefficient",
-                    vertexRichLabel(vertexDialogText("Manning's Roughness Coefficient [TL"), "-1/3", QStringLiteral("]:"))),
-        leRoughnessCoefficient,
-        vertexDialogText("The Manning's roughness coefficient (n) is used in an empirical formula\nfor estimating the "
-                         "average velocity of water flowing in an open channel.\nThe units for n are often left off, "
-                         "as n are usually given for SI units,\ni.e., [s/m^(1/3)]. If other units are used in the "
-                         "model, you should \nconvert the value of n accordingly."),
-        vertexDialogText("The Manning's roughness coefficient (n) is used in an empirical formula for estimating the "
-                         "average velocity of water flowing in an open channel. The units for n are often left off, as "
-                         "n are usually given for SI units, i.e., [s/m^(1/3)]. If other units are used in the model, "
-                         "you should convert the value of n accordingly."));
-    addRow(vertexLabel("Plabel", vertexDialogText("Parameter Number (PEST) [-]:")), sbParameterNumber,
-           vertexDialogText("Used by PEST for estimating the Streambed Conductance. "),
-           vertexDialogText("Used by PEST for estimating the Streambed Conductance."));
-    QLabel* concLabel = addRow(
-        vertexLabel("Plabel_3", vertexRichLabel(vertexDialogText("Concentration (MT3D/SEAWAT) [ML"), "-3", QStringLiteral("]:"))),
-        pbConc);
-    setVertexTips(concLabel, vertexDialogText("These values are used by the SSM package of MT3D and SEAWAT."));
+    addFieldRows(STRFieldForms::reach(), new QGridLayout(reach), 0);
 
     pbStructure = new QPushButton(vertexDialogText("Structure"));
     pbStructure->setObjectName(QStringLiteral("pbStructure"));
@@ -252,12 +154,92 @@ void ModflowSTRPolylineDialog::buildForm()
     layout->addStretch();
     layout->addLayout(buttons);
 
+    leSegmentNumber = findChild<QLineEdit*>(QStringLiteral("leSegmentNumber"));
+    leSegmentNumber->setMinimumWidth(100);
+    leInflowToSegment = findChild<QLineEdit*>(QStringLiteral("leInflowToSegment"));
+    leStreamStage = findChild<QLineEdit*>(QStringLiteral("leStreamStage"));
+    leCd = findChild<QLineEdit*>(QStringLiteral("leCd"));
+    leStreambedTopElevation = findChild<QLineEdit*>(QStringLiteral("leStreambedTopElevation"));
+    leStreambedBottomElevation = findChild<QLineEdit*>(QStringLiteral("leStreambedBottomElevation"));
+    leStreamWidth = findChild<QLineEdit*>(QStringLiteral("leStreamWidth"));
+    leStreamSlope = findChild<QLineEdit*>(QStringLiteral("leStreamSlope"));
+    leRoughnessCoefficient = findChild<QLineEdit*>(QStringLiteral("leRoughnessCoefficient"));
+    labelStreamWidth = findChild<QLabel*>(QStringLiteral("labelStreamWidth"));
+    labelStreamSlope = findChild<QLabel*>(QStringLiteral("labelStreamSlope"));
+    labelRoughnessCoefficient = findChild<QLabel*>(QStringLiteral("labelRoughnessCoefficient"));
+
     const QList<QWidget*> order{leSegmentNumber, leInflowToSegment, leStreamStage, leCd, leStreambedTopElevation,
                                 leStreambedBottomElevation, leStreamWidth, leStreamSlope, leRoughnessCoefficient,
                                 sbParameterNumber, pbConc, pbStructure, pbOK, pbCancel, cbCalculateStage, cbConc,
                                 cbAutoLayerNumber};
     for (int i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order.at(i), order.at(i + 1));
+}
+
+void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first)
+{
+    const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
+    auto text = [&forms](const char* source) { return source ? forms.text(source) : QString(); };
+    int row = first;
+    for (const RecordFieldForm* form : forms.shapeForms()) {
+        const Field& field = forms.fieldOf(table, *form);
+        const RecordFormPlace& place = form->shapePlace(false);
+        QWidget* widget = createFieldWidget(field, place);
+        widget->setObjectName(QLatin1String(place.name()));
+        const QString tip = text(place.tip());
+        const QString whatsThis = place.whatsThis() ? text(place.whatsThis()) : tip;
+        setFormTips(widget, tip, whatsThis);
+        auto* label = new QLabel(text(place.label()));
+        label->setObjectName(QLatin1String(place.labelName()));
+        if (place.labelTip())
+            setFormTips(label, text(place.labelTip()), text(place.labelTip()));
+        else
+            setFormTips(label, tip, whatsThis);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(widget, row, 1);
+        ++row;
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            m_fields.append({edit, &field, label});
+    }
+}
+
+QWidget* ModflowSTRPolylineDialog::createFieldWidget(const Field& field, const RecordFormPlace& place)
+{
+    if (field.widget() == Field::Widget::Concentrations) {
+        pbConc = new QPushButton(vertexDialogText("Edit..."));
+        pbConc->setAutoDefault(false);
+        pbConc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        return pbConc;
+    }
+    if (!field.isWhole() || place.takesWholeNumber())
+        return new QLineEdit;
+    sbParameterNumber = new QSpinBox;
+    sbParameterNumber->setMinimumWidth(60);
+    sbParameterNumber->setMaximum(int(field.upper()) - 1);
+    return sbParameterNumber;
+}
+
+const ModflowSTRPolylineDialog::BoundField* ModflowSTRPolylineDialog::boundField(const QLineEdit* edit) const
+{
+    for (const BoundField& bound : m_fields)
+        if (bound.edit == edit)
+            return &bound;
+    return nullptr;
+}
+
+bool ModflowSTRPolylineDialog::fieldInUse(const Field& field) const
+{
+    return field.listedFor(cbCalculateStage->isChecked() ? 1 : 0);
+}
+
+bool ModflowSTRPolylineDialog::checkField(QLineEdit* edit)
+{
+    const BoundField* bound = boundField(edit);
+    if (!bound || !fieldInUse(*bound->field))
+        return true;
+    const RecordEntryRule& rule = bound->field->shapeEntryRule();
+    return rule.accepts(edit->text())
+           || ListFieldCheck::refuse(this, edit, rule.refusal(ZModflowSTRCell::fields().text(rule.message())));
 }
 
 bool ModflowSTRPolylineDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPackage::VertexEditRequest& request)
@@ -277,47 +259,28 @@ bool ModflowSTRPolylineDialog::edit(ZModflowSTRPackage& streams, ZModflowSTRPack
     request.autoLayerNumber = dialog.cbAutoLayerNumber->isChecked();
     request.properties[0] = dialog.leSegmentNumber->text().simplified().toInt();
     request.properties[1] = vertexNumberOf(dialog.leInflowToSegment);
-    const QList<QLineEdit*> always{dialog.leStreamStage, dialog.leCd, dialog.leStreambedTopElevation,
-                                   dialog.leStreambedBottomElevation};
-    for (int i = 0; i < always.size(); ++i)
-        request.values[i] = vertexNumberOf(always.at(i));
-    if (request.calculateStage != 0) {
-        request.values[4] = vertexNumberOf(dialog.leStreamWidth);
-        request.values[5] = vertexNumberOf(dialog.leStreamSlope);
-        request.values[6] = vertexNumberOf(dialog.leRoughnessCoefficient);
-    }
-    request.values[7] = dialog.sbParameterNumber->value();
+    for (const BoundField& bound : qAsConst(dialog.m_fields))
+        if (bound.field->shapeSlot() >= 0 && dialog.fieldInUse(*bound.field))
+            request.values[bound.field->shapeSlot()] = vertexNumberOf(bound.edit);
+    request.values[ZModflowSTRCell::kVertexParameterNumber] = dialog.sbParameterNumber->value();
     request.concentrations = dialog.m_Concentrations;
     return true;
 }
 
 bool ModflowSTRPolylineDialog::SetVertexValues(const QList<double>& values)
 {
-    if (values.size() < 8)
+    if (values.size() < ZModflowSTRCell::kVertexValueCount)
         return false;
-    m_StreamStage = values.at(0);
-    m_ConductancePerLength = values.at(1);
-    m_StreambedTop = values.at(2);
-    m_StreambedBottom = values.at(3);
-    m_StreamWidth = values.at(4);
-    m_StreamSlope = values.at(5);
-    m_Roughness = values.at(6);
-    m_ParameterNumber = int(values.at(7));
+    for (int slot = 0; slot < ZModflowSTRCell::kVertexValueCount; ++slot)
+        ZModflowSTRCell::fields().shapeField(slot)->set(m_Shown, values.at(slot));
     return ShowInputData();
 }
 
 bool ModflowSTRPolylineDialog::ShowInputData()
 {
-    leSegmentNumber->setText(vertexNumberText(m_SegmentNumber));
-    leInflowToSegment->setText(vertexNumberText(m_SegmentInflow));
-    leStreamStage->setText(vertexNumberText(m_StreamStage));
-    leCd->setText(vertexNumberText(m_ConductancePerLength));
-    leStreambedTopElevation->setText(vertexNumberText(m_StreambedTop));
-    leStreambedBottomElevation->setText(vertexNumberText(m_StreambedBottom));
-    leStreamWidth->setText(vertexNumberText(m_StreamWidth));
-    leStreamSlope->setText(vertexNumberText(m_StreamSlope));
-    leRoughnessCoefficient->setText(vertexNumberText(m_Roughness));
-    sbParameterNumber->setValue(m_ParameterNumber);
+    for (const BoundField& bound : qAsConst(m_fields))
+        bound.edit->setText(vertexNumberText(bound.field->get(m_Shown)));
+    sbParameterNumber->setValue(m_Shown.parameterNumber);
     cbCalculateStage->setChecked(m_CalculateStage != 0);
     cbAutoLayerNumber->setChecked(m_AutoLayerNumber != 0);
     for (double& value : m_Concentrations)
@@ -329,18 +292,15 @@ bool ModflowSTRPolylineDialog::ShowInputData()
     return true;
 }
 
+// A whole field compares the text's whole number, a real its number (no number as 0).
 bool ModflowSTRPolylineDialog::IsModified() const
 {
-    const QList<QPair<const QLineEdit*, double>> numbers{
-        {leInflowToSegment, m_SegmentInflow},  {leStreamStage, m_StreamStage},
-        {leCd, m_ConductancePerLength},        {leStreambedTopElevation, m_StreambedTop},
-        {leStreambedBottomElevation, m_StreambedBottom}, {leStreamWidth, m_StreamWidth},
-        {leStreamSlope, m_StreamSlope},        {leRoughnessCoefficient, m_Roughness}};
-    for (const auto& number : numbers)
-        if (vertexNumberOf(number.first) != number.second)
+    for (const BoundField& bound : m_fields) {
+        const double shown = bound.field->isWhole() ? bound.edit->text().simplified().toInt() : vertexNumberOf(bound.edit);
+        if (shown != bound.field->get(m_Shown))
             return true;
-    return leSegmentNumber->text().simplified().toInt() != m_SegmentNumber
-           || sbParameterNumber->value() != m_ParameterNumber
+    }
+    return sbParameterNumber->value() != m_Shown.parameterNumber
            || cbAutoLayerNumber->isChecked() != (m_AutoLayerNumber != 0)
            || cbCalculateStage->isChecked() != (m_CalculateStage != 0);
 }
@@ -354,58 +314,54 @@ bool ModflowSTRPolylineDialog::CheckInputData()
 
 bool ModflowSTRPolylineDialog::CheckSegmentNumber()
 {
-    if (isValidInt(leSegmentNumber->text(), 1, std::numeric_limits<int>::max()))
-        return true;
-    return ListFieldCheck::refuse(this, leSegmentNumber, vertexDialogText("Segment Number must be >= 1."));
+    return checkField(leSegmentNumber);
 }
 
 bool ModflowSTRPolylineDialog::CheckSegmentInflow()
 {
-    return StreamReachChecks::segmentInflow(this, leInflowToSegment);
+    return checkField(leInflowToSegment);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreamStage()
 {
-    return StreamReachChecks::stage(this, leStreamStage);
+    return checkField(leStreamStage);
 }
 
 bool ModflowSTRPolylineDialog::CheckConductance()
 {
-    return StreamReachChecks::conductance(this, leCd);
+    return checkField(leCd);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreambedTop()
 {
-    return StreamReachChecks::streambedTop(this, leStreambedTopElevation);
+    return checkField(leStreambedTopElevation);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreambedBottom()
 {
-    return StreamReachChecks::streambedBottom(this, leStreambedBottomElevation);
+    return checkField(leStreambedBottomElevation);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreamWidth()
 {
-    return StreamReachChecks::width(this, leStreamWidth, cbCalculateStage->isChecked());
+    return checkField(leStreamWidth);
 }
 
 bool ModflowSTRPolylineDialog::CheckStreamSlope()
 {
-    return StreamReachChecks::slope(this, leStreamSlope, cbCalculateStage->isChecked());
+    return checkField(leStreamSlope);
 }
 
 bool ModflowSTRPolylineDialog::CheckRoughness()
 {
-    return StreamReachChecks::roughness(this, leRoughnessCoefficient, cbCalculateStage->isChecked());
+    return checkField(leRoughnessCoefficient);
 }
 
 void ModflowSTRPolylineDialog::CalculateStreamStageStageChanged()
 {
-    const bool calculated = cbCalculateStage->isChecked();
-    for (QWidget* widget : std::initializer_list<QWidget*>{labelStreamWidth, leStreamWidth, labelStreamSlope,
-                                                           leStreamSlope, labelRoughnessCoefficient,
-                                                           leRoughnessCoefficient})
-        widget->setEnabled(calculated);
+    for (const BoundField& bound : qAsConst(m_fields))
+        for (QWidget* widget : {static_cast<QWidget*>(bound.edit), static_cast<QWidget*>(bound.label)})
+            widget->setEnabled(fieldInUse(*bound.field));
 }
 
 void ModflowSTRPolylineDialog::StructureClicked()

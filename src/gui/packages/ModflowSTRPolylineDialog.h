@@ -1,21 +1,28 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "packages/ZModflowSTRCell.h"
 #include "packages/ZModflowSTRPackage.h"
 
 #include <QList>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class RecordFieldForms;
+class RecordFormPlace;
 class ZModflowData;
+template <class Record>
+class RecordField;
 
 // The stream data of one polyline vertex: the polyline's segment number, inflow and auto-layer
 // choice, and the vertex's stage, conductance per unit length, streambed top and bottom, channel
 // width, slope and roughness (used only when the stage is calculated), parameter number and
-// concentrations. It writes nothing back: the caller reads the form after acceptance.
+// concentrations: the reach record's fields as STRFieldForms shows them on a vertex. It writes
+// nothing back: the caller reads the form after acceptance.
 class ModflowSTRPolylineDialog : public XDialog
 {
     Q_OBJECT
@@ -78,19 +85,28 @@ public slots:
     void ConcClicked();
 
 private:
+    using Field = RecordField<ZModflowSTRCell>;
+    // A line edit of the form and the field it shows.
+    struct BoundField
+    {
+        QLineEdit* edit = nullptr;
+        const Field* field = nullptr;
+        QLabel* label = nullptr;
+    };
+
     void buildForm();
+    // The vertex rows of `forms` into `grid` from row `first` on.
+    void addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first);
+    QWidget* createFieldWidget(const Field& field, const RecordFormPlace& place);
+    const BoundField* boundField(const QLineEdit* edit) const;
+    // The channel's width, slope and roughness only while the stage is calculated.
+    bool fieldInUse(const Field& field) const;
+    bool checkField(QLineEdit* edit);
 
     ZModflowData* m_Model = nullptr;
-    int m_SegmentNumber = 0;
-    double m_SegmentInflow = 0.0;
-    double m_StreamStage = 0.0;
-    double m_StreambedBottom = 0.0;
-    double m_StreambedTop = 0.0;
-    double m_ConductancePerLength = 0.0;
-    double m_StreamWidth = 0.0;
-    double m_StreamSlope = 0.0;
-    double m_Roughness = 0.0;
-    int m_ParameterNumber = 0;
+    // The polyline's segment number and inflow and the vertex's values as handed in.
+    ZModflowSTRCell m_Shown;
     int m_AutoLayerNumber = 0;
     int m_CalculateStage = 0;
+    QList<BoundField> m_fields;
 };

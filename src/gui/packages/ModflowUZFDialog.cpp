@@ -304,25 +304,22 @@ void ModflowUZFDialog::SetValues(const QList<double>& values)
     if (!m_package)
         return;
     labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
-    const auto value = [&](int i) { return values.value(i, 0.0); };
-    sbIUZFBND->setValue(uzfWholePart(value(0)));
-    QLineEdit* edits[] = {leVKS, leEPS, leTHTS, leTHTR, leTHTI, leFINF, lePET, leEXTDP, leEXTWC};
-    for (int i = 0; i < 9; ++i)
-        edits[i]->setText(uzfShown(value(1 + i)));
-    sbParameterNumber->setValue(uzfWholePart(value(10)));
-    sbIRUNBND->setValue(uzfWholePart(value(11)));
-    cbConnectionOption->setCurrentIndex(uzfWholePart(value(12)));
+    const ArealEditValues shown = m_package->editValues(values);
+    for (int v = 0; v < UZF::kVariableCount; ++v) {
+        QWidget* control = controlOf(v);
+        if (auto* spin = qobject_cast<QSpinBox*>(control))
+            spin->setValue(uzfWholePart(shown.array(v)));
+        else if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(uzfShown(shown.array(v)));
+    }
+    cbConnectionOption->setCurrentIndex(uzfWholePart(shown.option(QStringLiteral("NUZTOP"))));
     {
         const QSignalBlocker blocker(table);
-        setCellEditableText(table, SurfdepRow, 1, uzfShown(value(13)));
-        setCellSpinBox(table, Ntrail2Row, 1, uzfWholePart(value(14)), 1, 99);
-        setCellSpinBox(table, Nsets2Row, 1, uzfWholePart(value(15)), 1, 99);
-        setCellCheckItem(table, NosurfleakRow, 1, uzfWholePart(value(16)) != 0);
-        setCellCheckItem(table, SpecifythtiRow, 1, uzfWholePart(value(17)) != 0);
-        setCellCheckItem(table, SpecifythtrRow, 1, uzfWholePart(value(18)) != 0);
-        setCellCheckItem(table, IetflgRow, 1, uzfWholePart(value(19)) != 0);
-        setCellCheckItem(table, IuzfoptRow, 1, uzfWholePart(value(20)) != 0);
-        setCellCheckItem(table, IrunflgRow, 1, uzfWholePart(value(21)) != 0);
+        setCellEditableText(table, SurfdepRow, 1, uzfShown(shown.option(QStringLiteral("SURFDEP"))));
+        setCellSpinBox(table, Ntrail2Row, 1, uzfWholePart(shown.option(QStringLiteral("NTRAIL2"))), 1, 99);
+        setCellSpinBox(table, Nsets2Row, 1, uzfWholePart(shown.option(QStringLiteral("NSETS2"))), 1, 99);
+        for (const auto& [row, name] : switchRows())
+            setCellCheckItem(table, row, 1, uzfWholePart(shown.option(name)) != 0);
     }
     for (int row : {IuzfoptRow, IetflgRow, SpecifythtiRow, SpecifythtrRow, IrunflgRow})
         updateEnabledRows(row);
@@ -334,14 +331,23 @@ QList<double> ModflowUZFDialog::GetValues() const
 {
     if (!m_package)
         return {};
-    QList<double> values;
+    ArealEditValues values = m_package->editValues();
     for (int v = 0; v < UZF::kVariableCount; ++v)
-        values << valueOf(v);
-    values << double(cbConnectionOption->currentIndex()) << getCellDouble(table, SurfdepRow, 1)
-           << double(getCellSpinBoxValue(table, Ntrail2Row, 1)) << double(getCellSpinBoxValue(table, Nsets2Row, 1));
-    for (int row : {NosurfleakRow, SpecifythtiRow, SpecifythtrRow, IetflgRow, IuzfoptRow, IrunflgRow})
-        values << (optionOn(row) ? 1.0 : 0.0);
-    return values;
+        values.setArray(v, valueOf(v));
+    values.setOption(QStringLiteral("NUZTOP"), double(cbConnectionOption->currentIndex()));
+    values.setOption(QStringLiteral("SURFDEP"), getCellDouble(table, SurfdepRow, 1));
+    values.setOption(QStringLiteral("NTRAIL2"), double(getCellSpinBoxValue(table, Ntrail2Row, 1)));
+    values.setOption(QStringLiteral("NSETS2"), double(getCellSpinBoxValue(table, Nsets2Row, 1)));
+    for (const auto& [row, name] : switchRows())
+        values.setOption(name, optionOn(row) ? 1.0 : 0.0);
+    return values.list();
+}
+
+QVector<QPair<int, QString>> ModflowUZFDialog::switchRows()
+{
+    return {{NosurfleakRow, QStringLiteral("NOSURFLEAK")}, {SpecifythtiRow, QStringLiteral("SPECIFYTHTI")},
+            {SpecifythtrRow, QStringLiteral("SPECIFYTHTR")}, {IetflgRow, QStringLiteral("IETFLG")},
+            {IuzfoptRow, QStringLiteral("IUZFOPT")},         {IrunflgRow, QStringLiteral("IRUNFLG")}};
 }
 
 QWidget* ModflowUZFDialog::controlOf(int variable) const

@@ -4,6 +4,8 @@
 #include "packages/ZModflowUZFPackage.h"
 
 #include <QList>
+#include <QPair>
+#include <QVector>
 
 class QComboBox;
 class QGroupBox;
@@ -90,6 +92,8 @@ private:
     // Enables a Data row: label, control and apply button.
     void enableRow(int variable, bool enabled);
     bool optionOn(int row) const;
+    // The table's yes-or-no rows with the names of their editor options.
+    static QVector<QPair<int, QString>> switchRows();
     void updateEnabledRows(int row);
     void checkSurfaceDepth();
 

@@ -1,5 +1,6 @@
 #include "packages/ModflowWellDialog.h"
 
+#include "packages/WELFieldForms.h"
 #include <QDoubleValidator>
 
 #include <limits>
@@ -9,7 +10,7 @@ ModflowWellDialog::ModflowWellDialog(ZModflowData* model, const QList<ZModflowWe
     : ModflowRecordCellDialog(model, instances, layer, row, column, parent)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWellDialog");
-    buildRecordForm(WhatsThisRule::OneLine, true);
+    buildRecordForm(WELFieldForms::forms(), WhatsThisRule::OneLine, true);
     leInjectionRate = formWidget<QLineEdit>("leInjectionRate");
     leFluidDensity = formWidget<QLineEdit>("leFluidDensity");
     leWellName = formWidget<QLineEdit>("leWellName");

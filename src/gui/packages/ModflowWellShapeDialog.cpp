@@ -2,6 +2,7 @@
 
 #include "packages/ModflowWellPolygonDialog.h"
 #include "packages/ModflowWellPolylineDialog.h"
+#include "packages/WELFieldForms.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,7 +10,8 @@
 
 ModflowWellShapeDialog::ModflowWellShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                                double rate, double density, int parameterNumber, QWidget* parent)
-    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::WEL) : nullptr, shape, conc, parent)
+    : ModflowRecordShapeDialog(model, model ? model->typedPackage(PackageKind::WEL) : nullptr, shape,
+                               WELFieldForms::forms(), conc, parent)
 {
     const ShapeTexts& texts = textsOf(PackageKind::WEL);
     if (!startForm(QStringLiteral("Well Package")))

@@ -31,10 +31,7 @@ const char* const kNoObservationPoint = "-999999999";
 
 QList<SFR2VariableRow> reachTableRows()
 {
-    QList<SFR2VariableRow> rows{{QStringLiteral("ISEG [-]"), QObject::tr("Segment number"), {}},
-                                {QStringLiteral("IREACH [-]"), QObject::tr("Reach number"), {}},
-                                {QStringLiteral("RCHLEN [L]"), QObject::tr("Reach length"), {}}};
-    return rows + sfr2StreamRows();
+    return sfr2FieldRows(SFR2Table::Reach) + sfr2ReachRows();
 }
 
 QList<SFR2VariableRow> periodTableRows()
@@ -227,12 +224,7 @@ bool ModflowSFR2Dialog::ShowInstance(int index)
                        .arg(row + 1)
                        .arg(column + 1));
 
-    setShownValueCell(table, ISEG, QString::number(r.iseg));
-    setShownValueCell(table, IREACH, QString::number(r.ireach));
-    const double numbers[] = {r.rchlen, r.slope, r.strtop, r.strthick, r.strhc1, r.thts, r.thti, r.eps, r.uhc};
-    for (int i = 0; i < 9; ++i)
-        setShownValueCell(table, RCHLEN + i, sfr2ValueText(numbers[i]));
-    setShownValueCell(table, PN, QString::number(r.parameterNumber));
+    showSFR2Fields(table, SFR2Table::Reach, r);
     setCellCheckItem(table, GAGE, 1, r.isObservationPoint);
     setCellComboBox(table, OBSPT, 1, r.observationPointName, m_observationPoints,
                     reachTableRows().at(OBSPT).valueTip);
@@ -261,7 +253,7 @@ void ModflowSFR2Dialog::UpdateNavigationButtons()
 void ModflowSFR2Dialog::ISFROPTChanged()
 {
     disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged);
-    setIsfroptCellStates(table, SLOPE, cbISFROPT->currentIndex(), options->gbUnsatOpt);
+    setIsfroptCellStates(table, SFR2Table::Reach, cbISFROPT->currentIndex(), options->gbUnsatOpt);
     connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2Dialog::table_ValueChanged, Qt::UniqueConnection);
 }
 
@@ -270,12 +262,7 @@ void ModflowSFR2Dialog::SaveInputData()
     if (m_index < 0 || m_index >= m_reaches.size())
         return;
     ZModflowSFR2Cell& r = m_reaches[m_index];
-    r.iseg = shownInteger(table, ISEG, r.iseg);
-    r.ireach = shownInteger(table, IREACH, r.ireach);
-    r.parameterNumber = shownInteger(table, PN, r.parameterNumber);
-    double* numbers[] = {&r.rchlen, &r.slope, &r.strtop, &r.strthick, &r.strhc1, &r.thts, &r.thti, &r.eps, &r.uhc};
-    for (int i = 0; i < 9; ++i)
-        *numbers[i] = shownValue(table, RCHLEN + i, *numbers[i]);
+    saveSFR2Fields(table, SFR2Table::Reach, r);
     r.weight = shownValue(table, WEIGHT, r.weight);
     r.isObservationPoint = getCellCheckItem(table, GAGE, 1) != 0;
     r.observationPointName = getCellComboBoxData(table, OBSPT, 1).toString();
@@ -367,18 +354,7 @@ void ModflowSFR2Dialog::SetResetMode(bool on)
 QString ModflowSFR2Dialog::storedText(int row) const
 {
     const ZModflowSFR2Cell& r = m_reaches.at(m_index);
-    switch (row) {
-    case ISEG: return QString::number(r.iseg);
-    case IREACH: return QString::number(r.ireach);
-    case PN: return QString::number(r.parameterNumber);
-    case RCHLEN: return sfr2RestoredText(r.rchlen);
-    case SLOPE: return sfr2RestoredText(r.slope);
-    case STRTOP: return sfr2RestoredText(r.strtop);
-    case EPS: return sfr2RestoredText(r.eps);
-    case UHC: return sfr2RestoredText(r.uhc);
-    case WEIGHT: return sfr2RestoredText(r.weight);
-    default: return QString();
-    }
+    return row == WEIGHT ? sfr2RestoredText(r.weight) : sfr2StoredFieldText(SFR2Table::Reach, row, r);
 }
 
 void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
@@ -386,12 +362,9 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
     if (column != 1 || m_index < 0 || m_index >= m_reaches.size())
         return;
     markSFR2ProjectModified();
-    static const QMap<int, SFR2Check> checks{
-        {ISEG, SFR2Check::ISEG}, {IREACH, SFR2Check::IREACH}, {RCHLEN, SFR2Check::RCHLEN},
-        {SLOPE, SFR2Check::SLOPE}, {STRTOP, SFR2Check::STRTOP}, {EPS, SFR2Check::EPS},
-        {UHC, SFR2Check::UHC}, {PN, SFR2Check::PN}, {WEIGHT, SFR2Check::WEIGHT}};
-    if (checks.contains(row)) {
-        const QString message = sfr2CheckMessage(checks.value(row), getCellText(table, row, 1));
+    if (row < sfr2FieldRowCount(SFR2Table::Reach) || row == WEIGHT) {
+        const QString text = getCellText(table, row, 1);
+        const QString message = row == WEIGHT ? sfr2WeightRefusal(text) : sfr2FieldRefusal(SFR2Table::Reach, row, text);
         if (message.isEmpty())
             return;
         showMessageBox(message, this, QString(), true);

@@ -9,6 +9,7 @@
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2SegmentDialog.h"
 #include "sfr2/SFR2VariableTables.h"
@@ -32,7 +33,7 @@ const double kPolylineFeetPerMetre = 3.28084;
 
 QList<SFR2VariableRow> vertexTableRows()
 {
-    QList<SFR2VariableRow> rows = sfr2StreamRows();
+    QList<SFR2VariableRow> rows = sfr2FieldRows(SFR2Table::Vertex) + sfr2ReachRows();
     rows[ModflowSFR2PolylineDialog::GAGE].description =
         QObject::tr("Check this box to designate the stream reach at the vertex as a gaging reach, and instruct the "
                     "Gage Package to output the simulation results (streamflow, depth, etc) at the gaging reach.");
@@ -219,10 +220,10 @@ void ModflowSFR2PolylineDialog::SetVertexAttributes(bool gage, const QString& ob
 
 bool ModflowSFR2PolylineDialog::SetVertexValues(const QList<double>& values)
 {
-    if (values.size() < 9)
+    if (values.size() < ZModflowSFR2Package::kVertexValueCount)
         return false;
-    m_values = values.mid(0, 9);
-    m_values[PN] = double(int(m_values.at(PN)));
+    for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot)
+        ZModflowSFR2Package::reachFields().shapeField(slot)->set(m_values, values.at(slot));
     ShowVertexData();
     return true;
 }
@@ -253,9 +254,7 @@ void ModflowSFR2PolylineDialog::ShowVertexData()
     }
     sbISEG->setValue(m_segmentNumber);
     cbLayer->setCurrentIndex(m_layerMethod);
-    for (int row = SLOPE; row <= UHC; ++row)
-        setShownValueCell(table, row, sfr2ValueText(m_values.value(row)));
-    setShownValueCell(table, PN, QString::number(int(m_values.value(PN))));
+    showSFR2Fields(table, SFR2Table::Vertex, m_values);
     setShownValueCell(table, WEIGHT, sfr2ValueText(m_weight));
     setCellCheckItem(table, GAGE, 1, m_gage);
     setCellComboBox(table, OBSPT, 1, m_observationPointId, m_observationPoints);
@@ -277,16 +276,14 @@ void ModflowSFR2PolylineDialog::ShowVertexData()
 void ModflowSFR2PolylineDialog::ISFROPTChanged()
 {
     disconnect(table, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table_ValueChanged);
-    setIsfroptCellStates(table, SLOPE, cbISFROPT->currentIndex(), options->gbUnsatOpt);
+    setIsfroptCellStates(table, SFR2Table::Vertex, cbISFROPT->currentIndex(), options->gbUnsatOpt);
     connect(table, &QTableWidget::cellChanged, this, &ModflowSFR2PolylineDialog::table_ValueChanged,
             Qt::UniqueConnection);
 }
 
 QString ModflowSFR2PolylineDialog::restoredText(int row) const
 {
-    if (row == PN)
-        return QString::number(int(m_values.value(PN)));
-    return sfr2RestoredText(row == WEIGHT ? m_weight : m_values.value(row));
+    return row == WEIGHT ? sfr2RestoredText(m_weight) : sfr2StoredFieldText(SFR2Table::Vertex, row, m_values);
 }
 
 void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
@@ -294,11 +291,9 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
     if (column != 1)
         return;
     markSFR2ProjectModified();
-    static const QMap<int, SFR2Check> checks{{SLOPE, SFR2Check::SLOPE}, {STRTOP, SFR2Check::STRTOP},
-                                             {EPS, SFR2Check::EPS},     {UHC, SFR2Check::UHC},
-                                             {PN, SFR2Check::PN},       {WEIGHT, SFR2Check::WEIGHT}};
-    if (checks.contains(row)) {
-        const QString message = sfr2CheckMessage(checks.value(row), getCellText(table, row, 1));
+    if (row < sfr2FieldRowCount(SFR2Table::Vertex) || row == WEIGHT) {
+        const QString text = getCellText(table, row, 1);
+        const QString message = row == WEIGHT ? sfr2WeightRefusal(text) : sfr2FieldRefusal(SFR2Table::Vertex, row, text);
         if (message.isEmpty())
             return;
         showMessageBox(message, this, QString(), true);
@@ -339,9 +334,11 @@ void ModflowSFR2PolylineDialog::ConcClicked()
     editSpeciesValues(this, m_model, m_conc, tr("Concentration"));
 }
 
-double ModflowSFR2PolylineDialog::shownNumber(int row, double filled) const
+ZModflowSFR2Cell ModflowSFR2PolylineDialog::shownValues() const
 {
-    return row == PN ? double(shownInteger(table, PN, int(filled))) : shownValue(table, row, filled);
+    ZModflowSFR2Cell shown = m_values;
+    saveSFR2Fields(table, SFR2Table::Vertex, shown);
+    return shown;
 }
 
 void ModflowSFR2PolylineDialog::accept()
@@ -357,13 +354,14 @@ void ModflowSFR2PolylineDialog::accept()
         m_polyline->properties[0] = sbISEG->value();
         if (m_vertexIndex >= 0 && m_vertexIndex < m_polyline->vertices.size()) {
             ZVertex2D& vertex = m_polyline->vertices[m_vertexIndex];
-            while (vertex.values.size() < 9)
+            while (vertex.values.size() < ZModflowSFR2Package::kVertexValueCount)
                 vertex.values.append(-999999999.0);
-            for (int row = SLOPE; row <= PN; ++row)
-                vertex.values[row] = shownNumber(row, m_values.value(row));
+            const ZModflowSFR2Cell shown = shownValues();
+            for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot)
+                vertex.values[slot] = ZModflowSFR2Package::reachFields().shapeField(slot)->get(shown);
             vertex.ObsptID = getCellComboBoxData(table, OBSPT, 1).toString();
             vertex.gage = getCellCheckItem(table, GAGE, 1) != 0;
-            vertex.weight = shownNumber(WEIGHT, m_weight);
+            vertex.weight = shownValue(table, WEIGHT, m_weight);
             vertex.aux1 = m_aux1;
             vertex.aux2 = m_aux2;
             vertex.conc = m_conc;
@@ -384,10 +382,13 @@ bool ModflowSFR2PolylineDialog::IsModified() const
 {
     if (sbISEG->value() != m_segmentNumber || cbLayer->currentIndex() != m_layerMethod)
         return true;
-    for (int row = SLOPE; row <= PN; ++row)
-        if (shownNumber(row, m_values.value(row)) != m_values.value(row))
+    const ZModflowSFR2Cell shown = shownValues();
+    for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot) {
+        const RecordField<ZModflowSFR2Cell>* field = ZModflowSFR2Package::reachFields().shapeField(slot);
+        if (field->get(shown) != field->get(m_values))
             return true;
-    if (shownNumber(WEIGHT, m_weight) != m_weight)
+    }
+    if (shownValue(table, WEIGHT, m_weight) != m_weight)
         return true;
     if ((getCellCheckItem(table, GAGE, 1) != 0) != m_gage)
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
+#include "streams/ZModflowSFR2Cell.h"
 #include "streams/ZModflowSFR2Segment.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2OptionsTab.h"
@@ -81,9 +82,9 @@ private:
     QWidget* propertiesTab();
     QGroupBox* segmentGroup(QWidget* parent);
     void connectHandlers(bool on);
-    // A value cell read back: the value it was filled with unless its text was changed.
-    double shownNumber(int row, double filled) const;
-    int shownParameterNumber() const;
+    // The vertex's values as the table shows them: those it was filled with unless a text was
+    // changed.
+    ZModflowSFR2Cell shownValues() const;
     QString restoredText(int row) const;
     QString polylineLengthTip() const;
 
@@ -95,7 +96,7 @@ private:
     // What the dialog was filled with.
     int m_segmentNumber = 0;
     int m_layerMethod = 1;
-    QList<double> m_values;  // entries 0 to 8
+    ZModflowSFR2Cell m_values;  // the fields a vertex carries
     int m_boundaryIndex = 0;
     bool m_gage = false;
     QString m_observationPointId;

@@ -12,6 +12,7 @@
 #include "common/XTableView.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "model/ZModflowData.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/SFR2SegmentFile.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/EightPointDialog.h"
@@ -166,10 +167,11 @@ void SFR2SegmentDialog::setUpTable()
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(26);
-    table->setItemDelegateForColumn(SFR2SegmentModel::NSEG, new SpinBoxDelegate(1, 10000, 1, this));
+    for (int column : {SFR2SegmentModel::NSEG, SFR2SegmentModel::OUTSEG, SFR2SegmentModel::IUPSEG}) {
+        const RecordField<ZModflowSFR2Segment>* field = ZModflowSFR2Package::segmentFields().valueField(column);
+        table->setItemDelegateForColumn(column, new SpinBoxDelegate(int(field->lower()), int(field->upper()), 1, this));
+    }
     table->setItemDelegateForColumn(SFR2SegmentModel::ICALC, choiceDelegate(this, {0, 1, 2}, icalcTips()));
-    table->setItemDelegateForColumn(SFR2SegmentModel::OUTSEG, new SpinBoxDelegate(-10000, 10000, 1, this));
-    table->setItemDelegateForColumn(SFR2SegmentModel::IUPSEG, new SpinBoxDelegate(-10000, 10000, 1, this));
     table->setItemDelegateForColumn(SFR2SegmentModel::IPRIOR, choiceDelegate(this, {0, -1, -2, -3}, ipriorTips()));
 }
 

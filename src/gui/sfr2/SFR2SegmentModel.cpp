@@ -2,6 +2,9 @@
 
 #include "common/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
+#include "packages/RecordFieldTable.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2SegmentForms.h"
 
 #include <QBrush>
 #include <QColor>
@@ -18,90 +21,22 @@ const int kIntegerSort = 0;
 const int kDoubleSort = 1;
 const QColor kUnusedSegmentCell(200, 200, 200);
 
-const char* const kSegmentHeaders[] = {"NSEG",    "ICALC",   "OUTSEG",  "IUPSEG",  "IPRIOR",  "FLOW",
-                                       "RUNOFF",  "ETSW",    "PPTSW",   "ROUGHCH", "ROUGHBK", "HCOND1",
-                                       "HCOND2",  "THICKM1", "THICKM2", "ELEVUP",  "ELEVDN",  "WIDTH1",
-                                       "WIDTH2",  "DEPTH1",  "DEPTH2",  "EightPoint"};
+using SegmentField = RecordField<ZModflowSFR2Segment>;
 
-QString paragraph(const char* text)
+// The field of value column `column`; null for the cross section's column.
+const SegmentField* columnField(int column)
 {
-    return QStringLiteral("<html><head/><body><p>%1</p></body></html>").arg(QString::fromUtf8(text));
+    return ZModflowSFR2Package::segmentFields().valueField(column);
 }
 
+// The tip of a value column's header.
 QString segmentColumnTip(int column)
 {
-    switch (column) {
-    case SFR2SegmentModel::NSEG: return QStringLiteral("Segment number");
-    case SFR2SegmentModel::ICALC:
-        return QStringLiteral(
-            "<html><head/><body><p>0: Stream depth is specified by DEPTH1 and DEPTH2</p><p>1: Stream depth is "
-            "calculated using Manning's equation and assuming a rectangular channel</p><p>2: Stream depth is "
-            "calculated using Manning's equation and assuming an 8-point channel cross section for each "
-            "segment</p></body></html>");
-    case SFR2SegmentModel::OUTSEG:
-        return paragraph("The segment number of the downstream segment that receives tributary inflow from the "
-                         "last reach of this segment.");
-    case SFR2SegmentModel::IUPSEG:
-        return paragraph("IUPSEG is the number of the upstream segment from which water is diverted to supply "
-                         "inflow to this segment.");
-    case SFR2SegmentModel::IPRIOR:
-        return paragraph("IPRIOR defines the prioritization system for diversion and is used in conjunction with "
-                         "the value of FLOW. IPRIOR is used only if IUPSEG &gt; 0.");
-    case SFR2SegmentModel::FLOW:
-        return QStringLiteral(
-            "<html><head/><body><p>If the segment is a head water stream, FLOW [L^3/T] is the streamflow entering "
-            "the first reach of the segment. </p><p>If the segment is a tributary stream, FLOW is the flow added "
-            "to or removed from the first reach of the segment.</p><p>If the segment is a diversionary stream "
-            "(i.e., IUPSEG is not 0), FLOW and IPRIOR are used together to define the flow(Qd) that may be "
-            "diverted from IUPSEG to this segment.</p></body></html>");
-    case SFR2SegmentModel::RUNOFF:
-        return paragraph("RUNOFF [L^3/T] is the volumetric rate of the diffuse overland runoff that enters the "
-                         "stream segment.");
-    case SFR2SegmentModel::ETSW:
-        return paragraph("ETSW [L/T] is the volumetric rate per unit area of water removed by evapotranspiration "
-                         "directly from the stream channel. ETSW is defined as a positive value.");
-    case SFR2SegmentModel::PPTSW:
-        return paragraph("PPTSW [L/T] is the volumetric rate per unit area of water added by precipitation "
-                         "directly on the stream channel.");
-    case SFR2SegmentModel::ROUGHCH:
-        return paragraph("Manning's roughness coefficient for all reaches in this segment.");
-    case SFR2SegmentModel::ROUGHBK:
-        return paragraph("Manning's roughness coefficient for the overbank area in all reaches in this segment.");
-    case SFR2SegmentModel::HCOND1:
-        return paragraph("HCOND1 [L] is the hydraulic conductivity of the streambed at the upstream end of this "
-                         "segment.");
-    case SFR2SegmentModel::HCOND2:
-        return paragraph("HCOND2 [L] is the hydraulic conductivity of the streambed at the downstream end of "
-                         "this segment.");
-    case SFR2SegmentModel::THICKM1:
-        return paragraph("THICKM1[L] is the thickness of streambed material at the upstream end of this segment.");
-    case SFR2SegmentModel::THICKM2:
-        return paragraph("THICKM2 [L] is the thickness of streambed material at the downstream end of this "
-                         "segment.");
-    case SFR2SegmentModel::ELEVUP:
-        return paragraph("ELEVUP [L] is the elevation of the top of the streambed at the upstream end of this "
-                         "segment.");
-    case SFR2SegmentModel::ELEVDN:
-        return paragraph("ELEVDN [L] is the elevation of the top of the streambed at the downstream end of this "
-                         "segment.");
-    case SFR2SegmentModel::WIDTH1:
-        return paragraph("WIDTH1 [L] is the width of the stream channel at the upstream end of this segment.");
-    case SFR2SegmentModel::WIDTH2:
-        return paragraph("WIDTH2 [L] is the width of the stream channel at the downstream end of this segment.");
-    case SFR2SegmentModel::DEPTH1:
-        return paragraph("DEPTH1 [L] is the depth of water in the stream channel at the upstream end of this "
-                         "segment.");
-    case SFR2SegmentModel::DEPTH2:
-        return paragraph("DEPTH2 [L] is the depth of water in the stream channel at the downstream end of this "
-                         "segment.");
-    default: return QString();
-    }
-}
-
-QList<double> segmentNumbers(const ZModflowSFR2Segment& s)
-{
-    return {s.flow,   s.runoff,  s.etsw,    s.pptsw,   s.roughch, s.roughbk, s.hcond1, s.hcond2,
-            s.thickm1, s.thickm2, s.elevup, s.elevdn, s.width1,  s.width2,  s.depth1, s.depth2};
+    const RecordFieldForms& forms = SFR2SegmentForms::forms();
+    for (const RecordFieldForm* form : forms.cellForms())
+        if (form->cellPosition() == column)
+            return forms.text(form->cellPlace().tip());
+    return QString();
 }
 
 }  // namespace
@@ -119,8 +54,9 @@ bool SFR2SegmentModel::SetupModelData()
     m_ColumnTypes.clear();
     m_ColumnWidths.clear();
     m_SortTypes.clear();
-    for (const char* header : kSegmentHeaders)
-        m_HeaderLabels << QString::fromLatin1(header);
+    for (int column = 0; column < EightPoint; ++column)
+        m_HeaderLabels << QString::fromLatin1(columnField(column)->label());
+    m_HeaderLabels << QStringLiteral("EightPoint");
     for (int column = 0; column < ColumnCount; ++column) {
         m_ColumnWidths << (column <= IPRIOR ? 60 : 80);
         m_ColumnTypes << kReadOnlyColumnType;
@@ -140,23 +76,24 @@ bool SFR2SegmentModel::SetupModelData()
 void SFR2SegmentModel::SetColumnTypes()
 {
     for (int column = 0; column < ColumnCount; ++column) {
+        const SegmentField* field = columnField(column);
         if (column == ICALC || column == IPRIOR)
             m_ColumnTypes[column] = kChoiceColumnType;
-        else if (column <= IPRIOR)
-            m_ColumnTypes[column] = kIntegerColumnType;
-        else if (column == EightPoint)
+        else if (!field)
             m_ColumnTypes[column] = kReadOnlyColumnType;
         else
-            m_ColumnTypes[column] = kTextColumnType;
-        m_SortTypes[column] = column > IPRIOR && column < EightPoint ? kDoubleSort : kIntegerSort;
+            m_ColumnTypes[column] = field->isWhole() ? kIntegerColumnType : kTextColumnType;
+        m_SortTypes[column] = field && !field->isWhole() ? kDoubleSort : kIntegerSort;
     }
 }
 
 void SFR2SegmentModel::appendRow(const ZModflowSFR2Segment& s)
 {
-    m_Cells << 0 << s.nseg << s.icalc << s.outseg << s.iupseg << s.iprior;
-    for (double value : segmentNumbers(s))
-        m_Cells << value;
+    m_Cells << 0;
+    for (int column = 0; column < EightPoint; ++column) {
+        const SegmentField* field = columnField(column);
+        m_Cells << (field->isWhole() ? QVariant(int(field->get(s))) : QVariant(field->get(s)));
+    }
     m_Cells << toBase64Value(s.eightpoint);
 }
 
@@ -216,16 +153,10 @@ bool SFR2SegmentModel::applyToSegments()
     try {
         for (int row = 0; row < rowCount(); ++row) {
             ZModflowSFR2Segment s;
-            s.nseg = getValue(index(row, NSEG)).toInt();
-            s.icalc = getValue(index(row, ICALC)).toInt();
-            s.outseg = getValue(index(row, OUTSEG)).toInt();
-            s.iupseg = getValue(index(row, IUPSEG)).toInt();
-            s.iprior = getValue(index(row, IPRIOR)).toInt();
-            double* numbers[] = {&s.flow,    &s.runoff,  &s.etsw,   &s.pptsw,  &s.roughch, &s.roughbk,
-                                 &s.hcond1,  &s.hcond2,  &s.thickm1, &s.thickm2, &s.elevup, &s.elevdn,
-                                 &s.width1,  &s.width2,  &s.depth1, &s.depth2};
-            for (int column = FLOW; column < EightPoint; ++column)
-                *numbers[column - FLOW] = number(row, column);
+            for (int column = 0; column < EightPoint; ++column) {
+                const SegmentField* field = columnField(column);
+                field->set(s, field->isWhole() ? double(getValue(index(row, column)).toInt()) : number(row, column));
+            }
             s.eightpoint = crossSection(row);
             m_segments.append(s);
         }

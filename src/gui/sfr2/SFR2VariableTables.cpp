@@ -6,6 +6,9 @@
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
 #include "common/XPushButton.h"
+#include "packages/RecordFieldTable.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2FieldForms.h"
 
 #include <QHeaderView>
 #include <QSettings>
@@ -18,16 +21,6 @@ namespace {
 
 const int kVariableRowHeight = 27;
 const double kLargestReachValue = std::numeric_limits<double>::max();
-
-int parameterLimit()
-{
-    return appContext() ? appContext()->parameterSlotCount : 10000;
-}
-
-bool isPositiveSFR2Value(const QString& text)
-{
-    return isValidDouble(text, 0.0, kLargestReachValue) && QLocale::c().toDouble(text) > 0.0;
-}
 
 void setCellEnabledOnly(QTableWidget* table, int row, int column)
 {
@@ -98,27 +91,104 @@ void setVariableRows(QTableWidget* table, const QList<SFR2VariableRow>& rows)
     formatVariableTable(table);
 }
 
-QList<SFR2VariableRow> sfr2StreamRows()
+namespace {
+
+using ReachField = RecordField<ZModflowSFR2Cell>;
+
+// The fields of a table's first rows, in row order.
+QList<const ReachField*> tableFields(SFR2Table kind)
+{
+    const RecordFieldTable<ZModflowSFR2Cell>& fields = ZModflowSFR2Package::reachFields();
+    QList<const ReachField*> shown;
+    if (kind == SFR2Table::Vertex) {
+        for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot)
+            shown << fields.shapeField(slot);
+        return shown;
+    }
+    const RecordFieldForms& forms = SFR2FieldForms::forms();
+    for (const RecordFieldForm* form : forms.cellForms())
+        shown << &forms.fieldOf(fields, *form);
+    return shown;
+}
+
+const ReachField* rowField(SFR2Table kind, int row)
+{
+    return tableFields(kind).value(row, nullptr);
+}
+
+// The field's place among the reach dialog's rows, whose texts both tables show.
+const RecordFormPlace& fieldPlace(const ReachField& field)
+{
+    const RecordFieldForms& forms = SFR2FieldForms::forms();
+    for (const RecordFieldForm* form : forms.cellForms())
+        if (&forms.fieldOf(ZModflowSFR2Package::reachFields(), *form) == &field)
+            return form->cellPlace();
+    static const RecordFormPlace none;
+    return none;
+}
+
+}  // namespace
+
+QList<SFR2VariableRow> sfr2FieldRows(SFR2Table kind)
+{
+    const RecordFieldForms& forms = SFR2FieldForms::forms();
+    QList<SFR2VariableRow> rows;
+    for (const ReachField* field : tableFields(kind)) {
+        const RecordFormPlace& place = fieldPlace(*field);
+        rows.append({QString::fromLatin1(place.label()), forms.text(place.tip()), {}});
+    }
+    return rows;
+}
+
+int sfr2FieldRowCount(SFR2Table kind)
+{
+    return tableFields(kind).size();
+}
+
+void showSFR2Fields(QTableWidget* table, SFR2Table kind, const ZModflowSFR2Cell& reach)
+{
+    const QList<const ReachField*> fields = tableFields(kind);
+    for (int row = 0; row < fields.size(); ++row) {
+        const double value = fields.at(row)->get(reach);
+        setShownValueCell(table, row, fields.at(row)->isWhole() ? QString::number(int(value)) : sfr2ValueText(value));
+    }
+}
+
+void saveSFR2Fields(const QTableWidget* table, SFR2Table kind, ZModflowSFR2Cell& reach)
+{
+    const QList<const ReachField*> fields = tableFields(kind);
+    for (int row = 0; row < fields.size(); ++row) {
+        const ReachField& field = *fields.at(row);
+        const double stored = field.get(reach);
+        field.set(reach, field.isWhole() ? double(shownInteger(table, row, int(stored))) : shownValue(table, row, stored));
+    }
+}
+
+QString sfr2FieldRefusal(SFR2Table kind, int row, const QString& text)
+{
+    const ReachField* field = rowField(kind, row);
+    if (!field || !field->entryRule().isGiven() || field->entryRule().accepts(text))
+        return QString();
+    const RecordEntryRule& rule = field->entryRule();
+    return rule.refusal(ZModflowSFR2Package::reachFields().text(rule.message()));
+}
+
+QString sfr2StoredFieldText(SFR2Table kind, int row, const ZModflowSFR2Cell& reach)
+{
+    const ReachField* field = rowField(kind, row);
+    if (!field)
+        return QString();
+    return field->isWhole() ? QString::number(int(field->get(reach))) : sfr2RestoredText(field->get(reach));
+}
+
+QString sfr2WeightRefusal(const QString& text)
+{
+    return isValidDouble(text.simplified(), 0.0, kLargestReachValue) ? QString() : QObject::tr("WEIGHT must be >= 0.\n\n");
+}
+
+QList<SFR2VariableRow> sfr2ReachRows()
 {
     return {
-        {QStringLiteral("SLOPE [-]"), QObject::tr("Stream slope"), {}},
-        {QStringLiteral("STRTOP [L]"), QObject::tr("Top elevation of the streambed"), {}},
-        {QStringLiteral("STRTHICK [L]"), QObject::tr("Thickness of the streambed"), {}},
-        {QStringLiteral("STRHC1 [L/T]"), QObject::tr("Hydraulic conductivity of the streambed"), {}},
-        {QStringLiteral("THTS [-]"),
-         QObject::tr("Saturated volumetric water content of the unsaturated zone beneath the stream reach"), {}},
-        {QStringLiteral("THTI [-]"),
-         QObject::tr("Initial volumetric water content of the unsaturated zone beneath the stream reach"), {}},
-        {QStringLiteral("EPS [-]"),
-         QObject::tr("Brooks-Corey Exponent. The Brooks-Corey exponent is used in the relation between water "
-                     "content and hydraulic conductivity within the unsaturated zone."),
-         {}},
-        {QStringLiteral("UHC [L/T]"),
-         QObject::tr("Vertical saturated hydraulic conductivity of the unsaturated zone beneath the stream reach"), {}},
-        {QStringLiteral("PN [-]"),
-         QObject::tr("Parameter Number that is used to group cells, where the value of STRHC1 is to be estimated "
-                     "by PEST"),
-         {}},
         {QStringLiteral("GAGE [-]"),
          QObject::tr("Check this box to designate the stream reach as a gaging reach, and instruct the Gage Package "
                      "to output the simulation results (streamflow, depth, etc) at the gaging reach."),
@@ -158,43 +228,6 @@ QStringList sfr2BoundaryTypeNames()
 {
     return {QObject::tr("None"), QObject::tr("Headwater boundary"), QObject::tr("Precipitation boundary"),
             QObject::tr("Runoff boundary"), QObject::tr("Constant-concentration boundary")};
-}
-
-QString sfr2CheckMessage(SFR2Check check, const QString& rawText)
-{
-    const QString text = rawText.simplified();
-    switch (check) {
-    case SFR2Check::ISEG:
-        return isValidInt(text, 0, 100000) ? QString()
-                                           : QObject::tr("ISEG must be a number that lies between 0 and 100000.\n\n");
-    case SFR2Check::IREACH:
-        return isValidInt(text, 0, 100000)
-                   ? QString()
-                   : QObject::tr("IREACH must be a number that lies between 0 and 100000.\n\n");
-    case SFR2Check::RCHLEN:
-        return isValidDouble(text, 0.0, kLargestReachValue) ? QString() : QObject::tr("Reach Length must be >= 0.\n\n");
-    case SFR2Check::SLOPE:
-        return isValidDouble(text, -kLargestReachValue, kLargestReachValue)
-                   ? QString()
-                   : QObject::tr("Stream Slope must be a numeric value.\n\n");
-    case SFR2Check::STRTOP:
-        return isValidDouble(text, -kLargestReachValue, kLargestReachValue)
-                   ? QString()
-                   : QObject::tr("Top elevation of the streambed must be a numeric value.\n\n");
-    case SFR2Check::EPS:
-        return isPositiveSFR2Value(text) ? QString() : QObject::tr("Brooks-Corey exponent must be > 0.\n\n");
-    case SFR2Check::UHC:
-        return isPositiveSFR2Value(text)
-                   ? QString()
-                   : QObject::tr("Vertical saturated hydraulic conductivity must be > 0.\n\n");
-    case SFR2Check::PN:
-        return isValidInt(text, 0, parameterLimit() - 1)
-                   ? QString()
-                   : QObject::tr("PN must be a number that lies between 0 and %1.\n\n").arg(parameterLimit() - 1);
-    case SFR2Check::WEIGHT:
-        return isValidDouble(text, 0.0, kLargestReachValue) ? QString() : QObject::tr("WEIGHT must be >= 0.\n\n");
-    }
-    return QString();
 }
 
 QString sfr2ValueText(double value)
@@ -242,17 +275,16 @@ int shownInteger(const QTableWidget* table, int row, int stored)
     return changedText(table, row, text) ? text.simplified().toInt() : stored;
 }
 
-void setIsfroptCellStates(QTableWidget* table, int slopeRow, int isfropt, QWidget* unsaturatedGroup)
+void setIsfroptCellStates(QTableWidget* table, SFR2Table kind, int isfropt, QWidget* unsaturatedGroup)
 {
     if (isfropt < 0 || isfropt > 3)
         return;
-    // SLOPE to STRHC1 from ISFROPT 1, THTS to EPS from 2, UHC at 3.
-    const int firstIsfroptOfRow[] = {1, 1, 1, 1, 2, 2, 2, 3};
-    for (int i = 0; i < 8; ++i) {
-        QTableWidgetItem* item = table->item(slopeRow + i, 1);
-        if (!item)
+    const QList<const ReachField*> fields = tableFields(kind);
+    for (int row = 0; row < fields.size(); ++row) {
+        QTableWidgetItem* item = table->item(row, 1);
+        if (!item || !fields.at(row)->listedByOption())
             continue;
-        const bool on = isfropt >= firstIsfroptOfRow[i];
+        const bool on = fields.at(row)->listedFor(isfropt);
         item->setFlags(on ? Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable : Qt::NoItemFlags);
     }
     if (unsaturatedGroup)

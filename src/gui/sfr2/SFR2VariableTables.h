@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QSplitter;
+class ZModflowSFR2Cell;
 class QTableWidget;
 class QWidget;
 class ZModflowData;
@@ -37,9 +38,25 @@ void formatVariableTable(QTableWidget* table);
 // the cell's tool tip and What's This help.
 void setVariableRows(QTableWidget* table, const QList<SFR2VariableRow>& rows);
 
-// The rows SLOPE [-] to INITCONC [M/L^3] (14) as the reach dialog words them; the vertex dialog
-// words GAGE and OBSPT for its vertex.
-QList<SFR2VariableRow> sfr2StreamRows();
+// The tables whose first rows show the reach's fields (SFR2FieldForms): the reach table from ISEG
+// to PN, the vertex table the values a vertex carries, SLOPE to PN.
+enum class SFR2Table { Reach, Vertex };
+QList<SFR2VariableRow> sfr2FieldRows(SFR2Table table);
+int sfr2FieldRowCount(SFR2Table table);
+// The rows after the fields, GAGE [-] to INITCONC [M/L^3], as the reach dialog words them; the
+// vertex dialog words GAGE and OBSPT for its vertex.
+QList<SFR2VariableRow> sfr2ReachRows();
+
+// The field rows' value cells from a reach, and back into it (setShownValueCell, shownValue).
+void showSFR2Fields(QTableWidget* table, SFR2Table kind, const ZModflowSFR2Cell& reach);
+void saveSFR2Fields(const QTableWidget* table, SFR2Table kind, ZModflowSFR2Cell& reach);
+// A field row's message for a refused text (the field's entry rule); empty when the text is
+// accepted or the row shows no checked field.
+QString sfr2FieldRefusal(SFR2Table kind, int row, const QString& text);
+// The stored value of a field row as a refused cell shows it again.
+QString sfr2StoredFieldText(SFR2Table kind, int row, const ZModflowSFR2Cell& reach);
+// The WEIGHT row's message for a refused text; empty when it is accepted.
+QString sfr2WeightRefusal(const QString& text);
 
 // An "Edit..." button in the row's value cell; it reports its release as the table's cellChanged.
 void setCellEditButton(QTableWidget* table, int row, const QString& toolTip = QString());
@@ -47,10 +64,6 @@ void setCellEditButton(QTableWidget* table, int row, const QString& toolTip = QS
 // "None", then the four stream-transport boundary types; position = type + 1.
 QStringList sfr2BoundaryTypeNames();
 
-// The values the dialogs check as soon as a cell changes.
-enum class SFR2Check { ISEG, IREACH, RCHLEN, SLOPE, STRTOP, EPS, UHC, PN, WEIGHT };
-// The message for a refused text (white space simplified first); empty when it is accepted.
-QString sfr2CheckMessage(SFR2Check check, const QString& text);
 
 // A number as the tables show it (12 significant digits, upper-case exponent) and as a refused
 // cell shows the stored value again (6 significant digits).
@@ -64,6 +77,6 @@ void setShownValueCell(QTableWidget* table, int row, const QString& text);
 double shownValue(const QTableWidget* table, int row, double stored);
 int shownInteger(const QTableWidget* table, int row, int stored);
 
-// The value cells of SLOPE to UHC (eight rows from slopeRow) and the unsaturated-flow group as
+// The value cells of the fields ISFROPT decides (SLOPE to UHC) and the unsaturated-flow group as
 // the ISFROPT choice (0 to 3) wants them; any other choice changes nothing.
-void setIsfroptCellStates(QTableWidget* table, int slopeRow, int isfropt, QWidget* unsaturatedGroup);
+void setIsfroptCellStates(QTableWidget* table, SFR2Table kind, int isfropt, QWidget* unsaturatedGroup);

@@ -67,6 +67,23 @@ TEST_F(ParameterContourTest, RechargeReadsTheLastPeriodWithData)
     }
 }
 
+// The maps of the areal packages' arrays belong to the package of their key; no other map does.
+TEST(ParameterContourOwnerTest, AnArealArraysMapBelongsToThePackageOfItsKey)
+{
+    const std::pair<int, int> owners[] = {
+        {XEnum::MDT_RCH_RECHContour, XEnum::MDT_RCH},     {XEnum::MDT_EVT_RATEContour, XEnum::MDT_EVT},
+        {XEnum::MDT_EVT_SURFACEContour, XEnum::MDT_EVT},  {XEnum::MDT_EVT_DEPTHContour, XEnum::MDT_EVT},
+        {XEnum::MDT_ETS_RATEContour, XEnum::MDT_ETS},     {XEnum::MDT_ETS_SURFACEContour, XEnum::MDT_ETS},
+        {XEnum::MDT_ETS_DEPTHContour, XEnum::MDT_ETS},    {XEnum::MDT_HKContour, 0},
+        {XEnum::MDT_MT3DSSM_RCHContour, 0},               {XEnum::MDT_MT3DSSM_EVTContour, 0},
+        {XEnum::MDT_SWI2_ZETAContour, 0},                 {XEnum::MDT_RCHContour, 0},
+    };
+    for (const auto& [contour, owner] : owners)
+        EXPECT_EQ(ZModflowParameterContour::arealOwnerOf(modelDataTypeName(contour)), owner)
+            << modelDataTypeName(contour).toStdString();
+    EXPECT_EQ(ZModflowParameterContour::arealOwnerOf(QStringLiteral("MDT_RCH_RECH")), 0) << "an array, not its map";
+}
+
 TEST_F(ParameterContourTest, ReferenceInactiveCellsAndLockedValues)
 {
     store("MDT_HK", 0, -1, {1, 2, 3, 4, -1e20, 6});

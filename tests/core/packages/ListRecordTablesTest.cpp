@@ -1,9 +1,13 @@
 // What every list package derives from its record's field table, run over the five list
 // packages: the table's positions, the value access and refinement, the stored forms (stream
-// and version 1.0), the list-line columns, the cell files and the property rows.
+// and version 1.0), the list-line columns, the cell files and the property rows; and the list
+// columns that several members of a record make (drain returns, barriers, multi-node wells).
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
+#include "packages/ZModflowDRTCell.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowHFBCell.h"
+#include "packages/ZModflowMNW1Cell.h"
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
@@ -106,29 +110,6 @@ TYPED_TEST(ListRecordTables, EachPlaceOfTheTableIsNumberedWithoutGaps)
     const auto shapefile = table.shapefileFields();
     for (int i = 0; i < shapefile.size(); ++i)
         EXPECT_EQ(shapefile.at(i)->shapefileColumn(), i);
-    // The dialogs' rows: numbered without gaps, each named; the shape values and the list
-    // SetValues takes each hold a field once.
-    const auto cellForm = table.cellFormFields();
-    for (int i = 0; i < cellForm.size(); ++i) {
-        EXPECT_EQ(cellForm.at(i)->cellForm().position(), i);
-        EXPECT_NE(cellForm.at(i)->cellForm().name(), nullptr) << i;
-    }
-    std::set<int> shapeValues, passed;
-    const auto shapeForm = table.shapeFormFields();
-    for (int i = 0; i < shapeForm.size(); ++i) {
-        const auto* field = shapeForm.at(i);
-        EXPECT_EQ(field->shapeFormPosition(), i);
-        for (bool polygon : {true, false})
-            EXPECT_NE(field->shapeForm(polygon).label(), nullptr) << i;
-        EXPECT_TRUE(shapeValues.insert(field->shapeSlot()).second) << "shape value " << field->shapeSlot();
-        EXPECT_EQ(table.shapeField(field->shapeSlot()), field);
-        if (field->widget() == RecordField<Record>::Widget::Member) {
-            EXPECT_TRUE(passed.insert(field->shapeForm(true).passed()).second) << i;
-        }
-    }
-    if (!passed.empty()) {
-        EXPECT_EQ(*passed.rbegin(), int(passed.size()) - 1) << "SetValues' places have no gap";
-    }
     std::set<QString> variableKeys;
     for (const auto& variable : table.variables())
         EXPECT_TRUE(variableKeys.insert(variable.second).second) << variable.second.toStdString();
@@ -306,6 +287,99 @@ TEST(ListRecordLineCounts, AreTheListColumnsOfEachRecord)
     EXPECT_EQ(ZModflowGHBCell::fields().listColumnCount(), 2) << "head and conductance";
     EXPECT_EQ(ZModflowCHDCell::fields().listColumnCount(), 2) << "start and end head";
     EXPECT_EQ(ZModflowWell::fields().listColumnCount(), 1) << "the rate";
+}
+
+// A line's values after layer, row and column.
+QList<double> valuesAfterPlace(const QString& line)
+{
+    QList<double> values;
+    for (const QString& field : line.split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(3))
+        values << field.toDouble();
+    return values;
+}
+
+template <class Record>
+QString listLine(const Record& record, int option = RecordFieldTable<Record>::kEveryOption)
+{
+    QString line;
+    Record::fields().appendListLine(line, record, 0u, QString(), nullptr, option);
+    return line;
+}
+
+// Columns that several members make read back into the members they were written from: the
+// drain return's recipient under its option, a barrier's second cell (its face), a well node's
+// Rw (the conductance method) and Hlim (the head limit switch).
+TEST(ListRecordLines, ColumnsOfSeveralMembersReadBackWhatTheyWrote)
+{
+    ZModflowDRTCell returning(0, 3, 4, 2.5, 10);  // layer, column, row
+    returning.IsReturnFlowOn = true;
+    returning.LayerReturn = 1;
+    returning.RowReturn = 5;
+    returning.ColumnReturn = 6;
+    returning.ReturnFlowProportion = 0.25;
+    ZModflowDRTCell notReturning = returning;
+    notReturning.IsReturnFlowOn = false;
+    EXPECT_EQ(listLine(returning, 1), QStringLiteral("1 5 4 2.5 10 2 6 7 0.25"));
+    EXPECT_EQ(listLine(notReturning, 1), QStringLiteral("1 5 4 2.5 10 0 0 0 0"));
+    EXPECT_EQ(listLine(returning, 0), QStringLiteral("1 5 4 2.5 10")) << "without RETURNFLOW";
+    EXPECT_EQ(ZModflowDRTCell::fields().listColumnCount(1), 6);
+    EXPECT_EQ(ZModflowDRTCell::fields().listColumnCount(0), 2);
+    for (const ZModflowDRTCell& written : {returning, notReturning}) {
+        ZModflowDRTCell read;
+        ZModflowDRTCell::fields().readListValues(valuesAfterPlace(listLine(written, 1)), read, 1);
+        EXPECT_EQ(read.IsReturnFlowOn, written.IsReturnFlowOn);
+        EXPECT_EQ(read.Cond, 10.0);
+        EXPECT_EQ(read.LayerReturn, written.IsReturnFlowOn ? 1 : -1);
+        EXPECT_EQ(read.ColumnReturn, written.IsReturnFlowOn ? 6 : 0) << "a drain returning nothing reads no recipient";
+        EXPECT_EQ(read.ReturnFlowProportion, written.IsReturnFlowOn ? 0.25 : 0.0);
+    }
+
+    for (int face = ZModflowHFBCell::Left; face <= ZModflowHFBCell::Front; ++face) {
+        ZModflowHFBCell barrier;
+        barrier.Row = 3;
+        barrier.Column = 4;
+        barrier.direction = face;
+        barrier.Hydchr = 0.5;
+        const QString line = listLine(barrier);
+        EXPECT_EQ(line.section(' ', 3, 4), QStringLiteral("%1 %2").arg(barrier.neighbourRow() + 1).arg(barrier.neighbourColumn() + 1));
+        ZModflowHFBCell read;
+        read.Row = 3;
+        read.Column = 4;
+        ZModflowHFBCell::fields().readListValues(valuesAfterPlace(line), read);
+        EXPECT_EQ(read.direction, face) << line.toStdString();
+        EXPECT_EQ(read.Hydchr, 0.5);
+    }
+
+    using Node = ZModflowMNW1Cell;
+    struct NodeCase {
+        int method;
+        bool headLimit;
+        double rate, hlim;
+        const char* rwAndHlim;
+    };
+    const NodeCase nodes[] = {{Node::FromRadius, true, -100, 5, "0.3 0 5"},
+                              {Node::UserSpecified, false, -100, -Node::kNoHeadLimit, "-2 0 -1E26"},
+                              {Node::NoWellLoss, false, 100, Node::kNoHeadLimit, "0 0 1E26"}};
+    for (const NodeCase& c : nodes) {
+        Node node(0, 1, 1);
+        node.Q = c.rate;
+        node.CWCMethod = c.method;
+        node.Rw = 0.3;
+        node.CWC = 2;
+        node.IsHeadLimitOn = c.headLimit;
+        node.Hlim = c.hlim;
+        const QStringList columns = Node::fields().listTexts(node);
+        ASSERT_EQ(columns.size(), 7) << "Qdes QWval Rw Skin Hlim Href Iqwgrp";
+        EXPECT_EQ(columns.mid(2, 3).join(' '), QLatin1String(c.rwAndHlim));
+        Node read;
+        QList<double> values;
+        for (const QString& column : columns)
+            values << column.toDouble();
+        Node::fields().readListValues(values, read);
+        EXPECT_EQ(read.CWCMethod, c.method) << c.rwAndHlim;
+        EXPECT_EQ(read.lineRadius(), node.lineRadius()) << c.rwAndHlim;
+        EXPECT_EQ(read.IsHeadLimitOn, c.headLimit) << c.rwAndHlim;
+    }
 }
 
 TYPED_TEST(ListRecordTables, PropertyRowsFollowTheHeaderAndEachInstance)

@@ -167,9 +167,10 @@ TEST_F(OCPackageTest, ImportTakesCompactBudgetFromTheWordFormOnly)
         {"# comment\n\nHEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n  PRINT BUDGET\ncompact budget aux\n", 1},
         {"HEAD PRINT FORMAT 4\nPeriod 1 Step 1\nCOMPACT BUDGET\n", 1},
         {"HEAD PRINT FORMAT 4\nPERIOD 1 STEP 1\n PRINT BUDGET\n", 0},
-        {"         0         0        30         0\n COMPACT BUDGET\n", 0},
+        {"         0         0        30         0\n         0         0         1         1\n         0         0         1         0\n", 0},
         {"# only a comment\n", 0},
     };
+    setPeriods(*project.dis, {1});
     for (const Case& c : cases) {
         const QString path = project.folder.filePath("imported.oc");
         ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
@@ -189,6 +190,90 @@ TEST_F(OCPackageTest, ImportTakesCompactBudgetFromTheWordFormOnly)
     EXPECT_FALSE(oc->ImportFromModflowFile(&logStream));
     logStream.flush();
     EXPECT_EQ(log, "Import Modflow Output Control Options\r\nFailed: could not locate the input file\r\n");
+}
+
+// What an imported output control saves, prints and at which steps, over two periods of three
+// steps and two layers (the fixture has one layer: the cases that name layers add one).
+TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        bool head, drawdown, budget, printHead;
+        QList<QPair<int, int>> steps;  // the steps the written file saves at
+        const char* logged;            // a part of the log; empty: no "Output control" line
+        bool freeFormat = false;
+    };
+    const QList<QPair<int, int>> everyStep = {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}};
+    const Case cases[] = {
+        {"ends of periods", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 3\n SAVE HEAD\n SAVE BUDGET\nPERIOD 2 STEP 3\n save head\n save budget\n",
+         true, false, true, false, {{1, 3}, {2, 3}}, ""},
+        {"heads only, every step",
+         "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n SAVE HEAD\nPERIOD 1 STEP 2\n SAVE HEAD\nPERIOD 1 STEP 3\n SAVE HEAD\n"
+         "PERIOD 2 STEP 1\n SAVE HEAD\nPERIOD 2 STEP 2\n SAVE HEAD\nPERIOD 2 STEP 3\n SAVE HEAD\n PRINT BUDGET\n",
+         true, false, false, false, everyStep, ""},
+        {"heads printed only", "PERIOD 1 STEP 3\n PRINT HEAD\nPERIOD 2 STEP 3\n PRINT HEAD\n", true, false, false, true,
+         {{1, 3}, {2, 3}}, "heads are saved where the file only prints them"},
+        {"a head saved on no unit", "PERIOD 1 STEP 1\n SAVE HEAD\n PRINT BUDGET\n", false, false, false, false, {},
+         "the file saves no heads, drawdowns or budgets"},
+        {"steps no rule names", "HEAD SAVE UNIT 30\nDRAWDOWN SAVE UNIT 31\nPERIOD 1 STEP 2\n SAVE DRAWDOWN\nPERIOD 2 STEP 1\n SAVE HEAD\n",
+         true, true, false, false, {{1, 1}, {1, 2}, {2, 1}, {2, 2}}, "results are written at 4 time steps that include the 2"},
+        {"outputs at different steps", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 3\n SAVE HEAD\n PRINT HEAD\nPERIOD 2 STEP 3\n SAVE BUDGET\n",
+         true, false, true, true, {{1, 3}, {2, 3}}, "some outputs at other steps than the rest"},
+        {"chosen layers and formats", "HEAD SAVE FORMAT (10G12.5)\nHEAD SAVE UNIT 30\nPERIOD 2 STEP 3\n SAVE HEAD 1\n",
+         true, false, false, false, {{2, 3}}, "not kept: output of chosen layers only"},
+        {"a block of a step the period lacks", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 5\n SAVE HEAD\n", true, false, false, false,
+         {{1, 1}, {2, 1}}, "blocks of steps the model does not have"},
+        {"numeric form, last steps",
+         "         0         0        30         0\n"
+         "        -1         0         0         0\n        -1         0         0         0\n"
+         "         0         1         1         1\n         0         0         1         0\n"
+         "        -1         0         0         0\n        -1         0         0         0\n"
+         "        -1         1         1         1\n",
+         true, false, true, false, {{1, 3}, {2, 3}}, ""},
+        {"numeric form in free format, one layer of two saved",
+         "0 0 30 0\n1 1 0 0\n0 0 1 0\n0 0 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n",
+         true, false, false, false, everyStep, "not kept: output of chosen layers only", true},
+    };
+    setPeriods(*project.dis, {3, 3});
+    project.dis->NLAY = 2;
+    const QString path = project.folder.filePath("imported.oc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("oc", path, "22");
+        project.model->freeFormatInput = c.freeFormat;
+        QString log;
+        QTextStream logStream(&log);
+        ASSERT_TRUE(oc->ImportFromModflowFile(&logStream));
+        logStream.flush();
+        EXPECT_EQ(oc->SaveHead, c.head);
+        EXPECT_EQ(oc->SaveDrawdown, c.drawdown);
+        EXPECT_EQ(oc->SaveFlow, c.budget);
+        EXPECT_EQ(oc->PrintHead, c.printHead);
+        EXPECT_FALSE(oc->PrintDrawdown);
+        EXPECT_EQ(savedSteps(writeFile()), c.steps);
+        if (*c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
+        else
+            EXPECT_FALSE(log.contains("Output control")) << log.toStdString();
+    }
+}
+
+// A file whose every step is asked for keeps the settings of a new model.
+TEST_F(OCPackageTest, ImportOfEveryStepKeepsTheProgramsOwnRule)
+{
+    setPeriods(*project.dis, {2});
+    const QString path = project.folder.filePath("imported.oc");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n SAVE HEAD\n SAVE BUDGET\n"
+                                                  "PERIOD 1 STEP 2\n SAVE HEAD\n SAVE BUDGET\n"));
+    project.model->AddInputFile("oc", path, "22");
+    ASSERT_TRUE(oc->ImportFromModflowFile(nullptr));
+    EXPECT_TRUE(oc->IncludeFirstTimeStep);
+    EXPECT_TRUE(oc->IncludeLastTimeStep);
+    EXPECT_EQ(oc->OutputFrequencyPeriod, 1);
+    EXPECT_EQ(oc->OutputFrequencyTimeStep, 1);
 }
 
 }  // namespace

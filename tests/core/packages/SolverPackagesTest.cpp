@@ -32,10 +32,16 @@ protected:
         model.projectFolder = folder.path();
     }
 
+    // The name-file type the import of the package's kind reads ("de4").
+    static QString importType(const ZModflowSolverPackage& package)
+    {
+        return PackageKindTable::info(package.identity().kind).importTypes.value(0);
+    }
+
     // The data lines the package writes as the selected solver (the header line left out).
     QStringList written(ZModflowSolverPackage& package)
     {
-        model.SelectedModflowSolver = package.identity().type;
+        model.SelectedModflowSolver = package.m_Type;
         package.rebuildInputFile = true;
         EXPECT_TRUE(package.SetBasicSettingsXML());  // the writer reads the stored settings
         QString log;
@@ -57,12 +63,12 @@ protected:
     // Imports the text as the model's file of the package's type.
     bool importText(ZModflowSolverPackage& package, const QString& text, bool freeFormat = true)
     {
-        const QString path = folder.filePath(QStringLiteral("input.%1").arg(package.identity().fileType));
+        const QString path = folder.filePath(QStringLiteral("input.%1").arg(importType(package)));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text.toLatin1());
         file.close();
-        model.AddInputFile(QString::fromLatin1(package.identity().fileType).toUpper(), path, "30");
+        model.AddInputFile(importType(package).toUpper(), path, "30");
         model.freeFormatInput = freeFormat;
         importLog.clear();
         QTextStream log(&importLog);
@@ -81,7 +87,7 @@ protected:
         other.projectFolder = folder.path();
         Package again(&other);
         const QString path = folder.path() + "/" + package.m_qsOutputFileName;
-        other.AddInputFile(QString::fromLatin1(package.identity().fileType).toUpper(), path, "30");
+        other.AddInputFile(importType(package).toUpper(), path, "30");
         other.freeFormatInput = true;
         QString log;
         QTextStream logStream(&log);
@@ -191,7 +197,7 @@ TEST_F(SolverPackagesTest, OnlyTheSelectedSolverWritesAFileAndANameFileLine)
                             "DE4              304 modflow.de4\r\n", "GMG              303 modflow.gmg\r\n",
                             "PCGN             305 modflow.pcgn\r\n"};
     for (int selected = 0; selected < solvers.size(); ++selected) {
-        model.SelectedModflowSolver = solvers[selected]->identity().type;
+        model.SelectedModflowSolver = solvers[selected]->m_Type;
         for (int i = 0; i < solvers.size(); ++i) {
             ZModflowSolverPackage& solver = *solvers[i];
             solver.rebuildInputFile = true;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QFile>
 #include <QTextStream>
 
@@ -49,6 +51,15 @@ protected:
         QList<double> values;
         ModelDataStore::readDoubleList(model->m_id, kUzfTable, key, -1, period, -1, values);
         return values;
+    }
+    // Runs the editor on cell [2, 2] of the loaded period (index 4), whose VKS is 3.
+    void editCellWhoseVksIsThree()
+    {
+        ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
+        uzf->VKS[4] = 3;
+        model->currentRow = 1;
+        model->currentColumn = 1;
+        uzf->EditCurrentCell();
     }
     QStringList writtenLines(const QString& name) const
     {
@@ -426,6 +437,41 @@ TEST_F(UZFPackageTest, LayerRefinementLeavesIuzfbndUnderTheTopLayerOption)
     EXPECT_EQ(stored("MDT_UZF_BND", -1), uzfSix(1, 3, 6, 0, -1, 3));
 }
 
+// The editor's values read by name find each setting where the package puts it and takes it
+// back; a name the package has no setting of is refused.
+TEST_F(UZFPackageTest, EditorValuesAreNamedByTheSettingsTheyCarry)
+{
+    uzf->NUZTOP = 3;
+    uzf->SURFDEP = 0.25;
+    uzf->NTRAIL2 = 7;
+    uzf->NSETS2 = 9;
+    uzf->NOSURFLEAK = uzf->SPECIFYTHTR = uzf->IUZFOPT = true;
+    uzf->SPECIFYTHTI = uzf->IETFLG = uzf->IRUNFLG = false;
+    int calls = 0;
+    ZModflowUZFPackage::setEditor([&](ZModflowUZFPackage& package, ZModflowArealPackage::EditRequest& request) {
+        ++calls;
+        ArealEditValues values = package.editValues(request.values);
+        const std::pair<const char*, double> settings[] = {
+            {"NUZTOP", 3},     {"SURFDEP", 0.25}, {"NTRAIL2", 7}, {"NSETS2", 9},  {"NOSURFLEAK", 1},
+            {"SPECIFYTHTI", 0}, {"SPECIFYTHTR", 1}, {"IETFLG", 0}, {"IUZFOPT", 1}, {"IRUNFLG", 0}};
+        for (const auto& [name, value] : settings)
+            EXPECT_EQ(values.option(QLatin1String(name)), value) << name;
+        EXPECT_EQ(values.array(ZModflowUZFPackage::VksVariable), 3.0);
+        EXPECT_THROW(values.option(QStringLiteral("NRCHOP")), std::logic_error);
+        values.setOption(QStringLiteral("SURFDEP"), 0.75);
+        values.setOption(QStringLiteral("IETFLG"), 1);
+        values.setArray(ZModflowUZFPackage::InfiltrationVariable, 0.5);
+        request.values = values.list();
+        return true;
+    });
+    editCellWhoseVksIsThree();
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(uzf->SURFDEP, 0.75);
+    EXPECT_TRUE(uzf->IETFLG);
+    EXPECT_EQ(uzf->NSETS2, 9);
+    EXPECT_EQ(uzf->FINF.at(4), 0.5);
+}
+
 // The editor sees the current cell's twelve values and the ten settings; a vertex never edited
 // offers IUZFBND 1 and zeros.
 TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
@@ -439,11 +485,7 @@ TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
         request.values = answer;
         return true;
     });
-    ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
-    uzf->VKS[4] = 3;
-    model->currentRow = 1;
-    model->currentColumn = 1;
-    uzf->EditCurrentCell();
+    editCellWhoseVksIsThree();
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered.at(0), (QList<double>{0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 15, 10, 0, 0, 0, 1, 0, 0}));
 

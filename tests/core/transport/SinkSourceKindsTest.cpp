@@ -5,6 +5,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
 #include "support/InertPackage.h"
+#include "transport/Mt3dSSMPackage.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,20 @@ TEST_F(SinkSourceKindsTest, EveryKindAnswersFromItsRow)
         if (info.outdatesStreamTransport)
             expected << "MDT_MT3DSFT";
         EXPECT_EQ(transportMarkedBy(*model, kind), expected) << name;
+    }
+}
+
+// The kinds whose cells keep the concentrations of their point sources are those whose active
+// package alone puts the mixing file on a steady model's name file.
+TEST_F(SinkSourceKindsTest, PointSourceKindsAloneEnterTheMixingFile)
+{
+    for (Kind kind : allKinds()) {
+        auto model = modelWith(kind);
+        Mt3dSSMPackage* ssm = model->GetMt3dData()->ssm;
+        ssm->Active = true;
+        model->typedPackage(kind)->Active = true;
+        EXPECT_EQ(!ssm->GetNameFileEntry().isEmpty(), PackageKindTable::info(kind).concentrationPerCell)
+            << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "model/XModflowPackageItem.h"
+#include "packages/ArealFieldForms.h"
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/ModflowETSDialog.h"
 #include "packages/ModflowRCHDialog.h"
@@ -100,24 +101,25 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
     rchItem.adoptPackage(rch);
     struct Case {
         ZModflowArealPackage* package;
+        const QVector<ArealFieldForm>& forms;
         std::function<std::unique_ptr<XDialog>()> dialog;
     };
     ZModflowData* model = project.model.get();
     const Case cases[] = {
-        {rch, [model] { return std::make_unique<ModflowRCHDialog>(model, QList<double>{1, 1, 0, 0}); }},
-        {evt, [model] { return std::make_unique<ModflowEVTDialog>(model, QList<double>{1, 1, 1, 1, 0, 0}); }},
-        {ets, [model] { return std::make_unique<ModflowETSDialog>(model, segmentValues(1)); }},
+        {rch, ArealFieldForms::rch(), [model] { return std::make_unique<ModflowRCHDialog>(model, QList<double>{1, 1, 0, 0}); }},
+        {evt, ArealFieldForms::evt(), [model] { return std::make_unique<ModflowEVTDialog>(model, QList<double>{1, 1, 1, 1, 0, 0}); }},
+        {ets, ArealFieldForms::ets(), [model] { return std::make_unique<ModflowETSDialog>(model, segmentValues(1)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.package->m_qsDisplayName.toStdString());
         const std::unique_ptr<XDialog> dialog = c.dialog();
         int rows = 0;
-        for (const ZModflowArealPackage::ArealArray& array : c.package->arealArrays()) {
-            if (array.dialogLabel.isEmpty())
-                continue;
-            SCOPED_TRACE(array.dialogName);
+        for (const ArealFieldForm& form : c.forms) {
+            SCOPED_TRACE(form.name);
+            ASSERT_LT(form.array, c.package->arealArrays().size());
+            const ZModflowArealPackage::ArealArray& array = c.package->arealArrays().at(form.array);
             ++rows;
-            auto* field = dialog->findChild<QWidget*>(QLatin1String(array.dialogName));
+            auto* field = dialog->findChild<QWidget*>(QLatin1String(form.name));
             ASSERT_NE(field, nullptr);
             auto* grid = qobject_cast<QGridLayout*>(field->parentWidget()->layout());
             ASSERT_NE(grid, nullptr);
@@ -125,8 +127,8 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
             grid->getItemPosition(grid->indexOf(field), &row, &column, &rowSpan, &columnSpan);
             auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), array.dialogLabel);
-            EXPECT_EQ(grid->itemAtPosition(row, 2)->widget()->objectName(), array.applyName);
+            EXPECT_EQ(label->text(), QLatin1String(form.label));
+            EXPECT_EQ(grid->itemAtPosition(row, 2)->widget()->objectName(), form.applyName);
             auto* line = qobject_cast<QLineEdit*>(field);
             EXPECT_EQ(line != nullptr, array.kind == ZModflowArealPackage::ArealArray::Real);
             EXPECT_EQ(qobject_cast<QSpinBox*>(field) != nullptr, line == nullptr);
@@ -135,8 +137,8 @@ TEST_F(EvapotranspirationDialogs, EachArealDialogRowShowsItsFieldAndRefusesWithI
             line->setText("abc");
             ModalWatcher watcher;
             QTest::mouseClick(dialog->findChild<QPushButton*>("pbOK"), Qt::LeftButton);
-            EXPECT_EQ(watcher.texts(), QStringList{array.dialogMessage});
-            EXPECT_FALSE(array.dialogMessage.isEmpty());
+            EXPECT_EQ(watcher.texts(), QStringList{array.entryMessage});
+            EXPECT_FALSE(array.entryMessage.isEmpty());
             line->setText("1");
         }
         EXPECT_GE(rows, 3);

@@ -3,6 +3,11 @@
 // their rows under the row's label and refuse its bad value with the field's own message, the
 // setting table offers each value under its setting label, the cell files name each of their
 // columns and the shapefile each of its fields.
+#include "packages/CHDFieldForms.h"
+#include "packages/DRNFieldForms.h"
+#include "packages/DRTFieldForms.h"
+#include "packages/GHBFieldForms.h"
+#include "packages/HFBFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
@@ -18,12 +23,16 @@
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellPolygonDialog.h"
 #include "packages/ModflowWellPolylineDialog.h"
+#include "packages/RIVFieldForms.h"
+#include "packages/WELFieldForms.h"
 #include "packages/XModflowModelCHDSettingTable.h"
 #include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/XModflowModelGHBSettingTable.h"
 #include "packages/XModflowModelRIVSettingTable.h"
 #include "packages/XModflowModelWellSettingTable.h"
 #include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRTCell.h"
+#include "packages/ZModflowHFBCell.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowRIVPackage.h"
@@ -47,11 +56,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
-template <class PackageType, class DialogType, class SettingTableType, class PolygonType, class PolylineType>
+template <class PackageType, class DialogType, class SettingTableType, class PolygonType, class PolylineType,
+          const RecordFieldForms& (*formsOf)()>
 struct ListForms {
+    static const RecordFieldForms& forms() { return formsOf(); }
     using Package = PackageType;
     using Dialog = DialogType;
     using SettingTable = SettingTableType;
@@ -125,10 +138,11 @@ protected:
     void checkShapeRows(bool polygon)
     {
         const auto dialog = shapeDialog<ShapeDialog>();
-        const auto fields = Record::fields().shapeFormFields();
-        ASSERT_FALSE(fields.isEmpty());
-        for (const Field* field : fields) {
-            const RecordFormPlace& place = field->shapeForm(polygon);
+        const auto forms = Forms::forms().shapeForms();
+        ASSERT_FALSE(forms.empty());
+        for (const RecordFieldForm* form : forms) {
+            const Field* field = &Forms::forms().fieldOf(Record::fields(), *form);
+            const RecordFormPlace& place = form->shapePlace(polygon);
             SCOPED_TRACE(place.name());
             auto* widget = dialog->template findChild<QWidget*>(QLatin1String(place.name()));
             ASSERT_NE(widget, nullptr);
@@ -158,15 +172,15 @@ protected:
 
 using Forms = ::testing::Types<
     ListForms<ZModflowWELPackage, ModflowWellDialog, XModflowModelWellSettingTable, ModflowWellPolygonDialog,
-              ModflowWellPolylineDialog>,
+              ModflowWellPolylineDialog, &WELFieldForms::forms>,
     ListForms<ZModflowCHDPackage, ModflowCHDDialog, XModflowModelCHDSettingTable, ModflowCHDPolygonDialog,
-              ModflowCHDPolylineDialog>,
+              ModflowCHDPolylineDialog, &CHDFieldForms::forms>,
     ListForms<ZModflowRIVPackage, ModflowRIVDialog, XModflowModelRIVSettingTable, ModflowRIVPolygonDialog,
-              ModflowRIVPolylineDialog>,
+              ModflowRIVPolylineDialog, &RIVFieldForms::forms>,
     ListForms<ZModflowDRNPackage, ModflowDRNDialog, XModflowModelDRNSettingTable, ModflowDRNPolygonDialog,
-              ModflowDRNPolylineDialog>,
+              ModflowDRNPolylineDialog, &DRNFieldForms::forms>,
     ListForms<ZModflowGHBPackage, ModflowGHBDialog, XModflowModelGHBSettingTable, ModflowGHBPolygonDialog,
-              ModflowGHBPolylineDialog>>;
+              ModflowGHBPolylineDialog, &GHBFieldForms::forms>>;
 TYPED_TEST_SUITE(ListRecordForms, Forms);
 
 TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage)
@@ -194,13 +208,12 @@ TYPED_TEST(ListRecordForms, TheCellDialogRefusesEachFieldsBadValueWithItsMessage
 
 TYPED_TEST(ListRecordForms, TheCellDialogShowsEachFieldUnderItsRowsLabel)
 {
-    using Record = typename TestFixture::Record;
     typename TypeParam::Dialog dialog(&this->model, {this->checkedRecord()}, 0, 0, 0);
     dialog.show();
-    const auto fields = Record::fields().cellFormFields();
-    ASSERT_FALSE(fields.isEmpty());
-    for (const auto* field : fields) {
-        const RecordFormPlace& place = field->cellForm();
+    const auto forms = TypeParam::forms().cellForms();
+    ASSERT_FALSE(forms.empty());
+    for (const RecordFieldForm* form : forms) {
+        const RecordFormPlace& place = form->cellPlace();
         auto* widget = dialog.template findChild<QWidget*>(QLatin1String(place.name()));
         ASSERT_NE(widget, nullptr) << place.name();
         QLabel* shown = rowLabel(widget);
@@ -213,6 +226,37 @@ TYPED_TEST(ListRecordForms, TheShapeDialogsShowEachFieldUnderItsRowsLabelAndRefu
 {
     this->template checkShapeRows<typename TypeParam::Polygon>(true);
     this->template checkShapeRows<typename TypeParam::Polyline>(false);
+}
+
+// The forms show fields of their own record's table, in rows numbered without gaps, each named;
+// the shape values and the list SetValues takes each hold a field once.
+TYPED_TEST(ListRecordForms, TheFormsShowTheirTablesFieldsInNumberedRows)
+{
+    using Record = typename TestFixture::Record;
+    using Field = typename TestFixture::Field;
+    const RecordFieldForms& forms = TypeParam::forms();
+    EXPECT_NO_THROW(forms.checkAgainst(Record::fields()));
+    const auto cell = forms.cellForms();
+    for (int i = 0; i < int(cell.size()); ++i) {
+        EXPECT_EQ(cell.at(i)->cellPosition(), i);
+        EXPECT_NE(cell.at(i)->cellPlace().name(), nullptr) << i;
+    }
+    std::set<int> shapeValues, passed;
+    const auto shape = forms.shapeForms();
+    for (int i = 0; i < int(shape.size()); ++i) {
+        const Field& field = forms.fieldOf(Record::fields(), *shape.at(i));
+        EXPECT_EQ(shape.at(i)->shapePosition(), i);
+        for (bool polygon : {true, false})
+            EXPECT_NE(shape.at(i)->shapePlace(polygon).label(), nullptr) << i;
+        EXPECT_TRUE(shapeValues.insert(field.shapeSlot()).second) << "shape value " << field.shapeSlot();
+        EXPECT_EQ(Record::fields().shapeField(field.shapeSlot()), &field);
+        if (field.widget() == Field::Widget::Member) {
+            EXPECT_TRUE(passed.insert(shape.at(i)->shapePlace(true).passed()).second) << i;
+        }
+    }
+    if (!passed.empty()) {
+        EXPECT_EQ(*passed.rbegin(), int(passed.size()) - 1) << "SetValues' places have no gap";
+    }
 }
 
 TYPED_TEST(ListRecordForms, TheShapefileNamesEachFieldByItsRow)
@@ -271,6 +315,20 @@ TYPED_TEST(ListRecordForms, TheCellFilesNameEachColumnByItsRow)
         }
     }
     EXPECT_EQ(named, Record::fields().cellFileColumnCount());
+}
+
+// A form whose key its record's table does not know, or forms looked up in another record's
+// table, stop the dialog being built instead of leaving a row out.
+TEST(RecordFieldForms, AFormOfAFieldTheTableDoesNotKnowFailsItsLookup)
+{
+    const RecordFieldForms stale("ZModflowGHBCell", {RecordFieldForm("Stage").cell(RecordFormPlace(0, "leStage", "Stage:"))});
+    EXPECT_THROW(stale.checkAgainst(ZModflowGHBCell::fields()), std::logic_error);
+    EXPECT_THROW(GHBFieldForms::forms().checkAgainst(ZModflowDRNCell::fields()), std::logic_error);
+    const RecordFieldForms known("ZModflowGHBCell", {RecordFieldForm("conc"), RecordFieldForm("BHead")});
+    EXPECT_NO_THROW(known.checkAgainst(ZModflowGHBCell::fields()));
+    // The list packages outside the walk above.
+    EXPECT_NO_THROW(HFBFieldForms::forms().checkAgainst(ZModflowHFBCell::fields()));
+    EXPECT_NO_THROW(DRTFieldForms::forms().checkAgainst(ZModflowDRTCell::fields()));
 }
 
 }  // namespace

@@ -97,6 +97,53 @@ TEST_F(MNW1Interface, FieldsAreCheckedInFormOrder)
     }
 }
 
+// Each field's check, with its bound and message, where the loss type and the conductance
+// method use the field; a field they leave unused is not checked.
+TEST_F(MNW1Interface, EachFieldIsCheckedWhereTheLossAndTheMethodUseIt)
+{
+    struct Case {
+        QLineEdit* ModflowMNW1Dialog::*field;
+        const char* text;
+        int loss, method;
+        const char* message;
+    };
+    using D = ModflowMNW1Dialog;
+    using P = ZModflowMNW1Package;
+    const Case cases[] = {
+        {&D::leHlim, "x", P::Skin, Node::FromRadius, "Hlim must be a numeric value."},
+        {&D::leHref, "1,5", P::Skin, Node::FromRadius, "Href must be a numeric value."},
+        {&D::leQWval, "q", P::Skin, Node::FromRadius, "QWval must be a numeric value."},
+        {&D::leRW, "-0.1", P::Skin, Node::FromRadius, "Rw must be >= 0."},
+        {&D::leRW, "-0.1", P::Skin, Node::NoWellLoss, nullptr},
+        {&D::leSkin, "-1", P::Skin, Node::FromRadius, "Skin must be >= 0."},
+        {&D::leSkin, "-1", P::Linear, Node::FromRadius, nullptr},
+        {&D::leB, "-1", P::Linear, Node::FromRadius, "Coefficient B must be >= 0."},
+        {&D::leB, "-1", P::Skin, Node::FromRadius, nullptr},
+        {&D::leC, "-1", P::Nonlinear, Node::FromRadius, "Coefficient C must be >= 0."},
+        {&D::leC, "-1", P::Linear, Node::FromRadius, nullptr},
+        {&D::leCWC, "-5", P::Skin, Node::UserSpecified, "CWC must be >= 0."},
+        {&D::leCWC, "-5", P::Skin, Node::FromRadius, nullptr},
+    };
+    for (const Case& c : cases) {
+        ModflowMNW1Dialog dialog(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+        dialog.show();
+        dialog.cbLosstype->setCurrentIndex(c.loss);
+        dialog.cbCWCMethod->setCurrentIndex(c.method);
+        dialog.gbHeadLimit->setChecked(true);  // its fields take the focus
+        QLineEdit* field = dialog.*c.field;
+        SCOPED_TRACE(field->objectName().toStdString() + " " + c.text);
+        typeInto(field, c.text);
+        ModalWatcher watcher;
+        clickOK(dialog, watcher);
+        EXPECT_EQ(watcher.texts(), c.message ? QStringList{c.message} : QStringList());
+        EXPECT_EQ(dialog.result(), c.message ? QDialog::Rejected : QDialog::Accepted);
+        if (c.message) {
+            EXPECT_EQ(dialog.focusWidget(), field);
+            EXPECT_TRUE(field->hasSelectedText());
+        }
+    }
+}
+
 TEST_F(MNW1Interface, AMultiNodeWellLocksTheConductanceMethod)
 {
     ModflowMNW1Dialog dialog(&model, {node(1, -1, single.GUID)}, 0, 0, 1);

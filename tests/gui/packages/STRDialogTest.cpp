@@ -2,6 +2,8 @@
 // navigation over a cell's reaches, the checks in form order, the channel fields that follow the
 // calculate-stage box, and the package's ICALC written only when the dialog is accepted.
 #include "packages/ModflowSTRDialog.h"
+#include "packages/RecordFieldForms.h"
+#include "packages/STRFieldForms.h"
 #include "packages/ZModflowSTRPackage.h"
 
 #include "app/GAppData.h"
@@ -60,6 +62,24 @@ protected:
     ZModflowData& model = *project.model;
     ZModflowSTRPackage* streams = new ZModflowSTRPackage(&model, nullptr);  // owned by the model
 };
+
+// The forms name fields of the reach table only, and the vertex dialog shows each of a vertex's
+// values once, in their order.
+TEST(STRFieldForms, TheFormsShowTheReachTablesFieldsAndEachVertexValueOnce)
+{
+    const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
+    QList<int> vertexValues;
+    for (const RecordFieldForms* forms : {&STRFieldForms::segment(), &STRFieldForms::reach()}) {
+        EXPECT_NO_THROW(forms->checkAgainst(table));
+        for (const RecordFieldForm* form : forms->shapeForms())
+            if (forms->fieldOf(table, *form).shapeSlot() >= 0)
+                vertexValues << forms->fieldOf(table, *form).shapeSlot();
+    }
+    QList<int> expected;
+    for (int slot = 0; slot < ZModflowSTRCell::kVertexValueCount; ++slot)
+        expected << slot;
+    EXPECT_EQ(vertexValues, expected);
+}
 
 TEST_F(STRDialogTest, TheCaptionNamesTheInstanceAndTheCellAndTheArrowsFollowIt)
 {

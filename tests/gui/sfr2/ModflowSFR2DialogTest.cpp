@@ -2,6 +2,7 @@
 // locks, the stored choices, the options on OK only, the immediate checks of typed values and
 // the sub-editors.
 #include "sfr2/ModflowSFR2Dialog.h"
+#include "sfr2/SFR2FieldForms.h"
 
 #include "app/GAppData.h"
 #include "common/TableCellHelpers.h"
@@ -80,6 +81,19 @@ protected:
         watcher->ignore(&dialog);
     }
 };
+
+// The reach table's first rows are the fields its forms name, in their order.
+TEST(SFR2FieldForms, TheFormsNameFieldsOfTheReachTableInRowOrder)
+{
+    const RecordFieldForms& forms = SFR2FieldForms::forms();
+    EXPECT_NO_THROW(forms.checkAgainst(ZModflowSFR2Package::reachFields()));
+    const auto rows = forms.cellForms();
+    ASSERT_EQ(int(rows.size()), int(ReachRow::GAGE));
+    EXPECT_STREQ(rows.at(ReachRow::ISEG)->key(), "iseg");
+    EXPECT_STREQ(rows.at(ReachRow::PN)->key(), "parameterNumber");
+    for (int row = 0; row < int(rows.size()); ++row)
+        EXPECT_EQ(rows.at(row)->cellPosition(), row);
+}
 
 TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
 {

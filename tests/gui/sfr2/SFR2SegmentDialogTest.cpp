@@ -9,9 +9,11 @@
 #include "dialogs/TimeSeriesDialog.h"
 #include "dialogs/TimeSeriesModel.h"
 #include "gui/dialogs/ModalDriver.h"
+#include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/EightPointDialog.h"
 #include "sfr2/SFR2SegmentModel.h"
+#include "sfr2/SFR2SegmentForms.h"
 #include "sfr2/SFR2SegmentProxyModel.h"
 #include "support/ModalWatcher.h"
 
@@ -90,6 +92,30 @@ protected:
         return shown(dialog, row, column, Qt::BackgroundRole).value<QBrush>().color() == QColor(200, 200, 200);
     }
 };
+
+// Each value column of the segment editor is the segment table's value of that index, with a tip
+// of its own, and the column reads back what it shows.
+TEST(SFR2SegmentForms, EachValueColumnIsTheSegmentFieldOfItsIndex)
+{
+    const RecordFieldTable<ZModflowSFR2Segment>& fields = ZModflowSFR2Package::segmentFields();
+    const RecordFieldForms& forms = SFR2SegmentForms::forms();
+    EXPECT_NO_THROW(forms.checkAgainst(fields));
+    ASSERT_EQ(fields.valueCount(), int(SFR2SegmentModel::EightPoint));
+    for (const RecordFieldForm* form : forms.cellForms()) {
+        EXPECT_EQ(&forms.fieldOf(fields, *form), fields.valueField(form->cellPosition())) << form->key();
+        EXPECT_NE(form->cellPlace().tip(), nullptr) << form->key();
+    }
+    ZModflowSFR2Segment segment;
+    segment.nseg = 7;
+    segment.iprior = -2;
+    segment.hcond2 = 0.25;
+    segment.depth2 = 1.5;
+    SFR2SegmentModel model({segment});
+    EXPECT_EQ(model.headerData(SFR2SegmentModel::HCOND2, Qt::Horizontal, Qt::DisplayRole).toString(), "HCOND2");
+    EXPECT_EQ(model.data(model.index(0, SFR2SegmentModel::HCOND2), Qt::DisplayRole).toString(), "0.25");
+    ASSERT_TRUE(model.applyToSegments());
+    EXPECT_EQ(model.getSegments(), QList<ZModflowSFR2Segment>{segment});
+}
 
 TEST_F(SFR2SegmentDialogTest, LabelRowsAndAddedSegments)
 {

@@ -42,6 +42,12 @@ public:
         m_whatsThis = text;
         return *this;
     }
+    // The label's What's This text, where it is not the dialog's reading of the label's tip.
+    RecordFormPlace& labelWhatsThis(const char* text)
+    {
+        m_labelWhatsThis = text;
+        return *this;
+    }
     RecordFormPlace& apply(const char* buttonName)
     {
         m_applyName = buttonName;
@@ -70,6 +76,7 @@ public:
     const char* tip() const { return m_tip; }
     const char* labelTip() const { return m_labelTip; }
     const char* whatsThis() const { return m_whatsThis; }
+    const char* labelWhatsThis() const { return m_labelWhatsThis; }
     const char* applyName() const { return m_applyName; }
     int passed() const { return m_passed >= 0 ? m_passed : m_position; }
     const std::vector<const char*>& choices() const { return m_choices; }
@@ -81,7 +88,8 @@ public:
         RecordFormPlace merged = base;
         for (auto [text, into] : {std::pair{m_name, &merged.m_name}, {m_label, &merged.m_label},
                                   {m_labelName, &merged.m_labelName}, {m_tip, &merged.m_tip},
-                                  {m_labelTip, &merged.m_labelTip}, {m_whatsThis, &merged.m_whatsThis}})
+                                  {m_labelTip, &merged.m_labelTip}, {m_whatsThis, &merged.m_whatsThis},
+                                  {m_labelWhatsThis, &merged.m_labelWhatsThis}})
             if (text)
                 *into = text;
         if (!m_choices.empty())
@@ -98,6 +106,7 @@ private:
     const char* m_tip = nullptr;
     const char* m_labelTip = nullptr;
     const char* m_whatsThis = nullptr;
+    const char* m_labelWhatsThis = nullptr;
     const char* m_applyName = nullptr;
     int m_passed = -1;
     std::vector<const char*> m_choices;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QStringList>
+
+class ModflowInputReader;
+
+// What a MODFLOW output-control file asks for, read as MODFLOW-2005 reads it: the word form
+// (a header of HEAD/DRAWDOWN/COMPACT/IBOUND lines, then PERIOD..STEP blocks; a step without a
+// block has no output) or the numeric form (a record of flags for every time step).
+class OutputControlFile
+{
+public:
+    struct StepOutputs
+    {
+        bool saveHead = false;
+        bool saveDrawdown = false;
+        bool saveBudget = false;
+        bool printHead = false;
+        bool printDrawdown = false;
+        bool printBudget = false;
+    };
+    using Step = QPair<int, int>;  // period, time step, from 1
+
+    // stepCounts: the time steps of each stress period. A header flag names a saved output only
+    // when its save unit is given: a head saved on no unit is not saved.
+    static OutputControlFile read(ModflowInputReader& reader, const QList<int>& stepCounts, int layerCount,
+                                  bool freeFormat);
+
+    bool compactBudget = false;
+    bool headSaveUnit = false;
+    bool drawdownSaveUnit = false;
+    QMap<Step, StepOutputs> steps;  // the steps with any output
+    // What the file asks that a program's fixed output control cannot say (layer choices, save
+    // formats, IBOUND, drawdown references), each once.
+    QStringList unkept;
+
+    // The steps with the given output (saved heads and drawdowns only with their unit).
+    QList<Step> stepsWith(bool StepOutputs::*output) const;
+
+private:
+    void readWordForm(ModflowInputReader& reader, QString line, const QList<int>& stepCounts, int layerCount);
+    void placeBlocks(const QList<QPair<Step, StepOutputs>>& blocks, const QList<int>& stepCounts);
+    void readNumericForm(ModflowInputReader& reader, const QString& first, const QList<int>& stepCounts,
+                         int layerCount, bool freeFormat);
+    void note(const QString& text);
+};

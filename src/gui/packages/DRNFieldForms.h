@@ -1,0 +1,10 @@
+#pragma once
+
+#include "packages/RecordFieldForms.h"
+
+// How the DRN package's dialogs show the fields of its record (ZModflowDRNCell).
+class DRNFieldForms
+{
+public:
+    static const RecordFieldForms& forms();
+};

@@ -1,0 +1,55 @@
+#include "packages/DRTFieldForms.h"
+
+#include "packages/ZModflowDRTCell.h"
+
+const RecordFieldForms& DRTFieldForms::forms()
+{
+    using Form = RecordFormPlace;
+    using ShapeValue = ZModflowDRTCell::ShapeValue;  // what SetValues takes of the shape dialogs
+    const char* numberTip = "Used by PEST for estimating the drain Hydraulic Conductance. ";
+    const char* layerTip = "Layer number of the return flow recipient cell ";
+    const char* rowTip = "Row number of the return flow recipient cell ";
+    const char* columnTip = "Column number of the return flow recipient cell ";
+    const char* proportionTip = "Return flow proportion. Valid values are in the range 0.0 to 1.0.";
+    static const RecordFieldForms forms(
+        "ZModflowDRTCell",
+        {RecordFieldForm("Cond")
+             .cell(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                       .tip("Hydraulic conductance of the drain at the current cell "))
+             .shape(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance per Unit Area [T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                        .tip("Hydraulic conductance of a cell within the polygon is obtained by multiplying \n"
+                             "this value with the area of the cell."),
+                    Form().label("<html><head/><body><p>Hydraulic Conductance per Unit Length [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                        .tip("Hydraulic conductance of a cell along the polyline is obtained by multiplying \n"
+                             "this value with the length of the polyline within the cell.")),
+         RecordFieldForm("Elevation")
+             .cell(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain at the current cell "))
+             .shape(Form(1, "leElevation", "Elevation [L]:").tip("Elevation of the drain").labelTip("")),
+         RecordFieldForm("DrainBottomElevation")
+             .cell(Form(2, "leBottomElevation", "Elevation of Drain Bottom [L] (SEAWAT):")
+                       .tip("Elevation of the drain bottom at the current cell. Used by SEAWAT"))
+             .shape(Form(2, "leBottomElevation", "Elevation of Drain Bottom (SEAWAT) [L]:")
+                        .tip("Elevation of the drain bottom. Used by SEAWAT").labelTip("").passed(ShapeValue::BottomElevation)),
+         RecordFieldForm("parameterNumber")
+             .cell(Form(3, "sbParameterNumber", "Parameter Number [-] (PEST):").tip(numberTip))
+             .shape(Form(3, "sbParameterNumber", "Parameter Number (PEST) [-]:")
+                        .tip(numberTip)
+                        .labelTip("Used by PEST for parameter estimation").passed(ShapeValue::ParameterNumber)),
+         // The return flow's line, outside the rows.
+         RecordFieldForm("LayerReturn")
+             .cell(Form(-1, "sbLayer", "Layer:").tip(layerTip))
+             .shape(Form(-1, "sbLayer", "Layer:").tip(layerTip)),
+         RecordFieldForm("RowReturn")
+             .cell(Form(-1, "sbRow", "  Row:").tip(rowTip))
+             .shape(Form(-1, "sbRow", "  Row:").tip(rowTip)),
+         RecordFieldForm("ColumnReturn")
+             .cell(Form(-1, "sbColumn", "Column:").tip(columnTip))
+             .shape(Form(-1, "sbColumn", "  Column:").tip(columnTip), Form().label("   Column:")),
+         RecordFieldForm("ReturnFlowProportion")
+             .cell(Form(-1, "sbFactor", "   Proportion:").tip(proportionTip))
+             .shape(Form(-1, "sbFactor", "  Proportion:").tip(proportionTip), Form().label("   Proportion:")),
+         RecordFieldForm("conc")
+             .cell(Form(4, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>")
+                       .tip("Click to edit the concentration values for the SSM Package."))});
+    return forms;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "packages/RecordFieldForms.h"
+
+// How the GHB package's cell dialog and shape dialogs show the fields of its record
+// (ZModflowGHBCell).
+class GHBFieldForms
+{
+public:
+    static const RecordFieldForms& forms();
+};

@@ -1,0 +1,26 @@
+#include "packages/HFBFieldForms.h"
+
+const RecordFieldForms& HFBFieldForms::forms()
+{
+    using Form = RecordFormPlace;
+    const char* hydchrTip = "The hydraulic characteristic is the hydraulic conductivity of \n"
+                            "the barrier divided by the thickness of the barrier. ";
+    const char* numberTip = "Used by PEST to estimate the value of Hydraulic Characteristic.";
+    static const RecordFieldForms forms(
+        "ZModflowHFBCell",
+        {RecordFieldForm("Hydchr")
+             .cell(Form(0, "leHydchr", "Hydraulic characteristic:")
+                       .labelName("Plabel_2").tip(hydchrTip)
+                       .whatsThis("The hydraulic characteristic is the hydraulic conductivity of the barrier "
+                                  "divided by the thickness of the barrier.")
+                       .labelTip(hydchrTip)),
+         RecordFieldForm("direction")
+             .cell(Form(2, "cbDirection", "Barrier Direction [-]")
+                       .labelName("Qlabel")
+                       .choices({"No Barrier [0]", "Left Cell Face [1]", "Right Cell Face [2]",
+                                 "Back Cell Face [3]", "Front Cell Face [4]"})),
+         RecordFieldForm("parameterNumber")
+             .cell(Form(1, "sbParameterNumber", "Parameter Number (PEST) [-]:")
+                       .labelName("Plabel").tip(numberTip).whatsThis(numberTip))});
+    return forms;
+}

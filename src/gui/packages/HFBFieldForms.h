@@ -1,0 +1,10 @@
+#pragma once
+
+#include "packages/RecordFieldForms.h"
+
+// How the HFB package's dialogs show the fields of its record (ZModflowHFBCell).
+class HFBFieldForms
+{
+public:
+    static const RecordFieldForms& forms();
+};

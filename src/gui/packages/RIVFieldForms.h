@@ -1,0 +1,10 @@
+#pragma once
+
+#include "packages/RecordFieldForms.h"
+
+// How the RIV package's dialogs show the fields of its record (ZModflowRiverCell).
+class RIVFieldForms
+{
+public:
+    static const RecordFieldForms& forms();
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "packages/RecordFieldForm.h"
+#include "packages/RecordFieldTable.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <vector>
+
+// The interface's side of one record table (RecordFieldTable): how its cell dialog and shape
+// dialogs show each field, keyed by the table's name and the fields' keys. The model's table
+// says what a field is; this one holds the widgets' names, the labels, the tips and the choices.
+// A widget a form does not name follows the field's kind. A form whose table or key the model
+// does not know is a fault of the program: the lookup throws std::logic_error naming it.
+class RecordFieldForms
+{
+public:
+    RecordFieldForms(const char* tableName, std::initializer_list<RecordFieldForm> forms);
+
+    const char* tableName() const { return m_tableName; }
+    // A text of the forms, translated where the record table's own texts are.
+    QString text(const char* source) const;
+    // The forms with a row in the cell dialog, and those with rows in the shape dialogs, each in
+    // their rows' order.
+    std::vector<const RecordFieldForm*> cellForms() const { return ordered(&RecordFieldForm::cellPosition); }
+    std::vector<const RecordFieldForm*> shapeForms() const { return ordered(&RecordFieldForm::shapePosition); }
+    // The form of the field `key`, also one a dialog shows outside its rows; null when none.
+    const RecordFieldForm* form(const char* key) const;
+
+    // The field of `table` that `form` shows.
+    template <class Record>
+    const RecordField<Record>& fieldOf(const RecordFieldTable<Record>& table, const RecordFieldForm& form) const
+    {
+        if (qstrcmp(table.name(), m_tableName) != 0)
+            failLookup(table.name(), nullptr);
+        const RecordField<Record>* field = table.shownField(form.key());
+        if (!field)
+            failLookup(m_tableName, form.key());
+        return *field;
+    }
+    // Every form's field looked up in `table` (throws on the first the table does not know).
+    template <class Record>
+    void checkAgainst(const RecordFieldTable<Record>& table) const
+    {
+        for (const RecordFieldForm& form : m_forms)
+            fieldOf(table, form);
+    }
+
+private:
+    std::vector<const RecordFieldForm*> ordered(int (RecordFieldForm::*position)() const) const;
+    [[noreturn]] void failLookup(const char* table, const char* key) const;
+
+    const char* m_tableName;
+    std::vector<RecordFieldForm> m_forms;
+};

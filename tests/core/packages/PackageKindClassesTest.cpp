@@ -1,0 +1,107 @@
+// Every package kind's class against its row of the package-kind table: the package a model
+// makes of the kind is the model's package of that kind, of the row's data type, named for the
+// row's default file name, entered on the name file (once active, selected or chosen) under the
+// row's type, unit and name, and recorded in the model document under the row's flag.
+#include "app/XEnum.h"
+#include "common/Base64ValueCodec.h"
+#include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = PackageKind;
+using Info = PackageKindInfo;
+
+QList<Kind> allKinds()
+{
+    return PackageKindTable::kindsWhere([](const Info&) { return true; });
+}
+
+// The flag's attribute in the model document, as written for a present (1) or absent (0) package.
+QByteArray flagAttribute(const QString& flag, int present)
+{
+    return flag.toUtf8() + "=\"" + toBase64Value(present).toUtf8() + "\"";
+}
+
+class PackageKindClassesTest : public ::testing::Test, protected SmallGridProject
+{
+protected:
+    PackageKindClassesTest() : SmallGridProject(1) {}
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
+{
+    for (Kind kind : allKinds()) {
+        const Info& row = PackageKindTable::info(kind);
+        const QString name = modelDataTypeName(row.dataType);
+        SCOPED_TRACE(name.toStdString());
+        if (!row.flag.isEmpty()) {
+            EXPECT_TRUE(model->composeXML().contains(flagAttribute(row.flag, 0)));
+        }
+
+        ZModflowPackage* package = model->packageCreatedOnUse(kind);
+        ASSERT_NE(package, nullptr) << "every kind has a class";
+        EXPECT_EQ(model->typedPackage(kind), package);
+        EXPECT_EQ(model->packages.count(package), 1);
+        EXPECT_EQ(package->m_Type, row.dataType);
+        EXPECT_EQ(package->key, name);
+        EXPECT_EQ(package->m_qsObjectType, name);
+        EXPECT_FALSE(package->m_qsDisplayName.isEmpty());
+        EXPECT_EQ(package->defaultFileName(), row.defaultFileName);
+        // A new reservoir package writes "modflow.res1"; its emptied name falls back to the row's.
+        EXPECT_EQ(package->m_qsOutputFileName, kind == Kind::RES ? QStringLiteral("modflow.res1") : row.defaultFileName);
+        if (!row.flag.isEmpty()) {
+            EXPECT_TRUE(model->composeXML().contains(flagAttribute(row.flag, 1)));
+        }
+
+        // The wetting thresholds are written by the flow packages; every other kind writes a file.
+        EXPECT_EQ(row.defaultFileName.isEmpty(), kind == Kind::Wetting);
+        if (row.defaultFileName.isEmpty())
+            continue;
+        package->Active = true;
+        if (row.solver)
+            model->SelectedModflowSolver = row.dataType;
+        if (row.flowPackagePlace > 0)
+            model->PrimaryFlowPackage = row.flowPackagePlace - 1;
+        package->m_qsOutputFileName.clear();
+        const QString entry = package->GetNameFileEntry();
+        EXPECT_EQ(package->m_qsOutputFileName, row.defaultFileName) << "an empty file name takes the row's";
+        if (!row.fileType.isEmpty()) {
+            EXPECT_EQ(entry.left(15).trimmed(), row.fileType);
+            EXPECT_EQ(entry.mid(15, 5).trimmed().toInt(), row.fileUnit);
+        }
+        EXPECT_TRUE(entry.endsWith(QLatin1Char(' ') + row.defaultFileName + QStringLiteral("\r\n"))) << entry.toStdString();
+    }
+}
+
+// The model's PrimaryFlowPackage numbers the flow kinds by their places in the table.
+TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
+{
+    const QList<std::pair<int, Kind>> chosen = {{0, Kind::LPF}, {1, Kind::BCF}, {2, Kind::UPW}};
+    EXPECT_EQ(PackageKindTable::flowPackageKinds(), (QList<Kind>{Kind::BCF, Kind::LPF, Kind::UPW}));
+    for (const auto& [primary, kind] : chosen) {
+        Kind found = Kind::Basic;
+        ASSERT_TRUE(PackageKindTable::flowPackageKind(primary, found)) << primary;
+        EXPECT_EQ(found, kind) << primary;
+        model->PrimaryFlowPackage = primary;
+        model->CreateRequiredPackages();
+        for (Kind flow : PackageKindTable::flowPackageKinds()) {
+            const ZModflowPackage* package = model->typedPackage(flow);
+            if (flow == kind) {
+                ASSERT_NE(package, nullptr) << primary;
+                EXPECT_FALSE(package->excludedFromBuild) << primary;
+            } else if (package) {
+                EXPECT_TRUE(package->excludedFromBuild) << primary;
+            }
+        }
+    }
+    Kind none = Kind::Basic;
+    for (int other : {3, 7, ZModflowData::NoFlowPackage})
+        EXPECT_FALSE(PackageKindTable::flowPackageKind(other, none)) << other;
+}
+
+}  // namespace
