@@ -3,6 +3,7 @@
 #include "packages/RecordEntryRule.h"
 #include "packages/ZModflowListPackageBase.h"
 
+#include <QList>
 #include <QString>
 
 #include <limits>
@@ -10,7 +11,7 @@
 class ZMt3dData;
 
 // One field of a list record as the places that show, store, exchange and check it see it: the
-// member (a real or a whole number) and its key in the version 1.0 stored form, its label with
+// member (a real, a whole number, a flag or a series of reals) and its key in the version 1.0 stored form, its label with
 // the unit, its position among the record's values (value()/setValue(), the data tools' fields)
 // with the refinement rule, the range the data tools keep it in, the cell dialog's lower bound
 // with its message, whether a PEST parameter estimates it, its column in a MODFLOW list line
@@ -42,6 +43,8 @@ public:
     RecordField(const char* key, int Record::*member) : m_key(key), m_whole(member) {}
     // A yes-or-no member, seen as 1 or 0 (set by any value but 0).
     RecordField(const char* key, bool Record::*member) : m_key(key), m_flag(member) {}
+    // A series of reals, one per time of the package's time list; no single value.
+    RecordField(const char* key, QList<double> Record::*member) : m_key(key), m_series(member) {}
     // A row of the property table that no member of its own fills (a name, the concentrations).
     static RecordField shown(const char* label, int row, RowText text, const char* toolTip = nullptr)
     {
@@ -158,10 +161,25 @@ public:
         m_listHeading = heading;
         return *this;
     }
-    // Where a record is written on more than one line: the line (0 the first) of its list column.
+    // Where a record is written on more than one line, or in one of several lists by its kind:
+    // the line (0 the first) of its list column.
     RecordField& onListLine(int line)
     {
-        m_listLine = line;
+        m_listLines = 1u << line;
+        return *this;
+    }
+    // The same column on another line (list) as well.
+    RecordField& alsoOnListLine(int line)
+    {
+        m_listLines |= 1u << line;
+        return *this;
+    }
+    // A whole number the list line gives in a code of its own: `written` makes the file's code of
+    // the member, `read` the member of the file's code.
+    RecordField& listCoded(int (*written)(int), int (*read)(int))
+    {
+        m_listWritten = written;
+        m_listRead = read;
         return *this;
     }
     // The list column is written only while the package's option is at least `option`.
@@ -224,6 +242,8 @@ public:
     bool isWhole() const { return m_whole != nullptr; }
     bool Record::*flagMember() const { return m_flag; }
     bool isFlag() const { return m_flag != nullptr; }
+    QList<double> Record::*seriesMember() const { return m_series; }
+    bool isSeries() const { return m_series != nullptr; }
     double get(const Record& record) const
     {
         return m_real ? record.*m_real : m_whole ? double(record.*m_whole) : m_flag && record.*m_flag ? 1.0 : 0.0;
@@ -260,8 +280,11 @@ public:
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
     int listColumn() const { return m_listColumn; }
-    int listLine() const { return m_listLine; }
-    int firstLineColumn() const { return m_listLine == 0 ? m_listColumn : -1; }
+    bool listedOnLine(int line) const { return m_listColumn >= 0 && (m_listLines & (1u << line)) != 0; }
+    int firstLineColumn() const { return listedOnLine(0) ? m_listColumn : -1; }
+    // A whole number as the list line gives it, and back.
+    int listCode(int member) const { return m_listWritten ? m_listWritten(member) : member; }
+    int memberOfListCode(int code) const { return m_listRead ? m_listRead(code) : code; }
     bool listedFor(int option) const { return option >= m_listedFrom; }
     // Whether the package's option decides that the field is used (listedFrom).
     bool listedByOption() const { return m_listedFrom != std::numeric_limits<int>::min(); }
@@ -296,6 +319,7 @@ private:
     double Record::*m_real = nullptr;
     int Record::*m_whole = nullptr;
     bool Record::*m_flag = nullptr;
+    QList<double> Record::*m_series = nullptr;
     const char* m_label = nullptr;
     int m_valueIndex = -1;
     Refinement m_refinement = Refinement::Copy;
@@ -316,7 +340,9 @@ private:
     const char* m_settingLabel = nullptr;
     int m_listColumn = -1;
     const char* m_listHeading = nullptr;
-    int m_listLine = 0;
+    unsigned m_listLines = 1u;
+    int (*m_listWritten)(int) = nullptr;
+    int (*m_listRead)(int) = nullptr;
     int m_listedFrom = std::numeric_limits<int>::min();
     int m_listDigits = 0;
     int m_auxiliaryPosition = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZObjectData.h"
+#include "common/ModflowCell.h"
 #include "common/RecordXml.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowInputReader.h"
@@ -162,7 +163,7 @@ public:
     {
         std::vector<int> ordered;
         for (int i = 0; i < int(m_fields.size()); ++i)
-            if (m_fields[i].listLine() == line && m_fields[i].listColumn() >= 0)
+            if (m_fields[i].listedOnLine(line))
                 ordered.push_back(i);
         std::stable_sort(ordered.begin(), ordered.end(),
                          [&](int a, int b) { return m_fields[a].listColumn() < m_fields[b].listColumn(); });
@@ -257,6 +258,61 @@ public:
                 texts << text.mid(1);
             }
         return texts;
+    }
+    // "<item> Layer Row Column" and the headings of line `line`'s columns: what a file reader
+    // names, and a written line's comment after "-- ".
+    QString listItem(const char* item, int line) const
+    {
+        return QStringLiteral("%1 Layer Row Column %2").arg(QLatin1String(item), listHeadings(line));
+    }
+    // The form of a list whose values each end in a blank (FHB): "<layer> <row> <column> " and the
+    // columns of line `line`: whole numbers in their list code, reals in their shortest form, a
+    // series by its first `seriesLength` values (0 for a time without one).
+    QString blankEndedListLine(const Record& record, int line, int seriesLength) const
+    {
+        QString text;
+        for (int place : {record.Layer, record.Row, record.Column}) {
+            appendInteger(text, place + 1);
+            text += QLatin1Char(' ');
+        }
+        for (const Field* field : listColumnFields(line)) {
+            if (field->isSeries())
+                text += seriesText(record.*field->seriesMember(), seriesLength);
+            else if (field->isWhole()) {
+                appendInteger(text, field->listCode(record.*field->wholeMember()));
+                text += QLatin1Char(' ');
+            } else
+                text += ZModflowUtility::formatReal(field->get(record)) + QLatin1Char(' ');
+        }
+        return text;
+    }
+    // The first `count` values of a series, each followed by a blank; 0 for a value it does not
+    // have (beyond its end, or the no-value marker).
+    static QString seriesText(const QList<double>& values, int count)
+    {
+        QString text;
+        for (int j = 0; j < count; ++j)
+            text += (j < values.size() && values.at(j) != ModflowCell::NoValue ? ZModflowUtility::formatReal(values.at(j))
+                                                                               : QStringLiteral("0"))
+                    + QLatin1Char(' ');
+        return text;
+    }
+    // The columns of line `line` after the place, each value taken by `next(whole)` (a whole
+    // number in its list code when `whole`, else a real); a series takes `seriesLength` reals.
+    template <class Next>
+    void readListColumns(Record& record, int line, int seriesLength, Next next) const
+    {
+        for (const Field* field : listColumnFields(line)) {
+            if (field->isSeries()) {
+                QList<double>& series = record.*field->seriesMember();
+                series.clear();
+                for (int j = 0; j < seriesLength; ++j)
+                    series << next(false);
+            } else if (field->isWhole())
+                record.*field->wholeMember() = field->memberOfListCode(int(next(true)));
+            else
+                field->set(record, next(false));
+        }
     }
     // The comment of a period's first line: "-- <item> Layer Row Column", the values' headings
     // and every auxiliary variable in brackets, written or not.
@@ -445,6 +501,8 @@ private:
                 continue;
             if (field.isWhole())
                 visit(field.key(), record.*field.wholeMember());
+            else if (field.isSeries())
+                visit(field.key(), record.*field.seriesMember());
             else if (field.isFlag())
                 visit(field.key(), record.*field.flagMember());
             else

@@ -52,9 +52,15 @@ const RecordFieldTable<ZModflowFHBCell>& ZModflowFHBCell::fields()
     using Field = RecordField<ZModflowFHBCell>;
     static const RecordFieldTable<ZModflowFHBCell> table(
         "ZModflowFHBPackage", 'G',
-        {Field("mBDType", &ZModflowFHBCell::mBDType).label("Boundary Type [-]").row(0, boundaryTypeText),
-         Field("direction", &ZModflowFHBCell::direction).label("Cell Face [-]").row(1, faceText),
-         Field("parameterNumber", &ZModflowFHBCell::parameterNumber)});
+        {Field("mBDType", &ZModflowFHBCell::mBDType).label("Boundary Type [-]").setting("Boundary Type").row(0, boundaryTypeText),
+         Field("direction", &ZModflowFHBCell::direction).label("Cell Face [-]").setting("Cell Face").row(1, faceText)
+             .listColumn(0, "IAUX").alsoOnListLine(HeadList).listCoded(iauxOf, faceCode),
+         Field("parameterNumber", &ZModflowFHBCell::parameterNumber),
+         // One series of the cell: flow rates in the flow list, heads in the head list.
+         Field("var", &ZModflowFHBCell::var).listColumn(1, "FLWRAT(NBDTIM)"),
+         Field(nullptr, &ZModflowFHBCell::var).listColumn(1, "SBHED(NBDTIM)").onListLine(HeadList),
+         // The concentrations the dialogs edit (the period data keeps them); no property row.
+         Field::shown(nullptr, -1, nullptr).widget(Field::Widget::Concentrations)});
     return table;
 }
 
@@ -71,10 +77,14 @@ void ZModflowFHBCell::placeInGrid(int ncol, int nrow)
     cellindex3D = Layer * ncol * nrow + cellindex2D;
 }
 
+int ZModflowFHBCell::iauxOf(int face)
+{
+    return face == kLateralFaces ? -1 : face;
+}
+
 void ZModflowFHBCell::readXML(const QXmlStreamAttributes& attributes)
 {
     fields().readXml(attributes, *this);
-    RecordXml::read(attributes, "var", var);
     RecordXml::read(attributes, "FHBCellID", FHBCellID);
     DataVersion = kRecordVersion;
     direction = faceCode(direction);

@@ -34,14 +34,17 @@ public:
     QList<double> var;
     QList<double> conc;
 
-    // The fixed fields: their stored keys and property-table rows.
+    // The input file's lists: the specified flows (item 5b) and the specified heads (7b), each
+    // line the place, IAUX and the series (the table's list lines).
+    enum List { FlowList = 0, HeadList = 1 };
+    // The fields: their stored keys, property-table rows and list columns.
     static const RecordFieldTable<ZModflowFHBCell>& fields();
 
     // A stored or imported face code as the package keeps it: negative is the lateral faces,
     // beyond them the cell's interior.
     static int faceCode(int stored);
-    // IAUX as the input file writes it.
-    int iaux() const { return direction == kLateralFaces ? -1 : direction; }
+    // IAUX as the input file writes a face code.
+    static int iauxOf(int face);
     // The 2-D and 3-D indices for a grid of ncol x nrow.
     void placeInGrid(int ncol, int nrow);
 

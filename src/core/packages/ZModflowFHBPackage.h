@@ -16,6 +16,8 @@
 #include <functional>
 
 class ModflowInputReader;
+template <class Record>
+class RecordFieldTable;
 class ZBaseline2D;
 class ZPolygon2D;
 
@@ -195,7 +197,11 @@ public:
     QStringList refinedOldKeys;
 
 private:
+    // What an import reads before it keeps anything; item 1 of a file (its counts and flags)
+    // as a table of list columns, and that item's values as written.
     struct ImportedFile;
+    static const RecordFieldTable<ImportedFile>& itemOneFields();
+    static QStringList itemOneValues(const ImportedFile& file);
 
     // IBOUND at each cell's grid cell: 1 where no array is stored or the cell lies beyond it.
     QVector<double> iboundOf(const QList<ZModflowFHBCell>& cells) const;

@@ -9,6 +9,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,13 +61,9 @@ bool hasValue(const QList<double>& series, int j)
     return j < series.size() && series.at(j) != ModflowCell::NoValue;
 }
 
-// The count values of a series, each followed by a blank; 0 where it holds none.
-QString valuesText(const QList<double>& values, int count)
+const RecordFieldTable<ZModflowFHBCell>& cellFields()
 {
-    QString text;
-    for (int j = 0; j < count; ++j)
-        text += (hasValue(values, j) ? ZModflowUtility::formatReal(values.at(j)) : QStringLiteral("0")) + QLatin1Char(' ');
-    return text;
+    return ZModflowFHBCell::fields();
 }
 
 // How many of the first count BDTIM times none of the cells gives a value for.
@@ -94,11 +91,6 @@ QString missingValuesText(const QList<const ZModflowFHBCell*>& cells, int count,
         .arg(count);
 }
 
-QString placeText(const ZModflowFHBCell& cell, int iaux)
-{
-    return QStringLiteral("%1 %2 %3 %4 ").arg(cell.Layer + 1).arg(cell.Row + 1).arg(cell.Column + 1).arg(iaux);
-}
-
 // Per BDTIM index the mean of the heads given for it; 0 where none is.
 QList<double> meanHeads(const QList<const ZModflowFHBCell*>& cells, int count)
 {
@@ -120,14 +112,13 @@ struct GridSize {
     int ncol, nrow, nlay;
 };
 
-// count records of layer, row, column, IAUX and valuesPerCell values times multiplier; a cell
-// outside the grid is refused.
+// count records of the boundary type's list, each layer, row, column and the list's columns
+// (IAUX, valuesPerCell values times multiplier); a cell outside the grid is refused.
 QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCell, int boundaryType,
                                        double multiplier, const GridSize& grid)
 {
-    const QString what = boundaryType == ZModflowFHBCell::SpecifiedFlow
-                             ? QStringLiteral("5b. Layer Row Column IAUX FLWRAT(NBDTIM)")
-                             : QStringLiteral("7b. Layer Row Column IAUX SBHED(NBDTIM)");
+    const int list = boundaryType == ZModflowFHBCell::SpecifiedFlow ? ZModflowFHBCell::FlowList : ZModflowFHBCell::HeadList;
+    const QString what = cellFields().listItem(list == ZModflowFHBCell::FlowList ? "5b." : "7b.", list);
     QList<ZModflowFHBCell> cells;
     for (int n = 0; n < count; ++n) {
         const int layer = in.integer(what), row = in.integer(what), column = in.integer(what);
@@ -141,9 +132,10 @@ QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCe
                     .arg(grid.nlay)
                     .arg(grid.nrow)
                     .arg(grid.ncol));
-        cell.direction = ZModflowFHBCell::faceCode(in.integer(what));
-        for (int j = 0; j < valuesPerCell; ++j)
-            cell.var << in.real(what) * multiplier;
+        cellFields().readListColumns(cell, list, valuesPerCell,
+                                     [&](bool whole) { return whole ? double(in.integer(what)) : in.real(what); });
+        for (double& value : cell.var)
+            value *= multiplier;
         in.endItem();
         cells << cell;
     }
@@ -161,6 +153,29 @@ struct ZModflowFHBPackage::ImportedFile {
     QList<ZVarWeight> flowWeights, headWeights;
     QList<ZModflowFHBCell> cells;
 };
+
+const RecordFieldTable<ZModflowFHBPackage::ImportedFile>& ZModflowFHBPackage::itemOneFields()
+{
+    using Field = RecordField<ImportedFile>;
+    static const RecordFieldTable<ImportedFile> table(
+        "ZModflowFHBPackage", 'G',
+        {Field(nullptr, &ImportedFile::NBDTIM).listColumn(0, "NBDTIM"),
+         Field(nullptr, &ImportedFile::NFLW).listColumn(1, "NFLW"),
+         Field(nullptr, &ImportedFile::NHED).listColumn(2, "NHED"),
+         Field(nullptr, &ImportedFile::IFHBSS).listColumn(3, "IFHBSS"),
+         Field(nullptr, &ImportedFile::IFHBCB).listColumn(4, "IFHBCB"),
+         Field(nullptr, &ImportedFile::NFHBX1).listColumn(5, "NFHBX1"),
+         Field(nullptr, &ImportedFile::NFHBX2).listColumn(6, "NFHBX2")});
+    return table;
+}
+
+QStringList ZModflowFHBPackage::itemOneValues(const ImportedFile& file)
+{
+    QStringList values;
+    for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
+        values << QString::number(int(field->get(file)));
+    return values;
+}
 
 // ---- Input file ----
 
@@ -222,33 +237,40 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
     NHED = heads.size();
     NFHBX1 = NFHBX2 = 0;
     const int print = model->PrintInputValues() ? 1 : 0;
-    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 -- 1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2\r\n")
-               .arg(NBDTIM)
-               .arg(NFLW)
-               .arg(NHED)
-               .arg(IFHBSS)
-               .arg(kBudgetUnit)
-               .arg(NFHBX1)
-               .arg(NFHBX2);
+    ImportedFile written;
+    written.NBDTIM = NBDTIM;
+    written.NFLW = NFLW;
+    written.NHED = NHED;
+    written.IFHBSS = IFHBSS;
+    written.IFHBCB = kBudgetUnit;
+    written.NFHBX1 = NFHBX1;
+    written.NFHBX2 = NFHBX2;
+    out << itemOneValues(written).join(QLatin1Char(' ')) << " -- 1. " << itemOneFields().listHeadings(0) << "\r\n";
     const auto control = [&](const char* item) {
         out << QStringLiteral("%1 1.0 %2 -- %3. IFHBUN CNSTM IFHBPT\r\n").arg(unit).arg(print).arg(QLatin1String(item));
     };
     control("4a");
-    out << valuesText(BDTIM, NBDTIM) << " -- 4b. BDTIM(NBDTIM)\r\n";
+    out << RecordFieldTable<ZModflowFHBCell>::seriesText(BDTIM, NBDTIM) << " -- 4b. BDTIM(NBDTIM)\r\n";
+    // Each line the cell's list line and, after it, the list's item and columns.
+    const auto writeLine = [&](const ZModflowFHBCell& cell, int list, const char* item) {
+        out << cellFields().blankEndedListLine(cell, list, NBDTIM) << " -- " << cellFields().listItem(item, list)
+            << " \r\n";
+    };
     if (NFLW > 0) {
         control("5a");
         for (const ZModflowFHBCell* cell : qAsConst(flows)) {
             PackageFileSteps::logText(log, missingValuesText({cell}, NBDTIM, "specified flow"));
-            out << placeText(*cell, cell->iaux()) << valuesText(cell->var, NBDTIM)
-                << " -- 5b. Layer Row Column IAUX FLWRAT(NBDTIM) \r\n";
+            writeLine(*cell, ZModflowFHBCell::FlowList, "5b.");
         }
     }
     if (NHED > 0) {
         control("7a");
         for (const QList<const ZModflowFHBCell*>& group : qAsConst(heads)) {
             PackageFileSteps::logText(log, missingValuesText(group, NBDTIM, "specified head"));
-            out << placeText(*group.last(), group.last()->iaux()) << valuesText(meanHeads(group, NBDTIM), NBDTIM)
-                << " -- 7b. Layer Row Column IAUX SBHED(NBDTIM) \r\n";
+            // The heads at one grid cell become one: the last cell's place and face, their mean.
+            ZModflowFHBCell written = *group.last();
+            written.var = meanHeads(group, NBDTIM);
+            writeLine(written, ZModflowFHBCell::HeadList, "7b.");
         }
     }
 }
@@ -362,24 +384,14 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     int ncol = 0, nrow = 0, nlay = 0;
     model->GetModelSize(ncol, nrow, nlay);
     FhbValues values(reader);
-    const QString item1 = QStringLiteral("1. NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2");
-    f.NBDTIM = values.integer(item1);
-    f.NFLW = values.integer(item1);
-    f.NHED = values.integer(item1);
-    f.IFHBSS = values.integer(item1);
-    f.IFHBCB = values.integer(item1);
-    f.NFHBX1 = values.integer(item1);
-    f.NFHBX2 = values.integer(item1);
+    const QString headings = itemOneFields().listHeadings(0);
+    for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))
+        field->set(f, values.integer(QStringLiteral("1. ") + headings));
     values.endItem();
     for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
         if (count < 0)
             reader.refuse(QStringLiteral("a count of item 1 is %1; the counts must not be negative").arg(count));
-    log << "1. Data: NBDTIM NFLW NHED IFHBSS IFHBCB NFHBX1 NFHBX2\r\n"
-        << QStringList{QString::number(f.NBDTIM), QString::number(f.NFLW), QString::number(f.NHED),
-                       QString::number(f.IFHBSS), QString::number(f.IFHBCB), QString::number(f.NFHBX1),
-                       QString::number(f.NFHBX2)}
-               .join(QStringLiteral(", "))
-        << "\r\n";
+    log << "1. Data: " << headings << "\r\n" << itemOneValues(f).join(QStringLiteral(", ")) << "\r\n";
     const auto readWeights = [&](int count, const char* heading, QList<ZVarWeight>& weights) {
         log << heading << "\r\n";
         for (int i = 0; i < count; ++i) {

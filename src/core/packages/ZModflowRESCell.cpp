@@ -9,6 +9,8 @@
 
 #include <QXmlStreamAttributes>
 
+#include <limits>
+
 ZModflowRESCell::ZModflowRESCell() : conc(CellConcentrations::none())
 {
     DataVersion = 2.0;
@@ -20,6 +22,7 @@ ZModflowRESCell::ZModflowRESCell() : conc(CellConcentrations::none())
 const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
 {
     using Field = RecordField<ZModflowRESCell>;
+    constexpr double largest = std::numeric_limits<double>::max();
     static const RecordFieldTable<ZModflowRESCell> table(
         "ZModflowRESPackage", 'G',
         {Field("IRES", &ZModflowRESCell::IRES)
@@ -27,25 +30,31 @@ const RecordFieldTable<ZModflowRESCell>& ZModflowRESCell::fields()
              .shapefile("IRES", 0).cellFileColumn(0, "ReservoirNumber"),
          Field("BRES", &ZModflowRESCell::BRES)
              .label("Land surface elevation [L]").setting("Land Surface Elevation").value(1).variable("elevation", "Land Surface Elevation (BRES) [L]")
-             .row(1).shapefile("BRES", 1).cellFileColumn(4, "Elevation"),
+             .entry(-largest, "Land surface elevation must be a numeric value.").row(1).shapefile("BRES", 1)
+             .cellFileColumn(4, "Elevation"),
          Field("HCRES", &ZModflowRESCell::HCRES)
              .label("Reservoir Bed Vertical K [L/T]").setting("Vertical Hydraulic Conductivity").value(2)
-             .variable("vertical K", "Vertical Hydraulic Conductivity [L/T]").row(2).shapefile("HCRES", 2)
+             .variable("vertical K", "Vertical Hydraulic Conductivity [L/T]")
+             .entry(0.0, "Vertical hydraulic conductivity must be >= 0.").row(2).shapefile("HCRES", 2)
              .cellFileColumn(5, "RBVerticalK"),
          Field("RBTHCK", &ZModflowRESCell::RBTHCK)
-             .label("Reservoir Bed Thickness [L]").setting("Reservoir Bed Thickness").value(3).variable("bedthickness").row(3).shapefile("RBTHCK", 3)
+             .label("Reservoir Bed Thickness [L]").setting("Reservoir Bed Thickness").value(3).variable("bedthickness")
+             .entry(0.0, "Thickness must be >= 0.").row(3).shapefile("RBTHCK", 3)
              .cellFileColumn(6, "RBThickness"),
          Field("IRESL", &ZModflowRESCell::IRESL).setting("Reservoir Connection Layer").value(4).variable("IRESL", "Layer Number [-]").shapefile("IRESL", 4)
              .cellFileColumn(1, "IRESL"),
          Field("parameterNumber", &ZModflowRESCell::parameterNumber)
              .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(5).variable("pn").row(4).shapefile("pn", 5)
              .cellFileColumn(7, "ParameterNumber"),
+         // Whether IRESL follows the land surface (the polygon's value after the six).
+         Field("AutoLayerNumber", &ZModflowRESCell::AutoLayerNumber),
          // The cell file gives the reservoir's number and layer before the cell's place.
          Field(nullptr, &ZModflowRESCell::Row).counted().cellFileColumn(2, "Row"),
          Field(nullptr, &ZModflowRESCell::Column).counted().cellFileColumn(3, "Column"),
          Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
                       [](const ZModflowRESCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
-                      "Concentration of the source fluid")});
+                      "Concentration of the source fluid")
+             .widget(Field::Widget::Concentrations)});
     return table;
 }
 
@@ -53,7 +62,6 @@ void ZModflowRESCell::readXML(const QXmlStreamAttributes& a)
 {
     CellRecordXml::readPlace(a, *this);
     fields().readKeyedFields(a, *this);
-    RecordXml::read(a, "AutoLayerNumber", AutoLayerNumber);
     RecordXml::read(a, "conc", conc);
 }
 

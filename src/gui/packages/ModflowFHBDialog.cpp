@@ -6,6 +6,7 @@
 #include "model/ZModflowData.h"
 #include "packages/BDTimeDialog.h"
 #include "packages/BDTimeSeriesDialog.h"
+#include "packages/FHBFieldForms.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,33 +37,6 @@ void setGroupTip(QWidget* group, const char* name, const QString& tip)
 
 }  // namespace
 
-QComboBox* ModflowFHBDialog::createBoundaryBox()
-{
-    auto* box = new QComboBox;
-    box->setObjectName(QStringLiteral("cbBoundary"));
-    box->addItems({tr("None"), tr("Specified-Head"), tr("Specified-Flow")});
-    return box;
-}
-
-QComboBox* ModflowFHBDialog::createFaceBox()
-{
-    auto* box = new QComboBox;
-    box->setObjectName(QStringLiteral("cbFace"));
-    box->addItems({tr("0: Internal Distributed Sink/Source"), tr("1: Left"), tr("2: Right"), tr("3: Front"),
-                   tr("4: Rear"), tr("5: Bottom"), tr("6: Top"), tr("-1: Lateral Faces")});
-    setFaceTips(box);
-    return box;
-}
-
-// The tip breaks "specified-head" over two lines; the help has it whole.
-void ModflowFHBDialog::setFaceTips(QWidget* widget)
-{
-    widget->setToolTip(tr("IAUX is not used by MODFLOW, but can be used by MODPATH\nas the cell face associated with "
-                          "the specified-flow or specified-\nhead boundary."));
-    widget->setWhatsThis(tr("IAUX is not used by MODFLOW, but can be used by MODPATH as the cell face associated "
-                            "with the specified-flow or specified-head boundary."));
-}
-
 QString ModflowFHBDialog::timesLabelTip()
 {
     return tr("BDTIM is an array of simulation times at which flow or head values are\nspecified for each of the "
@@ -75,21 +49,11 @@ QString ModflowFHBDialog::timesButtonTip()
               "for each of the specified-flow\nor specified-head cells. ");
 }
 
-QString ModflowFHBDialog::seriesButtonTip()
-{
-    return tr("Click this button to edit an array of specified flow or head values\nfor each of the simulation times "
-              "defined by BDTIM.");
-}
-
-QString ModflowFHBDialog::concentrationLabelTip()
-{
-    return tr("Concentration values of injected fluid. These values are used by \nthe SSM package of MT3D and "
-              "SEAWAT.");
-}
-
 ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBCell>& instances, int layer, int row,
                                    int column, QWidget* parent)
-    : ModflowListCellDialog(model, layer, row, column, parent), m_instances(instances)
+    : ModflowListCellDialog(model, layer, row, column, parent),
+      m_instances(instances),
+      m_rows(FHBFieldForms::forms(), Rows::Form::Cell)
 {
     setObjectName(QStringLiteral("ModflowFHBDialog"));
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowFHBDialog");
@@ -99,26 +63,29 @@ ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBC
     comboBox->setWhatsThis(comboBox->toolTip());
     const auto oneLine = [](const QString& tip) { return whatsThisOf(WhatsThisRule::OneLine, tip); };
 
-    cbBoundary = createBoundaryBox();
-    cbFace = createFaceBox();
-    pbTimeSeries = editButton("pbTimeSeries", seriesButtonTip(), oneLine(seriesButtonTip()));
-    addFieldRow("label_3", tr("Boundary Type:"), cbBoundary);
-    setFaceTips(addFieldRow("label_4", tr("Cell Face (IAUX):"), cbFace));
-    label_TimeSeries = addFieldRow("label_TimeSeries", tr("Time Series (of flow or head):"), pbTimeSeries);
-    setGroupTip(gbCellProperties, "groupBox_3", tr("These properties are used for the entire simulation length"));
-
-    const QString concTip = tr("Click to edit the concentration values for the SSM Package.");
-    pbConc = editButton("pbConc", concTip, concTip);
+    cbBoundary = m_rows.widget<QComboBox>("cbBoundary");
+    cbFace = m_rows.widget<QComboBox>("cbFace");
+    pbTimeSeries = m_rows.widget<QPushButton>("pbTimeSeries");
+    label_TimeSeries = m_rows.rowOf(pbTimeSeries)->label;
+    pbConc = m_rows.widget<QPushButton>("pbConc");
+    for (QPushButton* button : {pbTimeSeries, pbConc}) {
+        button->setAutoDefault(true);
+        button->setMinimumWidth(100);
+    }
+    // The concentrations hold for the current stress period: a group of their own.
     auto* periodGroup = new QGroupBox(tr("Properties for Current Stress Period"));
     setGroupTip(periodGroup, "groupBox", tr("These properties are used for the current stress period"));
-    auto* concLabel = new QLabel(tr("Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:"));
-    concLabel->setObjectName(QStringLiteral("Plabel_2"));
-    concLabel->setToolTip(concentrationLabelTip());
-    concLabel->setWhatsThis(oneLine(concentrationLabelTip()));
-    concLabel->setStatusTip(QString());
     auto* concRow = new QHBoxLayout(periodGroup);
-    concRow->addWidget(concLabel);
-    concRow->addWidget(pbConc);
+    for (const Rows::Row& row : m_rows.rows()) {
+        if (row.widget == pbConc) {
+            concRow->addWidget(row.label);
+            concRow->addWidget(row.widget);
+        } else {
+            propertiesGrid->addWidget(row.label, row.place->position(), 0);
+            propertiesGrid->addWidget(row.widget, row.place->position(), 1);
+        }
+    }
+    setGroupTip(gbCellProperties, "groupBox_3", tr("These properties are used for the entire simulation length"));
 
     pbBDTIM = editButton("pbBDTIM", timesButtonTip(), oneLine(timesButtonTip()));
     auto* times = new QWidget;
@@ -177,16 +144,12 @@ QList<ZModflowFHBCell> ModflowFHBDialog::getInstances() const
 
 void ModflowFHBDialog::showFields(int index)
 {
-    const ZModflowFHBCell& c = m_instances.at(index);
-    cbBoundary->setCurrentIndex(c.mBDType);
-    cbFace->setCurrentIndex(c.direction);
+    m_rows.show(m_instances.at(index));
 }
 
 void ModflowFHBDialog::saveFields(int index)
 {
-    ZModflowFHBCell& c = m_instances[index];
-    c.mBDType = cbBoundary->currentIndex();
-    c.direction = cbFace->currentIndex();
+    m_rows.save(m_instances[index]);
 }
 
 void ModflowFHBDialog::SaveInputData()

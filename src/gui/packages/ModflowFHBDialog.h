@@ -1,11 +1,12 @@
 #pragma once
 
 #include "packages/ModflowListCellDialog.h"
+#include "packages/RecordFormRows.h"
 #include "packages/ZModflowFHBPackage.h"
 
 // The flow-and-head boundary cells of one grid cell, one instance at a time: boundary type, cell
-// face, the time series of heads or flows and the concentrations; the package's time list BDTIM
-// through its own dialog. On OK every instance's series is padded to the package's times.
+// face, the time series of heads or flows and the concentrations (the cell's rows, FHBFieldForms);
+// the package's time list BDTIM through its own dialog. On OK every instance's series is padded to the package's times.
 class ModflowFHBDialog : public ModflowListCellDialog
 {
     Q_OBJECT
@@ -17,14 +18,9 @@ public:
     // The package's cell editor: the request's cells in and out, its scope for a reset.
     static bool edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request);
 
-    // The rows and texts the polygon and polyline dialogs share with this one.
-    static QComboBox* createBoundaryBox();
-    static QComboBox* createFaceBox();
-    static void setFaceTips(QWidget* widget);
+    // The time list's texts, which the polygon and polyline dialogs share with this one.
     static QString timesLabelTip();
     static QString timesButtonTip();
-    static QString seriesButtonTip();
-    static QString concentrationLabelTip();
 
     void SetResetMode(bool on) { SetApplyScopeVisible(on); }
     // Copies of the specified-head and specified-flow instances, with cell indices from their place.
@@ -55,6 +51,9 @@ protected:
     QWidget* firstField() override { return cbBoundary; }
 
 private:
+    using Rows = RecordFormRows<ZModflowFHBCell>;
+
     ZModflowFHBPackage* package() const;
     QList<ZModflowFHBCell> m_instances;
+    Rows m_rows;
 };

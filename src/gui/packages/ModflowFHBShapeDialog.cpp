@@ -7,6 +7,7 @@
 #include "model/ZModflowShapeCells.h"
 #include "packages/BDTimeDialog.h"
 #include "packages/BDTimeSeriesDialog.h"
+#include "packages/FHBFieldForms.h"
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"
 #include "packages/ModflowFHBPolylineDialog.h"
@@ -26,14 +27,6 @@ namespace {
 
 constexpr int kConcentrationSelector = 3;
 constexpr int kTimeSeriesSelector = 2;
-
-QPushButton* shapeFormEditButton(const char* name)
-{
-    auto* button = new QPushButton(QStringLiteral("Edit..."));
-    button->setObjectName(QLatin1String(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 // The index a stored value names in the box; the box keeps its item for a value it has none for.
 void showIndex(QComboBox* box, double value)
@@ -55,13 +48,12 @@ ModflowFHBShapeDialog::ModflowFHBShapeDialog(ZModflowData* model, Shape shape, c
                               : QStringLiteral("Dialogs/ModflowFHBPolylineDialog");
     if (!startForm(tr("Flow and Head Boundary Package"), polygon ? QSize(487, 364) : QSize(525, 366)))
         return;
+    m_rows = std::make_unique<Rows>(FHBFieldForms::forms(), polygon ? Rows::Form::Polygon : Rows::Form::Polyline);
     QGroupBox* settings = simulationSettings();
     addPropertyRows();
     startValues(tr("Properties for Current Stress Period"), polygon ? "groupBox" : "groupBox_3");
-    QLabel* concLabel = label(superscript(tr("Concentration (MT3D/SEAWAT) [ML"), QStringLiteral("-3"), "]:"),
-                              ModflowFHBDialog::concentrationLabelTip());
-    concLabel->setObjectName(polygon ? "Plabel_2" : "Plabel_3");
-    addConcRow(concLabel);
+    const Rows::Row& concRow = *m_rows->rowOf(m_rows->widget<QPushButton>("pbConc"));
+    addConcRow(concRow.label, static_cast<QPushButton*>(concRow.widget));
 
     connect(pbBDTIM, &QPushButton::clicked, this, &ModflowFHBShapeDialog::BDTIMClicked);
     connect(pbTimeSeries, &QPushButton::clicked, this, &ModflowFHBShapeDialog::TimeSeriesClicked);
@@ -87,7 +79,9 @@ QGroupBox* ModflowFHBShapeDialog::simulationSettings()
     setTip(group, tr("Simulation Settings apply to the entire simulation."));
     QLabel* times = label(tr("Times of Specified Values (BDTIM):"), ModflowFHBDialog::timesLabelTip());
     times->setObjectName("label_2");
-    pbBDTIM = shapeFormEditButton("pbBDTIM");
+    pbBDTIM = new QPushButton(QStringLiteral("Edit..."));
+    pbBDTIM->setObjectName(QStringLiteral("pbBDTIM"));
+    pbBDTIM->setAutoDefault(false);
     setTip(pbBDTIM, ModflowFHBDialog::timesButtonTip());
     auto* grid = new QGridLayout(group);
     grid->addWidget(times, 0, 0);
@@ -103,31 +97,23 @@ void ModflowFHBShapeDialog::addPropertyRows()
 {
     const bool polygon = polygonForm();
     startValues(polygon ? tr("Polygon Properties") : tr("Polyline Properties"), polygon ? "groupBox_3" : "groupBox_2");
-    QLabel* typeLabel = label(tr("Boundary Type:"));
-    typeLabel->setObjectName("label_3");
-    cbBoundary = ModflowFHBDialog::createBoundaryBox();
-    QLabel* faceLabel = label(tr("Cell Face (IAUX):"));
-    faceLabel->setObjectName(polygon ? "label_4" : "label_CellFace");
-    ModflowFHBDialog::setFaceTips(faceLabel);
-    cbFace = ModflowFHBDialog::createFaceBox();
-
-    label_TimeSeries = label(tr("Time Series:"));
-    label_TimeSeries->setObjectName("label_TimeSeries");
-    pbTimeSeries = shapeFormEditButton("pbTimeSeries");
-    setTip(pbTimeSeries, ModflowFHBDialog::seriesButtonTip());
-
+    cbBoundary = m_rows->widget<QComboBox>("cbBoundary");
+    cbFace = m_rows->widget<QComboBox>("cbFace");
+    pbTimeSeries = m_rows->widget<QPushButton>("pbTimeSeries");
+    label_TimeSeries = m_rows->rowOf(pbTimeSeries)->label;
+    const Rows::Row& type = *m_rows->rowOf(cbBoundary);
+    const Rows::Row& face = *m_rows->rowOf(cbFace);
     if (polygon) {
-        pbApplyBoundary =
-            addRow(typeLabel, cbBoundary, "pbApplyBoundary", &ModflowFHBShapeDialog::ApplyBoundaryClicked);
-        pbApplyFace = addRow(faceLabel, cbFace, "pbApplyFace", &ModflowFHBShapeDialog::ApplyFaceClicked);
+        pbApplyBoundary = addRow(type.label, cbBoundary, type.place->applyName(), &ModflowFHBShapeDialog::ApplyBoundaryClicked);
+        pbApplyFace = addRow(face.label, cbFace, face.place->applyName(), &ModflowFHBShapeDialog::ApplyFaceClicked);
     } else {
-        cbBoundary->setToolTip(tr("This applies to the polyline."));
-        addPlainRow(typeLabel, cbBoundary);
-        addPlainRow(faceLabel, cbFace);
+        // The type and the face are the polyline's; the series is the vertex's.
+        addPlainRow(type.label, cbBoundary);
+        addPlainRow(face.label, cbFace);
         startValues(tr("Vertex Properties"), "groupBox");
     }
-    pbApplyTimeSeries =
-        addRow(label_TimeSeries, pbTimeSeries, "pbApplyTimeSeries", &ModflowFHBShapeDialog::ApplyTimeSeriesClicked);
+    pbApplyTimeSeries = addRow(label_TimeSeries, pbTimeSeries, m_rows->rowOf(pbTimeSeries)->place->applyName(),
+                               &ModflowFHBShapeDialog::ApplyTimeSeriesClicked);
 }
 
 bool ModflowFHBShapeDialog::edit(ZModflowFHBPackage& package, Request& request)

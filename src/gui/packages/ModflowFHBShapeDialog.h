@@ -1,6 +1,9 @@
 #pragma once
 
 #include "packages/ModflowListShapeDialog.h"
+#include "packages/RecordFormRows.h"
+
+#include <memory>
 #include "packages/ZModflowFHBPackage.h"
 
 class QComboBox;
@@ -54,12 +57,15 @@ protected:
     bool inputValid() override { return true; }
 
 private:
+    using Rows = RecordFormRows<ZModflowFHBCell>;
+
     ZModflowFHBPackage* fhb() const { return static_cast<ZModflowFHBPackage*>(m_package); }
     QGroupBox* simulationSettings();
     void addPropertyRows();
     void applySeriesToPolygon();
     void applySeriesToPolyline();
 
+    std::unique_ptr<Rows> m_rows;  // the cell's rows in this shape's form (FHBFieldForms)
     QList<double> m_values;
     QList<double> m_timeSeries;
 };

@@ -120,9 +120,9 @@ void ModflowListShapeDialog::addParameterRow(QLabel* label)
     pbApplyPN = addRow(label, sbParameterNumber, "pbApplyPN", &ModflowListShapeDialog::ApplyPNClicked);
 }
 
-void ModflowListShapeDialog::addConcRow(QLabel* label)
+void ModflowListShapeDialog::addConcRow(QLabel* label, QPushButton* button)
 {
-    pbConc = new QPushButton(QStringLiteral("Edit..."));
+    pbConc = button ? button : new QPushButton(QStringLiteral("Edit..."));
     pbConc->setObjectName(QStringLiteral("pbConc"));
     pbConc->setAutoDefault(false);
     connect(pbConc, &QPushButton::clicked, this, &ModflowListShapeDialog::ConcClicked);

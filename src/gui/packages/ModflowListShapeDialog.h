@@ -101,7 +101,8 @@ protected:
     void addPlainRow(QWidget* label, QWidget* field);
     void addParameterRow(QLabel* label);
     bool polygonForm() const { return m_shape == Shape::Polygon; }
-    void addConcRow(QLabel* label);
+    // The concentration editor's row; the button is made here unless given.
+    void addConcRow(QLabel* label, QPushButton* button = nullptr);
     // A widget over the whole first row of the grid, before the value rows.
     void addGridHeader(QWidget* widget);
     // OK and Cancel under the settings (if any) and the value groups; tabs go through the rows, OK,

@@ -6,6 +6,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
 #include "packages/ZModflowRESPackage.h"
 
@@ -17,21 +18,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <limits>
-
-namespace {
-
-QString reservoirFieldText(double value)
-{
-    return QString::number(value, 'G', 12);
-}
-
-}  // namespace
 
 ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent)
     : XDialog(parent), m_model(model)
@@ -57,24 +47,17 @@ void ModflowRESDialog::buildForm()
     setWindowTitle(QStringLiteral("Reservoir Package"));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     resize(525, 387);
-    QGroupBox* settings = buildSettings(QStringLiteral("Auto "), false);
-    buildFields();
+    buildFields(Rows::Form::Cell);
+    QGroupBox* settings = buildSettings(false);
 
     auto* properties = new QGroupBox(QStringLiteral("Cell Properties"));
     auto* grid = new QGridLayout(properties);
-    const QList<QPair<QString, QWidget*>> rows{
-        {QStringLiteral("Reservoir Number (IRES) [-]:"), sbReservoirNumber},
-        {QStringLiteral("Land Surface Elevation (Bres) [L]:"), leLandSurfaceElevation},
-        {conductivityLabel(), leConductivity},
-        {QStringLiteral("Reservoir Bed Thickness (Rbthck) [L]:"), leThickness},
-        {QStringLiteral("Parameter Number (PEST) [-]:"), sbParameterNumber},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->addWidget(new QLabel(rows.at(row).first), row, 0);
-        grid->addWidget(rows.at(row).second, row, 2);
+    for (const Rows::Row& row : rows->rows()) {
+        if (RESFieldForms::isSettingRow(*row.place))
+            continue;
+        grid->addWidget(row.label, row.place->position(), 0);
+        grid->addWidget(row.widget, row.place->position(), 2);
     }
-    grid->addWidget(new QLabel(concentrationLabel()), 6, 0);
-    grid->addWidget(pbConc, 6, 2);
 
     label = new QLabel(QStringLiteral("Reservoir Cell 1/1"));
     label->setObjectName(QStringLiteral("label"));
@@ -108,13 +91,7 @@ bool ModflowRESDialog::ShowInstance(int index)
                        .arg(m_model->currentRow + 1)
                        .arg(m_model->currentColumn + 1));
     ZModflowRESCell& cell = m_cells[index];
-    sbReservoirNumber->setValue(cell.IRES);
-    leLandSurfaceElevation->setText(reservoirFieldText(cell.BRES));
-    leConductivity->setText(reservoirFieldText(cell.HCRES));
-    leThickness->setText(reservoirFieldText(cell.RBTHCK));
-    sbIRESL->setValue(cell.IRESL);
-    sbParameterNumber->setValue(cell.parameterNumber);
-    cbAutoLayerNumber->setChecked(cell.AutoLayerNumber);
+    rows->show(cell);
     if (m_package->NRESOP >= 0 && m_package->NRESOP <= 2)
         cbConnectionOption->setCurrentIndex(m_package->NRESOP);
     ConnectionOptionChanged();
@@ -140,7 +117,7 @@ void ModflowRESDialog::AutoLayerNumberChanged()
     if (!autoLayer || !isValidDouble(leLandSurfaceElevation->text(), -largest, largest) || !m_model->discretization)
         return;
     const int layer = m_model->discretization->GetLayerAtElevation(m_model->currentColumn, m_model->currentRow,
-                                                                   fieldValue(leLandSurfaceElevation));
+                                                                   Rows::value(*rows->rowOf(leLandSurfaceElevation)));
     if (layer >= 0)
         sbIRESL->setValue(layer + 1);
 }
@@ -154,14 +131,7 @@ void ModflowRESDialog::SaveInputData()
 {
     if (m_instance < 0 || m_instance >= m_cells.size())
         return;
-    ZModflowRESCell& cell = m_cells[m_instance];
-    cell.IRES = sbReservoirNumber->value();
-    cell.BRES = fieldValue(leLandSurfaceElevation);
-    cell.HCRES = fieldValue(leConductivity);
-    cell.RBTHCK = fieldValue(leThickness);
-    cell.IRESL = sbIRESL->value();
-    cell.parameterNumber = sbParameterNumber->value();
-    cell.AutoLayerNumber = cbAutoLayerNumber->isChecked();
+    rows->save(m_cells[m_instance]);
     m_package->NRESOP = cbConnectionOption->currentIndex();
 }
 

@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
+#include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
 #include "packages/ZModflowRESPackage.h"
 
@@ -12,13 +13,14 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <QVector>
 
 ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QList<double>& concentrations,
                                                  QWidget* parent)
@@ -47,35 +49,27 @@ void ModflowRESPolygonDialog::buildForm()
     setWindowTitle(QStringLiteral("Reservoir Package"));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
     resize(525, 390);
-    QGroupBox* settings = buildSettings(QStringLiteral("Auto"), true);
-    buildFields();
-    pbApplyReservoirNumber = applyButton("pbApplyReservoirNumber");
-    pbApplyLandSurfaceElevation = applyButton("pbApplyLandSurfaceElevation");
-    pbApplyConductivity = applyButton("pbApplyConductivity");
-    pbApplyThickness = applyButton("pbApplyThickness");
-    pbApplyPN = applyButton("pbApplyPN");
-    pbApplyConc = applyButton("pbApplyConc");
+    buildFields(Rows::Form::Polygon);
+    QGroupBox* settings = buildSettings(true);
 
     auto* properties = new QGroupBox(QStringLiteral("Polygon Properties"));
     auto* grid = new QGridLayout(properties);
-    struct Row {
-        QString label;
-        QWidget* field;
-        QPushButton* apply;
-    };
-    const QList<Row> rows{
-        {QStringLiteral("Reservoir Number [-]:"), sbReservoirNumber, pbApplyReservoirNumber},
-        {QStringLiteral("Land Surface Elevation (Bres) [L]:"), leLandSurfaceElevation, pbApplyLandSurfaceElevation},
-        {conductivityLabel(), leConductivity, pbApplyConductivity},
-        {QStringLiteral("Reservoir Bed Thickness (Rbthck) [L]:"), leThickness, pbApplyThickness},
-        {QStringLiteral("Parameter Number (PEST) [-]:"), sbParameterNumber, pbApplyPN},
-        {concentrationLabel(), pbConc, pbApplyConc},
-    };
-    for (int row = 0; row < rows.size(); ++row) {
-        grid->addWidget(new QLabel(rows.at(row).label), row, 0);
-        grid->addWidget(rows.at(row).field, row, 1);
-        grid->addWidget(rows.at(row).apply, row, 2);
+    QHash<QString, QPushButton*> applyButtons;
+    for (const Rows::Row& row : rows->rows()) {
+        if (RESFieldForms::isSettingRow(*row.place))
+            continue;
+        QPushButton* apply = applyButton(row.place->applyName());
+        applyButtons.insert(apply->objectName(), apply);
+        grid->addWidget(row.label, row.place->position(), 0);
+        grid->addWidget(row.widget, row.place->position(), 1);
+        grid->addWidget(apply, row.place->position(), 2);
     }
+    pbApplyReservoirNumber = applyButtons.value(QStringLiteral("pbApplyReservoirNumber"));
+    pbApplyLandSurfaceElevation = applyButtons.value(QStringLiteral("pbApplyLandSurfaceElevation"));
+    pbApplyConductivity = applyButtons.value(QStringLiteral("pbApplyConductivity"));
+    pbApplyThickness = applyButtons.value(QStringLiteral("pbApplyThickness"));
+    pbApplyPN = applyButtons.value(QStringLiteral("pbApplyPN"));
+    pbApplyConc = applyButtons.value(QStringLiteral("pbApplyConc"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(pbStage);
@@ -95,38 +89,44 @@ void ModflowRESPolygonDialog::buildForm()
         setTabOrder(order[i - 1], order[i]);
 }
 
+// The eight values: the rows' fields at their value indices, Auto and the option after them.
 bool ModflowRESPolygonDialog::SetValues(const QList<double>& values)
 {
-    if (!m_package || values.size() < 8)
+    if (!m_package || values.size() < kShownValues)
         return false;
-    m_reservoirNumber = int(values.at(0));
-    m_elevation = values.at(1);
-    m_conductivity = values.at(2);
-    m_thickness = values.at(3);
-    m_IRESL = int(values.at(4));
-    m_parameterNumber = int(values.at(5));
-    m_autoLayer = values.at(6) != 0.0;
-    m_option = int(values.at(7));
+    m_values = values.mid(0, kShownValues);
     ShowValues();
     return true;
 }
 
 void ModflowRESPolygonDialog::ShowValues()
 {
-    sbReservoirNumber->setValue(m_reservoirNumber);
-    leLandSurfaceElevation->setText(QString::number(m_elevation, 'G', 12));
-    leConductivity->setText(QString::number(m_conductivity, 'G', 12));
-    leThickness->setText(QString::number(m_thickness, 'G', 12));
-    sbIRESL->setValue(m_IRESL);
-    sbParameterNumber->setValue(m_parameterNumber);
-    cbConnectionOption->setCurrentIndex(m_option);
-    cbAutoLayerNumber->setChecked(m_autoLayer);
+    for (const Rows::Row& row : rows->rows())
+        if (Rows::isMemberRow(row))
+            Rows::showValue(row, m_values.at(valueIndexOf(row)));
+    cbConnectionOption->setCurrentIndex(int(m_values.at(kOptionValue)));
     for (double& value : m_concentrations)
         if (value == ModflowCell::NoValue)
             value = 0.0;
     sbReservoirNumber->selectAll();
     sbReservoirNumber->setFocus();
     ConnectionOptionChanged();
+}
+
+QList<double> ModflowRESPolygonDialog::shownValues() const
+{
+    QList<double> values = QVector<double>(kShownValues, 0.0).toList();
+    for (const Rows::Row& row : rows->rows())
+        if (Rows::isMemberRow(row))
+            values[valueIndexOf(row)] = Rows::value(row);
+    values[kOptionValue] = cbConnectionOption->currentIndex();
+    return values;
+}
+
+// Auto stands after the six values of the table.
+int ModflowRESPolygonDialog::valueIndexOf(const Rows::Row& row)
+{
+    return row.field->valueIndex() >= 0 ? row.field->valueIndex() : kAutoValue;
 }
 
 void ModflowRESPolygonDialog::ConnectionOptionChanged()
@@ -142,43 +142,12 @@ void ModflowRESPolygonDialog::AutoLayerNumberChanged()
     pbApplyIRESL->setEnabled(byIRESL);
 }
 
-void ModflowRESPolygonDialog::applyValue(int index, double value)
-{
-    XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, index, value);
-}
-
-void ModflowRESPolygonDialog::ApplyReservoirNumberClicked()
-{
-    applyValue(ZModflowRESPackage::ReservoirNumber, sbReservoirNumber->value());
-}
-
 // A field that is no valid value applies nothing (as OK refuses it).
-void ModflowRESPolygonDialog::ApplyLandSurfaceElevationClicked()
+void ModflowRESPolygonDialog::applyRow(QWidget* field)
 {
-    if (CheckLandSurfaceElevation(this))
-        applyValue(ZModflowRESPackage::Elevation, fieldValue(leLandSurfaceElevation));
-}
-
-void ModflowRESPolygonDialog::ApplyConductivityClicked()
-{
-    if (CheckConductivity(this))
-        applyValue(ZModflowRESPackage::VerticalK, fieldValue(leConductivity));
-}
-
-void ModflowRESPolygonDialog::ApplyThicknessClicked()
-{
-    if (CheckThickness(this))
-        applyValue(ZModflowRESPackage::BedThickness, fieldValue(leThickness));
-}
-
-void ModflowRESPolygonDialog::ApplyIRESLClicked()
-{
-    applyValue(ZModflowRESPackage::ConnectionLayer, sbIRESL->value());
-}
-
-void ModflowRESPolygonDialog::ApplyPNClicked()
-{
-    applyValue(ZModflowRESPackage::ParameterNumber, sbParameterNumber->value());
+    const Rows::Row* row = rows->rowOf(field);
+    if (row && rows->check(this, field))
+        XDialog::ApplyPolygonValue(m_model, m_package, m_pPolygon, row->field->valueIndex(), Rows::value(*row));
 }
 
 void ModflowRESPolygonDialog::ApplyConcClicked()
@@ -227,14 +196,7 @@ bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPacka
     dialog.sbReservoirNumber->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    request.values = {double(dialog.sbReservoirNumber->value()),
-                       fieldValue(dialog.leLandSurfaceElevation),
-                       fieldValue(dialog.leConductivity),
-                       fieldValue(dialog.leThickness),
-                       double(dialog.sbIRESL->value()),
-                       double(dialog.sbParameterNumber->value()),
-                       dialog.cbAutoLayerNumber->isChecked() ? 1.0 : 0.0,
-                       double(dialog.cbConnectionOption->currentIndex())};
+    request.values = dialog.shownValues();
     request.concentrations = dialog.concentrations();
     request.includeConcentrations = dialog.cbConc->isChecked();
     return true;

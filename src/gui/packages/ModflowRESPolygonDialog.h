@@ -39,12 +39,12 @@ public slots:
     virtual void ConnectionOptionChanged();
     virtual void StageClicked();
     virtual void AutoLayerNumberChanged();
-    virtual void ApplyIRESLClicked();
-    virtual void ApplyReservoirNumberClicked();
-    virtual void ApplyLandSurfaceElevationClicked();
-    virtual void ApplyConductivityClicked();
-    virtual void ApplyThicknessClicked();
-    virtual void ApplyPNClicked();
+    virtual void ApplyIRESLClicked() { applyRow(sbIRESL); }
+    virtual void ApplyReservoirNumberClicked() { applyRow(sbReservoirNumber); }
+    virtual void ApplyLandSurfaceElevationClicked() { applyRow(leLandSurfaceElevation); }
+    virtual void ApplyConductivityClicked() { applyRow(leConductivity); }
+    virtual void ApplyThicknessClicked() { applyRow(leThickness); }
+    virtual void ApplyPNClicked() { applyRow(sbParameterNumber); }
     virtual void ApplyConcClicked();
     virtual void ConcClicked();
 
@@ -52,18 +52,19 @@ protected:
     virtual void ShowValues();
 
 private:
+    // The polygon's values: the six of the table, Auto, the connection option.
+    static constexpr int kAutoValue = 6;
+    static constexpr int kOptionValue = 7;
+    static constexpr int kShownValues = 8;
+
     void buildForm();
-    void applyValue(int index, double value);
+    // Applies the field's value at its value index when the field's check passes.
+    void applyRow(QWidget* field);
+    QList<double> shownValues() const;
+    static int valueIndexOf(const Rows::Row& row);
 
     ZModflowData* m_model = nullptr;
     ZModflowRESPackage* m_package = nullptr;
     QList<double> m_concentrations;
-    int m_reservoirNumber = 0;
-    double m_elevation = 0.0;
-    double m_conductivity = 0.0;
-    double m_thickness = 0.0;
-    int m_IRESL = 1;
-    int m_parameterNumber = 0;
-    bool m_autoLayer = false;
-    int m_option = 0;
+    QList<double> m_values;
 };

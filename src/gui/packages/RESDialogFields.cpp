@@ -1,7 +1,7 @@
 #include "packages/RESDialogFields.h"
 
 #include "formats/ZModflowArrayRecords.h"
-#include "packages/ListFieldCheck.h"
+#include "packages/RESFieldForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,21 +11,8 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
-
-QString RESDialogFields::conductivityLabel()
-{
-    return QStringLiteral("<html><head/><body><p>Vertical Hydraulic Conductivity (HCres) [LT<span style=\" "
-                          "vertical-align:super;\">-1</span>]:</p></body></html>");
-}
-
-QString RESDialogFields::concentrationLabel()
-{
-    return QStringLiteral("<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
-                          "vertical-align:super;\">-3</span>]:</p></body></html>");
-}
 
 QPushButton* RESDialogFields::applyButton(const char* name)
 {
@@ -37,56 +24,21 @@ QPushButton* RESDialogFields::applyButton(const char* name)
     return button;
 }
 
-QGroupBox* RESDialogFields::buildSettings(const QString& autoText, bool withApply)
+void RESDialogFields::buildFields(Rows::Form form)
 {
-    auto* box = new QGroupBox(QStringLiteral("Simulation Settings"));
-    cbConnectionOption = new QComboBox;
-    cbConnectionOption->setObjectName(QStringLiteral("cbConnectionOption"));
-    cbConnectionOption->addItems({QStringLiteral("Reservoirs are connected to the top layer"),
-                                  QStringLiteral("Reservoirs are connected to the highest variable-head cells"),
-                                  QStringLiteral("Reservoirs are connected to the layers defined by IRESL")});
-    sbIRESL = new QSpinBox;
-    sbIRESL->setObjectName(QStringLiteral("sbIRESL"));
-    sbIRESL->setMinimum(1);
-    cbAutoLayerNumber = new QCheckBox(autoText);
-    cbAutoLayerNumber->setObjectName(QStringLiteral("cbAutoLayerNumber"));
-    cbConc = new QCheckBox(QStringLiteral("Include Concentration Data in the SSM Package of MT3D/SEAWAT"));
-    cbConc->setObjectName(QStringLiteral("cbConc"));
-    auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(QStringLiteral("Layer Connection Options:")), 0, 0);
-    grid->addWidget(cbConnectionOption, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Layer Number [IRESL]:")), 1, 0);
-    auto* layerRow = new QHBoxLayout;
-    layerRow->addWidget(sbIRESL);
-    if (withApply) {
-        pbApplyIRESL = applyButton("pbApplyIRESL");
-        layerRow->addWidget(pbApplyIRESL);
-    }
-    layerRow->addWidget(cbAutoLayerNumber);
-    layerRow->addStretch();
-    grid->addLayout(layerRow, 1, 1);
-    grid->addWidget(cbConc, 2, 0, 1, 2);
-    return box;
-}
-
-void RESDialogFields::buildFields()
-{
-    sbReservoirNumber = new QSpinBox;
-    sbReservoirNumber->setObjectName(QStringLiteral("sbReservoirNumber"));
+    rows = std::make_unique<Rows>(RESFieldForms::forms(), form);
+    sbReservoirNumber = rows->widget<QSpinBox>("sbReservoirNumber");
     sbReservoirNumber->setRange(0, 5000);
-    leLandSurfaceElevation = new QLineEdit;
-    leLandSurfaceElevation->setObjectName(QStringLiteral("leLandSurfaceElevation"));
-    leConductivity = new QLineEdit;
-    leConductivity->setObjectName(QStringLiteral("leConductivity"));
-    leThickness = new QLineEdit;
-    leThickness->setObjectName(QStringLiteral("leThickness"));
-    sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
+    leLandSurfaceElevation = rows->widget<QLineEdit>("leLandSurfaceElevation");
+    leConductivity = rows->widget<QLineEdit>("leConductivity");
+    leThickness = rows->widget<QLineEdit>("leThickness");
+    sbParameterNumber = rows->widget<QSpinBox>("sbParameterNumber");
     sbParameterNumber->setMinimumWidth(60);
     sbParameterNumber->setRange(0, ZModflowUtility::parameterNumberLimit - 1);
-    pbConc = new QPushButton(QStringLiteral("Edit..."));
-    pbConc->setObjectName(QStringLiteral("pbConc"));
-    pbConc->setAutoDefault(false);
+    pbConc = rows->widget<QPushButton>("pbConc");
+    sbIRESL = rows->widget<QSpinBox>("sbIRESL");
+    sbIRESL->setMinimum(1);
+    cbAutoLayerNumber = rows->widget<QCheckBox>("cbAutoLayerNumber");
     pbStage = new QPushButton(QStringLiteral("&Stage"));
     pbStage->setObjectName(QStringLiteral("pbStage"));
     pbStage->setAutoDefault(false);
@@ -97,31 +49,31 @@ void RESDialogFields::buildFields()
     pbCancel->setObjectName(QStringLiteral("pbCancel"));
 }
 
-double RESDialogFields::fieldValue(const QLineEdit* field)
+QGroupBox* RESDialogFields::buildSettings(bool withApply)
 {
-    return QLocale().toDouble(field->text().simplified());
-}
-
-bool RESDialogFields::CheckLandSurfaceElevation(QWidget* dialog) const
-{
-    return ListFieldCheck::inRange(dialog, leLandSurfaceElevation, -ListFieldCheck::kLargest,
-                                   QStringLiteral("Land surface elevation must be a numeric value."));
-}
-
-bool RESDialogFields::CheckConductivity(QWidget* dialog) const
-{
-    return ListFieldCheck::inRange(dialog, leConductivity, 0.0,
-                                   QStringLiteral("Vertical hydraulic conductivity must be >= 0."));
-}
-
-bool RESDialogFields::CheckThickness(QWidget* dialog) const
-{
-    return ListFieldCheck::inRange(dialog, leThickness, 0.0, QStringLiteral("Thickness must be >= 0."));
-}
-
-bool RESDialogFields::CheckInputData(QWidget* dialog) const
-{
-    return CheckLandSurfaceElevation(dialog) && CheckConductivity(dialog) && CheckThickness(dialog);
+    auto* box = new QGroupBox(QStringLiteral("Simulation Settings"));
+    cbConnectionOption = new QComboBox;
+    cbConnectionOption->setObjectName(QStringLiteral("cbConnectionOption"));
+    cbConnectionOption->addItems({QStringLiteral("Reservoirs are connected to the top layer"),
+                                  QStringLiteral("Reservoirs are connected to the highest variable-head cells"),
+                                  QStringLiteral("Reservoirs are connected to the layers defined by IRESL")});
+    cbConc = new QCheckBox(QStringLiteral("Include Concentration Data in the SSM Package of MT3D/SEAWAT"));
+    cbConc->setObjectName(QStringLiteral("cbConc"));
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(QStringLiteral("Layer Connection Options:")), 0, 0);
+    grid->addWidget(cbConnectionOption, 0, 1);
+    grid->addWidget(rows->rowOf(sbIRESL)->label, 1, 0);
+    auto* layerRow = new QHBoxLayout;
+    layerRow->addWidget(sbIRESL);
+    if (withApply) {
+        pbApplyIRESL = applyButton(rows->rowOf(sbIRESL)->place->applyName());
+        layerRow->addWidget(pbApplyIRESL);
+    }
+    layerRow->addWidget(cbAutoLayerNumber);
+    layerRow->addStretch();
+    grid->addLayout(layerRow, 1, 1);
+    grid->addWidget(cbConc, 2, 0, 1, 2);
+    return box;
 }
 
 void RESDialogFields::enableAutoForOption() const

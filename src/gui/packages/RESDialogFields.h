@@ -1,9 +1,14 @@
 #pragma once
 
+#include "packages/RecordFormRows.h"
+#include "packages/ZModflowRESCell.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QString>
+
+#include <memory>
 
 class QGroupBox;
 class QGridLayout;
@@ -11,11 +16,13 @@ class QLineEdit;
 class QSpinBox;
 class QWidget;
 
-// What the reservoir cell and polygon dialogs share: the "Simulation Settings" box (layer
-// connection option, IRESL with its Auto box, the transport check box), the value fields and
-// their checks in form order.
+// What the reservoir cell and polygon dialogs share: the reservoir cell's rows (RESFieldForms),
+// the "Simulation Settings" box (layer connection option, IRESL with its Auto box, the transport
+// check box), the buttons of the bottom row and the checks of the value fields.
 struct RESDialogFields
 {
+    using Rows = RecordFormRows<ZModflowRESCell>;
+
     QComboBox* cbConnectionOption = nullptr;
     QSpinBox* sbIRESL = nullptr;
     QPushButton* pbApplyIRESL = nullptr;  // the polygon dialog's only
@@ -30,23 +37,20 @@ struct RESDialogFields
     QPushButton* pbStage = nullptr;
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
+    std::unique_ptr<Rows> rows;
 
-    static QString conductivityLabel();
-    static QString concentrationLabel();
+    // The rows of the cell or the polygon form, the buttons of the bottom row and the value
+    // ranges the forms keep to.
+    void buildFields(Rows::Form form);
     // The settings box; withApply puts pbApplyIRESL between IRESL and the Auto box.
-    QGroupBox* buildSettings(const QString& autoText, bool withApply);
-    // The value fields (not yet placed), the buttons of the bottom row and the apply button of
-    // the polygon dialog.
-    void buildFields();
+    QGroupBox* buildSettings(bool withApply);
     static QPushButton* applyButton(const char* name);
-    // The number a value field holds (0 when it holds none).
-    static double fieldValue(const QLineEdit* field);
 
-    bool CheckLandSurfaceElevation(QWidget* dialog) const;
-    bool CheckConductivity(QWidget* dialog) const;
-    bool CheckThickness(QWidget* dialog) const;
-    // The three checks in form order, stopping at the first failure.
-    bool CheckInputData(QWidget* dialog) const;
+    bool CheckLandSurfaceElevation(QWidget* dialog) const { return rows->check(dialog, leLandSurfaceElevation); }
+    bool CheckConductivity(QWidget* dialog) const { return rows->check(dialog, leConductivity); }
+    bool CheckThickness(QWidget* dialog) const { return rows->check(dialog, leThickness); }
+    // The checks in form order, stopping at the first failure.
+    bool CheckInputData(QWidget* dialog) const { return rows->checkAll(dialog); }
     // Option 2 connects to IRESL: only then the Auto box is enabled.
     void enableAutoForOption() const;
 

@@ -17,6 +17,7 @@
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
 #include "common/XColorPicker2.h"
+#include "common/XComboBox.h"
 #include "common/XSliderControl.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/dialogs/ModalDriver.h"
@@ -481,6 +482,33 @@ TEST_F(FHBSettingTable, ClearingTheFlowShowBoxHidesTheFlowsAndKeepsTheHeads)
     EXPECT_EQ(fhb->m_fOpacity, 55.0);
     item.releasePackage();
     fhb->m_pItem = nullptr;
+}
+
+// The highlight list names the cell's fields in the order the package reads its parameter:
+// choosing "Cell Face" highlights the cells by their faces.
+TEST_F(FHBSettingTable, TheHighlightParameterChoosesTheBoundaryTypeOrTheCellFace)
+{
+    fhb->m_cells[0].direction = 3;
+    XModflowPackageItem item(nullptr, nullptr, "Flow and Head Boundary");
+    item.adoptPackage(fhb);
+    {
+        XModflowModelFHBProperty table(nullptr, &item);
+        auto* highlight = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelFHBProperty::HighlightParameter, 1));
+        ASSERT_NE(highlight, nullptr);
+        QStringList items;
+        for (int i = 0; i < highlight->count(); ++i)
+            items << highlight->itemText(i);
+        EXPECT_EQ(items, QStringList({"Boundary Type", "Cell Face"}));
+        highlight->setCurrentIndex(highlight->findText("Cell Face"));
+        table.ValueChanged(XModflowModelFHBProperty::HighlightParameter, 1);
+    }
+    item.releasePackage();
+    fhb->m_pItem = nullptr;
+    EXPECT_EQ(fhb->FloodFillParameter, 1);
+    const QList<double> shown = fhb->LayerHighlightValues(0);
+    ASSERT_EQ(shown.size(), 5);
+    EXPECT_EQ(shown.at(1), 3) << "the flow cell's face";
+    EXPECT_EQ(shown.at(3), 0) << "the head cell's face";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -475,6 +476,71 @@ TEST_F(ReservoirDialogs, FieldsAreCheckedInFormOrder)
     ModflowRESDialog empty(&model, {}, nullptr);
     EXPECT_FALSE(empty.ShowInstance(0));
     EXPECT_TRUE(empty.GetValidCells().isEmpty());
+}
+
+// Where the forms put each field: the cell dialog's grid has the label in column 0 and the field
+// in column 2 (row 5 left empty), the polygon dialog's the label, the field and its apply button
+// in columns 0, 1 and 2; IRESL and Auto stand in the settings box.
+TEST_F(ReservoirDialogs, EveryFieldStandsInItsRowBesideItsLabel)
+{
+    const QString conductivity = "<html><head/><body><p>Vertical Hydraulic Conductivity (HCres) [LT<span style=\" "
+                                 "vertical-align:super;\">-1</span>]:</p></body></html>";
+    const QString concentration = "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
+                                  "vertical-align:super;\">-3</span>]:</p></body></html>";
+    struct Place {
+        const char* field;
+        int row;
+        QString label;
+        const char* apply;
+    };
+    // The grid position of a widget of the dialog; the label left of it.
+    const auto placeOf = [](QWidget& dialog, const char* name, int& row, int& column) -> QGridLayout* {
+        auto* widget = dialog.findChild<QWidget*>(name);
+        auto* grid = widget ? qobject_cast<QGridLayout*>(widget->parentWidget()->layout()) : nullptr;
+        int rowSpan = 0, columnSpan = 0;
+        if (grid)
+            grid->getItemPosition(grid->indexOf(widget), &row, &column, &rowSpan, &columnSpan);
+        return grid;
+    };
+    const auto labelAt = [](QGridLayout* grid, int row) {
+        auto* label = qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget());
+        return label ? label->text() : QString();
+    };
+    ModflowRESDialog cell(&model, {reservoirTestCell(0, 1, 2, 1, 95)}, nullptr);
+    for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number (IRES) [-]:", nullptr},
+                           {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [L]:", nullptr},
+                           {"leConductivity", 2, conductivity, nullptr},
+                           {"leThickness", 3, "Reservoir Bed Thickness (Rbthck) [L]:", nullptr},
+                           {"sbParameterNumber", 4, "Parameter Number (PEST) [-]:", nullptr},
+                           {"pbConc", 6, concentration, nullptr}}) {
+        int row = -1, column = -1;
+        QGridLayout* grid = placeOf(cell, p.field, row, column);
+        ASSERT_NE(grid, nullptr) << p.field;
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(p.row, 2)) << p.field;
+        EXPECT_EQ(labelAt(grid, row), p.label) << p.field;
+    }
+    ModflowRESPolygonDialog polygon(&model, {}, nullptr);
+    for (const Place& p : {Place{"sbReservoirNumber", 0, "Reservoir Number [-]:", "pbApplyReservoirNumber"},
+                           {"leLandSurfaceElevation", 1, "Land Surface Elevation (Bres) [L]:", "pbApplyLandSurfaceElevation"},
+                           {"leConductivity", 2, conductivity, "pbApplyConductivity"},
+                           {"leThickness", 3, "Reservoir Bed Thickness (Rbthck) [L]:", "pbApplyThickness"},
+                           {"sbParameterNumber", 4, "Parameter Number (PEST) [-]:", "pbApplyPN"},
+                           {"pbConc", 5, concentration, "pbApplyConc"}}) {
+        int row = -1, column = -1;
+        QGridLayout* grid = placeOf(polygon, p.field, row, column);
+        ASSERT_NE(grid, nullptr) << p.field;
+        EXPECT_EQ(std::make_pair(row, column), std::make_pair(p.row, 1)) << p.field;
+        EXPECT_EQ(labelAt(grid, row), p.label) << p.field;
+        EXPECT_EQ(grid->itemAtPosition(row, 2)->widget()->objectName(), p.apply) << p.field;
+    }
+    for (auto [dialog, autoText] : {std::pair<QWidget*, const char*>{&cell, "Auto "}, {&polygon, "Auto"}}) {
+        int row = -1, column = -1;
+        QGridLayout* settings = placeOf(*dialog, "cbConnectionOption", row, column);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(labelAt(settings, 1), "Layer Number [IRESL]:");
+        EXPECT_EQ(dialog->findChild<QSpinBox*>("sbIRESL")->parentWidget(), settings->parentWidget());
+        EXPECT_EQ(dialog->findChild<QCheckBox*>("cbAutoLayerNumber")->text(), autoText);
+    }
 }
 
 // Records the value index of every apply.

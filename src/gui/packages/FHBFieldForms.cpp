@@ -1,0 +1,44 @@
+#include "packages/FHBFieldForms.h"
+
+const RecordFieldForms& FHBFieldForms::forms()
+{
+    using Form = RecordFormPlace;
+    const std::vector<const char*> types{"None", "Specified-Head", "Specified-Flow"};
+    const std::vector<const char*> faces{"0: Internal Distributed Sink/Source", "1: Left", "2: Right", "3: Front",
+                                         "4: Rear", "5: Bottom", "6: Top", "-1: Lateral Faces"};
+    // The tip breaks "specified-head" over two lines; the help has it whole.
+    const char* faceTip = "IAUX is not used by MODFLOW, but can be used by MODPATH\nas the cell face associated with "
+                          "the specified-flow or specified-\nhead boundary.";
+    const char* faceHelp = "IAUX is not used by MODFLOW, but can be used by MODPATH as the cell face associated with "
+                           "the specified-flow or specified-head boundary.";
+    const char* seriesTip = "Click this button to edit an array of specified flow or head values\nfor each of the "
+                            "simulation times defined by BDTIM.";
+    const char* seriesHelp = "Click this button to edit an array of specified flow or head values for each of the "
+                             "simulation times defined by BDTIM.";
+    const char* concentrationTip = "Concentration values of injected fluid. These values are used by \nthe SSM "
+                                   "package of MT3D and SEAWAT.";
+    static const RecordFieldForms forms(
+        "ZModflowFHBPackage",
+        {RecordFieldForm("mBDType")
+             .cell(Form(0, "cbBoundary", "Boundary Type:").labelName("label_3").choices(types))
+             .shape(Form(0, "cbBoundary", "Boundary Type:").labelName("label_3").choices(types).apply("pbApplyBoundary"),
+                    Form().tip("This applies to the polyline.").whatsThis("").labelTip("")),
+         RecordFieldForm("direction")
+             .cell(Form(1, "cbFace", "Cell Face (IAUX):").labelName("label_4").choices(faces).tip(faceTip).whatsThis(faceHelp))
+             .shape(Form(1, "cbFace", "Cell Face (IAUX):").labelName("label_4").choices(faces).tip(faceTip)
+                        .whatsThis(faceHelp).apply("pbApplyFace"),
+                    Form().labelName("label_CellFace")),
+         RecordFieldForm("var")
+             .cell(Form(2, "pbTimeSeries", "Time Series (of flow or head):").labelName("label_TimeSeries")
+                       .tip(seriesTip).whatsThis(seriesHelp).labelTip(""))
+             .shape(Form(2, "pbTimeSeries", "Time Series:").labelName("label_TimeSeries").tip(seriesTip)
+                        .whatsThis(seriesHelp).labelTip("").apply("pbApplyTimeSeries")),
+         RecordFieldForm("conc")
+             .cell(Form(3, "pbConc", "Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:").labelName("Plabel_2")
+                       .tip("Click to edit the concentration values for the SSM Package.").labelTip(concentrationTip))
+             .shape(Form(3, "pbConc", "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" "
+                                      "vertical-align:super;\">-3</span>]:</p></body></html>")
+                        .labelName("Plabel_2").labelTip(concentrationTip).apply("pbApplyConc"),
+                    Form().labelName("Plabel_3"))});
+    return forms;
+}
