@@ -66,7 +66,7 @@ set(LAYER_DIR "${GUI_DIR}")
 set(layer_dir_variable GUI_DIR)
 set(LAYER_OWN_HEADERS_ONLY ON)
 set(layer_library "The interface library")
-set(layer_order "app, common, tree, gsflow/runs/shapes, model, pest/maps/observations, dialogs/sfr2/transport, "
+set(layer_order "app, common, tree, gsflow/runs/shapes, model, pest/maps/observations, dialogs, sfr2/transport, "
                 "packages, menus, contours/charts, view, modpath, shell")
 string(CONCAT layer_order ${layer_order})
 include(${CMAKE_CURRENT_LIST_DIR}/LayerCheck.cmake)

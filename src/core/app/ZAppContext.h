@@ -96,7 +96,8 @@ public:
     int exportPrecision = 8;
     int displayPrecision = 8;
     int cellCacheThreshold = 40000000;
-    bool startInFirstPeriod = true;
+    // Off: the data editor opens on the period the map shows.
+    bool startInFirstPeriod = false;
     bool displayPackageOption = true;
     bool autoAdjustLayerElevation = true;
     int saveProjectFileOption = 0;

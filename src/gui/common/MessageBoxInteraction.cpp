@@ -3,7 +3,6 @@
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/TextFileWindow.h"
-#include "platform/TextEditorLauncher.h"
 
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
@@ -95,10 +94,7 @@ void MessageBoxInteraction::statusNote(const QString& text)
 bool MessageBoxInteraction::showTextFile(const QString& path)
 {
     const ZAppContext* app = appContext();
-    if (TextEditorLauncher::openInTextEditor(path, app ? app->textEditorPath : QString()))
-        return true;
-    // Without an editor the file is still to be read: the program shows it itself.
-    return TextFileWindow::open(path, mainWindow()) != nullptr;
+    return TextFileWindow::showFile(path, app ? app->textEditorPath : QString(), mainWindow());
 }
 
 QString MessageBoxInteraction::openFileName(const QString& caption, const QString& filter)

@@ -1,5 +1,7 @@
 #include "common/TextFileWindow.h"
 
+#include "platform/TextEditorLauncher.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -24,6 +26,18 @@ TextFileWindow* TextFileWindow::open(const QString& path, QWidget* parent)
     auto* window = new TextFileWindow(path, contents, parent);
     window->show();
     return window;
+}
+
+bool TextFileWindow::showFile(const QString& path, const QString& editor, QWidget* parent)
+{
+    if (TextEditorLauncher::openInTextEditor(path, editor))
+        return true;
+    TextFileWindow* window = open(path, parent);
+    if (window) {
+        window->raise();
+        window->activateWindow();
+    }
+    return window != nullptr;
 }
 
 TextFileWindow::TextFileWindow(const QString& path, const QString& contents, QWidget* parent)

@@ -13,6 +13,9 @@ class TextFileWindow : public QDialog
 public:
     // Null when the file cannot be read.
     static TextFileWindow* open(const QString& path, QWidget* parent);
+    // The file in `editor` (the preferences' text editor), else in a window of the program's
+    // own; false when neither can show it.
+    static bool showFile(const QString& path, const QString& editor, QWidget* parent);
 
     QPlainTextEdit* text() const { return m_text; }
     const QString& path() const { return m_path; }

@@ -204,6 +204,7 @@ bool XContourFolder::hasFlowTerms(int id, const QString& label)
 
 void XContourFolder::createMap(int id, const QString& speciesId, int phase)
 {
+    WaitScope wait;  // the budget file is read before the map is built
     ModelChildItemRequest request;
     request.modelItem = modelItem();
     request.parent = this;
@@ -232,8 +233,7 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
         request.resultLabel = QStringLiteral("      ZETASRF %1").arg(n, 2);
         request.title = QStringLiteral("Zeta Surface [L] (SWI2)");
     }
-    if (const ModelChildItemFactory& create = modelChildItemFactory(kind))
-        acceptNewItem(create(request));
+    addNewItem(modelChildItemFactory(kind), request);
 }
 
 void XContourFolder::AddXItem()

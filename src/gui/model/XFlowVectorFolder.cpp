@@ -5,14 +5,11 @@
 
 void XFlowVectorFolder::AddXItem()
 {
-    const ModelChildItemFactory& create = modelChildItemFactory(ModelChildItemKind::FlowVectors);
-    if (!create)
-        return;
     ModelChildItemRequest request;
     request.modelItem = modelItem();
     request.parent = this;
     request.caption = QStringLiteral("Flow vectors");
-    acceptNewItem(create(request));
+    addNewItem(modelChildItemFactory(ModelChildItemKind::FlowVectors), request);
 }
 
 void XFlowVectorFolder::appendCellValueRows(int anyLayer, QTableWidget* table, int cellIndex, bool visible)

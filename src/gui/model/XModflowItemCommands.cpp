@@ -20,7 +20,6 @@
 #include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/EqualValueDisplay.h"
-#include "platform/TextEditorLauncher.h"
 #include "results/ZModflowHeadResult.h"
 #include "tree/TreeScopes.h"
 #include "tree/XPropertyDockWindow.h"
@@ -54,6 +53,17 @@ bool editCurrentCellOf(ZModflowPackage* package)
         return false;
     package->EditCurrentCell();
     return true;
+}
+
+// A text file of the model in the preferences' text editor, else in the program's own viewer,
+// as the import log is shown.
+bool showTextFile(const QString& path)
+{
+    if (TextFileWindow::showFile(path, gAppData ? gAppData->textEditorPath : QString(),
+                             gAppData ? gAppData->mainWidget() : nullptr))
+        return true;
+    UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + path);
+    return false;
 }
 
 }  // namespace
@@ -293,15 +303,7 @@ bool XModflowItem::ShowModelFile(const QString& fileName)
         UserInteraction::warning(QStringLiteral("The file does not exist:\n%1").arg(path));
         return false;
     }
-    const QString editor = gAppData ? gAppData->textEditorPath : QString();
-    if (TextEditorLauncher::openInTextEditor(path, editor))
-        return true;
-    // Without an editor the file is still to be read: the program shows it itself.
-    const bool shown = TextFileWindow::open(path, gAppData ? gAppData->mainWidget() : nullptr) != nullptr;
-    UserInteraction::warning(QStringLiteral("The text editor could not be started to open:\n%1\n"
-                                            "The text editor is set in File > Preferences.")
-                                 .arg(path));
-    return shown;
+    return showTextFile(path);
 }
 
 void XModflowItem::ShowCheckLogFile() { ShowModelFile(QStringLiteral("modflow_inspection_log.txt")); }
@@ -321,14 +323,5 @@ void XModflowItem::ShowPoolprobeFile()
 
 void XModflowItem::ShowCheckLogFile(const QString& logPath)
 {
-    const QString editor = gAppData ? gAppData->textEditorPath : QString();
-    if (TextEditorLauncher::openInTextEditor(logPath, editor))
-        return;
-    if (!TextFileWindow::open(logPath, gAppData ? gAppData->mainWidget() : nullptr)) {
-        UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + logPath);
-        return;
-    }
-    UserInteraction::warning(QStringLiteral("The text editor could not be started to open:\n%1\n"
-                                            "The text editor is set in File > Preferences.")
-                                 .arg(logPath));
+    showTextFile(logPath);
 }

@@ -73,8 +73,13 @@ void XModflowModelChildItem::showContextMenu()
     XObjectList::execMenu(menu);
 }
 
-bool XModflowModelChildItem::acceptNewItem(XItem* item)
+bool XModflowModelChildItem::addNewItem(const ModelChildItemFactory& create, const ModelChildItemRequest& request)
 {
+    if (!create)
+        return false;
+    // Reading the results and drawing a map take seconds.
+    WaitScope wait;
+    XItem* item = create(request);
     if (!item)
         return false;
     if (!item->m_bCreated) {
@@ -90,5 +95,7 @@ bool XModflowModelChildItem::acceptNewItem(XItem* item)
     }
     if (item->getData())
         item->m_objectId = item->getData()->m_id;
+    if (gAppData)
+        gAppData->render();
     return true;
 }

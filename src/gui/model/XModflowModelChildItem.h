@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/ModelChildItemKinds.h"
 #include "tree/XItem.h"
 
 class XModflowItem;
@@ -25,9 +26,10 @@ public:
     ZModflowData* model() const;
 
 protected:
-    // A newly added last child: when complete, the folder opens on it and shows its tables;
-    // an incomplete one is deleted at once. False when it was deleted.
-    bool acceptNewItem(XItem* item);
+    // A new last child made by `create`, under the wait cursor until it is drawn: when
+    // complete, the folder opens on it and shows its tables; an incomplete one is deleted at
+    // once. False when none was kept.
+    bool addNewItem(const ModelChildItemFactory& create, const ModelChildItemRequest& request);
 
 private:
     XModflowItem* m_modelItem;

@@ -194,6 +194,5 @@ void XParameterContourFolder::AddXItem()
     request.parameterRecord = &record;
     const ModelChildItemKind kind = isTransientSandbox(record.m_DataType) ? ModelChildItemKind::TransientParameterMap
                                                                           : ModelChildItemKind::ParameterMap;
-    if (const ModelChildItemFactory& create = modelChildItemFactory(kind))
-        acceptNewItem(create(request));
+    addNewItem(modelChildItemFactory(kind), request);
 }

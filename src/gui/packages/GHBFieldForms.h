@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 
 // How the GHB package's cell dialog and shape dialogs show the fields of its record
 // (ZModflowGHBCell).

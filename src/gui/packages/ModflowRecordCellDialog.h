@@ -2,7 +2,7 @@
 
 #include "dialogs/ConcentrationDialog.h"
 #include "packages/ModflowListCellDialog.h"
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QComboBox>

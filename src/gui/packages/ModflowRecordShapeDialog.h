@@ -3,7 +3,7 @@
 #include "common/ModflowCell.h"
 #include "common/ValueFunctions.h"
 #include "packages/ModflowListShapeDialog.h"
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
 #include "packages/ListFieldCheck.h"
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 

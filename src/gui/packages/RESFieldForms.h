@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 
 // How the reservoir package's cell and polygon dialogs show the fields of its record
 // (ZModflowRESCell): the value rows in their grids, IRESL and its Auto box in the settings box.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 
 // How the RIV package's dialogs show the fields of its record (ZModflowRiverCell).
 class RIVFieldForms

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "packages/ListFieldCheck.h"
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "packages/STRFieldForms.h"
 
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 #include "packages/ZModflowSTRCell.h"
 
 namespace {

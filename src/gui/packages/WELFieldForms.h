@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 
 // How the WEL package's dialogs show the fields of its record (ZModflowWell).
 class WELFieldForms

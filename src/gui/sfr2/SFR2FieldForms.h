@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 
 // How the streamflow-routing reach and vertex dialogs show the fields of a reach
 // (ZModflowSFR2Package::reachFields): each field's row of the reach table, its Variable text and

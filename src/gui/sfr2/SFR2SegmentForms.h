@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 
 // How the segment editor shows the values of a segment (ZModflowSFR2Package::segmentFields): each
 // value's column and the tip of its header.

@@ -259,6 +259,16 @@ void XInteractorStyleTrackball::OnLeftButtonDown()
     vtkInteractorStyleTrackballCamera::OnMiddleButtonDown();
 }
 
+// The window system hands the second press of a double click over as a double click of its own,
+// without a press.
+void XInteractorStyleTrackball::OnLeftButtonDoubleClick()
+{
+    ClickTimer->stop();
+    ClickCount = 0;
+    if (Interactor && mapCanvas())
+        Interactor->InvokeEvent(vtkCommand::UserEvent + 1, nullptr);
+}
+
 void XInteractorStyleTrackball::OnLeftButtonUp()
 {
     LeftButtonDown = false;

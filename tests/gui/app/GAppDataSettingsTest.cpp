@@ -67,7 +67,7 @@ TEST_F(GAppDataSettings, FirstStartThenEverySettingRoundTrips)
     written.numberOfBackups = 9;
     written.exportPrecision = 5;
     written.displayPrecision = 4;
-    written.startInFirstPeriod = false;
+    written.startInFirstPeriod = true;
     written.displayPackageOption = false;
     written.lastGeographicLocationSaved = true;
     written.lastGeographicP1 = ZPoint2D(-1.5e6, 2.25e6);

@@ -15,7 +15,9 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QPushButton>
 #include <QTableWidget>
@@ -164,6 +166,39 @@ TEST_F(ContourFolderTest, FlowMapsNeedTheirTermInTheBudgetFile)
     ASSERT_EQ(drainFolder->childCount(), 1);
     EXPECT_TRUE(drainFolder->isOn());
     EXPECT_TRUE(drainFolder->isExpanded());
+}
+
+// From the choice's OK until the new map is built the wait cursor shows, and it goes on every
+// way out: a map made, vectors made, a flow map refused for want of its budget term.
+TEST_F(ContourFolderTest, TheWaitCursorShowsWhileANewMapIsBuilt)
+{
+    StandInChildKinds standIns;
+    QList<bool> waited;  // per item made: whether the wait cursor showed meanwhile
+    for (ModelChildItemKind kind : {ModelChildItemKind::HeadMap, ModelChildItemKind::FlowVectors}) {
+        const ModelChildItemFactory standIn = modelChildItemFactory(kind);
+        registerModelChildItemFactory(kind, [&waited, standIn](const ModelChildItemRequest& request) {
+            const QCursor* cursor = QApplication::overrideCursor();
+            waited << (cursor && cursor->shape() == Qt::WaitCursor);
+            return standIn(request);
+        });
+    }
+    {
+        ChoiceAnswer answer("Hydraulic Head");
+        folder->AddXItem();
+    }
+    modelItem->childFolder("FlowVectorFolder")->AddXItem();
+    EXPECT_EQ(waited, (QList<bool>{true, true}));
+    EXPECT_EQ(folder->childCount(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back once the map is there";
+
+    testsupport::RecordingInteraction interaction;
+    {
+        ChoiceAnswer answer("Constant Head (Cell-by-Cell Flow)");
+        folder->AddXItem();  // no budget file
+    }
+    EXPECT_EQ(interaction.messages.size(), 1);
+    EXPECT_EQ(waited.size(), 2) << "nothing built";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back after the refusal";
 }
 
 TEST_F(ContourFolderTest, ZetaSurfacesAreLabelledWithTwoDigitFields)

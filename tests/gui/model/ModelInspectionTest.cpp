@@ -80,8 +80,7 @@ TEST_F(ModelInspectionTest, WithoutAnEditorTheLogOpensInTheProgramsOwnWindow)
 
     item->model()->InspectModelData();
     const QString logPath = item->model()->GetInspectionLogFilePath(false);
-    EXPECT_EQ(interaction.messages, QStringList{"The text editor could not be started to open:\n" + logPath
-                                                + "\nThe text editor is set in File > Preferences."});
+    EXPECT_TRUE(interaction.messages.isEmpty()) << "the log is shown as the import log is, without a word";
     TextFileWindow* shown = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<TextFileWindow*>(widget))

@@ -15,6 +15,11 @@
 #include "tree/XPropertyDockWindow.h"
 #include "common/VPushPin.h"
 #include "common/ValueInputDialog.h"
+#include "support/OnModal.h"
+#include "support/TestSupport.h"
+#include "common/TextFileWindow.h"
+#include "menus/ModflowMenu.h"
+#include <QPlainTextEdit>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -134,7 +139,9 @@ TEST_F(ModelItemCommandsTest, PropertiesFollowTheCursorOnceItRests)
     EXPECT_EQ(window->propertiesDock()->currentWidget(), item->propertyTable());
 }
 
-TEST_F(ModelItemCommandsTest, ViewersTellWhichFileIsMissing)
+// Where no text editor starts, "Lake Gage Output..." shows the file in the program's own viewer
+// with no word about the editor, as the import log is shown; a missing file is named.
+TEST_F(ModelItemCommandsTest, ViewersShowTheFileWithoutAnEditorAndTellWhichFileIsMissing)
 {
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
@@ -144,6 +151,27 @@ TEST_F(ModelItemCommandsTest, ViewersTellWhichFileIsMissing)
     ASSERT_EQ(messages.messages.size(), 1);
     EXPECT_EQ(messages.messages.first(), "The file does not exist:\n" + path);
     EXPECT_FALSE(item->ShowZoneBudgetCsvFile());
+
+    messages.messages.clear();
+    const QByteArray gages = "\"LAKE 1 STAGE\"\n 1.0 110.275\n";
+    const QString gagePath = model->GetModelFolder(true) + "/modflow.poolprobeoutput";
+    ASSERT_TRUE(testsupport::writeWholeFile(gagePath, gages));
+    appData.textEditorPath = dir.filePath("no-such-editor");
+    item->setAsActiveModel();
+    auto* menu = window->findChild<ModflowMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->updateMenu(item);
+    ASSERT_TRUE(menu->poolprobeAction->isEnabled());
+    menu->poolprobeAction->trigger();
+    TextFileWindow* shown = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* candidate = qobject_cast<TextFileWindow*>(widget); candidate && candidate->isVisible())
+            shown = candidate;
+    ASSERT_NE(shown, nullptr) << messages.messages.join('|').toStdString();
+    EXPECT_EQ(shown->windowTitle(), "modflow.poolprobeoutput");
+    EXPECT_EQ(shown->text()->toPlainText(), QString::fromLatin1(gages));
+    EXPECT_TRUE(messages.messages.isEmpty()) << messages.messages.join('|').toStdString();
+    shown->close();
 }
 
 TEST_F(ModelItemCommandsTest, CopyGridSizeGivesVisitedCellsTheCopiedWidths)
@@ -247,11 +275,11 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     EXPECT_EQ(riv->m_CurrentCellInstances.size(), 1);
 }
 
-// Two clicks on a cell of the map, as the Pan Tool sees them: the second press makes the double click.
-void doubleClickCell(XModflowItem* item, int column, int row)
+// The point of the map widget over the centre of a cell.
+QPoint canvasPointOfCell(XModflowItem* item, int column, int row)
 {
     double x = 0, y = 0;
-    ASSERT_TRUE(item->model()->discretization->GetCellCenter(column, row, x, y));
+    EXPECT_TRUE(item->model()->discretization->GetCellCenter(column, row, x, y));
     const ZPoint2D view = gAppData->mapToView(ZPoint2D(x, y));
     vtkRenderer* renderer = gAppData->canvas->m_renderer;
     renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
@@ -260,9 +288,26 @@ void doubleClickCell(XModflowItem* item, int column, int row)
     QWidget* canvas = gAppData->canvas->vtkWidget();
     const double ratio = canvas->devicePixelRatioF();
     const QPoint at(int(std::lround(d[0] / ratio)), int(std::lround(canvas->height() - 1 - d[1] / ratio)));
-    ASSERT_TRUE(canvas->rect().contains(at));
+    EXPECT_TRUE(canvas->rect().contains(at));
+    return at;
+}
+
+// Two clicks on a cell of the map, as the Pan Tool sees them: the second press makes the double click.
+void doubleClickCell(XModflowItem* item, int column, int row)
+{
+    const QPoint at = canvasPointOfCell(item, column, row);
+    QWidget* canvas = gAppData->canvas->vtkWidget();
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A double click on a cell as the window system delivers it: the second press comes as a
+// double-click event alone.
+void windowDoubleClickCell(QWidget* window, XModflowItem* item, int column, int row)
+{
+    const QPoint at = canvasPointOfCell(item, column, row);
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       gAppData->canvas->vtkWidget()->mapTo(window, at));
 }
 
 TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnDoes)
@@ -321,6 +366,42 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     ZModflowSFR2Package::setEditors(before, vertices);
     model->editingData = nullptr;
     EXPECT_EQ(asked, (QList<QList<int>>{{0, 3, 4}, {0, 1, 2}}));
+}
+
+
+// The edit of a package started from the menu: it opens on the period the map shows, and a
+// double click on a cell opens the cell's dialog at once.
+TEST_F(ModelItemCommandsTest, AnEditKeepsTheShownPeriodAndADoubleClickOpensTheCellDialog)
+{
+    XModflowItem* item = models()->AddNewModel(uniformGrid(6, 5, 1, 3));
+    ASSERT_NE(item, nullptr);
+    model = item->model();
+    item->ZoomTo();
+    gAppData->render();
+    item->setAsActiveModel();
+    window->discretizationMenu()->updatePeriodComboBox();
+    window->discretizationMenu()->periodComboBox->setCurrentIndex(2);
+    ASSERT_EQ(model->currentStressPeriod, 2);
+
+    window->discretizationMenu()->iboundAction->trigger();
+    auto* ibound = dynamic_cast<ZModflowAquiferProperty*>(model->editingData);
+    ASSERT_NE(ibound, nullptr);
+    EXPECT_EQ(model->currentStressPeriod, 2) << "the edit starts on the shown period";
+    EXPECT_EQ(window->discretizationMenu()->periodComboBox->currentIndex(), 2);
+    ASSERT_TRUE(ToolMenu::isCellByCellChecked());
+
+    QStringList asked;
+    testsupport::onModal<ValueInputDialog>([&asked](ValueInputDialog& dialog) {
+        asked << dialog.windowTitle();
+        dialog.le0->setText("-1");
+        dialog.accept();
+    });
+    windowDoubleClickCell(window.get(), item, 3, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 3000)) << "no cell dialog after a double click";
+    EXPECT_EQ(model->currentColumn, 3);
+    EXPECT_EQ(model->currentRow, 2);
+    EXPECT_EQ(ibound->currentValues.value(3 + 2 * 6), -1) << "the dialog edited the double-clicked cell";
+    EXPECT_TRUE(item->EndPackageEditing(ibound, false));
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
 }
 
 // Without a text editor that starts, "Run Listing" shows the listing in a window of the
-// program's own and names where the editor is set.
+// program's own, as the import log is shown.
 TEST_F(ResultsAfterRunTest, TheListingIsShownWhenNoTextEditorStarts)
 {
     const QByteArray listing = "                                  MODFLOW-2005\n  HEAD CHANGE CRITERION FOR CLOSURE = 1E-3\n";
@@ -250,8 +250,7 @@ TEST_F(ResultsAfterRunTest, TheListingIsShownWhenNoTextEditorStarts)
     EXPECT_EQ(shown->windowTitle(), "modflow.list");
     EXPECT_EQ(shown->text()->toPlainText(), QString::fromLatin1(listing));
     EXPECT_TRUE(shown->text()->isReadOnly());
-    ASSERT_EQ(interaction.messages.size(), 1);
-    EXPECT_TRUE(interaction.messages[0].contains("File > Preferences")) << interaction.messages[0].toStdString();
+    EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
     shown->close();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFormPlace.h"
+#include "common/RecordFormPlace.h"
 
 // How the dialogs show one field of a record table, found by the field's key: its row in the
 // cell dialog and its rows in the polygon and polyline-vertex dialogs (the polyline form says

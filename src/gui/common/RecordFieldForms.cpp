@@ -1,4 +1,4 @@
-#include "packages/RecordFieldForms.h"
+#include "common/RecordFieldForms.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFieldForm.h"
+#include "common/RecordFieldForm.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QString>
