@@ -4,7 +4,6 @@
 #include "packages/ZModflowAquiferProperty.h"
 
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"

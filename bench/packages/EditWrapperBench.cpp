@@ -7,7 +7,6 @@
 #include "app/XEnum.h"
 #include "support/CellArrayBenchProject.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <benchmark/benchmark.h>

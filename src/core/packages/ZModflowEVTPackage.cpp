@@ -5,7 +5,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/InstalledEditor.h"
 #include "formats/ModflowInputReader.h"
-#include "model/ZModflowData.h"
+#include "model/PackageKindTable.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>

@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "contours/ZModflowParameterContour.h"
-#include "model/ZModflowData.h"
+#include "model/PackageKindTable.h"
 
 #include <QHash>
 

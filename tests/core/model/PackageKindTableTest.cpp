@@ -2,7 +2,7 @@
 // stay unambiguous (a shared place or import type would make the order or the reader depend on
 // the row's position without anyone noticing).
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/PackageKindTable.h"
 
 #include <gtest/gtest.h>
 
