@@ -7,6 +7,7 @@
 #include "common/Base64ValueCodec.h"
 #include "common/ProgressSteps.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "model/ChangeMarksKept.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -349,6 +350,7 @@ void ZModflowArealPackage::InitializeData()
             values.size() == cellCount())
             *storedArray(a) = values;
     }
+    ChangeMarksKept unchanged(*this);
     SaveData(period, -1, -1);
     UnloadData();
 }

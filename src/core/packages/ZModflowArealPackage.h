@@ -119,7 +119,8 @@ public:
     // The arrays kept for the whole run, each of NCOL x NROW values; false at the first that is
     // not (the others stay empty).
     bool LoadStaticArrays();
-    // Stores default arrays for the current period when its first array has no row there.
+    // Stores default arrays for the current period when its first array has no row there; the
+    // defaults mark nothing changed.
     void InitializeData() override;
     bool CopyLayerData(int, int, int, int) override { return false; }
     // The settings row: "DataVersion" and the package's own attributes (readSettings); false

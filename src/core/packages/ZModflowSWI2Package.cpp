@@ -5,6 +5,7 @@
 #include "app/ZItemLink.h"
 #include "common/ProgressSteps.h"
 #include "common/RecordXml.h"
+#include "model/ChangeMarksKept.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
@@ -215,6 +216,7 @@ void ZModflowSWI2Package::InitializeData()
     CurrentISOURCE = zeroLayer(n);
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         CurrentZeta.insert(surface, zeroLayer(n));
+    ChangeMarksKept unchanged(*this);
     SaveData(-1, layer, -1);
     UnloadData();
 }

@@ -19,11 +19,14 @@
 #include "packages/ModflowNWTDialog.h"
 #include "packages/ZModflowETSPackage.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "packages/ZModflowRCHPackage.h"
 #include "support/OnModal.h"
 #include "support/RecordingInteraction.h"
 
 #include <QAction>
 #include <QPushButton>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,40 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     item->ZoomTo();
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
     EXPECT_FALSE(appData.modified) << "a well package made and left as it was";
+
+    // Array packages made from the Packages menu: the arrays the edit starts from are stored,
+    // but are no change until edited.
+    const std::pair<int, PackageKind> arrayKinds[] = {{XEnum::MDT_RCH, PackageKind::RCH},
+                                                      {XEnum::MDT_EVT, PackageKind::EVT},
+                                                      {XEnum::MDT_UZF, PackageKind::UZF},
+                                                      {XEnum::MDT_SWI2, PackageKind::SWI2}};
+    for (const auto& [action, kind] : arrayKinds) {
+        menu->packageAction(action)->trigger();
+        ZModflowPackage* made = model->typedPackage(kind);
+        ASSERT_NE(made, nullptr);
+        ASSERT_EQ(model->editingData, made);
+        ASSERT_TRUE(item->EndPackageEditing(made, true));
+        EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << made->m_qsDisplayName.toStdString();
+        EXPECT_FALSE(appData.modified) << made->m_qsDisplayName.toStdString() << " made and left as it was";
+    }
+    // A recharge rate entered at a cell is a change, kept by a save.
+    auto* rch = model->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
+    ASSERT_NE(rch, nullptr);
+    ASSERT_TRUE(item->StartPackageEditing(rch, false));
+    model->currentColumn = 1;
+    model->currentRow = 2;
+    rch->GetCurrentCellValue();
+    rch->currentCellValues[0] = 0.0025;
+    ASSERT_TRUE(rch->SetCurrentCellValue());
+    answers.answers = {UserInteraction::Yes};
+    ASSERT_TRUE(item->EndPackageEditing(rch, true));
+    EXPECT_EQ(saveQuestions().size(), 1) << "the entered rate is a change";
+    EXPECT_TRUE(appData.modified);
+    answers.questions.clear();
+    saveProject();
+    rch->LoadData(0, 0, -1, true, false);
+    ASSERT_EQ(rch->RECH.size(), 9);
+    EXPECT_DOUBLE_EQ(rch->RECH.at(2 * 3 + 1), 0.0025);
 
     // A stored package, edited again with the same dialogs cancelled.
     menu->packageAction(XEnum::MDT_MNW2)->trigger();
