@@ -148,3 +148,22 @@ TEST_F(MapLayersTest, PicturesShapesAndBaseMapsAreDrawnAsTheyAreAddedAndTilesTha
     EXPECT_EQ(said, 1) << window->statusBar()->currentMessage().toStdString();
     EXPECT_TRUE(colourNear(middle(shown()), kPond)) << named(middle(shown()));
 }
+
+// A project saved with a vertical scale other than 1 ("fZScale" of its global data) keeps the
+// map's layers in their order: the pond's fill stays above the tiles of the base map.
+TEST_F(MapLayersTest, AVerticalScaleKeepsThePondsFillAboveTheBaseMap)
+{
+    appData.zScale = 0.5f;
+    XShapeItem* pond = addPond();
+    ASSERT_NE(pond, nullptr);
+    const QColor alone = middle(shown());
+    EXPECT_TRUE(colourNear(alone, kPond)) << named(alone);
+    server.color = kTiles;
+    appData.online = true;
+    XOSMItem* streets = addBaseMap("streets", server.url("256/{z}/{x}/{y}.png"));
+    ASSERT_NE(streets, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streets->tiles()->tiles().size() >= 4 && !streets->tiles()->loading; }, 20000));
+    const QImage picture = shown();
+    EXPECT_TRUE(colourNear(middle(picture), alone)) << "the pond's fill over the tiles: " << named(middle(picture));
+    EXPECT_TRUE(colourNear(corner(picture), kTiles)) << named(corner(picture));
+}
