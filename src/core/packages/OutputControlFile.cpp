@@ -151,8 +151,19 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
     headSaveUnit = integerAt(reader, header, 2, QStringLiteral("IHEDUN")) > 0;
     drawdownSaveUnit = integerAt(reader, header, 3, QStringLiteral("IDDNUN")) > 0;
     std::vector<std::array<int, 4>> layerFlags(size_t(qMax(layerCount, 1)), std::array<int, 4>{0, 0, 0, 0});
+    // The engine reads each record with (4I10), where a blank line is zeros, or list-directed
+    // in free format, where a blank line is passed over.
+    const auto nextRecord = [&](QString& line) {
+        while (reader.next(line))
+            if (!freeFormat || !line.trimmed().isEmpty())
+                return true;
+        return false;
+    };
     const auto flagsOf = [&](const QString& what) {
-        const QStringList fields = PackageFileSteps::dataFields(reader.requiredData(what), freeFormat);
+        QString line;
+        if (!nextRecord(line))
+            reader.refuse(QStringLiteral("the file ends where %1 are expected").arg(what));
+        const QStringList fields = PackageFileSteps::dataFields(line, freeFormat);
         std::array<int, 4> flags{};
         for (int i = 0; i < 4; ++i)
             flags[size_t(i)] = integerAt(reader, fields, i, what);
@@ -161,7 +172,7 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
     for (int period = 1; period <= stepCounts.size(); ++period) {
         for (int step = 1; step <= stepCounts.at(period - 1); ++step) {
             QString line;
-            if (!nextWordLine(reader, line))
+            if (!nextRecord(line))
                 return;  // the engine stops here; the steps read so far are what the file says
             const QStringList fields = PackageFileSteps::dataFields(line, freeFormat);
             const int incode = integerAt(reader, fields, 0, QStringLiteral("INCODE"));

@@ -31,6 +31,8 @@ public:
 
     int integer(const QString& what) { return m_reader.integer(next(what), what); }
     double real(const QString& what) { return m_reader.real(next(what), what); }
+    // A list column's value: a whole number when `whole`, else a real.
+    double value(bool whole, const QString& what) { return whole ? double(integer(what)) : real(what); }
     void endItem()
     {
         m_tokens.clear();
@@ -64,6 +66,40 @@ bool hasValue(const QList<double>& series, int j)
 const RecordFieldTable<ZModflowFHBCell>& cellFields()
 {
     return ZModflowFHBCell::fields();
+}
+
+// A control line (items 4a, 5a to 8a): the unit a list is read from, its multiplier and
+// whether it is printed.
+struct ControlLine {
+    int IFHBUN = 0;
+    double CNSTM = 1.0;
+    int IFHBPT = 0;
+};
+
+// CNSTM as a real with its point ("1.0", not the shortest form "1").
+QString multiplierText(const ControlLine& line)
+{
+    QString text = ZModflowUtility::formatReal(line.CNSTM);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('E')))
+        text += QLatin1String(".0");
+    return text;
+}
+
+const RecordFieldTable<ControlLine>& controlFields()
+{
+    using Field = RecordField<ControlLine>;
+    static const RecordFieldTable<ControlLine> table(
+        "ZModflowFHBPackage", 'G',
+        {Field(nullptr, &ControlLine::IFHBUN).listColumn(0, "IFHBUN"),
+         Field(nullptr, &ControlLine::CNSTM).listColumn(1, "CNSTM").listForm(multiplierText, nullptr),
+         Field(nullptr, &ControlLine::IFHBPT).listColumn(2, "IFHBPT")});
+    return table;
+}
+
+// "<item>. IFHBUN CNSTM IFHBPT": what a reader names, and a written line's comment after "-- ".
+QString controlItem(const char* item)
+{
+    return QStringLiteral("%1. %2").arg(QLatin1String(item), controlFields().listHeadings(0));
 }
 
 // How many of the first count BDTIM times none of the cells gives a value for.
@@ -133,7 +169,7 @@ QList<ZModflowFHBCell> readCellRecords(FhbValues& in, int count, int valuesPerCe
                     .arg(grid.nrow)
                     .arg(grid.ncol));
         cellFields().readListColumns(cell, list, valuesPerCell,
-                                     [&](bool whole) { return whole ? double(in.integer(what)) : in.real(what); });
+                                     [&](bool whole) { return in.value(whole, what); });
         for (double& value : cell.var)
             value *= multiplier;
         in.endItem();
@@ -246,8 +282,11 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
     written.NFHBX1 = NFHBX1;
     written.NFHBX2 = NFHBX2;
     out << itemOneValues(written).join(QLatin1Char(' ')) << " -- 1. " << itemOneFields().listHeadings(0) << "\r\n";
+    ControlLine controlLine;
+    controlLine.IFHBUN = unit;
+    controlLine.IFHBPT = print;
     const auto control = [&](const char* item) {
-        out << QStringLiteral("%1 1.0 %2 -- %3. IFHBUN CNSTM IFHBPT\r\n").arg(unit).arg(print).arg(QLatin1String(item));
+        out << controlFields().listTexts(controlLine).join(QLatin1Char(' ')) << " -- " << controlItem(item) << "\r\n";
     };
     control("4a");
     out << RecordFieldTable<ZModflowFHBCell>::seriesText(BDTIM, NBDTIM) << " -- 4b. BDTIM(NBDTIM)\r\n";
@@ -408,11 +447,13 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     // A control line: the list's unit and multiplier; a list of another unit is read from that
     // unit's file of the name file (from its beginning), unless the file was named directly.
     const auto control = [&](const char* item, double& multiplier) {
-        log << item << ". Data: IFHBUN CNSTM IFHBPT\r\n";
-        const QString what = QStringLiteral("%1. IFHBUN CNSTM IFHBPT").arg(QLatin1String(item));
-        const int listUnit = values.integer(what);
-        multiplier = values.real(what);
+        log << item << ". Data: " << controlFields().listHeadings(0) << "\r\n";
+        const QString what = controlItem(item);
+        ControlLine line;
+        controlFields().readListColumns(line, 0, 0, [&](bool whole) { return values.value(whole, what); });
         values.endItem();
+        const int listUnit = line.IFHBUN;
+        multiplier = line.CNSTM;
         if (listUnit == unit || unit == ZModflowUtility::unknownUnit)
             return QString();
         const QString file = fileOfUnit(listUnit);

@@ -76,6 +76,7 @@ void VOSMTile::BuildActor()
     property->SetRepresentationToSurface();
     const double sx = gAppData ? gAppData->xScale : 1.0;
     const double sy = gAppData ? gAppData->yScale : 1.0;
-    const double sz = gAppData ? gAppData->zScale : 1.0;
-    actor->SetScale(sx, sy, sz);
+    // The vertical scale is left out: it would move the tile's plane away from the display order
+    // that places it among the other map layers, which lie at their order's plane unscaled.
+    actor->SetScale(sx, sy, 1.0);
 }

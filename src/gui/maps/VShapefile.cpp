@@ -358,9 +358,10 @@ void VShapefile::finishGeometry(vtkPolyData* data, double lineWidth, bool sceneS
     const bool scaled = sceneScaled && gAppData;
     const double sx = scaled ? gAppData->xScale : 1.0;
     const double sy = scaled ? gAppData->yScale : 1.0;
-    const double sz = scaled ? gAppData->zScale : 1.0;
+    // Never scaled vertically: the shapes keep the plane of their display order, as the base-map
+    // tiles and the other map layers do.
     m_geometryMapper = CreateScalarActor(data, canvasPickMap(), m_props1, lookup, m_layer->m_fOpacity, lineWidth,
-                                         0xFFFF, range[0], range[1], sx, sy, sz, texture, m_layer->m_bPickable, true);
+                                         0xFFFF, range[0], range[1], sx, sy, 1.0, texture, m_layer->m_bPickable, true);
 }
 
 bool VShapefile::drawPoints()

@@ -231,6 +231,13 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
          "        -1         0         0         0\n        -1         0         0         0\n"
          "        -1         1         1         1\n",
          true, false, true, false, {{1, 3}, {2, 3}}, ""},
+        {"numeric form, a blank record is zeros",
+         "         0         0        30         0\n"
+         "        -1         0         0         0\n\n         0         0         0         0\n"
+         "         0         1         1         1\n         0         0         1         0\n"
+         "        -1         0         0         0\n        -1         0         0         0\n"
+         "        -1         1         1         1\n",
+         true, false, true, false, {{1, 3}, {2, 3}}, ""},
         {"numeric form in free format, one layer of two saved",
          "0 0 30 0\n1 1 0 0\n0 0 1 0\n0 0 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n-1 1 0 0\n",
          true, false, false, false, everyStep, "not kept: output of chosen layers only", true},

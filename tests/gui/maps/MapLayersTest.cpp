@@ -40,6 +40,8 @@ std::string named(const QColor& c) { return c.name().toStdString(); }
 const QColor kPond(220, 20, 20);
 const QColor kTiles(20, 200, 20);
 const QColor kPicture(30, 30, 220);
+// A square pond of 4000 km around the middle of the map.
+const char* const kPondShape = "POLYGON ((-2e6 -2e6, -2e6 2e6, 2e6 2e6, 2e6 -2e6, -2e6 -2e6))";
 
 }  // namespace
 
@@ -66,12 +68,17 @@ protected:
         return dynamic_cast<Folder*>(window->tocDock()->objectList()->folderOfType(type));
     }
 
-    // A square pond of 4000 km around the middle of the map, filled in kPond.
+    // The pond, filled in kPond.
     XShapeItem* addPond()
     {
+        return addShape(wkbPolygon, kPondShape);
+    }
+
+    // One shape in kPond: a polygon filled, a line 9 pixels wide.
+    XShapeItem* addShape(OGRwkbGeometryType type, const QString& wkt)
+    {
         const QString path = dir.filePath("pond.shp");
-        EXPECT_TRUE(shp::write(path, {wkbPolygon, {{"NAME", OFTString, 10, 0}},
-                                      {"POLYGON ((-2e6 -2e6, -2e6 2e6, 2e6 2e6, 2e6 -2e6, -2e6 -2e6))"}, {{"pond"}}, {}, 0}));
+        EXPECT_TRUE(shp::write(path, {type, {{"NAME", OFTString, 10, 0}}, {wkt}, {{"pond"}}, {}, 0}));
         testsupport::RecordingInteraction answers;  // the note that the file has no projection
         answers.fileNames << path;
         auto* shapes = folder<XShapeFolder>("Shapefile");
@@ -79,6 +86,7 @@ protected:
         auto* item = dynamic_cast<XShapeItem*>(XItem::fromTreeItem(shapes->child(shapes->childCount() - 1)));
         if (item) {
             item->shapeData()->ColorFill = kPond;
+            item->shapeData()->m_LineWidth = 9;
             item->updateObject(true);
         }
         return item;
@@ -148,3 +156,42 @@ TEST_F(MapLayersTest, PicturesShapesAndBaseMapsAreDrawnAsTheyAreAddedAndTilesTha
     EXPECT_EQ(said, 1) << window->statusBar()->currentMessage().toStdString();
     EXPECT_TRUE(colourNear(middle(shown()), kPond)) << named(middle(shown()));
 }
+
+struct ScaledShapeCase {
+    const char* name;
+    OGRwkbGeometryType type;
+    const char* wkt;
+    float zScale;  // as a project saved with this "fZScale" brings it
+};
+
+class ScaledShapeOverBaseMapTest : public MapLayersTest, public ::testing::WithParamInterface<ScaledShapeCase>
+{
+};
+
+// Under any vertical scale a shape keeps its place above the base map: what the middle of the map
+// shows is the same with the base map as without it.
+TEST_P(ScaledShapeOverBaseMapTest, TheShapeStaysAboveTheTiles)
+{
+    const ScaledShapeCase& c = GetParam();
+    appData.zScale = c.zScale;
+    ASSERT_NE(addShape(c.type, c.wkt), nullptr);
+    const QColor alone = middle(shown());
+    ASSERT_TRUE(colourNear(alone, kPond)) << named(alone);
+    server.color = kTiles;
+    appData.online = true;
+    XOSMItem* streets = addBaseMap("streets", server.url("256/{z}/{x}/{y}.png"));
+    ASSERT_NE(streets, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return streets->tiles()->tiles().size() >= 4 && !streets->tiles()->loading; }, 20000));
+    const QImage picture = shown();
+    EXPECT_TRUE(colourNear(middle(picture), alone)) << "the shape over the tiles: " << named(middle(picture));
+    EXPECT_TRUE(colourNear(corner(picture), kTiles)) << named(corner(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VerticalScales, ScaledShapeOverBaseMapTest,
+    ::testing::Values(
+        ScaledShapeCase{"PolygonHalf", wkbPolygon, kPondShape, 0.5f},
+        ScaledShapeCase{"PolygonThreefold", wkbPolygon, kPondShape, 3.0f},
+        ScaledShapeCase{"LineHalf", wkbLineString, "LINESTRING (-2e6 0, 2e6 0)", 0.5f},
+        ScaledShapeCase{"LineThreefold", wkbLineString, "LINESTRING (-2e6 0, 2e6 0)", 3.0f}),
+    [](const ::testing::TestParamInfo<ScaledShapeCase>& info) { return std::string(info.param.name); });
