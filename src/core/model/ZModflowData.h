@@ -3,6 +3,7 @@
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
+#include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
@@ -49,11 +50,13 @@ class ZModflowObservationSet;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
-// georeference (ZFDModel), its discretization, its packages (ModelPackageSet), its result
+// georeference (ZFDModel), its grid and the cell the person is at (ModelGrid), its packages
+// (ModelPackageSet), its result
 // readers (ModelResultHooks), the settings that shape the engine input files it writes and the
 // runs (ModflowRunSettings), its transport, PEST and GSFLOW set-ups.
 class ZModflowData : public ZFDModel,
                      public ModflowFileModel,
+                     public ModelGrid,
                      public ModelPackageSet,
                      public ModelResultHooks,
                      public ModflowRunSettings
@@ -160,16 +163,6 @@ public:
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
     void LoadCurrentLayerICBOUND();
-    // Cell indices, 0-based: 3-D column + (row + layer * NROW) * NCOL, 2-D column + row * NCOL.
-    // They need the discretization.
-    int GetCurrentCellIndex3D() const;
-    int GetCellIndex3D(int column, int row, int layer) const;
-    int GetCellIndex2D(int column, int row) const;
-    int GetCurrentCellIndex2D() const;
-    void GetColumnRowLayer(int& column, int& row, int& layer, int index3D) const;
-    void GetColumnRow(int& column, int& row, int index2D) const;
-    // NCOL, NROW and NLAY; false, the outputs untouched, without a discretization.
-    bool GetModelSize(int& ncol, int& nrow, int& nlay) const;
 
     // IBOUND of a 3-D cell: > 0 active, 0 inactive, < 0 fixed head.
     bool IsActiveCell(int index3D) const;
@@ -274,11 +267,9 @@ public:
     // (off while the model has no output control).
     bool PrintInputValues() const override;
 
-    // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
-    int GetNumberOfColumns() const override;
-    int GetNumberOfRows() const override;
-    int GetNumberOfLayers() const;
-    int GetNumberOfStressPeriods() const;
+    // NCOL and NROW of the discretization (ModelGrid); -1 without one.
+    int GetNumberOfColumns() const override { return ModelGrid::GetNumberOfColumns(); }
+    int GetNumberOfRows() const override { return ModelGrid::GetNumberOfRows(); }
 
     // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
     // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
@@ -410,7 +401,6 @@ public:
     void InvalidateConcentrationValues();
     void InvalidateObservationValues();
 
-    ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
     int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
     // An imported model whose flow package is one the program does not read (HUF2): it has no
@@ -418,10 +408,6 @@ public:
     static constexpr int NoFlowPackage = -1;
     bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
-    int currentLayer = 0;
-    int currentRow = 0;
-    int currentColumn = 0;
-    int currentStressPeriod = 0;
     QList<double> currentLayerIBOUND;  // IBOUND of the current layer while it is edited
     bool stopRequested = false;
     // The model has been changed: the dialogs that change its settings set it, never clear it.
@@ -438,8 +424,6 @@ public:
     bool InstanceSaved = false;
     int nXItems = 0;
     QString dataVersion;
-    int currentTimeStep = 0;
-    int currentSpeciesIndex = 0;
     // Default values of new property arrays.
     struct DefaultPropertyValues {
         double HK = 0.0001;
