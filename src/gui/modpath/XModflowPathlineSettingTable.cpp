@@ -14,7 +14,8 @@
 #include "common/XPushButton.h"
 #include "common/XSliderControl.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XModflowPathlineItem.h"
@@ -341,7 +342,7 @@ QString XModflowPathlineSettingTable::cellText(int row) const
 
 double XModflowPathlineSettingTable::simulationLength() const
 {
-    return m_model && m_model->discretization ? m_model->discretization->GetSimulationLength() : 0.0;
+    return m_model && gridOf(m_model)->discretization ? gridOf(m_model)->discretization->GetSimulationLength() : 0.0;
 }
 
 double XModflowPathlineSettingTable::automaticReferenceTime() const
