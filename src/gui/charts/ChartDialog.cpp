@@ -328,7 +328,8 @@ bool ChartDialog::isMissingValue(double value) const
 {
     if (isAlmostEqual(value, TimeValue::kMissing, 1e-4, 0.0, 2))
         return true;
-    return model && (isAlmostEqual(value, runSettingsOf(model)->HDRY, 1e-4, 0.0, 2) || isAlmostEqual(value, runSettingsOf(model)->HNOFLOW, 1e-4, 0.0, 2));
+    const ModflowRunSettings* settings = runSettingsOf(model);
+    return settings && (isAlmostEqual(value, settings->HDRY, 1e-4, 0.0, 2) || isAlmostEqual(value, settings->HNOFLOW, 1e-4, 0.0, 2));
 }
 
 QList<TimeValue>* ChartDialog::observedSeries(ObservationPoint& point) const { return &(point.*m_kind.observed); }

@@ -255,7 +255,8 @@ bool CopyDataDialog::copyEveryPeriod(const QString& sourceKey, int sourceLayer, 
         progressBar->setValue(period + 1);
         processPendingEvents();
     }
-    m_package->LoadData(gridOf(m_model)->currentStressPeriod, gridOf(m_model)->currentLayer, gridOf(m_model)->currentSpeciesIndex, true, true);
+    const ModelGrid* grid = gridOf(m_model);
+    m_package->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
     progressLabel->hide();
     progressBar->hide();
     return ok;

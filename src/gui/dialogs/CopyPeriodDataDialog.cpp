@@ -61,8 +61,9 @@ void CopyPeriodDataDialog::accept()
     current->notifyCellDataChanged = false;
     const bool copied = current->CopyPeriodData(from - 1, to - 1);
     current->notifyCellDataChanged = true;
-    if (to - 1 == gridOf(m_model)->currentStressPeriod)
-        current->LoadData(to - 1, gridOf(m_model)->currentLayer, gridOf(m_model)->currentSpeciesIndex, true, true);
+    const ModelGrid* grid = gridOf(m_model);
+    if (to - 1 == grid->currentStressPeriod)
+        current->LoadData(to - 1, grid->currentLayer, grid->currentSpeciesIndex, true, true);
     if (!copied) {
         // The copy runs in one transaction: the target period keeps what it held.
         UserInteraction::warning(QStringLiteral("The data of period %1 could not be copied to period %2; "

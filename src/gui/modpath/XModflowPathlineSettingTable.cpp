@@ -342,7 +342,8 @@ QString XModflowPathlineSettingTable::cellText(int row) const
 
 double XModflowPathlineSettingTable::simulationLength() const
 {
-    return m_model && gridOf(m_model)->discretization ? gridOf(m_model)->discretization->GetSimulationLength() : 0.0;
+    const ModelGrid* grid = gridOf(m_model);
+    return grid && grid->discretization ? grid->discretization->GetSimulationLength() : 0.0;
 }
 
 double XModflowPathlineSettingTable::automaticReferenceTime() const

@@ -271,7 +271,8 @@ void Mt3dOCDialog::apply_clicked()
 
 void Mt3dOCDialog::default_clicked()
 {
-    const double length = m_model && gridOf(m_model)->discretization ? gridOf(m_model)->discretization->GetSimulationLength() : 0.0;
+    const ModelGrid* grid = gridOf(m_model);
+    const double length = grid && grid->discretization ? grid->discretization->GetSimulationLength() : 0.0;
     leStartTime->setText(TransportTables::numberText(0.0));
     leEndTime->setText(TransportTables::numberText(length));
     leTimeInterval->setText(TransportTables::numberText(length / 10.0));
