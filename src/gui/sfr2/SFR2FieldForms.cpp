@@ -1,5 +1,22 @@
 #include "sfr2/SFR2FieldForms.h"
 
+namespace {
+
+const char* const kWeightText =
+    "If multiple stream reaches are linked to the same observation point, the weighted average of the calculated "
+    "streamflow values at those reaches are used to compare with the observed flow. ";
+const char* const kDispersionText =
+    "Click the Edit button to specify stream dispersion coefficient associated with the current reach. The stream "
+    "dispersion coefficient can vary for each species. The specified values are used by the Streamflow Transport "
+    "(SFT) package of MT3D-USGS.";
+const char* const kInitialConcentrationText =
+    "Click the Edit button to specify initial stream constituent concentration associated with the current reach. "
+    "The specified values are used by the Streamflow Transport (SFT) package of MT3D-USGS.";
+
+}  // namespace
+
+// The reach dialog's rows are the cell places, the vertex dialog's rows after the vertex values
+// the shape places.
 const RecordFieldForms& SFR2FieldForms::forms()
 {
     using Form = RecordFormPlace;
@@ -28,6 +45,34 @@ const RecordFieldForms& SFR2FieldForms::forms()
          RecordFieldForm("parameterNumber")
              .cell(Form(11, nullptr, "PN [-]")
                        .tip("Parameter Number that is used to group cells, where the value of STRHC1 is to be "
-                            "estimated by PEST"))});
+                            "estimated by PEST")),
+         RecordFieldForm("isObservationPoint")
+             .cell(Form(12, nullptr, "GAGE [-]")
+                       .tip("Check this box to designate the stream reach as a gaging reach, and instruct the Gage "
+                            "Package to output the simulation results (streamflow, depth, etc) at the gaging reach."))
+             .shape(Form(9, nullptr, "GAGE [-]")
+                        .tip("Check this box to designate the stream reach at the vertex as a gaging reach, and "
+                             "instruct the Gage Package to output the simulation results (streamflow, depth, etc) at "
+                             "the gaging reach.")),
+         RecordFieldForm("observationPointName")
+             .cell(Form(13, nullptr, "OBSPT [-]").dialogChoices()
+                       .tip("If GAGE is checked and an observation point with streamflow observations is selected, "
+                            "they will be used by PEST in the parameter estimation process.")
+                       .valueTip("If GAGE is checked and an observation point is selected, the calculated "
+                                 "streamflows at the gaging reach will be used by PEST to compare with the observed "
+                                 "streamflow at the observation point."))
+             .shape(Form(10, nullptr, "OBSPT [-]").dialogChoices()
+                        .tip("If GAGE is checked and an observation point is selected, the calculated streamflows "
+                             "at the gaging reach will be used by PEST to compare with the observed streamflow at "
+                             "the observation point.\n")),
+         RecordFieldForm("weight")
+             .cell(Form(14, nullptr, "WEIGHT [-]").tip(kWeightText))
+             .shape(Form(11, nullptr, "WEIGHT [-]").tip(kWeightText)),
+         RecordFieldForm("dispsf")
+             .cell(Form(15, nullptr, "DISPCOEF [L^2/T]").tip(kDispersionText))
+             .shape(Form(12, nullptr, "DISPCOEF [L^2/T]").tip(kDispersionText)),
+         RecordFieldForm("cinitsf")
+             .cell(Form(16, nullptr, "INITCONC [M/L^3]").tip(kInitialConcentrationText))
+             .shape(Form(13, nullptr, "INITCONC [M/L^3]").tip(kInitialConcentrationText))});
     return forms;
 }

@@ -2,6 +2,7 @@
 // locks, the stored choices, the options on OK only, the immediate checks of typed values and
 // the sub-editors.
 #include "sfr2/ModflowSFR2Dialog.h"
+#include "sfr2/ModflowSFR2PolylineDialog.h"
 #include "sfr2/SFR2FieldForms.h"
 
 #include "app/GAppData.h"
@@ -82,17 +83,28 @@ protected:
     }
 };
 
-// The reach table's first rows are the fields its forms name, in their order.
+// The reach table's rows are the fields its forms name, in their order; the vertex table's rows
+// after the vertex values are the shape forms.
 TEST(SFR2FieldForms, TheFormsNameFieldsOfTheReachTableInRowOrder)
 {
     const RecordFieldForms& forms = SFR2FieldForms::forms();
     EXPECT_NO_THROW(forms.checkAgainst(ZModflowSFR2Package::reachFields()));
     const auto rows = forms.cellForms();
-    ASSERT_EQ(int(rows.size()), int(ReachRow::GAGE));
-    EXPECT_STREQ(rows.at(ReachRow::ISEG)->key(), "iseg");
-    EXPECT_STREQ(rows.at(ReachRow::PN)->key(), "parameterNumber");
+    ASSERT_EQ(int(rows.size()), int(ReachRow::ReachRowCount));
+    const std::vector<std::pair<int, const char*>> keys{
+        {ReachRow::ISEG, "iseg"},   {ReachRow::PN, "parameterNumber"}, {ReachRow::GAGE, "isObservationPoint"},
+        {ReachRow::OBSPT, "observationPointName"}, {ReachRow::WEIGHT, "weight"}, {ReachRow::DISPCOEF, "dispsf"},
+        {ReachRow::INITCONC, "cinitsf"}};
+    for (const auto& [row, key] : keys)
+        EXPECT_STREQ(rows.at(row)->key(), key);
     for (int row = 0; row < int(rows.size()); ++row)
         EXPECT_EQ(rows.at(row)->cellPosition(), row);
+    const auto vertexRows = forms.shapeForms();
+    ASSERT_EQ(int(vertexRows.size()), ModflowSFR2PolylineDialog::VertexRowCount - ZModflowSFR2Package::kVertexValueCount);
+    for (int i = 0; i < int(vertexRows.size()); ++i) {
+        EXPECT_EQ(vertexRows.at(i)->shapePosition(), ZModflowSFR2Package::kVertexValueCount + i);
+        EXPECT_STREQ(vertexRows.at(i)->key(), rows.at(ReachRow::GAGE + i)->key());
+    }
 }
 
 TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
