@@ -81,6 +81,19 @@ public:
         m_dialogChoices = true;
         return *this;
     }
+    // A flag shown as a checkable group box titled with the label, which holds the rows the dialog
+    // puts in it.
+    RecordFormPlace& group()
+    {
+        m_group = true;
+        return *this;
+    }
+    // A whole number's spin box takes the field's range.
+    RecordFormPlace& fieldRange()
+    {
+        m_fieldRange = true;
+        return *this;
+    }
     // The tip of the value's own widget, where the dialog shows the form's tip beside it (a
     // Variable / Value / Description table).
     RecordFormPlace& valueTip(const char* text)
@@ -104,6 +117,8 @@ public:
     const std::vector<const char*>& choiceTips() const { return m_choiceTips; }
     bool takesDialogChoices() const { return m_dialogChoices; }
     const char* valueTip() const { return m_valueTip; }
+    bool isGroup() const { return m_group; }
+    bool takesFieldRange() const { return m_fieldRange; }
 
     // `base` with what this place gives in its stead (the polyline form over the polygon's).
     RecordFormPlace over(const RecordFormPlace& base) const
@@ -121,6 +136,8 @@ public:
             merged.m_choiceTips = m_choiceTips;
         merged.m_wholeNumber = merged.m_wholeNumber || m_wholeNumber;
         merged.m_dialogChoices = merged.m_dialogChoices || m_dialogChoices;
+        merged.m_group = merged.m_group || m_group;
+        merged.m_fieldRange = merged.m_fieldRange || m_fieldRange;
         return merged;
     }
 
@@ -140,4 +157,6 @@ private:
     std::vector<const char*> m_choiceTips;
     bool m_dialogChoices = false;
     const char* m_valueTip = nullptr;
+    bool m_group = false;
+    bool m_fieldRange = false;
 };

@@ -2,7 +2,7 @@
 
 #include "common/XMenu.h"
 #include "model/ZModflowData.h"
-#include "packages/ListFieldCheck.h"
+#include "common/ListFieldCheck.h"
 
 #include <QAction>
 #include <QCheckBox>

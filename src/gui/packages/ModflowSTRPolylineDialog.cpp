@@ -4,7 +4,7 @@
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ZModflowData.h"
-#include "packages/ListFieldCheck.h"
+#include "common/ListFieldCheck.h"
 #include "common/RecordFieldForms.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"

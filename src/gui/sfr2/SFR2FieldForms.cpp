@@ -76,3 +76,46 @@ const RecordFieldForms& SFR2FieldForms::forms()
              .shape(Form(13, nullptr, "INITCONC [M/L^3]").tip(kInitialConcentrationText))});
     return forms;
 }
+
+// The tab's labels and boxes have no What's This help of their own.
+const RecordFieldForms& SFR2FieldForms::options()
+{
+    using Form = RecordFormPlace;
+    static const RecordFieldForms forms(
+        "SFR2Options",
+        {RecordFieldForm("isfropt").cell(
+             Form(0, "cbISFROPT", "ISFROPT:")
+                 .choices({"0: No vertical unsaturated flow beneath streams. ",
+                           "1: No vertical unsaturated flow beneath streams. ",
+                           "2: Simulate vertical unsaturated flow beneath streams. Set UHC to VK.",
+                           "3: Simulate vertical unsaturated flow beneath streams. Use specified UHC."})
+                 .tip("<html><head/><body><p>0: No vertical unsaturated flow beneath streams. Streamed "
+                      "characteristics are specified for each stress period using the SFR2 Segments dialog "
+                      "box.</p><p>1: No vertical unsaturated flow beneath streams. Streambed characteristics are "
+                      "specified in the Time-Independent Reach Properties group.</p><p>2: Simulate vertical "
+                      "unsaturated flow beneath streams. Streambed characteristics are specified in the "
+                      "Time-Independent Reach Properties group. The values of the vertical hydraulic conductivity "
+                      "(VK) are used as the vertical saturated hydraulic conductivity of the unsaturated zone (UHC) "
+                      "of the corresponding layer. </p><p>3: Simulate vertical unsaturated flow beneath streams. "
+                      "Streambed characteristics are specified in the Time-Independent Reach Properties group. The "
+                      "values of the vertical saturated hydraulic conductivity (UHC) are specified for the "
+                      "unsaturated zone. </p></body></html>")
+                 .whatsThis("")
+                 .labelTip("Unsaturated flow option")
+                 .labelWhatsThis("")),
+         RecordFieldForm("includeConcInTransportModel")
+             .cell(Form(1, "cbConc", "Include Concentration Data in the SSM Package of MT3D/SEAWAT")
+                       .tip("If this box is checked and the SFT package is not activated, \nthe data entered to "
+                            "\"Concentration (MT3D/SEAWAT)\" \nwill be in the SSM package.")
+                       .whatsThis("")),
+         RecordFieldForm("transientRoute").cell(Form(2, "cbTransroute", "Transient Streamflow Routing (TRANSROUTE)").group()),
+         RecordFieldForm("numtim").cell(Form(3, "sbNumtim", "Number of Sub Time Steps (NUMTIM):").fieldRange()),
+         RecordFieldForm("weight").cell(Form(4, "leWeight", "Time Weighting factor (WEIGHT):")),
+         RecordFieldForm("flwtol").cell(Form(5, "leFlwtol", "Streamflow Tolerance (FLWTOL):")),
+         RecordFieldForm("Nstrail").cell(Form(6, "sbNstrail", "Number of trailing wave increments (NSTRAIL):").fieldRange()),
+         RecordFieldForm("Isuzn").cell(
+             Form(7, "sbIsuzn", "Maximum number of vertical cells for the unsaturated zone (ISUZN):").fieldRange()),
+         RecordFieldForm("Nsfrsets").cell(
+             Form(8, "sbNsfrsets", "Maximum number of different sets of trailing waves (NSFRSETS):").fieldRange())});
+    return forms;
+}

@@ -11,4 +11,6 @@ class SFR2FieldForms
 {
 public:
     static const RecordFieldForms& forms();
+    // The Options tab's rows of the package's options (SFR2Options::fields), in the tab's order.
+    static const RecordFieldForms& options();
 };

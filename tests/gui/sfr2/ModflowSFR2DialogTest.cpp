@@ -12,6 +12,8 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/sfr2/TableTyping.h"
+#include "packages/RecordFieldTable.h"
+#include "packages/SFR2Options.h"
 #include "sfr2/SFR2OptionsTab.h"
 #include "sfr2/SFR2SegmentDialog.h"
 #include "sfr2/SFR2SegmentModel.h"
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -105,6 +108,28 @@ TEST(SFR2FieldForms, TheFormsNameFieldsOfTheReachTableInRowOrder)
         EXPECT_EQ(vertexRows.at(i)->shapePosition(), ZModflowSFR2Package::kVertexValueCount + i);
         EXPECT_STREQ(vertexRows.at(i)->key(), rows.at(ReachRow::GAGE + i)->key());
     }
+}
+
+// The Options tab's widgets are the options' forms: each spin box in its field's range.
+TEST(SFR2FieldForms, TheOptionsTabShowsTheOptionsTable)
+{
+    EXPECT_NO_THROW(SFR2FieldForms::options().checkAgainst(SFR2Options::fields()));
+    SFR2OptionsTab tab(nullptr);
+    const std::vector<std::tuple<QSpinBox*, const char*, int, int>> spins{{tab.sbNumtim, "numtim", 0, 99},
+                                                                          {tab.sbNstrail, "Nstrail", 1, 99},
+                                                                          {tab.sbIsuzn, "Isuzn", 1, 999},
+                                                                          {tab.sbNsfrsets, "Nsfrsets", 1, 999}};
+    for (const auto& [spin, key, lowest, highest] : spins) {
+        ASSERT_NE(spin, nullptr) << key;
+        EXPECT_EQ(spin->minimum(), lowest) << key;
+        EXPECT_EQ(spin->maximum(), highest) << key;
+        EXPECT_EQ(spin->minimum(), int(SFR2Options::fields().find(key)->lower())) << key;
+    }
+    ASSERT_NE(tab.cbISFROPT, nullptr);
+    EXPECT_EQ(size_t(tab.cbISFROPT->count()), SFR2Options::fields().find("isfropt")->allowedValues().size());
+    ASSERT_NE(tab.cbTransroute, nullptr);
+    EXPECT_TRUE(tab.cbTransroute->isCheckable());
+    EXPECT_EQ(tab.sbNumtim->parentWidget(), tab.cbTransroute) << "NUMTIM sits in the TRANSROUTE group";
 }
 
 TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)
