@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const int kEightPointTableStateVersion = 1;

@@ -15,7 +15,6 @@
 #include <QSplitter>
 #include <QTableWidget>
 
-
 namespace {
 
 const int kVariableRowHeight = 27;
