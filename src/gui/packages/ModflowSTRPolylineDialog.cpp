@@ -5,7 +5,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "packages/ListFieldCheck.h"
+#include "common/ListFieldCheck.h"
 #include "common/RecordFieldForms.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
