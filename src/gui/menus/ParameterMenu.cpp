@@ -10,6 +10,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowData.h"
 #include "app/ZAppContext.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"

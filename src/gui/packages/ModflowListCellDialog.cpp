@@ -1,14 +1,9 @@
 #include "packages/ModflowListCellDialog.h"
 
 #include "common/XMenu.h"
-<<<<<<< HEAD
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
-#include "packages/ListFieldCheck.h"
-=======
-#include "model/ZModflowData.h"
 #include "common/ListFieldCheck.h"
->>>>>>> sfr135
 
 #include <QAction>
 #include <QCheckBox>
