@@ -3,7 +3,7 @@
 #include "packages/ZModflowArealPackage.h"
 
 #include "app/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 void showCurrentCellAgain(ZModflowData* model)
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(-1);
 }
 
 }  // namespace

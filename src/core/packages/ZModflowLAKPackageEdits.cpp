@@ -6,7 +6,8 @@
 #include "app/ZItemLink.h"
 #include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
 
@@ -45,13 +46,13 @@ struct ZModflowLAKPackage::Section {
 ZModflowLAKPackage::Section ZModflowLAKPackage::rowSection()
 {
     return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
-            model ? model->GetNumberOfColumns() : 0};
+            model ? gridOf(model)->GetNumberOfColumns() : 0};
 }
 
 ZModflowLAKPackage::Section ZModflowLAKPackage::columnSection()
 {
     return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
-            &m_SectionColumnPeriod, model ? model->GetNumberOfRows() : 0};
+            &m_SectionColumnPeriod, model ? gridOf(model)->GetNumberOfRows() : 0};
 }
 
 void ZModflowLAKPackage::setCellEditor(const CellEditor& editor)
@@ -67,8 +68,8 @@ bool ZModflowLAKPackage::runCellEditor(QList<double>& values)
 
 void ZModflowLAKPackage::showCurrentCell()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
@@ -83,7 +84,7 @@ QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
 double ZModflowLAKPackage::GetCurrentCellValue()
 {
     m_CurrentValues.clear();
-    const int index = model ? model->GetCurrentCellIndex2D() : -1;
+    const int index = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     if (index >= 0 && index < m_LKARR.size() && index < m_BDLKNC.size() && index < m_PN.size())
         m_CurrentValues = loadedCellValues(index);
     return m_CurrentValues.value(0);
@@ -94,7 +95,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 {
     if (!model || m_CurrentValues.size() < 3)
         return false;
-    const int index = model->GetCurrentCellIndex2D();
+    const int index = gridOf(model)->GetCurrentCellIndex2D();
     if (index < 0 || index >= m_LKARR.size() || index >= m_BDLKNC.size() || index >= m_PN.size())
         return false;
     if (sameLakeCellValues(loadedCellValues(index), m_CurrentValues))
@@ -102,7 +103,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     m_LKARR[index] = m_CurrentValues.at(0);
     m_BDLKNC[index] = m_CurrentValues.at(1);
     m_PN[index] = m_CurrentValues.at(2);
-    const int index3D = model->GetCurrentCellIndex3D();
+    const int index3D = gridOf(model)->GetCurrentCellIndex3D();
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == index3D)
@@ -112,9 +113,9 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     } else if (int(m_CurrentValues.at(0)) > 0 && at < 0) {
         ModflowCell cell;
         cell.DataVersion = 1.0;
-        cell.Column = model->currentColumn;
-        cell.Row = model->currentRow;
-        cell.Layer = model->currentLayer;
+        cell.Column = gridOf(model)->currentColumn;
+        cell.Row = gridOf(model)->currentRow;
+        cell.Layer = gridOf(model)->currentLayer;
         cell.values[0] = 1.0;
         cell.cellindex2D = index;
         cell.cellindex3D = index3D;
@@ -127,7 +128,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 void ZModflowLAKPackage::afterLayerEdit()
 {
     SavePackageSettings();
-    UpdateDisplayCells(model->currentStressPeriod, model->currentLayer);
+    UpdateDisplayCells(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer);
     showCurrentCell();
     if (item)
         item->updateObject(false);
@@ -135,7 +136,7 @@ void ZModflowLAKPackage::afterLayerEdit()
 
 bool ZModflowLAKPackage::acceptEditedCurrentValues()
 {
-    QList<double> values = loadedCellValues(model->GetCurrentCellIndex2D());
+    QList<double> values = loadedCellValues(gridOf(model)->GetCurrentCellIndex2D());
     if (!runCellEditor(values))
         return false;
     m_CurrentValues = values;
@@ -150,7 +151,7 @@ void ZModflowLAKPackage::EditCurrentCell()
     if (!acceptEditedCurrentValues())
         return;
     if (m_CurrentValues.size() >= 3) {
-        const int index = model->GetCurrentCellIndex2D();
+        const int index = gridOf(model)->GetCurrentCellIndex2D();
         setLakeValueIfInside(m_LKARR, index, m_CurrentValues.at(0));
         setLakeValueIfInside(m_BDLKNC, index, m_CurrentValues.at(1));
         setLakeValueIfInside(m_PN, index, m_CurrentValues.at(2));
@@ -164,7 +165,7 @@ void ZModflowLAKPackage::Reset()
         return;
     if (!acceptEditedCurrentValues())
         return;
-    if (m_CurrentValues.size() >= 3 && model->GetNumberOfRows() >= 1) {
+    if (m_CurrentValues.size() >= 3 && gridOf(model)->GetNumberOfRows() >= 1) {
         const int count = cellCount();
         m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
         m_BDLKNC = QVector<double>(count, m_CurrentValues.at(1)).toList();
@@ -179,13 +180,13 @@ double ZModflowLAKPackage::GetCellValue(int index3D, int variable)
     if (!model || variable < 0 || variable > 2)
         return 0.0;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int index = row * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = row * gridOf(model)->GetNumberOfColumns() + column;
     if (layer == loadedLayer || loadedLayer < 0) {
         const QList<double>& loaded = variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
         return loaded.value(index, 0.0);
     }
-    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : model->currentStressPeriod);
+    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : gridOf(model)->currentStressPeriod);
     return storedArray(kLakeArrayTypes[variable], layer, period).value(index, 0.0);
 }
 
@@ -200,7 +201,7 @@ QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
 void ZModflowLAKPackage::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
 }
 
 // ---- Sections ----
@@ -218,9 +219,9 @@ void ZModflowLAKPackage::loadSection(const Section& section, int period, int lin
         return;
     WaitScope wait;
     const int p = GetEffectivePeriod(period);
-    const int nlay = model->GetNumberOfLayers();
-    const int nrow = model->GetNumberOfRows();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     for (int i = 0; i < 3; ++i) {
         const QString name = arrayName(kLakeArrayTypes[i]);
         if (section.alongRow)
@@ -249,8 +250,8 @@ void ZModflowLAKPackage::saveSection(const Section& section, int period, int lin
 {
     if (!model || period < 0)
         return;
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     QList<int> layers = sectionEditedLayers;
     if (allLayers) {
         layers.clear();
@@ -290,7 +291,7 @@ void ZModflowLAKPackage::GetRowSectionCellValue(int index3D)
     const Section section = rowSection();
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
     m_RowSectionValues = {m_RowLKARR.value(index), m_RowBDLKNC.value(index), m_RowPN.value(index)};
 }
@@ -300,7 +301,7 @@ void ZModflowLAKPackage::GetColumnSectionCellValue(int index3D)
     const Section section = columnSection();
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
     m_ColumnSectionValues = {m_ColumnLKARR.value(index), m_ColumnBDLKNC.value(index), m_ColumnPN.value(index)};
 }
@@ -312,10 +313,10 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
         return false;
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers.append(layer);
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     const int c2 = row * ncol + column;
-    const int period = model->currentStressPeriod;
-    const bool currentLayer = layer == model->currentLayer;
+    const int period = gridOf(model)->currentStressPeriod;
+    const bool currentLayer = layer == gridOf(model)->currentLayer;
     QList<double>* loaded[3] = {&m_LKARR, &m_BDLKNC, &m_PN};
     for (int i = 0; i < 3; ++i) {
         QList<double> stored = storedArray(kLakeArrayTypes[i], layer, period);
@@ -327,7 +328,7 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
         if (currentLayer)
             setLakeValueIfInside(*loaded[i], c2, values.at(i));
     }
-    const int c3 = (layer * model->GetNumberOfRows() + row) * ncol + column;
+    const int c3 = (layer * gridOf(model)->GetNumberOfRows() + row) * ncol + column;
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == c3)
@@ -349,8 +350,8 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == model->currentRow && column == model->currentColumn && model->modelItem)
-            model->modelItem->ShowData(c3);
+        if (row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn && treeItemOf(model))
+            treeItemOf(model)->ShowData(c3);
     }
     return true;
 }
@@ -372,9 +373,9 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
 {
     if (!model)
         return;
-    const int c2 = row * model->GetNumberOfColumns() + column;
-    const int period = model->currentStressPeriod;
-    const bool currentLayer = layer == model->currentLayer;
+    const int c2 = row * gridOf(model)->GetNumberOfColumns() + column;
+    const int period = gridOf(model)->currentStressPeriod;
+    const bool currentLayer = layer == gridOf(model)->currentLayer;
     QList<double> old;
     if (currentLayer) {
         old = loadedCellValues(c2);
@@ -406,11 +407,11 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
         setLakeValueIfInside(*section.copies[i], section.copyIndex(layer, row, column), values.at(i));
     }
     SavePackageSettings();
-    UpdateDisplayCells(period, model->currentLayer);
+    UpdateDisplayCells(period, gridOf(model)->currentLayer);
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == model->currentRow && column == model->currentColumn)
+        if (row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn)
             showCurrentCell();
     }
     if (redrawView)
@@ -432,7 +433,7 @@ void ZModflowLAKPackage::ShowRowSection(int row, const SectionHighlight& highlig
 {
     if (!model || !highlight)
         return;
-    LoadRowSection(model->currentStressPeriod, -1, row);
+    LoadRowSection(gridOf(model)->currentStressPeriod, -1, row);
     highlight(FloodFillParameter == 1 ? m_RowBDLKNC : FloodFillParameter == 2 ? m_RowPN : m_RowLKARR);
 }
 
@@ -440,7 +441,7 @@ void ZModflowLAKPackage::ShowColumnSection(int column, const SectionHighlight& h
 {
     if (!model || !highlight)
         return;
-    LoadColumnSection(model->currentStressPeriod, -1, column);
+    LoadColumnSection(gridOf(model)->currentStressPeriod, -1, column);
     highlight(FloodFillParameter == 1 ? m_ColumnBDLKNC : FloodFillParameter == 2 ? m_ColumnPN : m_ColumnLKARR);
 }
 
@@ -452,12 +453,12 @@ void ZModflowLAKPackage::CopyRowSection(int period, int species, int fromRow, in
         return;
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
         for (int c = 0; c < ncol; ++c)
             if (fromRow * ncol + c < array->size())
                 setLakeValueIfInside(*array, toRow * ncol + c, array->at(fromRow * ncol + c));
-    UpdateDisplayCells(period, model->currentLayer);
+    UpdateDisplayCells(period, gridOf(model)->currentLayer);
 }
 
 void ZModflowLAKPackage::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
@@ -466,12 +467,12 @@ void ZModflowLAKPackage::CopyColumnSection(int period, int species, int fromColu
         return;
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
-        for (int r = 0; r < model->GetNumberOfRows(); ++r)
+        for (int r = 0; r < gridOf(model)->GetNumberOfRows(); ++r)
             if (r * ncol + fromColumn < array->size())
                 setLakeValueIfInside(*array, r * ncol + toColumn, array->at(r * ncol + fromColumn));
-    UpdateDisplayCells(period, model->currentLayer);
+    UpdateDisplayCells(period, gridOf(model)->currentLayer);
 }
 
 bool ZModflowLAKPackage::CopySectionData(bool columns, int period, int species, int from, int to)

@@ -5,7 +5,8 @@
 #include "packages/RecordFieldTable.h"
 
 #include "app/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/EqualValueDisplay.h"
 #include "common/InstalledEditor.h"
 
@@ -46,7 +47,7 @@ void ZModflowSTRPackage::placeReaches(QList<ZModflowSTRCell>& buffer, int layer,
 
 double ZModflowSTRPackage::GetCurrentCellValue()
 {
-    m_CellReaches = model ? reachesInCell(model->currentLayer, model->currentRow, model->currentColumn)
+    m_CellReaches = model ? reachesInCell(gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn)
                           : QList<ZModflowSTRCell>();
     return 0.0;
 }
@@ -55,9 +56,9 @@ bool ZModflowSTRPackage::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    removeReachesInCell(model->currentLayer, model->currentRow, model->currentColumn);
-    placeReaches(m_CellReaches, model->currentLayer, model->currentRow, model->currentColumn);
-    RefreshDisplayCells(model->currentStressPeriod);
+    removeReachesInCell(gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn);
+    placeReaches(m_CellReaches, gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -66,7 +67,7 @@ void ZModflowSTRPackage::GetRowSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     m_RowSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
 }
 
@@ -74,7 +75,7 @@ void ZModflowSTRPackage::GetColumnSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     m_ColumnSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
 }
 
@@ -82,7 +83,7 @@ bool ZModflowSTRPackage::SetRowSectionCellValue(int layer, int row, int column)
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_RowSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
     setModifiedFlags();
     return true;
 }
@@ -91,7 +92,7 @@ bool ZModflowSTRPackage::SetColumnSectionCellValue(int layer, int row, int colum
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_ColumnSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
     setModifiedFlags();
     return true;
 }
@@ -140,7 +141,7 @@ bool ZModflowSTRPackage::editReaches(QList<ZModflowSTRCell>& buffer, int layer, 
 
 void ZModflowSTRPackage::afterReachEdit(bool currentCell)
 {
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     SavePackageSettings();
     if (item)
         item->updateObject(false);
@@ -152,7 +153,7 @@ void ZModflowSTRPackage::EditCurrentCell()
 {
     if (!model)
         return;
-    const int layer = model->currentLayer, row = model->currentRow, column = model->currentColumn;
+    const int layer = gridOf(model)->currentLayer, row = gridOf(model)->currentRow, column = gridOf(model)->currentColumn;
     if (!editReaches(m_CellReaches, layer, row, column, false, nullptr))
         return;
     removeReachesInCell(layer, row, column);
@@ -167,14 +168,14 @@ void ZModflowSTRPackage::editSectionCell(QList<ZModflowSTRCell>& buffer, const s
         return;
     removeReachesInCell(layer, row, column);
     m_PeriodData.Reaches += buffer;
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     SavePackageSettings();
     if (redrawView)
         redrawView();
-    if (item && layer == model->currentLayer)
+    if (item && layer == gridOf(model)->currentLayer)
         item->updateObject(false);
     const bool currentCell =
-        layer == model->currentLayer && row == model->currentRow && column == model->currentColumn;
+        layer == gridOf(model)->currentLayer && row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn;
     if (currentCell)
         showCurrentCell();
 }
@@ -244,19 +245,19 @@ void ZModflowSTRPackage::Reset()
     if (!model)
         return;
     int scope = 0;
-    if (!editReaches(m_CellReaches, model->currentLayer, model->currentRow, model->currentColumn, true, &scope))
+    if (!editReaches(m_CellReaches, gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn, true, &scope))
         return;
-    const int columns = model->GetNumberOfColumns();
-    const int rows = model->GetNumberOfRows();
+    const int columns = gridOf(model)->GetNumberOfColumns();
+    const int rows = gridOf(model)->GetNumberOfRows();
     const bool entireModel = scope == 1;
-    const int firstLayer = entireModel ? 0 : model->currentLayer;
-    const int lastLayer = entireModel ? model->GetNumberOfLayers() - 1 : model->currentLayer;
+    const int firstLayer = entireModel ? 0 : gridOf(model)->currentLayer;
+    const int lastLayer = entireModel ? gridOf(model)->GetNumberOfLayers() - 1 : gridOf(model)->currentLayer;
     QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
     if (entireModel) {
         reaches.clear();
     } else {
         for (int i = reaches.size() - 1; i >= 0; --i)
-            if (reaches.at(i).Layer == model->currentLayer)
+            if (reaches.at(i).Layer == gridOf(model)->currentLayer)
                 reaches.removeAt(i);
     }
     for (int layer = firstLayer; layer <= lastLayer; ++layer)
@@ -293,8 +294,8 @@ QList<double> meansOf(const QList<double>& sums, const QList<int>& counts)
 
 QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 {
-    const int columns = model ? model->GetNumberOfColumns() : 0;
-    const int rows = model ? model->GetNumberOfRows() : 0;
+    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
     QList<double> sums = QVector<double>(columns * rows, 0.0).toList();
     QList<int> counts = QVector<int>(columns * rows, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -310,13 +311,13 @@ QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 void ZModflowSTRPackage::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
 }
 
 QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
                                                         int acrossCount) const
 {
-    const int size = model->GetNumberOfLayers() * acrossCount;
+    const int size = gridOf(model)->GetNumberOfLayers() * acrossCount;
     QList<double> sums = QVector<double>(size, 0.0).toList();
     QList<int> counts = QVector<int>(size, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -332,11 +333,11 @@ QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line,
 void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     if (model && highlight)
-        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, model->GetNumberOfColumns()));
+        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, gridOf(model)->GetNumberOfColumns()));
 }
 
 void ZModflowSTRPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
     if (model && highlight)
-        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, model->GetNumberOfRows()));
+        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, gridOf(model)->GetNumberOfRows()));
 }

@@ -6,7 +6,9 @@
 #include "app/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 
 namespace {
@@ -36,7 +38,7 @@ struct ZModflowSWI2Package::Section {
 
 ZModflowSWI2Package::Section ZModflowSWI2Package::section(bool row)
 {
-    const int along = model ? (row ? model->GetNumberOfColumns() : model->GetNumberOfRows()) : 0;
+    const int along = model ? (row ? gridOf(model)->GetNumberOfColumns() : gridOf(model)->GetNumberOfRows()) : 0;
     if (row)
         return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, sectionRow, along};
     return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, sectionColumn, along};
@@ -53,9 +55,9 @@ void ZModflowSWI2Package::loadSection(bool row, int index)
     if (!model || index == s.cached)
         return;
     WaitScope wait;
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
     auto read = [&](const QString& name) {
         QList<double> values;
         if (row)
@@ -99,10 +101,10 @@ void ZModflowSWI2Package::createMissingLayerArrays(int layer)
 
 void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
 {
-    if (!model || model->editingData != this)
+    if (!model || packagesOf(model)->editingData != this)
         return;
     Section s = section(row);
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
     const int length = nlay * s.along;
     if (s.isource.size() != length)
         return;
@@ -117,8 +119,8 @@ void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
     }
     for (int layer = 0; layer < nlay; ++layer)
         createMissingLayerArrays(layer);
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
     auto write = [&](const QString& name, const QList<double>& values) {
         if (row)
             ModelDataStore::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
@@ -164,8 +166,8 @@ void ZModflowSWI2Package::editSectionCell(bool row, const std::function<void()>&
     setInside(s.isource, i, s.cellValues.value(0));
     for (auto it = s.zeta.begin(); it != s.zeta.end(); ++it)
         setInside(it.value(), i, s.cellValues.value(it.key() + 1));
-    if (layer == model->currentLayer) {
-        const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    if (layer == gridOf(model)->currentLayer) {
+        const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
         setInside(CurrentISOURCE, cell, s.cellValues.value(0));
         for (auto it = CurrentZeta.begin(); it != CurrentZeta.end(); ++it)
             setInside(it.value(), cell, s.cellValues.value(it.key() + 1));
@@ -193,7 +195,7 @@ void ZModflowSWI2Package::highlightSection(bool row, int index, const SectionHig
     loadSection(row, index);
     Section s = section(row);
     const QList<double>& values = FloodFillParameter == 0 ? s.isource : s.zeta.value(FloodFillParameter - 1);
-    if (values.size() == model->GetNumberOfLayers() * s.along)
+    if (values.size() == gridOf(model)->GetNumberOfLayers() * s.along)
         highlight(values);
 }
 
@@ -215,12 +217,12 @@ void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
     if (!model)
         return;
     int column = 0, rowIndex = 0, layer = 0;
-    model->GetColumnRowLayer(column, rowIndex, layer, index3D);
-    const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, rowIndex, layer, index3D);
+    const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
     auto stored = [&](const QString& name) {
         return ModelDataStore::readDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, 0.0);
     };
-    const bool held = layer == model->currentLayer;
+    const bool held = layer == gridOf(model)->currentLayer;
     s.cellValues << (held ? CurrentISOURCE.value(cell, 0.0) : stored(isourceName()));
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         if (CurrentZeta.contains(surface))
@@ -242,12 +244,12 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
     Section s = section(row);
     if (!model || s.cellValues.size() < kValueCount)
         return false;
-    const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
     const int i = s.position(layer, rowIndex, column);
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers << layer;
     createMissingLayerArrays(layer);
-    const bool held = layer == model->currentLayer;
+    const bool held = layer == gridOf(model)->currentLayer;
     auto paste = [&](const QString& name, QList<double>& cache, QList<double>* current, double value) {
         ModelDataStore::updateDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, value);
         setInside(cache, i, value);
@@ -260,7 +262,7 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
               s.cellValues.value(it.key() + 1));
     // The stored rows changed: the project has to be saved to keep them.
     setModifiedFlags();
-    if (held && rowIndex == model->currentRow && column == model->currentColumn)
+    if (held && rowIndex == gridOf(model)->currentRow && column == gridOf(model)->currentColumn)
         showCurrentCell();
     return true;
 }
@@ -281,6 +283,6 @@ bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int 
     saveSection(!columns, to, true);
     section(!columns).cached = to;
     if (model)
-        LoadData(-1, model->currentLayer, -1, true, false);
+        LoadData(-1, gridOf(model)->currentLayer, -1, true, false);
     return true;
 }
