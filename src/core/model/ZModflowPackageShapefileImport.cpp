@@ -77,7 +77,8 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
                                       int neighbours, double radius, bool logValues, double replacement,
                                       const QString& area, const ZModflowShapeCells::Progress& progress)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid || parameterIndex < 0 || parameterIndex >= shapeValueCount)
         return false;
     ZShapeData data;
@@ -200,9 +201,9 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
     }
     currentValues = combined;
     modified = true;
-    const int layer = twoDimensional ? -1 : gridOf(model)->currentLayer;
-    const int period = periodDependent ? gridOf(model)->currentStressPeriod : -1;
-    const int species = speciesDependent ? gridOf(model)->currentSpeciesIndex : -1;
+    const int layer = twoDimensional ? -1 : modelGrid->currentLayer;
+    const int period = periodDependent ? modelGrid->currentStressPeriod : -1;
+    const int species = speciesDependent ? modelGrid->currentSpeciesIndex : -1;
     if (!realValued)
         for (double& value : currentValues)
             value = std::trunc(value);
@@ -243,6 +244,7 @@ void ZModflowPackage::showImportedData(bool atCurrentCell) const
 {
     if (!model || !treeItemOf(model))
         return;
+    const ModelGrid* grid = gridOf(model);
     treeItemOf(model)->ShowData(
-        atCurrentCell ? gridOf(model)->GetCellIndex3D(gridOf(model)->currentColumn, gridOf(model)->currentRow, gridOf(model)->currentLayer) : -1);
+        atCurrentCell ? grid->GetCellIndex3D(grid->currentColumn, grid->currentRow, grid->currentLayer) : -1);
 }

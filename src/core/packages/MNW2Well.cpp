@@ -139,23 +139,24 @@ MNW2Node MNW2Well::GetTopNode(const ZModflowData* model, bool& found) const
 
 ModflowCell MNW2Well::GetPumpCell(const ZModflowData* model, bool& found) const
 {
+    const ModelGrid* grid = gridOf(model);
     found = true;
     if (Pumploc == PumpByLayer)
-        return cellAt(gridOf(model), PUMPLAY, PUMPROW, PUMPCOL);
+        return cellAt(grid, PUMPLAY, PUMPROW, PUMPCOL);
     if (Pumploc == PumpByElevation && !Nodes.isEmpty()) {
         const MNW2Node& first = Nodes.first();
         int containing = -1;
-        for (int layer = 0; layer < layerCount(gridOf(model)); ++layer) {
-            const ZModflowDiscretization* dis = gridOf(model)->discretization;
+        for (int layer = 0; layer < layerCount(grid); ++layer) {
+            const ZModflowDiscretization* dis = grid->discretization;
             if (dis->GetCellBottom(first.Column, first.Row, layer) < Zpump
                 && Zpump < dis->GetCellTop(first.Column, first.Row, layer))
                 containing = layer;
         }
         if (containing >= 0)
-            return cellAt(gridOf(model), containing, first.Row, first.Column);
+            return cellAt(grid, containing, first.Row, first.Column);
     }
     const MNW2Node top = GetTopNode(model, found);
-    return found ? cellAt(gridOf(model), top.Layer, top.Row, top.Column) : ModflowCell();
+    return found ? cellAt(grid, top.Layer, top.Row, top.Column) : ModflowCell();
 }
 
 bool MNW2Well::IsInCell(const ZModflowData* model, int layer, int row, int column) const

@@ -61,10 +61,11 @@ ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowArealPackage::~ZModflowArealPackage()
 {
-    if (model && packagesOf(model)->editingData == this)
-        packagesOf(model)->editingData = nullptr;
+    ModelPackageSet* packageSet = packagesOf(model);
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)
@@ -361,7 +362,8 @@ void ZModflowArealPackage::InitializeData()
 
 int ZModflowArealPackage::currentCellIndex() const
 {
-    return model ? gridOf(model)->currentRow * gridOf(model)->GetNumberOfColumns() + gridOf(model)->currentColumn : -1;
+    const ModelGrid* grid = gridOf(model);
+    return model ? grid->currentRow * grid->GetNumberOfColumns() + grid->currentColumn : -1;
 }
 
 bool ZModflowArealPackage::currentCellInArrays() const

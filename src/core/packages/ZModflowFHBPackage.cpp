@@ -73,10 +73,11 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowFHBPackage::~ZModflowFHBPackage()
 {
-    if (model && packagesOf(model)->editingData == this)
-        packagesOf(model)->editingData = nullptr;
+    ModelPackageSet* packageSet = packagesOf(model);
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 // ---- Cells ----
@@ -325,11 +326,12 @@ void ZModflowFHBPackage::ClearCurrentData()
 
 double ZModflowFHBPackage::GetCurrentCellValue()
 {
+    const ModelGrid* grid = gridOf(model);
     m_currentCells.clear();
     if (!model)
         return 0.0;
     for (const ZModflowFHBCell& cell : qAsConst(m_cells))
-        if (cell.Layer == gridOf(model)->currentLayer && cell.Column == gridOf(model)->currentColumn && cell.Row == gridOf(model)->currentRow)
+        if (cell.Layer == grid->currentLayer && cell.Column == grid->currentColumn && cell.Row == grid->currentRow)
             m_currentCells.append(cell);
     return 0.0;
 }

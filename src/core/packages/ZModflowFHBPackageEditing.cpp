@@ -207,15 +207,16 @@ void ZModflowFHBPackage::EditCurrentCell()
 {
     if (!model)
         return;
-    EditRequest request = cellRequest(EditRequest::CurrentCell, gridOf(model)->currentLayer, gridOf(model)->currentRow,
-                                      gridOf(model)->currentColumn);
+    const ModelGrid* grid = gridOf(model);
+    EditRequest request = cellRequest(EditRequest::CurrentCell, grid->currentLayer, grid->currentRow,
+                                      grid->currentColumn);
     for (Cell& c : request.cells)
         c.conc = paddedTo(periodData.cell_conc.value(c.FHBCellID), 100);
     if (!runEditor(request))
         return;
     storeEditedCells(request, m_currentCells);
     WriteSettingsXML();
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     showCurrentCell();
 }
 
@@ -223,17 +224,18 @@ void ZModflowFHBPackage::Reset()
 {
     if (!model)
         return;
-    EditRequest request = cellRequest(EditRequest::Reset, gridOf(model)->currentLayer, gridOf(model)->currentRow,
-                                      gridOf(model)->currentColumn);
+    const ModelGrid* grid = gridOf(model);
+    EditRequest request = cellRequest(EditRequest::Reset, grid->currentLayer, grid->currentRow,
+                                      grid->currentColumn);
     if (!runEditor(request))
         return;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells = request.cells;
     int ncol = 0, nrow = 0, nlay = 0;
-    gridOf(model)->GetModelSize(ncol, nrow, nlay);
-    const int firstLayer = request.wholeModel ? 0 : gridOf(model)->currentLayer;
-    const int lastLayer = request.wholeModel ? nlay - 1 : gridOf(model)->currentLayer;
+    grid->GetModelSize(ncol, nrow, nlay);
+    const int firstLayer = request.wholeModel ? 0 : grid->currentLayer;
+    const int lastLayer = request.wholeModel ? nlay - 1 : grid->currentLayer;
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) { return c.Layer >= firstLayer && c.Layer <= lastLayer; }),
                   m_cells.end());
@@ -253,8 +255,8 @@ void ZModflowFHBPackage::Reset()
     PruneCellConcentrations();
     for (const Cell& c : qAsConst(m_currentCells))
         periodData.cell_conc.insert(c.FHBCellID, c.conc);
-    SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, -1);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    SaveData(grid->currentStressPeriod, grid->currentLayer, -1);
+    RefreshDisplayCells(grid->currentStressPeriod);
     showCurrentCell();
 }
 
@@ -344,17 +346,18 @@ void ZModflowFHBPackage::GetColumnSectionCellValue(int index3D)
 
 void ZModflowFHBPackage::pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     removeCellsAt(layer, row, column);
     for (Cell& pasted : buffer) {
         pasted.Layer = layer;
         pasted.Row = row;
         pasted.Column = column;
-        pasted.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+        pasted.placeInGrid(grid->GetNumberOfColumns(), grid->GetNumberOfRows());
         pasted.FHBCellID = Cell().FHBCellID;
         periodData.cell_conc.insert(pasted.FHBCellID, pasted.conc);
         m_cells << pasted;
     }
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     setModifiedFlags();
 }
 
@@ -553,16 +556,17 @@ void ZModflowFHBPackage::ExportToShapefile()
 
 bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
     const bool loadedHere = packagesOf(model)->editingData != this;
     if (loadedHere)
-        LoadData(-1, gridOf(model)->currentLayer, -1, false, true);
+        LoadData(-1, modelGrid->currentLayer, -1, false, true);
     QList<ListDataTools::ShapefileCell> features;
     for (int i = 0; i < m_cells.size(); ++i) {
         const Cell& c = m_cells.at(i);
-        if (c.Layer != gridOf(model)->currentLayer)
+        if (c.Layer != modelGrid->currentLayer)
             continue;
         const QString type = c.mBDType == Cell::SpecifiedHead   ? QStringLiteral("Specified Head")
                              : c.mBDType == Cell::SpecifiedFlow ? QStringLiteral("Specified Flow")
@@ -648,25 +652,27 @@ void ZModflowFHBPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeC
 void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
                                       QList<Cell>& cells) const
 {
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    Cell made(gridOf(model)->currentLayer, record.index % ncol, record.index / ncol, 0);
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    Cell made(grid->currentLayer, record.index % ncol, record.index / ncol, 0);
     takeTypeAndFace(made, typeAndFace);
     if (made.mBDType <= 0)
         return;
     made.m_id = record.id;
     made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
     made.conc = record.conc;
-    made.placeInGrid(ncol, gridOf(model)->GetNumberOfRows());
+    made.placeInGrid(ncol, grid->GetNumberOfRows());
     cells << made;
 }
 
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
 {
-    if (!model || !gridOf(model)->discretization)
+    const ModelGrid* grid = gridOf(model);
+    if (!model || !grid->discretization)
         return;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int layer = gridOf(model)->currentLayer;
-    const auto area = [&](const cell& r) { return gridOf(model)->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
+    const int ncol = grid->GetNumberOfColumns();
+    const int layer = grid->currentLayer;
+    const auto area = [&](const cell& r) { return grid->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
     if (selector < 0) {
         QList<Cell> made;
         for (const cell& r : records)

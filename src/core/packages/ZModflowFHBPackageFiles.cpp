@@ -246,10 +246,11 @@ int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
 {
+    const ModelGrid* modelGrid = gridOf(model);
     const int unit = PackageKindTable::info(PackageKind::FHB).fileUnit;
     QList<ZModflowFHBCell> cells = m_cells;
     for (ZModflowFHBCell& cell : cells)
-        cell.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
+        cell.placeInGrid(modelGrid->GetNumberOfColumns(), modelGrid->GetNumberOfRows());
     const QVector<double> ibound = iboundOf(cells);
     QMap<int, QList<const ZModflowFHBCell*>> heads;  // by 3-D index: in ascending order
     QList<const ZModflowFHBCell*> flows;
@@ -267,8 +268,8 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
         else if (cell.mBDType == ZModflowFHBCell::SpecifiedFlow && ibound.at(i) > 0)
             flows.append(&cell);
     }
-    const bool transient = gridOf(model)->discretization
-                           && std::any_of(gridOf(model)->discretization->periods.cbegin(), gridOf(model)->discretization->periods.cend(),
+    const bool transient = modelGrid->discretization
+                           && std::any_of(modelGrid->discretization->periods.cbegin(), modelGrid->discretization->periods.cend(),
                                           [](const StressPeriod& p) { return !p.isSteady; });
     IFHBSS = transient ? 1 : 0;
     NBDTIM = BDTIM.size();

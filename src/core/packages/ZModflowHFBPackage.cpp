@@ -317,12 +317,13 @@ void ZModflowHFBPackage::ExportToShapefile()
 
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
     const bool loadedHere = packagesOf(model)->editingData != this;
     if (loadedHere)
-        LoadData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, -1, true, true);
+        LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, true, true);
     const QList<ShapefileField> fields = shapefileFields();
     QList<ListDataTools::ShapefileColumn> columns;
     for (const ShapefileField& field : fields)

@@ -97,19 +97,21 @@ QString ZModflowIBSPackage::GetNameFileEntry()
 
 QList<int> ZModflowIBSPackage::flaggedLayers() const
 {
+    const ModelGrid* grid = gridOf(model);
     QList<int> layers;
-    if (model && gridOf(model)->discretization)
-        for (int layer = 0; layer < gridOf(model)->discretization->layers.size(); ++layer)
-            if (gridOf(model)->discretization->layers.at(layer).LAY_IBS1 != 0)
+    if (model && grid->discretization)
+        for (int layer = 0; layer < grid->discretization->layers.size(); ++layer)
+            if (grid->discretization->layers.at(layer).LAY_IBS1 != 0)
                 layers << layer;
     return layers;
 }
 
 bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool asTemplate)
 {
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
     const bool print = fileModelOf(model)->PrintInputValues();
     const QString progress = asTemplate ? tr("Building Template File for %1; Layer %2/%3\nPress Esc to Stop.")
                                         : tr("Building Input File for %1; Layer %2/%3\nPress Esc to Stop.");
@@ -262,12 +264,13 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
 
 bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
 {
+    const ModelGrid* grid = gridOf(model);
     QTextStream& in = reader.stream();
     // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
     const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));
     const int budgetUnit = fixedInteger(reader, item1, 0, 10, QStringLiteral("IIBSCB"));
     const int outputControl = fixedInteger(reader, item1, 10, 10, QStringLiteral("IIBSOC"));
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid->GetNumberOfLayers();
     QList<int> flags;
     while (flags.size() < nlay) {
         const QString line = reader.required(QStringLiteral("IBQ(NLAY)"));
@@ -287,13 +290,13 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
                     *fileModelOf(model), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
     if (outputControl > 0)
-        readOutputControl(reader, gridOf(model)->discretization->periods);
+        readOutputControl(reader, grid->discretization->periods);
 
     cellBudgetUnit = budgetUnit;
     outputControlFlag = outputControl;
     for (int layer = 0; layer < nlay; ++layer)
-        gridOf(model)->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
-    bool stored = gridOf(model)->discretization->SaveLayersToDatabaseXML();
+        grid->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
+    bool stored = grid->discretization->SaveLayersToDatabaseXML();
     for (auto it = arrays.cbegin(); stored && it != arrays.cend(); ++it)
         for (const FieldInfo& info : fields())
             if (stored && info.importName)

@@ -23,10 +23,11 @@ void ZModflowIBSPackage::loadSection(bool row, int index)
 {
     if (!model || index == (row ? sectionRow : sectionColumn))
         return;
+    const ModelGrid* grid = gridOf(model);
     WaitScope wait;
-    const int nlay = gridOf(model)->GetNumberOfLayers();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
         if (row)
             ModelDataStore::readRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
@@ -54,9 +55,10 @@ void ZModflowIBSPackage::saveSection(bool row, int index, bool allLayers)
 {
     if (!model || packagesOf(model)->editingData != this)
         return;
-    const int nlay = gridOf(model)->GetNumberOfLayers();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     const auto& sections = row ? rowSections : columnSections;
     for (const QList<double>& section : sections)
         if (section.size() != nlay * (row ? ncol : nrow))
@@ -133,8 +135,9 @@ void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& 
 {
     if (!model)
         return;
-    const int index2D = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
-    const int index3D = gridOf(model)->GetCellIndex3D(column, rowIndex, layer);
+    const ModelGrid* grid = gridOf(model);
+    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
+    const int index3D = grid->GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     const QList<double> previous = buffer;
     row ? GetRowSectionCellValue(index3D) : GetColumnSectionCellValue(index3D);
@@ -160,15 +163,15 @@ void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& 
         else
             ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1,
                                                buffer.at(field));
-        const int position = row ? layer * gridOf(model)->GetNumberOfColumns() + column
-                                 : layer * gridOf(model)->GetNumberOfRows() + rowIndex;
+        const int position = row ? layer * grid->GetNumberOfColumns() + column
+                                 : layer * grid->GetNumberOfRows() + rowIndex;
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
     }
     (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
-    if (layer == gridOf(model)->currentLayer) {
+    if (layer == grid->currentLayer) {
         if (item)
             item->updateObject(false);
-        if (rowIndex == gridOf(model)->currentRow && column == gridOf(model)->currentColumn && treeItemOf(model))
+        if (rowIndex == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
             treeItemOf(model)->ShowData(index3D);
     }
     if (redrawView)
@@ -188,12 +191,13 @@ void ZModflowIBSPackage::EditColumnSectionCell(const std::function<void()>& redr
 
 bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     const QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     if (!model || buffer.size() < kFieldCount)
         return false;
     addOnce(sectionEditedLayers, layer);
-    const int index2D = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
-    const int position = row ? layer * gridOf(model)->GetNumberOfColumns() + column : layer * gridOf(model)->GetNumberOfRows() + rowIndex;
+    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
+    const int position = row ? layer * grid->GetNumberOfColumns() + column : layer * grid->GetNumberOfRows() + rowIndex;
     for (int field = 0; field < kFieldCount; ++field) {
         ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1, buffer.at(field));
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));

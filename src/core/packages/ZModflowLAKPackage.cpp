@@ -72,10 +72,11 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowLAKPackage::~ZModflowLAKPackage()
 {
-    if (model && packagesOf(model)->editingData == this)
-        packagesOf(model)->editingData = nullptr;
+    ModelPackageSet* packageSet = packagesOf(model);
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 ZObjectData::KeyLabelList ZModflowLAKPackage::getVariables(int, int, int)
@@ -98,8 +99,9 @@ bool ZModflowLAKPackage::periodInUse(int period) const
 
 bool ZModflowLAKPackage::periodSteady(int period) const
 {
-    return model && gridOf(model)->discretization && period >= 0 && period < gridOf(model)->discretization->periods.size() &&
-           gridOf(model)->discretization->periods.at(period).isSteady;
+    const ModelGrid* grid = gridOf(model);
+    return model && grid->discretization && period >= 0 && period < grid->discretization->periods.size() &&
+           grid->discretization->periods.at(period).isSteady;
 }
 
 bool ZModflowLAKPackage::firstPeriodSteady() const
@@ -514,8 +516,9 @@ int ZModflowLAKPackage::RefineLayers(const QList<int>&)
 void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
 {
+    const ModelGrid* grid = gridOf(model);
     if (model && HasPeriodData(period)) {
-        const int nlay = gridOf(model)->GetNumberOfLayers();
+        const int nlay = grid->GetNumberOfLayers();
         QList<int> firstNewLayer;
         int next = 0;
         for (int n = 0; n < nlay; ++n) {
@@ -523,8 +526,8 @@ void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
             next += layerCounts.value(n, 1);
         }
         for (int n = nlay - 1; n >= 0; --n) {
-            m_RefinedRowCount = gridOf(model)->GetNumberOfRows();
-            m_RefinedColumnCount = gridOf(model)->GetNumberOfColumns();
+            m_RefinedRowCount = grid->GetNumberOfRows();
+            m_RefinedColumnCount = grid->GetNumberOfColumns();
             if (LoadLayerArrays(period, n)) {
                 RefineColumns(columnCounts);
                 RefineRows(rowCounts);

@@ -95,7 +95,8 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 {
     if (!model || m_CurrentValues.size() < 3)
         return false;
-    const int index = gridOf(model)->GetCurrentCellIndex2D();
+    const ModelGrid* grid = gridOf(model);
+    const int index = grid->GetCurrentCellIndex2D();
     if (index < 0 || index >= m_LKARR.size() || index >= m_BDLKNC.size() || index >= m_PN.size())
         return false;
     if (sameLakeCellValues(loadedCellValues(index), m_CurrentValues))
@@ -103,7 +104,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     m_LKARR[index] = m_CurrentValues.at(0);
     m_BDLKNC[index] = m_CurrentValues.at(1);
     m_PN[index] = m_CurrentValues.at(2);
-    const int index3D = gridOf(model)->GetCurrentCellIndex3D();
+    const int index3D = grid->GetCurrentCellIndex3D();
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == index3D)
@@ -113,9 +114,9 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     } else if (int(m_CurrentValues.at(0)) > 0 && at < 0) {
         ModflowCell cell;
         cell.DataVersion = 1.0;
-        cell.Column = gridOf(model)->currentColumn;
-        cell.Row = gridOf(model)->currentRow;
-        cell.Layer = gridOf(model)->currentLayer;
+        cell.Column = grid->currentColumn;
+        cell.Row = grid->currentRow;
+        cell.Layer = grid->currentLayer;
         cell.values[0] = 1.0;
         cell.cellindex2D = index;
         cell.cellindex3D = index3D;
@@ -179,14 +180,15 @@ double ZModflowLAKPackage::GetCellValue(int index3D, int variable)
 {
     if (!model || variable < 0 || variable > 2)
         return 0.0;
+    const ModelGrid* grid = gridOf(model);
     int column = 0, row = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
-    const int index = row * gridOf(model)->GetNumberOfColumns() + column;
+    grid->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = row * grid->GetNumberOfColumns() + column;
     if (layer == loadedLayer || loadedLayer < 0) {
         const QList<double>& loaded = variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
         return loaded.value(index, 0.0);
     }
-    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : gridOf(model)->currentStressPeriod);
+    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : grid->currentStressPeriod);
     return storedArray(kLakeArrayTypes[variable], layer, period).value(index, 0.0);
 }
 
@@ -217,11 +219,12 @@ void ZModflowLAKPackage::loadSection(const Section& section, int period, int lin
 {
     if (!model || (line == *section.loadedLine && period == *section.loadedPeriod))
         return;
+    const ModelGrid* grid = gridOf(model);
     WaitScope wait;
     const int p = GetEffectivePeriod(period);
-    const int nlay = gridOf(model)->GetNumberOfLayers();
-    const int nrow = gridOf(model)->GetNumberOfRows();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nlay = grid->GetNumberOfLayers();
+    const int nrow = grid->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
     for (int i = 0; i < 3; ++i) {
         const QString name = arrayName(kLakeArrayTypes[i]);
         if (section.alongRow)
@@ -308,15 +311,16 @@ void ZModflowLAKPackage::GetColumnSectionCellValue(int index3D)
 
 bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int row, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     const QList<double> values = *section.values;
     if (!model || values.size() < 3)
         return false;
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers.append(layer);
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid->GetNumberOfColumns();
     const int c2 = row * ncol + column;
-    const int period = gridOf(model)->currentStressPeriod;
-    const bool currentLayer = layer == gridOf(model)->currentLayer;
+    const int period = grid->currentStressPeriod;
+    const bool currentLayer = layer == grid->currentLayer;
     QList<double>* loaded[3] = {&m_LKARR, &m_BDLKNC, &m_PN};
     for (int i = 0; i < 3; ++i) {
         QList<double> stored = storedArray(kLakeArrayTypes[i], layer, period);
@@ -328,7 +332,7 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
         if (currentLayer)
             setLakeValueIfInside(*loaded[i], c2, values.at(i));
     }
-    const int c3 = (layer * gridOf(model)->GetNumberOfRows() + row) * ncol + column;
+    const int c3 = (layer * grid->GetNumberOfRows() + row) * ncol + column;
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == c3)
@@ -350,7 +354,7 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn && treeItemOf(model))
+        if (row == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
             treeItemOf(model)->ShowData(c3);
     }
     return true;
@@ -373,9 +377,10 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
 {
     if (!model)
         return;
-    const int c2 = row * gridOf(model)->GetNumberOfColumns() + column;
-    const int period = gridOf(model)->currentStressPeriod;
-    const bool currentLayer = layer == gridOf(model)->currentLayer;
+    const ModelGrid* grid = gridOf(model);
+    const int c2 = row * grid->GetNumberOfColumns() + column;
+    const int period = grid->currentStressPeriod;
+    const bool currentLayer = layer == grid->currentLayer;
     QList<double> old;
     if (currentLayer) {
         old = loadedCellValues(c2);
@@ -407,11 +412,11 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
         setLakeValueIfInside(*section.copies[i], section.copyIndex(layer, row, column), values.at(i));
     }
     SavePackageSettings();
-    UpdateDisplayCells(period, gridOf(model)->currentLayer);
+    UpdateDisplayCells(period, grid->currentLayer);
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn)
+        if (row == grid->currentRow && column == grid->currentColumn)
             showCurrentCell();
     }
     if (redrawView)
@@ -465,14 +470,15 @@ void ZModflowLAKPackage::CopyColumnSection(int period, int species, int fromColu
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
-    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int ncol = grid->GetNumberOfColumns();
     for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
-        for (int r = 0; r < gridOf(model)->GetNumberOfRows(); ++r)
+        for (int r = 0; r < grid->GetNumberOfRows(); ++r)
             if (r * ncol + fromColumn < array->size())
                 setLakeValueIfInside(*array, r * ncol + toColumn, array->at(r * ncol + fromColumn));
-    UpdateDisplayCells(period, gridOf(model)->currentLayer);
+    UpdateDisplayCells(period, grid->currentLayer);
 }
 
 bool ZModflowLAKPackage::CopySectionData(bool columns, int period, int species, int from, int to)

@@ -47,15 +47,16 @@ ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) :
 
 ZModflowMNW2Package::~ZModflowMNW2Package()
 {
+    ModelPackageSet* packageSet = packagesOf(model);
     // A model being closed deletes every package of its list, the companion among them.
     if (m_mnwi && model)
         delete m_mnwi;
     else if (m_mnwi)
         m_mnwi->forgetOwner();
-    if (model && packagesOf(model)->editingData == this)
-        packagesOf(model)->editingData = nullptr;
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 ZObjectData::KeyLabelList ZModflowMNW2Package::getVariables(int, int, int)

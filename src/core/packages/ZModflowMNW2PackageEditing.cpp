@@ -82,11 +82,12 @@ void ZModflowMNW2Package::EditColumnSectionCell(const std::function<void()>& red
 
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
 {
+    const ModelGrid* grid = gridOf(model);
     displayCells.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !gridOf(model)->discretization || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid->discretization || !grid->GetModelSize(ncol, nrow, nlay))
         return;
-    const ZModflowDiscretization& dis = *gridOf(model)->discretization;
+    const ZModflowDiscretization& dis = *grid->discretization;
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!isListed(well))
             continue;
@@ -158,9 +159,10 @@ void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 double ZModflowMNW2Package::GetCurrentCellValue()
 {
+    const ModelGrid* grid = gridOf(model);
     if (model)
         currentCellWells =
-            GetWellsAtCell(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn);
+            GetWellsAtCell(grid->currentStressPeriod, grid->currentLayer, grid->currentRow, grid->currentColumn);
     return 0.0;
 }
 
@@ -235,7 +237,8 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                                      double minimum, double maximum, int layer, int period, int, bool allLayers,
                                      bool allPeriods)
 {
-    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid)
         return;
     const ImportTargetArea target(area, polygons, grid);
@@ -246,7 +249,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     }
     SaveData(-1, -1, -1);
     const int firstPeriod = allPeriods ? 0 : period;
-    const int lastPeriod = allPeriods ? gridOf(model)->GetNumberOfStressPeriods() - 1 : period;
+    const int lastPeriod = allPeriods ? modelGrid->GetNumberOfStressPeriods() - 1 : period;
     QList<double> marks;
     for (int i = 0; i < grid->NCOL * grid->NROW; ++i)
         marks.append(0.0);
@@ -268,10 +271,10 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                 continue;
             ApplyOperation(code, record.QDes, value, -kLargest, kLargest);
             changed = true;
-            if (record.Period != gridOf(model)->currentStressPeriod)
+            if (record.Period != modelGrid->currentStressPeriod)
                 continue;
             for (const ModflowCell* shown : qAsConst(own))
-                if (shown->Layer == gridOf(model)->currentLayer && shown->cellindex2D < marks.size()) {
+                if (shown->Layer == modelGrid->currentLayer && shown->cellindex2D < marks.size()) {
                     marks[shown->cellindex2D] = 1.0;
                     break;
                 }
@@ -280,10 +283,10 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     if (!changed)
         return;
     setModifiedFlags();
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
     if (treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+        treeItemOf(model)->ShowData(modelGrid->GetCurrentCellIndex3D());
 }

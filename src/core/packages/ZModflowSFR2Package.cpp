@@ -219,8 +219,9 @@ QList<ZModflowSFR2Cell> ZModflowSFR2Package::reachesAt(int column, int row, int 
 
 double ZModflowSFR2Package::GetCurrentCellValue()
 {
+    const ModelGrid* grid = gridOf(model);
     if (model)
-        m_CurrentCellReaches = reachesAt(gridOf(model)->currentColumn, gridOf(model)->currentRow, gridOf(model)->currentLayer);
+        m_CurrentCellReaches = reachesAt(grid->currentColumn, grid->currentRow, grid->currentLayer);
     return 0.0;
 }
 

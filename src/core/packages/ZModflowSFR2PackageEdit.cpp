@@ -124,7 +124,8 @@ void ZModflowSFR2Package::EditCurrentCell()
 {
     if (!model)
         return;
-    const int layer = gridOf(model)->currentLayer, row = gridOf(model)->currentRow, column = gridOf(model)->currentColumn;
+    const ModelGrid* grid = gridOf(model);
+    const int layer = grid->currentLayer, row = grid->currentRow, column = grid->currentColumn;
     ReachEditRequest request;
     request.reaches = reachesAt(column, row, layer);
     if (request.reaches.isEmpty())
@@ -132,7 +133,7 @@ void ZModflowSFR2Package::EditCurrentCell()
     if (!runReachEditor(request))
         return;
     takeEditedReaches(m_CurrentCellReaches, request.reaches, layer, row, column);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     WriteSettingsXML();
     if (item)
         item->updateObject(false);
@@ -144,21 +145,22 @@ void ZModflowSFR2Package::editSectionCell(QList<ZModflowSFR2Cell>& sectionReache
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     ReachEditRequest request;
     request.reaches = reachesAt(column, row, layer);
     if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn));
+        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
     if (!runReachEditor(request))
         return;
     takeEditedReaches(sectionReaches, request.reaches, layer, row, column);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     WriteSettingsXML();
-    if (layer == gridOf(model)->currentLayer && item)
+    if (layer == grid->currentLayer && item)
         item->updateObject(false);
     if (redrawView)
         redrawView();
-    if (layer == gridOf(model)->currentLayer && row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn && treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCellIndex3D(column, row, layer));
+    if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
+        treeItemOf(model)->ShowData(grid->GetCellIndex3D(column, row, layer));
 }
 
 void ZModflowSFR2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
@@ -176,7 +178,8 @@ void ZModflowSFR2Package::EditColumnSectionCell(const std::function<void()>& red
 
 bool ZModflowSFR2Package::SetCurrentCellValue()
 {
-    return model && pasteReaches(m_CurrentCellReaches, gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn);
+    const ModelGrid* grid = gridOf(model);
+    return model && pasteReaches(m_CurrentCellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn);
 }
 
 bool ZModflowSFR2Package::SetRowSectionCellValue(int layer, int row, int column)
@@ -293,18 +296,19 @@ void ZModflowSFR2Package::Reset()
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     ReachEditRequest request;
     request.reset = true;
-    request.reaches = reachesAt(gridOf(model)->currentColumn, gridOf(model)->currentRow, gridOf(model)->currentLayer);
+    request.reaches = reachesAt(grid->currentColumn, grid->currentRow, grid->currentLayer);
     if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn));
+        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
     request.segments = m_PeriodData.segment_data;
     if (!runReachEditor(request))
         return;
     setModifiedFlags();
     m_PeriodData.segment_data = request.segments;
     int ncol = 0, nrow = 0, nlay = 0;
-    gridOf(model)->GetModelSize(ncol, nrow, nlay);
+    grid->GetModelSize(ncol, nrow, nlay);
     const auto appendCopy = [this](const ZModflowSFR2Cell& from, int layer, int row, int column) {
         ZModflowSFR2Cell copy = from;
         copy.Layer = layer;
@@ -324,7 +328,7 @@ void ZModflowSFR2Package::Reset()
                     for (const ZModflowSFR2Cell& from : qAsConst(request.reaches))
                         appendCopy(from, layer, row, column);
     } else {
-        const int layer = gridOf(model)->currentLayer;
+        const int layer = grid->currentLayer;
         removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == layer; }, m_PeriodData);
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column)

@@ -47,7 +47,8 @@ void ZModflowSTRPackage::placeReaches(QList<ZModflowSTRCell>& buffer, int layer,
 
 double ZModflowSTRPackage::GetCurrentCellValue()
 {
-    m_CellReaches = model ? reachesInCell(gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn)
+    const ModelGrid* grid = gridOf(model);
+    m_CellReaches = model ? reachesInCell(grid->currentLayer, grid->currentRow, grid->currentColumn)
                           : QList<ZModflowSTRCell>();
     return 0.0;
 }
@@ -56,9 +57,10 @@ bool ZModflowSTRPackage::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    removeReachesInCell(gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn);
-    placeReaches(m_CellReaches, gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    const ModelGrid* grid = gridOf(model);
+    removeReachesInCell(grid->currentLayer, grid->currentRow, grid->currentColumn);
+    placeReaches(m_CellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn);
+    RefreshDisplayCells(grid->currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -153,7 +155,8 @@ void ZModflowSTRPackage::EditCurrentCell()
 {
     if (!model)
         return;
-    const int layer = gridOf(model)->currentLayer, row = gridOf(model)->currentRow, column = gridOf(model)->currentColumn;
+    const ModelGrid* grid = gridOf(model);
+    const int layer = grid->currentLayer, row = grid->currentRow, column = grid->currentColumn;
     if (!editReaches(m_CellReaches, layer, row, column, false, nullptr))
         return;
     removeReachesInCell(layer, row, column);
@@ -166,16 +169,17 @@ void ZModflowSTRPackage::editSectionCell(QList<ZModflowSTRCell>& buffer, const s
 {
     if (!model || !editReaches(buffer, layer, row, column, false, nullptr))
         return;
+    const ModelGrid* grid = gridOf(model);
     removeReachesInCell(layer, row, column);
     m_PeriodData.Reaches += buffer;
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     SavePackageSettings();
     if (redrawView)
         redrawView();
-    if (item && layer == gridOf(model)->currentLayer)
+    if (item && layer == grid->currentLayer)
         item->updateObject(false);
     const bool currentCell =
-        layer == gridOf(model)->currentLayer && row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn;
+        layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn;
     if (currentCell)
         showCurrentCell();
 }
@@ -244,20 +248,21 @@ void ZModflowSTRPackage::Reset()
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     int scope = 0;
-    if (!editReaches(m_CellReaches, gridOf(model)->currentLayer, gridOf(model)->currentRow, gridOf(model)->currentColumn, true, &scope))
+    if (!editReaches(m_CellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn, true, &scope))
         return;
-    const int columns = gridOf(model)->GetNumberOfColumns();
-    const int rows = gridOf(model)->GetNumberOfRows();
+    const int columns = grid->GetNumberOfColumns();
+    const int rows = grid->GetNumberOfRows();
     const bool entireModel = scope == 1;
-    const int firstLayer = entireModel ? 0 : gridOf(model)->currentLayer;
-    const int lastLayer = entireModel ? gridOf(model)->GetNumberOfLayers() - 1 : gridOf(model)->currentLayer;
+    const int firstLayer = entireModel ? 0 : grid->currentLayer;
+    const int lastLayer = entireModel ? grid->GetNumberOfLayers() - 1 : grid->currentLayer;
     QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
     if (entireModel) {
         reaches.clear();
     } else {
         for (int i = reaches.size() - 1; i >= 0; --i)
-            if (reaches.at(i).Layer == gridOf(model)->currentLayer)
+            if (reaches.at(i).Layer == grid->currentLayer)
                 reaches.removeAt(i);
     }
     for (int layer = firstLayer; layer <= lastLayer; ++layer)

@@ -186,13 +186,14 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
 {
     if (!model || variable < 1 || variable > ZModflowSTRCell::kFieldCount)
         return false;
+    const ModelGrid* grid = gridOf(model);
     startRow = firstRow;
     startColumn = firstColumn;
     endRow = lastRow;
     endColumn = lastColumn;
     const int field = variable - 1;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     const ListDataTools::LayerValues read = ListDataTools::readLayerValues(*this, fileName, format, area, ncol * nrow);
@@ -200,7 +201,7 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
         return false;
     bool changed = false;
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
-        if (reach.Layer != gridOf(model)->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
+        if (reach.Layer != grid->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
             continue;
         const double x = currentValues.at(reach.cellindex2D);
         if (x == ModflowCell::NoValue)

@@ -51,13 +51,14 @@ QString ZModflowSWI2Package::fieldName(int field) const
 
 void ZModflowSWI2Package::loadSection(bool row, int index)
 {
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
     if (!model || index == s.cached)
         return;
     WaitScope wait;
-    const int nlay = gridOf(model)->GetNumberOfLayers();
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     auto read = [&](const QString& name) {
         QList<double> values;
         if (row)
@@ -103,8 +104,9 @@ void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
 {
     if (!model || packagesOf(model)->editingData != this)
         return;
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
-    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int nlay = grid->GetNumberOfLayers();
     const int length = nlay * s.along;
     if (s.isource.size() != length)
         return;
@@ -119,8 +121,8 @@ void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
     }
     for (int layer = 0; layer < nlay; ++layer)
         createMissingLayerArrays(layer);
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     auto write = [&](const QString& name, const QList<double>& values) {
         if (row)
             ModelDataStore::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
@@ -212,17 +214,18 @@ void ZModflowSWI2Package::ShowColumnSection(int column, const SectionHighlight& 
 // The copy reads the layer held or the stored arrays, never the section cache.
 void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
 {
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
     s.cellValues.clear();
     if (!model)
         return;
     int column = 0, rowIndex = 0, layer = 0;
-    gridOf(model)->GetColumnRowLayer(column, rowIndex, layer, index3D);
-    const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
+    grid->GetColumnRowLayer(column, rowIndex, layer, index3D);
+    const int cell = rowIndex * grid->GetNumberOfColumns() + column;
     auto stored = [&](const QString& name) {
         return ModelDataStore::readDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, 0.0);
     };
-    const bool held = layer == gridOf(model)->currentLayer;
+    const bool held = layer == grid->currentLayer;
     s.cellValues << (held ? CurrentISOURCE.value(cell, 0.0) : stored(isourceName()));
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         if (CurrentZeta.contains(surface))
@@ -241,15 +244,16 @@ void ZModflowSWI2Package::GetColumnSectionCellValue(int index3D)
 
 bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
     if (!model || s.cellValues.size() < kValueCount)
         return false;
-    const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
+    const int cell = rowIndex * grid->GetNumberOfColumns() + column;
     const int i = s.position(layer, rowIndex, column);
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers << layer;
     createMissingLayerArrays(layer);
-    const bool held = layer == gridOf(model)->currentLayer;
+    const bool held = layer == grid->currentLayer;
     auto paste = [&](const QString& name, QList<double>& cache, QList<double>* current, double value) {
         ModelDataStore::updateDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, value);
         setInside(cache, i, value);
@@ -262,7 +266,7 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
               s.cellValues.value(it.key() + 1));
     // The stored rows changed: the project has to be saved to keep them.
     setModifiedFlags();
-    if (held && rowIndex == gridOf(model)->currentRow && column == gridOf(model)->currentColumn)
+    if (held && rowIndex == grid->currentRow && column == grid->currentColumn)
         showCurrentCell();
     return true;
 }

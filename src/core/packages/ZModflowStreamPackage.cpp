@@ -28,11 +28,12 @@ ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* ite
 
 ZModflowStreamPackage::~ZModflowStreamPackage()
 {
+    ModelPackageSet* packageSet = packagesOf(model);
     m_Destroying = true;
-    if (model && packagesOf(model)->editingData == this)
-        packagesOf(model)->editingData = nullptr;
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        packagesOf(model)->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 void ZModflowStreamPackage::refreshView()

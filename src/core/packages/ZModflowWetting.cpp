@@ -86,26 +86,27 @@ void ZModflowWetting::Reset()
 {
     if (!model)
         return;
-    const int i = gridOf(model)->GetCurrentCellIndex2D();
+    const ModelGrid* grid = gridOf(model);
+    const int i = grid->GetCurrentCellIndex2D();
     EditRequest request;
     request.withScope = true;
     double threshold = 0.0;
     if (!edit(request, i >= 0 && i < currentValues.size() ? currentValues.at(i) : defaultValue, threshold))
         return;
-    const int count = gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows();
+    const int count = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
     currentCellValue = threshold;
     currentValues.clear();
     for (int c = 0; c < count; ++c)
         currentValues.append(threshold);
     QList<int> layers;
     if (request.scope == 0)
-        layers = {gridOf(model)->currentLayer};
+        layers = {grid->currentLayer};
     else
-        for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer)
+        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
             layers.append(layer);
     for (int layer : layers)
         ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
-    showModelData(model, gridOf(model)->GetCurrentCellIndex3D());
+    showModelData(model, grid->GetCurrentCellIndex3D());
 }
 
 bool ZModflowWetting::EditRowSectionCell(int layer, int row, int column)
@@ -122,8 +123,9 @@ bool ZModflowWetting::editSectionCell(bool rowSection, int layer, int row, int c
 {
     if (!model)
         return false;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
     const int sectionIndex = rowSection ? column + layer * ncol : row + layer * nrow;
     if (sectionIndex < 0 || sectionIndex >= section.size())
@@ -135,12 +137,12 @@ bool ZModflowWetting::editSectionCell(bool rowSection, int layer, int row, int c
         return false;
     (rowSection ? rowSectionCellValue : columnSectionCellValue) = threshold;
     const int index2D = column + row * ncol;
-    if (layer == gridOf(model)->currentLayer && index2D < currentValues.size())
+    if (layer == grid->currentLayer && index2D < currentValues.size())
         currentValues[index2D] = threshold;
     ModelDataStore::updateDoubleValue(modelId(), kWettingTable, key, index2D, layer, -1, -1, threshold);
     section[sectionIndex] = threshold;
-    if (layer == gridOf(model)->currentLayer && row == gridOf(model)->currentRow && column == gridOf(model)->currentColumn)
-        showModelData(model, gridOf(model)->GetCellIndex3D(column, row, layer));
+    if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn)
+        showModelData(model, grid->GetCellIndex3D(column, row, layer));
     return true;
 }
 
