@@ -17,10 +17,10 @@ namespace {
 
 const QString kWettingTable = QStringLiteral("ModelData");
 
-void showModelData(ZModflowData* model, int index3D)
+void showModelData(ZModelTreeLink* modelItem, int index3D)
 {
-    if (model && treeItemOf(model))
-        treeItemOf(model)->ShowData(index3D);
+    if (modelItem)
+        modelItem->ShowData(index3D);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void ZModflowWetting::EditCurrentCellValue()
         return;
     currentCellValue = threshold;
     currentValues[i] = threshold;
-    showModelData(model, gridOf(model)->GetCurrentCellIndex3D());
+    showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
 }
 
 void ZModflowWetting::Reset()
@@ -106,7 +106,7 @@ void ZModflowWetting::Reset()
             layers.append(layer);
     for (int layer : layers)
         ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
-    showModelData(model, grid->GetCurrentCellIndex3D());
+    showModelData(treeItemOf(model), grid->GetCurrentCellIndex3D());
 }
 
 bool ZModflowWetting::EditRowSectionCell(int layer, int row, int column)
@@ -142,7 +142,7 @@ bool ZModflowWetting::editSectionCell(bool rowSection, int layer, int row, int c
     ModelDataStore::updateDoubleValue(modelId(), kWettingTable, key, index2D, layer, -1, -1, threshold);
     section[sectionIndex] = threshold;
     if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn)
-        showModelData(model, grid->GetCellIndex3D(column, row, layer));
+        showModelData(treeItemOf(model), grid->GetCellIndex3D(column, row, layer));
     return true;
 }
 
@@ -174,7 +174,7 @@ void ZModflowWetting::EditPolygonData()
     if (edit(request, polygon->values.first(), threshold) && index >= 0 && index < polygons.size()) {
         polygon = &polygons[index];
         polygon->values[0] = threshold;
-        showModelData(model, gridOf(model)->GetCurrentCellIndex3D());
+        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
     }
     emit PolygonChanged();
 }
@@ -212,7 +212,7 @@ void ZModflowWetting::EditPolylineVertexData()
     double threshold = 0.0;
     if (edit(request, values.first(), threshold) && vertexValues()) {
         (*vertexValues())[0] = threshold;
-        showModelData(model, gridOf(model)->GetCurrentCellIndex3D());
+        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
     }
     emit PolylineChanged();
 }
