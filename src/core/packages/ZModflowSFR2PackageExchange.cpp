@@ -7,7 +7,8 @@
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/ListDataTools.h"
 #include "packages/RecordFieldTable.h"
 
@@ -309,7 +310,7 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
     if (!model)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    gridOf(model)->GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
         bool marked = false;
@@ -364,7 +365,7 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
         return false;
     const int k = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    gridOf(model)->GetModelSize(ncol, nrow, nlay);
     for (ZModflowSFR2Cell& reach : Reaches)
         updateCellIndices(reach);
     bool read = true;
@@ -384,7 +385,7 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
     if (!read || cellValues.size() != ncol * nrow)
         return false;
     for (ZModflowSFR2Cell& reach : Reaches) {
-        if (reach.Layer != model->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
+        if (reach.Layer != gridOf(model)->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
             continue;
         const double x = cellValues.at(reach.cellindex2D);
         if (x != ModflowCell::NoValue)
@@ -436,7 +437,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appDisplayPrecision();
     const auto member = [&rows](const QString& label, const QString& value, const QString& labelTip,
                                 const QString& valueTip) {

@@ -5,6 +5,7 @@
 
 #include "app/GAppData.h"
 #include "common/XTableView.h"
+#include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "dialogs/TimeSeriesModel.h"
