@@ -2,6 +2,8 @@
 
 #include "model/ZModflowDiscretization.h"
 
+#include <QString>
+
 int ModelGrid::GetNumberOfColumns() const
 {
     return discretization ? discretization->NCOL : -1;
@@ -67,4 +69,19 @@ void ModelGrid::GetColumnRow(int& column, int& row, int index2D) const
 {
     column = index2D % discretization->NCOL;
     row = index2D / discretization->NCOL;
+}
+
+bool ModelGrid::IsActiveCell(int index3D) const
+{
+    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) > 0;
+}
+
+bool ModelGrid::IsInactiveCell(int index3D) const
+{
+    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) == 0;
+}
+
+bool ModelGrid::IsFixedHeadCell(int index3D) const
+{
+    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) < 0;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <limits>
+
+class QString;
 class ZModflowDiscretization;
 
-// The model's grid as its cells are counted and numbered, and the cell, stress period, time step
-// and species the person is at. A file that moves about the grid or counts its cells needs this
+// The model's grid as its cells are counted and numbered, the value and IBOUND state of a cell,
+// and the cell, stress period, time step and species the person is at. A file that moves about the grid or counts its cells needs this
 // and not the whole model object (reach it through gridOf in ModelParts.h).
 class ModelGrid
 {
@@ -33,7 +36,16 @@ public:
     void GetColumnRowLayer(int& column, int& row, int& layer, int index3D) const;
     void GetColumnRow(int& column, int& row, int index2D) const;
 
+    // The value of one cell (3-D index) of a stored array such as "MDT_IBOUND"; kNotAvailable
+    // when no value can be had. The model reads it from the layer's working file or stored row.
+    virtual double GetCellValue(int index3D, const QString& arrayName) const = 0;
+    static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+    // IBOUND of a 3-D cell: > 0 active, 0 inactive, < 0 fixed head.
+    bool IsActiveCell(int index3D) const;
+    bool IsInactiveCell(int index3D) const;
+    bool IsFixedHeadCell(int index3D) const;
+
 protected:
     ModelGrid() = default;
-    ~ModelGrid() = default;
+    virtual ~ModelGrid() = default;
 };

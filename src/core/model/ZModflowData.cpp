@@ -417,21 +417,6 @@ void ZModflowData::LoadCurrentLayerICBOUND()
     currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
 }
 
-bool ZModflowData::IsActiveCell(int index3D) const
-{
-    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) > 0;
-}
-
-bool ZModflowData::IsInactiveCell(int index3D) const
-{
-    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) == 0;
-}
-
-bool ZModflowData::IsFixedHeadCell(int index3D) const
-{
-    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) < 0;
-}
-
 bool ZModflowData::IsWettableCell(int index3D) const
 {
     if (!discretization || discretization->IWDFLG == 0

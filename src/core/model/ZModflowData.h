@@ -152,7 +152,6 @@ public:
     // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
     // is made when missing.
     void UseNWTSolver();
-    bool UsesUPW() const { return PrimaryFlowPackage == 2; }
     // The solver follows the primary flow package: NWT with UPW (UseNWTSolver), PCG instead of
     // NWT with any other.
     void FitSolverToFlowPackage();
@@ -164,10 +163,6 @@ public:
     void LoadCurrentLayerIBOUND();
     void LoadCurrentLayerICBOUND();
 
-    // IBOUND of a 3-D cell: > 0 active, 0 inactive, < 0 fixed head.
-    bool IsActiveCell(int index3D) const;
-    bool IsInactiveCell(int index3D) const;
-    bool IsFixedHeadCell(int index3D) const;
     // Whether the cell may wet again: rewetting is in use (IWDFLG, the wetting settings stored,
     // the wetting object active), the layer's type lets it wet under the flow package (never
     // under UPW) and its WETDRY value is not 0.
@@ -193,7 +188,7 @@ public:
     QString projectFolderPath() const;
 
     // Name-file entries of an imported model.
-    ModflowInputFile* GetInputFileByType(const QString& type) const;
+    ModflowInputFile* GetInputFileByType(const QString& type) const override;
     ModflowInputFile* GetInputFileByUnit(const QString& unit) const override;
     // fileName of the first entry whose unit reads as the number; empty when none.
     QString GetInputFileNameByUnit(int unit) const;
@@ -209,9 +204,7 @@ public:
     // regard to letter case); entries whose file is missing are logged and left out. False only
     // when the file does not open. The log may be null.
     bool ReadNameFile(const QString& nameFile, QTextStream* log);
-    // For the package readers: a non-empty fileName is kept (unit -4999); otherwise the entry of
-    // the file type gives the file and its unit.
-    virtual bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType);
+    bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) override;
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.
     void OpenImportLog(const QString& folder);
     void CloseImportLog();
@@ -282,8 +275,7 @@ public:
     // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); without a file the
     // value is read from the stored row (no file is made). The current layer's IBOUND comes from its edit buffer while
     // that has a layer's size. The largest finite double when no value can be had.
-    double GetCellValue(int index3D, const QString& arrayName) const;
-    static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+    double GetCellValue(int index3D, const QString& arrayName) const override;
     // Writes one cell into the layer's file (made first when missing) and the caches; the stored
     // rows stay as they are. True also when the cell lies beyond the end of an older file.
     bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
@@ -347,9 +339,6 @@ public:
     // when the person stopped the build (no later package is built), or when a package's writer
     // failed (status 2 or 5; the log says which, and the other packages are still built).
     bool BuildInputFiles();
-    // One name-file line: the type left-justified in 15 characters, the unit right-justified in
-    // unitWidth, a blank and the file name, ending with CR LF.
-    static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
     // into, else the program's units 313 to 315 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
@@ -402,14 +391,8 @@ public:
     void InvalidateObservationValues();
 
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
-    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
-    // An imported model whose flow package is one the program does not read (HUF2): it has no
-    // flow package, and its input files are not built.
-    static constexpr int NoFlowPackage = -1;
-    bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
     QList<double> currentLayerIBOUND;  // IBOUND of the current layer while it is edited
-    bool stopRequested = false;
     // The model has been changed: the dialogs that change its settings set it, never clear it.
     bool modified = false;
 
