@@ -45,6 +45,8 @@ public:
     RecordField(const char* key, bool Record::*member) : m_key(key), m_flag(member) {}
     // A series of reals, one per time of the package's time list; no single value.
     RecordField(const char* key, QList<double> Record::*member) : m_key(key), m_series(member) {}
+    // A text (a name, a key); no value.
+    RecordField(const char* key, QString Record::*member) : m_key(key), m_text(member) {}
     // A row of the property table that no member of its own fills (a name, the concentrations).
     static RecordField shown(const char* label, int row, RowText text, const char* toolTip = nullptr)
     {
@@ -244,6 +246,8 @@ public:
     bool isFlag() const { return m_flag != nullptr; }
     QList<double> Record::*seriesMember() const { return m_series; }
     bool isSeries() const { return m_series != nullptr; }
+    QString Record::*textMember() const { return m_text; }
+    bool isText() const { return m_text != nullptr; }
     double get(const Record& record) const
     {
         return m_real ? record.*m_real : m_whole ? double(record.*m_whole) : m_flag && record.*m_flag ? 1.0 : 0.0;
@@ -320,6 +324,7 @@ private:
     int Record::*m_whole = nullptr;
     bool Record::*m_flag = nullptr;
     QList<double> Record::*m_series = nullptr;
+    QString Record::*m_text = nullptr;
     const char* m_label = nullptr;
     int m_valueIndex = -1;
     Refinement m_refinement = Refinement::Copy;

@@ -139,6 +139,11 @@ public:
     {
         visitKeyedFields(record, RecordXml::Reader{attributes});
     }
+    // Each keyed field's attribute written, in table order.
+    void writeKeyedFields(QXmlStreamWriter& writer, const Record& record) const
+    {
+        visitKeyedFields(record, RecordXml::Writer{writer});
+    }
     // The same attributes written: the place, each keyed field in table order, the
     // concentrations.
     void writeXml(QXmlStreamWriter& writer, const Record& record) const
@@ -505,6 +510,8 @@ private:
                 visit(field.key(), record.*field.seriesMember());
             else if (field.isFlag())
                 visit(field.key(), record.*field.flagMember());
+            else if (field.isText())
+                visit(field.key(), record.*field.textMember());
             else
                 visit(field.key(), record.*field.realMember());
         }

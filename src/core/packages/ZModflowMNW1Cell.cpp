@@ -154,21 +154,25 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
                       [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
                       "Concentration of the injection fluid")
              .widget(Field::Widget::Concentrations),
-         Field::shown("Pumping/Injection Limit", 7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
-         Field::shown("Qfrcmn [-]", 8,
-                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); },
-                      "Minimum rate (Qfrcmn)"),
-         Field::shown("Qfrcmx [-]", 9,
-                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); },
-                      "Rate to reactivate"),
-         Field::shown("Head Limit", 10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
+         Field("IsQLimitOn", &NodeRecord::IsQLimitOn)
+             .label("Pumping/Injection Limit").row(7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
+         Field("UseQCutPercentage", &NodeRecord::UseQCutPercentage),
+         // The rate limits in percent of Qdes (whole percentages), and as rates.
+         Field("Qfrcmn", &NodeRecord::Qfrcmn).label("Qfrcmn [-]").tip("Minimum rate (Qfrcmn)").range(0, 100)
+             .row(8, [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); }),
+         Field("Qfrcmx", &NodeRecord::Qfrcmx).label("Qfrcmx [-]").tip("Rate to reactivate").range(0, 100)
+             .row(9, [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); }),
+         Field("QfrcmnD", &NodeRecord::QfrcmnD), Field("QfrcmxD", &NodeRecord::QfrcmxD),
+         Field("IsHeadLimitOn", &NodeRecord::IsHeadLimitOn)
+             .label("Head Limit").row(10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
          Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level")
              .entry(-largest, "Hlim must be a numeric value.").listColumn(4, "Hlim")
              .listForm(headLimitText, readHeadLimit).row(11),
          Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation")
              .entry(-largest, "Href must be a numeric value.").listColumn(5, "Href").row(12),
-         Field::shown("DD [-]", 13, [](const NodeRecord& c, int) { return onOff(c.DD); },
-                      "If DD is on, limiting water level is a drawdown or build-up from the Href"),
+         Field("DD", &NodeRecord::DD).label("DD [-]")
+             .tip("If DD is on, limiting water level is a drawdown or build-up from the Href")
+             .row(13, [](const NodeRecord& c, int) { return onOff(c.DD); }),
          Field("CWCMethod", &NodeRecord::CWCMethod)
              .label("CWC Method").tip("Method for calculating NodeRecord-to-Well Conductance")
              .row(14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); }),

@@ -7,10 +7,18 @@
 // object names of its widget, label and apply button, the label, the tips, the What's This text
 // where it is not the dialog's reading of the tip, the choices of a whole-number option, whether
 // the form takes a whole number only and the field's place in the list the shape dialogs'
-// SetValues takes. Null texts are "not given".
+// SetValues takes. A table dialog's column (RecordFieldForm::column) says its header, tip and
+// width, whether it is hidden and whether its box shows a flag's opposite. Null texts are "not
+// given".
 class RecordFormPlace
 {
 public:
+    // A widget other than the one the field's kind gives: a real in a spin box of whole steps
+    // (a percentage: it shows the value truncated and sets it only when changed), a real in a
+    // spin box of decimals (set only when changed at those decimals), a flag as a checkable group
+    // box titled by the label, holding the fields the dialog places in it.
+    enum class Box { ByKind, WholeSteps, Decimals, Group };
+
     RecordFormPlace() = default;
     RecordFormPlace(int position, const char* name, const char* label)
         : m_position(position), m_name(name), m_label(label)
@@ -68,6 +76,42 @@ public:
         m_wholeNumber = true;
         return *this;
     }
+    // A spin box of steps of `step` with `suffix`, over the field's range.
+    RecordFormPlace& wholeSteps(int step, const char* suffix)
+    {
+        m_box = Box::WholeSteps;
+        m_step = step;
+        m_suffix = suffix;
+        return *this;
+    }
+    RecordFormPlace& decimals(int count, double lower, double upper)
+    {
+        m_box = Box::Decimals;
+        m_decimals = count;
+        m_lower = lower;
+        m_upper = upper;
+        return *this;
+    }
+    RecordFormPlace& group()
+    {
+        m_box = Box::Group;
+        return *this;
+    }
+    RecordFormPlace& width(int pixels)
+    {
+        m_width = pixels;
+        return *this;
+    }
+    RecordFormPlace& hidden()
+    {
+        m_hidden = true;
+        return *this;
+    }
+    RecordFormPlace& inverted()
+    {
+        m_inverted = true;
+        return *this;
+    }
 
     int position() const { return m_position; }
     const char* name() const { return m_name; }
@@ -81,6 +125,15 @@ public:
     int passed() const { return m_passed >= 0 ? m_passed : m_position; }
     const std::vector<const char*>& choices() const { return m_choices; }
     bool takesWholeNumber() const { return m_wholeNumber; }
+    Box box() const { return m_box; }
+    int step() const { return m_step; }
+    const char* suffix() const { return m_suffix; }
+    int decimalCount() const { return m_decimals; }
+    double lower() const { return m_lower; }
+    double upper() const { return m_upper; }
+    int width() const { return m_width; }
+    bool isHidden() const { return m_hidden; }
+    bool isInverted() const { return m_inverted; }
 
     // `base` with what this place gives in its stead (the polyline form over the polygon's).
     RecordFormPlace over(const RecordFormPlace& base) const
@@ -111,4 +164,13 @@ private:
     int m_passed = -1;
     std::vector<const char*> m_choices;
     bool m_wholeNumber = false;
+    Box m_box = Box::ByKind;
+    int m_step = 1;
+    const char* m_suffix = nullptr;
+    int m_decimals = 0;
+    double m_lower = 0.0;
+    double m_upper = 0.0;
+    int m_width = -1;
+    bool m_hidden = false;
+    bool m_inverted = false;
 };
