@@ -158,6 +158,44 @@ TEST_F(MNW1Package, OlderElementsReadWithTheirDefaults)
     EXPECT_TRUE(well.exclude);
 }
 
+// The well's element as stored before its fields had a table: the version, then each field.
+TEST_F(MNW1Package, AWellIsStoredAsBeforeAndReadsBack)
+{
+    ZModflowMNW1Well well;
+    well.WellName = QStringLiteral("West 1");
+    well.comments = QStringLiteral("screened twice");
+    well.isMultiNode = false;
+    well.exclude = false;
+    QByteArray expected;
+    {
+        QXmlStreamWriter writer(&expected);
+        writer.writeStartElement("Well");
+        RecordXml::write(writer, "DataVersion", 1.0);
+        RecordXml::write(writer, "WellName", well.WellName);
+        RecordXml::write(writer, "GUID", well.GUID);
+        RecordXml::write(writer, "isMultiNode", false);
+        RecordXml::write(writer, "isOn", true);
+        RecordXml::write(writer, "comments", well.comments);
+        RecordXml::write(writer, "exclude", false);
+        writer.writeEndElement();
+    }
+    QByteArray written;
+    QXmlStreamWriter writer(&written);
+    ASSERT_TRUE(well.writeXML(writer));
+    EXPECT_EQ(written, expected);
+
+    QXmlStreamReader reader(written);
+    ZModflowMNW1Well read;
+    read.isOn = false;
+    read.readXML(reader);
+    EXPECT_EQ(read.GUID, well.GUID);
+    EXPECT_EQ(read.WellName, well.WellName);
+    EXPECT_EQ(read.comments, well.comments);
+    EXPECT_FALSE(read.isMultiNode);
+    EXPECT_TRUE(read.isOn);
+    EXPECT_FALSE(read.exclude);
+}
+
 TEST_F(MNW1Package, HeaderRecordsFollowTheSettings)
 {
     mnw->kspref = 1;
