@@ -158,6 +158,24 @@ TEST_F(MNW1Package, OlderElementsReadWithTheirDefaults)
     EXPECT_TRUE(well.exclude);
 }
 
+// A node's element keeps its attribute order, its place before the table's fields: a reordered
+// field table would otherwise change every stored node.
+TEST_F(MNW1Package, ANodesAttributesKeepTheirStoredOrder)
+{
+    Node node(0, 1, 0);
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    ASSERT_TRUE(node.writeXML(writer));
+    QXmlStreamReader reader(document);
+    ASSERT_TRUE(reader.readNextStartElement());
+    QStringList names;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+        names << attribute.name().toString();
+    EXPECT_EQ(names.join(' '), "DataVersion name wellname m_id Layer Column Row cellindex2D cellindex3D WellGUID Q QWval "
+                               "Iqwgrp conc CWCMethod Rw skin B C CWC IsQLimitOn UseQCutPercentage Qfrcmn Qfrcmx "
+                               "QfrcmnD QfrcmxD IsHeadLimitOn Hlim Href DD");
+}
+
 // The well's element as stored before its fields had a table: the version, then each field.
 TEST_F(MNW1Package, AWellIsStoredAsBeforeAndReadsBack)
 {
