@@ -122,7 +122,8 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
          Field("QWval", &NodeRecord::QWval).label("QWval[-]").entry(-largest, "QWval must be a numeric value.")
              .listColumn(1, "QWval").row(4),
          Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").range(0, 99999).listColumn(6, "Iqwgrp").row(5),
-         Field("conc", &NodeRecord::conc).label("Concentration (MT3D/SEAWAT) [M/L^3]").tip("Concentration of the injection fluid")
+         Field("conc", &NodeRecord::conc)
+             .label("Concentration (MT3D/SEAWAT) [M/L^3]").tip("Concentration of the injection fluid")
              .row(6, [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations),
          Field("CWCMethod", &NodeRecord::CWCMethod)

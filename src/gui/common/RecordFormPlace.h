@@ -16,7 +16,8 @@ public:
     // A widget other than the one the field's kind gives: a real in a spin box of whole steps
     // (a percentage: it shows the value truncated and sets it only when changed), a real in a
     // spin box of decimals (set only when changed at those decimals), a flag as a checkable group
-    // box titled by the label, holding the fields the dialog places in it.
+    // box titled by the label, holding the fields the dialog places in it. The MNW1 cell dialog
+    // builds them; RecordFormRows shows every field by its kind.
     enum class Box { ByKind, WholeSteps, Decimals, Group };
 
     RecordFormPlace() = default;
@@ -147,6 +148,14 @@ public:
                 *into = text;
         if (!m_choices.empty())
             merged.m_choices = m_choices;
+        if (m_box != Box::ByKind) {
+            merged.m_box = m_box;
+            merged.m_step = m_step;
+            merged.m_suffix = m_suffix;
+            merged.m_decimals = m_decimals;
+            merged.m_lower = m_lower;
+            merged.m_upper = m_upper;
+        }
         merged.m_wholeNumber = merged.m_wholeNumber || m_wholeNumber;
         return merged;
     }

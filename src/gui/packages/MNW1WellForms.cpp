@@ -13,10 +13,11 @@ const RecordFieldForms& MNW1WellForms::forms()
              .column(Column(MNW1WellsDialog::Multinode, nullptr, "Multinode")
                          .tip("Check the box if the well is a multi-node well")
                          .width(60)),
-         RecordFieldForm("exclude").column(Column(MNW1WellsDialog::Output, nullptr, "Output")
-                                               .tip("Check/uncheck the box to turn on/off\nthe time-series output of the well")
-                                               .width(60)
-                                               .inverted()),
+         RecordFieldForm("exclude").column(
+             Column(MNW1WellsDialog::Output, nullptr, "Output")
+                 .tip("Check/uncheck the box to turn on/off\nthe time-series output of the well")
+                 .width(60)
+                 .inverted()),
          RecordFieldForm("WellName")
              .column(Column(MNW1WellsDialog::WellName, nullptr, "Well Name")
                          .tip("This the name of the well, limited 32 characters.\nBlank and spaces are not allowed")

@@ -43,7 +43,8 @@ QTableWidgetItem* wellItem(const RecordField<Well>& field, const RecordFormPlace
     return item;
 }
 
-void readWellItem(const QTableWidgetItem* item, const RecordField<Well>& field, const RecordFormPlace& column, Well& well)
+void readWellItem(const QTableWidgetItem* item, const RecordField<Well>& field, const RecordFormPlace& column,
+                  Well& well)
 {
     if (field.isFlag())
         well.*field.flagMember() = (item && item->data(Qt::EditRole).toInt() != 0) != column.isInverted();
@@ -153,7 +154,8 @@ void MNW1WellsDialog::appendRow(const ZModflowMNW1Well& well)
     table->setItem(row, Number, new QTableWidgetItem(QString::number(row + 1)));
     const RecordFieldForms& forms = MNW1WellForms::forms();
     for (const RecordFieldForm* form : forms.columnForms())
-        table->setItem(row, form->columnPosition(), wellItem(forms.fieldOf(Well::fields(), *form), form->columnPlace(), well));
+        table->setItem(row, form->columnPosition(),
+                       wellItem(forms.fieldOf(Well::fields(), *form), form->columnPlace(), well));
     table->setRowHeight(row, kWellRowHeight);
     table->setSortingEnabled(sorting);
 }

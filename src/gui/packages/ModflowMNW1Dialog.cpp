@@ -165,7 +165,8 @@ void ModflowMNW1Dialog::buildFieldForms()
         const RecordFormPlace& place = form->cellPlace();
         QWidget* widget = namedWidget(createFormWidget(field, place), place.name(),
                                       text(place.tip() ? place.tip() : field.toolTip()));
-        m_formFields.append({form->key(), &field, &place, widget, showsOwnLabel(widget) ? nullptr : formLabel(place, widget)});
+        QLabel* label = showsOwnLabel(widget) ? nullptr : formLabel(place, widget);
+        m_formFields.append({form->key(), &field, &place, widget, label});
     }
 }
 
