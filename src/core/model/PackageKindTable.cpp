@@ -53,7 +53,7 @@ constexpr KindRow kKindRows[] = {
     {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         "MNW2",  117, "modflow.mnw2", "mnw2",     0,  13, Once,                         true,  Own},
     {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, "modflow.oc",   nullptr,      0,  0,  0,                            false, 0},
     {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         "RCH",   119, "modflow.rch", "rch",       0,  14, PerPeriod | Reloaded,         false, Own},
-    {Kind::RES,     XEnum::MDT_RES,         nullptr,         "RES",   120, "modflow.res", "res",       8,  15, Once | Reloaded,              true,  Own},
+    {Kind::RES,     XEnum::MDT_RES,         nullptr,         "RES",   120, "modflow.res1", "res",      8,  15, Once | Reloaded,              true,  Own},
     {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
     {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, "modflow.sfr2", "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
     {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, "modflow.str",  "str",        9,  17, PerPeriod | Reloaded,         true,  Own},

@@ -46,7 +46,7 @@ public:
     RecordField(const char* key, bool Record::*member) : m_key(key), m_flag(member) {}
     // A series of reals, one per time of the package's time list (or per species); no single value.
     RecordField(const char* key, QList<double> Record::*member) : m_key(key), m_series(member) {}
-    // A text member (an observation point's id); no value.
+    // A text (a name, a key, an observation point's id); no value.
     RecordField(const char* key, QString Record::*member) : m_key(key), m_text(member) {}
     // A row of the property table that no member of its own fills (a name, the concentrations).
     static RecordField shown(const char* label, int row, RowText text, const char* toolTip = nullptr)

@@ -139,6 +139,11 @@ public:
     {
         visitKeyedFields(record, RecordXml::Reader{attributes});
     }
+    // Each keyed field's attribute written, in table order.
+    void writeKeyedFields(QXmlStreamWriter& writer, const Record& record) const
+    {
+        visitKeyedFields(record, RecordXml::Writer{writer});
+    }
     // The same attributes written: the place, each keyed field in table order, the
     // concentrations.
     void writeXml(QXmlStreamWriter& writer, const Record& record) const

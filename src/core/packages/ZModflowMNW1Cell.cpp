@@ -61,10 +61,9 @@ void readHeadLimit(NodeRecord& c, double value)
     c.IsHeadLimitOn = value != (c.Q < 0.0 ? -NodeRecord::kNoHeadLimit : NodeRecord::kNoHeadLimit);
 }
 
-// The attributes of "Cell" in written order, the limits after the place and the well loss; a
-// version 1.0 element has a single "IsLimitOn" in place of the limit switches.
+// The attributes of "Cell" before its fields (the table's, in their order), in written order.
 template <class Visit, class Record>
-void visitPlacedAttributes(Visit&& visit, Record& c)
+void visitPlaceAttributes(Visit&& visit, Record& c)
 {
     visit("DataVersion", c.DataVersion);
     visit("name", c.name);
@@ -75,35 +74,6 @@ void visitPlacedAttributes(Visit&& visit, Record& c)
     visit("Row", c.Row);
     visit("cellindex2D", c.cellindex2D);
     visit("cellindex3D", c.cellindex3D);
-    visit("WellGUID", c.WellGUID);
-    visit("Q", c.Q);
-    visit("QWval", c.QWval);
-    visit("Iqwgrp", c.Iqwgrp);
-    visit("conc", c.conc);
-    visit("CWCMethod", c.CWCMethod);
-    visit("Rw", c.Rw);
-    visit("skin", c.skin);
-    visit("B", c.B);
-    visit("C", c.C);
-    visit("CWC", c.CWC);
-}
-
-template <class Visit, class Record>
-void visitLimitAttributes(Visit&& visit, Record& c, bool withSwitches)
-{
-    if (withSwitches) {
-        visit("IsQLimitOn", c.IsQLimitOn);
-        visit("UseQCutPercentage", c.UseQCutPercentage);
-    }
-    visit("Qfrcmn", c.Qfrcmn);
-    visit("Qfrcmx", c.Qfrcmx);
-    visit("QfrcmnD", c.QfrcmnD);
-    visit("QfrcmxD", c.QfrcmxD);
-    if (withSwitches)
-        visit("IsHeadLimitOn", c.IsHeadLimitOn);
-    visit("Hlim", c.Hlim);
-    visit("Href", c.Href);
-    visit("DD", c.DD);
 }
 
 }  // namespace
@@ -133,8 +103,9 @@ void ZModflowMNW1Cell::setLineRadius(double value)
     (value < 0.0 ? CWC : Rw) = std::fabs(value);
 }
 
-// A node line after its place: Qdes QWval Rw Skin Hlim Href Iqwgrp (the package writes its
-// keywords between them and gives Skin the coefficient its loss type uses).
+// The fields in the stored form's order. A node line after its place: Qdes QWval Rw Skin Hlim
+// Href Iqwgrp (the package writes its keywords between them and gives Skin the coefficient its
+// loss type uses).
 const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
 {
     using Field = RecordField<NodeRecord>;
@@ -143,6 +114,7 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
     static const RecordFieldTable<NodeRecord> table(
         "ZModflowMNW1Cell", 'G',
         {Field::shown("Well Name", 0, [](const NodeRecord& c, int) { return c.wellname; }).widget(Field::Widget::Name),
+         Field("WellGUID", &NodeRecord::WellGUID),
          Field("Q", &NodeRecord::Q)
              .label("Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
              .variable("Q", "Injection/Extraction Rate [L^3/T]").entry(-largest, "Qdes must be a numeric value.")
@@ -150,25 +122,10 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
          Field("QWval", &NodeRecord::QWval).label("QWval[-]").entry(-largest, "QWval must be a numeric value.")
              .listColumn(1, "QWval").row(4),
          Field("Iqwgrp", &NodeRecord::Iqwgrp).label("Iqwgrp[-]").range(0, 99999).listColumn(6, "Iqwgrp").row(5),
-         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 6,
-                      [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
-                      "Concentration of the injection fluid")
+         Field("conc", &NodeRecord::conc)
+             .label("Concentration (MT3D/SEAWAT) [M/L^3]").tip("Concentration of the injection fluid")
+             .row(6, [](const NodeRecord& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations),
-         Field::shown("Pumping/Injection Limit", 7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
-         Field::shown("Qfrcmn [-]", 8,
-                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); },
-                      "Minimum rate (Qfrcmn)"),
-         Field::shown("Qfrcmx [-]", 9,
-                      [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); },
-                      "Rate to reactivate"),
-         Field::shown("Head Limit", 10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
-         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level")
-             .entry(-largest, "Hlim must be a numeric value.").listColumn(4, "Hlim")
-             .listForm(headLimitText, readHeadLimit).row(11),
-         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation")
-             .entry(-largest, "Href must be a numeric value.").listColumn(5, "Href").row(12),
-         Field::shown("DD [-]", 13, [](const NodeRecord& c, int) { return onOff(c.DD); },
-                      "If DD is on, limiting water level is a drawdown or build-up from the Href"),
          Field("CWCMethod", &NodeRecord::CWCMethod)
              .label("CWC Method").tip("Method for calculating NodeRecord-to-Well Conductance")
              .row(14, [](const NodeRecord& c, int) { return conductanceMethodText(c.CWCMethod); }),
@@ -181,7 +138,26 @@ const RecordFieldTable<ZModflowMNW1Cell>& ZModflowMNW1Cell::fields()
          Field("C", &NodeRecord::C).label("Coefficient C [T^P/L^(3P-1)]").entry(0.0, "Coefficient C must be >= 0.").row(18)
              .tip("This is the coefficient C accounting for the nonlinear well-loss due to \nturbulent flow near the well. P is the power (exponent) of the nonlinear\ndischarge component of well loss. The coefficient C is used only when \nthe Loss Type is Nonlinear."),
          Field("CWC", &NodeRecord::CWC).label("CWC [L^2/T]").tip("This value is the user-specified cell-to-well conductance.")
-             .entry(0.0, "CWC must be >= 0.").row(19)});
+             .entry(0.0, "CWC must be >= 0.").row(19),
+         Field("IsQLimitOn", &NodeRecord::IsQLimitOn)
+             .label("Pumping/Injection Limit").row(7, [](const NodeRecord& c, int) { return onOff(c.IsQLimitOn); }),
+         Field("UseQCutPercentage", &NodeRecord::UseQCutPercentage),
+         // The rate limits in percent of Qdes (whole percentages), and as rates.
+         Field("Qfrcmn", &NodeRecord::Qfrcmn).label("Qfrcmn [-]").tip("Minimum rate (Qfrcmn)").range(0, 100)
+             .row(8, [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmn, c.QfrcmnD, c.UseQCutPercentage, p); }),
+         Field("Qfrcmx", &NodeRecord::Qfrcmx).label("Qfrcmx [-]").tip("Rate to reactivate").range(0, 100)
+             .row(9, [](const NodeRecord& c, int p) { return rateLimitText(c.Qfrcmx, c.QfrcmxD, c.UseQCutPercentage, p); }),
+         Field("QfrcmnD", &NodeRecord::QfrcmnD), Field("QfrcmxD", &NodeRecord::QfrcmxD),
+         Field("IsHeadLimitOn", &NodeRecord::IsHeadLimitOn)
+             .label("Head Limit").row(10, [](const NodeRecord& c, int) { return onOff(c.IsHeadLimitOn); }),
+         Field("Hlim", &NodeRecord::Hlim).label("Hlim [L]").tip("Limiting water level")
+             .entry(-largest, "Hlim must be a numeric value.").listColumn(4, "Hlim")
+             .listForm(headLimitText, readHeadLimit).row(11),
+         Field("Href", &NodeRecord::Href).label("Href [L]").tip("Reference elevation")
+             .entry(-largest, "Href must be a numeric value.").listColumn(5, "Href").row(12),
+         Field("DD", &NodeRecord::DD).label("DD [-]")
+             .tip("If DD is on, limiting water level is a drawdown or build-up from the Href")
+             .row(13, [](const NodeRecord& c, int) { return onOff(c.DD); })});
     return table;
 }
 
@@ -189,9 +165,8 @@ bool ZModflowMNW1Cell::writeXML(QXmlStreamWriter& writer)
 {
     DataVersion = 1.1;
     writer.writeStartElement(QStringLiteral("Cell"));
-    const RecordXml::Writer write{writer};
-    visitPlacedAttributes(write, *this);
-    visitLimitAttributes(write, *this, true);
+    visitPlaceAttributes(RecordXml::Writer{writer}, *this);
+    fields().writeKeyedFields(writer, *this);
     writer.writeEndElement();
     return true;
 }
@@ -205,13 +180,15 @@ bool ZModflowMNW1Cell::readXML(QXmlStreamReader& reader)
 
 void ZModflowMNW1Cell::readXmlAttributes(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader read{attributes};
-    visitPlacedAttributes(read, *this);
-    CellRecordXml::readConcentrations(attributes, conc);
+    visitPlaceAttributes(RecordXml::Reader{attributes}, *this);
     const bool oldForm = qFuzzyCompare(DataVersion, 1.0);
-    visitLimitAttributes(read, *this, !oldForm);
+    const bool rateLimit = IsQLimitOn;
+    fields().readKeyedFields(attributes, *this);
+    CellRecordXml::readConcentrations(attributes, conc);
     if (oldForm) {
-        read("IsLimitOn", IsQLimitOn);
+        // One switch for both limits, the rate limit always in percent.
+        IsQLimitOn = rateLimit;
+        RecordXml::read(attributes, "IsLimitOn", IsQLimitOn);
         IsHeadLimitOn = IsQLimitOn;
         UseQCutPercentage = true;
     }

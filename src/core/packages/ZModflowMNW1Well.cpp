@@ -2,37 +2,36 @@
 
 #include "common/GuidKey.h"
 #include "common/RecordXml.h"
-
-namespace {
-
-// The attributes in written order; one list serves writing and reading.
-template <class Visit, class Well>
-void visitWellAttributes(Visit&& visit, Well& w)
-{
-    visit("DataVersion", w.DataVersion);
-    visit("WellName", w.WellName);
-    visit("GUID", w.GUID);
-    visit("isMultiNode", w.isMultiNode);
-    visit("isOn", w.isOn);
-    visit("comments", w.comments);
-    visit("exclude", w.exclude);
-}
-
-}  // namespace
+#include "packages/RecordFieldTable.h"
 
 ZModflowMNW1Well::ZModflowMNW1Well() : GUID(createGuidKey()) {}
+
+const RecordFieldTable<ZModflowMNW1Well>& ZModflowMNW1Well::fields()
+{
+    using Field = RecordField<ZModflowMNW1Well>;
+    static const RecordFieldTable<ZModflowMNW1Well> table(
+        "ZModflowMNW1Well", 'G',
+        {Field("WellName", &ZModflowMNW1Well::WellName),
+         Field("GUID", &ZModflowMNW1Well::GUID), Field("isMultiNode", &ZModflowMNW1Well::isMultiNode),
+         Field("isOn", &ZModflowMNW1Well::isOn), Field("comments", &ZModflowMNW1Well::comments),
+         Field("exclude", &ZModflowMNW1Well::exclude)});
+    return table;
+}
 
 bool ZModflowMNW1Well::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("Well"));
-    visitWellAttributes(RecordXml::Writer{writer}, *this);
+    RecordXml::write(writer, "DataVersion", DataVersion);
+    fields().writeKeyedFields(writer, *this);
     writer.writeEndElement();
     return true;
 }
 
 bool ZModflowMNW1Well::readXML(QXmlStreamReader& reader)
 {
-    visitWellAttributes(RecordXml::Reader{RecordXml::startReading(reader, true)}, *this);
+    const QXmlStreamAttributes attributes = RecordXml::startReading(reader, true);
+    RecordXml::read(attributes, "DataVersion", DataVersion);
+    fields().readKeyedFields(attributes, *this);
     RecordXml::skipToEndOf(reader, QStringLiteral("Well"));
     return true;
 }

@@ -4,6 +4,8 @@
 
 class QXmlStreamWriter;
 class QXmlStreamReader;
+template <class Record>
+class RecordFieldTable;
 
 // One named multi-node well; its nodes (ZModflowMNW1Cell) carry its key. Renaming keeps the key.
 class ZModflowMNW1Well
@@ -22,7 +24,11 @@ public:
     bool isOn = true;
     bool exclude = true;  // no time-series output: the first node line carries no "SITE:" label
 
-    // One element "Well"; a missing attribute keeps the member's value.
+    // The well's fields, in the stored form's order after the version.
+    static const RecordFieldTable<ZModflowMNW1Well>& fields();
+
+    // One element "Well": the version, then each field; a missing attribute keeps the member's
+    // value.
     bool writeXML(QXmlStreamWriter& writer) const;
     bool readXML(QXmlStreamReader& reader);
 };

@@ -41,8 +41,6 @@ void ZModflowRESPackage::registerFactory()
 ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     setKindIdentity(PackageKind::RES, tr("Reservoir (RES)"), tr("Modflow Reservoir Package"));
-    // A new package writes "modflow.res1"; an emptied file name falls back to the kind's default.
-    m_qsOutputFileName = QStringLiteral("modflow.res1");
     templateFilename = QStringLiteral("pest.res1");
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 90;

@@ -8,9 +8,10 @@
 #include <initializer_list>
 #include <vector>
 
-// The interface's side of one record table (RecordFieldTable): how its cell dialog and shape
-// dialogs show each field, keyed by the table's name and the fields' keys. The model's table
-// says what a field is; this one holds the widgets' names, the labels, the tips and the choices.
+// The interface's side of one record table (RecordFieldTable): how its cell dialog, shape
+// dialogs and table dialogs show each field, keyed by the table's name and the fields' keys. The
+// model's table says what a field is; this one holds the widgets' names, the labels, the tips
+// and the choices.
 // A widget a form does not name follows the field's kind. A form whose table or key the model
 // does not know is a fault of the program: the lookup throws std::logic_error naming it.
 class RecordFieldForms
@@ -25,6 +26,8 @@ public:
     // their rows' order.
     std::vector<const RecordFieldForm*> cellForms() const { return ordered(&RecordFieldForm::cellPosition); }
     std::vector<const RecordFieldForm*> shapeForms() const { return ordered(&RecordFieldForm::shapePosition); }
+    // The forms with a column in a table dialog, in the columns' order.
+    std::vector<const RecordFieldForm*> columnForms() const { return ordered(&RecordFieldForm::columnPosition); }
     // The form of the field `key`, also one a dialog shows outside its rows; null when none.
     const RecordFieldForm* form(const char* key) const;
 

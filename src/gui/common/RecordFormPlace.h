@@ -8,10 +8,18 @@
 // where it is not the dialog's reading of the tip, the choices of a whole-number option, whether
 // the form takes a whole number only and the field's place in the list the shape dialogs'
 // SetValues takes, the tips of a choice list's entries and whether the dialog gives its entries.
-// Null texts are "not given".
+// A table dialog's column (RecordFieldForm::column) says its header, tip and width, whether it is
+// hidden and whether its box shows a flag's opposite. Null texts are "not given".
 class RecordFormPlace
 {
 public:
+    // A widget other than the one the field's kind gives: a real in a spin box of whole steps
+    // (a percentage: it shows the value truncated and sets it only when changed), a real in a
+    // spin box of decimals (set only when changed at those decimals), a flag as a checkable group
+    // box titled by the label, holding the fields the dialog places in it. The MNW1 cell dialog
+    // builds them; RecordFormRows shows every field by its kind.
+    enum class Box { ByKind, WholeSteps, Decimals, Group };
+
     RecordFormPlace() = default;
     RecordFormPlace(int position, const char* name, const char* label)
         : m_position(position), m_name(name), m_label(label)
@@ -81,13 +89,6 @@ public:
         m_dialogChoices = true;
         return *this;
     }
-    // A flag shown as a checkable group box titled with the label, which holds the rows the dialog
-    // puts in it.
-    RecordFormPlace& group()
-    {
-        m_group = true;
-        return *this;
-    }
     // A whole number's spin box takes the field's range.
     RecordFormPlace& fieldRange()
     {
@@ -99,6 +100,44 @@ public:
     RecordFormPlace& valueTip(const char* text)
     {
         m_valueTip = text;
+        return *this;
+    }
+    // A spin box of steps of `step` with `suffix`, over the field's range.
+    RecordFormPlace& wholeSteps(int step, const char* suffix)
+    {
+        m_box = Box::WholeSteps;
+        m_step = step;
+        m_suffix = suffix;
+        return *this;
+    }
+    RecordFormPlace& decimals(int count, double lower, double upper)
+    {
+        m_box = Box::Decimals;
+        m_decimals = count;
+        m_lower = lower;
+        m_upper = upper;
+        return *this;
+    }
+    // A flag shown as a checkable group box titled with the label, which holds the rows the dialog
+    // puts in it.
+    RecordFormPlace& group()
+    {
+        m_box = Box::Group;
+        return *this;
+    }
+    RecordFormPlace& width(int pixels)
+    {
+        m_width = pixels;
+        return *this;
+    }
+    RecordFormPlace& hidden()
+    {
+        m_hidden = true;
+        return *this;
+    }
+    RecordFormPlace& inverted()
+    {
+        m_inverted = true;
         return *this;
     }
 
@@ -117,8 +156,17 @@ public:
     const std::vector<const char*>& choiceTips() const { return m_choiceTips; }
     bool takesDialogChoices() const { return m_dialogChoices; }
     const char* valueTip() const { return m_valueTip; }
-    bool isGroup() const { return m_group; }
+    bool isGroup() const { return m_box == Box::Group; }
     bool takesFieldRange() const { return m_fieldRange; }
+    Box box() const { return m_box; }
+    int step() const { return m_step; }
+    const char* suffix() const { return m_suffix; }
+    int decimalCount() const { return m_decimals; }
+    double lower() const { return m_lower; }
+    double upper() const { return m_upper; }
+    int width() const { return m_width; }
+    bool isHidden() const { return m_hidden; }
+    bool isInverted() const { return m_inverted; }
 
     // `base` with what this place gives in its stead (the polyline form over the polygon's).
     RecordFormPlace over(const RecordFormPlace& base) const
@@ -134,9 +182,16 @@ public:
             merged.m_choices = m_choices;
         if (!m_choiceTips.empty())
             merged.m_choiceTips = m_choiceTips;
+        if (m_box != Box::ByKind) {
+            merged.m_box = m_box;
+            merged.m_step = m_step;
+            merged.m_suffix = m_suffix;
+            merged.m_decimals = m_decimals;
+            merged.m_lower = m_lower;
+            merged.m_upper = m_upper;
+        }
         merged.m_wholeNumber = merged.m_wholeNumber || m_wholeNumber;
         merged.m_dialogChoices = merged.m_dialogChoices || m_dialogChoices;
-        merged.m_group = merged.m_group || m_group;
         merged.m_fieldRange = merged.m_fieldRange || m_fieldRange;
         return merged;
     }
@@ -157,6 +212,14 @@ private:
     std::vector<const char*> m_choiceTips;
     bool m_dialogChoices = false;
     const char* m_valueTip = nullptr;
-    bool m_group = false;
     bool m_fieldRange = false;
+    Box m_box = Box::ByKind;
+    int m_step = 1;
+    const char* m_suffix = nullptr;
+    int m_decimals = 0;
+    double m_lower = 0.0;
+    double m_upper = 0.0;
+    int m_width = -1;
+    bool m_hidden = false;
+    bool m_inverted = false;
 };

@@ -112,7 +112,7 @@ public:
             return group->isChecked() ? 1.0 : 0.0;
         return 0.0;
     }
-    static bool isMemberRow(const Row& row) { return row.field->key() && !row.field->isSeries(); }
+    static bool isMemberRow(const Row& row) { return row.field->key() && !row.field->isSeries() && !row.field->isText(); }
 
     // ---- Checks ----
     // A line edit whose field has an entry rule: a text that is no number of at least the

@@ -42,6 +42,30 @@ const RecordFieldForms& MNW1FieldForms::forms()
              Form(10, "leHlim", "Limiting Water Level (Hlim) [L]:")
                  .tip("Hlim is a minimum water level for extraction wells and a maximum for injection wells.")),
          RecordFieldForm("Href").cell(Form(11, "leHref", "   Reference Elevation (Href) [L]:")
-                                          .tip("This is the reference elevation Href."))});
+                                          .tip("This is the reference elevation Href.")),
+         RecordFieldForm("IsQLimitOn").cell(Form(12, "gbRateLimit", "Pumping/Injection Limits").group()),
+         RecordFieldForm("UseQCutPercentage")
+             .cell(Form(13, "cbQCUTasPercent", "Pumping/injection rates are specified as a percentage of the Desired Rate")),
+         RecordFieldForm("Qfrcmn").cell(
+             Form(14, "sbQfrcmn", "Minimum Rate (Qfrcmn) [-]:")
+                 .labelName("labelQfrcmn")
+                 .tip("The minimum rate (as a percentage of Qdes) that a well must exceed to remain active.")
+                 .wholeSteps(10, "%")),
+         RecordFieldForm("Qfrcmx").cell(
+             Form(15, "sbQfrcmx", "   Rate to Reactivate (Qfrcmx) [-]:")
+                 .labelName("labelQfrcmx")
+                 .tip("The minimum potential rate (as a percentage of Qdes) that\nmust be exceeded to reactivate a well.")
+                 .wholeSteps(10, "%")),
+         RecordFieldForm("QfrcmnD").cell(Form(16, "dsbQfrcmn", "Minimum Rate (Qfrcmn) [L^3/T]:")
+                                             .labelName("labelQfrcmnD")
+                                             .decimals(2, -1e22, 1e22)),
+         RecordFieldForm("QfrcmxD").cell(Form(17, "dsbQfrcmx", "   Rate to Reactivate (Qfrcmx) [L^3/T]:")
+                                             .labelName("labelQfrcmxD")
+                                             .decimals(2, -1e22, 1e22)),
+         RecordFieldForm("IsHeadLimitOn").cell(Form(18, "gbHeadLimit", "Water Level Limits").group()),
+         RecordFieldForm("DD").cell(
+             Form(19, "cbDD", "DD: Limiting Water Level is a Drawdown or Build-up from the Reference Elevation")
+                 .tip("If this box is checked, the following rules apply. \nFor Qdes < 0, final limiting water level "
+                      "= Href - Hlim\nFor Qdes > 0, final limiting water level = Href + Hlim\n"))});
     return forms;
 }

@@ -1,9 +1,10 @@
 #include "packages/MNW1WellsDialog.h"
 
-#include "common/GuidKey.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
+#include "packages/MNW1WellForms.h"
 #include "packages/ModflowMNW1Dialog.h"
+#include "packages/RecordFieldTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,17 +25,31 @@ QPushButton* button(const char* name, const char* text, bool autoDefault)
     return pushButton;
 }
 
-QTableWidgetItem* wellCheckItem(bool on)
+using Well = ZModflowMNW1Well;
+
+// A well's field at its column: a flag a check item (1 or 0, the opposite where the column shows
+// it inverted), a text edited in place (read back simplified), a hidden column's text (the key)
+// as it is.
+QTableWidgetItem* wellItem(const RecordField<Well>& field, const RecordFormPlace& column, const Well& well)
 {
-    auto* item = new QInt32Item(on ? 1 : 0);
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+    if (field.isFlag()) {
+        auto* item = new QInt32Item((well.*field.flagMember() != column.isInverted()) ? 1 : 0);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        return item;
+    }
+    auto* item = new QTableWidgetItem(well.*field.textMember());
+    if (!column.isHidden())
+        item->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
     return item;
 }
 
-bool isChecked(const QTableWidget* table, int row, int column)
+void readWellItem(const QTableWidgetItem* item, const RecordField<Well>& field, const RecordFormPlace& column,
+                  Well& well)
 {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item && item->data(Qt::EditRole).toInt() != 0;
+    if (field.isFlag())
+        well.*field.flagMember() = (item && item->data(Qt::EditRole).toInt() != 0) != column.isInverted();
+    else if (item)
+        well.*field.textMember() = column.isHidden() ? item->text() : item->text().simplified();
 }
 
 // The message a well name earns; empty for a name that passes.
@@ -82,16 +97,26 @@ MNW1WellsDialog::MNW1WellsDialog(ModflowMNW1Dialog* parent, ZModflowData* model)
     connect(pbOK, &QPushButton::clicked, this, &MNW1WellsDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &MNW1WellsDialog::reject);
     SetupTable();
-    FillTable(parent ? parent->wells : QList<ZModflowMNW1Well>());
+    m_shown = parent ? parent->wells : QList<ZModflowMNW1Well>();
+    FillTable(m_shown);
     restoreState();
     restoreWaitCursor(waiting);
 }
 
 void MNW1WellsDialog::SetupTable()
 {
-    table->setColumnCount(6);
-    table->setHorizontalHeaderLabels({QStringLiteral("Well #"), QStringLiteral("On"), QStringLiteral("Multinode"),
-                                      QStringLiteral("Output"), QStringLiteral("Well Name"), QStringLiteral("GUID")});
+    const RecordFieldForms& forms = MNW1WellForms::forms();
+    const std::vector<const RecordFieldForm*> columns = forms.columnForms();
+    table->setColumnCount(1 + int(columns.size()));
+    table->setHorizontalHeaderItem(Number, new QTableWidgetItem(QStringLiteral("Well #")));
+    for (const RecordFieldForm* form : columns) {
+        const RecordFormPlace& column = form->columnPlace();
+        forms.fieldOf(Well::fields(), *form);
+        auto* header = new QTableWidgetItem(forms.text(column.label()));
+        if (column.tip())
+            header->setToolTip(forms.text(column.tip()));
+        table->setHorizontalHeaderItem(column.position(), header);
+    }
     table->setLineWidth(1);
     table->verticalHeader()->hide();
     table->verticalHeader()->setFixedWidth(22);
@@ -100,18 +125,13 @@ void MNW1WellsDialog::SetupTable()
     table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectItems);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setColumnHidden(Key, true);
     table->setSortingEnabled(true);
-    const int widths[] = {60, 60, 60, 60, 100, 20};
-    for (int column = 0; column < 6; ++column)
-        table->setColumnWidth(column, widths[column]);
-    const QList<QPair<int, const char*>> tips = {
-        {On, "Check/uncheck the box to turn on/off the well"},
-        {Multinode, "Check the box if the well is a multi-node well"},
-        {Output, "Check/uncheck the box to turn on/off\nthe time-series output of the well"},
-        {WellName, "This the name of the well, limited 32 characters.\nBlank and spaces are not allowed"}};
-    for (const auto& tip : tips)
-        table->horizontalHeaderItem(tip.first)->setToolTip(QString::fromLatin1(tip.second));
+    table->setColumnWidth(Number, 60);
+    for (const RecordFieldForm* form : columns) {
+        const RecordFormPlace& column = form->columnPlace();
+        table->setColumnHidden(column.position(), column.isHidden());
+        table->setColumnWidth(column.position(), column.width());
+    }
 }
 
 void MNW1WellsDialog::FillTable(const QList<ZModflowMNW1Well>& shown)
@@ -132,15 +152,20 @@ void MNW1WellsDialog::appendRow(const ZModflowMNW1Well& well)
     const int row = table->rowCount();
     table->insertRow(row);
     table->setItem(row, Number, new QTableWidgetItem(QString::number(row + 1)));
-    table->setItem(row, On, wellCheckItem(well.isOn));
-    table->setItem(row, Multinode, wellCheckItem(well.isMultiNode));
-    table->setItem(row, Output, wellCheckItem(!well.exclude));
-    auto* name = new QTableWidgetItem(well.WellName);
-    name->setFlags(Qt::ItemIsEditable | Qt::ItemIsEnabled);
-    table->setItem(row, WellName, name);
-    table->setItem(row, Key, new QTableWidgetItem(well.GUID));
+    const RecordFieldForms& forms = MNW1WellForms::forms();
+    for (const RecordFieldForm* form : forms.columnForms())
+        table->setItem(row, form->columnPosition(),
+                       wellItem(forms.fieldOf(Well::fields(), *form), form->columnPlace(), well));
     table->setRowHeight(row, kWellRowHeight);
     table->setSortingEnabled(sorting);
+}
+
+ZModflowMNW1Well MNW1WellsDialog::shownWell(const QString& key) const
+{
+    for (const ZModflowMNW1Well& well : m_shown)
+        if (well.GUID == key)
+            return well;
+    return ZModflowMNW1Well();
 }
 
 void MNW1WellsDialog::addClicked()
@@ -192,13 +217,13 @@ void MNW1WellsDialog::accept()
     if (!CheckWellNames())
         return;
     wells.clear();
+    const RecordFieldForms& forms = MNW1WellForms::forms();
     for (int row = 0; row < table->rowCount(); ++row) {
-        ZModflowMNW1Well well;
-        well.isOn = isChecked(table, row, On);
-        well.isMultiNode = isChecked(table, row, Multinode);
-        well.WellName = table->item(row, WellName)->text().simplified();
-        well.exclude = !isChecked(table, row, Output);
-        well.GUID = table->item(row, Key)->text();
+        // A well keeps what the table does not show (its comments).
+        Well well = shownWell(table->item(row, Key)->text());
+        for (const RecordFieldForm* form : forms.columnForms())
+            readWellItem(table->item(row, form->columnPosition()), forms.fieldOf(Well::fields(), *form),
+                         form->columnPlace(), well);
         wells.append(well);
     }
     saveState();

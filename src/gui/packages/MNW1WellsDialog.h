@@ -10,14 +10,16 @@ class ModflowMNW1Dialog;
 class QPushButton;
 class QTableWidget;
 
-// The MNW1 wells of a cell dialog's working copy, one table row per well: switched on, multi-node,
-// time-series output, name and the hidden key. OK checks the names and builds `wells` in the
-// table's row order; every row keeps its key, so renamed wells keep their nodes.
+// The MNW1 wells of a cell dialog's working copy, one table row per well: its number, then a column
+// per well field (MNW1WellForms): switched on, multi-node, time-series output, name and the hidden
+// key. OK checks the names and builds `wells` in the table's row order; every row keeps its key,
+// so renamed wells keep their nodes, and a well keeps the fields the table does not show.
 class MNW1WellsDialog : public XDialog
 {
     Q_OBJECT
 
 public:
+    // The number, then the well fields' columns (MNW1WellForms).
     enum Column { Number, On, Multinode, Output, WellName, Key };
 
     MNW1WellsDialog(ModflowMNW1Dialog* parent, ZModflowData* model);
@@ -42,6 +44,9 @@ private:
     void appendRow(const ZModflowMNW1Well& well);
     bool CheckWellNames();
     void renumber();
+    // The shown well of that key; a new well for an added row.
+    ZModflowMNW1Well shownWell(const QString& key) const;
 
     ZModflowData* m_model = nullptr;
+    QList<ZModflowMNW1Well> m_shown;
 };

@@ -51,30 +51,29 @@ Widget* namedWidget(Widget* widget, const char* name, const QString& tip = QStri
     return widget;
 }
 
-QSpinBox* percentBox(const char* name, const QString& tip)
-{
-    auto* box = namedWidget(new QSpinBox, name, tip);
-    box->setRange(0, 100);
-    box->setSingleStep(10);
-    box->setSuffix(QStringLiteral("%"));
-    return box;
-}
-
-QDoubleSpinBox* rateBox(const char* name)
-{
-    auto* box = namedWidget(new QDoubleSpinBox, name);
-    box->setRange(-1e22, 1e22);
-    box->setDecimals(2);
-    box->setValue(1);
-    return box;
-}
-
 QGroupBox* flatGroup(const QString& title, const char* name, bool checkable)
 {
     auto* group = namedWidget(new QGroupBox(title), name);
     group->setFlat(true);
     group->setCheckable(checkable);
     return group;
+}
+
+bool showsOwnLabel(const QWidget* widget)
+{
+    return qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QGroupBox*>(widget);
+}
+
+// A form's label, with the tips of its widget unless the form gives the label a tip of its own.
+QLabel* formLabel(const RecordFormPlace& place, QWidget* widget)
+{
+    const RecordFieldForms& forms = MNW1FieldForms::forms();
+    QLabel* label = labelFor(widget, forms.text(place.label()), place.labelName());
+    if (place.labelTip()) {
+        label->setToolTip(forms.text(place.labelTip()));
+        label->setWhatsThis(QString());
+    }
+    return label;
 }
 
 }  // namespace
@@ -166,20 +165,37 @@ void ModflowMNW1Dialog::buildFieldForms()
         const RecordFormPlace& place = form->cellPlace();
         QWidget* widget = namedWidget(createFormWidget(field, place), place.name(),
                                       text(place.tip() ? place.tip() : field.toolTip()));
-        auto* caption = new QLabel(text(place.label()));
-        if (place.labelName())
-            caption->setObjectName(QLatin1String(place.labelName()));
-        caption->setToolTip(place.labelTip() ? text(place.labelTip()) : widget->toolTip());
-        if (!place.labelTip())
-            caption->setWhatsThis(widget->whatsThis());
-        m_formFields.append({form->key(), &field, widget, caption});
+        QLabel* label = showsOwnLabel(widget) ? nullptr : formLabel(place, widget);
+        m_formFields.append({form->key(), &field, &place, widget, label});
     }
 }
 
 QWidget* ModflowMNW1Dialog::createFormWidget(const RecordField<ZModflowMNW1Cell>& field, const RecordFormPlace& place)
 {
+    const RecordFieldForms& forms = MNW1FieldForms::forms();
+    switch (place.box()) {
+    case RecordFormPlace::Box::Group:
+        return flatGroup(forms.text(place.label()), place.name(), true);
+    case RecordFormPlace::Box::WholeSteps: {
+        auto* box = new QSpinBox;
+        box->setRange(int(field.lower()), int(field.upper()));
+        box->setSingleStep(place.step());
+        box->setSuffix(forms.text(place.suffix()));
+        return box;
+    }
+    case RecordFormPlace::Box::Decimals: {
+        auto* box = new QDoubleSpinBox;
+        box->setRange(place.lower(), place.upper());
+        box->setDecimals(place.decimalCount());
+        return box;
+    }
+    case RecordFormPlace::Box::ByKind:
+        break;
+    }
     if (field.widget() == RecordField<Node>::Widget::Concentrations)
         return new QPushButton(QStringLiteral("Edit..."));
+    if (field.isFlag())
+        return new QCheckBox(forms.text(place.label()));
     if (!field.isWhole())
         return createField(place.name());
     if (place.choices().empty()) {
@@ -189,7 +205,7 @@ QWidget* ModflowMNW1Dialog::createFormWidget(const RecordField<ZModflowMNW1Cell>
     }
     auto* box = new QComboBox;
     for (const char* choice : place.choices())
-        box->addItem(MNW1FieldForms::forms().text(choice));
+        box->addItem(forms.text(choice));
     return box;
 }
 
@@ -204,6 +220,10 @@ const ModflowMNW1Dialog::FormField* ModflowMNW1Dialog::formField(const char* key
 void ModflowMNW1Dialog::placeField(QGridLayout* grid, const char* key, int row, int column, int columnSpan)
 {
     const FormField* shown = formField(key);
+    if (!shown->label) {
+        grid->addWidget(shown->widget, row, column, 1, columnSpan);
+        return;
+    }
     grid->addWidget(shown->label, row, column);
     grid->addWidget(shown->widget, row, column + 1, 1, columnSpan);
 }
@@ -223,6 +243,14 @@ void ModflowMNW1Dialog::buildCellForm()
     leCWC = formWidget<QLineEdit>("leCWC");
     leHlim = formWidget<QLineEdit>("leHlim");
     leHref = formWidget<QLineEdit>("leHref");
+    gbRateLimit = formWidget<QGroupBox>("gbRateLimit");
+    cbQCUTasPercent = formWidget<QCheckBox>("cbQCUTasPercent");
+    sbQfrcmn = formWidget<QSpinBox>("sbQfrcmn");
+    sbQfrcmx = formWidget<QSpinBox>("sbQfrcmx");
+    dsbQfrcmn = formWidget<QDoubleSpinBox>("dsbQfrcmn");
+    dsbQfrcmx = formWidget<QDoubleSpinBox>("dsbQfrcmx");
+    gbHeadLimit = formWidget<QGroupBox>("gbHeadLimit");
+    cbDD = formWidget<QCheckBox>("cbDD");
 
     QGridLayout* grid = propertiesGrid;
     auto* wellGroup = flatGroup(QStringLiteral("Well"), "groupBox_6", false);
@@ -252,34 +280,18 @@ void ModflowMNW1Dialog::buildCellForm()
     placeField(lossGrid, "CWC", 3, 0);
     grid->addWidget(lossGroup, 1, 0);
 
-    gbRateLimit = flatGroup(QStringLiteral("Pumping/Injection Limits"), "gbRateLimit", true);
     auto* rateGrid = new QGridLayout(gbRateLimit);
-    cbQCUTasPercent = namedWidget(new QCheckBox(QStringLiteral("Pumping/injection rates are specified as a percentage of the "
-                                                         "Desired Rate")),
-                            "cbQCUTasPercent");
-    sbQfrcmn = percentBox("sbQfrcmn", QStringLiteral("The minimum rate (as a percentage of Qdes) that a well must exceed "
-                                                     "to remain active."));
-    sbQfrcmx = percentBox("sbQfrcmx", QStringLiteral("The minimum potential rate (as a percentage of Qdes) that\nmust "
-                                                     "be exceeded to reactivate a well."));
-    dsbQfrcmn = rateBox("dsbQfrcmn");
-    dsbQfrcmx = rateBox("dsbQfrcmx");
-    rateGrid->addWidget(cbQCUTasPercent, 0, 0, 1, 4);
-    placePair(rateGrid, sbQfrcmn, QStringLiteral("Minimum Rate (Qfrcmn) [-]:"), 1, 0, "labelQfrcmn");
-    placePair(rateGrid, sbQfrcmx, QStringLiteral("   Rate to Reactivate (Qfrcmx) [-]:"), 1, 2, "labelQfrcmx");
-    placePair(rateGrid, dsbQfrcmn, QStringLiteral("Minimum Rate (Qfrcmn) [L^3/T]:"), 2, 0, "labelQfrcmnD");
-    placePair(rateGrid, dsbQfrcmx, QStringLiteral("   Rate to Reactivate (Qfrcmx) [L^3/T]:"), 2, 2, "labelQfrcmxD");
+    placeField(rateGrid, "UseQCutPercentage", 0, 0, 4);
+    placeField(rateGrid, "Qfrcmn", 1, 0);
+    placeField(rateGrid, "Qfrcmx", 1, 2);
+    placeField(rateGrid, "QfrcmnD", 2, 0);
+    placeField(rateGrid, "QfrcmxD", 2, 2);
     grid->addWidget(gbRateLimit, 2, 0);
 
-    gbHeadLimit = flatGroup(QStringLiteral("Water Level Limits"), "gbHeadLimit", true);
     auto* headGrid = new QGridLayout(gbHeadLimit);
-    cbDD = namedWidget(new QCheckBox(QStringLiteral("DD: Limiting Water Level is a Drawdown or Build-up from the Reference "
-                                              "Elevation")),
-                 "cbDD",
-                 QStringLiteral("If this box is checked, the following rules apply. \nFor Qdes < 0, final limiting "
-                                "water level = Href - Hlim\nFor Qdes > 0, final limiting water level = Href + Hlim\n"));
     placeField(headGrid, "Hlim", 0, 0);
     placeField(headGrid, "Href", 0, 2);
-    headGrid->addWidget(cbDD, 1, 0, 1, 4);
+    placeField(headGrid, "DD", 1, 0, 4);
     grid->addWidget(gbHeadLimit, 3, 0);
 }
 
@@ -334,41 +346,62 @@ void ModflowMNW1Dialog::EditWellsClicked()
 
 // ---- Instances ----
 
-void ModflowMNW1Dialog::showPercent(QSpinBox* box, double value)
+void ModflowMNW1Dialog::showWholeSteps(QSpinBox* box, double value)
 {
     const int shown = int(std::trunc(value));
-    m_shownPercents.insert(box, shown);
+    m_shownWholeSteps.insert(box, shown);
     box->setValue(shown);
 }
 
-void ModflowMNW1Dialog::savePercent(const QSpinBox* box, double& target) const
+void ModflowMNW1Dialog::saveWholeSteps(const QSpinBox* box, double& target) const
 {
     // A stored 12.7 shows as 12 and stays 12.7 unless the box is changed.
-    if (box->value() != m_shownPercents.value(box))
+    if (box->value() != m_shownWholeSteps.value(box))
         target = box->value();
 }
 
 void ModflowMNW1Dialog::showFormFields(const ZModflowMNW1Cell& node)
 {
     for (const FormField& shown : qAsConst(m_formFields)) {
+        const double value = shown.field->get(node);
         if (auto* edit = qobject_cast<QLineEdit*>(shown.widget))
-            showValue(edit, node.*shown.field->realMember());
+            showValue(edit, value);
+        else if (auto* steps = qobject_cast<QSpinBox*>(shown.widget); steps && !shown.field->isWhole())
+            showWholeSteps(steps, value);
         else if (auto* box = qobject_cast<QSpinBox*>(shown.widget))
-            box->setValue(node.*shown.field->wholeMember());
+            box->setValue(int(value));
+        else if (auto* decimals = qobject_cast<QDoubleSpinBox*>(shown.widget))
+            decimals->setValue(value);
         else if (auto* choice = qobject_cast<QComboBox*>(shown.widget))
-            choice->setCurrentIndex(node.*shown.field->wholeMember());
+            choice->setCurrentIndex(int(value));
+        else if (auto* check = qobject_cast<QCheckBox*>(shown.widget))
+            check->setChecked(value != 0.0);
+        else if (auto* group = qobject_cast<QGroupBox*>(shown.widget))
+            group->setChecked(value != 0.0);
     }
 }
 
 void ModflowMNW1Dialog::saveFormFields(ZModflowMNW1Cell& node) const
 {
     for (const FormField& shown : m_formFields) {
+        const RecordField<Node>& field = *shown.field;
         if (auto* edit = qobject_cast<QLineEdit*>(shown.widget))
-            saveValue(edit, node.*shown.field->realMember());
+            saveValue(edit, node.*field.realMember());
+        else if (auto* steps = qobject_cast<QSpinBox*>(shown.widget); steps && !field.isWhole())
+            saveWholeSteps(steps, node.*field.realMember());
         else if (auto* box = qobject_cast<QSpinBox*>(shown.widget))
-            node.*shown.field->wholeMember() = box->value();
-        else if (auto* choice = qobject_cast<QComboBox*>(shown.widget))
-            node.*shown.field->wholeMember() = choice->currentIndex();
+            field.set(node, box->value());
+        else if (auto* decimals = qobject_cast<QDoubleSpinBox*>(shown.widget)) {
+            // A stored rate of more decimals than the box shows stays as it is unless the box is changed.
+            const double stored = field.get(node);
+            if (decimals->value() != QString::number(stored, 'f', shown.place->decimalCount()).toDouble())
+                field.set(node, decimals->value());
+        } else if (auto* choice = qobject_cast<QComboBox*>(shown.widget))
+            field.set(node, choice->currentIndex());
+        else if (auto* check = qobject_cast<QCheckBox*>(shown.widget))
+            field.set(node, check->isChecked());
+        else if (auto* group = qobject_cast<QGroupBox*>(shown.widget))
+            field.set(node, group->isChecked());
     }
 }
 
@@ -377,15 +410,7 @@ void ModflowMNW1Dialog::showFields(int index)
     const Node& node = instances.at(index);
     selectWell(node.WellGUID);
     showFormFields(node);
-    gbRateLimit->setChecked(node.IsQLimitOn);
-    cbQCUTasPercent->setChecked(node.UseQCutPercentage);
-    showPercent(sbQfrcmn, node.Qfrcmn);
-    showPercent(sbQfrcmx, node.Qfrcmx);
-    dsbQfrcmn->setValue(node.QfrcmnD);
-    dsbQfrcmx->setValue(node.QfrcmxD);
     QCutChanged();
-    gbHeadLimit->setChecked(node.IsHeadLimitOn);
-    cbDD->setChecked(node.DD);
     WellChanged();
 }
 
@@ -394,16 +419,6 @@ void ModflowMNW1Dialog::saveFields(int index)
     Node& node = instances[index];
     node.WellGUID = selectedWellKey();
     saveFormFields(node);
-    node.IsQLimitOn = gbRateLimit->isChecked();
-    node.UseQCutPercentage = cbQCUTasPercent->isChecked();
-    savePercent(sbQfrcmn, node.Qfrcmn);
-    savePercent(sbQfrcmx, node.Qfrcmx);
-    if (dsbQfrcmn->value() != QString::number(node.QfrcmnD, 'f', 2).toDouble())
-        node.QfrcmnD = dsbQfrcmn->value();
-    if (dsbQfrcmx->value() != QString::number(node.QfrcmxD, 'f', 2).toDouble())
-        node.QfrcmxD = dsbQfrcmx->value();
-    node.IsHeadLimitOn = gbHeadLimit->isChecked();
-    node.DD = cbDD->isChecked();
 }
 
 void ModflowMNW1Dialog::appendNewInstance()

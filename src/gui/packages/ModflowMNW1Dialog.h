@@ -93,14 +93,16 @@ private:
     {
         const char* key = nullptr;
         const RecordField<ZModflowMNW1Cell>* field = nullptr;
+        const RecordFormPlace* place = nullptr;
         QWidget* widget = nullptr;
-        QLabel* label = nullptr;
+        QLabel* label = nullptr;  // null for a check box or group box, which shows its label itself
     };
 
     QWidget* buildSettings();
     void buildCellForm();
-    // Each field's widget by its kind (a line edit for a real, a spin box for a whole number,
-    // a choice list, the concentrations' button) and its label, named and with the tips.
+    // Each field's widget by its form's box or else its kind (a line edit for a real, a spin box
+    // for a whole number, a choice list, a check box for a flag, the concentrations' button) and
+    // its label, named and with the tips.
     void buildFieldForms();
     QWidget* createFormWidget(const RecordField<ZModflowMNW1Cell>& field, const RecordFormPlace& place);
     const FormField* formField(const char* key) const;
@@ -112,7 +114,8 @@ private:
                 return qobject_cast<Widget*>(shown.widget);
         return nullptr;
     }
-    // The field's label at `column` of the grid's row, the field after it.
+    // The field's label at `column` of the grid's row, the field after it (a field that shows its
+    // own label at `column`).
     void placeField(QGridLayout* grid, const char* key, int row, int column, int columnSpan = 1);
     void showFormFields(const ZModflowMNW1Cell& node);
     void saveFormFields(ZModflowMNW1Cell& node) const;
@@ -123,10 +126,10 @@ private:
     QString selectedWellKey() const;
     bool checkPercentages();
     bool checkRates();
-    void showPercent(QSpinBox* box, double value);
-    void savePercent(const QSpinBox* box, double& target) const;
+    void showWholeSteps(QSpinBox* box, double value);
+    void saveWholeSteps(const QSpinBox* box, double& target) const;
 
     ZModflowMNW1Package* m_package = nullptr;
-    QHash<const QSpinBox*, int> m_shownPercents;
+    QHash<const QSpinBox*, int> m_shownWholeSteps;
     QList<FormField> m_formFields;
 };

@@ -158,6 +158,62 @@ TEST_F(MNW1Package, OlderElementsReadWithTheirDefaults)
     EXPECT_TRUE(well.exclude);
 }
 
+// A node's element keeps its attribute order, its place before the table's fields: a reordered
+// field table would otherwise change every stored node.
+TEST_F(MNW1Package, ANodesAttributesKeepTheirStoredOrder)
+{
+    Node node(0, 1, 0);
+    QByteArray document;
+    QXmlStreamWriter writer(&document);
+    ASSERT_TRUE(node.writeXML(writer));
+    QXmlStreamReader reader(document);
+    ASSERT_TRUE(reader.readNextStartElement());
+    QStringList names;
+    for (const QXmlStreamAttribute& attribute : reader.attributes())
+        names << attribute.name().toString();
+    EXPECT_EQ(names.join(' '), "DataVersion name wellname m_id Layer Column Row cellindex2D cellindex3D WellGUID Q QWval "
+                               "Iqwgrp conc CWCMethod Rw skin B C CWC IsQLimitOn UseQCutPercentage Qfrcmn Qfrcmx "
+                               "QfrcmnD QfrcmxD IsHeadLimitOn Hlim Href DD");
+}
+
+// The well's element as stored before its fields had a table: the version, then each field.
+TEST_F(MNW1Package, AWellIsStoredAsBeforeAndReadsBack)
+{
+    ZModflowMNW1Well well;
+    well.WellName = QStringLiteral("West 1");
+    well.comments = QStringLiteral("screened twice");
+    well.isMultiNode = false;
+    well.exclude = false;
+    QByteArray expected;
+    {
+        QXmlStreamWriter writer(&expected);
+        writer.writeStartElement("Well");
+        RecordXml::write(writer, "DataVersion", 1.0);
+        RecordXml::write(writer, "WellName", well.WellName);
+        RecordXml::write(writer, "GUID", well.GUID);
+        RecordXml::write(writer, "isMultiNode", false);
+        RecordXml::write(writer, "isOn", true);
+        RecordXml::write(writer, "comments", well.comments);
+        RecordXml::write(writer, "exclude", false);
+        writer.writeEndElement();
+    }
+    QByteArray written;
+    QXmlStreamWriter writer(&written);
+    ASSERT_TRUE(well.writeXML(writer));
+    EXPECT_EQ(written, expected);
+
+    QXmlStreamReader reader(written);
+    ZModflowMNW1Well read;
+    read.isOn = false;
+    read.readXML(reader);
+    EXPECT_EQ(read.GUID, well.GUID);
+    EXPECT_EQ(read.WellName, well.WellName);
+    EXPECT_EQ(read.comments, well.comments);
+    EXPECT_FALSE(read.isMultiNode);
+    EXPECT_TRUE(read.isOn);
+    EXPECT_FALSE(read.exclude);
+}
+
 TEST_F(MNW1Package, HeaderRecordsFollowTheSettings)
 {
     mnw->kspref = 1;

@@ -52,8 +52,7 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
         EXPECT_EQ(package->m_qsObjectType, name);
         EXPECT_FALSE(package->m_qsDisplayName.isEmpty());
         EXPECT_EQ(package->defaultFileName(), row.defaultFileName);
-        // A new reservoir package writes "modflow.res1"; its emptied name falls back to the row's.
-        EXPECT_EQ(package->m_qsOutputFileName, kind == Kind::RES ? QStringLiteral("modflow.res1") : row.defaultFileName);
+        EXPECT_EQ(package->m_qsOutputFileName, row.defaultFileName) << "a new package writes the row's file";
         if (!row.flag.isEmpty()) {
             EXPECT_TRUE(model->composeXML().contains(flagAttribute(row.flag, 1)));
         }
@@ -69,12 +68,14 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
             model->PrimaryFlowPackage = row.flowPackagePlace - 1;
         package->m_qsOutputFileName.clear();
         const QString entry = package->GetNameFileEntry();
-        EXPECT_EQ(package->m_qsOutputFileName, row.defaultFileName) << "an empty file name takes the row's";
+        // An emptied reservoir file name falls back to the older "modflow.res".
+        const QString emptiedName = kind == Kind::RES ? QStringLiteral("modflow.res") : row.defaultFileName;
+        EXPECT_EQ(package->m_qsOutputFileName, emptiedName) << "an empty file name takes the row's";
         if (!row.fileType.isEmpty()) {
             EXPECT_EQ(entry.left(15).trimmed(), row.fileType);
             EXPECT_EQ(entry.mid(15, 5).trimmed().toInt(), row.fileUnit);
         }
-        EXPECT_TRUE(entry.endsWith(QLatin1Char(' ') + row.defaultFileName + QStringLiteral("\r\n"))) << entry.toStdString();
+        EXPECT_TRUE(entry.endsWith(QLatin1Char(' ') + emptiedName + QStringLiteral("\r\n"))) << entry.toStdString();
     }
 }
 

@@ -112,6 +112,22 @@ TEST_F(SUBPackageTest, SettingsAndOutputControlAreStoredAndMissingOnesKeepTheirD
     EXPECT_TRUE(sub->SaveCompaction);
 }
 
+// Each array's unit, as the engine's documentation gives it: heads, compaction and thickness are
+// lengths; storage coefficients, the equivalent number of beds and the zone number are
+// dimensionless. The data tools' label and the property row carry the same unit.
+TEST_F(SUBPackageTest, EachArraysLabelsCarryItsUnit)
+{
+    const std::pair<Sub::ArrayKind, const char*> units[] = {
+        {Sub::HC, "[L]"},  {Sub::Sfe, "[-]"},  {Sub::Sfv, "[-]"},  {Sub::Com, "[L]"}, {Sub::RNB, "[-]"},
+        {Sub::Dstart, "[L]"}, {Sub::DHC, "[L]"}, {Sub::DCOM, "[L]"}, {Sub::DZ, "[L]"}, {Sub::NZ, "[-]"}};
+    for (const auto& [kind, unit] : units) {
+        const Sub::ArrayKindInfo& info = Sub::arrayKind(kind);
+        SCOPED_TRACE(info.name);
+        EXPECT_TRUE(QString(info.variableLabel).endsWith(QLatin1String(unit) + ' ')) << info.variableLabel;
+        EXPECT_EQ(QString(info.propertyLabel), QString("%1 %2").arg(info.name, unit));
+    }
+}
+
 TEST_F(SUBPackageTest, ArraysAreStoredPerSystemAndWrongSizedRowsLoadAsZeros)
 {
     // Nothing stored: no array row, and the settings rows only.
@@ -130,7 +146,7 @@ TEST_F(SUBPackageTest, ArraysAreStoredPerSystemAndWrongSizedRowsLoadAsZeros)
     const auto variables = sub->getVariables();
     ASSERT_EQ(variables.size(), 3);
     EXPECT_EQ(variables[0], qMakePair(QString("HC (no-delay interbed #1) [L] "), QString("MDT_SUB_HC.0")));
-    EXPECT_EQ(variables[2], qMakePair(QString("Com (no-delay interbed #2) [L/T] "), QString("MDT_SUB_COM.1")));
+    EXPECT_EQ(variables[2], qMakePair(QString("Com (no-delay interbed #2) [L] "), QString("MDT_SUB_COM.1")));
 
     store("MDT_SUB_SFE.0", {1, 2, 3, 4, 5});  // one value too few
     ASSERT_TRUE(sub->LoadData(-1, -1, -1, true, false));

@@ -1,3 +1,5 @@
+#include "packages/MNW1FieldForms.h"
+#include "packages/MNW1WellForms.h"
 #include "packages/MNW1WellsDialog.h"
 #include "packages/ModflowMNW1Dialog.h"
 #include "packages/XModflowModelMNW1SettingTable.h"
@@ -166,10 +168,16 @@ TEST_F(MNW1Interface, OkWritesTheSettingsAndKeepsWhatWasNotEdited)
     kept.IsQLimitOn = true;
     kept.Qfrcmn = 12.7;
     kept.Qfrcmx = 80;
+    kept.QfrcmnD = -3.456;
+    kept.IsHeadLimitOn = true;
+    kept.DD = true;
     ModflowMNW1Dialog dialog(&model, {kept, node(1, -3, multi.GUID)}, 0, 0, 1);
     dialog.show();
     EXPECT_EQ(dialog.label->text(), "Instance 1 of 2 at [1, 1, 2]");
     EXPECT_EQ(dialog.sbQfrcmn->value(), 12);
+    EXPECT_TRUE(dialog.gbRateLimit->isChecked());
+    EXPECT_TRUE(dialog.cbDD->isChecked());
+    dialog.cbDD->setChecked(false);
     dialog.cbLosstype->setCurrentIndex(ZModflowMNW1Package::Nonlinear);
     dialog.cbBynode->setChecked(true);
     QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
@@ -180,6 +188,10 @@ TEST_F(MNW1Interface, OkWritesTheSettingsAndKeepsWhatWasNotEdited)
     const QList<Node> result = dialog.GetResultCells();
     ASSERT_EQ(result.size(), 1);
     EXPECT_EQ(result.at(0).Qfrcmn, 12.7) << "a percentage shown truncated and not edited keeps its value";
+    EXPECT_EQ(result.at(0).QfrcmnD, -3.456) << "so does a rate of more decimals than its box shows";
+    EXPECT_TRUE(result.at(0).IsQLimitOn);
+    EXPECT_TRUE(result.at(0).IsHeadLimitOn);
+    EXPECT_FALSE(result.at(0).DD);
     EXPECT_EQ(result.at(0).cellindex3D, 1);
     EXPECT_EQ(mnw->lossType, ZModflowMNW1Package::Nonlinear);
     EXPECT_TRUE(mnw->IsBynodeChecked);
@@ -257,6 +269,38 @@ TEST_F(MNW1Interface, WellNamesAreCheckedAndAddedWellsPass)
     QTest::mouseClick(last.pbDelete, Qt::LeftButton);
     EXPECT_EQ(refused.texts(), QStringList{"At least one well is required.\n\n"});
     EXPECT_EQ(last.table->rowCount(), 1);
+}
+
+TEST_F(MNW1Interface, TheWellsTableShowsEachFieldAtItsColumnAndKeepsTheOthers)
+{
+    EXPECT_NO_THROW(MNW1FieldForms::forms().checkAgainst(Node::fields()));
+    EXPECT_NO_THROW(MNW1WellForms::forms().checkAgainst(ZModflowMNW1Well::fields()));
+    ModflowMNW1Dialog cells(&model, {node(1, -1, single.GUID)}, 0, 0, 1);
+    cells.wells[0].comments = "kept";
+    cells.wells[1].exclude = false;
+    cells.wells[1].isOn = false;
+    MNW1WellsDialog dialog(&cells, &model);
+    const QStringList headers{"Well #", "On", "Multinode", "Output", "Well Name", "GUID"};
+    ASSERT_EQ(dialog.table->columnCount(), headers.size());
+    for (int column = 0; column < headers.size(); ++column)
+        EXPECT_EQ(dialog.table->horizontalHeaderItem(column)->text(), headers.at(column));
+    EXPECT_TRUE(dialog.table->isColumnHidden(MNW1WellsDialog::Key));
+    const auto shown = [&](int row, int column) { return dialog.table->item(row, column)->data(Qt::EditRole).toInt(); };
+    EXPECT_EQ(shown(0, MNW1WellsDialog::Output), 0) << "a well without time-series output";
+    EXPECT_EQ(shown(1, MNW1WellsDialog::Output), 1);
+    EXPECT_EQ(shown(1, MNW1WellsDialog::On), 0);
+    EXPECT_EQ(shown(1, MNW1WellsDialog::Multinode), 1);
+    EXPECT_EQ(dialog.table->item(1, MNW1WellsDialog::Key)->text(), multi.GUID);
+
+    dialog.table->item(0, MNW1WellsDialog::Output)->setData(Qt::EditRole, 1);
+    dialog.table->item(1, MNW1WellsDialog::Multinode)->setData(Qt::EditRole, 0);
+    dialog.accept();
+    ASSERT_EQ(dialog.wells.size(), 2);
+    EXPECT_FALSE(dialog.wells.at(0).exclude);
+    EXPECT_EQ(dialog.wells.at(0).comments, "kept") << "a field the table does not show stays";
+    EXPECT_FALSE(dialog.wells.at(1).isMultiNode);
+    EXPECT_FALSE(dialog.wells.at(1).isOn);
+    EXPECT_EQ(dialog.wells.at(1).GUID, multi.GUID);
 }
 
 TEST_F(MNW1Interface, TheSettingTableFoldsUnderItsHeader)

@@ -89,6 +89,20 @@ TEST_F(SUBDialogs, ShowsThePackageAtTheCurrentCell)
     EXPECT_EQ(again.GetCurrentCellValues().mid(10), (QList<double>{0, 0, 0, 0, 1, 1}));
 }
 
+// The interbed tables head each array's column as the property table names the array, unit
+// and all.
+TEST_F(SUBDialogs, ColumnHeadingsAreThePropertyLabels)
+{
+    ModflowSUBDialog dialog(project.model.get());
+    for (bool delay : {false, true}) {
+        const QTableWidget* table = delay ? dialog.DelayTable : dialog.NoDelayTable;
+        const QList<Sub::ArrayKind> kinds = Sub::kindsOf(delay);
+        ASSERT_EQ(table->columnCount(), kinds.size() + 1);
+        for (int i = 0; i < kinds.size(); ++i)
+            EXPECT_EQ(table->horizontalHeaderItem(i + 1)->text(), QString(Sub::arrayKind(kinds.at(i)).propertyLabel));
+    }
+}
+
 TEST_F(SUBDialogs, ALeftCellThatFailsItsCheckGetsItsOldTextBack)
 {
     ModflowSUBDialog dialog(project.model.get());
