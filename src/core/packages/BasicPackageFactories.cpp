@@ -1,6 +1,6 @@
 #include "packages/BasicPackageFactories.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowBCFPackage.h"
 #include "packages/ZModflowBasicPackage.h"

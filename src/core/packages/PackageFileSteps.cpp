@@ -6,7 +6,8 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
@@ -180,7 +181,7 @@ bool importInputFile(ZModflowPackage& package, QTextStream* log, const QString& 
 {
     logText(log, QStringLiteral("Import %1\r\n").arg(package.m_qsDescription));
     try {
-        const ModflowInputFile* entry = package.model ? package.model->GetInputFileByType(fileType) : nullptr;
+        const ModflowInputFile* entry = package.model ? fileModelOf(package.model)->GetInputFileByType(fileType) : nullptr;
         if (!entry) {
             logText(log, packageText("Failed: could not locate the input file") + QStringLiteral("\r\n"));
             return false;
@@ -207,7 +208,7 @@ bool readLocatedInputFile(ZModflowPackage& package, QTextStream& log, const QStr
 {
     QString path = fileName;
     int unit = ZModflowUtility::unknownUnit;
-    if (!package.model || !package.model->LocateInputFile(&log, path, unit, typeName))
+    if (!package.model || !fileModelOf(package.model)->LocateInputFile(&log, path, unit, typeName))
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -239,7 +240,7 @@ void logImportException(ZModflowData* model, QTextStream* log)
     } catch (const ModflowReadError& error) {
         logText(log, QStringLiteral("....Failed: %1\r\n").arg(error.message()));
         if (model)
-            model->noteImportFailure(error.message());
+            fileModelOf(model)->noteImportFailure(error.message());
     } catch (const std::runtime_error& error) {
         logText(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(error.what())));
     } catch (const std::exception& error) {

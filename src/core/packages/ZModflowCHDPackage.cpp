@@ -1,7 +1,10 @@
 #include "packages/ZModflowCHDPackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ModflowInputReader.h"
@@ -54,7 +57,7 @@ ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowCHDPackage::~ZModflowCHDPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowCHDPackage::registerFactory()
@@ -77,7 +80,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
     QList<ss> sources;
     if (!model || !Active)
         return sources;
-    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : model->GetMt3dData()->ssmPackage();
+    const ZModflowPackage* mixing = ssmPackage ? ssmPackage : transportOf(model)->ssmPackage();
     if (!mixing || !mixing->property("ConstantHead").toBool())
         return sources;
     bool found = false;
@@ -85,8 +88,8 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
         sources.append(sinkSourceAt(record.Layer, record.Row, record.Column));
     }
     const QString arrayName = modelDataTypeName(XEnum::MDT_MT3DSSM_CONSTANT_HEAD);
-    const int nlay = model->GetNumberOfLayers();
-    for (const species& active : model->GetMt3dData()->getActiveSpecies())
+    const int nlay = gridOf(model)->GetNumberOfLayers();
+    for (const species& active : transportOf(model)->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
             ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), arrayName, layer, period, active.index, values);
@@ -107,7 +110,7 @@ QList<ss> ZModflowCHDPackage::GetSinkSourceCells(ZModflowPackage* ssmPackage, in
 
 QString ZModflowCHDPackage::headerLine(int maxCount)
 {
-    const bool print = model && model->PrintInputValues();
+    const bool print = model && fileModelOf(model)->PrintInputValues();
     return QStringLiteral("%1 %2%3\r\n")
         .arg(maxCount)
         .arg(print ? QString() : QStringLiteral("NOPRINT"))
@@ -123,7 +126,7 @@ QVector<ZModflowCHDCell> ZModflowCHDPackage::writtenCells(const RecordList& reco
 {
     RecordList written;
     for (const auto& [index3D, cell] : recordsByCell(records)) {
-        if (model && model->IsInactiveCell(index3D))
+        if (model && gridOf(model)->IsInactiveCell(index3D))
             continue;
         ZModflowCHDCell merged = *cell.last();
         double shead = 0.0, ehead = 0.0, density = 0.0;
@@ -160,7 +163,7 @@ bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
 {
     QString noFlow, multiple;
     for (const auto& [index3D, records] : recordsByCell(cells)) {
-        if (model && model->IsInactiveCell(index3D))
+        if (model && gridOf(model)->IsInactiveCell(index3D))
             noFlow += cellText(*records.first());
         if (records.size() > 1)
             multiple += cellText(*records.first());

@@ -1,7 +1,10 @@
 #include "packages/ZModflowDRNPackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -32,7 +35,7 @@ ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowDRNPackage::~ZModflowDRNPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowDRNPackage::registerFactory()
@@ -44,7 +47,7 @@ void ZModflowDRNPackage::registerFactory()
 void ZModflowDRNPackage::importStarting()
 {
     if (model)
-        model->GetMt3dData()->DRNBELEV = 0;
+        transportOf(model)->DRNBELEV = 0;
 }
 
 void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
@@ -57,7 +60,7 @@ void ZModflowDRNPackage::importedHeader(const ListFileHeader& header)
     MXL = header.parameterLineLimit;
     auxIndexDRNBELEV = header.auxiliaryNames.indexOf(ZModflowDRNCell::fields().auxiliaryName(0));
     if (model)
-        model->GetMt3dData()->DRNBELEV = auxIndexDRNBELEV >= 0 ? 1 : 0;
+        transportOf(model)->DRNBELEV = auxIndexDRNBELEV >= 0 ? 1 : 0;
 }
 
 ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const ImportedParameter* parameter) const
@@ -72,7 +75,7 @@ ZModflowDRNCell ZModflowDRNPackage::importedRecord(const ListLine& line, const I
 
 QString ZModflowDRNPackage::headerLine(int maxCount)
 {
-    const bool print = model && model->PrintInputValues();
+    const bool print = model && fileModelOf(model)->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTD IDRNCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -92,7 +95,7 @@ QString ZModflowDRNPackage::openFailureText(const QString& path, bool) const
 
 bool ZModflowDRNPackage::writtenToFile(const ZModflowDRNCell& cell) const
 {
-    return insideGrid(cell) && model->IsActiveCell(cell.cellindex3D);
+    return insideGrid(cell) && gridOf(model)->IsActiveCell(cell.cellindex3D);
 }
 
 bool ZModflowDRNPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

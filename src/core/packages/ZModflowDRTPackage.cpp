@@ -2,7 +2,10 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/ListDataTools.h"
 #include "model/ZMt3dData.h"
 
@@ -35,7 +38,7 @@ ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowDRTPackage::~ZModflowDRTPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowDRTPackage::registerFactory()
@@ -82,7 +85,7 @@ int ZModflowDRTPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 QString ZModflowDRTPackage::headerLine(int maxCount)
 {
-    const bool print = model && model->PrintInputValues();
+    const bool print = model && fileModelOf(model)->PrintInputValues();
     return QStringLiteral("%1 %2 0 0%3%4%5 -- %6. MXADRT IDRTCB NPDRT MXL [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -112,7 +115,7 @@ ZModflowDRTPackage::ListLineForm ZModflowDRTPackage::listLineForm() const
 
 bool ZModflowDRTPackage::writtenToFile(const ZModflowDRTCell& cell) const
 {
-    return insideGrid(cell) && model->IsActiveCell(cell.cellindex3D);
+    return insideGrid(cell) && gridOf(model)->IsActiveCell(cell.cellindex3D);
 }
 
 QStringList ZModflowDRTPackage::SearchPestParameters(bool definedOnly)
@@ -129,7 +132,7 @@ bool ZModflowDRTPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
     const QList<double> bottom = layerArrayOfCells(cells, modelDataTypeName(XEnum::MDT_CellBottom), missing);
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
-        model->GetModelSize(ncol, nrow, nlay);
+        gridOf(model)->GetModelSize(ncol, nrow, nlay);
     QList<int> recipientLayers, recipientIndices;
     for (const ZModflowDRTCell& cell : cells) {
         recipientLayers.append(cell.LayerReturn);
@@ -276,7 +279,7 @@ bool ZModflowDRTPackage::recipientInsideGrid(const ZModflowDRTCell& cell) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
-        model->GetModelSize(ncol, nrow, nlay);
+        gridOf(model)->GetModelSize(ncol, nrow, nlay);
     return cell.LayerReturn >= 0 && cell.LayerReturn < nlay && cell.RowReturn >= 0 && cell.RowReturn < nrow
            && cell.ColumnReturn >= 0 && cell.ColumnReturn < ncol;
 }
@@ -295,7 +298,7 @@ void ZModflowDRTPackage::fieldBounds(int field, double& lower, double& upper) co
     ZModflowListPackage::fieldBounds(field, lower, upper);
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
-        model->GetModelSize(ncol, nrow, nlay);
+        gridOf(model)->GetModelSize(ncol, nrow, nlay);
     using Values = ZModflowDRTCell::Values;
     const int counts[] = {ncol, nrow, nlay};
     if (field >= Values::ColumnReturn && field <= Values::LayerReturn) {
@@ -335,7 +338,7 @@ void ZModflowDRTPackage::importStarting()
     NPDRT = 0;
     auxIndexDRTBELEV = -1;
     if (model)
-        model->GetMt3dData()->DRTBELEV = 0;
+        transportOf(model)->DRTBELEV = 0;
 }
 
 void ZModflowDRTPackage::importedHeader(const ListFileHeader& header)
@@ -344,7 +347,7 @@ void ZModflowDRTPackage::importedHeader(const ListFileHeader& header)
     NPDRT = header.parameterCount;
     auxIndexDRTBELEV = header.auxiliaryNames.indexOf(ZModflowDRTCell::fields().auxiliaryName(0));
     if (model)
-        model->GetMt3dData()->DRTBELEV = auxIndexDRTBELEV >= 0 ? 1 : 0;
+        transportOf(model)->DRTBELEV = auxIndexDRTBELEV >= 0 ? 1 : 0;
 }
 
 QStringList ZModflowDRTPackage::importOptionWords() const
@@ -380,7 +383,7 @@ QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
     if (recipient[0] == 0)
         return {};
     int ncol = 0, nrow = 0, nlay = 0;
-    const bool known = model && model->GetModelSize(ncol, nrow, nlay);
+    const bool known = model && gridOf(model)->GetModelSize(ncol, nrow, nlay);
     if (known && recipient[0] >= 1 && recipient[0] <= nlay && recipient[1] >= 1 && recipient[1] <= nrow
         && recipient[2] >= 1 && recipient[2] <= ncol)
         return {};

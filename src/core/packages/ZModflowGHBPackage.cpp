@@ -4,7 +4,10 @@
 #include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ListPackagePest.h"
@@ -49,7 +52,7 @@ ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowGHBPackage::~ZModflowGHBPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowGHBPackage::registerFactory()
@@ -69,7 +72,7 @@ ZModflowGHBCell ZModflowGHBPackage::newRecord(int layer, int row, int column) co
 
 QString ZModflowGHBPackage::headerLine(int maxCount)
 {
-    const bool print = model && model->PrintInputValues();
+    const bool print = model && fileModelOf(model)->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTB IGHBCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -84,7 +87,8 @@ QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 
 bool ZModflowGHBPackage::writtenToFile(const ZModflowGHBCell& c) const
 {
-    return model && model->IsActiveCell(model->GetCellIndex3D(c.Column, c.Row, c.Layer));
+    const ModelGrid* grid = gridOf(model);
+    return grid && grid->IsActiveCell(grid->GetCellIndex3D(c.Column, c.Row, c.Layer));
 }
 
 bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

@@ -1,7 +1,9 @@
 #include "packages/ZModflowGagePackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowGageSites.h"
@@ -43,19 +45,19 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
 
 ZModflowGageSites* ZModflowGagePackage::activeLakes() const
 {
-    return model ? activeSitesOf(model->typedPackage(PackageKind::LAK)) : nullptr;
+    return model ? activeSitesOf(packagesOf(model)->typedPackage(PackageKind::LAK)) : nullptr;
 }
 
 ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 {
-    return model ? activeSitesOf(model->typedPackage(PackageKind::SFR2)) : nullptr;
+    return model ? activeSitesOf(packagesOf(model)->typedPackage(PackageKind::SFR2)) : nullptr;
 }
 
 QString ZModflowGagePackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    return ZModflowData::NameFileLine(QStringLiteral("GAGE"), 129, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(QStringLiteral("GAGE"), 129, m_qsOutputFileName);
 }
 
 QStringList ZModflowGagePackage::Records() const
@@ -90,7 +92,9 @@ QStringList ZModflowGagePackage::Records() const
 
 int ZModflowGagePackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    for (ZModflowPackage* neighbour : {model ? model->typedPackage(PackageKind::SFR2) : nullptr, model ? model->typedPackage(PackageKind::LAK) : nullptr})
+    const ModelPackageSet* packages = packagesOf(model);
+    for (ZModflowPackage* neighbour : {packages ? packages->typedPackage(PackageKind::SFR2) : nullptr,
+                                       packages ? packages->typedPackage(PackageKind::LAK) : nullptr})
         if (neighbour && neighbour->Active)
             rebuildInputFile = rebuildInputFile || neighbour->rebuildInputFile;
     if (!rebuildInputFile)
@@ -123,8 +127,8 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
         ModflowInputReader reader(in, path);
         const QString line = reader.requiredData(QStringLiteral("NUMGAGE"));
         const int count = reader.integer(ModflowInputReader::freeFields(line).value(0), QStringLiteral("NUMGAGE"));
-        ZModflowGageSites* lakes = sitesOf(model->typedPackage(PackageKind::LAK));
-        ZModflowGageSites* streams = sitesOf(model->typedPackage(PackageKind::SFR2));
+        ZModflowGageSites* lakes = sitesOf(packagesOf(model)->typedPackage(PackageKind::LAK));
+        ZModflowGageSites* streams = sitesOf(packagesOf(model)->typedPackage(PackageKind::SFR2));
         for (int i = 0; i < count; ++i) {
             const QString what = QStringLiteral("gage record %1 of %2").arg(i + 1).arg(count);
             const QString record = reader.required(what);

@@ -2,7 +2,11 @@
 
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ModelDataStore.h"
 
 #include <QXmlStreamReader>
@@ -47,7 +51,7 @@ ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
 ZModflowLPFPackage::~ZModflowLPFPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowLPFPackage::registerFactory()
@@ -58,17 +62,17 @@ void ZModflowLPFPackage::registerFactory()
 
 QStringList ZModflowLPFPackage::SearchPestParameters(bool filter)
 {
-    return model && model->discretization ? file().searchPestParameters(filter) : QStringList();
+    return model && gridOf(model)->discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
 int ZModflowLPFPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    return model && model->discretization ? file().writeInputFile(log, folder) : -1;
+    return model && gridOf(model)->discretization ? file().writeInputFile(log, folder) : -1;
 }
 
 int ZModflowLPFPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    return model && model->discretization ? file().writeTemplateFile(log, folder) : -1;
+    return model && gridOf(model)->discretization ? file().writeTemplateFile(log, folder) : -1;
 }
 
 bool ZModflowLPFPackage::CheckModelData(QTextStream* log)
@@ -80,9 +84,9 @@ QString ZModflowLPFPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    if (!model || model->PrimaryFlowPackage != 0)
+    if (!model || runSettingsOf(model)->PrimaryFlowPackage != 0)
         return QString();
-    return ZModflowData::NameFileLine(QStringLiteral("LPF"), 115, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(QStringLiteral("LPF"), 115, m_qsOutputFileName);
 }
 
 bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
@@ -98,7 +102,7 @@ bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& 
 void ZModflowLPFPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                              QTextStream* log)
 {
-    if (model && model->discretization)
+    if (model && gridOf(model)->discretization)
         file().decodeParameterType(layer, type, parameters, log);
 }
 

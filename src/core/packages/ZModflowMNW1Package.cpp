@@ -2,7 +2,9 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
@@ -65,7 +67,7 @@ ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) :
 ZModflowMNW1Package::~ZModflowMNW1Package()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowMNW1Package::registerFactory()
@@ -132,7 +134,7 @@ void ZModflowMNW1Package::RemoveCellsOfWells(const QStringList& keys)
     const auto ofRemovedWell = [&keys](const ZModflowMNW1Cell& node) { return keys.contains(node.WellGUID); };
     // The loaded period too: storing it later would bring the nodes back without a well.
     m_Cells.erase(std::remove_if(m_Cells.begin(), m_Cells.end(), ofRemovedWell), m_Cells.end());
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         bool found = false;
         RecordList nodes = LoadCells(period, found);
@@ -210,11 +212,11 @@ void ZModflowMNW1Package::RefreshDisplayCells(int)
     QMap<int, double> rates;
     for (const ZModflowMNW1Cell& node : qAsConst(m_Cells))
         if (model)
-            rates[model->GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
+            rates[gridOf(model)->GetCellIndex3D(node.Column, node.Row, node.Layer)] += node.Q;
     displayCells.clear();
     for (auto rate = rates.constBegin(); rate != rates.constEnd(); ++rate) {
         ModflowCell shown;
-        model->GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
+        gridOf(model)->GetColumnRowLayer(shown.Column, shown.Row, shown.Layer, rate.key());
         shown.values[0] = rate.value();
         displayCells.append(shown);
     }
@@ -231,7 +233,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
                                      "P applies to all MNW1 wells.")};
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const RecordList here = CellInstances(layer, row, column);
     int instance = -1;
     for (int i = 0; i < rows.size(); ++i) {

@@ -3,7 +3,8 @@
 
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QHash>
@@ -443,7 +444,7 @@ void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, int& max
 bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStream& log)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return false;
     int maxWells = 0;
     readHeaderRecords(reader, maxWells);
@@ -454,7 +455,7 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
     wellKeyOf(QStringLiteral("SingleNodeWell"), false);
 
     RecordList carried;
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (period > 0)
             itmpText = recordText(reader, QStringLiteral("ITMP of stress period %1").arg(period + 1)).toUpper();

@@ -5,7 +5,10 @@
 #include "common/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/WellFile.h"
@@ -190,7 +193,7 @@ QString ZModflowMNW2Package::inputFileText() const
         if (isListed(well))
             listed.append(&well);
     const QStringList ids = writtenWellIDs(listed);
-    const bool printInput = model && model->PrintInputValues();
+    const bool printInput = model && fileModelOf(model)->PrintInputValues();
     QString text = PackageFileSteps::inputFileHeader(m_qsDescription) + QStringLiteral("\r\n");
     text += QStringLiteral("%1 %2 %3 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}\r\n")
                 .arg(listed.size())
@@ -201,7 +204,7 @@ QString ZModflowMNW2Package::inputFileText() const
     // A well is written in every period from its first pumping record on, with its latest, but
     // for the periods from a record that is not listed on, where the engine holds it inactive.
     QVector<const MNW2Pumping*> inEffect(listed.size(), nullptr);
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     for (int period = 0; period < periods; ++period) {
         int itmp = 0;
         for (int i = 0; i < listed.size(); ++i) {
@@ -228,7 +231,7 @@ int ZModflowMNW2Package::WriteInputFile(QTextStream* log, const QString& folder)
     // The file is written from the project: wells edited in memory are stored first.
     if (modified && dataLoaded && loadedPeriod != -2)
         SaveData(-1, -1, -1);
-    LoadData(model ? model->currentStressPeriod : 0, -1, -1, true, false);
+    LoadData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1, true, false);
     const int status = PackageFileSteps::buildInputFile(*this, log, PackageFileSteps::folderOfFiles(folder),
                                                         [&](QTextStream& out) {
                                                             out << inputFileText();
@@ -246,7 +249,7 @@ bool ZModflowMNW2Package::CheckModelData(QTextStream* report)
     if (!report)
         return false;
     *report << m_qsDescription << "\r\n";
-    const ZModflowPackage* mnw1 = model ? model->typedPackage(PackageKind::MNW1) : nullptr;
+    const ZModflowPackage* mnw1 = model ? packagesOf(model)->typedPackage(PackageKind::MNW1) : nullptr;
     if (Active && mnw1 && mnw1->Active) {
         *report << tr("  [Error] The packages %1 and %2 are both active; MODFLOW stops when both are used. "
                       "Deactivate one of them.")
@@ -418,9 +421,9 @@ LossValues readLossValues(Mnw2Lines& in, int lossType)
 // The engine stops on a node outside the grid ("MNW2 Node not in grid").
 void requireNodeInGrid(Mnw2Lines& in, const ZModflowData* model, int layer, int row, int column)
 {
-    const int layers = model->GetNumberOfLayers();
-    const int rows = model->GetNumberOfRows();
-    const int columns = model->GetNumberOfColumns();
+    const int layers = gridOf(model)->GetNumberOfLayers();
+    const int rows = gridOf(model)->GetNumberOfRows();
+    const int columns = gridOf(model)->GetNumberOfColumns();
     if (layer < 1 || layer > layers || row < 1 || row > rows || column < 1 || column > columns)
         in.refuse(QStringLiteral("the node [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows and %6 columns")
                       .arg(layer).arg(row).arg(column).arg(layers).arg(rows).arg(columns));
@@ -429,8 +432,8 @@ void requireNodeInGrid(Mnw2Lines& in, const ZModflowData* model, int layer, int 
 // A screen finds its layers from its elevations: its row and column are checked.
 void requireScreenInGrid(Mnw2Lines& in, const ZModflowData* model, int row, int column)
 {
-    const int rows = model->GetNumberOfRows();
-    const int columns = model->GetNumberOfColumns();
+    const int rows = gridOf(model)->GetNumberOfRows();
+    const int columns = gridOf(model)->GetNumberOfColumns();
     if (row < 1 || row > rows || column < 1 || column > columns)
         in.refuse(QStringLiteral("the screen's row %1 and column %2 lie outside the model grid of %3 rows and %4 columns")
                       .arg(row).arg(column).arg(rows).arg(columns));
@@ -477,8 +480,9 @@ void readNodes(Mnw2Lines& in, MNW2Well& well, int nnodes, const LossValues& loss
             requireScreenInGrid(in, model, row, column);
             node.Row = row - 1;
             node.Column = column - 1;
+            const ModelGrid* grid = gridOf(model);
             const double modelBottom =
-                model->discretization->GetCellBottom(node.Column, node.Row, model->GetNumberOfLayers() - 1);
+                grid->discretization->GetCellBottom(node.Column, node.Row, grid->GetNumberOfLayers() - 1);
             if (node.Ztop <= modelBottom)
                 in.refuse(QStringLiteral("Ztop %1 lies at or below the bottom of the model (%2); the engine stops on it")
                               .arg(node.Ztop).arg(modelBottom));
@@ -732,10 +736,10 @@ void splitWellLine(const QString& line, QStringList& words, const QString& separ
 bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString& fileName)
 {
     log << tr("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return false;
     // Appended wells keep the names of those already stored.
-    LoadData(model->currentStressPeriod, -1, -1, true, false);
+    LoadData(gridOf(model)->currentStressPeriod, -1, -1, true, false);
     QList<MNW2Well> imported;
     const bool read = PackageFileSteps::readLocatedInputFile(
         *this, log, fileName, QStringLiteral("mnw2"),
@@ -749,7 +753,7 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
                 });
             };
             const QList<ImportedWell> wellsRead = readWells(in, model, unique, imported);
-            readPeriods(in, model->GetNumberOfStressPeriods(), wellsRead, imported);
+            readPeriods(in, gridOf(model)->GetNumberOfStressPeriods(), wellsRead, imported);
             return true;
         },
         false);
@@ -758,11 +762,11 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
     for (MNW2Well& well : imported)
         well.Qlimit = well.Qlimit != 0 ? 1 : 0;
     wells += imported;
-    if (m_mnwi && model->GetInputFileByType(QStringLiteral("mnwi")))
+    if (m_mnwi && fileModelOf(model)->GetInputFileByType(QStringLiteral("mnwi")))
         m_mnwi->ImportFromModflowFile(&log);
     if (!SaveData(-1, -1, -1))
         return false;
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     return true;
 }
 
@@ -801,7 +805,7 @@ bool ZModflowMNW2Package::ImportWells()
 
 bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
     if (!grid)
         return false;
     QFile file(fileName);
@@ -856,7 +860,7 @@ bool ZModflowMNW2Package::ImportWellFile(const QString& fileName)
                 .arg(ModflowCell::MaximumSpecies));
     }
     const bool saved = SaveData(-1, -1, -1);
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     if (item)
         item->updateObject(false);
     return saved;

@@ -1,7 +1,9 @@
 #include "packages/ZModflowMNWIPackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/ZModflowMNW2Package.h"
 
@@ -23,8 +25,8 @@ ZModflowMNWIPackage::ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Packag
     if (owner)
         Active = owner->Active;
     GetBasicSettingsXML();
-    if (model && !model->packages.contains(this))
-        model->packages.append(this);
+    if (model && !packagesOf(model)->packages.contains(this))
+        packagesOf(model)->packages.append(this);
 }
 
 ZModflowMNWIPackage::~ZModflowMNWIPackage()
@@ -39,7 +41,7 @@ QString ZModflowMNWIPackage::GetNameFileEntry()
         m_qsOutputFileName = kMnwiFileName;
     if (!m_owner || !m_owner->Active)
         return QString();
-    return ZModflowData::NameFileLine(QStringLiteral("MNWI"), kUnit, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(QStringLiteral("MNWI"), kUnit, m_qsOutputFileName);
 }
 
 QString ZModflowMNWIPackage::inputFileText() const

@@ -3,7 +3,10 @@
 #include "app/XEnum.h"
 #include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ModflowInputReader.h"
 #include "packages/OutputControlFile.h"
@@ -47,7 +50,7 @@ QString ZModflowOCPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    return ZModflowData::NameFileLine(QStringLiteral("OC"), 118, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(QStringLiteral("OC"), 118, m_qsOutputFileName);
 }
 
 bool ZModflowOCPackage::isOutputStep(int period, int step, int periodCount, int stepCount) const
@@ -67,7 +70,7 @@ bool ZModflowOCPackage::isOutputStep(int period, int step, int periodCount, int 
 QList<QPair<int, int>> ZModflowOCPackage::OutputSteps() const
 {
     QList<QPair<int, int>> steps;
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis)
         return steps;
     const int periodCount = dis->periods.size();
@@ -84,7 +87,7 @@ QList<double> ZModflowOCPackage::outputTimes() const
 {
     QList<double> times;
     for (const auto& [period, step] : OutputSteps())
-        times.append(model->discretization->GetElapsedTime(period - 1, step - 1, 1.0));
+        times.append(gridOf(model)->discretization->GetElapsedTime(period - 1, step - 1, 1.0));
     return times;
 }
 
@@ -209,13 +212,13 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
 {
     return PackageFileSteps::importInputFile(*this, log, QStringLiteral("oc"), [this, log](QTextStream& in, const QString& path) {
         ModflowInputReader reader(in, path);
-        const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+        const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
         QList<int> stepCounts;
         if (dis)
             for (const auto& period : dis->periods)
                 stepCounts.append(period.nTimeSteps);
         const int layerCount = dis ? dis->NLAY : 1;
-        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && model->freeFormatInput), log);
+        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettingsOf(model)->freeFormatInput), log);
         return true;
     });
 }
@@ -284,7 +287,7 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
 
 QList<Step> ZModflowOCPackage::chooseOutputSteps(const QList<Step>& wanted)
 {
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis || dis->periods.isEmpty())
         return {};
     const int periodCount = dis->periods.size();

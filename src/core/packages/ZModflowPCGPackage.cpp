@@ -2,7 +2,9 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "formats/ModflowInputReader.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -20,7 +22,7 @@ const char* const kPCGClassName = "ZModflowPCGPackage";
 
 bool selectsPCG(const ZModflowData* model)
 {
-    return model && model->SelectedModflowSolver == XEnum::MDT_PCG;
+    return model && runSettingsOf(model)->SelectedModflowSolver == XEnum::MDT_PCG;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ QString ZModflowPCGPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    return selectsPCG(model) ? ZModflowData::NameFileLine(QStringLiteral("PCG"), 301, m_qsOutputFileName) : QString();
+    return selectsPCG(model) ? ModflowFileModel::NameFileLine(QStringLiteral("PCG"), 301, m_qsOutputFileName) : QString();
 }
 
 QString ZModflowPCGPackage::Item1Line() const
@@ -189,7 +191,7 @@ bool ZModflowPCGPackage::ImportFromModflowFile(QTextStream* log)
 {
     return PackageFileSteps::importInputFile(*this, log, QStringLiteral("pcg"), [this](QTextStream& in, const QString& path) {
         ModflowInputReader reader(in, path);
-        const bool freeFormat = model && model->freeFormatInput;
+        const bool freeFormat = model && runSettingsOf(model)->freeFormatInput;
         const QString item1 = reader.requiredData(QStringLiteral("MXITER ITER1 NPCOND"));
         ReadIterationItem(reader, item1, freeFormat);
         const QString item2 = reader.required(QStringLiteral("HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"));

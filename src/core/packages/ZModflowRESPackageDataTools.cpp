@@ -8,7 +8,8 @@
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ListDataTools.h"
 #include "packages/PackageFileSteps.h"
@@ -120,7 +121,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
     }
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
-        model->GetModelSize(ncol, nrow, nlay);
+        gridOf(model)->GetModelSize(ncol, nrow, nlay);
     try {
         m_cells.clear();
         const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
@@ -149,7 +150,7 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         return false;
     }
     updateCellIndices();
-    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
     if (item)
         item->updateObject(false);
     return true;
@@ -161,7 +162,7 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
                                            const QString& area)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (variable <= 0 || variable > kVariableCount || !model || !model->GetModelSize(ncol, nrow, nlay))
+    if (variable <= 0 || variable > kVariableCount || !model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return false;
     const int chosen = variable - 1;
     updateCellIndices();
@@ -178,7 +179,7 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
     }
     if (!read || currentValues.size() != ncol * nrow)
         return false;
-    const int layer = model->currentLayer;
+    const int layer = gridOf(model)->currentLayer;
     if (operation == kCreateReservoirCells) {
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column) {
@@ -199,7 +200,7 @@ bool ZModflowRESPackage::ImportArrayValues(const QString& fileName, int format, 
         }
     }
     setModifiedFlags();
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     if (item)
         item->updateObject(false);
     return true;
@@ -232,7 +233,7 @@ bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)
         QList<ListDataTools::ShapefileCell> cells;
         for (int i = 0; i < m_cells.size(); ++i) {
             const ZModflowRESCell& c = m_cells.at(i);
-            if (c.Layer == model->currentLayer)
+            if (c.Layer == gridOf(model)->currentLayer)
                 cells.append({i + 1, c.Layer, c.Row, c.Column, ListDataTools::shapefileValues(table, c)});
         }
         return cells;

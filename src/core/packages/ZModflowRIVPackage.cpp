@@ -1,7 +1,10 @@
 #include "packages/ZModflowRIVPackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -32,7 +35,7 @@ ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowRIVPackage::~ZModflowRIVPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowRIVPackage::registerFactory()
@@ -44,8 +47,8 @@ void ZModflowRIVPackage::registerFactory()
 void ZModflowRIVPackage::importStarting()
 {
     if (model) {
-        model->GetMt3dData()->RIVDEN = 0;
-        model->GetMt3dData()->RBDTHK = 0;
+        transportOf(model)->RIVDEN = 0;
+        transportOf(model)->RBDTHK = 0;
     }
 }
 
@@ -60,8 +63,8 @@ void ZModflowRIVPackage::importedHeader(const ListFileHeader& header)
     auxIndexRBDTHK = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(0));
     auxIndexRIVDEN = header.auxiliaryNames.indexOf(ZModflowRiverCell::fields().auxiliaryName(1));
     if (model) {
-        model->GetMt3dData()->RBDTHK = auxIndexRBDTHK >= 0 ? 1 : 0;
-        model->GetMt3dData()->RIVDEN = auxIndexRIVDEN >= 0 ? 1 : 0;
+        transportOf(model)->RBDTHK = auxIndexRBDTHK >= 0 ? 1 : 0;
+        transportOf(model)->RIVDEN = auxIndexRIVDEN >= 0 ? 1 : 0;
     }
 }
 
@@ -86,7 +89,7 @@ int ZModflowRIVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 QString ZModflowRIVPackage::headerLine(int maxCount)
 {
-    const bool print = model && model->PrintInputValues();
+    const bool print = model && fileModelOf(model)->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTR IRIVCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)
@@ -106,7 +109,7 @@ QString ZModflowRIVPackage::openFailureText(const QString& path, bool) const
 
 bool ZModflowRIVPackage::writtenToFile(const ZModflowRiverCell& cell) const
 {
-    return insideGrid(cell) && model->IsActiveCell(cell.cellindex3D);
+    return insideGrid(cell) && gridOf(model)->IsActiveCell(cell.cellindex3D);
 }
 
 bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)
@@ -114,7 +117,7 @@ bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& 
     QList<double> ibound;
     ibound.reserve(cells.size());
     for (const ZModflowRiverCell& cell : cells)
-        ibound.append(insideGrid(cell) ? model->GetCellValue(cell.cellindex3D, modelDataTypeName(XEnum::MDT_IBOUND))
+        ibound.append(insideGrid(cell) ? gridOf(model)->GetCellValue(cell.cellindex3D, modelDataTypeName(XEnum::MDT_IBOUND))
                                        : 0.0);
     auto inside = [&](int i) { return insideGrid(cells.at(i)); };
     auto active = [&](int i) { return inside(i) && ibound.at(i) > 0; };
@@ -160,6 +163,6 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowRIVPackage::CellInfoRows(int
 void ZModflowRIVPackage::afterReset()
 {
     if (model)
-        SaveData(model->currentStressPeriod, -1, -1);
+        SaveData(gridOf(model)->currentStressPeriod, -1, -1);
 }
 

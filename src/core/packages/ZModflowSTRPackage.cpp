@@ -6,7 +6,10 @@
 #include "app/ZAppContext.h"
 #include "common/NestedProgress.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/PestParameterNames.h"
 #include "model/ss.h"
@@ -178,8 +181,8 @@ QList<ZModflowSTRCell> ZModflowSTRPackage::reachesAt(int column, int row, int la
 
 void ZModflowSTRPackage::updateCellIndices(ZModflowSTRCell& reach) const
 {
-    const int columns = model ? model->GetNumberOfColumns() : 0;
-    const int rows = model ? model->GetNumberOfRows() : 0;
+    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
     reach.cellindex2D = reach.Row * columns + reach.Column;
     reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
 }
@@ -226,12 +229,12 @@ QString ZModflowSTRPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    return ZModflowData::NameFileLine(QStringLiteral("STR"), kUnit, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(QStringLiteral("STR"), kUnit, m_qsOutputFileName);
 }
 
 int ZModflowSTRPackage::GetSinkSourceCount()
 {
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -245,7 +248,7 @@ int ZModflowSTRPackage::GetSinkSourceCount()
 
 int ZModflowSTRPackage::CountSegments()
 {
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     int largest = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -280,7 +283,7 @@ QList<ss> ZModflowSTRPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
 {
     QMap<int, QPair<int, double>> used;  // parameter number -> (count, sum of Cond)
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     NestedProgress progress(periods, periods > 1);
     for (int p = 0; p < periods; ++p) {
         progress.advance(tr("Stress Period %1:").arg(p + 1));

@@ -8,7 +8,8 @@
 #include "common/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
@@ -23,7 +24,7 @@
 // The cells of the area; known tells whether the text names the whole grid, a polygon or a view.
 std::function<bool(int)> ZModflowSTRPackage::reachArea(const QString& area, bool* known) const
 {
-    const ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
     if (!grid) {
         *known = true;
         return [](int) { return true; };
@@ -44,7 +45,8 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
         UserInteraction::warning(tr("The area \"%1\" names no polygon and no view; nothing was changed.").arg(area));
         return;
     }
-    const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int columns = grid->GetNumberOfColumns(), rows = grid->GetNumberOfRows();
     double lower = 0, upper = 0;
     ZModflowSTRCell::fields().bounds(field, lower, upper);
     QList<double> marks = QVector<double>(columns * rows, 0.0).toList();
@@ -73,7 +75,7 @@ void ZModflowSTRPackage::ModifyData(const QString&, int field, int code, const Q
     if (!changed)
         return;
     setModifiedFlags();
-    if (period != model->currentStressPeriod)
+    if (period != gridOf(model)->currentStressPeriod)
         return;
     RefreshDisplayCells(period);
     if (item)
@@ -90,7 +92,8 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
         return false;
     bool known = false;
     const auto inArea = reachArea(area, &known);
-    const int columns = model->GetNumberOfColumns(), rows = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int columns = grid->GetNumberOfColumns(), rows = grid->GetNumberOfRows();
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     QList<double> values;
@@ -122,7 +125,7 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
 
     QList<double> source;
     if (layered) {
-        const int layers = model->GetNumberOfLayers();
+        const int layers = gridOf(model)->GetNumberOfLayers();
         for (int layer = 0; layer < layers; ++layer) {
             const bool readNow = sourceLayer == -1 || layer == 0;
             if (readNow && !readSource(sourceLayer == -1 ? layer : sourceLayer, source))
@@ -132,7 +135,7 @@ bool ZModflowSTRPackage::ApplySourceData(const QString& sourceKey, int sourceLay
     } else {
         if (!readSource(sourceLayer, source))
             return false;
-        combineLayer(model->currentLayer, source);
+        combineLayer(gridOf(model)->currentLayer, source);
     }
     for (int i = 0; i < m_PeriodData.Reaches.size(); ++i)
         m_PeriodData.Reaches[i].setFieldValue(field, values.at(i));
@@ -181,10 +184,11 @@ void ZModflowSTRPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 void ZModflowSTRPackage::layerByElevation(ZModflowSTRCell& reach) const
 {
-    const ZModflowDiscretization* grid = model->discretization;
-    const int layers = model->GetNumberOfLayers();
+    const ModelGrid* modelGrid = gridOf(model);
+    const ZModflowDiscretization* grid = modelGrid->discretization;
+    const int layers = modelGrid->GetNumberOfLayers();
     auto active = [&](int layer) {
-        return !model->IsInactiveCell(model->GetCellIndex3D(reach.Column, reach.Row, layer));
+        return !modelGrid->IsInactiveCell(modelGrid->GetCellIndex3D(reach.Column, reach.Row, layer));
     };
     const double z = reach.sBottom;
     for (int layer = 0; layer < layers; ++layer)
@@ -232,11 +236,11 @@ bool ZModflowSTRPackage::CopyLayerData(int period, int, int fromLayer, int toLay
 
 void ZModflowSTRPackage::AssignLayersByElevation(bool allPeriods)
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return;
-    const int current = model->currentStressPeriod;
+    const int current = gridOf(model)->currentStressPeriod;
     SetPeriodStatus(current, 1, 1);
-    const int periods = model->GetNumberOfStressPeriods();
+    const int periods = gridOf(model)->GetNumberOfStressPeriods();
     NestedProgress progress(periods, allPeriods && periods > 1);
     for (int period = 0; period < periods; ++period) {
         if (!allPeriods && period != current)
@@ -319,17 +323,17 @@ int ZModflowSTRPackage::refineReaches(const QList<int>& counts, int ModflowCell:
 
 int ZModflowSTRPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Column, model ? model->GetNumberOfColumns() : 0);
+    return refineReaches(counts, &ModflowCell::Column, model ? gridOf(model)->GetNumberOfColumns() : 0);
 }
 
 int ZModflowSTRPackage::RefineRows(const QList<int>& counts)
 {
-    return refineReaches(counts, &ModflowCell::Row, model ? model->GetNumberOfRows() : 0);
+    return refineReaches(counts, &ModflowCell::Row, model ? gridOf(model)->GetNumberOfRows() : 0);
 }
 
 int ZModflowSTRPackage::RefineLayers(const QList<int>& counts)
 {
-    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? model->GetNumberOfLayers() : 0);
+    const int sum = refineReaches(counts, &ModflowCell::Layer, model ? gridOf(model)->GetNumberOfLayers() : 0);
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     return sum;

@@ -4,7 +4,9 @@
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "common/InstalledEditor.h"
 #include "packages/RecordFieldTable.h"
@@ -66,8 +68,9 @@ void ZModflowSTRPackage::EditPolylineVertexData()
 
 bool ZModflowSTRPackage::isActiveCell(const ZModflowSTRCell& reach) const
 {
-    return model->GetCellValue(model->GetCellIndex3D(reach.Column, reach.Row, reach.Layer),
-                               modelDataTypeName(XEnum::MDT_IBOUND))
+    const ModelGrid* grid = gridOf(model);
+    return grid->GetCellValue(grid->GetCellIndex3D(reach.Column, reach.Row, reach.Layer),
+                              modelDataTypeName(XEnum::MDT_IBOUND))
            != 0.0;
 }
 
@@ -80,16 +83,16 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
     double length = values.at(kStreamVertexValues);
     // Pieces are measured in metres on a geographic map; a Cartesian map measures in model units.
     if (ZBaseline2D::isGeographicMap())
-        length *= lengthUnitFactor(1, model->lengthUnit);
+        length *= lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
 
-    const int columns = model->GetNumberOfColumns();
-    reach = ZModflowSTRCell(model->currentLayer, piece.index % columns, piece.index / columns);
+    const int columns = gridOf(model)->GetNumberOfColumns();
+    reach = ZModflowSTRCell(gridOf(model)->currentLayer, piece.index % columns, piece.index / columns);
     ZBaseline2D* polyline = GetPolyline(piece.id);
     if (polyline) {
         reach.segment = int(polyline->properties.value(0, 0.0));
-        if (polyline->AutoLayerNumber && model->discretization)
+        if (polyline->AutoLayerNumber && gridOf(model)->discretization)
             reach.Layer =
-                model->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(ZModflowSTRCell::kVertexStreambedBottom));
+                gridOf(model)->discretization->GetLayerAtElevation(reach.Column, reach.Row, values.at(ZModflowSTRCell::kVertexStreambedBottom));
     }
     updateCellIndices(reach);
     const RecordFieldTable<ZModflowSTRCell>& fields = ZModflowSTRCell::fields();
@@ -104,7 +107,7 @@ bool ZModflowSTRPackage::reachOfPiece(const cell& piece, ZModflowSTRCell& reach)
 
 void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int)
 {
-    if (!model || model->GetNumberOfColumns() <= 0)
+    if (!model || gridOf(model)->GetNumberOfColumns() <= 0)
         return;
     QSet<int> segments;
     for (const cell& piece : records)
@@ -135,9 +138,9 @@ void ZModflowSTRPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 
 void ZModflowSTRPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress&)
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return;
-    const ZModflowShapeCells shapes(*model->discretization);
+    const ZModflowShapeCells shapes(*gridOf(model)->discretization);
     for (const ZBaseline2D& polyline : QList<ZBaseline2D>(polylines))
         ApplyPolylineIntersections(replace, shapes.GetCellsAlongPolyline(polyline), -1);
 }

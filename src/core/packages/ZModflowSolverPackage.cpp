@@ -7,7 +7,12 @@
 #include "common/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
@@ -46,7 +51,7 @@ ZModflowSolverPackage::ZModflowSolverPackage(ZModflowData* model, const Identity
                     QString::fromLatin1(identity.description));
     m_bRemovable = false;
     if (model)
-        model->registerPackage(identity.kind, this);
+        packagesOf(model)->registerPackage(identity.kind, this);
 }
 
 ZModflowSolverPackage::~ZModflowSolverPackage() = default;
@@ -58,12 +63,12 @@ QString ZModflowSolverPackage::real(double value)
 
 bool ZModflowSolverPackage::isSelectedSolver() const
 {
-    return model && model->SelectedModflowSolver == m_Type;
+    return model && runSettingsOf(model)->SelectedModflowSolver == m_Type;
 }
 
 bool ZModflowSolverPackage::freeFormatInput() const
 {
-    return model && model->freeFormatInput;
+    return model && runSettingsOf(model)->freeFormatInput;
 }
 
 QString ZModflowSolverPackage::GetNameFileEntry()
@@ -72,23 +77,26 @@ QString ZModflowSolverPackage::GetNameFileEntry()
         m_qsOutputFileName = defaultFileName();
     if (!isSelectedSolver())
         return QString();
-    return ZModflowData::NameFileLine(QString::fromLatin1(m_identity.nameFileType), m_identity.unit,
+    return ModflowFileModel::NameFileLine(QString::fromLatin1(m_identity.nameFileType), m_identity.unit,
                                       m_qsOutputFileName);
 }
 
 int ZModflowSolverPackage::RefineColumns(const QList<int>&)
 {
-    return model && model->discretization ? model->GetNumberOfColumns() : -1;
+    const ModelGrid* grid = gridOf(model);
+    return grid && grid->discretization ? grid->GetNumberOfColumns() : -1;
 }
 
 int ZModflowSolverPackage::RefineRows(const QList<int>&)
 {
-    return model && model->discretization ? model->GetNumberOfRows() : -1;
+    const ModelGrid* grid = gridOf(model);
+    return grid && grid->discretization ? grid->GetNumberOfRows() : -1;
 }
 
 int ZModflowSolverPackage::RefineLayers(const QList<int>&)
 {
-    return model && model->discretization ? model->GetNumberOfLayers() : -1;
+    const ModelGrid* grid = gridOf(model);
+    return grid && grid->discretization ? grid->GetNumberOfLayers() : -1;
 }
 
 QByteArray ZModflowSolverPackage::settingsDocument()
@@ -163,8 +171,8 @@ void ZModflowSolverPackage::AcceptSettings()
     modified = true;
     SetBasicSettingsXML();
     if (model) {
-        model->SelectedModflowSolver = m_Type;
-        model->m_bChanged = true;
+        runSettingsOf(model)->SelectedModflowSolver = m_Type;
+        modelObjectOf(model)->m_bChanged = true;
     }
     if (ZAppContext* app = appContext())
         app->modified = true;
@@ -225,7 +233,7 @@ bool ZModflowSolverPackage::ImportFromFile(QTextStream* log, const QString& file
     } catch (const ModflowReadError& e) {
         logLine(log, QStringLiteral("....Failed: %1\r\n").arg(e.message()));
         if (model)
-            model->noteImportFailure(e.message());
+            fileModelOf(model)->noteImportFailure(e.message());
     } catch (const std::exception& e) {
         logLine(log, QStringLiteral("Runtime error: %1\r\n").arg(QString::fromLocal8Bit(e.what())));
     } catch (...) {
@@ -242,7 +250,7 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
     QString path = fileName;
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         const QString type = PackageKindTable::info(m_identity.kind).importTypes.value(0);
-        const ModflowInputFile* entry = model ? model->GetInputFileByType(type) : nullptr;
+        const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByType(type) : nullptr;
         if (!entry) {
             logLine(log, QStringLiteral("Failed: could not locate the input file\r\n"));
             return false;

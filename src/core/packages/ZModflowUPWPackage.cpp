@@ -1,7 +1,11 @@
 #include "packages/ZModflowUPWPackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 
 #include <limits>
 #include <QTextStream>
@@ -20,7 +24,7 @@ ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
 ZModflowUPWPackage::~ZModflowUPWPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowUPWPackage::registerFactory()
@@ -36,17 +40,17 @@ LayerPropertyFlowFile ZModflowUPWPackage::file()
 
 QStringList ZModflowUPWPackage::SearchPestParameters(bool filter)
 {
-    return model && model->discretization ? file().searchPestParameters(filter) : QStringList();
+    return model && gridOf(model)->discretization ? file().searchPestParameters(filter) : QStringList();
 }
 
 int ZModflowUPWPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
-    return model && model->discretization ? file().writeInputFile(log, folder) : -1;
+    return model && gridOf(model)->discretization ? file().writeInputFile(log, folder) : -1;
 }
 
 int ZModflowUPWPackage::WritePestTemplateFile(QTextStream* log, const QString& folder)
 {
-    return model && model->discretization ? file().writeTemplateFile(log, folder) : -1;
+    return model && gridOf(model)->discretization ? file().writeTemplateFile(log, folder) : -1;
 }
 
 bool ZModflowUPWPackage::CheckModelData(QTextStream* log)
@@ -58,9 +62,9 @@ QString ZModflowUPWPackage::GetNameFileEntry()
 {
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    if (!model || model->PrimaryFlowPackage != 2)
+    if (!model || runSettingsOf(model)->PrimaryFlowPackage != 2)
         return QString();
-    return ZModflowData::NameFileLine(QStringLiteral("UPW"), 124, m_qsOutputFileName);
+    return ModflowFileModel::NameFileLine(QStringLiteral("UPW"), 124, m_qsOutputFileName);
 }
 
 bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)
@@ -76,6 +80,6 @@ bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& 
 void ZModflowUPWPackage::DecodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,
                                              QTextStream* log)
 {
-    if (model && model->discretization)
+    if (model && gridOf(model)->discretization)
         file().decodeParameterType(layer, type, parameters, log);
 }

@@ -2,7 +2,9 @@
 
 #include "common/MessageFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/MNW1FieldForms.h"
 #include "packages/MNW1WellsDialog.h"
 #include "packages/ZModflowMNW1Package.h"
@@ -84,7 +86,7 @@ ModflowMNW1Dialog::ModflowMNW1Dialog(ZModflowData* model, const QList<ZModflowMN
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW1Dialog");
     m_closesQuietly = true;
-    m_package = model ? model->packageAs<ZModflowMNW1Package>(PackageKind::MNW1) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<ZModflowMNW1Package>(PackageKind::MNW1) : nullptr;
     if (m_package)
         wells = m_package->wells;
     if (instances.isEmpty())
@@ -122,7 +124,7 @@ QWidget* ModflowMNW1Dialog::buildSettings()
     sbExponent->setRange(0, 3.6);
     sbExponent->setDecimals(3);
     spinBox = namedWidget(new QSpinBox, "spinBox");
-    spinBox->setRange(1, std::max(1, m_model ? m_model->GetNumberOfStressPeriods() : 1));
+    spinBox->setRange(1, std::max(1, m_model ? gridOf(m_model)->GetNumberOfStressPeriods() : 1));
     placePair(grid, cbLosstype, QStringLiteral("Well Loss Type [-]:"), 0, 0);
     placePair(grid, sbExponent, QStringLiteral("   Exponent P [-]:"), 0, 2);
     placePair(grid, spinBox, QStringLiteral("Reference Stress Period: "), 1, 0);

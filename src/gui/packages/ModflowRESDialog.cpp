@@ -4,7 +4,9 @@
 #include "app/InterfaceGlobals.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
@@ -26,7 +28,7 @@
 ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESCell>& cells, QWidget* parent)
     : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESDialog");
@@ -35,7 +37,7 @@ ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESC
     connectCommonSlots(this);
     connect(leLandSurfaceElevation, &QLineEdit::editingFinished, this,
             &ModflowRESDialog::LandSurfaceElevationEditingFinished);
-    sbIRESL->setMaximum(std::max(1, model->GetNumberOfLayers()));
+    sbIRESL->setMaximum(std::max(1, gridOf(model)->GetNumberOfLayers()));
     ShowInstance(0);
     enableAutoForOption();
     AutoLayerNumberChanged();
@@ -87,9 +89,9 @@ bool ModflowRESDialog::ShowInstance(int index)
     label->setText(QStringLiteral("Instance %1 of %2 at [%3, %4, %5]")
                        .arg(index + 1)
                        .arg(m_cells.size())
-                       .arg(m_model->currentLayer + 1)
-                       .arg(m_model->currentRow + 1)
-                       .arg(m_model->currentColumn + 1));
+                       .arg(gridOf(m_model)->currentLayer + 1)
+                       .arg(gridOf(m_model)->currentRow + 1)
+                       .arg(gridOf(m_model)->currentColumn + 1));
     ZModflowRESCell& cell = m_cells[index];
     rows->show(cell);
     if (m_package->NRESOP >= 0 && m_package->NRESOP <= 2)
@@ -114,10 +116,11 @@ void ModflowRESDialog::AutoLayerNumberChanged()
     const bool autoLayer = cbAutoLayerNumber->isChecked();
     sbIRESL->setEnabled(cbConnectionOption->currentIndex() == 2 && !autoLayer);
     const double largest = std::numeric_limits<double>::max();
-    if (!autoLayer || !isValidDouble(leLandSurfaceElevation->text(), -largest, largest) || !m_model->discretization)
+    const ModelGrid* grid = gridOf(m_model);
+    if (!autoLayer || !isValidDouble(leLandSurfaceElevation->text(), -largest, largest) || !grid->discretization)
         return;
-    const int layer = m_model->discretization->GetLayerAtElevation(m_model->currentColumn, m_model->currentRow,
-                                                                   Rows::value(*rows->rowOf(leLandSurfaceElevation)));
+    const int layer = grid->discretization->GetLayerAtElevation(grid->currentColumn, grid->currentRow,
+                                                                Rows::value(*rows->rowOf(leLandSurfaceElevation)));
     if (layer >= 0)
         sbIRESL->setValue(layer + 1);
 }
@@ -140,8 +143,8 @@ QList<ZModflowRESCell> ModflowRESDialog::GetValidCells() const
     QList<ZModflowRESCell> valid;
     if (!m_model)
         return valid;
-    const int ncol = m_model->GetNumberOfColumns();
-    const int nrow = m_model->GetNumberOfRows();
+    const int ncol = gridOf(m_model)->GetNumberOfColumns();
+    const int nrow = gridOf(m_model)->GetNumberOfRows();
     for (ZModflowRESCell cell : m_cells) {
         if (cell.IRES <= 0)
             continue;

@@ -3,7 +3,8 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/RESFieldForms.h"
 #include "packages/ReservoirStageDialog.h"
 #include "packages/ZModflowRESPackage.h"
@@ -27,7 +28,7 @@ ModflowRESPolygonDialog::ModflowRESPolygonDialog(ZModflowData* model, const QLis
     : XDialog(parent), m_model(model), m_concentrations(concentrations)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRESPolygonDialog");
-    m_package = model ? model->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES) : nullptr;
     if (!m_package)
         return;
     buildForm();

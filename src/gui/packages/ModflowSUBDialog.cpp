@@ -8,7 +8,10 @@
 #include "common/TableCellRefusal.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/LayerAssignmentDialog.h"
 #include "packages/MZPropertiesDialog.h"
 
@@ -113,7 +116,7 @@ ModflowSUBDialog::ModflowSUBDialog(ZModflowData* model, QWidget* parent) : XDial
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSUBDialog");
     m_bSilentClose = true;
-    m_package = model ? model->packageAs<Sub>(PackageKind::SUB) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<Sub>(PackageKind::SUB) : nullptr;
     if (!m_package)
         return;
     buildForm();
@@ -301,7 +304,7 @@ QWidget* ModflowSUBDialog::buildOptionsTab()
 void ModflowSUBDialog::fillRows(bool delay, int first, bool added)
 {
     XPropertyTableWidget* table = tableOf(delay);
-    const int cell = m_model->GetCurrentCellIndex2D();
+    const int cell = gridOf(m_model)->GetCurrentCellIndex2D();
     int count = 0;
     const SystemColumn* columns = columnsOf(delay, count);
     for (int row = first; row < table->rowCount(); ++row) {
@@ -319,7 +322,8 @@ void ModflowSUBDialog::fillRows(bool delay, int first, bool added)
 
 bool ModflowSUBDialog::LoadFromPackage()
 {
-    labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
+    const ModelGrid* grid = gridOf(m_model);
+    labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     NoDelayTable->setRowCount(std::max(0, m_package->NNDB));
     LN = m_package->LN;
     gbNoDelay->setChecked(m_package->IsNoDelayOn);
@@ -341,7 +345,7 @@ bool ModflowSUBDialog::LoadFromPackage()
 
     const bool switches[] = {m_package->SaveSubsidence, m_package->SaveCompaction, m_package->SaveZDisplacement,
                              m_package->PrintDelayBudget};
-    const int nper = std::max(1, m_model->GetNumberOfStressPeriods());
+    const int nper = std::max(1, gridOf(m_model)->GetNumberOfStressPeriods());
     for (int row = 0; row < OutputRowCount; ++row) {
         OCTable->SetLabelItem(row, 0, tr(kOutputRows[row].term));
         OCTable->SetLabelItem(row, 2, tr(kOutputRows[row].variable));
@@ -441,7 +445,7 @@ bool ModflowSUBDialog::checkLeftCell(bool delay, int row, int column)
 void ModflowSUBDialog::NoDelayTableCellChanged(int, int, int previousRow, int previousColumn)
 {
     if (m_model)
-        m_model->m_bChanged = true;
+        modelObjectOf(m_model)->m_bChanged = true;
     checkLeftCell(false, previousRow, previousColumn);
 }
 

@@ -4,7 +4,8 @@
 #include "app/InterfaceGlobals.h"
 #include "common/VObject.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "packages/XModflowModelRESSettingTable.h"
 #include "packages/ZModflowRESPackage.h"
@@ -25,7 +26,7 @@ XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->packageAs<ZModflowRESPackage>(PackageKind::RES), false);
+        bindPackage(packagesOf(model)->packageAs<ZModflowRESPackage>(PackageKind::RES), false);
 }
 
 XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* parent, const QString&)
