@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -515,6 +516,20 @@ private:
     static void registerLiveModel(ZModflowData* model, bool live);
     mutable ZLayerFileHandles layerFiles;
     QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
+    // The stored rows of the array cells were last read from without a working file, by layer.
+    // A second read of a layer's row decodes it whole once, so that a writer asking for cell
+    // after cell (the list packages' IBOUND checks) decodes each row once instead of once a cell.
+    struct StoredRow {
+        bool decoded = false;
+        bool exists = false;
+        QList<double> values;
+    };
+    struct StoredRowsRead {
+        QString typeKey;
+        int period = -2;
+        QHash<int, StoredRow> layers;
+    };
+    mutable StoredRowsRead lastStoredRows;
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;

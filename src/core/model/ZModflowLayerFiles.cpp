@@ -130,7 +130,19 @@ double ZModflowData::storedLayerValue(const QString& typeKey, int layer, int ind
         return kNotAvailable;
     const int rowLayer = isLayerlessArray(typeKey) ? -1 : layer;
     const int period = isPeriodArray(typeKey) ? currentStressPeriod : -1;
-    return ModelDataStore::readDoubleValue(m_id, kTable, typeKey, index2D, rowLayer, period, -1, kMissingLayerValue);
+    StoredRowsRead& last = lastStoredRows;
+    if (last.typeKey != typeKey || last.period != period)
+        last = StoredRowsRead{typeKey, period, {}};
+    if (!last.layers.contains(rowLayer)) {
+        last.layers.insert(rowLayer, StoredRow{});
+        return ModelDataStore::readDoubleValue(m_id, kTable, typeKey, index2D, rowLayer, period, -1, kMissingLayerValue);
+    }
+    StoredRow& row = last.layers[rowLayer];
+    if (!row.decoded) {
+        row.exists = ModelDataStore::readDoubleList(m_id, kTable, typeKey, rowLayer, period, -1, row.values);
+        row.decoded = true;
+    }
+    return row.exists && index2D >= 0 && index2D < row.values.size() ? row.values.at(index2D) : kMissingLayerValue;
 }
 
 // Every layer as its working file reads: the file where there is one, else the stored row; a
@@ -371,6 +383,8 @@ void ZModflowData::ArrayRowsChanged(const QString& modelId, const QString& name,
 void ZModflowData::rowsChanged(const QString& name, int layer, bool prefix)
 {
     auto matches = [&](const QString& upperKey) { return prefix ? upperKey.startsWith(name) : upperKey == name; };
+    if (matches(lastStoredRows.typeKey.toUpper()))
+        lastStoredRows = StoredRowsRead{};
     if (matches(kCellTop.toUpper()))
         cellTopCache.clear();
     if (matches(kCellBottom.toUpper()))

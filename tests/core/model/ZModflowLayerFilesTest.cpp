@@ -155,6 +155,32 @@ TEST_F(LayerFiles, ACellIsReadFromTheStoredRowWithoutMakingItsFile)
     }
 }
 
+// Reading every cell of a layer in turn decodes its stored row once; the row read stays that of
+// the current period, and a row written again is read anew.
+TEST_F(LayerFiles, CellsReadInTurnFollowARowWrittenAgainAndTheCurrentPeriod)
+{
+    store("MDT_IBOUND", 1, {1, 0, -1, 1, 0, 1});
+    const auto layer = [&](const char* name) {
+        QList<double> read;
+        for (int cell = 0; cell < kCells; ++cell)
+            read.append(model->GetCellValue(kCells + cell, name));
+        return read;
+    };
+    EXPECT_EQ(layer("MDT_IBOUND"), (QList<double>{1, 0, -1, 1, 0, 1}));
+    EXPECT_TRUE(model->IsFixedHeadCell(kCells + 2));
+    store("MDT_IBOUND", 1, {0, 0, 1, 1});
+    EXPECT_EQ(layer("MDT_IBOUND"), (QList<double>{0, 0, 1, 1, 0, 0}));
+    EXPECT_FALSE(model->IsFixedHeadCell(kCells + 2));
+
+    store("MDT_TransientSandBox1", 1, filled(3), 0);
+    store("MDT_TransientSandBox1", 1, filled(5), 1);
+    model->currentStressPeriod = 0;
+    EXPECT_EQ(layer("MDT_TransientSandBox1"), filled(3));
+    model->currentStressPeriod = 1;
+    EXPECT_EQ(layer("MDT_TransientSandBox1"), filled(5));
+    EXPECT_EQ(QDir(model->GetBinaryFolder(false)).entryList({"*.bin"}, QDir::Files), QStringList());
+}
+
 TEST_F(LayerFiles, DeletingTheFilesOfOneArrayLeavesArraysWhoseKeysBeginAlike)
 {
     for (const char* name : {"MDT_S", "MDT_Ss", "MDT_Sy", "MDT_S_PN"}) {
