@@ -1,10 +1,11 @@
 // Build steps 13 and 14 (the dimension and discretization files) of a 1000 x 1000 grid in 10,000
 // HRUs of 10 x 10 cells, paired in the same iterations with a bare loop that reads the same two
-// grids through readDoubleList, computes the same per-HRU values (areas, median elevations,
+// stored grids with sqlite3 and zlib (decoded by hand), computes the same per-HRU values (areas, median elevations,
 // slopes and aspects, mean latitudes through one batched PROJ call) and prints the same values
 // with fprintf's "%g".
 #include "gsflow/GsflowData.h"
 #include "model/ModelDataStore.h"
+#include "support/BareModelData.h"
 #include "support/BenchRun.h"
 #include "support/GsflowBenchModel.h"
 
@@ -58,23 +59,27 @@ void printValues(FILE* out, const std::vector<double>& values)
         std::fprintf(out, "%g\n", v);
 }
 
-// What the two files hold, computed and printed with nothing of the program but its grid read.
+// What the two files hold, read, computed and printed with nothing of the program.
 bool bareSteps(HruGridModel& data)
 {
-    QList<double> grid, z;
-    ModelDataStore::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, grid);
-    ModelDataStore::readDoubleList(data.model->m_id, "ModelData", "MDT_GSFLOW_SurfaceElevation", -1, -1, -1, z);
+    BareModelData store(data.project.path);
+    const QByteArray modelId = data.model->m_id.toUtf8();
+    std::vector<double> grid, z;
     const int cells = kHruGridSide * kHruGridSide;
+    if (!store.readDoubles(modelId.constData(), "MDT_GSFLOW_HRUIDXGRID", -1, -1, -1, grid)
+        || !store.readDoubles(modelId.constData(), "MDT_GSFLOW_SURFACEELEVATION", -1, -1, -1, z)
+        || grid.size() != size_t(cells) || z.size() != size_t(cells))
+        return false;
     std::vector<double> area(kHrus, 0.0), slope(kHrus, 0.0), sinSum(kHrus, 0.0), cosSum(kHrus, 0.0);
     std::vector<int> count(kHrus, 0);
     std::vector<std::vector<double>> elevations(kHrus);
     std::vector<double> xs(static_cast<size_t>(cells)), ys(static_cast<size_t>(cells));
     for (int i = 0; i < cells; ++i) {
-        const int k = int(grid.at(i)) - 1, col = i % kHruGridSide, row = i / kHruGridSide;
+        const int k = int(grid[size_t(i)]) - 1, col = i % kHruGridSide, row = i / kHruGridSide;
         area[k] += kCell * kCell * 0.000247105;
-        elevations[k].push_back(3.28084 * z.at(i));
-        const double ze = col < kHruGridSide - 1 ? z.at(i + 1) : z.at(i), zw = col > 0 ? z.at(i - 1) : z.at(i);
-        const double zs = row < kHruGridSide - 1 ? z.at(i + kHruGridSide) : z.at(i), zn = row > 0 ? z.at(i - kHruGridSide) : z.at(i);
+        elevations[k].push_back(3.28084 * z[size_t(i)]);
+        const double ze = col < kHruGridSide - 1 ? z[size_t(i + 1)] : z[size_t(i)], zw = col > 0 ? z[size_t(i - 1)] : z[size_t(i)];
+        const double zs = row < kHruGridSide - 1 ? z[size_t(i + kHruGridSide)] : z[size_t(i)], zn = row > 0 ? z[size_t(i - kHruGridSide)] : z[size_t(i)];
         const double dx = (col > 0 && col < kHruGridSide - 1) ? 2 * kCell : kCell;
         const double dy = (row > 0 && row < kHruGridSide - 1) ? 2 * kCell : kCell;
         const double gx = (ze - zw) / dx, gy = (zs - zn) / dy;
@@ -97,7 +102,7 @@ bool bareSteps(HruGridModel& data)
     proj_context_destroy(context);
     std::vector<double> latitude(kHrus, 0.0), elevation(kHrus), aspect(kHrus);
     for (int i = 0; i < cells; ++i)
-        latitude[size_t(grid.at(i)) - 1] += ys[size_t(i)];
+        latitude[size_t(grid[size_t(i)]) - 1] += ys[size_t(i)];
     for (int k = 0; k < kHrus; ++k) {
         latitude[k] /= count[k];
         slope[k] /= count[k];
@@ -121,7 +126,7 @@ bool bareSteps(HruGridModel& data)
     for (int i = 0; i < cells; ++i)
         std::fprintf(discretization, "%d\n", i + 1);
     for (int i = 0; i < cells; ++i)
-        std::fprintf(discretization, "%d\n", int(grid.at(i)));
+        std::fprintf(discretization, "%d\n", int(grid[size_t(i)]));
     return std::fclose(discretization) == 0;
 }
 
