@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QTextStream;
 struct ModflowInputFile;
 
 // The model as the readers and writers of engine files see it: the grid size, the writing
@@ -27,8 +28,13 @@ public:
     // Whether a PEST parameter of that name ("<prefix>_<number>") is active.
     virtual bool isActivePestParameter(const QString& name) const = 0;
 
-    // The imported name file's entry of a unit, null when none; the name file and its folder.
+    // The imported name file's entry of a unit (of a file type), null when none; the name file
+    // and its folder.
     virtual ModflowInputFile* GetInputFileByUnit(const QString& unit) const = 0;
+    virtual ModflowInputFile* GetInputFileByType(const QString& type) const = 0;
+    // For the package readers: a non-empty fileName is kept (unit -4999); otherwise the entry of
+    // the file type gives the file and its unit.
+    virtual bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) = 0;
     virtual QString importedNameFile() const = 0;
     virtual QString importedFolder() const = 0;
     // The PVAL value of a parameter (lower-case name), fallback when the PVAL file has none.
@@ -55,6 +61,10 @@ public:
 
     // Records why an import step failed, for the import's report.
     virtual void noteImportFailure(const QString& message) = 0;
+
+    // One name-file line: the type left-justified in 15 characters, the unit right-justified in
+    // unitWidth, a blank and the file name, ending with CR LF.
+    static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
 
     // Writes values as the layer's working binary file of the array.
     virtual bool WriteLayerBinaryFile(const QString& typeKey, int layer, const QList<double>& values) = 0;

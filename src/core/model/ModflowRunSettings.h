@@ -7,6 +7,12 @@
 // options of the basic package, the solver, the solver-failure switch and what the view shows
 // around a run, all stored in the model's document, and the times of the last run.
 struct ModflowRunSettings {
+    int PrimaryFlowPackage = 0;  // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
+    // An imported model whose flow package is one the program does not read (HUF2): it has no
+    // flow package, and its input files are not built.
+    static constexpr int NoFlowPackage = -1;
+    bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
+    bool UsesUPW() const { return PrimaryFlowPackage == 2; }
     QString Heading1;
     QString Heading2;
     double HDRY = -1e20;
@@ -21,6 +27,7 @@ struct ModflowRunSettings {
     int DisplayModelBeforeSimulationStart = 1;
     int DisplayModelAfterSimulationEnd = 1;
     bool building = false;  // set while BuildInputFiles writes the package files
+    bool stopRequested = false;  // the person stopped the build, inspection or run in progress
     // Start and end of the last MODFLOW run (invalid before the first).
     QDateTime runStartTime;
     QDateTime runEndTime;

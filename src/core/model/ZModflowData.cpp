@@ -395,13 +395,6 @@ int ZModflowData::CountTreeItems()
     return count;
 }
 
-int ZModflowData::GetCurrentCellIndex3D() const
-{
-    const int ncol = GetNumberOfColumns();
-    const int nrow = GetNumberOfRows();
-    return (nrow * currentLayer + currentRow) * ncol + currentColumn;
-}
-
 QList<double> ZModflowData::currentLayerBoundary(const QString& arrayName) const
 {
     const int cells = discretization ? discretization->NCOL * discretization->NROW : 0;
@@ -422,61 +415,6 @@ void ZModflowData::LoadCurrentLayerIBOUND()
 void ZModflowData::LoadCurrentLayerICBOUND()
 {
     currentLayerICBOUND = currentLayerBoundary(QStringLiteral("MDT_ICBOUND"));
-}
-
-int ZModflowData::GetCellIndex3D(int column, int row, int layer) const
-{
-    return column + (row + layer * discretization->NROW) * discretization->NCOL;
-}
-
-int ZModflowData::GetCellIndex2D(int column, int row) const
-{
-    return column + row * discretization->NCOL;
-}
-
-int ZModflowData::GetCurrentCellIndex2D() const
-{
-    return currentRow * discretization->NCOL + currentColumn;
-}
-
-void ZModflowData::GetColumnRowLayer(int& column, int& row, int& layer, int index3D) const
-{
-    const int perLayer = discretization->NCOL * discretization->NROW;
-    layer = index3D / perLayer;
-    const int rest = index3D % perLayer;
-    column = rest % discretization->NCOL;
-    row = rest / discretization->NCOL;
-}
-
-void ZModflowData::GetColumnRow(int& column, int& row, int index2D) const
-{
-    column = index2D % discretization->NCOL;
-    row = index2D / discretization->NCOL;
-}
-
-bool ZModflowData::GetModelSize(int& ncol, int& nrow, int& nlay) const
-{
-    if (!discretization)
-        return false;
-    ncol = discretization->NCOL;
-    nrow = discretization->NROW;
-    nlay = discretization->NLAY;
-    return true;
-}
-
-bool ZModflowData::IsActiveCell(int index3D) const
-{
-    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) > 0;
-}
-
-bool ZModflowData::IsInactiveCell(int index3D) const
-{
-    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) == 0;
-}
-
-bool ZModflowData::IsFixedHeadCell(int index3D) const
-{
-    return GetCellValue(index3D, QStringLiteral("MDT_IBOUND")) < 0;
 }
 
 bool ZModflowData::IsWettableCell(int index3D) const
@@ -735,26 +673,6 @@ ModflowInputFile* ZModflowData::AddInputFile(const QString& fileType, const QStr
 void ZModflowData::ClearInputFiles()
 {
     inputFiles.clear();
-}
-
-int ZModflowData::GetNumberOfColumns() const
-{
-    return discretization ? discretization->NCOL : -1;
-}
-
-int ZModflowData::GetNumberOfRows() const
-{
-    return discretization ? discretization->NROW : -1;
-}
-
-int ZModflowData::GetNumberOfLayers() const
-{
-    return discretization ? discretization->NLAY : -1;
-}
-
-int ZModflowData::GetNumberOfStressPeriods() const
-{
-    return discretization ? discretization->NPER : -1;
 }
 
 // ---------------------------------------------------------------------------------------------

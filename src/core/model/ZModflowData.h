@@ -3,6 +3,7 @@
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
+#include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
@@ -49,11 +50,13 @@ class ZModflowObservationSet;
 class ProgressSteps;
 
 // One MODFLOW model of the project: identity, folder, imported name-file entries, units and
-// georeference (ZFDModel), its discretization, its packages (ModelPackageSet), its result
+// georeference (ZFDModel), its grid and the cell the person is at (ModelGrid), its packages
+// (ModelPackageSet), its result
 // readers (ModelResultHooks), the settings that shape the engine input files it writes and the
 // runs (ModflowRunSettings), its transport, PEST and GSFLOW set-ups.
 class ZModflowData : public ZFDModel,
                      public ModflowFileModel,
+                     public ModelGrid,
                      public ModelPackageSet,
                      public ModelResultHooks,
                      public ModflowRunSettings
@@ -149,7 +152,6 @@ public:
     // The flow package UPW runs with the Newton solver only: NWT becomes the selected solver and
     // is made when missing.
     void UseNWTSolver();
-    bool UsesUPW() const { return PrimaryFlowPackage == 2; }
     // The solver follows the primary flow package: NWT with UPW (UseNWTSolver), PCG instead of
     // NWT with any other.
     void FitSolverToFlowPackage();
@@ -160,21 +162,7 @@ public:
     // The current layer's IBOUND and ICBOUND edit buffers as stored (all ones when not stored).
     void LoadCurrentLayerIBOUND();
     void LoadCurrentLayerICBOUND();
-    // Cell indices, 0-based: 3-D column + (row + layer * NROW) * NCOL, 2-D column + row * NCOL.
-    // They need the discretization.
-    int GetCurrentCellIndex3D() const;
-    int GetCellIndex3D(int column, int row, int layer) const;
-    int GetCellIndex2D(int column, int row) const;
-    int GetCurrentCellIndex2D() const;
-    void GetColumnRowLayer(int& column, int& row, int& layer, int index3D) const;
-    void GetColumnRow(int& column, int& row, int index2D) const;
-    // NCOL, NROW and NLAY; false, the outputs untouched, without a discretization.
-    bool GetModelSize(int& ncol, int& nrow, int& nlay) const;
 
-    // IBOUND of a 3-D cell: > 0 active, 0 inactive, < 0 fixed head.
-    bool IsActiveCell(int index3D) const;
-    bool IsInactiveCell(int index3D) const;
-    bool IsFixedHeadCell(int index3D) const;
     // Whether the cell may wet again: rewetting is in use (IWDFLG, the wetting settings stored,
     // the wetting object active), the layer's type lets it wet under the flow package (never
     // under UPW) and its WETDRY value is not 0.
@@ -200,7 +188,7 @@ public:
     QString projectFolderPath() const;
 
     // Name-file entries of an imported model.
-    ModflowInputFile* GetInputFileByType(const QString& type) const;
+    ModflowInputFile* GetInputFileByType(const QString& type) const override;
     ModflowInputFile* GetInputFileByUnit(const QString& unit) const override;
     // fileName of the first entry whose unit reads as the number; empty when none.
     QString GetInputFileNameByUnit(int unit) const;
@@ -216,9 +204,7 @@ public:
     // regard to letter case); entries whose file is missing are logged and left out. False only
     // when the file does not open. The log may be null.
     bool ReadNameFile(const QString& nameFile, QTextStream* log);
-    // For the package readers: a non-empty fileName is kept (unit -4999); otherwise the entry of
-    // the file type gives the file and its unit.
-    virtual bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType);
+    bool LocateInputFile(QTextStream* log, QString& fileName, int& unit, const QString& fileType) override;
     // Opens "modflow_import_log.txt" in the folder afresh as importLog.
     void OpenImportLog(const QString& folder);
     void CloseImportLog();
@@ -274,11 +260,9 @@ public:
     // (off while the model has no output control).
     bool PrintInputValues() const override;
 
-    // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
-    int GetNumberOfColumns() const override;
-    int GetNumberOfRows() const override;
-    int GetNumberOfLayers() const;
-    int GetNumberOfStressPeriods() const;
+    // NCOL and NROW of the discretization (ModelGrid); -1 without one.
+    int GetNumberOfColumns() const override { return ModelGrid::GetNumberOfColumns(); }
+    int GetNumberOfRows() const override { return ModelGrid::GetNumberOfRows(); }
 
     // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
     // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
@@ -291,8 +275,7 @@ public:
     // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); without a file the
     // value is read from the stored row (no file is made). The current layer's IBOUND comes from its edit buffer while
     // that has a layer's size. The largest finite double when no value can be had.
-    double GetCellValue(int index3D, const QString& arrayName) const;
-    static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+    double GetCellValue(int index3D, const QString& arrayName) const override;
     // Writes one cell into the layer's file (made first when missing) and the caches; the stored
     // rows stay as they are. True also when the cell lies beyond the end of an older file.
     bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
@@ -356,9 +339,6 @@ public:
     // when the person stopped the build (no later package is built), or when a package's writer
     // failed (status 2 or 5; the log says which, and the other packages are still built).
     bool BuildInputFiles();
-    // One name-file line: the type left-justified in 15 characters, the unit right-justified in
-    // unitWidth, a blank and the file name, ending with CR LF.
-    static QString NameFileLine(const QString& type, int unit, const QString& fileName, int unitWidth = 5);
     // The name-file lines of the subsidence package's outputs: the units an imported file saves
     // into, else the program's units 313 to 315 by its save switches.
     QString subsidenceNameFileLines(const ZModflowPackageOutputs& sub) const;
@@ -410,20 +390,9 @@ public:
     void InvalidateConcentrationValues();
     void InvalidateObservationValues();
 
-    ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
     ZModelTreeLink* modelItem = nullptr;                // the owning tree item, when there is one
-    int PrimaryFlowPackage = 0;                        // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
-    // An imported model whose flow package is one the program does not read (HUF2): it has no
-    // flow package, and its input files are not built.
-    static constexpr int NoFlowPackage = -1;
-    bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
     ZModflowGridData* gridData = nullptr;              // grid-editing state, when one exists
-    int currentLayer = 0;
-    int currentRow = 0;
-    int currentColumn = 0;
-    int currentStressPeriod = 0;
     QList<double> currentLayerIBOUND;  // IBOUND of the current layer while it is edited
-    bool stopRequested = false;
     // The model has been changed: the dialogs that change its settings set it, never clear it.
     bool modified = false;
 
@@ -438,8 +407,6 @@ public:
     bool InstanceSaved = false;
     int nXItems = 0;
     QString dataVersion;
-    int currentTimeStep = 0;
-    int currentSpeciesIndex = 0;
     // Default values of new property arrays.
     struct DefaultPropertyValues {
         double HK = 0.0001;

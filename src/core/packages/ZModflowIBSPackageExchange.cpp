@@ -7,15 +7,16 @@
 #include "app/ZItemLink.h"
 #include "common/ProgressSteps.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 namespace {
 
-bool uniformGrid(const ZModflowData* model)
+bool uniformGrid(const ModelGrid* grid)
 {
-    return model && model->discretization && model->discretization->IsUniformGrid();
+    return grid && grid->discretization && grid->discretization->IsUniformGrid();
 }
 
 bool geographicProject()
@@ -41,7 +42,7 @@ ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
     FilterFormatList formats;
     formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray)"), 1)
             << qMakePair(tr("3D Modflow Array (*.3DArray)"), 2);
-    if (uniformGrid(model))
+    if (uniformGrid(gridOf(model)))
         formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
     formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
     if (geographicProject())
@@ -54,7 +55,7 @@ ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
     FilterFormatList formats;
     formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0) << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1)
             << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), 2);
-    if (uniformGrid(model))
+    if (uniformGrid(gridOf(model)))
         formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
     formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5) << qMakePair(tr("ASCII Raster (*.asc)"), 4);
     return formats;
@@ -151,9 +152,9 @@ bool ZModflowIBSPackage::exportToFile(const QString& fileName, int format, int f
 int ZModflowIBSPackage::RefineColumns(const QList<int>& counts)
 {
     refinedColumnCount = sum(counts);
-    if (model && refinedColumnCount == model->GetNumberOfColumns())
+    if (model && refinedColumnCount == gridOf(model)->GetNumberOfColumns())
         return refinedColumnCount;
-    const int rows = model ? model->GetNumberOfRows() : 0;
+    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
     for (int field = 0; field < kFieldCount; ++field)
         *fieldArray(field) = ZModflowAquiferProperty::RepeatColumns(*fieldArray(field), counts, rows, 0.0);
     return refinedColumnCount;
@@ -162,7 +163,7 @@ int ZModflowIBSPackage::RefineColumns(const QList<int>& counts)
 int ZModflowIBSPackage::RefineRows(const QList<int>& counts)
 {
     refinedRowCount = sum(counts);
-    if (model && refinedRowCount == model->GetNumberOfRows())
+    if (model && refinedRowCount == gridOf(model)->GetNumberOfRows())
         return refinedRowCount;
     for (int field = 0; field < kFieldCount; ++field)
         *fieldArray(field) = ZModflowAquiferProperty::RepeatRows(*fieldArray(field), counts, refinedColumnCount, 0.0);
@@ -176,10 +177,10 @@ void ZModflowIBSPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
         return;
     int total = sum(layerCounts);
     // From the last layer up, so that no old layer is overwritten before it is read.
-    for (int layer = model->GetNumberOfLayers() - 1; layer >= 0; --layer) {
+    for (int layer = gridOf(model)->GetNumberOfLayers() - 1; layer >= 0; --layer) {
         LoadData(-1, layer, -1, true, true);
-        refinedRowCount = model->GetNumberOfRows();
-        refinedColumnCount = model->GetNumberOfColumns();
+        refinedRowCount = gridOf(model)->GetNumberOfRows();
+        refinedColumnCount = gridOf(model)->GetNumberOfColumns();
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
         for (int copy = 0; copy < layerCounts.value(layer); ++copy)

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <limits>
+
+class QString;
+class ZModflowDiscretization;
+
+// The model's grid as its cells are counted and numbered, the value and IBOUND state of a cell,
+// and the cell, stress period, time step and species the person is at. A file that moves about the grid or counts its cells needs this
+// and not the whole model object (reach it through gridOf in ModelParts.h).
+class ModelGrid
+{
+public:
+    ZModflowDiscretization* discretization = nullptr;  // set by the discretization itself
+    int currentLayer = 0;
+    int currentRow = 0;
+    int currentColumn = 0;
+    int currentStressPeriod = 0;
+    int currentTimeStep = 0;
+    int currentSpeciesIndex = 0;
+
+    // NCOL, NROW, NLAY and NPER of the discretization; -1 without one.
+    int GetNumberOfColumns() const;
+    int GetNumberOfRows() const;
+    int GetNumberOfLayers() const;
+    int GetNumberOfStressPeriods() const;
+    // NCOL, NROW and NLAY; false, the outputs untouched, without a discretization.
+    bool GetModelSize(int& ncol, int& nrow, int& nlay) const;
+
+    // Cell indices, 0-based: 3-D column + (row + layer * NROW) * NCOL, 2-D column + row * NCOL.
+    // They need the discretization.
+    int GetCurrentCellIndex3D() const;
+    int GetCellIndex3D(int column, int row, int layer) const;
+    int GetCellIndex2D(int column, int row) const;
+    int GetCurrentCellIndex2D() const;
+    void GetColumnRowLayer(int& column, int& row, int& layer, int index3D) const;
+    void GetColumnRow(int& column, int& row, int index2D) const;
+
+    // The value of one cell (3-D index) of a stored array such as "MDT_IBOUND"; kNotAvailable
+    // when no value can be had. The model reads it from the layer's working file or stored row.
+    virtual double GetCellValue(int index3D, const QString& arrayName) const = 0;
+    static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+    // IBOUND of a 3-D cell: > 0 active, 0 inactive, < 0 fixed head.
+    bool IsActiveCell(int index3D) const;
+    bool IsInactiveCell(int index3D) const;
+    bool IsFixedHeadCell(int index3D) const;
+
+protected:
+    ModelGrid() = default;
+    virtual ~ModelGrid() = default;
+};

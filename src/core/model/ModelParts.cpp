@@ -1,0 +1,83 @@
+#include "model/ModelParts.h"
+
+#include "model/ZModflowData.h"
+
+ZFDModel* modelObjectOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ZFDModel* modelObjectOf(const ZModflowData* model)
+{
+    return model;
+}
+
+ModelGrid* gridOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ModelGrid* gridOf(const ZModflowData* model)
+{
+    return model;
+}
+
+ModelPackageSet* packagesOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ModelPackageSet* packagesOf(const ZModflowData* model)
+{
+    return model;
+}
+
+ModflowRunSettings* runSettingsOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ModflowRunSettings* runSettingsOf(const ZModflowData* model)
+{
+    return model;
+}
+
+ModelResultHooks* resultHooksOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ModelResultHooks* resultHooksOf(const ZModflowData* model)
+{
+    return model;
+}
+
+ModflowFileModel* fileModelOf(ZModflowData* model)
+{
+    return model;
+}
+
+const ModflowFileModel* fileModelOf(const ZModflowData* model)
+{
+    return model;
+}
+
+ZModelTreeLink* treeItemOf(const ZModflowData* model)
+{
+    return model ? model->modelItem : nullptr;
+}
+
+ZMt3dData* transportOf(const ZModflowData* model)
+{
+    return model ? model->GetMt3dData() : nullptr;
+}
+
+GsflowData* gsflowOf(ZModflowData* model)
+{
+    return model ? model->GetGsflowData() : nullptr;
+}
+
+QString modelFolderPathOf(const ZModflowData* model, bool create)
+{
+    return model ? model->GetModelFolderPath(create) : QString();
+}

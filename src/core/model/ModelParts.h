@@ -1,0 +1,39 @@
+#pragma once
+
+class ModelGrid;
+class ModelPackageSet;
+class ModelResultHooks;
+class ModflowFileModel;
+class ZFDModel;
+class GsflowData;
+class QString;
+class ZModelTreeLink;
+class ZModflowData;
+class ZMt3dData;
+struct ModflowRunSettings;
+
+// The parts of a model object, for a file that needs one of them and not the whole model:
+// its identity, folder, units and georeference (ZFDModel), its grid and cursor (ModelGrid), its
+// packages (ModelPackageSet), its run settings, its result readers (ModelResultHooks) and the
+// face the engine-file readers and writers see (ModflowFileModel), its tree item, transport
+// model, GSFLOW data and folder. Each gives null (an empty path) for a null model.
+ZFDModel* modelObjectOf(ZModflowData* model);
+const ZFDModel* modelObjectOf(const ZModflowData* model);
+ModelGrid* gridOf(ZModflowData* model);
+const ModelGrid* gridOf(const ZModflowData* model);
+ModelPackageSet* packagesOf(ZModflowData* model);
+const ModelPackageSet* packagesOf(const ZModflowData* model);
+ModflowRunSettings* runSettingsOf(ZModflowData* model);
+const ModflowRunSettings* runSettingsOf(const ZModflowData* model);
+ModelResultHooks* resultHooksOf(ZModflowData* model);
+const ModelResultHooks* resultHooksOf(const ZModflowData* model);
+ModflowFileModel* fileModelOf(ZModflowData* model);
+const ModflowFileModel* fileModelOf(const ZModflowData* model);
+// The owning tree item, when there is one.
+ZModelTreeLink* treeItemOf(const ZModflowData* model);
+// The transport model, made on first use.
+ZMt3dData* transportOf(const ZModflowData* model);
+// The GSFLOW data, made on first use by the installed factory.
+GsflowData* gsflowOf(ZModflowData* model);
+// The model folder with a trailing "/" (made with create), as ZModflowData::GetModelFolderPath.
+QString modelFolderPathOf(const ZModflowData* model, bool create);
