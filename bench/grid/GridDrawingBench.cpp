@@ -36,6 +36,7 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -128,7 +129,9 @@ vtkSmartPointer<Array> arrayOf(const std::vector<Value>& values, int components)
     return array;
 }
 
-void addActor(vtkRenderer* renderer, const BareShapes& shapes, bool filled)
+// The actor of the shapes at the grid's opacity, as the grid draws them (a translucent frame
+// renders in other passes than an opaque one).
+void addActor(vtkRenderer* renderer, const BareShapes& shapes, bool filled, double opacity)
 {
     vtkNew<vtkPoints> points;
     points->SetData(arrayOf<vtkDoubleArray>(shapes.xyz, 3));
@@ -144,6 +147,7 @@ void addActor(vtkRenderer* renderer, const BareShapes& shapes, bool filled)
     mapper->SetInputData(data);
     vtkNew<vtkActor> actor;
     actor->SetMapper(mapper);
+    actor->GetProperty()->SetOpacity(opacity);
     renderer->AddViewProp(actor);
 }
 
@@ -155,6 +159,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
     const double z = -20020;
     auto node = [&](int c, int r) -> const ZPoint2D& { return nodes[r * stride + c]; };
     const double* cells = &ibound.constFirst();  // a list of doubles keeps them side by side
+    const double opacity = std::min(g.settings->GridOpacity / 100.0, 1.0);
     {  // All Cells
         BareShapes lines;
         lines.xyz.reserve(size_t(n + 1) * 12);
@@ -164,7 +169,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
                 lines.point(ends.second, z);
                 lines.endCell();
             }
-        addActor(g.renderer, lines, false);
+        addActor(g.renderer, lines, false, opacity);
     }
     {  // the grid's frame
         BareShapes frame;
@@ -174,7 +179,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
             frame.point(*corners[(k + 1) % 4], z);
             frame.endCell();
         }
-        addActor(g.renderer, frame, false);
+        addActor(g.renderer, frame, false, opacity);
     }
     {  // variable-head outline
         BareShapes lines;
@@ -204,7 +209,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
                     run(node(j, start), node(j, r)), start = -1;
             }
         }
-        addActor(g.renderer, lines, false);
+        addActor(g.renderer, lines, false, opacity);
     }
     for (const double value : {0.0, -1.0}) {  // filled no-flow and constant-head cells
         BareShapes polys;
@@ -225,7 +230,7 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
                 first = -1;
             }
         }
-        addActor(g.renderer, polys, true);
+        addActor(g.renderer, polys, true, opacity);
     }
     g.render();
 }
