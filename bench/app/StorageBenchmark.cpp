@@ -1,11 +1,13 @@
 // A 1000 x 1000 array of doubles written and read through the project database, against the same
-// bytes through bare sqlite3 calls with the same compression.
+// bytes through bare sqlite3 calls with the same compression, paired in the same iterations.
 #include "app/ZDatabase.h"
 #include "common/XDataStream.h"
 
 #include <QTemporaryDir>
 
 #include "support/BenchRun.h"
+
+#include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -32,29 +34,6 @@ const QByteArray& arrayBytes()
 {
     static const QByteArray bytes = headArrayBytes();
     return bytes;
-}
-
-void ZDatabaseWriteRead(benchmark::State& state)
-{
-    QTemporaryDir dir;
-    ZDatabase db(dir.filePath(QStringLiteral("bench.gvproj")));
-    const QByteArray& bytes = arrayBytes();
-    for (auto _ : state) {
-        if (!db.replaceModelData(ZDatabase::ModelDataTable, QStringLiteral("model"),
-                                 QStringLiteral("heads"), QStringLiteral("ByteArray"),
-                                 QStringLiteral("Starting head"), 0, -1, -1, bytes)) {
-            state.SkipWithError("write failed");
-            break;
-        }
-        QByteArray read;
-        if (!db.readModelData(ZDatabase::ModelDataTable, QStringLiteral("heads"), read)
-            || read.size() != bytes.size()) {
-            state.SkipWithError("read failed");
-            break;
-        }
-        benchmark::DoNotOptimize(read.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size() * 2);
 }
 
 bool bareWrite(sqlite3* db, const QByteArray& compressed)
@@ -87,35 +66,45 @@ QByteArray bareRead(sqlite3* db)
     return read;
 }
 
-// Opens and closes the file for each call, as the project database does outside batches.
-void BareSqliteWriteRead(benchmark::State& state)
+// One stored array written and read back through the project database against bare sqlite3 and
+// zlib, in the same iterations; the bare side opens and closes the file for each call, as the
+// project database does outside batches. Both must read back the bytes written.
+void ZDatabaseAgainstBareSqlite(benchmark::State& state)
 {
     QTemporaryDir dir;
+    ZDatabase db(dir.filePath(QStringLiteral("bench.gvproj")));
     const QByteArray path = dir.filePath(QStringLiteral("bare.gvproj")).toUtf8();
     { ZDatabase create(QString::fromUtf8(path)); }
     const QByteArray& bytes = arrayBytes();
-    for (auto _ : state) {
-        const QByteArray compressed = qCompress(bytes);
-        sqlite3* db = nullptr;
-        sqlite3_open(path.constData(), &db);
-        const bool wrote = bareWrite(db, compressed);
-        sqlite3_close(db);
-        sqlite3_open(path.constData(), &db);
-        const QByteArray read = bareRead(db);
-        sqlite3_close(db);
-        if (!wrote || read.size() != bytes.size()) {
-            state.SkipWithError("bare round trip failed");
-            break;
-        }
-        benchmark::DoNotOptimize(read.data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size() * 2);
+    bool complete = true;
+    paired_timing::run(
+        state,
+        [&] {
+            QByteArray read;
+            complete = db.replaceModelData(ZDatabase::ModelDataTable, QStringLiteral("model"), QStringLiteral("heads"),
+                                           QStringLiteral("ByteArray"), QStringLiteral("Starting head"), 0, -1, -1, bytes)
+                       && db.readModelData(ZDatabase::ModelDataTable, QStringLiteral("heads"), read) && read == bytes
+                       && complete;
+        },
+        [&] {
+            const QByteArray compressed = qCompress(bytes);
+            sqlite3* bare = nullptr;
+            sqlite3_open(path.constData(), &bare);
+            const bool wrote = bareWrite(bare, compressed);
+            sqlite3_close(bare);
+            sqlite3_open(path.constData(), &bare);
+            const QByteArray read = bareRead(bare);
+            sqlite3_close(bare);
+            complete = wrote && read == bytes && complete;
+        });
+    if (!complete)
+        state.SkipWithError("a side did not read back the bytes written");
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size() * 4);
 }
 
 }  // namespace
 
-BENCHMARK(ZDatabaseWriteRead)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BareSqliteWriteRead)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(ZDatabaseAgainstBareSqlite)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 int main(int argc, char** argv)
 {
     return runBenchmarks(argc, argv);

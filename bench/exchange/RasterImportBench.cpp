@@ -1,7 +1,7 @@
 // Import of a 2000 x 2000 ASCII raster onto a 1000 x 1000 grid through the package base, against
 // a bare baseline over the same file with nothing of the program: GDAL reads the raster, an ANN
 // kd-tree gives each cell centre its nearest values and Shepard's weights are summed by hand; both
-// sides' cell values must agree at the end.
+// sides, paired in the same iterations, must give every cell the same value.
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/Layer.h"
 #include "model/ZModflowData.h"
@@ -12,6 +12,8 @@
 #include <QFile>
 
 #include <ANN/ANN.h>
+#include "support/PairedTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <gdal.h>
 
@@ -101,21 +103,6 @@ RasterSetup& setup()
     return instance;
 }
 
-void BM_RasterImportThroughPackage(benchmark::State& state)
-{
-    RasterSetup& s = setup();
-    for (auto _ : state) {
-        s.array->currentValues = QList<double>();
-        for (int i = 0; i < gridSide * gridSide; ++i)
-            s.array->currentValues.append(0.0);
-        const bool ok = s.array->ImportEsriAsciiGrid(s.rasterFile, ArrayExchange::AsciiRaster, s.array->key, 0, 1, 1,
-                                                     gridSide, gridSide, neighbours, s.radius, false, 0.01, "all");
-        if (!ok)
-            state.SkipWithError("import failed");
-        benchmark::DoNotOptimize(s.array->currentValues.constFirst());
-    }
-}
-BENCHMARK(BM_RasterImportThroughPackage)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The raster's values at its cell centres (no-data cells left out), read with GDAL; false when it
 // cannot be read.
@@ -211,27 +198,39 @@ bool sameCells(const QList<double>& program, const std::vector<double>& bare)
     return true;
 }
 
-void BM_RasterImportBareBaseline(benchmark::State& state)
+// The raster imported through the array (GDAL's read and the program's inverse-distance search)
+// against the bare read and search, in the same iterations; before the timing both must give
+// every cell the same value.
+void RasterImportAgainstBareBaseline(benchmark::State& state)
 {
     RasterSetup& s = setup();
     // The grid's own cell centres: a rounding apart in a query point can change which of several
     // equally distant raster values the search takes.
     const std::vector<ZPoint2D> centres(s.dis->cellCenters.begin(), s.dis->cellCenters.end());
     std::vector<double> x, y, v, cells;
-    for (auto _ : state) {
-        if (!readBareRaster(s.rasterFile, x, y, v)) {
-            state.SkipWithError("GDAL could not read the raster");
-            return;
-        }
+    bool complete = true;
+    auto program = [&] {
+        s.array->currentValues = QVector<double>(gridSide * gridSide, 0.0).toList();
+        complete = s.array->ImportEsriAsciiGrid(s.rasterFile, ArrayExchange::AsciiRaster, s.array->key, 0, 1, 1, gridSide,
+                                                gridSide, neighbours, s.radius, false, 0.01, "all")
+                   && complete;
+        benchmark::DoNotOptimize(s.array->currentValues.constFirst());
+    };
+    auto bare = [&] {
+        complete = readBareRaster(s.rasterFile, x, y, v) && complete;
         cells = bareInverseDistance(x, y, v, centres, s.radius);
         benchmark::DoNotOptimize(cells.data());
-    }
-    s.array->currentValues = QVector<double>(gridSide * gridSide, 0.0).toList();
-    s.array->ImportEsriAsciiGrid(s.rasterFile, ArrayExchange::AsciiRaster, s.array->key, 0, 1, 1, gridSide, gridSide,
-                                 neighbours, s.radius, false, 0.01, "all");
-    if (!sameCells(s.array->currentValues, cells))
+    };
+    program();
+    bare();
+    if (!complete || !sameCells(s.array->currentValues, cells)) {
         state.SkipWithError("the program's cell values differ from the bare loop's");
+        return;
+    }
+    paired_timing::run(state, program, bare);
+    if (!complete)
+        state.SkipWithError("an import or a GDAL read failed");
 }
-BENCHMARK(BM_RasterImportBareBaseline)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(RasterImportAgainstBareBaseline)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The plan view of a 1000 × 1000 × 10 model grid ("All Cells", default cell classes: variable-head
 // outline, filled no-flow and constant-head cells), drawn into an offscreen render window: the
-// first draw of layer 1 and the redraw after a change to another layer, each beside a bare VTK
-// pipeline that draws the same points and cells from the same IBOUND values. Loading the new
+// first draw of layer 1 (paired in the same iterations with a bare VTK pipeline that draws the
+// same lines and polygons from the same IBOUND values, its arrays filled in bulk) and the redraw
+// after a change to another layer beside the bare pipeline. Loading the new
 // layer's IBOUND from the project is measured on its own. Needs a display (Xvfb).
 #include "model/Layer.h"
 #include "model/VModflowGrid.h"
@@ -18,8 +19,12 @@
 #include <QApplication>
 #include <QVector>
 
+#include "support/PairedTiming.h"
+
 #include <vtkActor.h>
 #include <vtkCellArray.h>
+#include <vtkDoubleArray.h>
+#include <vtkIdTypeArray.h>
 #include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -31,7 +36,11 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,20 +103,51 @@ void drawGrid(GridModel& g, VModflowGrid& grid)
     g.render();
 }
 
-// The bare pipeline: the same row runs, edge runs and grid lines straight into poly data (points
-// in double precision, as the grid's: map coordinates reach millions of metres).
-void addActor(vtkRenderer* renderer, vtkPoints* points, vtkCellArray* lines, vtkCellArray* polys)
+// The bare pipeline: the same row runs, edge runs and grid lines gathered as plain numbers and
+// handed to VTK in arrays of their size (points in double precision, as the grid's: map
+// coordinates reach millions of metres).
+struct BareShapes
 {
+    std::vector<double> xyz;
+    std::vector<vtkIdType> offsets{0}, connectivity;
+
+    void point(const ZPoint2D& p, double z)
+    {
+        connectivity.push_back(vtkIdType(xyz.size() / 3));
+        xyz.insert(xyz.end(), {p.x, p.y, z});
+    }
+    void endCell() { offsets.push_back(vtkIdType(connectivity.size())); }
+};
+
+template <class Array, class Value>
+vtkSmartPointer<Array> arrayOf(const std::vector<Value>& values, int components)
+{
+    auto array = vtkSmartPointer<Array>::New();
+    array->SetNumberOfComponents(components);
+    array->SetNumberOfTuples(vtkIdType(values.size() / size_t(components)));
+    std::memcpy(array->GetPointer(0), values.data(), values.size() * sizeof(Value));
+    return array;
+}
+
+// The actor of the shapes at the grid's opacity, as the grid draws them (a translucent frame
+// renders in other passes than an opaque one).
+void addActor(vtkRenderer* renderer, const BareShapes& shapes, bool filled, double opacity)
+{
+    vtkNew<vtkPoints> points;
+    points->SetData(arrayOf<vtkDoubleArray>(shapes.xyz, 3));
+    vtkNew<vtkCellArray> cells;
+    cells->SetData(arrayOf<vtkIdTypeArray>(shapes.offsets, 1), arrayOf<vtkIdTypeArray>(shapes.connectivity, 1));
     vtkNew<vtkPolyData> data;
     data->SetPoints(points);
-    if (lines)
-        data->SetLines(lines);
-    if (polys)
-        data->SetPolys(polys);
+    if (filled)
+        data->SetPolys(cells);
+    else
+        data->SetLines(cells);
     vtkNew<vtkPolyDataMapper> mapper;
     mapper->SetInputData(data);
     vtkNew<vtkActor> actor;
     actor->SetMapper(mapper);
+    actor->GetProperty()->SetOpacity(opacity);
     renderer->AddViewProp(actor);
 }
 
@@ -118,26 +158,36 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
     const int n = kSide, stride = kSide + 1;
     const double z = -20020;
     auto node = [&](int c, int r) -> const ZPoint2D& { return nodes[r * stride + c]; };
+    const double* cells = &ibound.constFirst();  // a list of doubles keeps them side by side
+    const double opacity = std::min(g.settings->GridOpacity / 100.0, 1.0);
     {  // All Cells
-        vtkNew<vtkPoints> points;
-        points->SetDataTypeToDouble();
-        vtkNew<vtkCellArray> lines;
+        BareShapes lines;
+        lines.xyz.reserve(size_t(n + 1) * 12);
         for (int i = 0; i <= n; ++i)
             for (const auto& ends : {std::make_pair(node(0, i), node(n, i)), std::make_pair(node(i, 0), node(i, n))}) {
-                const vtkIdType ids[2] = {points->InsertNextPoint(ends.first.x, ends.first.y, z),
-                                          points->InsertNextPoint(ends.second.x, ends.second.y, z)};
-                lines->InsertNextCell(2, ids);
+                lines.point(ends.first, z);
+                lines.point(ends.second, z);
+                lines.endCell();
             }
-        addActor(g.renderer, points, lines, nullptr);
+        addActor(g.renderer, lines, false, opacity);
+    }
+    {  // the grid's frame
+        BareShapes frame;
+        const ZPoint2D* corners[] = {&node(0, 0), &node(n, 0), &node(n, n), &node(0, n)};
+        for (int k = 0; k < 4; ++k) {
+            frame.point(*corners[k], z);
+            frame.point(*corners[(k + 1) % 4], z);
+            frame.endCell();
+        }
+        addActor(g.renderer, frame, false, opacity);
     }
     {  // variable-head outline
-        vtkNew<vtkPoints> points;
-        points->SetDataTypeToDouble();
-        vtkNew<vtkCellArray> lines;
-        auto member = [&](int c, int r) { return c >= 0 && r >= 0 && c < n && r < n && ibound[r * n + c] > 0; };
+        BareShapes lines;
+        auto member = [&](int c, int r) { return c >= 0 && r >= 0 && c < n && r < n && cells[r * n + c] > 0; };
         auto run = [&](const ZPoint2D& a, const ZPoint2D& b) {
-            const vtkIdType ids[2] = {points->InsertNextPoint(a.x, a.y, z), points->InsertNextPoint(b.x, b.y, z)};
-            lines->InsertNextCell(2, ids);
+            lines.point(a, z);
+            lines.point(b, z);
+            lines.endCell();
         };
         for (int i = 0; i <= n; ++i) {
             int start = -1;
@@ -159,53 +209,72 @@ void bareDraw(GridModel& g, const QList<double>& ibound)
                     run(node(j, start), node(j, r)), start = -1;
             }
         }
-        addActor(g.renderer, points, lines, nullptr);
+        addActor(g.renderer, lines, false, opacity);
     }
     for (const double value : {0.0, -1.0}) {  // filled no-flow and constant-head cells
-        vtkNew<vtkPoints> points;
-        points->SetDataTypeToDouble();
-        vtkNew<vtkCellArray> polys;
-        std::vector<vtkIdType> ids;
+        BareShapes polys;
         for (int r = 0; r < n; ++r) {
             int first = -1;
             for (int c = 0; c <= n; ++c) {
-                const bool taken = c < n && (value == 0 ? ibound[r * n + c] == 0 : ibound[r * n + c] < 0);
+                const bool taken = c < n && (value == 0 ? cells[r * n + c] == 0 : cells[r * n + c] < 0);
                 if (taken && first < 0)
                     first = c;
                 if (taken || first < 0)
                     continue;
-                ids.clear();
-                ids.push_back(points->InsertNextPoint(node(first, r).x, node(first, r).y, z));
+                polys.point(node(first, r), z);
                 for (int k = first; k <= c; ++k)
-                    ids.push_back(points->InsertNextPoint(node(k, r + 1).x, node(k, r + 1).y, z));
+                    polys.point(node(k, r + 1), z);
                 for (int k = c; k > first; --k)
-                    ids.push_back(points->InsertNextPoint(node(k, r).x, node(k, r).y, z));
-                polys->InsertNextCell(vtkIdType(ids.size()), ids.data());
+                    polys.point(node(k, r), z);
+                polys.endCell();
                 first = -1;
             }
         }
-        addActor(g.renderer, points, nullptr, polys);
+        addActor(g.renderer, polys, true, opacity);
     }
     g.render();
 }
 
-void BM_GridFirstDraw(benchmark::State& state)
+// The lines and polygons of the renderer's actors, summed: what both sides must draw alike.
+std::pair<vtkIdType, vtkIdType> drawnCells(vtkRenderer* renderer)
+{
+    vtkIdType lines = 0, polys = 0;
+    vtkPropCollection* props = renderer->GetViewProps();
+    props->InitTraversal();
+    while (vtkProp* prop = props->GetNextProp()) {
+        vtkActor* actor = vtkActor::SafeDownCast(prop);
+        vtkPolyData* data = actor && actor->GetMapper() ? vtkPolyData::SafeDownCast(actor->GetMapper()->GetInput()) : nullptr;
+        if (data) {
+            lines += data->GetNumberOfLines();
+            polys += data->GetNumberOfPolys();
+        }
+    }
+    return {lines, polys};
+}
+
+// The first draw of layer 1 through the grid against the bare pipeline, in the same iterations.
+void GridFirstDrawAgainstBareDraw(benchmark::State& state)
 {
     GridModel g;
-    for (auto _ : state) {
+    auto program = [&] {
         VModflowGrid grid(nullptr, g.settings.get());
         drawGrid(g, grid);
-    }
-}
-BENCHMARK(BM_GridFirstDraw)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_BareFirstDraw(benchmark::State& state)
-{
-    GridModel g;
-    for (auto _ : state)
+        return drawnCells(g.renderer);
+    };
+    auto bare = [&] {
         bareDraw(g, g.model.currentLayerIBOUND);
+        return drawnCells(g.renderer);
+    };
+    const auto programCells = program(), bareCells = bare();
+    if (programCells != bareCells) {
+        std::fprintf(stderr, "program lines %lld polygons %lld, bare lines %lld polygons %lld\n", (long long)programCells.first,
+                     (long long)programCells.second, (long long)bareCells.first, (long long)bareCells.second);
+        state.SkipWithError("the two sides did not draw the same lines and polygons");
+        return;
+    }
+    paired_timing::run(state, [&] { program(); }, [&] { bare(); });
 }
-BENCHMARK(BM_BareFirstDraw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GridFirstDrawAgainstBareDraw)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_GridLayerChange(benchmark::State& state)
 {

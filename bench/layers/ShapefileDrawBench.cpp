@@ -1,6 +1,7 @@
 // Rebuilding a shapefile layer of 200,000 polylines of 20 points (4 million points) for a view
 // that shows all of them, against a bare VTK pipeline that builds the same poly data (points,
-// one polyline cell per feature, a scalar per point), a mapper and an actor.
+// one polyline cell per feature, a scalar per point: arrays made at their size and filled in
+// place), a mapper and an actor.
 #include "app/GAppData.h"
 #include "maps/VShapefile.h"
 #include "shapes/ZShapeData.h"
@@ -12,7 +13,9 @@
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
+#include <vtkDoubleArray.h>
 #include <vtkFloatArray.h>
+#include <vtkIdTypeArray.h>
 #include <vtkNew.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
@@ -24,6 +27,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,23 +82,41 @@ struct BenchView
     }
 };
 
+// The poly data of the layer with its arrays made at their size and written in place.
 vtkIdType buildBare(const ZShapeData& layer)
 {
-    vtkNew<vtkPoints> points;
-    points->SetDataTypeToDouble();
+    vtkIdType pointCount = 0;
+    for (const ShapeRecord* record : layer.m_shapes)
+        pointCount += static_cast<const ShapePoly*>(record->geometry)->numPoints;
+    vtkNew<vtkDoubleArray> coordinates;
+    coordinates->SetNumberOfComponents(3);
+    coordinates->SetNumberOfTuples(pointCount);
     vtkNew<vtkFloatArray> scalars;
-    vtkNew<vtkCellArray> lines;
+    scalars->SetNumberOfValues(pointCount);
+    std::fill_n(scalars->GetPointer(0), pointCount, 0.0f);
+    vtkNew<vtkIdTypeArray> offsets, connectivity;
+    offsets->SetNumberOfValues(vtkIdType(layer.m_shapes.size()) + 1);
+    connectivity->SetNumberOfValues(pointCount);
+    double* xyz = coordinates->GetPointer(0);
+    vtkIdType* offset = offsets->GetPointer(0);
+    vtkIdType* id = connectivity->GetPointer(0);
+    vtkIdType next = 0;
     const double z = -20.0 * (layer.m_Layer + 1000);
-    std::vector<vtkIdType> ids;
     for (const ShapeRecord* record : layer.m_shapes) {
         const auto* poly = static_cast<const ShapePoly*>(record->geometry);
-        ids.clear();
+        *offset++ = next;
         for (int k = 0; k < poly->numPoints; ++k) {
-            ids.push_back(points->InsertNextPoint(poly->points[k].x, poly->points[k].y, z));
-            scalars->InsertNextValue(0.0f);
+            *xyz++ = poly->points[k].x;
+            *xyz++ = poly->points[k].y;
+            *xyz++ = z;
+            *id++ = next++;
         }
-        lines->InsertNextCell(vtkIdType(ids.size()), ids.data());
     }
+    *offset = next;
+    vtkNew<vtkPoints> points;
+    points->SetData(coordinates);
+    vtkNew<vtkCellArray> lines;
+    lines->SetData(offsets, connectivity);
     vtkNew<vtkPolyData> data;
     data->SetPoints(points);
     data->SetLines(lines);

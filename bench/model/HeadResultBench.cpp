@@ -1,11 +1,14 @@
 // Reading a large binary head file: every record through the head reader (index scan and one
-// read per record) against a bare read of the same bytes in record-sized blocks.
+// read per record) against a bare read of the same bytes in record-sized blocks, paired in the
+// same iterations.
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
 #include "support/BenchHeadFile.h"
+
+#include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,46 +59,44 @@ LargeHeadFile& largeFile()
     return file;
 }
 
-void BM_HeadReaderEveryRecord(benchmark::State& state)
+// Every record of the file read through the head reader (a new reader scans the file again)
+// against a plain read of the same bytes, record by record, in the same iterations.
+void HeadReaderAgainstRawRead(benchmark::State& state)
 {
     LargeHeadFile& large = largeFile();
-    if (!large.written)
+    if (!large.written) {
         state.SkipWithError("the head file could not be written");
-    for (auto _ : state) {
-        ZModflowHeadResult reader(&large.model);  // a new reader scans the file again
-        if (!reader.ScanFile() || reader.index().size() != kSteps * kLayers)
-            state.SkipWithError("scan failed");
-        double sum = 0.0;
-        for (int i = 0; i < reader.index().size(); ++i) {
-            const std::unique_ptr<float[]> values = reader.ReadRecord(i);
-            if (!values)
-                state.SkipWithError("a record was not read");
-            else
-                sum += values[i];
-        }
-        benchmark::DoNotOptimize(sum);
+        return;
     }
-    state.SetBytesProcessed(state.iterations() * kRecordBytes * kSteps * kLayers);
-}
-BENCHMARK(BM_HeadReaderEveryRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_RawReadOfTheSameBytes(benchmark::State& state)
-{
-    LargeHeadFile& large = largeFile();
     std::vector<char> buffer(static_cast<size_t>(kRecordBytes));
-    for (auto _ : state) {
-        QFile file(large.path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("open failed");
-        qint64 total = 0;
-        for (qint64 got; (got = file.read(buffer.data(), kRecordBytes)) > 0;)
-            total += got;
-        if (total != kRecordBytes * kSteps * kLayers)
-            state.SkipWithError("short read");
-        benchmark::DoNotOptimize(buffer.data());
-    }
-    state.SetBytesProcessed(state.iterations() * kRecordBytes * kSteps * kLayers);
+    bool complete = true;
+    paired_timing::run(
+        state,
+        [&] {
+            ZModflowHeadResult reader(&large.model);
+            complete = reader.ScanFile() && reader.index().size() == kSteps * kLayers && complete;
+            double sum = 0.0;
+            for (int i = 0; i < reader.index().size(); ++i) {
+                const std::unique_ptr<float[]> values = reader.ReadRecord(i);
+                complete = values != nullptr && complete;
+                if (values)
+                    sum += values[i];
+            }
+            benchmark::DoNotOptimize(sum);
+        },
+        [&] {
+            QFile file(large.path);
+            complete = file.open(QIODevice::ReadOnly) && complete;
+            qint64 total = 0;
+            for (qint64 got; (got = file.read(buffer.data(), kRecordBytes)) > 0;)
+                total += got;
+            complete = total == kRecordBytes * kSteps * kLayers && complete;
+            benchmark::DoNotOptimize(buffer.data());
+        });
+    if (!complete)
+        state.SkipWithError("a side did not read every record");
+    state.SetBytesProcessed(state.iterations() * kRecordBytes * kSteps * kLayers * 2);
 }
-BENCHMARK(BM_RawReadOfTheSameBytes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(HeadReaderAgainstRawRead)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "app/ZObjectData.h"
 #include "support/BenchProject.h"
 
+#include "support/PairedTiming.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -94,48 +96,40 @@ IboundFiles& files()
     return shared;
 }
 
-void BM_GetCellValue(benchmark::State& state)
+// GetCellValue for the cells against the same cells read with pread from the layer files, opened
+// once, in the same iterations; both sums must be the cells' values.
+void GetCellValueAgainstBarePread(benchmark::State& state)
 {
     IboundFiles& f = files();
     const QString key = QStringLiteral("MDT_IBOUND");
-    double sum = 0.0;
-    for (auto _ : state) {
-        sum = 0.0;
-        for (int cell : f.cells)
-            sum += f.model->GetCellValue(cell, key);
-        benchmark::DoNotOptimize(sum);
-    }
-    if (sum != f.expectedSum)
-        state.SkipWithError("GetCellValue did not read the cells' values");
-    state.SetItemsProcessed(state.iterations() * kReads);
-}
-BENCHMARK(BM_GetCellValue)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The same cells read with pread from the layer files, opened once.
-void BM_BarePread(benchmark::State& state)
-{
-    IboundFiles& f = files();
     std::vector<int> descriptors;
-    for (int layer = 0; layer < kLayers; ++layer) {
+    for (int layer = 0; layer < kLayers; ++layer)
         descriptors.push_back(::open(QFile::encodeName(f.layerFile(layer)).constData(), O_RDONLY));
-    }
-    double sum = 0.0;
-    for (auto _ : state) {
-        sum = 0.0;
-        for (int cell : f.cells) {
-            double value = 0.0;
-            const off_t offset = off_t(cell % kCellsPerLayer) * off_t(sizeof(double));
-            if (::pread(descriptors[size_t(cell / kCellsPerLayer)], &value, sizeof value, offset) == sizeof value)
-                sum += value;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    double programSum = 0.0, bareSum = 0.0;
+    paired_timing::run(
+        state,
+        [&] {
+            programSum = 0.0;
+            for (int cell : f.cells)
+                programSum += f.model->GetCellValue(cell, key);
+            benchmark::DoNotOptimize(programSum);
+        },
+        [&] {
+            bareSum = 0.0;
+            for (int cell : f.cells) {
+                double value = 0.0;
+                const off_t offset = off_t(cell % kCellsPerLayer) * off_t(sizeof(double));
+                if (::pread(descriptors[size_t(cell / kCellsPerLayer)], &value, sizeof value, offset) == sizeof value)
+                    bareSum += value;
+            }
+            benchmark::DoNotOptimize(bareSum);
+        });
     for (int descriptor : descriptors)
         ::close(descriptor);
-    if (sum != f.expectedSum)
-        state.SkipWithError("pread did not read the cells' values");
+    if (programSum != f.expectedSum || bareSum != f.expectedSum)
+        state.SkipWithError("a side did not read the cells' values");
     state.SetItemsProcessed(state.iterations() * kReads);
 }
-BENCHMARK(BM_BarePread)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(GetCellValueAgainstBarePread)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,11 +1,18 @@
 // The edit cycle of HK with its parameter numbers on a 1000 x 1000 x 10 grid: StartEdit and a
-// saved FinishEdit of the two-member wrapper, against the two arrays edited one after the other
-// as plain arrays.
+// saved FinishEdit of the two-member wrapper, paired in the same iterations with a bare edit of
+// the two arrays with sqlite3, zlib and stdio: each array's rows copied to the backup table, its
+// current layer's row inflated and decoded into memory and written as the layer's working file;
+// then the layer encoded, compressed and stored again with the array's settings row, the backup
+// rows deleted and the working file removed. Before the timing both sides must leave the same
+// stored layer rows, byte for byte. The wrapper against the two arrays edited one after the
+// other as plain arrays is kept apart.
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"
 
 #include "app/XEnum.h"
+#include "support/BareModelData.h"
 #include "support/CellArrayBenchProject.h"
+#include "support/PairedTiming.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -13,7 +20,13 @@
 
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,20 +51,173 @@ struct WrapperBenchProject : CellArrayBenchProject
     }
 };
 
+void wrapperEditCycle(WrapperBenchProject& project)
+{
+    ZModflowAquiferPropertyEditWraper wrapper(&project.model, XEnum::MDT_HK, "HK", 2);
+    wrapper.AddProperty(project.hk());
+    wrapper.AddProperty(project.numbers());
+    project.model.editingData = &wrapper;
+    wrapper.StartEdit();
+    wrapper.modified = true;
+    wrapper.FinishEdit(false);
+    project.model.editingData = nullptr;
+}
+
 void BM_WrapperEditCycle(benchmark::State& state)
 {
     WrapperBenchProject project;
-    for (auto _ : state) {
-        ZModflowAquiferPropertyEditWraper wrapper(&project.model, XEnum::MDT_HK, "HK", 2);
-        wrapper.AddProperty(project.hk());
-        wrapper.AddProperty(project.numbers());
-        project.model.editingData = &wrapper;
-        wrapper.StartEdit();
-        wrapper.modified = true;
-        wrapper.FinishEdit(false);
-        project.model.editingData = nullptr;
+    for (auto _ : state)
+        wrapperEditCycle(project);
+}
+
+// One array's rows (its name in upper case, and the rows named after it but for those of the
+// array named other) in the backup table: the statements of the bare edit.
+std::string rowsOf(const std::string& name, const std::string& other)
+{
+    auto named = [](const std::string& n) {
+        return "(Name = '" + n + "' OR substr(Name, 1, " + std::to_string(n.size() + 1) + ") = '" + n + "_')";
+    };
+    return "ModelID = 'bench' AND DataType = 'ByteArray' AND " + named(name) + (other.empty() ? "" : " AND NOT " + named(other));
+}
+
+// The layer's row as stored: a count and the big-endian doubles.
+void encodeLayer(const std::vector<double>& values, std::vector<unsigned char>& out)
+{
+    out.resize(4 + 8 * values.size());
+    unsigned char* p = out.data();
+    const quint32 count = __builtin_bswap32(quint32(values.size()));
+    std::memcpy(p, &count, 4);
+    p += 4;
+    for (double v : values) {
+        quint64 bits;
+        std::memcpy(&bits, &v, 8);
+        bits = __builtin_bswap64(bits);
+        std::memcpy(p, &bits, 8);
+        p += 8;
     }
 }
+
+// A stored row's data replaced in place (the row keeps its key): the layer's bytes behind their
+// four-byte length, compressed with zlib.
+class BareRowUpdate
+{
+public:
+    explicit BareRowUpdate(const QString& projectPath)
+    {
+        sqlite3_open_v2(projectPath.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_prepare_v2(m_db,
+                           "UPDATE ModelData SET Data = ? WHERE ModelID = 'bench' AND DataType = 'ByteArray' AND Name = ? "
+                           "AND Layer = ? AND Period = -1 AND Species = -1",
+                           -1, &m_update, nullptr);
+    }
+    ~BareRowUpdate()
+    {
+        sqlite3_finalize(m_update);
+        sqlite3_close(m_db);
+    }
+    BareRowUpdate(const BareRowUpdate&) = delete;
+    BareRowUpdate& operator=(const BareRowUpdate&) = delete;
+
+    bool update(const std::string& name, int layer, const std::vector<unsigned char>& bytes)
+    {
+        uLongf bound = compressBound(uLong(bytes.size()));
+        m_compressed.resize(4 + bound);
+        const quint32 size = __builtin_bswap32(quint32(bytes.size()));
+        std::memcpy(m_compressed.data(), &size, 4);
+        if (compress2(m_compressed.data() + 4, &bound, bytes.data(), uLong(bytes.size()), 6) != Z_OK)
+            return false;
+        sqlite3_bind_blob(m_update, 1, m_compressed.data(), int(4 + bound), SQLITE_STATIC);
+        sqlite3_bind_text(m_update, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(m_update, 3, layer);
+        const bool updated = sqlite3_step(m_update) == SQLITE_DONE && sqlite3_changes(m_db) == 1;
+        sqlite3_reset(m_update);
+        return updated;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_update = nullptr;
+    std::vector<unsigned char> m_compressed;
+};
+
+struct BareArrayEdit
+{
+    std::string name, other;  // upper case
+    std::string workingFile;
+};
+
+bool bareEditCycle(BareModelData& bare, BareRowUpdate& rows, const std::vector<BareArrayEdit>& arrays, int layer)
+{
+    bool done = true;
+    std::vector<std::vector<double>> values(arrays.size());
+    for (size_t a = 0; a < arrays.size(); ++a) {
+        const BareArrayEdit& array = arrays[a];
+        done = bare.execute(("INSERT OR REPLACE INTO ModelDataBackup SELECT * FROM ModelData WHERE " + rowsOf(array.name, array.other)).c_str())
+               && bare.readDoubles("bench", array.name.c_str(), layer, -1, -1, values[a]) && done;
+        FILE* file = std::fopen(array.workingFile.c_str(), "wb");
+        done = file && std::fwrite(values[a].data(), sizeof(double), values[a].size(), file) == values[a].size() && done;
+        done = file && std::fclose(file) == 0 && done;
+    }
+    static const char settings[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ObjectData Status=\"1\"/>";
+    std::vector<unsigned char> bytes;
+    for (size_t a = 0; a < arrays.size(); ++a) {
+        const BareArrayEdit& array = arrays[a];
+        encodeLayer(values[a], bytes);
+        const std::string settingsName = array.name + "_BARESETTINGSXML";
+        done = rows.update(array.name, layer, bytes)
+               && bare.writeBytes(settingsName.c_str(), "bench", settingsName.c_str(), -1, -1, -1,
+                                  reinterpret_cast<const unsigned char*>(settings), sizeof settings - 1)
+               && bare.execute(("DELETE FROM ModelDataBackup WHERE " + rowsOf(array.name, array.other)).c_str())
+               && std::remove(array.workingFile.c_str()) == 0 && done;
+    }
+    return done;
+}
+
+// The stored layer rows of the two arrays (compressed, as they are in the table).
+QByteArray storedLayers(const WrapperBenchProject& project, const std::vector<BareArrayEdit>& arrays, int layer)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(project.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Data FROM ModelData WHERE ModelID = 'bench' AND Name = ? AND Layer = ? AND Period = -1", -1,
+                       &select, nullptr);
+    QByteArray stored;
+    for (const BareArrayEdit& array : arrays) {
+        sqlite3_bind_text(select, 1, array.name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(select, 2, layer);
+        if (sqlite3_step(select) == SQLITE_ROW)
+            stored += QByteArray(static_cast<const char*>(sqlite3_column_blob(select, 0)), sqlite3_column_bytes(select, 0));
+        sqlite3_reset(select);
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return stored;
+}
+
+void WrapperEditCycleAgainstBareEdit(benchmark::State& state)
+{
+    WrapperBenchProject project;
+    const std::string hk = std::unique_ptr<ZModflowAquiferProperty>(project.hk())->key.toUpper().toStdString();
+    const std::string numbers = std::unique_ptr<ZModflowAquiferProperty>(project.numbers())->key.toUpper().toStdString();
+    const std::string folder = project.folder.path().toStdString() + "/";
+    const std::vector<BareArrayEdit> arrays{{hk, numbers, folder + "bare_hk_1.bin"}, {numbers, "", folder + "bare_pn_1.bin"}};
+    const int layer = project.model.currentLayer;
+    BareModelData bare(project.path);
+    BareRowUpdate rows(project.path);
+    wrapperEditCycle(project);
+    const QByteArray programRows = storedLayers(project, arrays, layer);
+    const bool bareDone = bareEditCycle(bare, rows, arrays, layer);
+    if (!bareDone || programRows.isEmpty() || storedLayers(project, arrays, layer) != programRows) {
+        state.SkipWithError("the two edits did not leave the same stored layers");
+        return;
+    }
+    bool done = true;
+    paired_timing::run(
+        state, [&] { wrapperEditCycle(project); }, [&] { done = bareEditCycle(bare, rows, arrays, layer) && done; });
+    if (!done)
+        state.SkipWithError("the bare edit did not complete");
+}
+BENCHMARK(WrapperEditCycleAgainstBareEdit)->Unit(benchmark::kMillisecond);
 
 void BM_TwoPlainArrayEditCycles(benchmark::State& state)
 {

@@ -1,22 +1,27 @@
 // 450,000 general-head boundary entries of one stress period (each with the default concentration
 // slots): saved as the period's chunk rows, loaded again and written as "modflow.ghb" through
-// the package, against a bare loop that encodes the same records by hand into one blob, stores
-// and reads it back as one row with zlib and sqlite3, decodes it by hand and prints the entries
-// with "%.15G".
+// the package, paired in the same iterations with a bare loop that encodes the same records by
+// hand into the same chunks, stores them with zlib and sqlite3 in one transaction, reads and
+// decodes them back by hand and prints the entries with std::to_chars (BareText). Before the
+// timing the bare chunks must be the stored form byte for byte and both files hold the same values.
+#include "support/BareChunks.h"
 #include "support/BareModelData.h"
+#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
-
+#include "support/PairedTiming.h"
+#include "support/SameValues.h"
+#include "support/StoredChunks.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowGHBPackage.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QVector>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -30,6 +35,9 @@ struct GhbModel
     {
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1,
                                          QVector<double>(kGhbEntries, 1.0).toList());
+        // The layer's working file, as after an edit: without it the file's writer reads each
+        // entry's IBOUND from the stored row again.
+        model.CreateLayerBinaryFile("MDT_IBOUND", true, 0, 1.0);
         entries.reserve(kGhbEntries);
         for (int i = 0; i < kGhbEntries; ++i) {
             ZModflowGHBCell entry(0, i % kGhbColumns, i / kGhbColumns, 100.0 + 0.25 * (i % 13), 0.5 * (i % 97 + 1), 0.0);
@@ -54,106 +62,122 @@ GhbModel& ghbModel()
     return *model;
 }
 
-void GhbSaveLoadWrite(benchmark::State& state)
-{
-    GhbModel& m = ghbModel();
-    for (auto _ : state) {
-        m.ghb->SaveCells(0, m.entries, true);
-        bool found = false;
-        benchmark::DoNotOptimize(m.ghb->LoadCells(0, found).size());
-        m.ghb->rebuildInputFile = true;
-        benchmark::DoNotOptimize(m.ghb->WriteInputFile(nullptr, m.project.folder.path() + "/"));
-    }
-}
-BENCHMARK(GhbSaveLoadWrite)->Unit(benchmark::kMillisecond)->Iterations(2);
-
 // The numbers of an entry as the bare loop keeps them.
 struct BareGhbEntry
 {
+    double version, head, cond, condFactor, elevation, density;
     qint32 layer, column, row, index2D, index3D, parameter;
-    double head, cond, condFactor, elevation, density;
-    bool defaultConcentrations;
-    std::vector<double> conc;  // when they are not the default list
+    std::vector<double> conc;  // empty: the default list (no slot given)
 };
 
-using bare_bytes::putBigEndian;
-using bare_bytes::putDouble;
-using bare_bytes::takeBigEndian;
-using bare_bytes::takeDouble;
-
-// Every slot of the list "not given", as in a new entry: stored as the count 0 alone.
-bool bareDefaultConcentrations(const QList<double>& conc)
+void encodeEntries(const QVector<ZModflowGHBCell>& entries, int first, int count, std::vector<unsigned char>& out)
 {
-    return conc.size() == ModflowCell::MaximumSpecies
-           && std::all_of(conc.begin(), conc.end(), [](double c) { return c == ModflowCell::NoValue; });
-}
-
-void GhbBlobBaseline(benchmark::State& state)
-{
-    GhbModel& m = ghbModel();
-    const QByteArray path = m.project.folder.filePath("bare.ghb").toLocal8Bit();
-    BareModelData bare(m.project.path);
-    for (auto _ : state) {
-        std::vector<unsigned char> blob;
-        putBigEndian(blob, quint64(m.entries.size()), 4);
-        for (const ZModflowGHBCell& e : qAsConst(m.entries)) {
-            putDouble(blob, e.DataVersion);
-            putBigEndian(blob, 0xFFFFFFFFu, 4);  // no name
-            putBigEndian(blob, 0xFFFFFFFFu, 4);  // no id
-            for (int v : {e.Layer, e.Column, e.Row, e.cellindex2D, e.cellindex3D})
-                putBigEndian(blob, quint32(v), 4);
-            for (double v : {e.BHead, e.Cond, e.Condfact, e.ElevationOfGHB, e.density})
-                putDouble(blob, v);
-            putBigEndian(blob, quint32(e.parameterNumber), 4);
-            if (bareDefaultConcentrations(e.conc)) {
-                putBigEndian(blob, 0, 4);  // the default slots: their count 0 alone, as the program stores them
-                continue;
-            }
-            putBigEndian(blob, quint32(e.conc.size()), 4);
-            for (double c : e.conc)
-                putDouble(blob, c);
-        }
-        std::vector<unsigned char> read;
-        if (!bare.writeBytes("bareGhbBlob", "bench", "BAREGHBBLOB", -1, 0, -1, blob.data(), blob.size())
-            || !bare.readBytes("bench", "BAREGHBBLOB", -1, 0, -1, read)) {
-            state.SkipWithError("the blob did not round-trip");
-            break;
-        }
-        const unsigned char* p = read.data();
-        std::vector<BareGhbEntry> entries(takeBigEndian(p, 4));
-        for (BareGhbEntry& e : entries) {
-            p += 8 + 4 + 4;  // version, no name, no id
-            e.layer = qint32(takeBigEndian(p, 4));
-            e.column = qint32(takeBigEndian(p, 4));
-            e.row = qint32(takeBigEndian(p, 4));
-            e.index2D = qint32(takeBigEndian(p, 4));
-            e.index3D = qint32(takeBigEndian(p, 4));
-            e.head = takeDouble(p);
-            e.cond = takeDouble(p);
-            e.condFactor = takeDouble(p);
-            e.elevation = takeDouble(p);
-            e.density = takeDouble(p);
-            e.parameter = qint32(takeBigEndian(p, 4));
-            const size_t count = takeBigEndian(p, 4);
-            e.defaultConcentrations = count == 0;
-            if (e.defaultConcentrations)
-                continue;
-            e.conc.resize(count);
-            for (double& c : e.conc)
-                c = takeDouble(p);
-        }
-        FILE* file = std::fopen(path.constData(), "wb");
-        std::fprintf(file, "#Modflow General-Head Boundary Package Input File\r\n%d 308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n",
-                     kGhbEntries);
-        std::fprintf(file, "%d  0 -- 5. ITMP NP. Stress Period 1\r\n", kGhbEntries);
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const BareGhbEntry& e = entries[i];
-            std::fprintf(file, "%d %d %d %.15G %.15G %s\r\n", e.layer + 1, e.row + 1, e.column + 1, e.head, e.cond,
-                         i == 0 ? "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]" : "");
-        }
-        std::fclose(file);
+    out.clear();
+    out.reserve(4 + size_t(count) * 80);
+    BareChunkWriter w(out);
+    w.word(quint32(count));
+    for (int i = first; i < first + count; ++i) {
+        const ZModflowGHBCell& e = entries.at(i);
+        w.real(e.DataVersion);
+        w.text(e.name);
+        w.text(e.m_id);
+        for (int v : {e.Layer, e.Column, e.Row, e.cellindex2D, e.cellindex3D})
+            w.word(quint32(v));
+        for (double v : {e.BHead, e.Cond, e.Condfact, e.ElevationOfGHB, e.density})
+            w.real(v);
+        w.word(quint32(e.parameterNumber));
+        w.concentrations(e.conc);
     }
 }
-BENCHMARK(GhbBlobBaseline)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+bool decodeEntries(const std::vector<unsigned char>& bytes, std::vector<BareGhbEntry>& entries)
+{
+    BareChunkReader r(bytes);
+    const quint32 count = r.word();
+    for (quint32 k = 0; k < count && r.more(); ++k) {
+        BareGhbEntry e{};
+        e.version = r.real();
+        r.skipText();
+        r.skipText();
+        for (qint32* v : {&e.layer, &e.column, &e.row, &e.index2D, &e.index3D})
+            *v = qint32(r.word());
+        for (double* v : {&e.head, &e.cond, &e.condFactor, &e.elevation, &e.density})
+            *v = r.real();
+        e.parameter = qint32(r.word());
+        r.concentrations(e.conc);
+        entries.push_back(std::move(e));
+    }
+    return r.atEnd();
+}
+
+// The file of the entries in active cells (IBOUND of the stored layer row not 0).
+bool bareFile(const QString& path, BareModelData& bare, const std::vector<BareGhbEntry>& entries)
+{
+    std::vector<double> ibound;
+    if (!bare.readDoubles("bench", "MDT_IBOUND", 0, -1, -1, ibound))
+        return false;
+    const auto active = [&](const BareGhbEntry& e) { return size_t(e.index2D) < ibound.size() && ibound[size_t(e.index2D)] != 0.0; };
+    const long long count = std::count_if(entries.begin(), entries.end(), active);
+    BareText out(path);
+    out.text("#Modflow General-Head Boundary Package Input File;\r\n");
+    out.integer(count);
+    out.text("308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n");
+    out.integer(count);
+    out.text(" 0 -- 5. ITMP NP. Stress Period 1\r\n");
+    bool first = true;
+    for (const BareGhbEntry& e : entries) {
+        if (!active(e))
+            continue;
+        out.integer(e.layer + 1);
+        out.integer(e.row + 1);
+        out.integer(e.column + 1);
+        out.real(e.head);
+        out.real(e.cond);
+        out.text(first ? "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]\r\n" : "\r\n");
+        first = false;
+    }
+    return out.close();
+}
+
+QByteArray fileStart(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(400) : QByteArray();
+}
+
+void GhbSaveLoadWriteAgainstBareRows(benchmark::State& state)
+{
+    GhbModel& m = ghbModel();
+    if (!encodesTheStoredForm(m.entries, storedChunks(m.entries), encodeEntries)) {
+        state.SkipWithError("the bare chunks are not the stored form of the entries");
+        return;
+    }
+    const QString folder = m.project.folder.path() + "/";
+    const QString programPath = folder + "modflow.ghb", barePath = folder + "bare.ghb";
+    BareModelData bare(m.project.path);
+    std::vector<BareGhbEntry> read;
+    bool complete = true;
+    auto program = [&] {
+        bool found = false;
+        complete = m.ghb->SaveCells(0, m.entries, true) && m.ghb->LoadCells(0, found).size() == kGhbEntries && complete;
+        m.ghb->rebuildInputFile = true;
+        complete = m.ghb->WriteInputFile(nullptr, folder) && complete;
+    };
+    auto bareSide = [&] {
+        complete = bareChunkRoundTrip(bare, "BARE_GHB_CELLSBIN_", 0, m.entries, encodeEntries, decodeEntries, read)
+                   && bareFile(barePath, bare, read) && complete;
+    };
+    program();
+    bareSide();
+    if (!complete || !sameValues(programPath, barePath)) {
+        std::fprintf(stderr, "program:\n%s\nbare:\n%s\n", fileStart(programPath).constData(), fileStart(barePath).constData());
+        state.SkipWithError("the two sides did not write the same values");
+        return;
+    }
+    paired_timing::run(state, program, bareSide);
+    if (!complete)
+        state.SkipWithError("a side did not store, read or write everything");
+}
+BENCHMARK(GhbSaveLoadWriteAgainstBareRows)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

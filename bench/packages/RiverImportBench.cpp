@@ -1,14 +1,17 @@
 // A MODFLOW-2005 river file of 10 stress periods with 100,000 reaches each imported through the
-// river package (every period stored as the package's chunk rows), against a bare loop that
-// converts the same lines with strtod and stores the same bytes (the reaches' stored chunks,
-// compressed as the project database keeps them) with sqlite3 in one transaction.
+// river package (every period stored as the package's chunk rows), paired in the same iterations
+// with a bare loop that converts the same lines with strtod, encodes every period's reaches by
+// hand in the stored layout (with their cell indices), compresses them with zlib and stores them
+// with sqlite3 in one transaction. Before the timing the bare chunks of the last period must be
+// the program's stored chunks byte for byte.
+#include "support/BareChunks.h"
 #include "support/BenchModflowModel.h"
+#include "support/PairedTiming.h"
 #include "support/StoredChunks.h"
 
 #include "packages/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QFile>
 #include <QTextStream>
@@ -22,10 +25,11 @@ namespace {
 constexpr int kImportReaches = 100000;
 constexpr int kImportPeriods = 10;
 constexpr int kImportColumns = 1000;
+constexpr int kImportRows = kImportReaches / kImportColumns;
 
 struct RiverImportModel : BenchModflowModel
 {
-    RiverImportModel() : BenchModflowModel(kImportColumns, kImportReaches / kImportColumns, 1, kImportPeriods)
+    RiverImportModel() : BenchModflowModel(kImportColumns, kImportRows, 1, kImportPeriods)
     {
         model.freeFormatInput = true;
         riv = new ZModflowRIVPackage(&model);  // owned by the model
@@ -44,79 +48,115 @@ struct RiverImportModel : BenchModflowModel
                 out << r.Layer + 1 << ' ' << r.Row + 1 << ' ' << r.Column + 1 << ' ' << r.Stage << ' ' << r.Cond << ' '
                     << r.Rbot << "\r\n";
         }
-        out.flush();
-        chunks = storedChunks(reaches);
     }
 
     ZModflowRIVPackage* riv = nullptr;
     QString path;
-    QList<QByteArray> chunks;  // one period's reaches in their stored form
 };
 
-void RiverImport(benchmark::State& state)
+// What an imported reach holds besides its line's six numbers: the record's version and the
+// defaults of a new reach (taken once from the program's first stored reach; the byte check
+// before the timing holds the bare chunks to them).
+struct ImportedReachDefaults
 {
-    RiverImportModel& m = keptFixture<RiverImportModel>();
-    for (auto _ : state) {
-        QString logText;
-        QTextStream log(&logText);
-        if (!m.riv->ImportModflowFile(log, m.path, 1, false)) {
-            state.SkipWithError("river import failed");
-            break;
-        }
-    }
-    bool found = false;
-    if (m.riv->LoadCells(kImportPeriods - 1, found).size() != kImportReaches)
-        state.SkipWithError("the last period was not stored whole");
-}
-BENCHMARK(RiverImport)->Unit(benchmark::kMillisecond)->Iterations(2);
+    double version = 0.0, condfact = 1.0, density = 0.0, thickness = 0.0;
+    qint32 parameter = 0;
+};
 
-void BareRiverImport(benchmark::State& state)
+// One period's reaches (six numbers a line: layer, row, column, stage, conductance, bottom)
+// encoded by hand in the stored layout, with the cell indices of the grid.
+void encodeImportedReaches(const std::vector<double>& values, int first, int count, const ImportedReachDefaults& d,
+                           std::vector<unsigned char>& out)
 {
-    RiverImportModel& m = keptFixture<RiverImportModel>();
-    const QByteArray filePath = m.path.toLocal8Bit();
-    const QByteArray dbPath = m.project.folder.filePath("bare.gvproj").toUtf8();
-    { ZDatabase create(QString::fromUtf8(dbPath)); }
-    std::vector<double> values(std::size_t(kImportReaches) * 6);
-    for (auto _ : state) {
-        FILE* file = std::fopen(filePath.constData(), "rb");
-        char line[256];
-        std::fgets(line, sizeof line, file);
-        std::fgets(line, sizeof line, file);
-        sqlite3* db = nullptr;
-        sqlite3_open(dbPath.constData(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db, "REPLACE INTO ModelData VALUES(?,?,?,?,?,?,?,?)", -1, &insert, nullptr);
-        for (int p = 0; p < kImportPeriods; ++p) {
-            std::fgets(line, sizeof line, file);
-            const long count = std::strtol(line, nullptr, 10);
-            for (long i = 0; i < count && std::fgets(line, sizeof line, file); ++i) {
-                char* at = line;
-                for (int k = 0; k < 6; ++k)
-                    values[std::size_t(i) * 6 + k] = std::strtod(at, &at);
-            }
-            benchmark::DoNotOptimize(values.data());
-            for (int chunk = 0; chunk < m.chunks.size(); ++chunk) {
-                const QByteArray compressed = qCompress(m.chunks.at(chunk));
-                const QByteArray id = "bare" + QByteArray::number(p) + "_" + QByteArray::number(chunk);
-                sqlite3_bind_text(insert, 1, id.constData(), -1, SQLITE_TRANSIENT);
-                sqlite3_bind_text(insert, 2, "bench", -1, SQLITE_STATIC);
-                sqlite3_bind_text(insert, 3, "ByteArray", -1, SQLITE_STATIC);
-                sqlite3_bind_text(insert, 4, "MDT_RIV_CELLSBIN", -1, SQLITE_STATIC);
-                sqlite3_bind_int(insert, 5, -1);
-                sqlite3_bind_int(insert, 6, p);
-                sqlite3_bind_int(insert, 7, -1);
-                sqlite3_bind_blob(insert, 8, compressed.constData(), compressed.size(), SQLITE_STATIC);
-                sqlite3_step(insert);
-                sqlite3_reset(insert);
-            }
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        std::fclose(file);
+    out.clear();
+    out.reserve(4 + size_t(count) * 100);
+    BareChunkWriter w(out);
+    w.word(quint32(count));
+    for (int i = first; i < first + count; ++i) {
+        const double* v = &values[size_t(i) * 6];
+        const qint32 layer = qint32(v[0]) - 1, row = qint32(v[1]) - 1, column = qint32(v[2]) - 1;
+        const qint32 index2D = row * kImportColumns + column;
+        w.real(d.version);
+        w.word(0xFFFFFFFFu);  // no name
+        w.word(0xFFFFFFFFu);  // no id
+        for (qint32 n : {layer, column, row, index2D, layer * kImportColumns * kImportRows + index2D})
+            w.word(quint32(n));
+        for (double n : {v[3], v[5], v[4], d.condfact, d.density, d.thickness})
+            w.real(n);
+        w.word(quint32(d.parameter));
+        w.word(0);  // the default concentrations: their count 0 alone
     }
 }
-BENCHMARK(BareRiverImport)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The bare import: every period's lines converted, encoded chunk by chunk, compressed and stored
+// in one transaction; lastPeriod gets the last period's chunks before compression.
+bool bareImport(const QByteArray& filePath, BareModelData& bare, const ImportedReachDefaults& defaults,
+                std::vector<double>& values, QList<QByteArray>* lastPeriod)
+{
+    FILE* file = std::fopen(filePath.constData(), "rb");
+    if (!file)
+        return false;
+    char line[256];
+    bool complete = std::fgets(line, sizeof line, file) && std::fgets(line, sizeof line, file) && bare.execute("BEGIN");
+    std::vector<unsigned char> bytes;
+    const int perChunk = ZModflowFlowPackage::kCellsPerChunk;
+    for (int p = 0; complete && p < kImportPeriods; ++p) {
+        complete = std::fgets(line, sizeof line, file) != nullptr;
+        const long count = std::strtol(line, nullptr, 10);
+        values.resize(size_t(count) * 6);
+        for (long i = 0; complete && i < count; ++i) {
+            complete = std::fgets(line, sizeof line, file) != nullptr;
+            char* at = line;
+            for (int k = 0; k < 6; ++k)
+                values[size_t(i) * 6 + size_t(k)] = std::strtod(at, &at);
+        }
+        for (int first = 0, chunk = 0; complete && first < count; first += perChunk, ++chunk) {
+            encodeImportedReaches(values, first, std::min(perChunk, int(count) - first), defaults, bytes);
+            const QByteArray name = "BARE_RIV_CELLSBIN_" + QByteArray::number(p) + "_" + QByteArray::number(chunk);
+            complete = bare.writeBytes(name.constData(), "bench", name.constData(), -1, p, -1, bytes.data(), bytes.size());
+            if (lastPeriod && p == kImportPeriods - 1)
+                *lastPeriod << QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+        }
+    }
+    complete = bare.execute("COMMIT") && complete;
+    return std::fclose(file) == 0 && complete;
+}
+
+bool programImport(RiverImportModel& m)
+{
+    QString logText;
+    QTextStream log(&logText);
+    return m.riv->ImportModflowFile(log, m.path, 1, false);
+}
+
+void RiverImportAgainstBareImport(benchmark::State& state)
+{
+    RiverImportModel& m = keptFixture<RiverImportModel>();
+    bool found = false;
+    const QVector<ZModflowRiverCell> imported =
+        programImport(m) ? m.riv->LoadCells(kImportPeriods - 1, found) : QVector<ZModflowRiverCell>();
+    if (imported.size() != kImportReaches) {
+        state.SkipWithError("the program did not store the last period whole");
+        return;
+    }
+    const ZModflowRiverCell& first = imported.first();
+    const ImportedReachDefaults defaults{first.DataVersion, first.Condfact, first.density, first.RiverbedSedimentThickness,
+                                         qint32(first.parameterNumber)};
+    const QByteArray filePath = m.path.toLocal8Bit();
+    BareModelData bare(m.project.path);
+    std::vector<double> values;
+    QList<QByteArray> bareChunks;
+    if (!bareImport(filePath, bare, defaults, values, &bareChunks) || bareChunks != storedChunks(imported)) {
+        state.SkipWithError("the bare chunks are not the program's stored chunks");
+        return;
+    }
+    bool complete = true;
+    paired_timing::run(
+        state, [&] { complete = programImport(m) && complete; },
+        [&] { complete = bareImport(filePath, bare, defaults, values, nullptr) && complete; });
+    if (!complete)
+        state.SkipWithError("an import was not complete");
+}
+BENCHMARK(RiverImportAgainstBareImport)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // "Apply all Polygons" of the river package on a 1000 x 1000 grid whose loaded period holds one
 // reach in every cell: the covered cells are cleared, new reaches made and the period stored.
-// Against it, in the same run, a bare loop of the same work with nothing of the program: the
+// Paired in the same iterations with a bare loop of the same work with nothing of the program: the
 // cell centres tested against the polygons' rings, the old reaches of covered cells removed, the
 // new reaches made from the polygons' values and encoded by hand in their stored form, stored
 // with zlib and sqlite3 in one transaction; the program's reaches must then be the bare loop's.
 #include "support/BareModelData.h"
+#include "support/PairedTiming.h"
 #include "support/BenchGrid.h"
 
 #include "model/ZModflowShapeCells.h"
@@ -46,21 +47,6 @@ struct RiverGrid : PackageBenchGrid
     QVector<ZModflowRiverCell> reaches;
 };
 
-void ApplyAllRiverPolygons(benchmark::State& state)
-{
-    RiverGrid& g = keptFixture<RiverGrid>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        g.riv->m_Cells = g.reaches;
-        state.ResumeTiming();
-        g.riv->ApplyAllPolygonData(0);
-        if (g.riv->m_Cells.size() != kSide * kSide) {
-            state.SkipWithError("the polygons did not make one reach per cell");
-            break;
-        }
-    }
-}
-BENCHMARK(ApplyAllRiverPolygons)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A reach as the bare loop keeps it.
 struct BareReach
@@ -197,8 +183,10 @@ bool sameReaches(const QVector<ZModflowRiverCell>& program, const std::vector<Ba
     return true;
 }
 
-// The baseline: the same polygons applied to the same reaches and the period stored, bare.
-void RiverPolygonCellsAndSave(benchmark::State& state)
+// The program's "Apply all Polygons" against the same polygons applied to the same reaches and the
+// period stored, bare, in the same iterations; each side starts every round from the reaches
+// before the polygons (a copy of the list). Before the timing both must make the same reaches.
+void RiverPolygonsAgainstBareLoop(benchmark::State& state)
 {
     RiverGrid& g = keptFixture<RiverGrid>();
     const std::vector<BarePolygon> polygons = barePolygons(g.riv->polygons);
@@ -212,21 +200,27 @@ void RiverPolygonCellsAndSave(benchmark::State& state)
     BareModelData store(g.path);
     const double version = ZModflowRiverCell().DataVersion;
     std::vector<BareReach> reaches;
-    for (auto _ : state) {
-        state.PauseTiming();
+    bool complete = true;
+    auto program = [&] {
+        g.riv->m_Cells = g.reaches;
+        g.riv->ApplyAllPolygonData(0);
+        complete = g.riv->m_Cells.size() == kSide * kSide && complete;
+    };
+    auto bare = [&] {
         reaches = before;
-        state.ResumeTiming();
         applyBarePolygons(polygons, columnCentres, rowCentres, cellArea, reaches);
-        if (!storeBareReaches(store, reaches, version)) {
-            state.SkipWithError("the bare reaches could not be stored");
-            return;
-        }
-    }
-    g.riv->m_Cells = g.reaches;
-    g.riv->ApplyAllPolygonData(0);
-    if (!sameReaches(g.riv->m_Cells, reaches))
+        complete = storeBareReaches(store, reaches, version) && complete;
+    };
+    program();
+    bare();
+    if (!complete || !sameReaches(g.riv->m_Cells, reaches)) {
         state.SkipWithError("the program's reaches differ from the bare loop's");
+        return;
+    }
+    paired_timing::run(state, program, bare);
+    if (!complete)
+        state.SkipWithError("a side did not make one reach per cell or store them");
 }
-BENCHMARK(RiverPolygonCellsAndSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RiverPolygonsAgainstBareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Loading a large shapefile layer against a bare OGR loop that copies the same geometry and
-// attribute texts into arrays.
+// attribute texts into arrays, paired in the same iterations; before the timing both must hold
+// the same shapes, points and attribute texts.
 #include "shapes/ZShapeData.h"
+#include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>
 
@@ -99,33 +101,79 @@ void BM_LoadShapefile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadShapefile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same geometry and attribute texts copied straight out of OGR into arrays: the points and part
-// starts into vectors, the texts into a QStringList, the form in which the layer keeps them.
-void BM_BareOgrLoop(benchmark::State& state)
+// The bare loop's arrays.
+struct BareShapes
+{
+    std::vector<double> xy;
+    std::vector<int> parts;
+    QStringList texts;
+};
+
+bool bareOgrLoad(const QString& path, BareShapes& out)
+{
+    Dataset dataset(GDALDataset::FromHandle(
+        GDALOpenEx(QFile::encodeName(path).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr)));
+    if (!dataset)
+        return false;
+    OGRLayer* layer = dataset->GetLayer(0);
+    out = BareShapes();
+    const int fieldCount = layer->GetLayerDefn()->GetFieldCount();
+    std::vector<bool> real(static_cast<size_t>(fieldCount));
+    for (int f = 0; f < fieldCount; ++f)
+        real[size_t(f)] = layer->GetLayerDefn()->GetFieldDefn(f)->GetType() == OFTReal;
+    for (auto& feature : *layer) {
+        const OGRLineString* line = feature->GetGeometryRef()->toLineString();
+        out.parts.push_back(int(out.xy.size() / 2));
+        const size_t at = out.xy.size();
+        out.xy.resize(at + 2 * size_t(line->getNumPoints()));
+        line->getPoints(&out.xy[at], 16, &out.xy[at + 1], 16);
+        // Numbers as their shortest text, as the layer keeps them ("0.25", not the field's "0.2500").
+        for (int f = 0; f < fieldCount; ++f)
+            out.texts << (real[size_t(f)] ? QString::number(feature->GetFieldAsDouble(f), 'g', 15)
+                                          : QString::fromUtf8(feature->GetFieldAsString(f)));
+    }
+    return true;
+}
+
+// The layer's points, shapes and texts against the bare arrays.
+bool sameContents(const ZShapeData& layer, const BareShapes& bare)
+{
+    if (int(layer.numberofShapes) != int(bare.parts.size()) || layer.m_shapes.size() != int(bare.parts.size()))
+        return false;
+    size_t at = 0;
+    for (const ShapeRecord* record : layer.m_shapes) {
+        const auto* poly = static_cast<const ShapePoly*>(record->geometry);
+        for (int k = 0; k < poly->numPoints; ++k, at += 2)
+            if (at + 1 >= bare.xy.size() || poly->points[k].x != bare.xy[at] || poly->points[k].y != bare.xy[at + 1])
+                return false;
+    }
+    return at == bare.xy.size() && layer.m_attributeValues == bare.texts;
+}
+
+void ShapefileLoadAgainstBareOgr(benchmark::State& state)
 {
     const QString path = largeShapefile();
-    for (auto _ : state) {
-        Dataset dataset(GDALDataset::FromHandle(
-            GDALOpenEx(QFile::encodeName(path).constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr)));
-        OGRLayer* layer = dataset->GetLayer(0);
-        std::vector<double> xy;
-        std::vector<int> parts;
-        QStringList texts;
-        const int fieldCount = layer->GetLayerDefn()->GetFieldCount();
-        for (auto& feature : *layer) {
-            const OGRLineString* line = feature->GetGeometryRef()->toLineString();
-            parts.push_back(int(xy.size() / 2));
-            const size_t at = xy.size();
-            xy.resize(at + 2 * size_t(line->getNumPoints()));
-            line->getPoints(&xy[at], 16, &xy[at + 1], 16);
-            for (int f = 0; f < fieldCount; ++f)
-                texts << QString::fromUtf8(feature->GetFieldAsString(f));
+    BareShapes bare;
+    {
+        ZShapeData layer;
+        if (path.isEmpty() || !layer.loadShapefile(path) || !bareOgrLoad(path, bare) || !sameContents(layer, bare)) {
+            state.SkipWithError("the two loads do not hold the same shapes");
+            return;
         }
-        benchmark::DoNotOptimize(texts.size());
-        state.counters["shapes"] = double(parts.size());
     }
+    bool loaded = true;
+    paired_timing::run(
+        state,
+        [&] {
+            ZShapeData layer;
+            loaded = layer.loadShapefile(path) && loaded;
+            benchmark::DoNotOptimize(layer.m_attributeValues.size());
+        },
+        [&] { loaded = bareOgrLoad(path, bare) && loaded; });
+    if (!loaded)
+        state.SkipWithError("a load failed");
 }
-BENCHMARK(BM_BareOgrLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ShapefileLoadAgainstBareOgr)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
