@@ -35,9 +35,6 @@ struct GhbModel
     {
         ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1,
                                          QVector<double>(kGhbEntries, 1.0).toList());
-        // The layer's working file, as after an edit: without it the file's writer reads each
-        // entry's IBOUND from the stored row again.
-        model.CreateLayerBinaryFile("MDT_IBOUND", true, 0, 1.0);
         entries.reserve(kGhbEntries);
         for (int i = 0; i < kGhbEntries; ++i) {
             ZModflowGHBCell entry(0, i % kGhbColumns, i / kGhbColumns, 100.0 + 0.25 * (i % 13), 0.5 * (i % 97 + 1), 0.0);

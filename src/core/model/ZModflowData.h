@@ -527,9 +527,12 @@ private:
     struct StoredRowsRead {
         QString typeKey;
         int period = -2;
+        bool arrayExists = false;
         QHash<int, StoredRow> layers;
     };
     mutable StoredRowsRead lastStoredRows;
+    // The cell's value from a row of lastStoredRows decoded whole; false when it holds none.
+    bool decodedStoredValue(const QString& typeKey, int layer, int index2D, double& value) const;
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;

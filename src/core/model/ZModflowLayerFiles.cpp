@@ -122,17 +122,31 @@ bool ZModflowData::storedLayerValues(const QString& typeKey, int layer, QList<do
     return ModelDataStore::readDoubleList(m_id, kTable, typeKey, layer, period, -1, values);
 }
 
+bool ZModflowData::decodedStoredValue(const QString& typeKey, int layer, int index2D, double& value) const
+{
+    const StoredRowsRead& last = lastStoredRows;
+    if (last.typeKey != typeKey || last.period != (isPeriodArray(typeKey) ? currentStressPeriod : -1))
+        return false;
+    const auto row = last.layers.constFind(isLayerlessArray(typeKey) ? -1 : layer);
+    if (row == last.layers.cend() || !row->decoded)
+        return false;
+    value = row->exists && index2D >= 0 && index2D < row->values.size() ? row->values.at(index2D) : kMissingLayerValue;
+    return true;
+}
+
 // One cell of a layer as the file made from the stored rows would read it (see
 // CreateLayerBinaryFile), without making the file.
 double ZModflowData::storedLayerValue(const QString& typeKey, int layer, int index2D) const
 {
-    if (layer < 0 || layer >= GetNumberOfLayers() || !ModelDataStore::modelDataExists(m_id, kTable, typeKey))
+    if (layer < 0 || layer >= GetNumberOfLayers())
         return kNotAvailable;
     const int rowLayer = isLayerlessArray(typeKey) ? -1 : layer;
     const int period = isPeriodArray(typeKey) ? currentStressPeriod : -1;
     StoredRowsRead& last = lastStoredRows;
     if (last.typeKey != typeKey || last.period != period)
-        last = StoredRowsRead{typeKey, period, {}};
+        last = StoredRowsRead{typeKey, period, ModelDataStore::modelDataExists(m_id, kTable, typeKey), {}};
+    if (!last.arrayExists)
+        return kNotAvailable;
     if (!last.layers.contains(rowLayer)) {
         last.layers.insert(rowLayer, StoredRow{});
         return ModelDataStore::readDoubleValue(m_id, kTable, typeKey, index2D, rowLayer, period, -1, kMissingLayerValue);
@@ -206,6 +220,9 @@ double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int i
     double value = kNotAvailable;
     bool open = false;
     if (layerFiles.read(typeKey, layer, index2D, value, open) || open)
+        return value;
+    // A row decoded since no file was there, and none has been written since.
+    if (decodedStoredValue(typeKey, layer, index2D, value))
         return value;
     const QString path = GetBinaryFolderPath(false) + layerFileName(typeKey, layer);
     // Without a file the one value is read from the stored row: making the layer's file to show
@@ -304,6 +321,9 @@ bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByte
     // Without a project folder the model folder would be a folder at the root.
     if (m_id.isEmpty() || projectFolderPath().isEmpty())
         return false;
+    // The file's values take the place of the stored rows read so far.
+    if (lastStoredRows.typeKey.compare(typeKey, Qt::CaseInsensitive) == 0)
+        lastStoredRows = StoredRowsRead{};
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
     if (QFileInfo::exists(path) && !makeWritable(path))
         return false;
