@@ -1,9 +1,11 @@
 #include "contours/ZModflowSWI2Contour.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "app/ZFDModel.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
@@ -71,9 +73,9 @@ void ZModflowSWI2Contour::GetColumnSectionValues(QList<double>& list, int column
 
 bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exaggeration)
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return false;
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = gridOf(model)->discretization;
     QList<double>& xs = row ? rowSectionX : columnSectionX;
     if (Sync == 0 && !xs.isEmpty() && (row ? rowSectionIndex : columnSectionIndex) == index)
         return true;
@@ -95,12 +97,12 @@ bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exa
     const QString top = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottom = modelDataTypeName(XEnum::MDT_CellBottom);
     if (row) {
-        ModelDataStore::readRowSection(model->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops, 0.0);
-        ModelDataStore::readRowSection(model->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1, bottoms, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1, bottoms, 0.0);
     } else {
-        ModelDataStore::readColumnSection(model->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index, -1, -1, tops,
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index, -1, -1, tops,
                                            0.0);
-        ModelDataStore::readColumnSection(model->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL, index, -1, -1,
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL, index, -1, -1,
                                            bottoms, 0.0);
     }
     dis->UpdateEdgeCoordinates();
