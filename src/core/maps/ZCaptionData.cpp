@@ -2,7 +2,8 @@
 
 #include "app/ZItemLink.h"
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "tree/TreeObjectDocument.h"
 
@@ -25,11 +26,11 @@ QStringList placeholderValues(const QDateTime& when, const ZModflowData* model)
     QString step;
     QString layer;
     if (model) {
-        layer = QString::number(model->currentLayer + 1);
+        layer = QString::number(gridOf(model)->currentLayer + 1);
         int p = 0;
         int s = 0;
-        if (model->discretization) {
-            model->discretization->FindTimeStep(when, p, s);
+        if (gridOf(model)->discretization) {
+            gridOf(model)->discretization->FindTimeStep(when, p, s);
             // Before the start or after the end of the simulation there is no period to show.
             if (p >= 0) {
                 period = QString::number(p + 1);
