@@ -190,6 +190,7 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
 
 double ZModflowFlowContour::GetCellValue(int cellIndex3D)
 {
+    const ModelGrid* grid = gridOf(model);
     ZModflowFlowResult* reader = model ? resultHooksOf(model)->GetFlowResult() : nullptr;
     if (!reader)
         return kNoCellValue;
@@ -199,11 +200,11 @@ double ZModflowFlowContour::GetCellValue(int cellIndex3D)
     reader->m_flowTerm = m_flowTerm;
     const double value = reader->GetFlowValue(cellIndex3D, m_currentDateTime, 255);
     // The map divides the areal terms by the cell area; the cell's value must say the same.
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
+    const ZModflowDiscretization* dis = grid->discretization;
     if (value == kNoCellValue || !dis || !ZModflowFlowResult::isArealType(m_qsObjectType))
         return value;
     int column = 0, row = 0, cellLayer = 0;
-    gridOf(model)->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     if (column >= dis->DELR.size() || row >= dis->DELC.size())
         return value;
     const double area = dis->DELR[column] * dis->DELC[row];

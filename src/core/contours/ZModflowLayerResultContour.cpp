@@ -121,10 +121,11 @@ void ZModflowLayerResultContour::GetLayerValues(QList<double>& displayValues)
 
 void ZModflowLayerResultContour::takeShownDateTime(ZModflowLayerResult& reader)
 {
+    const ModelGrid* grid = gridOf(model);
     double time = 0.0;
     m_shownDateTime = QDateTime();
-    if (model && gridOf(model)->discretization && reader.outlyingRecordTime(m_currentDateTime, layer, time))
-        m_shownDateTime = gridOf(model)->discretization->GetDateTime(time);
+    if (grid && grid->discretization && reader.outlyingRecordTime(m_currentDateTime, layer, time))
+        m_shownDateTime = grid->discretization->GetDateTime(time);
 }
 
 void ZModflowLayerResultContour::subtractSectionReference(QList<double>& list, const float* values, int n,

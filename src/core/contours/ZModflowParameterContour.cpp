@@ -75,7 +75,8 @@ int ZModflowParameterContour::PreviousPeriodWithData(const ZModflowData*, int p,
 
 int ZModflowParameterContour::NextPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status)
 {
-    const int nper = model && gridOf(model)->discretization ? gridOf(model)->discretization->NPER : 0;
+    const ModelGrid* grid = gridOf(model);
+    const int nper = grid && grid->discretization ? grid->discretization->NPER : 0;
     for (int period = p; period < nper; ++period)
         if (periodHasData(status, period))
             return period;

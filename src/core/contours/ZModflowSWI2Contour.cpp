@@ -73,9 +73,10 @@ void ZModflowSWI2Contour::GetColumnSectionValues(QList<double>& list, int column
 
 bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exaggeration)
 {
-    if (!model || !gridOf(model)->discretization)
+    const ModelGrid* grid = gridOf(model);
+    if (!grid || !grid->discretization)
         return false;
-    ZModflowDiscretization* dis = gridOf(model)->discretization;
+    ZModflowDiscretization* dis = grid->discretization;
     QList<double>& xs = row ? rowSectionX : columnSectionX;
     if (Sync == 0 && !xs.isEmpty() && (row ? rowSectionIndex : columnSectionIndex) == index)
         return true;

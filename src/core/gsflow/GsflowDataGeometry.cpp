@@ -209,14 +209,15 @@ QMap<int, double> GsflowData::getHRULongitudes(ZModflowData* model)
 // (350 and 10 degrees average to 0, not 180), each in [0, 360).
 bool GsflowData::getHRUSlopeAspect(ZModflowData* model, QList<double>& slopes, QList<double>& aspects)
 {
+    const ModelGrid* grid = gridOf(model);
     const QList<int> ids = getHRUIds(model);
     if (ids.isEmpty())
         return false;
     slopes = QVector<double>(ids.size(), 0.0).toList();
     aspects = slopes;
     const QList<double> z = storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation);
-    const ZModflowDiscretization* dis = gridOf(model)->discretization;
-    const int ncol = gridOf(model)->GetNumberOfColumns(), nrow = gridOf(model)->GetNumberOfRows();
+    const ZModflowDiscretization* dis = grid->discretization;
+    const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
     if (z.isEmpty() || dis->DELR.size() < ncol || dis->DELC.size() < nrow)
         return false;
     const std::vector<int> positions = cellPositions(storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);

@@ -29,10 +29,11 @@ QString moduleName(const QStringList& names, int index)
 
 GsflowSettings::GsflowSettings(ZModflowData* model) : m_qsObjectType(modelDataTypeName(XEnum::MDT_GSFLOW_Settings)), model(model)
 {
+    const ModelGrid* grid = gridOf(model);
     WaitScope wait;
-    if (model && gridOf(model)->discretization) {
-        start_time = gridOf(model)->discretization->GetStartDateTime();
-        end_time = gridOf(model)->discretization->GetEndDateTime();
+    if (grid && grid->discretization) {
+        start_time = grid->discretization->GetStartDateTime();
+        end_time = grid->discretization->GetEndDateTime();
     }
 }
 

@@ -30,7 +30,8 @@ ScopedGrids& scopedGrids()
 
 int cellCount(const ZModflowData* model)
 {
-    const int ncol = gridOf(model)->GetNumberOfColumns(), nrow = gridOf(model)->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
     return ncol > 0 && nrow > 0 ? ncol * nrow : 0;
 }
 

@@ -476,6 +476,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
 bool ObservationWorkbook::elapsedTimeOfCell(const Workbook& book, const WorkbookSheet* sheet, int row, int column,
                                             double* time) const
 {
+    const ModelGrid* grid = gridOf(m_model);
     const Cell simulation(sheet, row, 1);
     if (simulation.readable) {
         *time = simulation.real();
@@ -485,8 +486,8 @@ bool ObservationWorkbook::elapsedTimeOfCell(const Workbook& book, const Workbook
     if (!dateTime.readable)
         return false;
     QDateTime moment;
-    if (excelNumberToDateTime(&book, dateTime.real(), moment) && m_model && gridOf(m_model)->discretization)
-        *time = gridOf(m_model)->discretization->GetSimulationTime(moment);
+    if (excelNumberToDateTime(&book, dateTime.real(), moment) && grid && grid->discretization)
+        *time = grid->discretization->GetSimulationTime(moment);
     return true;
 }
 

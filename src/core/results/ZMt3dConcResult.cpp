@@ -41,10 +41,11 @@ std::unique_ptr<float[]> ZMt3dConcResult::getColumnSection(const QDateTime& date
 
 bool ZMt3dConcResult::isConcentrationFile(const QString& path, const ZModflowData* model)
 {
+    const ModelGrid* grid = gridOf(model);
     if (!model)
         return false;
-    const int ncol = gridOf(model)->GetNumberOfColumns();
-    const int nrow = gridOf(model)->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     ModflowLayerRecordFile file(path, ncol, nrow, ModflowLayerRecordFile::Layout::Transport);
     ModflowLayerRecordFile::Header header;
     if (!file.readHeader(0, header))
