@@ -4,6 +4,8 @@
 #include "contours/VSWI2Contour.h"
 #include "contours/ZModflowSWI2Contour.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
 #include "results/ZModflowSWI2Result.h"
 
@@ -17,7 +19,7 @@ ZModflowData* zetaModelOf(XModflowItem* modelItem, ZModflowData* model)
 // The model's own zeta reader follows the file as the maps do.
 void refreshModelZetas(ZModflowData& model)
 {
-    if (ZModflowSWI2Result* zetas = model.GetSWI2Result())
+    if (ZModflowSWI2Result* zetas = resultHooksOf(&model)->GetSWI2Result())
         zetas->ScanBudgetFile(ZModflowSWI2Result::surfaceLabel(1));
 }
 
