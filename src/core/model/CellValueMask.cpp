@@ -1,6 +1,7 @@
 #include "model/CellValueMask.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ CellValueMask::Summary CellValueMask::mark(const ZModflowData& model, const QLis
     color = markColor;
     opacity = markOpacity;
     Summary summary;
-    const ZModflowDiscretization* dis = model.discretization;
+    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
     if (!dis || dis->DELR.size() < dis->NCOL || dis->DELC.size() < dis->NROW || values.size() != dis->NCOL * dis->NROW)
         return summary;
     for (int index = 0; index < values.size(); ++index) {

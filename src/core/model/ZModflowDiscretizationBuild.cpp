@@ -3,7 +3,8 @@
 #include "model/ZModflowDiscretization.h"
 
 #include "common/Geodesy.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -224,18 +225,19 @@ void ZModflowDiscretization::UpdateModelCorners()
 {
     if (!model)
         return;
+    ZFDModel* modelObject = modelObjectOf(model);
     const double width = sum(DELR);
     const double height = sum(DELC);
     totalColumnWidth = width;
     totalRowWidth = height;
-    QList<ZPoint2D>& corners = model->Corners;
+    QList<ZPoint2D>& corners = modelObject->Corners;
     const bool unset = cornersUnset(corners);
 
     if (!isGeographic()) {
         if (unset) {
-            const double x0 = model->GridLongitude;
-            const double y0 = model->GridLatitude;
-            const double theta = (90.0 - model->GridAzimuth) / kDegrees;
+            const double x0 = modelObject->GridLongitude;
+            const double y0 = modelObject->GridLatitude;
+            const double theta = (90.0 - modelObject->GridAzimuth) / kDegrees;
             const double c = std::cos(theta);
             const double s = std::sin(theta);
             corners = {ZPoint2D(x0 - height * s, y0 + height * c),
@@ -261,7 +263,7 @@ void ZModflowDiscretization::UpdateModelCorners()
         ComputeGeographicCorners();
         return;
     }
-    const double metres = metresPerLengthUnit(model->lengthUnit);
+    const double metres = metresPerLengthUnit(modelObject->lengthUnit);
     const double arcWidth = width * metres / 6378137.0;
     const double arcHeight = height * metres / 6378137.0;
     const double diagonal = std::hypot(arcWidth, arcHeight);

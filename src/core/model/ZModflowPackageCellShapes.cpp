@@ -2,7 +2,8 @@
 
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QFile>
@@ -43,7 +44,7 @@ void ZModflowPackage::ExportToShapefile()
 
 bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? gridOf(model)->discretization : nullptr;
     if (!grid)
         return false;
     GDALDataset* dataset = createShapefile(QStringLiteral("cells"), wkbPolygon, fileName);
@@ -60,7 +61,7 @@ bool ZModflowPackage::ExportCellsToShapefile(const QString& fileName)
     int id = 0;
     for (const ModflowCell& cell : displayCells) {
         ++id;
-        if (cell.Layer != model->currentLayer)
+        if (cell.Layer != gridOf(model)->currentLayer)
             continue;
         OGRFeature* feature = OGRFeature::CreateFeature(layer->GetLayerDefn());
         OGRPolygon polygon = cellPolygon(*grid, cell.Column, cell.Row);

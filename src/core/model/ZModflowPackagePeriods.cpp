@@ -4,7 +4,8 @@
 
 #include "app/ZAppContext.h"
 #include "common/ProgressSteps.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 
@@ -40,7 +41,7 @@ void ZModflowPackage::InterpolatePeriods(int first, int last, int species)
 
 void ZModflowPackage::InterpolateArrays(int first, int last, int species, const QMap<QString, bool>& arrays)
 {
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis || first < 0 || last >= dis->periods.size() || last - first < 2)
         return;
     // Real end times: periods ending 10.9 and 40.2 weigh as such, and periods closer than one

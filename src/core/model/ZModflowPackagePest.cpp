@@ -2,7 +2,8 @@
 
 #include "model/ZModflowPackage.h"
 
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -37,8 +38,8 @@ QStringList ZModflowPackage::GetArrayPestParameters(const QString& valueKey, con
     for (const int layer : layers) {
         QList<double> numbers;
         QList<double> values;
-        if (!ModelDataStore::readDoubleList(model->m_id, table, parameterKey, layer, period, -1, numbers) ||
-            !ModelDataStore::readDoubleList(model->m_id, table, valueKey, layer, period, -1, values) ||
+        if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, table, parameterKey, layer, period, -1, numbers) ||
+            !ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, table, valueKey, layer, period, -1, values) ||
             numbers.size() != count || values.size() != count)
             continue;
         for (int cell = 0; cell < count; ++cell) {

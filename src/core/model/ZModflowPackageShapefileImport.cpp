@@ -7,7 +7,8 @@
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "app/ZItemLink.h"
@@ -76,7 +77,8 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
                                       int neighbours, double radius, bool logValues, double replacement,
                                       const QString& area, const ZModflowShapeCells::Progress& progress)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid || parameterIndex < 0 || parameterIndex >= shapeValueCount)
         return false;
     ZShapeData data;
@@ -199,9 +201,9 @@ bool ZModflowPackage::ImportShapefile(const QString& fileName, int parameterInde
     }
     currentValues = combined;
     modified = true;
-    const int layer = twoDimensional ? -1 : model->currentLayer;
-    const int period = periodDependent ? model->currentStressPeriod : -1;
-    const int species = speciesDependent ? model->currentSpeciesIndex : -1;
+    const int layer = twoDimensional ? -1 : modelGrid->currentLayer;
+    const int period = periodDependent ? modelGrid->currentStressPeriod : -1;
+    const int species = speciesDependent ? modelGrid->currentSpeciesIndex : -1;
     if (!realValued)
         for (double& value : currentValues)
             value = std::trunc(value);
@@ -240,8 +242,9 @@ void ZModflowPackage::keepImportSubgrid(int firstRow, int firstColumn, int lastR
 
 void ZModflowPackage::showImportedData(bool atCurrentCell) const
 {
-    if (!model || !model->modelItem)
+    if (!model || !treeItemOf(model))
         return;
-    model->modelItem->ShowData(
-        atCurrentCell ? model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer) : -1);
+    const ModelGrid* grid = gridOf(model);
+    treeItemOf(model)->ShowData(
+        atCurrentCell ? grid->GetCellIndex3D(grid->currentColumn, grid->currentRow, grid->currentLayer) : -1);
 }

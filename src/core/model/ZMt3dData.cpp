@@ -6,7 +6,10 @@
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
 #include "formats/Mt3dArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 
@@ -76,7 +79,7 @@ void ZMt3dData::clearSpecies()
 
 QString ZMt3dData::modelId() const
 {
-    return model ? model->m_id : QString();
+    return model ? modelObjectOf(model)->m_id : QString();
 }
 
 QString ZMt3dData::settingsRowName() const
@@ -455,21 +458,21 @@ void ZMt3dData::writeVector(const ZModflowData* model, QTextStream& out, int cou
                             bool print, const QString& comment)
 {
     if (model)
-        Mt3dArrayRecords::writeVector(*model, out, count, values, print, comment);
+        Mt3dArrayRecords::writeVector(*fileModelOf(model), out, count, values, print, comment);
 }
 
 void ZMt3dData::writeArray(const ZModflowData* model, QTextStream& out, int ncol, int nrow,
                            const QList<double>& values, bool print, const QString& comment)
 {
     if (model)
-        Mt3dArrayRecords::writeArray(*model, out, ncol, nrow, values, print, comment);
+        Mt3dArrayRecords::writeArray(*fileModelOf(model), out, ncol, nrow, values, print, comment);
 }
 
 void ZMt3dData::writeIntegerArray(const ZModflowData* model, QTextStream& out, int ncol, int nrow,
                                   const QList<double>& values, bool print, const QString& comment)
 {
     if (model)
-        Mt3dArrayRecords::writeIntegerArray(*model, out, ncol, nrow, values, print, comment);
+        Mt3dArrayRecords::writeIntegerArray(*fileModelOf(model), out, ncol, nrow, values, print, comment);
 }
 
 void ZMt3dData::writeArrayFromModelData(const ZModflowData* model, QTextStream& out, const QString& name, int layer,
@@ -477,6 +480,6 @@ void ZMt3dData::writeArrayFromModelData(const ZModflowData* model, QTextStream& 
                                         const QString& comment)
 {
     if (model)
-        Mt3dArrayRecords::writeArrayFromModelData(*model, out, name, layer, period, species, ncol, nrow, defaultValue,
+        Mt3dArrayRecords::writeArrayFromModelData(*fileModelOf(model), out, name, layer, period, species, ncol, nrow, defaultValue,
                                                   comment);
 }

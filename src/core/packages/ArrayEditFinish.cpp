@@ -1,14 +1,15 @@
 #include "packages/ArrayEditFinish.h"
 
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 bool finishArrayEdit(const ZModflowPackage& package, bool changed, bool askToSave, const ArrayEditSteps& steps)
 {
     if (!changed)
         return true;
-    const QString modelName = package.model ? package.model->m_qsDisplayName : QString();
+    const QString modelName = package.model ? modelObjectOf(package.model)->m_qsDisplayName : QString();
     UserInteraction::Answer answer = UserInteraction::Yes;
     if (askToSave)
         answer = UserInteraction::current().question(

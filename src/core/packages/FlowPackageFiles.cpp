@@ -1,6 +1,9 @@
 #include "packages/FlowPackageFiles.h"
 
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -18,17 +21,18 @@ namespace FlowPackageFiles {
 
 bool rewettingInUse(const ZModflowData& model)
 {
-    if (!model.discretization || model.discretization->IWDFLG == 0)
+    const ModelGrid* grid = gridOf(&model);
+    if (!grid->discretization || grid->discretization->IWDFLG == 0)
         return false;
     if (!ModelDataStore::modelDataExists(&model, QStringLiteral("MDT_WETDRY_BasicSettingsXML"), -1, -1, -1))
         return false;
-    const ZModflowPackage* wetting = model.typedPackage(PackageKind::Wetting);
+    const ZModflowPackage* wetting = packagesOf(&model)->typedPackage(PackageKind::Wetting);
     return wetting && wetting->Active;
 }
 
 bool activateWetting(ZModflowData& model)
 {
-    ZModflowPackage* wetting = model.packageCreatedOnUse(PackageKind::Wetting);
+    ZModflowPackage* wetting = packagesOf(&model)->packageCreatedOnUse(PackageKind::Wetting);
     if (!wetting)
         return false;
     wetting->Active = true;
@@ -68,7 +72,7 @@ QStringList readValueTokens(QTextStream& in, int count)
 
 QString descriptionLine(const ZModflowData& model)
 {
-    for (const QString& line : model.m_qsDescription.split(QRegularExpression(QStringLiteral("[\r\n]"))))
+    for (const QString& line : modelObjectOf(&model)->m_qsDescription.split(QRegularExpression(QStringLiteral("[\r\n]"))))
         if (!line.trimmed().isEmpty())
             return line.left(80);
     return QString();

@@ -5,7 +5,9 @@
 #include "common/ModflowCell.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -223,13 +225,13 @@ bool ListDataTools::writePeriodCellsShapefile(ZModflowPackage& package, const QS
                                               const QList<ShapefileColumn>& columns,
                                               const std::function<QList<ShapefileCell>()>& cellsOfPeriod)
 {
-    ZModflowData* model = package.model;
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(package.model);
+    ZModflowDiscretization* grid = modelGrid ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
-    const bool loadedHere = model->editingData != &package;
+    const bool loadedHere = packagesOf(package.model)->editingData != &package;
     if (loadedHere)
-        package.LoadData(model->currentStressPeriod, model->currentLayer, -1, false, true);
+        package.LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, false, true);
     const QList<ShapefileCell> cells = cellsOfPeriod();
     if (loadedHere)
         package.UnloadData();

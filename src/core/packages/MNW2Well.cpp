@@ -2,7 +2,8 @@
 
 #include "common/GuidKey.h"
 #include "common/XDataStream.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
@@ -12,19 +13,19 @@
 
 namespace {
 
-int layerCount(const ZModflowData* model)
+int layerCount(const ModelGrid* grid)
 {
-    return model && model->discretization ? model->discretization->NLAY : 0;
+    return grid && grid->discretization ? grid->discretization->NLAY : 0;
 }
 
-ModflowCell cellAt(const ZModflowData* model, int layer, int row, int column)
+ModflowCell cellAt(const ModelGrid* grid, int layer, int row, int column)
 {
     ModflowCell cell;
     cell.Layer = layer;
     cell.Row = row;
     cell.Column = column;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (model && model->GetModelSize(ncol, nrow, nlay)) {
+    if (grid && grid->GetModelSize(ncol, nrow, nlay)) {
         cell.cellindex2D = column + ncol * row;
         cell.cellindex3D = column + ncol * row + ncol * nrow * layer;
     }
@@ -97,7 +98,7 @@ MNW2Pumping MNW2Well::GetPumping(int period, bool& found) const
 
 bool MNW2Well::screenOverlaps(const ZModflowData* model, const MNW2Node& node, int layer) const
 {
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     return dis->GetCellBottom(node.Column, node.Row, layer) < node.Ztop
         && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer);
 }
@@ -118,7 +119,7 @@ MNW2Node MNW2Well::GetTopNode(const ZModflowData* model, bool& found) const
             }
         }
     } else if (NodeType == ScreenInterval) {
-        const int nlay = layerCount(model);
+        const int nlay = layerCount(gridOf(model));
         for (const MNW2Node& node : Nodes) {
             if (best == 0)
                 break;
@@ -138,23 +139,24 @@ MNW2Node MNW2Well::GetTopNode(const ZModflowData* model, bool& found) const
 
 ModflowCell MNW2Well::GetPumpCell(const ZModflowData* model, bool& found) const
 {
+    const ModelGrid* grid = gridOf(model);
     found = true;
     if (Pumploc == PumpByLayer)
-        return cellAt(model, PUMPLAY, PUMPROW, PUMPCOL);
+        return cellAt(grid, PUMPLAY, PUMPROW, PUMPCOL);
     if (Pumploc == PumpByElevation && !Nodes.isEmpty()) {
         const MNW2Node& first = Nodes.first();
         int containing = -1;
-        for (int layer = 0; layer < layerCount(model); ++layer) {
-            const ZModflowDiscretization* dis = model->discretization;
+        for (int layer = 0; layer < layerCount(grid); ++layer) {
+            const ZModflowDiscretization* dis = grid->discretization;
             if (dis->GetCellBottom(first.Column, first.Row, layer) < Zpump
                 && Zpump < dis->GetCellTop(first.Column, first.Row, layer))
                 containing = layer;
         }
         if (containing >= 0)
-            return cellAt(model, containing, first.Row, first.Column);
+            return cellAt(grid, containing, first.Row, first.Column);
     }
     const MNW2Node top = GetTopNode(model, found);
-    return found ? cellAt(model, top.Layer, top.Row, top.Column) : ModflowCell();
+    return found ? cellAt(grid, top.Layer, top.Row, top.Column) : ModflowCell();
 }
 
 bool MNW2Well::IsInCell(const ZModflowData* model, int layer, int row, int column) const
@@ -163,7 +165,7 @@ bool MNW2Well::IsInCell(const ZModflowData* model, int layer, int row, int colum
         if (node.Row != row || node.Column != column)
             continue;
         if (NodeType == ByNode ? node.Layer == layer
-                               : layer >= 0 && layer < layerCount(model) && screenOverlaps(model, node, layer))
+                               : layer >= 0 && layer < layerCount(gridOf(model)) && screenOverlaps(model, node, layer))
             return true;
     }
     return false;

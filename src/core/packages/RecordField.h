@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <limits>
+#include <vector>
 
 class ZMt3dData;
 
@@ -43,8 +44,10 @@ public:
     RecordField(const char* key, int Record::*member) : m_key(key), m_whole(member) {}
     // A yes-or-no member, seen as 1 or 0 (set by any value but 0).
     RecordField(const char* key, bool Record::*member) : m_key(key), m_flag(member) {}
-    // A series of reals, one per time of the package's time list; no single value.
+    // A series of reals, one per time of the package's time list (or per species); no single value.
     RecordField(const char* key, QList<double> Record::*member) : m_key(key), m_series(member) {}
+    // A text member (an observation point's id); no value.
+    RecordField(const char* key, QString Record::*member) : m_key(key), m_text(member) {}
     // A row of the property table that no member of its own fills (a name, the concentrations).
     static RecordField shown(const char* label, int row, RowText text, const char* toolTip = nullptr)
     {
@@ -113,6 +116,19 @@ public:
     RecordField& shapeEntry(RecordEntryRule rule)
     {
         m_shapeEntry = rule;
+        return *this;
+    }
+    // The whole numbers the field takes, where they are a short list of their own (a choice).
+    RecordField& choices(std::vector<int> allowed)
+    {
+        m_allowed = std::move(allowed);
+        return *this;
+    }
+    // A field the record's stored form keeps by its own means (its stream) or not at all: the
+    // version 1.0 attributes neither read nor write it, and its key names it for the forms only.
+    RecordField& unstored()
+    {
+        m_stored = false;
         return *this;
     }
     RecordField& pest()
@@ -244,6 +260,12 @@ public:
     bool isFlag() const { return m_flag != nullptr; }
     QList<double> Record::*seriesMember() const { return m_series; }
     bool isSeries() const { return m_series != nullptr; }
+    QString Record::*textMember() const { return m_text; }
+    bool isText() const { return m_text != nullptr; }
+    // Whether the version 1.0 attributes carry the field (a key, not unstored).
+    bool isStored() const { return m_key && m_stored; }
+    // The whole numbers the field takes; empty where its range says it.
+    const std::vector<int>& allowedValues() const { return m_allowed; }
     double get(const Record& record) const
     {
         return m_real ? record.*m_real : m_whole ? double(record.*m_whole) : m_flag && record.*m_flag ? 1.0 : 0.0;
@@ -320,6 +342,9 @@ private:
     int Record::*m_whole = nullptr;
     bool Record::*m_flag = nullptr;
     QList<double> Record::*m_series = nullptr;
+    QString Record::*m_text = nullptr;
+    bool m_stored = true;
+    std::vector<int> m_allowed;
     const char* m_label = nullptr;
     int m_valueIndex = -1;
     Refinement m_refinement = Refinement::Copy;

@@ -497,7 +497,7 @@ private:
     void visitKeyedFields(R& record, const Visit& visit) const
     {
         for (const Field& field : m_fields) {
-            if (!field.key())
+            if (!field.isStored())
                 continue;
             if (field.isWhole())
                 visit(field.key(), record.*field.wholeMember());
@@ -505,6 +505,8 @@ private:
                 visit(field.key(), record.*field.seriesMember());
             else if (field.isFlag())
                 visit(field.key(), record.*field.flagMember());
+            else if (field.isText())
+                visit(field.key(), record.*field.textMember());
             else
                 visit(field.key(), record.*field.realMember());
         }

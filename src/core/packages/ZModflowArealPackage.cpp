@@ -8,7 +8,9 @@
 #include "common/ProgressSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ChangeMarksKept.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ShapeValueApplication.h"
@@ -59,10 +61,11 @@ ZModflowArealPackage::ZModflowArealPackage(ZModflowData* model, ZItemLink* item)
 
 ZModflowArealPackage::~ZModflowArealPackage()
 {
-    if (model && model->editingData == this)
-        model->editingData = nullptr;
+    ModelPackageSet* packageSet = packagesOf(model);
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        model->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 void ZModflowArealPackage::declareArrays(const QVector<ArealArray>& arrays)
@@ -127,7 +130,7 @@ QMap<QString, QList<double>> ZModflowArealPackage::GetDataMap() const
 
 QMap<QString, QList<double>> ZModflowArealPackage::GetValueRangeMap() const
 {
-    const double nlay = model ? model->GetNumberOfLayers() : 1;
+    const double nlay = model ? gridOf(model)->GetNumberOfLayers() : 1;
     QMap<QString, QList<double>> ranges;
     for (int v = 0; v < variableCount(); ++v) {
         const ArealArray& array = m_arrays.at(arrayOfVariable(v));
@@ -155,7 +158,7 @@ void ZModflowArealPackage::SetDataMap(const QMap<QString, QList<double>>& map)
 
 int ZModflowArealPackage::cellCount() const
 {
-    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
 }
 
 void ZModflowArealPackage::ClearCurrentData()
@@ -244,7 +247,7 @@ bool ZModflowArealPackage::LoadData(int period, int, int, bool force, bool withS
 void ZModflowArealPackage::refreshDisplayCells()
 {
     displayCells.clear();
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
     const QList<double>& first = *storedArray(0);
     for (int i = 0; ncol > 0 && i < first.size(); ++i) {
         if (first.at(i) == 0.0)
@@ -252,7 +255,7 @@ void ZModflowArealPackage::refreshDisplayCells()
         ModflowCell cell;
         cell.Column = i % ncol;
         cell.Row = i / ncol;
-        cell.Layer = model->currentLayer;
+        cell.Layer = gridOf(model)->currentLayer;
         cell.cellindex2D = i;
         cell.values[0] = first.at(i);
         displayCells << cell;
@@ -279,8 +282,8 @@ bool ZModflowArealPackage::SaveData(int period, int, int)
         SetPeriodStatus(period, 1, 1);
     SetBasicSettingsXML();
     if (modified) {
-        if (model && model->modelItem)
-            model->modelItem->EmitCellDataChanged(key);
+        if (model && treeItemOf(model))
+            treeItemOf(model)->EmitCellDataChanged(key);
         m_bChanged = true;
     }
     return result;
@@ -332,7 +335,7 @@ bool ZModflowArealPackage::LoadStaticArrays()
 
 void ZModflowArealPackage::InitializeData()
 {
-    const int period = model ? model->currentStressPeriod : 0;
+    const int period = model ? gridOf(model)->currentStressPeriod : 0;
     if (HasPeriodData(period))
         return;
     UnloadData();
@@ -359,7 +362,8 @@ void ZModflowArealPackage::InitializeData()
 
 int ZModflowArealPackage::currentCellIndex() const
 {
-    return model ? model->currentRow * model->GetNumberOfColumns() + model->currentColumn : -1;
+    const ModelGrid* grid = gridOf(model);
+    return model ? grid->currentRow * grid->GetNumberOfColumns() + grid->currentColumn : -1;
 }
 
 bool ZModflowArealPackage::currentCellInArrays() const
@@ -409,8 +413,8 @@ double ZModflowArealPackage::GetCellValue(int index3D)
 double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
 {
     const QList<double>* values = variableArray(variable);
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
-    const int nrow = model ? model->GetNumberOfRows() : 0;
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
     if (!values || ncol <= 0 || nrow <= 0 || index3D < 0)
         return 0.0;
     const int i = index3D % (ncol * nrow);
@@ -419,8 +423,8 @@ double ZModflowArealPackage::GetCellValue(int index3D, int variable) const
 
 QList<ZModflowArealPackage::PropertyRow> ZModflowArealPackage::CellInfoRows(int index3D)
 {
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
-    const int nrow = model ? model->GetNumberOfRows() : 0;
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
     if (ncol <= 0 || nrow <= 0 || index3D < 0)
         return {};
     const int i = index3D % (ncol * nrow);
@@ -453,7 +457,7 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
                                            int destinationPeriod)
 {
     QList<double>* target = variableArray(variable);
-    if (!target || !model || !model->discretization)
+    if (!target || !model || !gridOf(model)->discretization)
         return false;
     currentValues = *target;
     bool stored = false;
@@ -467,8 +471,8 @@ bool ZModflowArealPackage::ApplySourceData(const QString& sourceKey, int sourceL
             modified = true;
     }
     currentValues.clear();
-    if (model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (treeItemOf(model))
+        treeItemOf(model)->ShowData(-1);
     return applied && stored;
 }
 
@@ -483,8 +487,8 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
                                         allLayers, false);
         *target = currentValues;
     }
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(-1);
     currentValues.clear();
 }
 
@@ -493,7 +497,7 @@ ZObjectData::FilterFormatList ZModflowArealPackage::getExportFormats()
     FilterFormatList formats;
     formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0);
     formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
-    if (model && model->discretization && model->discretization->IsUniformGrid())
+    if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
         formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
     formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5);
     formats << qMakePair(tr("ASCII Raster (*.asc)"), 4);
@@ -540,8 +544,8 @@ bool ZModflowArealPackage::ImportData(const QString& fileName, int format, int v
             setModifiedFlags();
     }
     currentValues.clear();
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(-1);
     return imported;
 }
 
@@ -619,9 +623,9 @@ void ZModflowArealPackage::finishShapeApply(bool store)
 {
     setModifiedFlags();
     if (store)
-        SaveData(model ? model->currentStressPeriod : 0, -1, -1);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+        SaveData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1);
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(-1);
 }
 
 // ---- Grid refinement ----
@@ -634,8 +638,8 @@ void ZModflowArealPackage::RefineGridPeriod(const QList<int>& columnCounts, cons
     if (!present.isEmpty()) {
         if (wholeRun)
             ReadSettings();  // the options that decide the layer refinement
-        m_newRowCount = model->GetNumberOfRows();
-        m_newColumnCount = model->GetNumberOfColumns();
+        m_newRowCount = gridOf(model)->GetNumberOfRows();
+        m_newColumnCount = gridOf(model)->GetNumberOfColumns();
         refineLayersOf(layerCounts, present);
         refineColumnsOf(columnCounts, present);
         refineRowsOf(rowCounts, present);
@@ -690,7 +694,7 @@ QList<int> ZModflowArealPackage::arraysOfSet(bool wholeRun) const
 
 int ZModflowArealPackage::refineColumnsOf(const QList<int>& counts, const QList<int>& arrays)
 {
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
     m_newColumnCount = sumOfRefinementCounts(counts);
     if (m_newColumnCount == ncol || counts.size() != ncol)
         return m_newColumnCount;
@@ -702,7 +706,7 @@ int ZModflowArealPackage::refineColumnsOf(const QList<int>& counts, const QList<
 
 int ZModflowArealPackage::refineRowsOf(const QList<int>& counts, const QList<int>& arrays)
 {
-    const int nrow = model ? model->GetNumberOfRows() : 0;
+    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
     m_newRowCount = sumOfRefinementCounts(counts);
     if (m_newRowCount == nrow || counts.size() != nrow)
         return m_newRowCount;
@@ -738,7 +742,7 @@ int ZModflowArealPackage::RefineLayers(const QList<int>& counts)
     for (int a = 0; a < m_arrays.size(); ++a)
         all << a;
     refineLayersOf(counts, all);
-    return model ? model->GetNumberOfLayers() : 0;
+    return model ? gridOf(model)->GetNumberOfLayers() : 0;
 }
 
 void ZModflowArealPackage::refineLayersOf(const QList<int>& counts, const QList<int>& arrays)
@@ -785,7 +789,7 @@ QStringList ZModflowArealPackage::SearchPestParameters(bool filter)
     if (numberArray < 0 || !model)
         return {};
     std::map<int, Sum> used;
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
     const int count = cellCount();
     for (int period = 0; period < nper; ++period) {
         if (!periodHasData(period))

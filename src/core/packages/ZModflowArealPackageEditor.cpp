@@ -3,7 +3,7 @@
 #include "packages/ZModflowArealPackage.h"
 
 #include "app/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -12,10 +12,10 @@
 
 namespace {
 
-void showCurrentCellAgain(ZModflowData* model)
+void showCurrentCellAgain(ZModelTreeLink* modelItem)
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (modelItem)
+        modelItem->ShowData(-1);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ void ZModflowArealPackage::EditCurrentCell()
         for (int a = 0; a < count; ++a)
             (*storedArray(a))[i] = v.at(a);
     }
-    showCurrentCellAgain(model);
+    showCurrentCellAgain(treeItemOf(model));
 }
 
 void ZModflowArealPackage::Reset()
@@ -76,7 +76,7 @@ void ZModflowArealPackage::Reset()
         for (int i = 0; i < std::min(cellCount(), int(values.size())); ++i)
             values[i] = v.at(a);
     }
-    showCurrentCellAgain(model);
+    showCurrentCellAgain(treeItemOf(model));
 }
 
 QList<double> ZModflowArealPackage::shownShapeValues(const QList<double>& values) const
@@ -105,7 +105,7 @@ bool ZModflowArealPackage::editShapeValues(EditRequest& request, QList<double>& 
     for (int a = 0; a < count; ++a)
         values[a] = v.at(a);
     setEditorOptions(v.mid(count));
-    showCurrentCellAgain(model);
+    showCurrentCellAgain(treeItemOf(model));
     return true;
 }
 

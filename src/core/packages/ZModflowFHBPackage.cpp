@@ -3,7 +3,9 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "model/ss.h"
@@ -71,10 +73,11 @@ ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowFHBPackage::~ZModflowFHBPackage()
 {
-    if (model && model->editingData == this)
-        model->editingData = nullptr;
+    ModelPackageSet* packageSet = packagesOf(model);
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        model->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 // ---- Cells ----
@@ -92,7 +95,7 @@ QList<ZModflowFHBCell> ZModflowFHBPackage::GetCells(int, bool& found)
     });
     if (model)
         for (ZModflowFHBCell& cell : cells)
-            cell.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+            cell.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
     return cells;
 }
 
@@ -104,7 +107,7 @@ bool ZModflowFHBPackage::SaveCells(int, const QList<ZModflowFHBCell>& cells)
 bool ZModflowFHBPackage::insideGrid(const ZModflowFHBCell& cell) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    return model && model->GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
+    return model && gridOf(model)->GetModelSize(ncol, nrow, nlay) && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0
            && cell.Row < nrow && cell.Layer >= 0 && cell.Layer < nlay;
 }
 
@@ -121,7 +124,7 @@ QVector<double> ZModflowFHBPackage::iboundOf(const QList<ZModflowFHBCell>& cells
             layers.insert(cell.Layer, values);
         }
         const QList<double>& values = layers[cell.Layer];
-        const int index2D = cell.Row * model->GetNumberOfColumns() + cell.Column;
+        const int index2D = cell.Row * gridOf(model)->GetNumberOfColumns() + cell.Column;
         if (insideGrid(cell) && index2D < values.size())
             ibound[i] = values.at(index2D);
     }
@@ -323,11 +326,12 @@ void ZModflowFHBPackage::ClearCurrentData()
 
 double ZModflowFHBPackage::GetCurrentCellValue()
 {
+    const ModelGrid* grid = gridOf(model);
     m_currentCells.clear();
     if (!model)
         return 0.0;
     for (const ZModflowFHBCell& cell : qAsConst(m_cells))
-        if (cell.Layer == model->currentLayer && cell.Column == model->currentColumn && cell.Row == model->currentRow)
+        if (cell.Layer == grid->currentLayer && cell.Column == grid->currentColumn && cell.Row == grid->currentRow)
             m_currentCells.append(cell);
     return 0.0;
 }
@@ -337,22 +341,22 @@ bool ZModflowFHBPackage::SetCurrentCellValue()
     if (!model)
         return false;
     const auto atCurrentCell = [this](const ZModflowFHBCell& cell) {
-        return cell.Layer == model->currentLayer && cell.Column == model->currentColumn
-               && cell.Row == model->currentRow;
+        return cell.Layer == gridOf(model)->currentLayer && cell.Column == gridOf(model)->currentColumn
+               && cell.Row == gridOf(model)->currentRow;
     };
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(), atCurrentCell), m_cells.end());
     // A key another cell still carries keeps its concentrations.
     PruneCellConcentrations();
     for (ZModflowFHBCell placed : qAsConst(m_currentCells)) {
-        placed.Layer = model->currentLayer;
-        placed.Column = model->currentColumn;
-        placed.Row = model->currentRow;
-        placed.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        placed.Layer = gridOf(model)->currentLayer;
+        placed.Column = gridOf(model)->currentColumn;
+        placed.Row = gridOf(model)->currentRow;
+        placed.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
         placed.FHBCellID = ZModflowFHBCell().FHBCellID;
         periodData.cell_conc.insert(placed.FHBCellID, placed.conc);
         m_cells.append(placed);
     }
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     setModifiedFlags();
     return true;
 }

@@ -4,7 +4,10 @@
 #include "common/ProgressSteps.h"
 #include "common/ShapefileExport.h"
 #include "app/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/cell.h"
@@ -109,7 +112,7 @@ QList<ZModflowFHBCell> ZModflowFHBPackage::cellsAt(int layer, int row, int colum
 
 void ZModflowFHBPackage::removeCellsAt(int layer, int row, int column)
 {
-    removeCellsOfLayerAt(layer, {row * model->GetNumberOfColumns() + column});
+    removeCellsOfLayerAt(layer, {row * gridOf(model)->GetNumberOfColumns() + column});
 }
 
 void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indices2D)
@@ -119,7 +122,7 @@ void ZModflowFHBPackage::removeCellsOfLayerAt(int layer, const QSet<int>& indice
 
 void ZModflowFHBPackage::replaceCellsOfLayerAt(int layer, const QSet<int>& indices2D, const QList<Cell>& made)
 {
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) {
                                      return c.Layer == layer && c.Column >= 0 && c.Column < ncol
@@ -141,7 +144,7 @@ QSet<int> ZModflowFHBPackage::recordIndices(const QList<cell>& records)
 
 QHash<int, QList<int>> ZModflowFHBPackage::positionsOfLayer(int layer) const
 {
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     QHash<int, QList<int>> positions;
     for (int i = 0; i < m_cells.size(); ++i) {
         const Cell& c = m_cells.at(i);
@@ -155,8 +158,8 @@ void ZModflowFHBPackage::showCurrentCell()
 {
     if (item)
         item->updateObject(false);
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 // ---- The cell editor ----
@@ -190,7 +193,7 @@ void ZModflowFHBPackage::storeEditedCells(const EditRequest& request, QList<ZMod
         edited.Layer = request.layer;
         edited.Row = request.row;
         edited.Column = request.column;
-        edited.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        edited.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
         // A key shared with cells elsewhere would hand them this cell's concentrations.
         if (keysInUse.contains(edited.FHBCellID))
             edited.FHBCellID = Cell().FHBCellID;
@@ -204,15 +207,16 @@ void ZModflowFHBPackage::EditCurrentCell()
 {
     if (!model)
         return;
-    EditRequest request = cellRequest(EditRequest::CurrentCell, model->currentLayer, model->currentRow,
-                                      model->currentColumn);
+    const ModelGrid* grid = gridOf(model);
+    EditRequest request = cellRequest(EditRequest::CurrentCell, grid->currentLayer, grid->currentRow,
+                                      grid->currentColumn);
     for (Cell& c : request.cells)
         c.conc = paddedTo(periodData.cell_conc.value(c.FHBCellID), 100);
     if (!runEditor(request))
         return;
     storeEditedCells(request, m_currentCells);
     WriteSettingsXML();
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     showCurrentCell();
 }
 
@@ -220,17 +224,18 @@ void ZModflowFHBPackage::Reset()
 {
     if (!model)
         return;
-    EditRequest request = cellRequest(EditRequest::Reset, model->currentLayer, model->currentRow,
-                                      model->currentColumn);
+    const ModelGrid* grid = gridOf(model);
+    EditRequest request = cellRequest(EditRequest::Reset, grid->currentLayer, grid->currentRow,
+                                      grid->currentColumn);
     if (!runEditor(request))
         return;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells = request.cells;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
-    const int firstLayer = request.wholeModel ? 0 : model->currentLayer;
-    const int lastLayer = request.wholeModel ? nlay - 1 : model->currentLayer;
+    grid->GetModelSize(ncol, nrow, nlay);
+    const int firstLayer = request.wholeModel ? 0 : grid->currentLayer;
+    const int lastLayer = request.wholeModel ? nlay - 1 : grid->currentLayer;
     m_cells.erase(std::remove_if(m_cells.begin(), m_cells.end(),
                                  [&](const Cell& c) { return c.Layer >= firstLayer && c.Layer <= lastLayer; }),
                   m_cells.end());
@@ -250,8 +255,8 @@ void ZModflowFHBPackage::Reset()
     PruneCellConcentrations();
     for (const Cell& c : qAsConst(m_currentCells))
         periodData.cell_conc.insert(c.FHBCellID, c.conc);
-    SaveData(model->currentStressPeriod, model->currentLayer, -1);
-    RefreshDisplayCells(model->currentStressPeriod);
+    SaveData(grid->currentStressPeriod, grid->currentLayer, -1);
+    RefreshDisplayCells(grid->currentStressPeriod);
     showCurrentCell();
 }
 
@@ -266,8 +271,8 @@ QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
 {
     if (!model)
         return {};
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
     QVector<double> sums(ncol * nrow, 0.0);
     QVector<int> counts(ncol * nrow, 0);
     for (const Cell& c : m_cells) {
@@ -283,7 +288,7 @@ QList<double> ZModflowFHBPackage::LayerHighlightValues(int layer) const
 QList<double> ZModflowFHBPackage::sectionHighlightValues(bool row, int index) const
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return {};
     const int width = row ? ncol : nrow;
     QVector<double> sums(nlay * width, 0.0);
@@ -328,30 +333,31 @@ void ZModflowFHBPackage::SaveColumnSection(int period, int species, int column, 
 void ZModflowFHBPackage::GetRowSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     rowSectionCells = cellsAt(layer, row, column);
 }
 
 void ZModflowFHBPackage::GetColumnSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     columnSectionCells = cellsAt(layer, row, column);
 }
 
 void ZModflowFHBPackage::pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     removeCellsAt(layer, row, column);
     for (Cell& pasted : buffer) {
         pasted.Layer = layer;
         pasted.Row = row;
         pasted.Column = column;
-        pasted.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        pasted.placeInGrid(grid->GetNumberOfColumns(), grid->GetNumberOfRows());
         pasted.FHBCellID = Cell().FHBCellID;
         periodData.cell_conc.insert(pasted.FHBCellID, pasted.conc);
         m_cells << pasted;
     }
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     setModifiedFlags();
 }
 
@@ -376,7 +382,7 @@ void ZModflowFHBPackage::editSectionCell(QList<ZModflowFHBCell>& buffer, const s
     if (!runEditor(request))
         return;
     storeEditedCells(request, buffer);
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     WriteSettingsXML();
     showSectionCellEdit(redrawView, layer, row, column);
 }
@@ -405,7 +411,7 @@ void ZModflowFHBPackage::copySlice(bool columns, int from, int to)
                   m_cells.end());
     for (Cell& copy : copies) {
         (columns ? copy.Column : copy.Row) = to;
-        copy.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        copy.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
         periodData.cell_conc.insert(copy.FHBCellID, copy.conc);
         m_cells << copy;
     }
@@ -440,7 +446,7 @@ bool ZModflowFHBPackage::CopyLayerData(int period, int, int fromLayer, int toLay
             continue;
         Cell copy = c;
         copy.Layer = toLayer;
-        copy.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        copy.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
         copy.FHBCellID = Cell().FHBCellID;
         periodData.cell_conc.insert(copy.FHBCellID, copy.conc);
         copies << copy;
@@ -485,19 +491,19 @@ int ZModflowFHBPackage::refine(const QList<int>& counts, int ZModflowFHBCell::*p
 int ZModflowFHBPackage::RefineColumns(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == model->GetNumberOfColumns() ? total : refine(counts, &Cell::Column);
+    return model && total == gridOf(model)->GetNumberOfColumns() ? total : refine(counts, &Cell::Column);
 }
 
 int ZModflowFHBPackage::RefineRows(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == model->GetNumberOfRows() ? total : refine(counts, &Cell::Row);
+    return model && total == gridOf(model)->GetNumberOfRows() ? total : refine(counts, &Cell::Row);
 }
 
 int ZModflowFHBPackage::RefineLayers(const QList<int>& counts)
 {
     const int total = ZModflowListPackageBase::refinedTotal(counts);
-    return model && total == model->GetNumberOfLayers() ? total : refine(counts, &Cell::Layer);
+    return model && total == gridOf(model)->GetNumberOfLayers() ? total : refine(counts, &Cell::Layer);
 }
 
 void ZModflowFHBPackage::refinePeriodConcentrations(int period)
@@ -550,16 +556,17 @@ void ZModflowFHBPackage::ExportToShapefile()
 
 bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
-    const bool loadedHere = model->editingData != this;
+    const bool loadedHere = packagesOf(model)->editingData != this;
     if (loadedHere)
-        LoadData(-1, model->currentLayer, -1, false, true);
+        LoadData(-1, modelGrid->currentLayer, -1, false, true);
     QList<ListDataTools::ShapefileCell> features;
     for (int i = 0; i < m_cells.size(); ++i) {
         const Cell& c = m_cells.at(i);
-        if (c.Layer != model->currentLayer)
+        if (c.Layer != modelGrid->currentLayer)
             continue;
         const QString type = c.mBDType == Cell::SpecifiedHead   ? QStringLiteral("Specified Head")
                              : c.mBDType == Cell::SpecifiedFlow ? QStringLiteral("Specified Flow")
@@ -645,25 +652,27 @@ void ZModflowFHBPackage::ApplyAllPolylineData(bool replace, const ZModflowShapeC
 void ZModflowFHBPackage::addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
                                       QList<Cell>& cells) const
 {
-    const int ncol = model->GetNumberOfColumns();
-    Cell made(model->currentLayer, record.index % ncol, record.index / ncol, 0);
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    Cell made(grid->currentLayer, record.index % ncol, record.index / ncol, 0);
     takeTypeAndFace(made, typeAndFace);
     if (made.mBDType <= 0)
         return;
     made.m_id = record.id;
     made.var = made.mBDType == Cell::SpecifiedFlow ? scaledSeries(record.var, flowFactor) : record.var;
     made.conc = record.conc;
-    made.placeInGrid(ncol, model->GetNumberOfRows());
+    made.placeInGrid(ncol, grid->GetNumberOfRows());
     cells << made;
 }
 
 void ZModflowFHBPackage::ApplyPolygonIntersections(int, const QList<cell>& records, int selector)
 {
-    if (!model || !model->discretization)
+    const ModelGrid* grid = gridOf(model);
+    if (!model || !grid->discretization)
         return;
-    const int ncol = model->GetNumberOfColumns();
-    const int layer = model->currentLayer;
-    const auto area = [&](const cell& r) { return model->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
+    const int ncol = grid->GetNumberOfColumns();
+    const int layer = grid->currentLayer;
+    const auto area = [&](const cell& r) { return grid->discretization->GetCellArea(r.index % ncol, r.index / ncol); };
     if (selector < 0) {
         QList<Cell> made;
         for (const cell& r : records)
@@ -707,14 +716,14 @@ double ZModflowFHBPackage::polylineLength(const cell& record) const
     const double metres = record.values.value(shapeValueCount, kNoValue);
     if (metres == kNoValue || !ZBaseline2D::isGeographicMap())
         return metres;
-    return metres * lengthUnitFactor(1, model->lengthUnit);
+    return metres * lengthUnitFactor(1, modelObjectOf(model)->lengthUnit);
 }
 
 void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& records, int selector)
 {
     if (!model)
         return;
-    const int layer = model->currentLayer;
+    const int layer = gridOf(model)->currentLayer;
     if (selector < 0) {
         QList<Cell> made;
         for (const cell& r : records) {
@@ -743,7 +752,7 @@ void ZModflowFHBPackage::ApplyPolylineIntersections(bool, const QList<cell>& rec
 void ZModflowFHBPackage::finishShapeApply()
 {
     setModifiedFlags();
-    SaveCells(model->currentStressPeriod, m_cells);
-    RefreshDisplayCells(model->currentStressPeriod);
+    SaveCells(gridOf(model)->currentStressPeriod, m_cells);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     showCurrentCell();
 }

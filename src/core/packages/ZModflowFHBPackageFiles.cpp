@@ -6,7 +6,10 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/StressPeriod.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
@@ -243,10 +246,11 @@ int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
 {
+    const ModelGrid* modelGrid = gridOf(model);
     const int unit = PackageKindTable::info(PackageKind::FHB).fileUnit;
     QList<ZModflowFHBCell> cells = m_cells;
     for (ZModflowFHBCell& cell : cells)
-        cell.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        cell.placeInGrid(modelGrid->GetNumberOfColumns(), modelGrid->GetNumberOfRows());
     const QVector<double> ibound = iboundOf(cells);
     QMap<int, QList<const ZModflowFHBCell*>> heads;  // by 3-D index: in ascending order
     QList<const ZModflowFHBCell*> flows;
@@ -264,15 +268,15 @@ void ZModflowFHBPackage::writeFile(QTextStream& out, QTextStream* log)
         else if (cell.mBDType == ZModflowFHBCell::SpecifiedFlow && ibound.at(i) > 0)
             flows.append(&cell);
     }
-    const bool transient = model->discretization
-                           && std::any_of(model->discretization->periods.cbegin(), model->discretization->periods.cend(),
+    const bool transient = modelGrid->discretization
+                           && std::any_of(modelGrid->discretization->periods.cbegin(), modelGrid->discretization->periods.cend(),
                                           [](const StressPeriod& p) { return !p.isSteady; });
     IFHBSS = transient ? 1 : 0;
     NBDTIM = BDTIM.size();
     NFLW = flows.size();
     NHED = heads.size();
     NFHBX1 = NFHBX2 = 0;
-    const int print = model->PrintInputValues() ? 1 : 0;
+    const int print = fileModelOf(model)->PrintInputValues() ? 1 : 0;
     ImportedFile written;
     written.NBDTIM = NBDTIM;
     written.NFLW = NFLW;
@@ -403,7 +407,7 @@ bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& 
     HeadVarWeight = imported.headWeights;
     m_cells = imported.cells;
     for (ZModflowFHBCell& cell : m_cells)
-        cell.placeInGrid(model->GetNumberOfColumns(), model->GetNumberOfRows());
+        cell.placeInGrid(gridOf(model)->GetNumberOfColumns(), gridOf(model)->GetNumberOfRows());
     if (!SaveData(-1, -1, -1))
         return false;
     loadedPeriod = -1;
@@ -414,14 +418,14 @@ bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& 
 
 QString ZModflowFHBPackage::fileOfUnit(int unit) const
 {
-    const ModflowInputFile* entry = model ? model->GetInputFileByUnit(QString::number(unit)) : nullptr;
+    const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
     return entry ? entry->fileName : QString();
 }
 
 void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, ImportedFile& f, QTextStream& log)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    gridOf(model)->GetModelSize(ncol, nrow, nlay);
     FhbValues values(reader);
     const QString headings = itemOneFields().listHeadings(0);
     for (const RecordField<ImportedFile>* field : itemOneFields().listColumnFields(0))

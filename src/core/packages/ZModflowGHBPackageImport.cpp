@@ -2,7 +2,7 @@
 // variables and the conductance factor of parameter entries.
 #include "packages/ZModflowGHBPackage.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "packages/PackageFileSteps.h"
 #include "model/ZMt3dData.h"
 
@@ -10,8 +10,8 @@ void ZModflowGHBPackage::importStarting()
 {
     m_auxElevationColumn = m_auxDensityColumn = -1;
     if (model) {
-        model->GetMt3dData()->GHBELEV = 0;
-        model->GetMt3dData()->GHBDENS = 0;
+        transportOf(model)->GHBELEV = 0;
+        transportOf(model)->GHBDENS = 0;
     }
 }
 
@@ -20,8 +20,8 @@ void ZModflowGHBPackage::importedHeader(const ListFileHeader& header)
     m_auxElevationColumn = header.auxiliaryNames.indexOf(ZModflowGHBCell::fields().auxiliaryName(0));
     m_auxDensityColumn = header.auxiliaryNames.indexOf(ZModflowGHBCell::fields().auxiliaryName(1));
     if (model) {
-        model->GetMt3dData()->GHBELEV = m_auxElevationColumn >= 0 ? 1 : 0;
-        model->GetMt3dData()->GHBDENS = m_auxDensityColumn >= 0 ? 1 : 0;
+        transportOf(model)->GHBELEV = m_auxElevationColumn >= 0 ? 1 : 0;
+        transportOf(model)->GHBDENS = m_auxDensityColumn >= 0 ? 1 : 0;
     }
 }
 

@@ -3,7 +3,9 @@
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
 #include "common/ShapefileExport.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "packages/ListDataTools.h"
@@ -43,7 +45,7 @@ ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowHFBPackage::~ZModflowHFBPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowHFBPackage::registerFactory()
@@ -216,23 +218,23 @@ int ZModflowHFBPackage::refineFaces(const QList<int>& counts, int presentSize, i
 
 int ZModflowHFBPackage::RefineColumns(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? model->GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
+    return refineFaces(counts, model ? gridOf(model)->GetNumberOfColumns() : 0, &ZModflowHFBCell::Column,
                        ZModflowHFBCell::Left, ZModflowHFBCell::Right);
 }
 
 int ZModflowHFBPackage::RefineRows(const QList<int>& counts)
 {
-    return refineFaces(counts, model ? model->GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
+    return refineFaces(counts, model ? gridOf(model)->GetNumberOfRows() : 0, &ZModflowHFBCell::Row, ZModflowHFBCell::Back,
                        ZModflowHFBCell::Front);
 }
 
 int ZModflowHFBPackage::RefineLayers(const QList<int>& counts)
 {
     const int total = refinedTotal(counts);
-    if (!model || total == model->GetNumberOfLayers())
+    if (!model || total == gridOf(model)->GetNumberOfLayers())
         return total;
     const QList<int> first = refinedFirstIndices(counts);
-    const auto* grid = model->discretization;
+    const auto* grid = gridOf(model)->discretization;
     RecordList refined;
     for (const ZModflowHFBCell& record : qAsConst(m_Cells)) {
         const int k = record.Layer;
@@ -315,12 +317,13 @@ void ZModflowHFBPackage::ExportToShapefile()
 
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
-    const bool loadedHere = model->editingData != this;
+    const bool loadedHere = packagesOf(model)->editingData != this;
     if (loadedHere)
-        LoadData(model->currentStressPeriod, model->currentLayer, -1, true, true);
+        LoadData(modelGrid->currentStressPeriod, modelGrid->currentLayer, -1, true, true);
     const QList<ShapefileField> fields = shapefileFields();
     QList<ListDataTools::ShapefileColumn> columns;
     for (const ShapefileField& field : fields)

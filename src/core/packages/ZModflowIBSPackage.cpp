@@ -5,7 +5,9 @@
 #include "app/ZItemLink.h"
 #include "common/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 
@@ -74,7 +76,7 @@ ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowIBSPackage::~ZModflowIBSPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -119,7 +121,7 @@ bool ZModflowIBSPackage::WriteSettings()
 
 int ZModflowIBSPackage::cellCount() const
 {
-    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
 }
 
 QList<double>* ZModflowIBSPackage::fieldArray(int field)
@@ -228,7 +230,7 @@ void ZModflowIBSPackage::InitializeData()
     const int count = cellCount();
     for (int field = 0; field < kFieldCount; ++field)
         ZModflowUtility::fillDoubleList(*fieldArray(field), count, 0.0);
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+    for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer)
         SaveData(-1, layer, -1);
     UnloadData();
 }
@@ -245,7 +247,7 @@ ZObjectData::KeyLabelList ZModflowIBSPackage::getVariables(int, int, int)
 
 bool ZModflowIBSPackage::currentCellInArrays() const
 {
-    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     for (int field = 0; field < kFieldCount; ++field)
         if (cell < 0 || cell >= fieldArray(field)->size())
             return false;
@@ -257,7 +259,7 @@ double ZModflowIBSPackage::GetCurrentCellValue()
     currentCellValues.clear();
     if (!currentCellInArrays())
         return 0.0;
-    const int cell = model->GetCurrentCellIndex2D();
+    const int cell = gridOf(model)->GetCurrentCellIndex2D();
     for (int field = 0; field < kFieldCount; ++field)
         currentCellValues << fieldArray(field)->at(cell);
     return currentCellValues.constFirst();
@@ -267,7 +269,7 @@ bool ZModflowIBSPackage::SetCurrentCellValue()
 {
     if (currentCellValues.size() < kFieldCount || !currentCellInArrays())
         return false;
-    const int cell = model->GetCurrentCellIndex2D();
+    const int cell = gridOf(model)->GetCurrentCellIndex2D();
     bool changed = false;
     for (int field = 0; field < kFieldCount; ++field) {
         double& value = (*fieldArray(field))[cell];
@@ -285,8 +287,8 @@ double ZModflowIBSPackage::GetCellValue(int index3D, int field)
     if (!model || !values)
         return 0.0;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
     return cell >= 0 && cell < values->size() ? values->at(cell) : 0.0;
 }
 
@@ -306,8 +308,8 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
     const int precision = appDisplayPrecision();
     rows << CellPropertyRow::locationHeader(tr("IBS at [%1, %2, %3]"), layer, row, column);
     for (const FieldInfo& info : fields()) {
@@ -325,8 +327,8 @@ QList<CellPropertyRow> ZModflowIBSPackage::CellInfoRows(int index3D)
 
 void ZModflowIBSPackage::showCurrentCell()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 ZModflowIBSPackage::EditRequest ZModflowIBSPackage::requestOf(EditRequest::Role role, const QList<double>& values) const
@@ -409,7 +411,7 @@ void ZModflowIBSPackage::storeReset(bool wholeModel)
         *fieldArray(field) = QVector<double>(count, currentCellValues.at(field)).toList();
     if (!wholeModel || !model)
         return;
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+    for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer)
         for (int field = 0; field < kFieldCount; ++field)
             ModelDataStore::writeDoubleList(modelId(), rowsTable(), fieldName(field), layer, -1, -1, *fieldArray(field));
 }
@@ -489,7 +491,7 @@ void ZModflowIBSPackage::finishShapeApply()
 {
     setModifiedFlags();
     if (model)
-        SaveData(model->currentStressPeriod, model->currentLayer, -1);
+        SaveData(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer, -1);
     showCurrentCell();
 }
 

@@ -7,7 +7,10 @@
 #include "common/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
@@ -94,20 +97,22 @@ QString ZModflowIBSPackage::GetNameFileEntry()
 
 QList<int> ZModflowIBSPackage::flaggedLayers() const
 {
+    const ModelGrid* grid = gridOf(model);
     QList<int> layers;
-    if (model && model->discretization)
-        for (int layer = 0; layer < model->discretization->layers.size(); ++layer)
-            if (model->discretization->layers.at(layer).LAY_IBS1 != 0)
+    if (model && grid->discretization)
+        for (int layer = 0; layer < grid->discretization->layers.size(); ++layer)
+            if (grid->discretization->layers.at(layer).LAY_IBS1 != 0)
                 layers << layer;
     return layers;
 }
 
 bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool asTemplate)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
-    const bool print = model->PrintInputValues();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
+    const bool print = fileModelOf(model)->PrintInputValues();
     const QString progress = asTemplate ? tr("Building Template File for %1; Layer %2/%3\nPress Esc to Stop.")
                                         : tr("Building Input File for %1; Layer %2/%3\nPress Esc to Stop.");
     for (const int layer : flaggedLayers()) {
@@ -119,11 +124,11 @@ bool ZModflowIBSPackage::writeLayers(QTextStream& out, QTextStream* log, bool as
                 continue;
             const QString comment = QString::fromLatin1(info.fileItem).arg(layer + 1);
             if (asTemplate && info.field == Sfv)
-                ZModflowUtility::writeTemplateArray(*model, out, fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"),
+                ZModflowUtility::writeTemplateArray(*fileModelOf(model), out, fieldName(Sfv), fieldName(PN), QStringLiteral("IBS"),
                                                     layer, -1, -1, ncol, nrow, 0.0,
                                                     QStringLiteral("-- 5. [Sfv(NCOL,NROW)] of Layer %1").arg(layer + 1));
             else
-                ZModflowUtility::writeRealArrayFromDB(*model, out, fieldName(info.field), layer, -1, -1, ncol, nrow, 0.0,
+                ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, fieldName(info.field), layer, -1, -1, ncol, nrow, 0.0,
                                                       print, comment);
         }
     }
@@ -135,7 +140,7 @@ void ZModflowIBSPackage::writeHeader(QTextStream& out)
     outputControlFlag = 1;
     out << fixedLine({kBudgetUnit, outputControlFlag}) << "\r\n";
     const QList<int> flagged = flaggedLayers();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         out << QStringLiteral("%1").arg(flagged.contains(layer) ? 1 : 0, 2);
         if ((layer + 1) % kFlagsPerLine == 0 || layer + 1 == nlay)
@@ -165,9 +170,9 @@ void ZModflowIBSPackage::writeOutputControl(QTextStream& out) const
     out << fixedLine({0, 0, 0, kResultUnit, kResultUnit, kResultUnit})
         << " -- 7. ISUBFM ICOMFM IHCFM ISUBUN ICOMUN IHCUN\r\n";
     const QString step = fixedLine({0, 0, 0, int(saveSubsidence), int(saveCompaction), int(savePreconsolidationHead)});
-    if (!model->discretization)
+    if (!gridOf(model)->discretization)
         return;
-    for (const StressPeriod& period : model->discretization->periods)
+    for (const StressPeriod& period : gridOf(model)->discretization->periods)
         for (int n = 0; n < period.nTimeSteps; ++n)
             out << step << "\r\n";
 }
@@ -221,9 +226,9 @@ bool ZModflowIBSPackage::CheckModelData(QTextStream* report)
     progressText = tr("Checking data for %1;\nPress Esc to Stop.").arg(m_qsDisplayName);
     if (StartCheckModelData(report))
         return false;
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return true;
-    const QList<StressPeriod>& periods = model->discretization->periods;
+    const QList<StressPeriod>& periods = gridOf(model)->discretization->periods;
     for (int period = 1; period < periods.size(); ++period) {
         if (periods.at(period).isSteady) {
             *report << "  [Error] When the IBS package is used, only the first stress period may be set as "
@@ -245,7 +250,7 @@ bool ZModflowIBSPackage::ImportModflow2000File(QTextStream& log, const QString&)
 bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, fileName);
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return false;
     progressText = tr("Importing %1...").arg(m_qsDisplayName);
     const bool read = PackageFileSteps::readLocatedInputFile(
@@ -259,12 +264,13 @@ bool ZModflowIBSPackage::ImportModflow1996File(QTextStream& log, const QString& 
 
 bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
 {
+    const ModelGrid* grid = gridOf(model);
     QTextStream& in = reader.stream();
     // The engine reads item 1 from the first line, whatever it holds (a comment is no comment here).
     const QString item1 = reader.required(QStringLiteral("IIBSCB IIBSOC"));
     const int budgetUnit = fixedInteger(reader, item1, 0, 10, QStringLiteral("IIBSCB"));
     const int outputControl = fixedInteger(reader, item1, 10, 10, QStringLiteral("IIBSOC"));
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = grid->GetNumberOfLayers();
     QList<int> flags;
     while (flags.size() < nlay) {
         const QString line = reader.required(QStringLiteral("IBQ(NLAY)"));
@@ -281,16 +287,16 @@ bool ZModflowIBSPackage::importFile(ModflowInputReader& reader, int unit)
         for (const FieldInfo& info : fields())
             if (info.importName)
                 arrays[layer][info.field] = ZModflowUtility::requireRealArray(
-                    *model, unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
+                    *fileModelOf(model), unit, in, count, QString::fromLatin1(info.importName).arg(layer + 1));
     }
     if (outputControl > 0)
-        readOutputControl(reader, model->discretization->periods);
+        readOutputControl(reader, grid->discretization->periods);
 
     cellBudgetUnit = budgetUnit;
     outputControlFlag = outputControl;
     for (int layer = 0; layer < nlay; ++layer)
-        model->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
-    bool stored = model->discretization->SaveLayersToDatabaseXML();
+        grid->discretization->layers[layer].LAY_IBS1 = flags.at(layer);
+    bool stored = grid->discretization->SaveLayersToDatabaseXML();
     for (auto it = arrays.cbegin(); stored && it != arrays.cend(); ++it)
         for (const FieldInfo& info : fields())
             if (stored && info.importName)

@@ -4,7 +4,9 @@
 
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 
 namespace {
@@ -21,10 +23,11 @@ void ZModflowIBSPackage::loadSection(bool row, int index)
 {
     if (!model || index == (row ? sectionRow : sectionColumn))
         return;
+    const ModelGrid* grid = gridOf(model);
     WaitScope wait;
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
         if (row)
             ModelDataStore::readRowSection(modelId(), rowsTable(), fieldName(field), nlay, ncol, index, -1, -1,
@@ -50,11 +53,12 @@ void ZModflowIBSPackage::LoadColumnSection(int, int, int column)
 
 void ZModflowIBSPackage::saveSection(bool row, int index, bool allLayers)
 {
-    if (!model || model->editingData != this)
+    if (!model || packagesOf(model)->editingData != this)
         return;
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     const auto& sections = row ? rowSections : columnSections;
     for (const QList<double>& section : sections)
         if (section.size() != nlay * (row ? ncol : nrow))
@@ -92,8 +96,8 @@ void ZModflowIBSPackage::GetRowSectionCellValue(int index3D)
     if (!model)
         return;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int position = layer * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int position = layer * gridOf(model)->GetNumberOfColumns() + column;
     for (const QList<double>& section : rowSections)
         if (position < 0 || position >= section.size())
             return;
@@ -107,8 +111,8 @@ void ZModflowIBSPackage::GetColumnSectionCellValue(int index3D)
     if (!model)
         return;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int position = layer * model->GetNumberOfRows() + row;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int position = layer * gridOf(model)->GetNumberOfRows() + row;
     for (const QList<double>& section : columnSections)
         if (position < 0 || position >= section.size())
             return;
@@ -131,8 +135,9 @@ void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& 
 {
     if (!model)
         return;
-    const int index2D = rowIndex * model->GetNumberOfColumns() + column;
-    const int index3D = model->GetCellIndex3D(column, rowIndex, layer);
+    const ModelGrid* grid = gridOf(model);
+    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
+    const int index3D = grid->GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     const QList<double> previous = buffer;
     row ? GetRowSectionCellValue(index3D) : GetColumnSectionCellValue(index3D);
@@ -158,16 +163,16 @@ void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& 
         else
             ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1,
                                                buffer.at(field));
-        const int position = row ? layer * model->GetNumberOfColumns() + column
-                                 : layer * model->GetNumberOfRows() + rowIndex;
+        const int position = row ? layer * grid->GetNumberOfColumns() + column
+                                 : layer * grid->GetNumberOfRows() + rowIndex;
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
     }
     (row ? rowSectionValues : columnSectionValues) = (row ? rowSections : columnSections)[highlightField()];
-    if (layer == model->currentLayer) {
+    if (layer == grid->currentLayer) {
         if (item)
             item->updateObject(false);
-        if (rowIndex == model->currentRow && column == model->currentColumn && model->modelItem)
-            model->modelItem->ShowData(index3D);
+        if (rowIndex == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
+            treeItemOf(model)->ShowData(index3D);
     }
     if (redrawView)
         redrawView();
@@ -186,12 +191,13 @@ void ZModflowIBSPackage::EditColumnSectionCell(const std::function<void()>& redr
 
 bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     const QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     if (!model || buffer.size() < kFieldCount)
         return false;
     addOnce(sectionEditedLayers, layer);
-    const int index2D = rowIndex * model->GetNumberOfColumns() + column;
-    const int position = row ? layer * model->GetNumberOfColumns() + column : layer * model->GetNumberOfRows() + rowIndex;
+    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
+    const int position = row ? layer * grid->GetNumberOfColumns() + column : layer * grid->GetNumberOfRows() + rowIndex;
     for (int field = 0; field < kFieldCount; ++field) {
         ModelDataStore::updateDoubleValue(modelId(), rowsTable(), fieldName(field), index2D, layer, -1, -1, buffer.at(field));
         setWhereInside((row ? rowSections : columnSections)[field], position, buffer.at(field));
@@ -236,8 +242,8 @@ void ZModflowIBSPackage::copySlice(bool row, int from, int to)
     saveSection(row, to, true);
     if (!model)
         return;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
+    const int nrow = gridOf(model)->GetNumberOfRows();
     for (int field = 0; field < kFieldCount; ++field) {
         QList<double>& values = *fieldArray(field);
         for (int i = 0; i < (row ? ncol : nrow); ++i) {

@@ -4,7 +4,7 @@
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 ZModflowICBOUND::ZModflowICBOUND(ZModflowData* owner, ZItemLink* ownerItem, const QString& displayName, const QString& description,
@@ -48,6 +48,6 @@ void ZModflowICBOUND::ApplyAllPolylineData(bool replace, const ZModflowShapeCell
 
 void ZModflowICBOUND::RefreshBoundaryDisplay()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(-1);
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(-1);
 }

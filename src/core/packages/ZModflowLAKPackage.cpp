@@ -4,7 +4,9 @@
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/ProgressSteps.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 
@@ -70,10 +72,11 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
 
 ZModflowLAKPackage::~ZModflowLAKPackage()
 {
-    if (model && model->editingData == this)
-        model->editingData = nullptr;
+    ModelPackageSet* packageSet = packagesOf(model);
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        model->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 ZObjectData::KeyLabelList ZModflowLAKPackage::getVariables(int, int, int)
@@ -85,7 +88,7 @@ ZObjectData::KeyLabelList ZModflowLAKPackage::getVariables(int, int, int)
 
 int ZModflowLAKPackage::cellCount() const
 {
-    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
 }
 
 bool ZModflowLAKPackage::periodInUse(int period) const
@@ -96,8 +99,9 @@ bool ZModflowLAKPackage::periodInUse(int period) const
 
 bool ZModflowLAKPackage::periodSteady(int period) const
 {
-    return model && model->discretization && period >= 0 && period < model->discretization->periods.size() &&
-           model->discretization->periods.at(period).isSteady;
+    const ModelGrid* grid = gridOf(model);
+    return model && grid->discretization && period >= 0 && period < grid->discretization->periods.size() &&
+           grid->discretization->periods.at(period).isSteady;
 }
 
 bool ZModflowLAKPackage::firstPeriodSteady() const
@@ -290,7 +294,7 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
     bool ownRates = false;
     for (int p = period; p > effective && !ownRates; --p)
         ownRates = periodRatesNew(p) && readPeriodRecord(p, rates, ratesSystems);
-    if (model && model->editingData == this && effective != period && effective >= 0)
+    if (model && packagesOf(model)->editingData == this && effective != period && effective >= 0)
         CopyPeriodData(effective, period);
     effective = GetEffectivePeriod(period);
     const int count = cellCount();
@@ -314,7 +318,7 @@ bool ZModflowLAKPackage::LoadData(int period, int layer, int species, bool force
 
 bool ZModflowLAKPackage::LoadPeriodData(int period)
 {
-    return LoadData(period, model && model->discretization ? 0 : -1, -1, true, false);
+    return LoadData(period, model && gridOf(model)->discretization ? 0 : -1, -1, true, false);
 }
 
 bool ZModflowLAKPackage::SaveData(int period, int layer, int)
@@ -362,10 +366,10 @@ QList<CellPropertyRow> ZModflowLAKPackage::CellInfoRows(int index3D)
     if (!model || index3D < 0)
         return {};
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     QList<CellPropertyRow> rows;
     rows << CellPropertyRow::locationHeader(tr("Lake at [%1, %2, %3]"), layer, row, column);
-    const int i = row * model->GetNumberOfColumns() + column;
+    const int i = row * gridOf(model)->GetNumberOfColumns() + column;
     const double lake = m_LKARR.value(i, 0.0);
     if (lake <= 0.0) {
         rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
@@ -386,10 +390,10 @@ void ZModflowLAKPackage::UpdateDisplayCells(int period, int layer)
     displayCells.clear();
     if (!model)
         return;
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     const int count = cellCount();
     const int effective = GetEffectivePeriod(period);
-    for (int i = 0; i < model->GetNumberOfLayers(); ++i) {
+    for (int i = 0; i < gridOf(model)->GetNumberOfLayers(); ++i) {
         QList<double> lakes = i == layer ? m_LKARR : storedArray(XEnum::MDT_LAK_LKARR, i, effective);
         if (lakes.size() != count)
             continue;
@@ -466,7 +470,7 @@ bool ZModflowLAKPackage::LoadLayerArrays(int period, int layer)
 
 int ZModflowLAKPackage::RefineColumns(const QList<int>& counts)
 {
-    const int ncol = model ? model->GetNumberOfColumns() : 0;
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0;
     m_RefinedColumnCount = 0;
     for (int count : counts)
         m_RefinedColumnCount += count;
@@ -485,7 +489,7 @@ int ZModflowLAKPackage::RefineColumns(const QList<int>& counts)
 
 int ZModflowLAKPackage::RefineRows(const QList<int>& counts)
 {
-    const int nrow = model ? model->GetNumberOfRows() : 0;
+    const int nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
     m_RefinedRowCount = 0;
     for (int count : counts)
         m_RefinedRowCount += count;
@@ -504,7 +508,7 @@ int ZModflowLAKPackage::RefineRows(const QList<int>& counts)
 
 int ZModflowLAKPackage::RefineLayers(const QList<int>&)
 {
-    return model ? model->GetNumberOfLayers() : 0;
+    return model ? gridOf(model)->GetNumberOfLayers() : 0;
 }
 
 // A layer without stored arrays for the period gives its new layers empty arrays, so that they
@@ -512,8 +516,9 @@ int ZModflowLAKPackage::RefineLayers(const QList<int>&)
 void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
 {
+    const ModelGrid* grid = gridOf(model);
     if (model && HasPeriodData(period)) {
-        const int nlay = model->GetNumberOfLayers();
+        const int nlay = grid->GetNumberOfLayers();
         QList<int> firstNewLayer;
         int next = 0;
         for (int n = 0; n < nlay; ++n) {
@@ -521,8 +526,8 @@ void ZModflowLAKPackage::RefineGridPeriod(const QList<int>& columnCounts, const 
             next += layerCounts.value(n, 1);
         }
         for (int n = nlay - 1; n >= 0; --n) {
-            m_RefinedRowCount = model->GetNumberOfRows();
-            m_RefinedColumnCount = model->GetNumberOfColumns();
+            m_RefinedRowCount = grid->GetNumberOfRows();
+            m_RefinedColumnCount = grid->GetNumberOfColumns();
             if (LoadLayerArrays(period, n)) {
                 RefineColumns(columnCounts);
                 RefineRows(rowCounts);

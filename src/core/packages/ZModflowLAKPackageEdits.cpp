@@ -6,7 +6,8 @@
 #include "app/ZItemLink.h"
 #include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
 
@@ -45,13 +46,13 @@ struct ZModflowLAKPackage::Section {
 ZModflowLAKPackage::Section ZModflowLAKPackage::rowSection()
 {
     return {true, {&m_RowLKARR, &m_RowBDLKNC, &m_RowPN}, &m_RowSectionValues, &sectionRow, &m_SectionRowPeriod,
-            model ? model->GetNumberOfColumns() : 0};
+            model ? gridOf(model)->GetNumberOfColumns() : 0};
 }
 
 ZModflowLAKPackage::Section ZModflowLAKPackage::columnSection()
 {
     return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
-            &m_SectionColumnPeriod, model ? model->GetNumberOfRows() : 0};
+            &m_SectionColumnPeriod, model ? gridOf(model)->GetNumberOfRows() : 0};
 }
 
 void ZModflowLAKPackage::setCellEditor(const CellEditor& editor)
@@ -67,8 +68,8 @@ bool ZModflowLAKPackage::runCellEditor(QList<double>& values)
 
 void ZModflowLAKPackage::showCurrentCell()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
@@ -83,7 +84,7 @@ QList<double> ZModflowLAKPackage::loadedCellValues(int index2D) const
 double ZModflowLAKPackage::GetCurrentCellValue()
 {
     m_CurrentValues.clear();
-    const int index = model ? model->GetCurrentCellIndex2D() : -1;
+    const int index = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     if (index >= 0 && index < m_LKARR.size() && index < m_BDLKNC.size() && index < m_PN.size())
         m_CurrentValues = loadedCellValues(index);
     return m_CurrentValues.value(0);
@@ -94,7 +95,8 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 {
     if (!model || m_CurrentValues.size() < 3)
         return false;
-    const int index = model->GetCurrentCellIndex2D();
+    const ModelGrid* grid = gridOf(model);
+    const int index = grid->GetCurrentCellIndex2D();
     if (index < 0 || index >= m_LKARR.size() || index >= m_BDLKNC.size() || index >= m_PN.size())
         return false;
     if (sameLakeCellValues(loadedCellValues(index), m_CurrentValues))
@@ -102,7 +104,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     m_LKARR[index] = m_CurrentValues.at(0);
     m_BDLKNC[index] = m_CurrentValues.at(1);
     m_PN[index] = m_CurrentValues.at(2);
-    const int index3D = model->GetCurrentCellIndex3D();
+    const int index3D = grid->GetCurrentCellIndex3D();
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == index3D)
@@ -112,9 +114,9 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
     } else if (int(m_CurrentValues.at(0)) > 0 && at < 0) {
         ModflowCell cell;
         cell.DataVersion = 1.0;
-        cell.Column = model->currentColumn;
-        cell.Row = model->currentRow;
-        cell.Layer = model->currentLayer;
+        cell.Column = grid->currentColumn;
+        cell.Row = grid->currentRow;
+        cell.Layer = grid->currentLayer;
         cell.values[0] = 1.0;
         cell.cellindex2D = index;
         cell.cellindex3D = index3D;
@@ -127,7 +129,7 @@ bool ZModflowLAKPackage::SetCurrentCellValue()
 void ZModflowLAKPackage::afterLayerEdit()
 {
     SavePackageSettings();
-    UpdateDisplayCells(model->currentStressPeriod, model->currentLayer);
+    UpdateDisplayCells(gridOf(model)->currentStressPeriod, gridOf(model)->currentLayer);
     showCurrentCell();
     if (item)
         item->updateObject(false);
@@ -135,7 +137,7 @@ void ZModflowLAKPackage::afterLayerEdit()
 
 bool ZModflowLAKPackage::acceptEditedCurrentValues()
 {
-    QList<double> values = loadedCellValues(model->GetCurrentCellIndex2D());
+    QList<double> values = loadedCellValues(gridOf(model)->GetCurrentCellIndex2D());
     if (!runCellEditor(values))
         return false;
     m_CurrentValues = values;
@@ -150,7 +152,7 @@ void ZModflowLAKPackage::EditCurrentCell()
     if (!acceptEditedCurrentValues())
         return;
     if (m_CurrentValues.size() >= 3) {
-        const int index = model->GetCurrentCellIndex2D();
+        const int index = gridOf(model)->GetCurrentCellIndex2D();
         setLakeValueIfInside(m_LKARR, index, m_CurrentValues.at(0));
         setLakeValueIfInside(m_BDLKNC, index, m_CurrentValues.at(1));
         setLakeValueIfInside(m_PN, index, m_CurrentValues.at(2));
@@ -164,7 +166,7 @@ void ZModflowLAKPackage::Reset()
         return;
     if (!acceptEditedCurrentValues())
         return;
-    if (m_CurrentValues.size() >= 3 && model->GetNumberOfRows() >= 1) {
+    if (m_CurrentValues.size() >= 3 && gridOf(model)->GetNumberOfRows() >= 1) {
         const int count = cellCount();
         m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
         m_BDLKNC = QVector<double>(count, m_CurrentValues.at(1)).toList();
@@ -178,14 +180,15 @@ double ZModflowLAKPackage::GetCellValue(int index3D, int variable)
 {
     if (!model || variable < 0 || variable > 2)
         return 0.0;
+    const ModelGrid* grid = gridOf(model);
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int index = row * model->GetNumberOfColumns() + column;
+    grid->GetColumnRowLayer(column, row, layer, index3D);
+    const int index = row * grid->GetNumberOfColumns() + column;
     if (layer == loadedLayer || loadedLayer < 0) {
         const QList<double>& loaded = variable == 0 ? m_LKARR : variable == 1 ? m_BDLKNC : m_PN;
         return loaded.value(index, 0.0);
     }
-    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : model->currentStressPeriod);
+    const int period = GetEffectivePeriod(loadedPeriod >= 0 ? loadedPeriod : grid->currentStressPeriod);
     return storedArray(kLakeArrayTypes[variable], layer, period).value(index, 0.0);
 }
 
@@ -200,7 +203,7 @@ QList<double> ZModflowLAKPackage::LayerHighlightValues(int layer) const
 void ZModflowLAKPackage::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
 }
 
 // ---- Sections ----
@@ -216,11 +219,12 @@ void ZModflowLAKPackage::loadSection(const Section& section, int period, int lin
 {
     if (!model || (line == *section.loadedLine && period == *section.loadedPeriod))
         return;
+    const ModelGrid* grid = gridOf(model);
     WaitScope wait;
     const int p = GetEffectivePeriod(period);
-    const int nlay = model->GetNumberOfLayers();
-    const int nrow = model->GetNumberOfRows();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = grid->GetNumberOfLayers();
+    const int nrow = grid->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
     for (int i = 0; i < 3; ++i) {
         const QString name = arrayName(kLakeArrayTypes[i]);
         if (section.alongRow)
@@ -249,8 +253,8 @@ void ZModflowLAKPackage::saveSection(const Section& section, int period, int lin
 {
     if (!model || period < 0)
         return;
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     QList<int> layers = sectionEditedLayers;
     if (allLayers) {
         layers.clear();
@@ -290,7 +294,7 @@ void ZModflowLAKPackage::GetRowSectionCellValue(int index3D)
     const Section section = rowSection();
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
     m_RowSectionValues = {m_RowLKARR.value(index), m_RowBDLKNC.value(index), m_RowPN.value(index)};
 }
@@ -300,22 +304,23 @@ void ZModflowLAKPackage::GetColumnSectionCellValue(int index3D)
     const Section section = columnSection();
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int index = section.copyIndex(layer, row, column);
     m_ColumnSectionValues = {m_ColumnLKARR.value(index), m_ColumnBDLKNC.value(index), m_ColumnPN.value(index)};
 }
 
 bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int row, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     const QList<double> values = *section.values;
     if (!model || values.size() < 3)
         return false;
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers.append(layer);
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid->GetNumberOfColumns();
     const int c2 = row * ncol + column;
-    const int period = model->currentStressPeriod;
-    const bool currentLayer = layer == model->currentLayer;
+    const int period = grid->currentStressPeriod;
+    const bool currentLayer = layer == grid->currentLayer;
     QList<double>* loaded[3] = {&m_LKARR, &m_BDLKNC, &m_PN};
     for (int i = 0; i < 3; ++i) {
         QList<double> stored = storedArray(kLakeArrayTypes[i], layer, period);
@@ -327,7 +332,7 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
         if (currentLayer)
             setLakeValueIfInside(*loaded[i], c2, values.at(i));
     }
-    const int c3 = (layer * model->GetNumberOfRows() + row) * ncol + column;
+    const int c3 = (layer * grid->GetNumberOfRows() + row) * ncol + column;
     int at = -1;
     for (int i = 0; i < displayCells.size() && at < 0; ++i)
         if (displayCells.at(i).cellindex3D == c3)
@@ -349,8 +354,8 @@ bool ZModflowLAKPackage::setSectionCell(const Section& section, int layer, int r
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == model->currentRow && column == model->currentColumn && model->modelItem)
-            model->modelItem->ShowData(c3);
+        if (row == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
+            treeItemOf(model)->ShowData(c3);
     }
     return true;
 }
@@ -372,9 +377,10 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
 {
     if (!model)
         return;
-    const int c2 = row * model->GetNumberOfColumns() + column;
-    const int period = model->currentStressPeriod;
-    const bool currentLayer = layer == model->currentLayer;
+    const ModelGrid* grid = gridOf(model);
+    const int c2 = row * grid->GetNumberOfColumns() + column;
+    const int period = grid->currentStressPeriod;
+    const bool currentLayer = layer == grid->currentLayer;
     QList<double> old;
     if (currentLayer) {
         old = loadedCellValues(c2);
@@ -406,11 +412,11 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
         setLakeValueIfInside(*section.copies[i], section.copyIndex(layer, row, column), values.at(i));
     }
     SavePackageSettings();
-    UpdateDisplayCells(period, model->currentLayer);
+    UpdateDisplayCells(period, grid->currentLayer);
     if (currentLayer) {
         if (item)
             item->updateObject(false);
-        if (row == model->currentRow && column == model->currentColumn)
+        if (row == grid->currentRow && column == grid->currentColumn)
             showCurrentCell();
     }
     if (redrawView)
@@ -432,7 +438,7 @@ void ZModflowLAKPackage::ShowRowSection(int row, const SectionHighlight& highlig
 {
     if (!model || !highlight)
         return;
-    LoadRowSection(model->currentStressPeriod, -1, row);
+    LoadRowSection(gridOf(model)->currentStressPeriod, -1, row);
     highlight(FloodFillParameter == 1 ? m_RowBDLKNC : FloodFillParameter == 2 ? m_RowPN : m_RowLKARR);
 }
 
@@ -440,7 +446,7 @@ void ZModflowLAKPackage::ShowColumnSection(int column, const SectionHighlight& h
 {
     if (!model || !highlight)
         return;
-    LoadColumnSection(model->currentStressPeriod, -1, column);
+    LoadColumnSection(gridOf(model)->currentStressPeriod, -1, column);
     highlight(FloodFillParameter == 1 ? m_ColumnBDLKNC : FloodFillParameter == 2 ? m_ColumnPN : m_ColumnLKARR);
 }
 
@@ -452,26 +458,27 @@ void ZModflowLAKPackage::CopyRowSection(int period, int species, int fromRow, in
         return;
     SaveRowSection(period, species, fromRow, false);
     SaveRowSection(period, species, toRow, true);
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
         for (int c = 0; c < ncol; ++c)
             if (fromRow * ncol + c < array->size())
                 setLakeValueIfInside(*array, toRow * ncol + c, array->at(fromRow * ncol + c));
-    UpdateDisplayCells(period, model->currentLayer);
+    UpdateDisplayCells(period, gridOf(model)->currentLayer);
 }
 
 void ZModflowLAKPackage::CopyColumnSection(int period, int species, int fromColumn, int toColumn)
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     SaveColumnSection(period, species, fromColumn, false);
     SaveColumnSection(period, species, toColumn, true);
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = grid->GetNumberOfColumns();
     for (QList<double>* array : {&m_LKARR, &m_BDLKNC, &m_PN})
-        for (int r = 0; r < model->GetNumberOfRows(); ++r)
+        for (int r = 0; r < grid->GetNumberOfRows(); ++r)
             if (r * ncol + fromColumn < array->size())
                 setLakeValueIfInside(*array, r * ncol + toColumn, array->at(r * ncol + fromColumn));
-    UpdateDisplayCells(period, model->currentLayer);
+    UpdateDisplayCells(period, grid->currentLayer);
 }
 
 bool ZModflowLAKPackage::CopySectionData(bool columns, int period, int species, int from, int to)

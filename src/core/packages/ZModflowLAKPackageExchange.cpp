@@ -6,7 +6,8 @@
 #include "app/ZItemLink.h"
 #include "common/ShapefileExport.h"
 #include "exchange/ArrayExchangeWriting.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ListDataTools.h"
 
@@ -35,7 +36,7 @@ ZObjectData::FilterFormatList ZModflowLAKPackage::getExportFormats()
     formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), int(Matrix2D));
     formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), int(ModflowArray2D));
     formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), int(ModflowArray3D));
-    if (model && model->discretization && model->discretization->IsUniformGrid())
+    if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
         formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
     formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
     formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
@@ -47,7 +48,7 @@ void ZModflowLAKPackage::afterExchange(int layer)
     currentValues = m_LKARR;  // the work array as the loaded layer leaves it
     if (!model)
         return;
-    UpdateDisplayCells(model->currentStressPeriod, layer);
+    UpdateDisplayCells(gridOf(model)->currentStressPeriod, layer);
     if (item)
         item->updateObject(false);
     showCurrentCell();
@@ -84,7 +85,7 @@ bool ZModflowLAKPackage::ImportData(const QString& fileName, int format, int var
         if (imported)
             SetBasicSettingsXML();
     }
-    afterExchange(model ? model->currentLayer : 0);
+    afterExchange(model ? gridOf(model)->currentLayer : 0);
     return imported;
 }
 
@@ -101,7 +102,7 @@ bool ZModflowLAKPackage::ImportEsriAsciiGrid(const QString& fileName, int format
                                                         neighbours, radius, logValues, replacement, area);
         *loaded = currentValues;
     }
-    afterExchange(model ? model->currentLayer : 0);
+    afterExchange(model ? gridOf(model)->currentLayer : 0);
     return imported;
 }
 
@@ -122,7 +123,7 @@ void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, cons
         if (isLoadedLayer)
             *loaded = currentValues;
     }
-    afterExchange(loaded && layer == loadedLayer ? layer : (model ? model->currentLayer : 0));
+    afterExchange(loaded && layer == loadedLayer ? layer : (model ? gridOf(model)->currentLayer : 0));
 }
 
 void ZModflowLAKPackage::ExportToShapefile()
@@ -137,13 +138,13 @@ bool ZModflowLAKPackage::exportCellsToShapefile(const QString& fileName)
     const QList<ListDataTools::ShapefileColumn> columns = {{"LakeNo", false}, {"Leakance", true}, {"pn", false}};
     return ListDataTools::writePeriodCellsShapefile(*this, fileName, columns, [this] {
         QList<ListDataTools::ShapefileCell> cells;
-        const int ncol = model->GetNumberOfColumns();
+        const int ncol = gridOf(model)->GetNumberOfColumns();
         for (int i = 0; i < m_LKARR.size() && i < m_BDLKNC.size() && i < m_PN.size(); ++i) {
             if (m_LKARR.at(i) <= 0)
                 continue;
             ListDataTools::ShapefileCell cell;
             cell.id = cells.size();
-            cell.layer = model->currentLayer;
+            cell.layer = gridOf(model)->currentLayer;
             cell.row = i / ncol;
             cell.column = i % ncol;
             cell.values = {m_LKARR.at(i), m_BDLKNC.at(i), m_PN.at(i)};

@@ -4,7 +4,9 @@
 #include "app/ZAppContext.h"
 #include "common/XDataStream.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "common/ProgressSteps.h"
 #include "model/ss.h"
@@ -45,15 +47,16 @@ ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) :
 
 ZModflowMNW2Package::~ZModflowMNW2Package()
 {
+    ModelPackageSet* packageSet = packagesOf(model);
     // A model being closed deletes every package of its list, the companion among them.
     if (m_mnwi && model)
         delete m_mnwi;
     else if (m_mnwi)
         m_mnwi->forgetOwner();
-    if (model && model->editingData == this)
-        model->editingData = nullptr;
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        model->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 ZObjectData::KeyLabelList ZModflowMNW2Package::getVariables(int, int, int)
@@ -151,7 +154,7 @@ QList<MNW2Well> ZModflowMNW2Package::GetWellsAtCell(int, int layer, int row, int
 QList<int> ZModflowMNW2Package::screenedLayers(const MNW2Node& node) const
 {
     QList<int> layers;
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     for (int layer = 0; dis && layer < dis->NLAY; ++layer)
         if (node.Ztop > dis->GetCellBottom(node.Column, node.Row, layer)
             && node.Zbotm < dis->GetCellTop(node.Column, node.Row, layer))
@@ -173,7 +176,7 @@ QList<CellPropertyRow> ZModflowMNW2Package::CellInfoRows(int index3D)
             continue;
         namesAtInspectedCell << well.WellID;
         bool found = false;
-        const double rate = well.GetPumping(model->currentStressPeriod, found).QDes;
+        const double rate = well.GetPumping(gridOf(model)->currentStressPeriod, found).QDes;
         rows << CellPropertyRow{tr("Instance #%1").arg(namesAtInspectedCell.size()), QString(), QString(),
                                 CellPropertyRow::Instance}
              << CellPropertyRow{tr("WellID"), well.WellID, tr("Unique well identifier")}
@@ -221,7 +224,7 @@ int middleNewIndex(const QList<int>& counts, int index)
 int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
 {
     const int columns = total(counts);
-    if (!model || columns == model->GetNumberOfColumns())
+    if (!model || columns == gridOf(model)->GetNumberOfColumns())
         return columns;
     for (MNW2Well& well : wells) {
         for (MNW2Node& node : well.Nodes)
@@ -234,7 +237,7 @@ int ZModflowMNW2Package::RefineColumns(const QList<int>& counts)
 int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
 {
     const int rows = total(counts);
-    if (!model || rows == model->GetNumberOfRows())
+    if (!model || rows == gridOf(model)->GetNumberOfRows())
         return rows;
     for (MNW2Well& well : wells) {
         for (MNW2Node& node : well.Nodes)
@@ -247,7 +250,7 @@ int ZModflowMNW2Package::RefineRows(const QList<int>& counts)
 int ZModflowMNW2Package::RefineLayers(const QList<int>& counts)
 {
     const int layers = total(counts);
-    if (!model || layers == model->GetNumberOfLayers())
+    if (!model || layers == gridOf(model)->GetNumberOfLayers())
         return layers;
     for (MNW2Well& well : wells) {
         well.PUMPLAY = middleNewIndex(counts, well.PUMPLAY);
@@ -317,7 +320,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
     if (!includeConcInTransportModel || !Active || !model)
         return sources;
     loadStoredWellsIfUnloaded();
-    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    const int ncol = gridOf(model)->GetNumberOfColumns(), nrow = gridOf(model)->GetNumberOfRows();
     for (const MNW2Well& well : qAsConst(wells)) {
         // The engine leaves out inactive wells and wells without nodes, and so does the file.
         if (!isListed(well))
@@ -346,7 +349,7 @@ QList<ss> ZModflowMNW2Package::GetSinkSourceCells(ZModflowPackage*, int period)
 void ZModflowMNW2Package::loadStoredWellsIfUnloaded()
 {
     if (loadedPeriod < 0)
-        LoadData(model ? model->currentStressPeriod : 0, -1, -1, false, false);
+        LoadData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1, false, false);
 }
 
 QString ZModflowMNW2Package::mnwiOutputFileName(int option) const

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/CellPropertyRow.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/MNW2Well.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -54,7 +55,7 @@ public:
     // Also forgets the wells held in memory.
     void clearData() override;
     // The stored wells, for the model's current stress period.
-    bool loadCurrentPeriod() { return LoadData(model ? model->currentStressPeriod : 0, -1, -1, true, false); }
+    bool loadCurrentPeriod() { return LoadData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1, true, false); }
     bool CopyLayerData(int, int, int, int) override { return false; }
 
     // ---- Wells ----

@@ -7,7 +7,8 @@
 #include "common/GuidKey.h"
 #include "common/UserInteraction.h"
 #include "model/ImportTargetArea.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/EqualValueDisplay.h"
 
@@ -47,11 +48,11 @@ void ZModflowMNW2Package::EditCurrentCell()
     if (!editWells(namesAtInspectedCell.value(0)))
         return;
     GetCurrentCellValue();
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     if (item)
         item->updateObject(false);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 void ZModflowMNW2Package::editSectionCell(QList<MNW2Well>& cache, const std::function<void()>& redrawView, int layer,
@@ -64,7 +65,7 @@ void ZModflowMNW2Package::editSectionCell(QList<MNW2Well>& cache, const std::fun
     if (!editWells(first != wells.cend() ? first->WellID : QString()))
         return;
     cache = GetWellsAtCell(-1, layer, row, column);
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     showSectionCellEdit(redrawView, layer, row, column);
 }
 
@@ -81,11 +82,12 @@ void ZModflowMNW2Package::EditColumnSectionCell(const std::function<void()>& red
 
 void ZModflowMNW2Package::RefreshDisplayCells(int period)
 {
+    const ModelGrid* grid = gridOf(model);
     displayCells.clear();
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->discretization || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !grid->discretization || !grid->GetModelSize(ncol, nrow, nlay))
         return;
-    const ZModflowDiscretization& dis = *model->discretization;
+    const ZModflowDiscretization& dis = *grid->discretization;
     for (const MNW2Well& well : qAsConst(wells)) {
         if (!isListed(well))
             continue;
@@ -130,7 +132,7 @@ QList<double> ZModflowMNW2Package::summedRates(int size, const std::function<int
 
 QList<double> ZModflowMNW2Package::LayerHighlightValues(int layer) const
 {
-    const int ncol = model ? model->GetNumberOfColumns() : 0, nrow = model ? model->GetNumberOfRows() : 0;
+    const int ncol = model ? gridOf(model)->GetNumberOfColumns() : 0, nrow = model ? gridOf(model)->GetNumberOfRows() : 0;
     return summedRates(ncol * nrow,
                        [&](const ModflowCell& shown) { return shown.Layer == layer ? shown.cellindex2D : -1; });
 }
@@ -138,7 +140,7 @@ QList<double> ZModflowMNW2Package::LayerHighlightValues(int layer) const
 void ZModflowMNW2Package::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!highlight || !model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!highlight || !model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return;
     highlight(summedRates(nlay * ncol, [&](const ModflowCell& shown) {
         return shown.Row == row && shown.Column >= 0 && shown.Column < ncol ? shown.Layer * ncol + shown.Column : -1;
@@ -148,7 +150,7 @@ void ZModflowMNW2Package::ShowRowSection(int row, const SectionHighlight& highli
 void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!highlight || !model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!highlight || !model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return;
     highlight(summedRates(nlay * nrow, [&](const ModflowCell& shown) {
         return shown.Column == column && shown.Row >= 0 && shown.Row < nrow ? shown.Layer * nrow + shown.Row : -1;
@@ -157,9 +159,10 @@ void ZModflowMNW2Package::ShowColumnSection(int column, const SectionHighlight& 
 
 double ZModflowMNW2Package::GetCurrentCellValue()
 {
+    const ModelGrid* grid = gridOf(model);
     if (model)
         currentCellWells =
-            GetWellsAtCell(model->currentStressPeriod, model->currentLayer, model->currentRow, model->currentColumn);
+            GetWellsAtCell(grid->currentStressPeriod, grid->currentLayer, grid->currentRow, grid->currentColumn);
     return 0.0;
 }
 
@@ -168,7 +171,7 @@ QList<MNW2Well> ZModflowMNW2Package::wellsAtIndex(int index3D) const
     if (!model)
         return {};
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     return GetWellsAtCell(-1, layer, row, column);
 }
 
@@ -184,7 +187,7 @@ void ZModflowMNW2Package::GetColumnSectionCellValue(int index3D)
 
 bool ZModflowMNW2Package::SetCurrentCellValue()
 {
-    return model && pasteWells(currentCellWells, model->currentRow, model->currentColumn);
+    return model && pasteWells(currentCellWells, gridOf(model)->currentRow, gridOf(model)->currentColumn);
 }
 
 bool ZModflowMNW2Package::SetRowSectionCellValue(int, int row, int column)
@@ -225,7 +228,7 @@ bool ZModflowMNW2Package::pasteWells(QList<MNW2Well>& copied, int row, int colum
         copy.PUMPCOL = column;
         wells.append(copy);
     }
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -234,7 +237,8 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                                      double minimum, double maximum, int layer, int period, int, bool allLayers,
                                      bool allPeriods)
 {
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    const ModelGrid* modelGrid = gridOf(model);
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid)
         return;
     const ImportTargetArea target(area, polygons, grid);
@@ -245,7 +249,7 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     }
     SaveData(-1, -1, -1);
     const int firstPeriod = allPeriods ? 0 : period;
-    const int lastPeriod = allPeriods ? model->GetNumberOfStressPeriods() - 1 : period;
+    const int lastPeriod = allPeriods ? modelGrid->GetNumberOfStressPeriods() - 1 : period;
     QList<double> marks;
     for (int i = 0; i < grid->NCOL * grid->NROW; ++i)
         marks.append(0.0);
@@ -267,10 +271,10 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
                 continue;
             ApplyOperation(code, record.QDes, value, -kLargest, kLargest);
             changed = true;
-            if (record.Period != model->currentStressPeriod)
+            if (record.Period != modelGrid->currentStressPeriod)
                 continue;
             for (const ModflowCell* shown : qAsConst(own))
-                if (shown->Layer == model->currentLayer && shown->cellindex2D < marks.size()) {
+                if (shown->Layer == modelGrid->currentLayer && shown->cellindex2D < marks.size()) {
                     marks[shown->cellindex2D] = 1.0;
                     break;
                 }
@@ -279,10 +283,10 @@ void ZModflowMNW2Package::ModifyData(const QString&, int, int code, const QStrin
     if (!changed)
         return;
     setModifiedFlags();
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(modelGrid->currentStressPeriod);
     if (item)
         item->updateObject(false);
     EqualValueDisplay::showCellsWithValue(model, marks, 1.0);
-    if (model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (treeItemOf(model))
+        treeItemOf(model)->ShowData(modelGrid->GetCurrentCellIndex3D());
 }

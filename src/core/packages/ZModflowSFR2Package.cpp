@@ -4,7 +4,9 @@
 #include "common/GuidKey.h"
 #include "common/ProgressSteps.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -197,7 +199,7 @@ bool ZModflowSFR2Package::LoadData(int period, int layer, int, bool force, bool 
 
 bool ZModflowSFR2Package::LoadPeriodData(int period)
 {
-    return LoadData(period, model ? model->currentLayer : 0, -1, true, false);
+    return LoadData(period, model ? gridOf(model)->currentLayer : 0, -1, true, false);
 }
 
 void ZModflowSFR2Package::ClearCurrentData()
@@ -217,8 +219,9 @@ QList<ZModflowSFR2Cell> ZModflowSFR2Package::reachesAt(int column, int row, int 
 
 double ZModflowSFR2Package::GetCurrentCellValue()
 {
+    const ModelGrid* grid = gridOf(model);
     if (model)
-        m_CurrentCellReaches = reachesAt(model->currentColumn, model->currentRow, model->currentLayer);
+        m_CurrentCellReaches = reachesAt(grid->currentColumn, grid->currentRow, grid->currentLayer);
     return 0.0;
 }
 
@@ -227,7 +230,7 @@ void ZModflowSFR2Package::GetRowSectionCellValue(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!model)
         return;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     m_RowSectionReaches = reachesAt(column, row, layer);
 }
 
@@ -236,7 +239,7 @@ void ZModflowSFR2Package::GetColumnSectionCellValue(int index3D)
     int column = 0, row = 0, layer = 0;
     if (!model)
         return;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     m_ColumnSectionReaches = reachesAt(column, row, layer);
 }
 
@@ -275,8 +278,8 @@ ZModflowSFR2Cell ZModflowSFR2Package::newReachAt(int layer, int row, int column)
 
 void ZModflowSFR2Package::updateCellIndices(ZModflowSFR2Cell& reach) const
 {
-    const int columns = model ? model->GetNumberOfColumns() : 0;
-    const int rows = model ? model->GetNumberOfRows() : 0;
+    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
     reach.cellindex2D = reach.Row * columns + reach.Column;
     reach.cellindex3D = reach.cellindex2D + reach.Layer * columns * rows;
 }
@@ -358,7 +361,7 @@ int ZModflowSFR2Package::GetSegmentCount()
 // default segment for every reach segment number it lacks (and stored so when asked).
 int ZModflowSFR2Package::countSegments(bool storeCompleted)
 {
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         if (!periodHasData(p))
@@ -394,7 +397,7 @@ int ZModflowSFR2Package::GetNumberOfReaches()
 
 int ZModflowSFR2Package::GetMaxTransportBoundaryCount()
 {
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     int most = 0;
     for (int p = 0; p < periods; ++p) {
         bool found = false;
@@ -465,7 +468,7 @@ QList<ss> ZModflowSFR2Package::GetSinkSourceCells(ZModflowPackage*, int period)
     QList<ss> sources;
     if (!includeConcInTransportModel || !Active || !model)
         return sources;
-    const ZMt3dData* transport = model->GetMt3dData();
+    const ZMt3dData* transport = transportOf(model);
     // The transport packages in their fixed order ADV, BTN, DSP, RCT, SSM, GCG, SFT, ...
     const ZModflowPackage* streamPackage = transport ? transport->packages.value(6) : nullptr;
     const bool streamTransport = streamPackage && streamPackage->Active && transport->TransportModel == ZMt3dData::MT3DUSGS;
@@ -589,17 +592,17 @@ int ZModflowSFR2Package::refine(const QList<int>& counts, int current, Place pla
 
 int ZModflowSFR2Package::RefineColumns(const QList<int>& counts)
 {
-    return refine(counts, model ? model->GetNumberOfColumns() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Column; });
+    return refine(counts, model ? gridOf(model)->GetNumberOfColumns() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Column; });
 }
 
 int ZModflowSFR2Package::RefineRows(const QList<int>& counts)
 {
-    return refine(counts, model ? model->GetNumberOfRows() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Row; });
+    return refine(counts, model ? gridOf(model)->GetNumberOfRows() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Row; });
 }
 
 int ZModflowSFR2Package::RefineLayers(const QList<int>& counts)
 {
-    return refine(counts, model ? model->GetNumberOfLayers() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Layer; });
+    return refine(counts, model ? gridOf(model)->GetNumberOfLayers() : -1, [](ZModflowSFR2Cell& r) -> int& { return r.Layer; });
 }
 
 // Copies of a reach sit in consecutive cells along its stream: each segment's reaches are

@@ -185,8 +185,12 @@ public:
     // keep them in), the property rows, the reach file's and the input file's columns and the
     // shapefile fields.
     static const RecordFieldTable<ZModflowSFR2Cell>& reachFields();
-    // A segment's values NSEG to DEPTH2 (value i the segment editor's column i).
+    // A segment's values NSEG to DEPTH2 (value i the segment editor's column i), ICALC and
+    // IPRIOR with the codes they take.
     static const RecordFieldTable<ZModflowSFR2Segment>& segmentFields();
+    // A point (XCPT, ZCPT) of a segment's eight-point cross section (`eightpoint`).
+    using CrossSectionPoint = QPair<double, double>;
+    static const RecordFieldTable<CrossSectionPoint>& crossSectionFields();
     static double attribute(const ZModflowSFR2Cell& reach, int k);
     static void setAttribute(ZModflowSFR2Cell& reach, int k, double value);
     static constexpr int kReachFileFormat = 100;

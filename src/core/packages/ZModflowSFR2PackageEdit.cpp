@@ -6,7 +6,9 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/GuidKey.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "common/InstalledEditor.h"
 
@@ -82,7 +84,7 @@ bool ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int laye
         renewReachId(reach, m_PeriodData);
     }
     Reaches += source;
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -122,7 +124,8 @@ void ZModflowSFR2Package::EditCurrentCell()
 {
     if (!model)
         return;
-    const int layer = model->currentLayer, row = model->currentRow, column = model->currentColumn;
+    const ModelGrid* grid = gridOf(model);
+    const int layer = grid->currentLayer, row = grid->currentRow, column = grid->currentColumn;
     ReachEditRequest request;
     request.reaches = reachesAt(column, row, layer);
     if (request.reaches.isEmpty())
@@ -130,7 +133,7 @@ void ZModflowSFR2Package::EditCurrentCell()
     if (!runReachEditor(request))
         return;
     takeEditedReaches(m_CurrentCellReaches, request.reaches, layer, row, column);
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     WriteSettingsXML();
     if (item)
         item->updateObject(false);
@@ -142,21 +145,22 @@ void ZModflowSFR2Package::editSectionCell(QList<ZModflowSFR2Cell>& sectionReache
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     ReachEditRequest request;
     request.reaches = reachesAt(column, row, layer);
     if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(model->currentLayer, model->currentRow, model->currentColumn));
+        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
     if (!runReachEditor(request))
         return;
     takeEditedReaches(sectionReaches, request.reaches, layer, row, column);
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     WriteSettingsXML();
-    if (layer == model->currentLayer && item)
+    if (layer == grid->currentLayer && item)
         item->updateObject(false);
     if (redrawView)
         redrawView();
-    if (layer == model->currentLayer && row == model->currentRow && column == model->currentColumn && model->modelItem)
-        model->modelItem->ShowData(model->GetCellIndex3D(column, row, layer));
+    if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
+        treeItemOf(model)->ShowData(grid->GetCellIndex3D(column, row, layer));
 }
 
 void ZModflowSFR2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
@@ -174,7 +178,8 @@ void ZModflowSFR2Package::EditColumnSectionCell(const std::function<void()>& red
 
 bool ZModflowSFR2Package::SetCurrentCellValue()
 {
-    return model && pasteReaches(m_CurrentCellReaches, model->currentLayer, model->currentRow, model->currentColumn);
+    const ModelGrid* grid = gridOf(model);
+    return model && pasteReaches(m_CurrentCellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn);
 }
 
 bool ZModflowSFR2Package::SetRowSectionCellValue(int layer, int row, int column)
@@ -263,7 +268,7 @@ bool ZModflowSFR2Package::CopyLayerData(int period, int, int fromLayer, int toLa
 
 void ZModflowSFR2Package::ChangePeriod(int layer, int species, int oldPeriod, int newPeriod)
 {
-    const bool edited = model && model->editingData == this;
+    const bool edited = model && packagesOf(model)->editingData == this;
     if (edited)
         SaveData(oldPeriod, layer, species);
     LoadData(newPeriod, layer, species, true, true);
@@ -291,18 +296,19 @@ void ZModflowSFR2Package::Reset()
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     ReachEditRequest request;
     request.reset = true;
-    request.reaches = reachesAt(model->currentColumn, model->currentRow, model->currentLayer);
+    request.reaches = reachesAt(grid->currentColumn, grid->currentRow, grid->currentLayer);
     if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(model->currentLayer, model->currentRow, model->currentColumn));
+        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
     request.segments = m_PeriodData.segment_data;
     if (!runReachEditor(request))
         return;
     setModifiedFlags();
     m_PeriodData.segment_data = request.segments;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    grid->GetModelSize(ncol, nrow, nlay);
     const auto appendCopy = [this](const ZModflowSFR2Cell& from, int layer, int row, int column) {
         ZModflowSFR2Cell copy = from;
         copy.Layer = layer;
@@ -322,7 +328,7 @@ void ZModflowSFR2Package::Reset()
                     for (const ZModflowSFR2Cell& from : qAsConst(request.reaches))
                         appendCopy(from, layer, row, column);
     } else {
-        const int layer = model->currentLayer;
+        const int layer = grid->currentLayer;
         removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == layer; }, m_PeriodData);
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column)

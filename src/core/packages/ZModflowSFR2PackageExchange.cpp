@@ -7,7 +7,8 @@
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/ListDataTools.h"
 #include "packages/RecordFieldTable.h"
 
@@ -75,7 +76,9 @@ void fillSpecies(QList<double>& values, double with)
 // ---- Attributes ----
 
 // The attributes in value order; the property rows and the reach-line columns of the channel
-// and of the unsaturated zone show while ISFROPT uses them.
+// and of the unsaturated zone show while ISFROPT uses them. The gage's observation point and
+// weight and the per-species transport values are edited with the reach but kept by its stream
+// form alone (the reach elements of older layouts never read them).
 const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
 {
     using Field = RecordField<ZModflowSFR2Cell>;
@@ -139,7 +142,11 @@ const RecordFieldTable<ZModflowSFR2Cell>& ZModflowSFR2Package::reachFields()
              .label("Parameter Number (PEST) [-]").setting("Parameter Number").value(kParameterAttribute).variable("pn").row(11)
              .range(0, kParameterNumberLimit)
              .cellFileColumn(11, "ParameterNumber").shapefile("pn", 11).shapeValue(kVertexParameterNumber)
-             .entry(Entry::whole(0, kParameterNumberLimit - 1, "PN must be a number that lies between 0 and %1.\n\n"))});
+             .entry(Entry::whole(0, kParameterNumberLimit - 1, "PN must be a number that lies between 0 and %1.\n\n")),
+         Field("observationPointName", &Reach::observationPointName).unstored(),
+         Field("weight", &Reach::weight).unstored().entry(0.0, "WEIGHT must be >= 0.\n\n"),
+         Field("dispsf", &Reach::dispsf).unstored(),
+         Field("cinitsf", &Reach::cinitsf).unstored()});
     return table;
 }
 
@@ -152,10 +159,10 @@ const RecordFieldTable<ZModflowSFR2Segment>& ZModflowSFR2Package::segmentFields(
     static const RecordFieldTable<ZModflowSFR2Segment> table(
         "ZModflowSFR2Segment", 'g',
         {Field("nseg", &Segment::nseg).label("NSEG").range(1, 10000).value(0).cellFileColumn(0),
-         Field("icalc", &Segment::icalc).label("ICALC").value(1).cellFileColumn(1),
+         Field("icalc", &Segment::icalc).label("ICALC").choices({0, 1, 2}).value(1).cellFileColumn(1),
          Field("outseg", &Segment::outseg).label("OUTSEG").range(-10000, 10000).value(2).cellFileColumn(2),
          Field("iupseg", &Segment::iupseg).label("IUPSEG").range(-10000, 10000).value(3).cellFileColumn(3),
-         Field("iprior", &Segment::iprior).label("IPRIOR").value(4).cellFileColumn(4),
+         Field("iprior", &Segment::iprior).label("IPRIOR").choices({0, -1, -2, -3}).value(4).cellFileColumn(4),
          Field("flow", &Segment::flow).label("FLOW").value(5).cellFileColumn(5),
          Field("runoff", &Segment::runoff).label("RUNOFF").value(6).cellFileColumn(6),
          Field("etsw", &Segment::etsw).label("ETSW").value(7).cellFileColumn(7),
@@ -172,6 +179,18 @@ const RecordFieldTable<ZModflowSFR2Segment>& ZModflowSFR2Package::segmentFields(
          Field("width2", &Segment::width2).label("WIDTH2").value(18).cellFileColumn(12),
          Field("depth1", &Segment::depth1).label("DEPTH1").value(19).cellFileColumn(13),
          Field("depth2", &Segment::depth2).label("DEPTH2").value(20).cellFileColumn(14)});
+    return table;
+}
+
+// A point of a segment's eight-point cross section: its distance from the left bank and its
+// height above the lowest point of the streambed, both from 0 up.
+const RecordFieldTable<ZModflowSFR2Package::CrossSectionPoint>& ZModflowSFR2Package::crossSectionFields()
+{
+    using Field = RecordField<CrossSectionPoint>;
+    static const RecordFieldTable<CrossSectionPoint> table(
+        "ZModflowSFR2CrossSection", 'g',
+        {Field("xcpt", &CrossSectionPoint::first).label("XCPT").value(0).entry(0.0, "XCPT must be >= 0.\n\n"),
+         Field("zcpt", &CrossSectionPoint::second).label("ZCPT").value(1).entry(0.0, "ZCPT must be >= 0.\n\n")});
     return table;
 }
 
@@ -291,7 +310,7 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
     if (!model)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    gridOf(model)->GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
         bool marked = false;
@@ -346,7 +365,7 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
         return false;
     const int k = variable - 1;
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    gridOf(model)->GetModelSize(ncol, nrow, nlay);
     for (ZModflowSFR2Cell& reach : Reaches)
         updateCellIndices(reach);
     bool read = true;
@@ -366,7 +385,7 @@ bool ZModflowSFR2Package::ImportReachArray(const QString& fileName, int format, 
     if (!read || cellValues.size() != ncol * nrow)
         return false;
     for (ZModflowSFR2Cell& reach : Reaches) {
-        if (reach.Layer != model->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
+        if (reach.Layer != gridOf(model)->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= cellValues.size())
             continue;
         const double x = cellValues.at(reach.cellindex2D);
         if (x != ModflowCell::NoValue)
@@ -418,7 +437,7 @@ QList<CellPropertyRow> ZModflowSFR2Package::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     const int precision = appDisplayPrecision();
     const auto member = [&rows](const QString& label, const QString& value, const QString& labelTip,
                                 const QString& valueTip) {

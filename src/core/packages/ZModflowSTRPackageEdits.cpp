@@ -5,7 +5,8 @@
 #include "packages/RecordFieldTable.h"
 
 #include "app/ZItemLink.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/EqualValueDisplay.h"
 #include "common/InstalledEditor.h"
 
@@ -46,7 +47,8 @@ void ZModflowSTRPackage::placeReaches(QList<ZModflowSTRCell>& buffer, int layer,
 
 double ZModflowSTRPackage::GetCurrentCellValue()
 {
-    m_CellReaches = model ? reachesInCell(model->currentLayer, model->currentRow, model->currentColumn)
+    const ModelGrid* grid = gridOf(model);
+    m_CellReaches = model ? reachesInCell(grid->currentLayer, grid->currentRow, grid->currentColumn)
                           : QList<ZModflowSTRCell>();
     return 0.0;
 }
@@ -55,9 +57,10 @@ bool ZModflowSTRPackage::SetCurrentCellValue()
 {
     if (!model)
         return false;
-    removeReachesInCell(model->currentLayer, model->currentRow, model->currentColumn);
-    placeReaches(m_CellReaches, model->currentLayer, model->currentRow, model->currentColumn);
-    RefreshDisplayCells(model->currentStressPeriod);
+    const ModelGrid* grid = gridOf(model);
+    removeReachesInCell(grid->currentLayer, grid->currentRow, grid->currentColumn);
+    placeReaches(m_CellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn);
+    RefreshDisplayCells(grid->currentStressPeriod);
     setModifiedFlags();
     return true;
 }
@@ -66,7 +69,7 @@ void ZModflowSTRPackage::GetRowSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     m_RowSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
 }
 
@@ -74,7 +77,7 @@ void ZModflowSTRPackage::GetColumnSectionCellValue(int index3D)
 {
     int column = 0, row = 0, layer = 0;
     if (model)
-        model->GetColumnRowLayer(column, row, layer, index3D);
+        gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
     m_ColumnSectionReaches = model ? reachesInCell(layer, row, column) : QList<ZModflowSTRCell>();
 }
 
@@ -82,7 +85,7 @@ bool ZModflowSTRPackage::SetRowSectionCellValue(int layer, int row, int column)
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_RowSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
     setModifiedFlags();
     return true;
 }
@@ -91,7 +94,7 @@ bool ZModflowSTRPackage::SetColumnSectionCellValue(int layer, int row, int colum
 {
     removeReachesInCell(layer, row, column);
     placeReaches(m_ColumnSectionReaches, layer, row, column);
-    RefreshDisplayCells(model ? model->currentStressPeriod : -1);
+    RefreshDisplayCells(model ? gridOf(model)->currentStressPeriod : -1);
     setModifiedFlags();
     return true;
 }
@@ -140,7 +143,7 @@ bool ZModflowSTRPackage::editReaches(QList<ZModflowSTRCell>& buffer, int layer, 
 
 void ZModflowSTRPackage::afterReachEdit(bool currentCell)
 {
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     SavePackageSettings();
     if (item)
         item->updateObject(false);
@@ -152,7 +155,8 @@ void ZModflowSTRPackage::EditCurrentCell()
 {
     if (!model)
         return;
-    const int layer = model->currentLayer, row = model->currentRow, column = model->currentColumn;
+    const ModelGrid* grid = gridOf(model);
+    const int layer = grid->currentLayer, row = grid->currentRow, column = grid->currentColumn;
     if (!editReaches(m_CellReaches, layer, row, column, false, nullptr))
         return;
     removeReachesInCell(layer, row, column);
@@ -165,16 +169,17 @@ void ZModflowSTRPackage::editSectionCell(QList<ZModflowSTRCell>& buffer, const s
 {
     if (!model || !editReaches(buffer, layer, row, column, false, nullptr))
         return;
+    const ModelGrid* grid = gridOf(model);
     removeReachesInCell(layer, row, column);
     m_PeriodData.Reaches += buffer;
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(grid->currentStressPeriod);
     SavePackageSettings();
     if (redrawView)
         redrawView();
-    if (item && layer == model->currentLayer)
+    if (item && layer == grid->currentLayer)
         item->updateObject(false);
     const bool currentCell =
-        layer == model->currentLayer && row == model->currentRow && column == model->currentColumn;
+        layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn;
     if (currentCell)
         showCurrentCell();
 }
@@ -243,20 +248,21 @@ void ZModflowSTRPackage::Reset()
 {
     if (!model)
         return;
+    const ModelGrid* grid = gridOf(model);
     int scope = 0;
-    if (!editReaches(m_CellReaches, model->currentLayer, model->currentRow, model->currentColumn, true, &scope))
+    if (!editReaches(m_CellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn, true, &scope))
         return;
-    const int columns = model->GetNumberOfColumns();
-    const int rows = model->GetNumberOfRows();
+    const int columns = grid->GetNumberOfColumns();
+    const int rows = grid->GetNumberOfRows();
     const bool entireModel = scope == 1;
-    const int firstLayer = entireModel ? 0 : model->currentLayer;
-    const int lastLayer = entireModel ? model->GetNumberOfLayers() - 1 : model->currentLayer;
+    const int firstLayer = entireModel ? 0 : grid->currentLayer;
+    const int lastLayer = entireModel ? grid->GetNumberOfLayers() - 1 : grid->currentLayer;
     QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;
     if (entireModel) {
         reaches.clear();
     } else {
         for (int i = reaches.size() - 1; i >= 0; --i)
-            if (reaches.at(i).Layer == model->currentLayer)
+            if (reaches.at(i).Layer == grid->currentLayer)
                 reaches.removeAt(i);
     }
     for (int layer = firstLayer; layer <= lastLayer; ++layer)
@@ -293,8 +299,8 @@ QList<double> meansOf(const QList<double>& sums, const QList<int>& counts)
 
 QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 {
-    const int columns = model ? model->GetNumberOfColumns() : 0;
-    const int rows = model ? model->GetNumberOfRows() : 0;
+    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
     QList<double> sums = QVector<double>(columns * rows, 0.0).toList();
     QList<int> counts = QVector<int>(columns * rows, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -310,13 +316,13 @@ QList<double> ZModflowSTRPackage::LayerHighlightValues(int layer) const
 void ZModflowSTRPackage::ShowEqualValueCells()
 {
     if (model)
-        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(model->currentLayer));
+        EqualValueDisplay::showEqualValueCells(model, LayerHighlightValues(gridOf(model)->currentLayer));
 }
 
 QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line, int at, int ModflowCell::*across,
                                                         int acrossCount) const
 {
-    const int size = model->GetNumberOfLayers() * acrossCount;
+    const int size = gridOf(model)->GetNumberOfLayers() * acrossCount;
     QList<double> sums = QVector<double>(size, 0.0).toList();
     QList<int> counts = QVector<int>(size, 0).toList();
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches) {
@@ -332,11 +338,11 @@ QList<double> ZModflowSTRPackage::sectionHighlightValues(int ModflowCell::*line,
 void ZModflowSTRPackage::ShowRowSection(int row, const SectionHighlight& highlight)
 {
     if (model && highlight)
-        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, model->GetNumberOfColumns()));
+        highlight(sectionHighlightValues(&ModflowCell::Row, row, &ModflowCell::Column, gridOf(model)->GetNumberOfColumns()));
 }
 
 void ZModflowSTRPackage::ShowColumnSection(int column, const SectionHighlight& highlight)
 {
     if (model && highlight)
-        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, model->GetNumberOfRows()));
+        highlight(sectionHighlightValues(&ModflowCell::Column, column, &ModflowCell::Row, gridOf(model)->GetNumberOfRows()));
 }

@@ -7,7 +7,8 @@
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/ListDataTools.h"
 
 #include <QCoreApplication>
@@ -90,8 +91,8 @@ QList<int> ZModflowSTRPackage::GetOperationFormats()
 
 double ZModflowSTRPackage::GetCellValue(int index3D, int field)
 {
-    const int columns = model ? model->GetNumberOfColumns() : 0;
-    const int rows = model ? model->GetNumberOfRows() : 0;
+    const int columns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+    const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
     for (const ZModflowSTRCell& reach : m_PeriodData.Reaches)
         if (reach.Layer * rows * columns + reach.Row * columns + reach.Column == index3D)
             return reach.fieldValue(field);
@@ -134,7 +135,7 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
         return false;
     int ncol = 0, nrow = 0, nlay = 0;
     if (model)
-        model->GetModelSize(ncol, nrow, nlay);
+        gridOf(model)->GetModelSize(ncol, nrow, nlay);
     try {
         QTextStream in(&file);
         bool marked = false;
@@ -185,13 +186,14 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
 {
     if (!model || variable < 1 || variable > ZModflowSTRCell::kFieldCount)
         return false;
+    const ModelGrid* grid = gridOf(model);
     startRow = firstRow;
     startColumn = firstColumn;
     endRow = lastRow;
     endColumn = lastColumn;
     const int field = variable - 1;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches)
         updateCellIndices(reach);
     const ListDataTools::LayerValues read = ListDataTools::readLayerValues(*this, fileName, format, area, ncol * nrow);
@@ -199,7 +201,7 @@ bool ZModflowSTRPackage::ImportReachValues(const QString& fileName, int format, 
         return false;
     bool changed = false;
     for (ZModflowSTRCell& reach : m_PeriodData.Reaches) {
-        if (reach.Layer != model->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
+        if (reach.Layer != grid->currentLayer || reach.cellindex2D < 0 || reach.cellindex2D >= currentValues.size())
             continue;
         const double x = currentValues.at(reach.cellindex2D);
         if (x == ModflowCell::NoValue)

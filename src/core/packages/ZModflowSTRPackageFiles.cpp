@@ -4,7 +4,9 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
@@ -38,13 +40,13 @@ QString strParameterName(int number)
 
 int ZModflowSTRPackage::budgetOutputUnit() const
 {
-    const auto* oc = model ? model->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+    const auto* oc = model ? packagesOf(model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc && oc->STROutputOption == 0 ? kBudgetUnit : -1;
 }
 
 int ZModflowSTRPackage::readFlag() const
 {
-    const ZModflowPackageOutputs* oc = model ? model->outputControl() : nullptr;
+    const ZModflowPackageOutputs* oc = model ? packagesOf(model)->outputControl() : nullptr;
     return oc && oc->printInputArrays() ? 0 : 1;
 }
 
@@ -158,7 +160,7 @@ bool ZModflowSTRPackage::writeFile(QTextStream& out, QTextStream* log, const QSt
         << strWhole(NDIV, 10) << ' ' << strWhole(ICALC, 10) << ' '
         << QStringLiteral("%1").arg(QString::number(CONST, 'g', 15), 16) << ' ' << strWhole(kBudgetUnit, 10) << ' '
         << strWhole(budgetOutputUnit(), 10) << " -- 2. MXACTS NSS NTRIB NDIV ICALC CONST ISTCB1 ISTCB2\r\n";
-    const int periods = model->GetNumberOfStressPeriods();
+    const int periods = gridOf(model)->GetNumberOfStressPeriods();
     const QString progress = templateFile ? tr("Building Template File for %1; Stress Period %2/%3\nPress Esc to Stop.")
                                           : tr("Building Input File for %1; Stress Period %2/%3\nPress Esc to Stop.");
     for (int p = 0; p < periods; ++p) {
@@ -309,7 +311,7 @@ bool ZModflowSTRPackage::CheckModelData(QTextStream* report)
     QTextStream& log = *report;
     bool passed = true;
     log << m_qsDescription << "\r\n";
-    const int periods = model->GetNumberOfStressPeriods();
+    const int periods = gridOf(model)->GetNumberOfStressPeriods();
     for (int p = 0; p < periods; ++p) {
         log << tr("- Stress Period %1 ").arg(p + 1);
         progressText =

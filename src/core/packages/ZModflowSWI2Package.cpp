@@ -6,7 +6,9 @@
 #include "common/ProgressSteps.h"
 #include "common/RecordXml.h"
 #include "model/ChangeMarksKept.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -73,7 +75,7 @@ ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) :
 ZModflowSWI2Package::~ZModflowSWI2Package()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 // ---- Settings ----
@@ -126,7 +128,7 @@ bool ZModflowSWI2Package::SaveSettingsXML()
 
 int ZModflowSWI2Package::cellsPerLayer() const
 {
-    return model ? model->GetNumberOfColumns() * model->GetNumberOfRows() : 0;
+    return model ? gridOf(model)->GetNumberOfColumns() * gridOf(model)->GetNumberOfRows() : 0;
 }
 
 QList<double> ZModflowSWI2Package::storedLayerArray(const QString& name, int layer) const
@@ -208,7 +210,7 @@ void ZModflowSWI2Package::InitializeData()
 {
     if (!model)
         return;
-    const int layer = model->currentLayer;
+    const int layer = gridOf(model)->currentLayer;
     if (ModelDataStore::modelDataExists(model, isourceName(), layer, -1, -1))
         return;
     UnloadData();
@@ -255,7 +257,7 @@ ZObjectData::KeyLabelList ZModflowSWI2Package::getVariables(int, int, int)
 
 QList<double> ZModflowSWI2Package::cellValues() const
 {
-    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     QList<double> values{cell >= 0 && cell < CurrentISOURCE.size() ? CurrentISOURCE.at(cell) : 0.0};
     for (int surface = 0; surface < SurfaceCapacity; ++surface) {
         const QList<double> zeta = CurrentZeta.value(surface);
@@ -267,7 +269,7 @@ QList<double> ZModflowSWI2Package::cellValues() const
 void ZModflowSWI2Package::applyCellValues(const QList<double>& values, bool whole)
 {
     const int n = cellsPerLayer();
-    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     auto apply = [&](QList<double>& array, double value) {
         if (whole && array.size() >= n)
             array = QVector<double>(n, value).toList();
@@ -283,7 +285,7 @@ void ZModflowSWI2Package::applyCellValues(const QList<double>& values, bool whol
 double ZModflowSWI2Package::GetCurrentCellValue()
 {
     CurrentCellValues.clear();
-    const int cell = model ? model->GetCurrentCellIndex2D() : -1;
+    const int cell = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     if (cell < 0 || cell >= CurrentISOURCE.size())
         return 0.0;
     CurrentCellValues << CurrentISOURCE.at(cell);
@@ -312,7 +314,7 @@ bool ZModflowSWI2Package::runEditor(EditRequest::Role role)
     if (!installedSwiEditor())
         return false;
     if (CurrentISOURCE.isEmpty() && model)
-        LoadData(-1, model->currentLayer, -1, true, false);
+        LoadData(-1, gridOf(model)->currentLayer, -1, true, false);
     EditRequest request;
     request.role = role;
     request.values = cellValues();
@@ -331,8 +333,8 @@ bool ZModflowSWI2Package::runEditor(EditRequest::Role role)
 
 void ZModflowSWI2Package::showCurrentCell()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 void ZModflowSWI2Package::EditCurrentCell()
@@ -353,8 +355,8 @@ QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)
     if (!model)
         return rows;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, index3D);
-    const int cell = row * model->GetNumberOfColumns() + column;
+    gridOf(model)->GetColumnRowLayer(column, row, layer, index3D);
+    const int cell = row * gridOf(model)->GetNumberOfColumns() + column;
     const int precision = appContext() ? appContext()->displayPrecision : 6;
     auto text = [precision](double value) { return QStringLiteral("%1").arg(value, 0, 'G', precision); };
     rows << CellPropertyRow::locationHeader(tr("SWI2 at [%1, %2, %3]"), layer, row, column);
@@ -406,8 +408,8 @@ void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const
     // overwritten before it is read.
     for (int layer = layerCounts.size() - 1; layer >= 0; --layer) {
         LoadData(-1, layer, -1, true, true);
-        m_refinedColumns = model ? model->GetNumberOfColumns() : 0;
-        m_refinedRows = model ? model->GetNumberOfRows() : 0;
+        m_refinedColumns = model ? gridOf(model)->GetNumberOfColumns() : 0;
+        m_refinedRows = model ? gridOf(model)->GetNumberOfRows() : 0;
         RefineColumns(columnCounts);
         RefineRows(rowCounts);
         for (int copy = 0; copy < layerCounts.at(layer); ++copy)
@@ -425,10 +427,10 @@ void ZModflowSWI2Package::RefineGridPeriod(const QList<int>& columnCounts, const
 int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
 {
     const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
-    const int old = model ? model->GetNumberOfColumns() : refined;
+    const int old = model ? gridOf(model)->GetNumberOfColumns() : refined;
     if (refined != old) {
         // The rows are still the grid's old ones.
-        const int rows = model ? model->GetNumberOfRows() : 0;
+        const int rows = model ? gridOf(model)->GetNumberOfRows() : 0;
         CurrentISOURCE = ZModflowAquiferProperty::RepeatColumns(CurrentISOURCE, counts, rows, 0.0);
         for (QList<double>& zeta : CurrentZeta)
             zeta = ZModflowAquiferProperty::RepeatColumns(zeta, counts, rows, 0.0);
@@ -440,7 +442,7 @@ int ZModflowSWI2Package::RefineColumns(const QList<int>& counts)
 int ZModflowSWI2Package::RefineRows(const QList<int>& counts)
 {
     const int refined = std::accumulate(counts.cbegin(), counts.cend(), 0);
-    const int old = model ? model->GetNumberOfRows() : refined;
+    const int old = model ? gridOf(model)->GetNumberOfRows() : refined;
     if (refined != old) {
         CurrentISOURCE = ZModflowAquiferProperty::RepeatRows(CurrentISOURCE, counts, m_refinedColumns, 0.0);
         for (QList<double>& zeta : CurrentZeta)

@@ -6,7 +6,9 @@
 #include "app/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 
 namespace {
@@ -36,7 +38,7 @@ struct ZModflowSWI2Package::Section {
 
 ZModflowSWI2Package::Section ZModflowSWI2Package::section(bool row)
 {
-    const int along = model ? (row ? model->GetNumberOfColumns() : model->GetNumberOfRows()) : 0;
+    const int along = model ? (row ? gridOf(model)->GetNumberOfColumns() : gridOf(model)->GetNumberOfRows()) : 0;
     if (row)
         return {true, RowSectionISOURCE, RowSectionZeta, RowCellValues, sectionRow, along};
     return {false, ColumnSectionISOURCE, ColumnSectionZeta, ColumnCellValues, sectionColumn, along};
@@ -49,13 +51,14 @@ QString ZModflowSWI2Package::fieldName(int field) const
 
 void ZModflowSWI2Package::loadSection(bool row, int index)
 {
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
     if (!model || index == s.cached)
         return;
     WaitScope wait;
-    const int nlay = model->GetNumberOfLayers();
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     auto read = [&](const QString& name) {
         QList<double> values;
         if (row)
@@ -99,10 +102,11 @@ void ZModflowSWI2Package::createMissingLayerArrays(int layer)
 
 void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
 {
-    if (!model || model->editingData != this)
+    if (!model || packagesOf(model)->editingData != this)
         return;
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = grid->GetNumberOfLayers();
     const int length = nlay * s.along;
     if (s.isource.size() != length)
         return;
@@ -117,8 +121,8 @@ void ZModflowSWI2Package::saveSection(bool row, int index, bool allLayers)
     }
     for (int layer = 0; layer < nlay; ++layer)
         createMissingLayerArrays(layer);
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     auto write = [&](const QString& name, const QList<double>& values) {
         if (row)
             ModelDataStore::writeRowSection(modelId(), kSectionRows, name, nlay, ncol, index, -1, -1, values,
@@ -164,8 +168,8 @@ void ZModflowSWI2Package::editSectionCell(bool row, const std::function<void()>&
     setInside(s.isource, i, s.cellValues.value(0));
     for (auto it = s.zeta.begin(); it != s.zeta.end(); ++it)
         setInside(it.value(), i, s.cellValues.value(it.key() + 1));
-    if (layer == model->currentLayer) {
-        const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    if (layer == gridOf(model)->currentLayer) {
+        const int cell = rowIndex * gridOf(model)->GetNumberOfColumns() + column;
         setInside(CurrentISOURCE, cell, s.cellValues.value(0));
         for (auto it = CurrentZeta.begin(); it != CurrentZeta.end(); ++it)
             setInside(it.value(), cell, s.cellValues.value(it.key() + 1));
@@ -193,7 +197,7 @@ void ZModflowSWI2Package::highlightSection(bool row, int index, const SectionHig
     loadSection(row, index);
     Section s = section(row);
     const QList<double>& values = FloodFillParameter == 0 ? s.isource : s.zeta.value(FloodFillParameter - 1);
-    if (values.size() == model->GetNumberOfLayers() * s.along)
+    if (values.size() == gridOf(model)->GetNumberOfLayers() * s.along)
         highlight(values);
 }
 
@@ -210,17 +214,18 @@ void ZModflowSWI2Package::ShowColumnSection(int column, const SectionHighlight& 
 // The copy reads the layer held or the stored arrays, never the section cache.
 void ZModflowSWI2Package::copySectionCell(bool row, int index3D)
 {
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
     s.cellValues.clear();
     if (!model)
         return;
     int column = 0, rowIndex = 0, layer = 0;
-    model->GetColumnRowLayer(column, rowIndex, layer, index3D);
-    const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    grid->GetColumnRowLayer(column, rowIndex, layer, index3D);
+    const int cell = rowIndex * grid->GetNumberOfColumns() + column;
     auto stored = [&](const QString& name) {
         return ModelDataStore::readDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, 0.0);
     };
-    const bool held = layer == model->currentLayer;
+    const bool held = layer == grid->currentLayer;
     s.cellValues << (held ? CurrentISOURCE.value(cell, 0.0) : stored(isourceName()));
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         if (CurrentZeta.contains(surface))
@@ -239,15 +244,16 @@ void ZModflowSWI2Package::GetColumnSectionCellValue(int index3D)
 
 bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, int column)
 {
+    const ModelGrid* grid = gridOf(model);
     Section s = section(row);
     if (!model || s.cellValues.size() < kValueCount)
         return false;
-    const int cell = rowIndex * model->GetNumberOfColumns() + column;
+    const int cell = rowIndex * grid->GetNumberOfColumns() + column;
     const int i = s.position(layer, rowIndex, column);
     if (!sectionEditedLayers.contains(layer))
         sectionEditedLayers << layer;
     createMissingLayerArrays(layer);
-    const bool held = layer == model->currentLayer;
+    const bool held = layer == grid->currentLayer;
     auto paste = [&](const QString& name, QList<double>& cache, QList<double>* current, double value) {
         ModelDataStore::updateDoubleValue(modelId(), kSectionRows, name, cell, layer, -1, -1, value);
         setInside(cache, i, value);
@@ -260,7 +266,7 @@ bool ZModflowSWI2Package::pasteSectionCell(bool row, int layer, int rowIndex, in
               s.cellValues.value(it.key() + 1));
     // The stored rows changed: the project has to be saved to keep them.
     setModifiedFlags();
-    if (held && rowIndex == model->currentRow && column == model->currentColumn)
+    if (held && rowIndex == grid->currentRow && column == grid->currentColumn)
         showCurrentCell();
     return true;
 }
@@ -281,6 +287,6 @@ bool ZModflowSWI2Package::CopySectionData(bool columns, int, int, int from, int 
     saveSection(!columns, to, true);
     section(!columns).cached = to;
     if (model)
-        LoadData(-1, model->currentLayer, -1, true, false);
+        LoadData(-1, gridOf(model)->currentLayer, -1, true, false);
     return true;
 }

@@ -4,7 +4,8 @@
 
 #include "app/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
@@ -106,7 +107,7 @@ void ZModflowSWI2Package::finishShapeApply()
 {
     setModifiedFlags();
     if (model)
-        SaveData(-1, model->currentLayer, -1);
+        SaveData(-1, gridOf(model)->currentLayer, -1);
     showCurrentCell();
 }
 

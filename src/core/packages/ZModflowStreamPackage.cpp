@@ -5,6 +5,9 @@
 #include "common/RecordXml.h"
 #include "common/ShapefileExport.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 namespace {
 
@@ -25,26 +28,27 @@ ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* ite
 
 ZModflowStreamPackage::~ZModflowStreamPackage()
 {
+    ModelPackageSet* packageSet = packagesOf(model);
     m_Destroying = true;
-    if (model && model->editingData == this)
-        model->editingData = nullptr;
+    if (model && packageSet->editingData == this)
+        packageSet->editingData = nullptr;
     if (model)
-        model->forgetPackage(this);
+        packageSet->forgetPackage(this);
 }
 
 void ZModflowStreamPackage::refreshView()
 {
     if (!model)
         return;
-    RefreshDisplayCells(model->currentStressPeriod);
+    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
     if (item)
         item->updateObject(false);
 }
 
 void ZModflowStreamPackage::showCurrentCell()
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(model->GetCurrentCellIndex3D());
+    if (model && treeItemOf(model))
+        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
 }
 
 bool ZModflowStreamPackage::writeSettingsDocument(const QByteArray& bytes)

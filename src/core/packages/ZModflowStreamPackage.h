@@ -1,6 +1,7 @@
 #pragma once
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>
@@ -97,7 +98,7 @@ void ZModflowStreamPackage::showReaches(const QList<Reach>& reaches, int Reach::
         shown.values[0] = reach.*segment;
         displayCells.append(shown);
     }
-    loadedPeriod = period == -1 && model ? model->currentStressPeriod : period;
+    loadedPeriod = period == -1 && model ? gridOf(model)->currentStressPeriod : period;
 }
 
 template <class Reach>
@@ -116,13 +117,13 @@ QMap<QString, QList<double>> ZModflowStreamPackage::reachDataMap(const QList<Rea
 {
     QMap<QString, QList<double>> map;
     int ncol = 0, nrow = 0, nlay = 0;
-    if (!model || !model->GetModelSize(ncol, nrow, nlay))
+    if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return map;
     for (int k = 0; k < keys.size(); ++k) {
         QList<double> values = QVector<double>(ncol * nrow, 0.0).toList();
         QVector<bool> taken(ncol * nrow, false);
         for (const Reach& reach : reaches) {
-            if (reach.Layer != model->currentLayer || reach.Column < 0 || reach.Column >= ncol || reach.Row < 0
+            if (reach.Layer != gridOf(model)->currentLayer || reach.Column < 0 || reach.Column >= ncol || reach.Row < 0
                 || reach.Row >= nrow)
                 continue;
             const int cell = reach.Row * ncol + reach.Column;
@@ -144,7 +145,7 @@ bool ZModflowStreamPackage::applyReachDataMap(QList<Reach>& reaches, const QStri
     const QMap<QString, QList<double>> shown = reachDataMap(reaches, keys, value);
     if (shown.isEmpty())
         return false;
-    const int ncol = model->GetNumberOfColumns();
+    const int ncol = gridOf(model)->GetNumberOfColumns();
     bool changed = false;
     for (int k = 0; k < keys.size(); ++k) {
         const QList<double> before = shown.value(keys.at(k));
@@ -154,7 +155,7 @@ bool ZModflowStreamPackage::applyReachDataMap(QList<Reach>& reaches, const QStri
         QVector<bool> written(after.size(), false);
         for (Reach& reach : reaches) {
             const int cell = reach.Row * ncol + reach.Column;
-            if (reach.Layer != model->currentLayer || reach.Column < 0 || reach.Column >= ncol || cell < 0
+            if (reach.Layer != gridOf(model)->currentLayer || reach.Column < 0 || reach.Column >= ncol || cell < 0
                 || cell >= after.size() || written.at(cell))
                 continue;
             written[cell] = true;

@@ -5,7 +5,9 @@
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/InstalledEditor.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -196,7 +198,7 @@ void ZModflowUZFPackage::EditPolylineVertexData()
 QMap<QString, QList<double>> ZModflowUZFPackage::GetValueRangeMap() const
 {
     QMap<QString, QList<double>> ranges = ZModflowArealPackage::GetValueRangeMap();
-    const double nlay = model ? model->GetNumberOfLayers() : 1;
+    const double nlay = model ? gridOf(model)->GetNumberOfLayers() : 1;
     ranges.insert(modelDataTypeName(XEnum::MDT_UZF_BND), ZModflowAquiferProperty::ValueRange(-1e30, nlay, true));
     ranges.insert(modelDataTypeName(XEnum::MDT_UZF_VKS), ZModflowAquiferProperty::ValueRange(0, 1e30, false));
     ranges.remove(modelDataTypeName(XEnum::MDT_UZF_IRUNBND));

@@ -1,7 +1,9 @@
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "formats/ModflowFileModel.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -46,7 +48,7 @@ ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : Z
 ZModflowWELPackage::~ZModflowWELPackage()
 {
     if (model)
-        model->forgetPackage(this);
+        packagesOf(model)->forgetPackage(this);
 }
 
 void ZModflowWELPackage::registerFactory()
@@ -67,7 +69,7 @@ void ZModflowWELPackage::importStarting()
     m_NPWEL = m_MXL = 0;
     m_DensityColumn = m_NameColumn = -1;
     if (model)
-        model->GetMt3dData()->WELDENS = 0;
+        transportOf(model)->WELDENS = 0;
 }
 
 void ZModflowWELPackage::importedHeader(const ListFileHeader& header)
@@ -81,7 +83,7 @@ void ZModflowWELPackage::importedHeader(const ListFileHeader& header)
     if (m_NameColumn < 0)
         m_NameColumn = header.auxiliaryNames.indexOf(QStringLiteral("WELLNAME"));
     if (m_DensityColumn >= 0 && model)
-        model->GetMt3dData()->WELDENS = 1;
+        transportOf(model)->WELDENS = 1;
 }
 
 bool ZModflowWELPackage::importedOptionLine(const ImportLines& lines, const QString& line, QTextStream& log)
@@ -113,7 +115,7 @@ ZModflowWell ZModflowWELPackage::importedRecord(const ListLine& line, const Impo
 
 QString ZModflowWELPackage::headerLine(int maxCount)
 {
-    const bool print = model && model->PrintInputValues();
+    const bool print = model && fileModelOf(model)->PrintInputValues();
     return QStringLiteral("%1 %2%3%4 -- 2. MXACTW IWELCB [Option]\r\n")
         .arg(maxCount)
         .arg(kBudgetUnit)

@@ -4,7 +4,8 @@
 #include "app/XEnum.h"
 #include "app/ZObjectData.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "packages/WellFile.h"
@@ -40,6 +41,7 @@ bool ZModflowWELPackage::ImportWells()
 
 bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
 {
+    const ModelGrid* modelGrid = gridOf(model);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         UserInteraction::error(QStringLiteral("Could not open the selected file for reading.\n"));
@@ -51,14 +53,14 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
         UserInteraction::error(QCoreApplication::translate("ZModflowWELPackage", "The file does not contain valid data."));
         return false;
     }
-    ZModflowDiscretization* grid = model ? model->discretization : nullptr;
+    ZModflowDiscretization* grid = model ? modelGrid->discretization : nullptr;
     if (!grid)
         return false;
     UserInteraction::current().beginWait();
     progressText = QCoreApplication::translate("ZModflowWELPackage", "Import in progress...");
     UserInteraction::current().statusNote(progressText);
     int ncol = 0, nrow = 0, nlay = 0;
-    model->GetModelSize(ncol, nrow, nlay);
+    modelGrid->GetModelSize(ncol, nrow, nlay);
     const int size = ncol * nrow;
     const QString id = modelId();
 
@@ -89,7 +91,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     }
 
     // Every period holds a list of its own before wells are added to some.
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = modelGrid->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period)
         if (!HasPeriodData(period)) {
             LoadData(period, -1, -1, true, true);
@@ -133,7 +135,7 @@ bool ZModflowWELPackage::ImportWellFile(const QString& fileName)
     file.close();
     progressText.clear();
     UserInteraction::current().statusNote(QString());
-    LoadData(model->currentStressPeriod, -1, -1, true, true);
+    LoadData(modelGrid->currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);
     UserInteraction::current().endWait();
@@ -160,7 +162,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
         return;
     const double lo = std::min(first, second), hi = std::max(first, second);
     UserInteraction::current().beginWait();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
     bool removed = false;
     for (int period = 0; period < nper; ++period) {
         progressText = QCoreApplication::translate("ZModflowWELPackage", "Working...Period %1/%2").arg(period + 1).arg(nper);
@@ -179,7 +181,7 @@ void ZModflowWELPackage::RemoveWellsWithRates(double first, double second)
     }
     progressText.clear();
     UserInteraction::current().statusNote(QString());
-    LoadData(model->currentStressPeriod, -1, -1, true, true);
+    LoadData(gridOf(model)->currentStressPeriod, -1, -1, true, true);
     if (item)
         item->updateObject(false);
     if (removed)

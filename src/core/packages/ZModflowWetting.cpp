@@ -4,7 +4,8 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/InstalledEditor.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "model/ShapeValueApplication.h"
@@ -16,10 +17,10 @@ namespace {
 
 const QString kWettingTable = QStringLiteral("ModelData");
 
-void showModelData(ZModflowData* model, int index3D)
+void showModelData(ZModelTreeLink* modelItem, int index3D)
 {
-    if (model && model->modelItem)
-        model->modelItem->ShowData(index3D);
+    if (modelItem)
+        modelItem->ShowData(index3D);
 }
 
 }  // namespace
@@ -46,14 +47,14 @@ ZModflowWetting::~ZModflowWetting() = default;
 
 double ZModflowWetting::GetCurrentCellValue()
 {
-    const int i = model ? model->GetCurrentCellIndex2D() : -1;
+    const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     currentCellValue = i >= 0 && i < currentValues.size() ? currentValues.at(i) : 0.0;
     return currentCellValue;
 }
 
 bool ZModflowWetting::edit(EditRequest& request, double startThreshold, double& threshold)
 {
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis || !InstalledEditor<ZModflowWetting::Editor>::get())
         return false;
     request.values = {double(dis->IWETIT), dis->WETFCT, double(dis->IHDWET), startThreshold};
@@ -69,7 +70,7 @@ bool ZModflowWetting::edit(EditRequest& request, double startThreshold, double& 
 
 void ZModflowWetting::EditCurrentCellValue()
 {
-    const int i = model ? model->GetCurrentCellIndex2D() : -1;
+    const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
     if (i < 0 || i >= currentValues.size())
         return;
     EditRequest request;
@@ -78,33 +79,34 @@ void ZModflowWetting::EditCurrentCellValue()
         return;
     currentCellValue = threshold;
     currentValues[i] = threshold;
-    showModelData(model, model->GetCurrentCellIndex3D());
+    showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
 }
 
 void ZModflowWetting::Reset()
 {
     if (!model)
         return;
-    const int i = model->GetCurrentCellIndex2D();
+    const ModelGrid* grid = gridOf(model);
+    const int i = grid->GetCurrentCellIndex2D();
     EditRequest request;
     request.withScope = true;
     double threshold = 0.0;
     if (!edit(request, i >= 0 && i < currentValues.size() ? currentValues.at(i) : defaultValue, threshold))
         return;
-    const int count = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    const int count = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
     currentCellValue = threshold;
     currentValues.clear();
     for (int c = 0; c < count; ++c)
         currentValues.append(threshold);
     QList<int> layers;
     if (request.scope == 0)
-        layers = {model->currentLayer};
+        layers = {grid->currentLayer};
     else
-        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
+        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
             layers.append(layer);
     for (int layer : layers)
         ModelDataStore::writeDoubleList(modelId(), kWettingTable, key, layer, -1, -1, currentValues);
-    showModelData(model, model->GetCurrentCellIndex3D());
+    showModelData(treeItemOf(model), grid->GetCurrentCellIndex3D());
 }
 
 bool ZModflowWetting::EditRowSectionCell(int layer, int row, int column)
@@ -121,8 +123,9 @@ bool ZModflowWetting::editSectionCell(bool rowSection, int layer, int row, int c
 {
     if (!model)
         return false;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
     const int sectionIndex = rowSection ? column + layer * ncol : row + layer * nrow;
     if (sectionIndex < 0 || sectionIndex >= section.size())
@@ -134,12 +137,12 @@ bool ZModflowWetting::editSectionCell(bool rowSection, int layer, int row, int c
         return false;
     (rowSection ? rowSectionCellValue : columnSectionCellValue) = threshold;
     const int index2D = column + row * ncol;
-    if (layer == model->currentLayer && index2D < currentValues.size())
+    if (layer == grid->currentLayer && index2D < currentValues.size())
         currentValues[index2D] = threshold;
     ModelDataStore::updateDoubleValue(modelId(), kWettingTable, key, index2D, layer, -1, -1, threshold);
     section[sectionIndex] = threshold;
-    if (layer == model->currentLayer && row == model->currentRow && column == model->currentColumn)
-        showModelData(model, model->GetCellIndex3D(column, row, layer));
+    if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn)
+        showModelData(treeItemOf(model), grid->GetCellIndex3D(column, row, layer));
     return true;
 }
 
@@ -171,7 +174,7 @@ void ZModflowWetting::EditPolygonData()
     if (edit(request, polygon->values.first(), threshold) && index >= 0 && index < polygons.size()) {
         polygon = &polygons[index];
         polygon->values[0] = threshold;
-        showModelData(model, model->GetCurrentCellIndex3D());
+        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
     }
     emit PolygonChanged();
 }
@@ -209,7 +212,7 @@ void ZModflowWetting::EditPolylineVertexData()
     double threshold = 0.0;
     if (edit(request, values.first(), threshold) && vertexValues()) {
         (*vertexValues())[0] = threshold;
-        showModelData(model, model->GetCurrentCellIndex3D());
+        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
     }
     emit PolylineChanged();
 }

@@ -1,13 +1,14 @@
 #include "app/GAppData.h"
 
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 ZModflowPackage* GAppData::getEditedPackage() const
 {
     ZModflowData* model = activeModel ? activeModel->model() : nullptr;
-    return model ? model->editedPackage() : nullptr;
+    return model ? packagesOf(model)->editedPackage() : nullptr;
 }
 
 void GAppData::CBC_slot()

@@ -10,7 +10,8 @@
 #include "common/XColorPicker.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "observations/ZObservation.h"
 
 #include <QCheckBox>
@@ -327,7 +328,8 @@ bool ChartDialog::isMissingValue(double value) const
 {
     if (isAlmostEqual(value, TimeValue::kMissing, 1e-4, 0.0, 2))
         return true;
-    return model && (isAlmostEqual(value, model->HDRY, 1e-4, 0.0, 2) || isAlmostEqual(value, model->HNOFLOW, 1e-4, 0.0, 2));
+    const ModflowRunSettings* settings = runSettingsOf(model);
+    return settings && (isAlmostEqual(value, settings->HDRY, 1e-4, 0.0, 2) || isAlmostEqual(value, settings->HNOFLOW, 1e-4, 0.0, 2));
 }
 
 QList<TimeValue>* ChartDialog::observedSeries(ObservationPoint& point) const { return &(point.*m_kind.observed); }

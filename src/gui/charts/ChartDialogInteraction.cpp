@@ -6,7 +6,8 @@
 #include "common/MessageFunctions.h"
 #include "common/XMenu.h"
 #include "dialogs/PrintPreviewDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QMessageBox>
@@ -111,7 +112,7 @@ void ChartDialog::leaveEvent(QEvent* event)
 
 QString ChartDialog::pointLabel(double x, double y)
 {
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     double modelTime = x;
     QDateTime when;
     // Only a kind whose time axis can show date-times reads x as seconds since 1970.

@@ -8,7 +8,8 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 
@@ -43,9 +44,9 @@ QString ChartDialog::shortNumber(double value) { return QString::number(value, '
 
 QString ChartDialog::dateTimeText(double modelTime) const
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return QString();
-    return model->discretization->GetDateTime(modelTime).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    return gridOf(model)->discretization->GetDateTime(modelTime).toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
 }
 
 void ChartDialog::setupResidualTable(QTableWidget* table, const QString& timeHeader)

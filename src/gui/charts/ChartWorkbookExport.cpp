@@ -6,7 +6,8 @@
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "common/WorkbookFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "platform/Workbook.h"
 
@@ -55,9 +56,9 @@ QString ChartWorkbookExport::uniqueSheetName(const QString& name, QStringList& u
 double ChartWorkbookExport::serialOf(double elapsedTime) const
 {
     const ZModflowData* model = m_dialog.model;
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return 0.0;
-    return dateSerial(model->discretization->GetDateTime(elapsedTime));
+    return dateSerial(gridOf(model)->discretization->GetDateTime(elapsedTime));
 }
 
 QList<TimeValue> ChartWorkbookExport::seriesOf(ObservationPoint& point, bool observedSeries) const

@@ -2,7 +2,7 @@
 
 #include "charts/ChartDialog.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "observations/ZObservation.h"
@@ -39,7 +39,7 @@ void ConcentrationSpecies::fillSelector()
     const QSignalBlocker quiet(selector);
     selector->clear();
     if (m_dialog.model)
-        for (const species& one : m_dialog.model->GetMt3dData()->getActiveSpecies())
+        for (const species& one : transportOf(m_dialog.model)->getActiveSpecies())
             selector->addItem(one.displayName, one.id);
     if (!m_dialog.observation)
         return;
@@ -53,7 +53,7 @@ void ConcentrationSpecies::loadObserved()
 {
     if (!m_dialog.observation || !m_dialog.model)
         return;
-    const QList<species> active = m_dialog.model->GetMt3dData()->getActiveSpecies();
+    const QList<species> active = transportOf(m_dialog.model)->getActiveSpecies();
     for (ObservationPoint& point : m_dialog.observation->points) {
         point.concentrationObserved.clear();
         for (const species& one : active)
@@ -87,5 +87,5 @@ bool ConcentrationSpecies::isMissing(double value) const
 {
     if (isAlmostEqual(value, TimeValue::kMissing, 1e-4, 0.0, 2))
         return true;
-    return m_dialog.model && isAlmostEqual(value, m_dialog.model->GetMt3dData()->CINACT, 1e-4, 0.0, 2);
+    return m_dialog.model && isAlmostEqual(value, transportOf(m_dialog.model)->CINACT, 1e-4, 0.0, 2);
 }

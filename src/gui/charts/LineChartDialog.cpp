@@ -9,7 +9,8 @@
 #include "common/XColorPicker.h"
 #include "common/QtColorPicker.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 
@@ -51,9 +52,9 @@ void LineChartDialog::rebuildTablesAndChart()
 
 double LineChartDialog::timeKey(double elapsedTime) const
 {
-    if (!showsDateTimes() || !model || !model->discretization)
+    if (!showsDateTimes() || !model || !gridOf(model)->discretization)
         return elapsedTime;
-    const QDateTime when = model->discretization->GetDateTime(elapsedTime);
+    const QDateTime when = gridOf(model)->discretization->GetDateTime(elapsedTime);
     return QDateTime(when.date(), when.time(), Qt::UTC).toMSecsSinceEpoch() / 1000.0;
 }
 

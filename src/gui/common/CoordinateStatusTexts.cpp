@@ -4,7 +4,8 @@
 #include "app/InterfaceGlobals.h"
 #include "common/MapCoordinates.h"
 #include "common/XStatusBarLabels.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 namespace {
@@ -18,12 +19,12 @@ XStatusBarLabels* labels()
 
 QString modelCellText(ZModflowData* model, double x, double y)
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return QString();
     int column = 0, row = 0;
-    if (!model->discretization->GetColumnRow(x, y, column, row))
+    if (!gridOf(model)->discretization->GetColumnRow(x, y, column, row))
         return QString();
-    return QString("  Cell: (%1, %2, %3)").arg(model->currentLayer + 1).arg(row + 1).arg(column + 1);
+    return QString("  Cell: (%1, %2, %3)").arg(gridOf(model)->currentLayer + 1).arg(row + 1).arg(column + 1);
 }
 
 void showCartesianCoordinates(double x, double y, ZModflowData* model)

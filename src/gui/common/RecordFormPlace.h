@@ -7,7 +7,8 @@
 // object names of its widget, label and apply button, the label, the tips, the What's This text
 // where it is not the dialog's reading of the tip, the choices of a whole-number option, whether
 // the form takes a whole number only and the field's place in the list the shape dialogs'
-// SetValues takes. Null texts are "not given".
+// SetValues takes, the tips of a choice list's entries and whether the dialog gives its entries.
+// Null texts are "not given".
 class RecordFormPlace
 {
 public:
@@ -68,6 +69,38 @@ public:
         m_wholeNumber = true;
         return *this;
     }
+    // The tips of a choice list's entries, in the field's order of its allowed values.
+    RecordFormPlace& choiceTips(std::vector<const char*> texts)
+    {
+        m_choiceTips = std::move(texts);
+        return *this;
+    }
+    // A choice list whose entries the dialog gives (the model's observation points), not the form.
+    RecordFormPlace& dialogChoices()
+    {
+        m_dialogChoices = true;
+        return *this;
+    }
+    // A flag shown as a checkable group box titled with the label, which holds the rows the dialog
+    // puts in it.
+    RecordFormPlace& group()
+    {
+        m_group = true;
+        return *this;
+    }
+    // A whole number's spin box takes the field's range.
+    RecordFormPlace& fieldRange()
+    {
+        m_fieldRange = true;
+        return *this;
+    }
+    // The tip of the value's own widget, where the dialog shows the form's tip beside it (a
+    // Variable / Value / Description table).
+    RecordFormPlace& valueTip(const char* text)
+    {
+        m_valueTip = text;
+        return *this;
+    }
 
     int position() const { return m_position; }
     const char* name() const { return m_name; }
@@ -81,6 +114,11 @@ public:
     int passed() const { return m_passed >= 0 ? m_passed : m_position; }
     const std::vector<const char*>& choices() const { return m_choices; }
     bool takesWholeNumber() const { return m_wholeNumber; }
+    const std::vector<const char*>& choiceTips() const { return m_choiceTips; }
+    bool takesDialogChoices() const { return m_dialogChoices; }
+    const char* valueTip() const { return m_valueTip; }
+    bool isGroup() const { return m_group; }
+    bool takesFieldRange() const { return m_fieldRange; }
 
     // `base` with what this place gives in its stead (the polyline form over the polygon's).
     RecordFormPlace over(const RecordFormPlace& base) const
@@ -89,12 +127,17 @@ public:
         for (auto [text, into] : {std::pair{m_name, &merged.m_name}, {m_label, &merged.m_label},
                                   {m_labelName, &merged.m_labelName}, {m_tip, &merged.m_tip},
                                   {m_labelTip, &merged.m_labelTip}, {m_whatsThis, &merged.m_whatsThis},
-                                  {m_labelWhatsThis, &merged.m_labelWhatsThis}})
+                                  {m_labelWhatsThis, &merged.m_labelWhatsThis}, {m_valueTip, &merged.m_valueTip}})
             if (text)
                 *into = text;
         if (!m_choices.empty())
             merged.m_choices = m_choices;
+        if (!m_choiceTips.empty())
+            merged.m_choiceTips = m_choiceTips;
         merged.m_wholeNumber = merged.m_wholeNumber || m_wholeNumber;
+        merged.m_dialogChoices = merged.m_dialogChoices || m_dialogChoices;
+        merged.m_group = merged.m_group || m_group;
+        merged.m_fieldRange = merged.m_fieldRange || m_fieldRange;
         return merged;
     }
 
@@ -111,4 +154,9 @@ private:
     int m_passed = -1;
     std::vector<const char*> m_choices;
     bool m_wholeNumber = false;
+    std::vector<const char*> m_choiceTips;
+    bool m_dialogChoices = false;
+    const char* m_valueTip = nullptr;
+    bool m_group = false;
+    bool m_fieldRange = false;
 };

@@ -3,7 +3,8 @@
 #include "common/XDialog.h"
 
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZModflowShapeCells.h"
@@ -25,11 +26,11 @@ void setValue(QList<double>& values, int index, double value)
 void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon, int index,
                                 double value)
 {
-    if (!model || !model->discretization || !package || !polygon || index < 0)
+    if (!model || !gridOf(model)->discretization || !package || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
     setValue(shape.values, index, value);
-    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(shape);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
     package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
     package->setModifiedFlags();
 }
@@ -37,12 +38,12 @@ void XDialog::ApplyPolygonValue(ZModflowData* model, ZModflowPackage* package, c
 void XDialog::ApplyPolylineValue(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                  int vertexIndex, int index, double value)
 {
-    if (!model || !model->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+    if (!model || !gridOf(model)->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;
     ZBaseline2D shape = *polyline;
     setValue(shape.vertices[vertexIndex].values, index, value);
-    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(shape);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
     package->ApplyPolylineIntersections(true, cells, index);
     package->setModifiedFlags();
 }
@@ -56,11 +57,11 @@ void XDialog::ApplyShapeValue(ZModflowData* model, ZModflowPackage* package, int
 void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, const ZPolygon2D* polygon,
                                  const QList<double>& values, int index)
 {
-    if (!model || !model->discretization || !package || !polygon || index < 0)
+    if (!model || !gridOf(model)->discretization || !package || !polygon || index < 0)
         return;
     ZPolygon2D shape = *polygon;
     shape.conc = values;
-    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsInPolygon(shape);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsInPolygon(shape);
     package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, index);
     package->setModifiedFlags();
 }
@@ -68,12 +69,12 @@ void XDialog::ApplyPolygonValues(ZModflowData* model, ZModflowPackage* package, 
 void XDialog::ApplyPolylineValues(ZModflowData* model, ZModflowPackage* package, const ZBaseline2D* polyline,
                                   int vertexIndex, const QList<double>& values, int index)
 {
-    if (!model || !model->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
+    if (!model || !gridOf(model)->discretization || !package || !polyline || index < 0 || vertexIndex < 0 ||
         vertexIndex >= polyline->vertices.size())
         return;
     ZBaseline2D shape = *polyline;
     shape.vertices[vertexIndex].conc = values;
-    const QList<cell> cells = ZModflowShapeCells(*model->discretization).GetCellsAlongPolyline(shape);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(model)->discretization).GetCellsAlongPolyline(shape);
     package->ApplyPolylineIntersections(true, cells, index);
     package->setModifiedFlags();
 }

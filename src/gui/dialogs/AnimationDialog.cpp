@@ -9,7 +9,8 @@
 #include "maps/XCaptionFolder.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "platform/VideoRecording.h"
 #include "tree/XObjectList.h"
@@ -284,7 +285,7 @@ void AnimationDialog::defaultClicked()
     QDateTime end;
     if (XModflowFolder* folder = modelFolder()) {
         for (XModflowItem* item : folder->GetModelItems()) {
-            const ZModflowDiscretization* dis = item->model() ? item->model()->discretization : nullptr;
+            const ZModflowDiscretization* dis = item->model() ? gridOf(item->model())->discretization : nullptr;
             if (!dis)
                 continue;
             const QDateTime first = dis->GetStartDateTime();

@@ -6,7 +6,7 @@
 #include "common/ModflowCell.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ ConcentrationDialog::ConcentrationDialog(QWidget* parent, ZModflowData* model, Q
     buildForm();
     setWindowTitle(m_text);
     table->horizontalHeaderItem(Value)->setText(m_text);
-    fillTable(model ? model->GetMt3dData()->activeSpeciesNames() : QStringList());
+    fillTable(model ? transportOf(model)->activeSpeciesNames() : QStringList());
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &ConcentrationDialog::HorizontalHeaderClicked);
     connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_filling && item && item->column() == Value && item->row() < m_edited.size())
@@ -206,7 +206,7 @@ void ConcentrationDialog::restoreState()
 
 bool ConcentrationDialog::editConcentrations(QWidget* parent, ZModflowData* model, QList<double>& conc)
 {
-    const int species = model ? model->GetMt3dData()->activeSpeciesNames().size() : 0;
+    const int species = model ? transportOf(model)->activeSpeciesNames().size() : 0;
     const int shownCount = species > 0 ? qMin(species, conc.size()) : conc.size();
     ConcentrationDialog dialog(parent, model, conc.mid(0, shownCount), QStringLiteral("Concentration"));
     if (dialog.exec() != QDialog::Accepted)

@@ -6,7 +6,9 @@
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 #include <QApplication>
@@ -92,9 +94,9 @@ CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(p
     restoreState();
     progressLabel->hide();
     progressBar->hide();
-    m_package = model ? model->editedPackage() : nullptr;
+    m_package = model ? packagesOf(model)->editedPackage() : nullptr;
     fillSourceParameters();
-    const int layers = model ? model->GetNumberOfLayers() : 0;
+    const int layers = model ? gridOf(model)->GetNumberOfLayers() : 0;
     for (int layer = 0; layer < layers; ++layer)
         cbSourceLayer->addItem(QString::number(layer + 1), layer);
     const bool twoDimensional = m_package && m_package->twoDimensional;
@@ -106,7 +108,7 @@ CopyDataDialog::CopyDataDialog(QWidget* parent, ZModflowData* model) : XDialog(p
     cbDesinationParameter->setCurrentIndex(0);
     cbPeriod->setEnabled(m_package && m_package->periodDependent);
     DataToolDialogs::fillAreas(cbArea, m_package, QStringLiteral("Model Extent"), QStringLiteral("all"));
-    cbSourceLayer->setCurrentIndex(model ? std::max(0, std::min(model->currentLayer, cbSourceLayer->count() - 1)) : 0);
+    cbSourceLayer->setCurrentIndex(model ? std::max(0, std::min(gridOf(model)->currentLayer, cbSourceLayer->count() - 1)) : 0);
     SourceLayerChangedSlot(cbSourceLayer->currentIndex());
     if (twoDimensional) {
         labelDestinationLayer->setEnabled(false);
@@ -237,7 +239,7 @@ bool CopyDataDialog::copyEveryPeriod(const QString& sourceKey, int sourceLayer, 
                                      int field, const QString& area)
 {
     WaitScope wait;
-    const int periods = m_model->GetNumberOfStressPeriods();
+    const int periods = gridOf(m_model)->GetNumberOfStressPeriods();
     progressLabel->show();
     progressBar->show();
     progressBar->setRange(0, periods);
@@ -247,13 +249,14 @@ bool CopyDataDialog::copyEveryPeriod(const QString& sourceKey, int sourceLayer, 
     for (int period = 0; period < periods; ++period) {
         if (!m_package->HasPeriodData(period))
             continue;
-        m_package->LoadData(period, m_model->currentLayer, -1, true, false);
+        m_package->LoadData(period, gridOf(m_model)->currentLayer, -1, true, false);
         if (ok)
             ok = m_package->ApplySourceData(sourceKey, sourceLayer, -1, -1, code, destinationMode, field, area, period);
         progressBar->setValue(period + 1);
         processPendingEvents();
     }
-    m_package->LoadData(m_model->currentStressPeriod, m_model->currentLayer, m_model->currentSpeciesIndex, true, true);
+    const ModelGrid* grid = gridOf(m_model);
+    m_package->LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, true, true);
     progressLabel->hide();
     progressBar->hide();
     return ok;
@@ -277,12 +280,12 @@ void CopyDataDialog::accept()
                                                                     Qt::CaseInsensitive);
     const bool ok = everyPeriod ? copyEveryPeriod(sourceKey, sourceLayer, code, destinationMode, field, area)
                                 : m_package->ApplySourceData(sourceKey, sourceLayer, -1, -1, code, destinationMode,
-                                                             field, area, m_model->currentStressPeriod);
+                                                             field, area, gridOf(m_model)->currentStressPeriod);
     pbOK->setEnabled(true);
     pbCancel->setEnabled(true);
     processPendingEvents();
-    if (m_model->modelItem)
-        m_model->modelItem->ShowData(m_model->GetCurrentCellIndex3D());
+    if (treeItemOf(m_model))
+        treeItemOf(m_model)->ShowData(gridOf(m_model)->GetCurrentCellIndex3D());
     if (gAppData)
         gAppData->render();
     if (ok)

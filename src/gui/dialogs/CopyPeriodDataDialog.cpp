@@ -2,7 +2,9 @@
 
 #include "common/UserInteraction.h"
 #include "dialogs/PeriodChoiceForm.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 
@@ -25,7 +27,7 @@ CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowData* model)
     restoreState();
     if (ZModflowPackage* current = package()) {
         PeriodChoiceForm::fillPeriodsWithData(cbFromPeriod, *current);
-        for (int period = 1; period <= model->GetNumberOfStressPeriods(); ++period)
+        for (int period = 1; period <= gridOf(model)->GetNumberOfStressPeriods(); ++period)
             cbToPeriod->addItem(QString::number(period));
     }
     connect(pbOK, &QPushButton::clicked, this, &CopyPeriodDataDialog::accept);
@@ -34,7 +36,7 @@ CopyPeriodDataDialog::CopyPeriodDataDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowPackage* CopyPeriodDataDialog::package() const
 {
-    return m_model ? m_model->editedPackage() : nullptr;
+    return m_model ? packagesOf(m_model)->editedPackage() : nullptr;
 }
 
 void CopyPeriodDataDialog::accept()
@@ -59,8 +61,9 @@ void CopyPeriodDataDialog::accept()
     current->notifyCellDataChanged = false;
     const bool copied = current->CopyPeriodData(from - 1, to - 1);
     current->notifyCellDataChanged = true;
-    if (to - 1 == m_model->currentStressPeriod)
-        current->LoadData(to - 1, m_model->currentLayer, m_model->currentSpeciesIndex, true, true);
+    const ModelGrid* grid = gridOf(m_model);
+    if (to - 1 == grid->currentStressPeriod)
+        current->LoadData(to - 1, grid->currentLayer, grid->currentSpeciesIndex, true, true);
     if (!copied) {
         // The copy runs in one transaction: the target period keeps what it held.
         UserInteraction::warning(QStringLiteral("The data of period %1 could not be copied to period %2; "

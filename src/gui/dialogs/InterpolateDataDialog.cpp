@@ -2,7 +2,9 @@
 
 #include "common/UserInteraction.h"
 #include "dialogs/PeriodChoiceForm.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -49,7 +51,7 @@ InterpolateDataDialog::InterpolateDataDialog(QWidget* parent, ZModflowData* mode
 
 ZModflowPackage* InterpolateDataDialog::package() const
 {
-    return m_model ? m_model->editedPackage() : nullptr;
+    return m_model ? packagesOf(m_model)->editedPackage() : nullptr;
 }
 
 void InterpolateDataDialog::AdvanceProgress(int value)
@@ -60,7 +62,7 @@ void InterpolateDataDialog::AdvanceProgress(int value)
 void InterpolateDataDialog::accept()
 {
     ZModflowPackage* current = package();
-    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     if (!current || !dis) {
         UserInteraction::warning(QStringLiteral("Could not identify the current package."));
         return;
@@ -71,12 +73,12 @@ void InterpolateDataDialog::accept()
         UserInteraction::warning(QStringLiteral("(To Stress Period) - (From Stress Period) must be greater than 1."));
         return;
     }
-    const int species = current->speciesDependent ? m_model->currentSpeciesIndex : -1;
+    const int species = current->speciesDependent ? gridOf(m_model)->currentSpeciesIndex : -1;
     if (interpolationEndTime(*dis, to - 1) - interpolationEndTime(*dis, from - 1) <= 0.0) {
         UserInteraction::warning(QStringLiteral("The simulation times at the end of \nboth periods are the same."));
         return;
     }
-    const int layers = current->twoDimensional ? 1 : m_model->GetNumberOfLayers();
+    const int layers = current->twoDimensional ? 1 : gridOf(m_model)->GetNumberOfLayers();
     progressBar->setMaximum(current->GetDataRecordCount(to - from - 1, layers));
     progressBar->setValue(0);
     progressLabel->show();

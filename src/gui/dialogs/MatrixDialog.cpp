@@ -5,7 +5,9 @@
 #include "common/UserInteraction.h"
 #include "common/XTableView.h"
 #include "dialogs/MatrixModel.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 #include <QComboBox>
@@ -58,7 +60,7 @@ MatrixDialog::MatrixDialog(QWidget* parent, ZModflowData* model) : XDialog(paren
     WaitScope wait;
     m_SettingsGroup = QStringLiteral("Dialogs/MatrixDialog");
     buildForm();
-    m_package = model ? model->editedPackage() : nullptr;
+    m_package = model ? packagesOf(model)->editedPackage() : nullptr;
     if (m_package) {
         for (const auto& variable : m_package->getVariables(0, 0, 0))
             cbParameter->addItem(variable.first, variable.second);
@@ -147,8 +149,8 @@ void MatrixDialog::parameterChanged()
         m_matrix->loadValues(values);
         m_matrix->setValueRange(m_minimum, m_maximum, m_zeroAllowed);
     } else {
-        const int ncol = m_model ? m_model->GetNumberOfColumns() : 0;
-        const int nrow = m_model ? m_model->GetNumberOfRows() : 0;
+        const int ncol = m_model ? gridOf(m_model)->GetNumberOfColumns() : 0;
+        const int nrow = m_model ? gridOf(m_model)->GetNumberOfRows() : 0;
         m_matrix = new MatrixModel(values, ncol, nrow, m_minimum, m_maximum, m_zeroAllowed, this);
         if (appContext())
             m_matrix->displayPrecision = appContext()->displayPrecision;

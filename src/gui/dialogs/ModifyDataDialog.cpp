@@ -4,7 +4,9 @@
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/DataToolDialogs.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 #include <QCheckBox>
@@ -62,7 +64,7 @@ ModifyDataDialog::ModifyDataDialog(QWidget* parent, ZModflowData* model) : XDial
     m_SettingsGroup = QStringLiteral("Dialogs/ModifyDataDialog");
     buildForm();
     restoreState();
-    m_package = model ? model->editedPackage() : nullptr;
+    m_package = model ? packagesOf(model)->editedPackage() : nullptr;
     if (m_package)
         for (const auto& variable : m_package->getVariables(0, 0, 0))
             cbParameter->addItem(variable.first, variable.second);
@@ -181,7 +183,7 @@ void ModifyDataDialog::buildForm()
 void ModifyDataDialog::setValue(int index)
 {
     const double value =
-        m_package && m_model ? m_package->GetCellValue(m_model->GetCurrentCellIndex3D(), index) : 0.0;
+        m_package && m_model ? m_package->GetCellValue(gridOf(m_model)->GetCurrentCellIndex3D(), index) : 0.0;
     m_shown = {QString::number(value, 'G', 12), value};
     for (QLineEdit* edit : {leValue, leMin, leMax})
         edit->setText(m_shown.text);
@@ -233,22 +235,22 @@ void ModifyDataDialog::accept()
         const int code = cbManipulation->currentIndex();
         const QString area = cbArea->currentData().toString();
         const double value = numberOf(leValue, m_shown);
-        const int period = m_model->currentStressPeriod;
-        const int species = m_model->currentSpeciesIndex;
+        const int period = gridOf(m_model)->currentStressPeriod;
+        const int species = gridOf(m_model)->currentSpeciesIndex;
         const bool allLayers = cbLayer->isEnabled() && cbLayer->currentIndex() == 1;
         if (m_package->ownModify) {
             const bool allPeriods = cbPeriod->isEnabled() && cbPeriod->currentIndex() == 1;
-            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, m_model->currentLayer, period,
+            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, gridOf(m_model)->currentLayer, period,
                                   species, allLayers, allPeriods);
         } else if (allLayers) {
-            for (int layer = 0; layer < m_model->GetNumberOfLayers(); ++layer) {
+            for (int layer = 0; layer < gridOf(m_model)->GetNumberOfLayers(); ++layer) {
                 m_package->LoadData(period, layer, species, true, false);
                 m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, layer, period, species,
                                       false, false);
             }
-            m_package->LoadData(period, m_model->currentLayer, species, true, true);
+            m_package->LoadData(period, gridOf(m_model)->currentLayer, species, true, true);
         } else {
-            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, m_model->currentLayer, period,
+            m_package->ModifyData(key, parameter, code, area, value, minimum, maximum, gridOf(m_model)->currentLayer, period,
                                   species, false, false);
         }
     }

@@ -1,7 +1,7 @@
 #include "dialogs/SelectResultContourItemDialog.h"
 
 #include "common/MessageFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 
@@ -27,7 +27,7 @@ SelectResultContourItemDialog::SelectResultContourItemDialog(QWidget* parent, ZM
     setWindowTitle(QStringLiteral("Select Data"));
     restoreState();
     if (model) {
-        for (const species& active : model->GetMt3dData()->getActiveSpecies())
+        for (const species& active : transportOf(model)->getActiveSpecies())
             cbSpecies->addItem(active.displayName, active.id);
         if (cbSpecies->count() > 0)
             cbSpecies->setCurrentIndex(0);

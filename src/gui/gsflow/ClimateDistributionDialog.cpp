@@ -2,7 +2,7 @@
 
 #include "common/TableCellHelpers.h"
 #include "gsflow/GsflowData.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -100,7 +100,7 @@ ClimateDistributionDialog::SettingsCell ClimateDistributionDialog::SettingsCell:
 
 ClimateDistributionDialog::ClimateDistributionDialog(QWidget* parent, ZModflowData* model, const Form& form)
     : PrmsModuleDialog(parent, model, form.className, form.title, form.size), m_form(form),
-      m_settings(model->GetGsflowData()->GetSettings()), m_edited(*m_settings)
+      m_settings(gsflowOf(model)->GetSettings()), m_edited(*m_settings)
 {
     cbModule = addModuleChoice(form.moduleLabel, form.modules).combo;
     const QString rule =

@@ -5,7 +5,7 @@
 #include "common/TableCellHelpers.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QDateTimeEdit>
@@ -38,7 +38,7 @@ QDateTime dateOf(QTableWidget* table, int row)
 
 GSFLOWSettingsDialog::GSFLOWSettingsDialog(QWidget* parent, ZModflowData* model)
     : PrmsModuleDialog(parent, model, QStringLiteral("GSFLOWSettingsDialog"), tr("GSFLOW Settings"), QSize(784, 800)),
-      m_settings(model->GetGsflowData()->GetSettings())
+      m_settings(gsflowOf(model)->GetSettings())
 {
     setWindowModality(Qt::WindowModal);
     table = addTableTab(tr("Simulation Options"), SettingsRowCount, {tr("Variable"), tr("Value"), tr("Description")});

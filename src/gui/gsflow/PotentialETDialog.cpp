@@ -4,7 +4,7 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>
@@ -201,7 +201,7 @@ const QList<PrmsParameterTab>& potetTabs()
 PotentialETDialog::PotentialETDialog(QWidget* parent, ZModflowData* model)
     : PrmsModuleDialog(parent, model, QStringLiteral("PotentialETDialog"), tr("Potential Evapotranspiration"),
                        QSize(753, 500)),
-      m_settings(model->GetGsflowData()->GetSettings())
+      m_settings(gsflowOf(model)->GetSettings())
 {
     cbModule =
         addModuleChoice(tr("Potential Evapotranspiration Module:"),

@@ -6,7 +6,7 @@
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HRUDataSimple.h"
 #include "common/MessageFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,7 +32,7 @@ PrmsModuleChoiceDialog::PrmsModuleChoiceDialog(QWidget* parent, ZModflowData* mo
                                                const QString& process, const QSize& size, const QStringList& modules)
     : PrmsModuleDialog(parent, model, className, process, size)
 {
-    if (GsflowData* gsflow = model ? model->GetGsflowData() : nullptr)
+    if (GsflowData* gsflow = model ? gsflowOf(model) : nullptr)
         m_settings = gsflow->GetSettings();
     addTopRow(process, modules);
 }

@@ -7,7 +7,7 @@
 #include "gsflow/HRUDataSimple.h"
 #include "gsflow/HRUMonthlyData.h"
 #include "gsflow/MxNData.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QObject>
@@ -78,7 +78,7 @@ PrmsParameterEditor PrmsParameterEditor::monthValues(int dataType, QVariant mini
 
 double PrmsParameterEditor::defaultValue(ZModflowData* model) const
 {
-    const GsflowSettings* settings = model && model->GetGsflowData() ? model->GetGsflowData()->GetSettings() : nullptr;
+    const GsflowSettings* settings = model && gsflowOf(model) ? gsflowOf(model)->GetSettings() : nullptr;
     return GsflowParameterDefaults::of(dataType, settings);
 }
 

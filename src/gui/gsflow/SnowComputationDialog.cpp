@@ -9,7 +9,7 @@
 #include "gsflow/HRUMonthlyData.h"
 #include "gsflow/MxNData.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -196,7 +196,7 @@ SnowComputationDialog::SnowComputationDialog(QWidget* parent, ZModflowData* mode
 
 void SnowComputationDialog::initTable()
 {
-    m_settings = m_model->GetGsflowData()->GetSettings();
+    m_settings = gsflowOf(m_model)->GetSettings();
     for (int row = 0; row < kBasinValueCount; ++row) {
         const BasinValue& value = kBasinValues[row];
         setCellDoubleSpinBox(table, row, 1, m_settings->*value.field, value.minimum, value.maximum, 3);

@@ -5,7 +5,7 @@
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsParameterEditor.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QComboBox>
@@ -150,7 +150,7 @@ const QList<PrmsParameterTab>& solradTabs()
 
 SolarRadiationDialog::SolarRadiationDialog(QWidget* parent, ZModflowData* model)
     : PrmsModuleDialog(parent, model, QStringLiteral("SolarRadiationDialog"), tr("Solar Radiation"), QSize(788, 523)),
-      m_settings(model->GetGsflowData()->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
+      m_settings(gsflowOf(model)->GetSettings()), m_basinSolsta(m_settings->basin_solsta)
 {
     cbModule = addModuleChoice(tr("Solar Radiation Module:"), {tr("ddsolrad"), tr("ccsolrad"), tr("climate_hru")}).combo;
     buildTables();

@@ -11,7 +11,8 @@
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelParts.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ void XCaptionSettingTable::acceptCaptionText()
     }
     c->m_qsDescription = text;
     if (gAppData && gAppData->activeModel && gAppData->activeModel->model())
-        m_pCaptionItem->setDateTime(gAppData->activeModel->model()->m_currentDateTime);
+        m_pCaptionItem->setDateTime(modelObjectOf(gAppData->activeModel->model())->m_currentDateTime);
     m_pCaptionItem->updateObject(true);
 }
 

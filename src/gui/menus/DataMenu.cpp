@@ -4,7 +4,8 @@
 #include "app/InterfaceGlobals.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 #include <QAction>
@@ -30,13 +31,13 @@ ZModflowData* dataActiveModel()
 ZModflowData* dataModelWithEditedObject()
 {
     ZModflowData* model = dataActiveModel();
-    return model && model->editingData ? model : nullptr;
+    return model && packagesOf(model)->editingData ? model : nullptr;
 }
 
 ZModflowPackage* dataEditedPackage()
 {
     ZModflowData* model = dataActiveModel();
-    return model ? model->editedPackage() : nullptr;
+    return model ? packagesOf(model)->editedPackage() : nullptr;
 }
 
 }  // namespace

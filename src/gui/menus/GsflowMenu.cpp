@@ -22,7 +22,8 @@
 #include "menus/ModelMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -50,7 +51,7 @@ ZModflowData* activeGsflowModel()
 
 GsflowSettings* gsflowSettings(ZModflowData* model)
 {
-    GsflowData* gsflow = model ? model->GetGsflowData() : nullptr;
+    GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
     return gsflow ? gsflow->GetSettings() : nullptr;
 }
 
@@ -150,7 +151,7 @@ void GsflowMenu::registerInModelMenu()
 
 bool GsflowMenu::lakeAvailable(ZModflowData* model)
 {
-    const ZModflowPackage* lake = model ? model->typedPackage(PackageKind::LAK) : nullptr;
+    const ZModflowPackage* lake = model ? packagesOf(model)->typedPackage(PackageKind::LAK) : nullptr;
     return lake && lake->Active;
 }
 
@@ -349,7 +350,7 @@ void GsflowMenu::Transpiration_slot()
 void GsflowMenu::oc_slot()
 {
     ZModflowData* model = activeGsflowModel();
-    GsflowData* gsflow = model ? model->GetGsflowData() : nullptr;
+    GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
     if (!gsflow)
         return;
     GSFLOWOCDialog dialog(this);

@@ -4,7 +4,10 @@
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZModflowPackage.h"
 #include "packages/PackageInterfaces.h"
 
@@ -19,7 +22,7 @@ ZModflowPackage* ModflowMenu::solverPackage(ZModflowData* model, int dataType)
     PackageKind kind;
     if (!model || !PackageKindTable::kindOfType(dataType, kind) || !PackageKindTable::info(kind).solver)
         return nullptr;
-    return model->packageCreatedOnUse(kind);
+    return packagesOf(model)->packageCreatedOnUse(kind);
 }
 
 // The solver family: the package is made when missing and reloads its stored settings; an
@@ -32,16 +35,16 @@ void ModflowMenu::editSolver(int dataType)
     if (!package)
         return;
     package->GetBasicSettingsXML();
-    model->editingData = package;
+    packagesOf(model)->editingData = package;
     const PackageInterfaces::Row* row = PackageInterfaces::ofType(dataType);
     std::unique_ptr<QDialog> dialog = row && row->settingsDialog ? row->settingsDialog(this, model) : nullptr;
     if (dialog && dialog->exec() == QDialog::Accepted) {
         package->SetBasicSettingsXML();
-        model->SelectedModflowSolver = dataType;
+        runSettingsOf(model)->SelectedModflowSolver = dataType;
         updateMenu(item);
-        model->m_bChanged = true;
+        modelObjectOf(model)->m_bChanged = true;
         gAppData->modified = true;
     }
-    if (model->editingData == package)
-        model->editingData = nullptr;
+    if (packagesOf(model)->editingData == package)
+        packagesOf(model)->editingData = nullptr;
 }

@@ -7,8 +7,10 @@
 #include "common/XStatusBarLabels.h"
 #include "model/FlowPropertyUse.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowData.h"
 #include "app/ZAppContext.h"
 #include "menus/DataMenu.h"
 #include "menus/PackageMenu.h"
@@ -245,7 +247,7 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
     // The sandboxes that vary by period name the period the edit mode has moved the model to.
     if (entry.periodDependent && gAppData->statusLabels)
         gAppData->statusLabels->SetDataType(
-            QStringLiteral("[3D, Stress Period: %1]").arg(model->currentStressPeriod + 1));
+            QStringLiteral("[3D, Stress Period: %1]").arg(gridOf(model)->currentStressPeriod + 1));
 }
 
 void ParameterMenu::updateActions(XModflowItem* item)

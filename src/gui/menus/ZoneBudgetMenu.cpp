@@ -10,7 +10,8 @@
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowZoneBudget.h"
 
@@ -116,7 +117,7 @@ void ZoneBudgetMenu::openOutput(const QString& fileName)
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
-    const QString path = model->GetModelFolderPath(false) + fileName;
+    const QString path = modelFolderPathOf(model, false) + fileName;
     if (!QDesktopServices::openUrl(QUrl(QStringLiteral("file:///") + path, QUrl::TolerantMode)))
         item->ShowModelFile(fileName);
 }
@@ -160,18 +161,18 @@ void ZoneBudgetMenu::registerCellRows()
 void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLayer, int cellIndex, QTableWidget* table,
                                         int* row)
 {
-    ZModflowData* model = zones.model;
+    const ModelGrid* grid = gridOf(zones.model);
     auto* rows = qobject_cast<XPropertyTableWidget*>(table);
-    if (!model || !rows || !row || cellIndex < 0)
+    if (!grid || !rows || !row || cellIndex < 0)
         return;
     int column = 0, cellRow = 0, layer = 0, ncol = 0, nrow = 0, nlay = 0;
-    model->GetColumnRowLayer(column, cellRow, layer, cellIndex);
-    model->GetModelSize(ncol, nrow, nlay);
+    grid->GetColumnRowLayer(column, cellRow, layer, cellIndex);
+    grid->GetModelSize(ncol, nrow, nlay);
     int index = -1;
     const QList<double>* values = nullptr;
     if (!anyLayer) {
         values = &zones.currentValues;
-        index = model->GetCellIndex2D(model->currentColumn, model->currentRow);
+        index = grid->GetCellIndex2D(grid->currentColumn, grid->currentRow);
     } else if (zones.sectionColumn == column) {
         values = &zones.columnSectionValues;
         index = cellRow + layer * nrow;
@@ -182,9 +183,9 @@ void ZoneBudgetMenu::appendZoneCellRows(const ZModflowPackage& zones, int anyLay
     if (!values || index < 0 || index >= values->size())
         return;
     // The header names the cell whose value is shown (in a section window not the map's cell).
-    const int shownLayer = anyLayer ? layer : model->currentLayer;
-    const int shownRow = anyLayer ? cellRow : model->currentRow;
-    const int shownColumn = anyLayer ? column : model->currentColumn;
+    const int shownLayer = anyLayer ? layer : grid->currentLayer;
+    const int shownRow = anyLayer ? cellRow : grid->currentRow;
+    const int shownColumn = anyLayer ? column : grid->currentColumn;
     if (rows->rowCount() < *row + 2)
         rows->setRowCount(*row + 2);
     rows->SetLabelItem(*row, 0, QStringLiteral("Cell [%1, %2, %3]").arg(shownLayer + 1).arg(shownRow + 1).arg(shownColumn + 1),

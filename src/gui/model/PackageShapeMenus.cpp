@@ -2,7 +2,8 @@
 
 #include "common/XMenu.h"
 #include "app/XToolMenu.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ bool anyOn(const QList<Shape>& shapes)
 // shapes make its cell records, which need the grid only.
 bool canApply(const ZModflowPackage& p)
 {
-    if (!p.model || !p.model->discretization)
+    if (!p.model || !gridOf(p.model)->discretization)
         return false;
     return p.shapesMakeCellRecords() || !p.currentValues.isEmpty();
 }

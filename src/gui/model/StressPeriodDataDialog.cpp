@@ -4,7 +4,9 @@
 #include "common/QInt32Item.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 
@@ -26,7 +28,8 @@ StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::copyPeriodDataRun
 StressPeriodDataDialog::DataToolRunner StressPeriodDataDialog::interpolateDataRunner;
 
 StressPeriodDataDialog::StressPeriodDataDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, kTableStateVersion), model(model), m_package(model ? model->editedPackage() : nullptr)
+    : XTableStateDialog(parent, kTableStateVersion), model(model),
+      m_package(model ? packagesOf(model)->editedPackage() : nullptr)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/StressPeriodDataDialog";
@@ -96,7 +99,8 @@ void StressPeriodDataDialog::setUpColumns()
 void StressPeriodDataDialog::fillRows()
 {
     const QMap<int, StatusNote> status = m_package->PeriodDataStatus;  // shown, not changed
-    const int periods = model->GetNumberOfStressPeriods();
+    const ModelGrid* grid = gridOf(model);
+    const int periods = grid->GetNumberOfStressPeriods();
     table->setRowCount(0);
     table->setRowCount(std::max(periods, 0));
     for (int i = 0; i < periods; ++i) {
@@ -121,9 +125,9 @@ void StressPeriodDataDialog::fillRows()
         table->setItem(i, ColNote, note);
         table->setRowHeight(i, kRowHeight);
     }
-    if (model->currentStressPeriod >= 0 && model->currentStressPeriod < periods) {
-        table->setCurrentCell(model->currentStressPeriod, 0);
-        table->selectRow(model->currentStressPeriod);
+    if (grid->currentStressPeriod >= 0 && grid->currentStressPeriod < periods) {
+        table->setCurrentCell(grid->currentStressPeriod, 0);
+        table->selectRow(grid->currentStressPeriod);
     }
 }
 
@@ -213,7 +217,7 @@ void StressPeriodDataDialog::deletePeriod()
         return;
     m_package->RemovePeriodData(period);
     m_package->SetPeriodStatus(period, 0, 0);
-    if (period == model->currentStressPeriod)
+    if (period == gridOf(model)->currentStressPeriod)
         m_package->ClearCurrentData();
     fillRows();
     m_package->modified = true;

@@ -3,14 +3,16 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/UnitConversions.h"
+#include "app/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
 #include "common/ValueFunctions.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ModelTime.h"
 #include "model/TimeFile.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QCheckBox>
@@ -105,14 +107,14 @@ TimeDialog::TimeDialog(QWidget* parent, ZModflowData* model)
     buildForm();
 
     cbTimeUnit->addItems({"Second", "Minute", "Hour", "Day", "Year"});
-    lastTimeUnit = m_model ? m_model->timeUnit : 0;
+    lastTimeUnit = m_model ? modelObjectOf(m_model)->timeUnit : 0;
     cbTimeUnit->setCurrentIndex(lastTimeUnit);
-    cbDateTimeFormat->setCurrentIndex(m_model ? m_model->datetimeFormat : 0);
+    cbDateTimeFormat->setCurrentIndex(m_model ? modelObjectOf(m_model)->datetimeFormat : 0);
 
     setUpColumns();
     connectCellSignal();
-    if (m_model && m_model->discretization)
-        fillTable(m_model->discretization->periods);
+    if (m_model && gridOf(m_model)->discretization)
+        fillTable(gridOf(m_model)->discretization->periods);
     refreshDates();
     table->setColumnHidden(ColSsflag, true);
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, &TimeDialog::HorizontalHeaderClicked);
@@ -306,7 +308,7 @@ void TimeDialog::refreshDates()
 {
     CellSignalPause pause(this);
     const QString pattern = cbDateTimeFormat->currentIndex() == 1 ? "MM/dd/yyyy hh:mm:ss:z" : "MM/dd/yyyy";
-    QDateTime running = m_model ? m_model->m_startDateTime : QDateTime();
+    QDateTime running = m_model ? modelObjectOf(m_model)->m_startDateTime : QDateTime();
     const int unit = cbTimeUnit->currentIndex();
     for (int row = 0; row < table->rowCount(); ++row) {
         const QDateTime start = running;
@@ -508,12 +510,14 @@ void TimeDialog::accept()
 {
     if (!validateTable())
         return;
-    if (m_model && m_model->discretization) {
-        ZModflowDiscretization* dis = m_model->discretization;
+    ModelGrid* grid = gridOf(m_model);
+    if (m_model && grid->discretization) {
+        ZModflowDiscretization* dis = grid->discretization;
+        ZFDModel* object = modelObjectOf(m_model);
         const int count = table->rowCount();
         dis->NPER = count;
-        m_model->timeUnit = cbTimeUnit->currentIndex();
-        m_model->datetimeFormat = cbDateTimeFormat->currentIndex();
+        object->timeUnit = cbTimeUnit->currentIndex();
+        object->datetimeFormat = cbDateTimeFormat->currentIndex();
         dis->periods.clear();
         for (int row = 0; row < count; ++row) {
             StressPeriod p;
@@ -528,9 +532,9 @@ void TimeDialog::accept()
             p.SSFlag = cellCheck(table, row, ColSsflag) != 0;
             dis->periods.append(p);
         }
-        if (m_model->currentStressPeriod >= count - 1)
-            m_model->currentStressPeriod = count - 1;
-        m_model->m_bChanged = true;
+        if (grid->currentStressPeriod >= count - 1)
+            grid->currentStressPeriod = count - 1;
+        object->m_bChanged = true;
         if (gAppData)
             gAppData->modified = true;
         dis->UpdateTimeSteps();

@@ -3,12 +3,15 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
+#include "app/ZFDModel.h"
 #include "common/MapCoordinates.h"
 #include "common/PlaneGeometry.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <vtkCellArray.h>
@@ -18,10 +21,10 @@
 
 namespace {
 
-bool gridUnderEdit(const ZModflowData* model)
+bool gridUnderEdit(const ModelPackageSet* packages)
 {
-    return model && model->editingData
-           && model->editingData->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid);
+    const ZObjectData* edited = packages ? packages->editingData : nullptr;
+    return edited && edited->m_qsObjectType == modelDataTypeName(XEnum::MDT_Grid);
 }
 
 XModflowItem* activeItemOf(const ZModflowData* model)
@@ -33,17 +36,18 @@ XModflowItem* activeItemOf(const ZModflowData* model)
 }  // namespace
 
 VModflowGridCursor::VModflowGridCursor(XModflowGridItem* item, ZModflowData* model)
-    : VObject(item, model), m_model(model), m_gridItem(item)
+    : VObject(item, modelObjectOf(model)), m_model(model), m_gridItem(item)
 {
     if (m_model)
-        m_model->m_bPickable = true;
+        modelObjectOf(m_model)->m_bPickable = true;
 }
 
 bool VModflowGridCursor::UpdateCursor()
 {
-    if (!m_model || m_model->currentRow < 0 || m_model->currentColumn < 0)
+    const ModelGrid* grid = gridOf(m_model);
+    if (!grid || grid->currentRow < 0 || grid->currentColumn < 0)
         return false;
-    return DrawCursor(m_model->currentColumn, m_model->currentRow);
+    return DrawCursor(grid->currentColumn, grid->currentRow);
 }
 
 bool VModflowGridCursor::DrawCursor(int column, int row)
@@ -56,7 +60,7 @@ bool VModflowGridCursor::DrawCursor(int column, int row)
     active->RequestShowData();
     if (!active->isVisibleInTree())
         return false;
-    return gridUnderEdit(m_model) ? DrawCrossHairCursor(column, row) : DrawCellCursor(column, row);
+    return gridUnderEdit(packagesOf(m_model)) ? DrawCrossHairCursor(column, row) : DrawCellCursor(column, row);
 }
 
 bool VModflowGridCursor::modelInView() const
@@ -64,7 +68,8 @@ bool VModflowGridCursor::modelInView() const
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     if (!gAppData || !gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
         return true;
-    return !(m_model->m_x1 > xmax || m_model->m_y1 > ymax || xmin > m_model->m_x2 || ymin > m_model->m_y2);
+    const ZFDModel* bounds = modelObjectOf(m_model);
+    return !(bounds->m_x1 > xmax || bounds->m_y1 > ymax || xmin > bounds->m_x2 || ymin > bounds->m_y2);
 }
 
 bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, double lineWidth)
@@ -82,7 +87,7 @@ bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, 
     data->SetPoints(points);
     data->SetPolys(polygons);
     CreateColoredActor(data, canvasPickMap(), m_props2, gAppData->gridCursorColor, gAppData->gridCursorOpacity,
-                       lineWidth, 0xFFFF, nullptr, m_model->m_bPickable, false);
+                       lineWidth, 0xFFFF, nullptr, modelObjectOf(m_model)->m_bPickable, false);
     AddToMainRenderer(true);
     return true;
 }
@@ -90,30 +95,35 @@ bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, 
 bool VModflowGridCursor::DrawCellCursor(int column, int row)
 {
     Clear(false);
-    if (!m_model || !m_model->discretization || !modelInView())
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    if (!dis || !modelInView())
         return false;
-    const QList<ZPoint2D> corners = m_model->discretization->GetCellCornersWorld(column, row);
+    const QList<ZPoint2D> corners = dis->GetCellCornersWorld(column, row);
     if (corners.size() < 4)
         return false;
-    return drawPolygons(corners, -20.0 * (m_model->getDisplayOrder() - 100), gAppData->gridCursorLineWidth);
+    const double z = -20.0 * (modelObjectOf(m_model)->getDisplayOrder() - 100);
+    return drawPolygons(corners, z, gAppData->gridCursorLineWidth);
 }
 
 bool VModflowGridCursor::DrawCrossHairCursor(int column, int row)
 {
     Clear(false);
-    if (!m_model || !m_model->discretization || !modelInView())
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
+    if (!dis || !modelInView())
         return false;
-    const QList<ZPoint2D> strip = m_model->discretization->GetColumnStripCornersWorld(column);
-    const QList<ZPoint2D> band = m_model->discretization->GetRowStripCornersWorld(row);
+    const QList<ZPoint2D> strip = dis->GetColumnStripCornersWorld(column);
+    const QList<ZPoint2D> band = dis->GetRowStripCornersWorld(row);
     if (strip.size() < 4 || band.size() < 4)
         return false;
-    return drawPolygons(strip + band, -20.0 * (m_model->getDisplayOrder() - 1), 2.0);
+    return drawPolygons(strip + band, -20.0 * (modelObjectOf(m_model)->getDisplayOrder() - 1), 2.0);
 }
 
 bool VModflowGridCursor::PickPoint(int, double* xyz, bool shift, int control)
 {
-    auto* item = m_model ? dynamic_cast<XModflowItem*>(m_model->modelItem) : nullptr;
-    if (!xyz || !m_model || !m_model->discretization || !item || !item->isVisibleInTree())
+    auto* item = m_model ? dynamic_cast<XModflowItem*>(treeItemOf(m_model)) : nullptr;
+    const ModelGrid* modelGrid = gridOf(m_model);
+    ZModflowDiscretization* dis = modelGrid ? modelGrid->discretization : nullptr;
+    if (!xyz || !dis || !item || !item->isVisibleInTree())
         return false;
     const bool gridEditing = gAppData && gAppData->interactionMode == 2;
     VModflowGrid* grid = m_gridItem ? m_gridItem->grid() : nullptr;
@@ -124,7 +134,7 @@ bool VModflowGridCursor::PickPoint(int, double* xyz, bool shift, int control)
         return true;
     }
     if ((control && gridEditing) || rotating) {
-        const QList<ZPoint2D> corners = m_model->discretization->GetModelCorners(false);
+        const QList<ZPoint2D> corners = dis->GetModelCorners(false);
         if (corners.size() < 4)
             return false;
         const ZPoint2D pivot = corners[3];
@@ -136,9 +146,9 @@ bool VModflowGridCursor::PickPoint(int, double* xyz, bool shift, int control)
         return true;
     }
     int column = -1, row = -1;
-    if (!m_model->discretization->GetColumnRow(xyz[0], xyz[1], column, row) || column < 0 || row < 0)
+    if (!dis->GetColumnRow(xyz[0], xyz[1], column, row) || column < 0 || row < 0)
         return false;
-    if (column == m_model->currentColumn && row == m_model->currentRow)
+    if (column == modelGrid->currentColumn && row == modelGrid->currentRow)
         return true;
     item->SetCurrentCell(column, row, true);
     return DrawCursor(column, row);

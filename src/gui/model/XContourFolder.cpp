@@ -3,7 +3,10 @@
 #include "app/InterfaceGlobals.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "app/GAppData.h"
@@ -26,9 +29,9 @@ XContourFolder::ResultOutputSource& registeredResultOutputSource()
     return source;
 }
 
-bool isActiveResultPackage(const ZModflowData& model, ResultPackageKind kind)
+bool isActiveResultPackage(const ModelPackageSet& packages, ResultPackageKind kind)
 {
-    const ZModflowPackage* package = model.typedPackage(kind);
+    const ZModflowPackage* package = packages.typedPackage(kind);
     return package && package->Active;
 }
 
@@ -117,8 +120,8 @@ void XContourFolder::buildResultKindList()
 
 void XContourFolder::appendFlowKinds()
 {
-    const ZModflowData& m = *model();
-    if (m.discretization && m.discretization->hasTransientPeriod())
+    const ModelGrid& grid = *gridOf(model());
+    if (grid.discretization && grid.discretization->hasTransientPeriod())
         appendKind("Storage (Cell-by-Cell Flow)", 4);
     appendKind("Constant Head (Cell-by-Cell Flow)", 5);
     const struct {
@@ -137,8 +140,9 @@ void XContourFolder::appendFlowKinds()
         {ResultPackageKind::ETS, "Evapotranspiration Segments (Cell-by-Cell Flow)", 13},
         {ResultPackageKind::RCH, "Recharge (Cell-by-Cell Flow)", 14},
     };
+    const ModelPackageSet& packages = *packagesOf(model());
     for (const auto& boundary : boundaries)
-        if (isActiveResultPackage(m, boundary.kind))
+        if (isActiveResultPackage(packages, boundary.kind))
             appendKind(boundary.caption, boundary.id);
     appendKind("Flow Right Face (Cell-by-Cell Flow)", 15);
     appendKind("Flow Front Face (Cell-by-Cell Flow)", 16);
@@ -152,7 +156,8 @@ void XContourFolder::appendPackageResultKinds()
 {
     const ZModflowData& m = *model();
     const ResultOutputOptions options = registeredResultOutputSource() ? registeredResultOutputSource()(m) : ResultOutputOptions();
-    if (isActiveResultPackage(m, ResultPackageKind::SUB)) {
+    const ModelPackageSet& packages = *packagesOf(model());
+    if (isActiveResultPackage(packages, ResultPackageKind::SUB)) {
         m_separatorPositions << m_resultKinds.size();
         if (options.subSubsidence)
             appendKind("Subsidence (SUB)", 25);
@@ -161,7 +166,7 @@ void XContourFolder::appendPackageResultKinds()
         if (options.subDisplacement)
             appendKind("Vertical Displacement (SUB)", 27);
     }
-    if (isActiveResultPackage(m, ResultPackageKind::IBS)) {
+    if (isActiveResultPackage(packages, ResultPackageKind::IBS)) {
         m_separatorPositions << m_resultKinds.size();
         if (options.ibsSubsidence)
             appendKind("Subsidence (IBS)", 22);
@@ -170,7 +175,7 @@ void XContourFolder::appendPackageResultKinds()
         if (options.ibsCriticalHead)
             appendKind("Critical Head (IBS)", 24);
     }
-    if (isActiveResultPackage(m, ResultPackageKind::SWI2)) {
+    if (isActiveResultPackage(packages, ResultPackageKind::SWI2)) {
         m_separatorPositions << m_resultKinds.size();
         appendKind("Constant Head Flow Correction (Seawater Intrusion)", 28);
         appendKind("Flow Right Face Correction (Seawater Intrusion)", 30);
@@ -183,9 +188,9 @@ void XContourFolder::appendPackageResultKinds()
 
 bool XContourFolder::hasFlowTerms(int id, const QString& label)
 {
-    ZModflowData* m = model();
+    ModelResultHooks* results = resultHooksOf(model());
     if (isCheckedFlowKind(id))
-        return m->CheckFlowResult(label, true);
+        return results->CheckFlowResult(label, true);
     QStringList needed;
     if (id == 18)
         needed = QStringList{QStringLiteral("FLOW RIGHT FACE "), QStringLiteral("FLOW FRONT FACE ")};
@@ -195,7 +200,7 @@ bool XContourFolder::hasFlowTerms(int id, const QString& label)
         needed = QStringList{QStringLiteral("FLOW RIGHT FACE "), QStringLiteral("FLOW FRONT FACE "),
                              QStringLiteral("FLOW LOWER FACE ")};
     for (const QString& term : needed)
-        if (m->CheckFlowResult(term, false))
+        if (results->CheckFlowResult(term, false))
             return true;
     UserInteraction::warning(QStringLiteral(
         "Could not create contours.\nThe flow result file does not exist or does not contain valid data.\n\n"));
@@ -226,7 +231,7 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
         const ZModflowData& m = *model();
         const int surfaces = registeredResultOutputSource() ? registeredResultOutputSource()(m).zetaSurfaces : 0;
         const int n = id - 100;
-        if (!m.typedPackage(ResultPackageKind::SWI2) || n < 1 || n > surfaces)
+        if (!packagesOf(model())->typedPackage(ResultPackageKind::SWI2) || n < 1 || n > surfaces)
             return;
         kind = ModelChildItemKind::SWI2Map;
         request.caption = QStringLiteral("ZETASRF %1 [L]").arg(n);

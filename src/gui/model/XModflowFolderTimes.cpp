@@ -1,32 +1,38 @@
 #include "model/XModflowFolder.h"
 
+#include "app/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
 void XModflowFolder::SaveModelTimes()
 {
     m_savedModelTimes.clear();
     for (XModflowItem* item : GetModelItems()) {
-        if (const ZModflowData* model = item->model())
+        if (const ZModflowData* model = item->model()) {
+            const ZFDModel* object = modelObjectOf(model);
+            const ModelGrid* grid = gridOf(model);
             m_savedModelTimes.append(
-                {model->m_id, model->m_currentDateTime, model->currentStressPeriod, model->currentTimeStep});
+                {object->m_id, object->m_currentDateTime, grid->currentStressPeriod, grid->currentTimeStep});
+        }
     }
 }
 
 bool XModflowFolder::SetModelDateTime(XModflowItem* item, const QDateTime& when)
 {
     ZModflowData* model = item ? item->model() : nullptr;
-    if (!model || !model->discretization || !when.isValid())
+    ModelGrid* grid = gridOf(model);
+    if (!grid || !grid->discretization || !when.isValid())
         return false;
     int period = 0;
     int step = 0;
-    model->discretization->FindTimeStep(when, period, step);
+    grid->discretization->FindTimeStep(when, period, step);
     if (period < 0 || step < 0)
         return false;
-    model->m_currentDateTime = when;
-    model->currentStressPeriod = period;
-    model->currentTimeStep = step;
+    modelObjectOf(model)->m_currentDateTime = when;
+    grid->currentStressPeriod = period;
+    grid->currentTimeStep = step;
     return true;
 }
 
@@ -43,12 +49,14 @@ void XModflowFolder::RestoreModelTimes()
         ZModflowData* model = item->model();
         if (!model)
             continue;
+        ZFDModel* object = modelObjectOf(model);
+        ModelGrid* grid = gridOf(model);
         for (const SavedModelTime& saved : m_savedModelTimes) {
-            if (saved.modelId != model->m_id)
+            if (saved.modelId != object->m_id)
                 continue;
-            model->m_currentDateTime = saved.when;
-            model->currentStressPeriod = saved.period;
-            model->currentTimeStep = saved.step;
+            object->m_currentDateTime = saved.when;
+            grid->currentStressPeriod = saved.period;
+            grid->currentTimeStep = saved.step;
         }
     }
     m_savedModelTimes.clear();

@@ -14,7 +14,9 @@
 #include "model/VModflowGridCursor.h"
 #include "model/XModflowGridSettingTable.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowGridData.h"
 #include "tree/XObjectList.h"
 #include "tree/XPropertyDockWindow.h"
@@ -50,7 +52,8 @@ void XModflowGridItem::build(bool loaded)
         m_settings->readXML();
     m_grid = new VModflowGrid(this, m_settings);
     m_pVisual = m_grid;
-    if (!loaded && (model->GetNumberOfColumns() > kLargeGrid || model->GetNumberOfRows() > kLargeGrid))
+    const ModelGrid* modelGrid = gridOf(model);
+    if (!loaded && (modelGrid->GetNumberOfColumns() > kLargeGrid || modelGrid->GetNumberOfRows() > kLargeGrid))
         m_settings->GridDrawingOption = ZModflowGridData::DoNotDraw;
     if (!m_grid->Create()) {
         delete m_settings;  // also clears the model's reference to it
@@ -156,14 +159,15 @@ void XModflowGridItem::pickObject(vtkProp*)
 void XModflowGridItem::FeaturePicked(const QString&, int)
 {
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    if (!model || !model->discretization || !gAppData)
+    if (!model || !gridOf(model)->discretization || !gAppData)
         return;
-    const int index = model->GetCurrentCellIndex3D();
+    const int index = gridOf(model)->GetCurrentCellIndex3D();
     gAppData->highlightId = QString::number(index);
     auto* properties = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock);
     if (properties && m_pPropertyTable && properties->currentWidget() != m_pPropertyTable) {
         properties->setWidget(m_pPropertyTable);
-        if (model->editingData && model->editingData == m_settings)
+        const ZObjectData* edited = packagesOf(model)->editingData;
+        if (edited && edited == m_settings)
             if (auto* settings = qobject_cast<XSettingDockWindow*>(gAppData->settingDock))
                 settings->setWidget(m_pSettingTable);
         if (QTreeWidget* tree = m_modelItem->treeWidget())
@@ -175,8 +179,9 @@ void XModflowGridItem::FeaturePicked(const QString&, int)
 void XModflowGridItem::showPickMenu(const QString&)
 {
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    if (model && model->editingData)
-        model->editingData->showPickContextMenu(QString(), -1);
+    ZObjectData* edited = model ? packagesOf(model)->editingData : nullptr;
+    if (edited)
+        edited->showPickContextMenu(QString(), -1);
 }
 
 void XModflowGridItem::ExportToShapefile()

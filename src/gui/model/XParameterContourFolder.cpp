@@ -5,7 +5,8 @@
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
 #include "contours/ZModflowParameterContour.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "model/_itemData.h"
@@ -113,7 +114,7 @@ void XParameterContourFolder::appendFlowArrays()
 
 void XParameterContourFolder::appendSubArrays()
 {
-    const ZModflowPackage* sub = model()->typedPackage(PackageKind::SUB);
+    const ZModflowPackage* sub = packagesOf(model())->typedPackage(PackageKind::SUB);
     if (!sub || !sub->Active || !registeredSubArraySource())
         return;
     for (const auto& array : registeredSubArraySource()(*model())) {

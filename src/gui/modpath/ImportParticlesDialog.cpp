@@ -4,7 +4,8 @@
 #include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
@@ -156,7 +157,7 @@ QDateTime ImportParticlesDialog::defaultReleaseDateTime() const
 {
     const ZModflowPathline* pathline = m_item ? m_item->pathline() : nullptr;
     const ZModflowDiscretization* dis =
-        pathline && pathline->model ? pathline->model->discretization : nullptr;
+        pathline && pathline->model ? gridOf(pathline->model)->discretization : nullptr;
     if (!dis)
         return QDateTime::currentDateTime();
     return pathline->trackingDirection == 0 ? dis->GetStartDateTime() : dis->GetEndDateTime();

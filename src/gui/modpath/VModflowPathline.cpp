@@ -8,7 +8,8 @@
 #include "common/ValueFunctions.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
@@ -253,7 +254,7 @@ vtkSmartPointer<vtkPolyData> VModflowPathline::pathlineData(const QList<const Pa
                                                             vtkLookupTable* lookup) const
 {
     const ZModflowPathline& data = *m_pathlineData;
-    const ZModflowDiscretization* dis = data.model ? data.model->discretization : nullptr;
+    const ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
     ColourList colours = pathlineColours(data, dis);
     const int layers = dis ? dis->layers.size() : 0;
     vtkNew<vtkPoints> points;
@@ -332,7 +333,7 @@ vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& rec
 void VModflowPathline::BuildParticles()
 {
     const ZModflowPathline& data = *m_pathlineData;
-    if (data.Particles.isEmpty() || data.ParticleSize == 0 || !data.model || !data.model->discretization)
+    if (data.Particles.isEmpty() || data.ParticleSize == 0 || !data.model || !gridOf(data.model)->discretization)
         return;
     ColourList colours;
     for (const Particle& p : data.Particles)
@@ -349,7 +350,7 @@ void VModflowPathline::BuildParticles()
 void VModflowPathline::BuildEndPoints()
 {
     const ZModflowPathline& data = *m_pathlineData;
-    if (data.EndPointSize == 0 || data.EndPoints.isEmpty() || !data.model || !data.model->discretization)
+    if (data.EndPointSize == 0 || data.EndPoints.isEmpty() || !data.model || !gridOf(data.model)->discretization)
         return;
     vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.EndPoints, visibleExtent()),
                                                    glyphHalfWidth(data.EndPointSize), depth(100.0), mapPlace, nullptr);
@@ -361,7 +362,7 @@ void VModflowPathline::BuildEndPoints()
 void VModflowPathline::BuildTimeMarkers()
 {
     const ZModflowPathline& data = *m_pathlineData;
-    if (data.TimeMarkerSize == 0 || data.TimeMarks.isEmpty() || !data.model || !data.model->discretization)
+    if (data.TimeMarkerSize == 0 || data.TimeMarks.isEmpty() || !data.model || !gridOf(data.model)->discretization)
         return;
     vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.TimeMarks, visibleExtent()),
                                                    glyphHalfWidth(data.TimeMarkerSize), depth(100.0), mapPlace, nullptr);
@@ -392,7 +393,7 @@ bool VModflowPathline::buildSection(bool columnSection, SectionView& view)
     RemoveActors(view.sectionPickMap(), collection, renderer, nullptr, false);
     collection->RemoveAllItems();
     const ZModflowPathline& data = *m_pathlineData;
-    const ZModflowDiscretization* dis = data.model ? data.model->discretization : nullptr;
+    const ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
     if (!dis)
         return false;
     WaitScope wait;
@@ -544,7 +545,7 @@ void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Par
     if (!gAppData || (gAppData->highlightActor1 && key == m_qsHighlightKey))
         return;
     const ZModflowPathline& data = *m_pathlineData;
-    ZModflowDiscretization* dis = data.model ? data.model->discretization : nullptr;
+    ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
     if (!dis || vertices.isEmpty())
         return;
     const Place place = [dis](const Particle& p, double& x, double& y) {
@@ -604,7 +605,7 @@ QString VModflowPathline::cellText(const Particle& p) const
 QString VModflowPathline::dateText(double modelTime) const
 {
     ZModflowDiscretization* dis =
-        m_pathlineData && m_pathlineData->model ? m_pathlineData->model->discretization : nullptr;
+        m_pathlineData && m_pathlineData->model ? gridOf(m_pathlineData->model)->discretization : nullptr;
     const QDateTime when = dis ? dis->GetDateTime(modelTime) : QDateTime();
     return when.isValid() ? when.toString(QStringLiteral("yyyy-MM-dd'T'hh:mm:ss")) : QStringLiteral("N/A");
 }

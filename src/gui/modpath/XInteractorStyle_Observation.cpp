@@ -9,7 +9,8 @@
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
@@ -194,12 +195,12 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
     point.id = newKey();
     point.name = ObservationPoint::nameFromKey(point.id);
     point.mercator = ZPoint2D(x, y);
-    if (model && model->discretization) {
-        point.local = model->discretization->GetCellFraction(x, y);
-        point.Layer = model->currentLayer;
+    if (model && gridOf(model)->discretization) {
+        point.local = gridOf(model)->discretization->GetCellFraction(x, y);
+        point.Layer = gridOf(model)->currentLayer;
         point.TierBlend.clear();
-        for (int layer = 0; layer < model->discretization->NLAY; ++layer)
-            point.TierBlend << (layer == model->currentLayer ? 1.0 : 0.0);
+        for (int layer = 0; layer < gridOf(model)->discretization->NLAY; ++layer)
+            point.TierBlend << (layer == gridOf(model)->currentLayer ? 1.0 : 0.0);
     }
     const bool cartesian = !gAppData || gAppData->coordinateSystemId != 0;
     point.geographic = ZPoint2D(x, y);
@@ -224,7 +225,7 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
 int XInteractorStyle_Observation::deletePoints(ZObservation& set, double xmin, double ymin, double xmax, double ymax,
                                                bool allLayers)
 {
-    const int currentLayer = set.model ? set.model->currentLayer : 0;
+    const int currentLayer = set.model ? gridOf(set.model)->currentLayer : 0;
     QStringList doomed;
     for (const ObservationPoint& point : set.points) {
         const ZPoint2D p = gAppData ? gAppData->mapToView(point.mercator) : point.mercator;

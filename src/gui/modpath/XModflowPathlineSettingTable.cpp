@@ -14,7 +14,8 @@
 #include "common/XPushButton.h"
 #include "common/XSliderControl.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/VModflowPathline.h"
 #include "modpath/XModflowPathlineItem.h"
@@ -341,7 +342,8 @@ QString XModflowPathlineSettingTable::cellText(int row) const
 
 double XModflowPathlineSettingTable::simulationLength() const
 {
-    return m_model && m_model->discretization ? m_model->discretization->GetSimulationLength() : 0.0;
+    const ModelGrid* grid = gridOf(m_model);
+    return grid && grid->discretization ? grid->discretization->GetSimulationLength() : 0.0;
 }
 
 double XModflowPathlineSettingTable::automaticReferenceTime() const

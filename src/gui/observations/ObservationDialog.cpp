@@ -7,7 +7,8 @@
 #include "common/XMenu.h"
 #include "common/XTableView.h"
 #include "gsflow/HRUDataDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "observations/ObervationPointProxyModel.h"
@@ -300,7 +301,7 @@ void ObservationDialog::fillSpecies()
 {
     cbSpecies->clear();
     if (model)
-        for (const species& s : model->GetMt3dData()->getActiveSpecies())
+        for (const species& s : transportOf(model)->getActiveSpecies())
             cbSpecies->addItem(s.displayName, s.id);
     const int stored = observation ? cbSpecies->findData(observation->currentSpeciesID) : -1;
     cbSpecies->setCurrentIndex(stored >= 0 ? stored : (cbSpecies->count() > 0 ? 0 : -1));
@@ -428,7 +429,7 @@ void ObservationDialog::CommitPoints()
         return;
     pointModel->UpdatePoints();
     const QMap<QString, ObservationPoint> edited = pointModel->GetPoints();
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     QSet<QString> kept;
     for (ObservationPoint p : edited) {
         kept.insert(p.id);
@@ -651,7 +652,7 @@ void ObservationDialog::LayerProportionActionClicked()
         return;
     }
     QList<double> proportions = rows.size() == 1 ? pointModel->GetLayerProportions(rows.first()) : QList<double>();
-    const int layers = model ? model->GetNumberOfLayers() : 0;
+    const int layers = model ? gridOf(model)->GetNumberOfLayers() : 0;
     while (proportions.size() < layers)
         proportions.append(0.0);
     if (!EditLayerProportion(proportions))
@@ -668,7 +669,7 @@ void ObservationDialog::LayerProportionActionClicked()
 
 bool ObservationDialog::EditLayerProportion(QList<double>& proportions)
 {
-    const int layers = model ? std::max(0, model->GetNumberOfLayers()) : 0;
+    const int layers = model ? std::max(0, gridOf(model)->GetNumberOfLayers()) : 0;
     QList<HRUDataDialog::Row> rows;
     for (int i = 0; i < layers; ++i)
         rows << HRUDataDialog::Row(QString::number(i + 1), proportions.value(i));

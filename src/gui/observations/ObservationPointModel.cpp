@@ -9,7 +9,8 @@
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 
 #include <QLocale>
 
@@ -75,7 +76,7 @@ ZModflowData* ObservationPointModel::activeModel() const
 int ObservationPointModel::layerCount() const
 {
     const ZModflowData* model = activeModel();
-    return model ? std::max(0, model->GetNumberOfLayers()) : 0;
+    return model ? std::max(0, gridOf(model)->GetNumberOfLayers()) : 0;
 }
 
 bool ObservationPointModel::geographic() const
@@ -293,7 +294,7 @@ void ObservationPointModel::AppendPoint()
         p.name = ObservationPoint::nameFromKey(createGuidKey());
     const ZModflowData* model = activeModel();
     const int layers = layerCount();
-    const int current = model ? model->currentLayer : 0;
+    const int current = model ? gridOf(model)->currentLayer : 0;
     p.Layer = current;
     for (int i = 0; i < layers; ++i)
         p.TierBlend.append(i == current ? 1.0 : 0.0);

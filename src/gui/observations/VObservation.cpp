@@ -9,7 +9,8 @@
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "model/Layer.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationSymbol.h"
 #include "observations/XObservationItem.h"
@@ -52,7 +53,7 @@ void appendPolyline(vtkPoints* points, vtkCellArray* lines, const QList<ZPoint2D
 
 VObservation::VObservation(XObservationItem* item, ZObservation* set)
     : VObject(item, set), model(set ? set->model : nullptr),
-      discretization(model ? model->discretization : nullptr), observation(set)
+      discretization(model ? gridOf(model)->discretization : nullptr), observation(set)
 {
 }
 
@@ -85,7 +86,7 @@ QList<const ObservationPoint*> VObservation::drawnPoints() const
     if (haveView)
         gAppData->getViewExtent(extent[0], extent[1], extent[2], extent[3], true, false, 0);
     for (const ObservationPoint& point : observation->points)
-        if (isDrawn(point, model->currentLayer, haveView, extent))
+        if (isDrawn(point, gridOf(model)->currentLayer, haveView, extent))
             drawn << &point;
     return drawn;
 }
@@ -132,7 +133,7 @@ void VObservation::buildSymbols(const QList<const ObservationPoint*>& drawn, dou
     for (int i = 0; i < colours.size(); ++i)
         lookup->SetTableValue(i, colours[i].redF(), colours[i].greenF(), colours[i].blueF(), 1.0);
     lookup->SetTableRange(0, colours.size() - 1);
-    const int current = model->currentLayer;
+    const int current = gridOf(model)->currentLayer;
     const QColor currentColour =
         current >= 0 && current < discretization->layers.size() ? discretization->layers[current].Color : colours[0];
     const double scalar = std::max(0, int(colours.indexOf(currentColour)));

@@ -4,7 +4,8 @@
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "packages/ZModflowLake.h"
 
@@ -49,7 +50,8 @@ LakeConcentrationDialog::LakeConcentrationDialog(QWidget* parent, ZModflowData* 
     m_bSilentClose = true;
     buildForm();
     setWindowTitle(m_title);
-    fillTable(model && model->GetMt3dData() ? model->GetMt3dData()->activeSpeciesNames() : QStringList());
+    const ZMt3dData* transport = transportOf(model);
+    fillTable(transport ? transport->activeSpeciesNames() : QStringList());
     table->setCurrentCell(0, 0);
     connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &LakeConcentrationDialog::HorizontalHeaderClicked);
@@ -197,7 +199,7 @@ void LakeConcentrationDialog::accept()
         m_concentrations.insert(column - Cinit, values);
     }
     if (m_model)
-        m_model->m_bChanged = true;
+        modelObjectOf(m_model)->m_bChanged = true;
     if (appContext())
         appContext()->modified = true;
     XTableStateDialog::accept();

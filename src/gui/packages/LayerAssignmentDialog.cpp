@@ -2,7 +2,9 @@
 
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "app/ZAppContext.h"
 
 #include <QInputDialog>
@@ -33,7 +35,7 @@ LayerAssignmentDialog::LayerAssignmentDialog(QWidget* parent, ZModflowData* mode
 
 int LayerAssignmentDialog::layerCount() const
 {
-    return m_model ? m_model->GetNumberOfLayers() : 0;
+    return m_model ? gridOf(m_model)->GetNumberOfLayers() : 0;
 }
 
 QString LayerAssignmentDialog::cellProblem(int column, const QString& text) const
@@ -75,7 +77,7 @@ void LayerAssignmentDialog::accept()
     for (int row = 0; row < table->rowCount(); ++row)
         m_layers << cellText(row, 1).toInt();
     if (m_model)
-        m_model->m_bChanged = true;
+        modelObjectOf(m_model)->m_bChanged = true;
     if (appContext())
         appContext()->modified = true;
     CheckedTableDialog::accept();

@@ -3,7 +3,8 @@
 #include "common/MessageFunctions.h"
 #include "common/SpinBoxDelegate.h"
 #include "common/XTableView.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/MNW2NodesModel.h"
 
 #include <QComboBox>
@@ -33,12 +34,13 @@ MNW2NodesDialog::MNW2NodesDialog(QWidget* parent, ZModflowData* model, MNW2Well 
     cbNodeType->setCurrentIndex(m_well.NodeType);
     cbLosstype->setCurrentIndex(m_well.LossType);
     if (model) {
+        const ModelGrid* grid = gridOf(model);
         tableView->setItemDelegateForColumn(MNW2NodesModel::LayerColumn,
-            new SpinBoxDelegate(1, gridSize(model->GetNumberOfLayers()), 1, this));
+            new SpinBoxDelegate(1, gridSize(grid->GetNumberOfLayers()), 1, this));
         tableView->setItemDelegateForColumn(MNW2NodesModel::RowColumn,
-            new SpinBoxDelegate(1, gridSize(model->GetNumberOfRows()), 1, this));
+            new SpinBoxDelegate(1, gridSize(grid->GetNumberOfRows()), 1, this));
         tableView->setItemDelegateForColumn(MNW2NodesModel::ColumnColumn,
-            new SpinBoxDelegate(1, gridSize(model->GetNumberOfColumns()), 1, this));
+            new SpinBoxDelegate(1, gridSize(grid->GetNumberOfColumns()), 1, this));
     }
     UpdateTableModel();
     finishSetUp();
@@ -140,9 +142,10 @@ QString MNW2NodesDialog::refusalOf(const FileText& parts, const QList<MNW2Node>&
         return tr("Line %1: the loss type must be a number from 0 to 4.").arg(parts.headerLines.value(2));
     if (!m_modelData)
         return QString();
-    const int layers = m_modelData->GetNumberOfLayers();
-    const int rows = m_modelData->GetNumberOfRows();
-    const int columns = m_modelData->GetNumberOfColumns();
+    const ModelGrid* grid = gridOf(m_modelData);
+    const int layers = grid->GetNumberOfLayers();
+    const int rows = grid->GetNumberOfRows();
+    const int columns = grid->GetNumberOfColumns();
     for (int i = 0; i < nodes.size(); ++i) {
         const MNW2Node& node = nodes[i];
         if (node.Layer < 0 || node.Layer >= layers || node.Row < 0 || node.Row >= rows || node.Column < 0

@@ -2,7 +2,8 @@
 
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/MNW2Well.h"
 
 #include <limits>
@@ -190,9 +191,10 @@ void MNW2NodesModel::AppendRow()
     if (rows == 0) {
         MNW2Node node;
         node.Order = 0;
-        node.Layer = m_model ? m_model->currentLayer : 0;
-        node.Row = m_model ? m_model->currentRow : 0;
-        node.Column = m_model ? m_model->currentColumn : 0;
+        const ModelGrid* grid = gridOf(m_model);
+        node.Layer = grid ? grid->currentLayer : 0;
+        node.Row = grid ? grid->currentRow : 0;
+        node.Column = grid ? grid->currentColumn : 0;
         values = rowValues(node);
     } else {
         for (int column = 0; column < ColumnCount; ++column)

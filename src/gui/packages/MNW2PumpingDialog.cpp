@@ -5,7 +5,8 @@
 #include "common/SpinBoxDelegate.h"
 #include "common/XBaseTableProxyModel.h"
 #include "common/XTableView.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/MNW2PumpingModel.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ MNW2PumpingDialog::MNW2PumpingDialog(QWidget* parent, ZModflowData* model, MNW2W
     bool waiting = setWaitCursor();
     buildWindow();
     cbQlimit->setChecked(m_well.Qlimit != 0);
-    const int periods = model ? model->GetNumberOfStressPeriods() : 1;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 1;
     tableView->setItemDelegateForColumn(MNW2PumpingModel::PeriodColumn, new SpinBoxDelegate(1, qMax(1, periods), 1, this));
     tableView->setItemDelegateForColumn(MNW2PumpingModel::QCutColumn, qcutDelegate(this));
     UpdateTableModel();
@@ -123,7 +124,7 @@ QByteArray MNW2PumpingDialog::composeFile()
 
 QString MNW2PumpingDialog::refusalOf(const FileText& parts, const QList<MNW2Pumping>& records) const
 {
-    const int periods = m_modelData ? m_modelData->GetNumberOfStressPeriods() : std::numeric_limits<int>::max();
+    const int periods = m_modelData ? gridOf(m_modelData)->GetNumberOfStressPeriods() : std::numeric_limits<int>::max();
     QSet<int> used;
     for (int i = 0; i < records.size(); ++i) {
         const int period = records[i].Period;

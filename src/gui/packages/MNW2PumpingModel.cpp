@@ -2,7 +2,8 @@
 
 #include "common/MessageFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 
 #include <QBrush>
 #include <QColor>
@@ -164,7 +165,7 @@ int MNW2PumpingModel::nextPeriod(QList<int> periods)
 void MNW2PumpingModel::AppendRow()
 {
     const int rows = rowCount();
-    if (m_model && rows >= m_model->GetNumberOfStressPeriods()) {
+    if (m_model && rows >= gridOf(m_model)->GetNumberOfStressPeriods()) {
         showMessageBox(tr("The number of rows may not exceed \nthe number of periods."));
         return;
     }

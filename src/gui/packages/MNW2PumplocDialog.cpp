@@ -1,7 +1,8 @@
 #include "packages/MNW2PumplocDialog.h"
 
 #include "common/MessageFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -47,7 +48,7 @@ MNW2PumplocDialog::MNW2PumplocDialog(QWidget* parent, ZModflowData* model, MNW2W
     m_SettingsGroup = QStringLiteral("Dialogs/MNW2PumplocDialog");
     buildWindow();
     restoreState();
-    fill(model);
+    fill(gridOf(model));
     connect(pbOK, &QPushButton::clicked, this, &MNW2PumplocDialog::OKClicked);
     connect(pbCancel, &QPushButton::clicked, this, &MNW2PumplocDialog::CancelClicked);
     connect(cbPumpLoc, QOverload<int>::of(&QComboBox::activated), this, &MNW2PumplocDialog::PumpLocChanged);
@@ -103,11 +104,11 @@ void MNW2PumplocDialog::buildWindow()
     setTabOrder(pbOK, pbCancel);
 }
 
-void MNW2PumplocDialog::fill(ZModflowData* model)
+void MNW2PumplocDialog::fill(const ModelGrid* grid)
 {
-    sbPumplay->setRange(1, qMax(1, model ? model->GetNumberOfLayers() : 1));
-    sbPUMPROW->setRange(1, qMax(1, model ? model->GetNumberOfRows() : 1));
-    sbPUMPCOL->setRange(1, qMax(1, model ? model->GetNumberOfColumns() : 1));
+    sbPumplay->setRange(1, qMax(1, grid ? grid->GetNumberOfLayers() : 1));
+    sbPUMPROW->setRange(1, qMax(1, grid ? grid->GetNumberOfRows() : 1));
+    sbPUMPCOL->setRange(1, qMax(1, grid ? grid->GetNumberOfColumns() : 1));
     labelWellID->setText(tr("WellID = %1").arg(m_well.WellID));
     cbPumpLoc->setCurrentIndex(m_well.Pumploc >= 0 && m_well.Pumploc <= 2 ? m_well.Pumploc : -1);
     sbPumplay->setValue(m_well.PUMPLAY + 1);

@@ -3,6 +3,7 @@
 #include "common/XDialog.h"
 #include "packages/MNW2Well.h"
 
+class ModelGrid;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -36,7 +37,7 @@ public slots:
 
 private:
     void buildWindow();
-    void fill(ZModflowData* model);
+    void fill(const ModelGrid* grid);
 
     MNW2Well m_well;
     double m_shownZpump = 0.0;  // the box's value when filled

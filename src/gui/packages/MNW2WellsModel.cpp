@@ -1,7 +1,8 @@
 #include "packages/MNW2WellsModel.h"
 
 #include "common/MessageFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/MNW2NodesDialog.h"
 #include "packages/MNW2PumpcapDialog.h"
 #include "packages/MNW2PumpingDialog.h"
@@ -62,7 +63,7 @@ MNW2WellsModel::MNW2WellsModel(QWidget* dialog, ZModflowData* model, const QList
 double MNW2WellsModel::currentRate(const MNW2Well& well) const
 {
     bool found = false;
-    return well.GetPumping(m_model ? m_model->currentStressPeriod : 0, found).QDes;
+    return well.GetPumping(m_model ? gridOf(m_model)->currentStressPeriod : 0, found).QDes;
 }
 
 QString MNW2WellsModel::nodesText(const MNW2Well& well)
@@ -107,7 +108,7 @@ QVariant MNW2WellsModel::headerData(int section, Qt::Orientation orientation, in
         return XBaseTableModel::headerData(section, orientation, role);
     const WellColumnHelp& texts = kWellColumnHelp[section];
     const QString text = tr(role == Qt::ToolTipRole ? texts.toolTip : texts.whatsThis);
-    return section == PumpingColumn ? text.arg((m_model ? m_model->currentStressPeriod : 0) + 1) : text;
+    return section == PumpingColumn ? text.arg((m_model ? gridOf(m_model)->currentStressPeriod : 0) + 1) : text;
 }
 
 bool MNW2WellsModel::IsValidValue(const QModelIndex& index, const QVariant& value)

@@ -1,9 +1,10 @@
 #include "packages/MZPropertiesDialog.h"
 
 #include "app/ZAppContext.h"
+#include "app/ZFDModel.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 
 #include <QInputDialog>
 #include <QTableWidgetItem>
@@ -100,7 +101,7 @@ void MZPropertiesDialog::accept()
     for (int row = 0; row < table->rowCount(); ++row)
         m_zones.insert(row, {cellText(row, 1).toDouble(), cellText(row, 2).toDouble(), cellText(row, 3).toDouble()});
     if (m_model)
-        m_model->m_bChanged = true;
+        modelObjectOf(m_model)->m_bChanged = true;
     if (appContext())
         appContext()->modified = true;
     CheckedTableDialog::accept();

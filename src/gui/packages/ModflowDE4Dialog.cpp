@@ -2,7 +2,8 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowDE4Package.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,7 +43,7 @@ ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowData* model)
 
 ZModflowDE4Package* ModflowDE4Dialog::de4() const
 {
-    return m_model ? m_model->packageAs<ZModflowDE4Package>(PackageKind::DE4) : nullptr;
+    return m_model ? packagesOf(m_model)->packageAs<ZModflowDE4Package>(PackageKind::DE4) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowDE4Dialog::package() const

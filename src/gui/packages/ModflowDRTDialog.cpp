@@ -1,6 +1,7 @@
 #include "packages/ModflowDRTDialog.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/DRTFieldForms.h"
 #include "packages/DRTFieldForms.h"
 
@@ -56,7 +57,7 @@ ModflowDRTDialog::RecipientLine ModflowDRTDialog::createRecipientLine(
 {
     int ncol = 1, nrow = 1, nlay = 1;
     if (model)
-        model->GetModelSize(ncol, nrow, nlay);
+        gridOf(model)->GetModelSize(ncol, nrow, nlay);
     const RecordFieldForms& forms = DRTFieldForms::forms();
     RecipientLine shown;
     shown.line = new QHBoxLayout;

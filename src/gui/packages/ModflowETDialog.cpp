@@ -2,7 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealPackageEditor.h"
 #include "packages/ZModflowETPackage.h"
@@ -22,7 +24,7 @@ ModflowETDialog::ModflowETDialog(ZModflowData* model, PackageKind packageKind, c
                                  QWidget* parent)
     : XDialog(parent),
       m_model(model),
-      m_package(model ? model->packageAs<ZModflowETPackage>(packageKind) : nullptr),
+      m_package(model ? packagesOf(model)->packageAs<ZModflowETPackage>(packageKind) : nullptr),
       m_values(values)
 {
     m_bSilentClose = true;
@@ -51,8 +53,8 @@ void ModflowETDialog::buildSharedForm(const Texts& texts, QGridLayout*& optionGr
     Values = new QGroupBox(QStringLiteral("Cell Properties "));
     Values->setObjectName(QStringLiteral("Values"));
     valueGrid = new QGridLayout(Values);
-    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), texts.rows, m_model->GetNumberOfLayers(),
-                                               valueGrid);
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), texts.rows,
+                                               gridOf(m_model)->GetNumberOfLayers(), valueGrid);
     const char* labelNames[ValueRowCount] = {"Qlabel_2", "Qlabel_3", "Qlabel_5", "Plabel_2", "Plabel"};
     for (int row = 0; row < ValueRowCount; ++row)
         m_rows->label(row)->setObjectName(QLatin1String(labelNames[row]));
@@ -101,8 +103,8 @@ void ModflowETDialog::connectSharedSlots()
 
 void ModflowETDialog::showValueRows(const QList<double>& values)
 {
-    label->setText(
-        QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
+    const ModelGrid* grid = gridOf(m_model);
+    label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     m_rows->show(values);
 }
 

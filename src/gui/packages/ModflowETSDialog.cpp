@@ -5,8 +5,9 @@
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/ArealFieldForms.h"
@@ -267,7 +268,7 @@ void ModflowETSDialog::writeSegmentValues(QList<double>& values) const
 
 void ModflowETSDialog::ApplySegmentClicked()
 {
-    ZModflowDiscretization* grid = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* grid = m_model ? gridOf(m_model)->discretization : nullptr;
     if (!grid || !m_package)
         return;
     WaitScope wait;

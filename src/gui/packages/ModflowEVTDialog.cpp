@@ -1,6 +1,5 @@
 #include "packages/ModflowEVTDialog.h"
 
-#include "model/ZModflowData.h"
 #include "packages/ArealFieldForms.h"
 
 #include <QComboBox>

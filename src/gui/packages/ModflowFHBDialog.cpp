@@ -3,7 +3,8 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/BDTimeDialog.h"
 #include "packages/BDTimeSeriesDialog.h"
 #include "packages/FHBFieldForms.h"
@@ -132,7 +133,7 @@ bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::Edi
 
 ZModflowFHBPackage* ModflowFHBDialog::package() const
 {
-    return m_model ? m_model->packageAs<ZModflowFHBPackage>(PackageKind::FHB) : nullptr;
+    return m_model ? packagesOf(m_model)->packageAs<ZModflowFHBPackage>(PackageKind::FHB) : nullptr;
 }
 
 QList<ZModflowFHBCell> ModflowFHBDialog::getInstances() const

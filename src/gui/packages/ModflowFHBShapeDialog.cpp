@@ -2,8 +2,10 @@
 
 #include "common/MessageFunctions.h"
 #include "common/ModflowCell.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ShapeValueApplication.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/BDTimeDialog.h"
 #include "packages/BDTimeSeriesDialog.h"
@@ -40,7 +42,7 @@ void showIndex(QComboBox* box, double value)
 
 ModflowFHBShapeDialog::ModflowFHBShapeDialog(ZModflowData* model, Shape shape, const QList<double>& conc,
                                              QWidget* parent)
-    : ModflowListShapeDialog(model, model ? model->typedPackage(PackageKind::FHB) : nullptr, shape,
+    : ModflowListShapeDialog(model, model ? packagesOf(model)->typedPackage(PackageKind::FHB) : nullptr, shape,
                              ValueSlots{-1, kConcentrationSelector}, conc, parent)
 {
     const bool polygon = shape == Shape::Polygon;
@@ -208,7 +210,7 @@ void ModflowFHBShapeDialog::ApplyFaceClicked()
 
 void ModflowFHBShapeDialog::ApplyTimeSeriesClicked()
 {
-    if (!m_model || !m_model->discretization || !m_package)
+    if (!m_model || !gridOf(m_model)->discretization || !m_package)
         return;
     bool waitSet = setWaitCursor();
     if (polygonForm())
@@ -225,7 +227,7 @@ void ModflowFHBShapeDialog::applySeriesToPolygon()
         return;
     ZPolygon2D shape = *m_pPolygon;
     shape.var = m_timeSeries;
-    const QList<cell> cells = ZModflowShapeCells(*m_model->discretization).GetCellsInPolygon(shape);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(m_model)->discretization).GetCellsInPolygon(shape);
     m_package->ApplyPolygonIntersections(ShapeValueApplication::Replace, cells, kTimeSeriesSelector);
     m_package->setModifiedFlags();
 }
@@ -243,7 +245,7 @@ void ModflowFHBShapeDialog::applySeriesToPolyline()
     }
     ZBaseline2D shape = *m_pPolyline;
     shape.vertices[m_nVertex].var = m_timeSeries;
-    const QList<cell> cells = ZModflowShapeCells(*m_model->discretization).GetCellsAlongPolyline(shape);
+    const QList<cell> cells = ZModflowShapeCells(*gridOf(m_model)->discretization).GetCellsAlongPolyline(shape);
     m_package->ApplyPolylineIntersections(true, cells, kTimeSeriesSelector);
     m_package->setModifiedFlags();
 }

@@ -2,7 +2,8 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowGMGPackage.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -99,7 +100,7 @@ ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowGMGPackage* ModflowGMGDialog::gmg() const
 {
-    return m_model ? m_model->packageAs<ZModflowGMGPackage>(PackageKind::GMG) : nullptr;
+    return m_model ? packagesOf(m_model)->packageAs<ZModflowGMGPackage>(PackageKind::GMG) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowGMGDialog::package() const

@@ -5,7 +5,9 @@
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/ArealPackageEditor.h"
 
 #include <QCheckBox>
@@ -90,7 +92,7 @@ QLineEdit* ibsLineEdit(const char* name)
 ModflowIBSDialog::ModflowIBSDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<ZModflowIBSPackage>(PackageKind::IBS) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowIBSDialog");
@@ -226,10 +228,11 @@ bool ModflowIBSDialog::setValues(const QList<double>& values)
 {
     if (!lePreconsolidationHead)
         return true;
+    const ModelGrid* grid = gridOf(m_model);
     label->setText(QStringLiteral("Cell [%1, %2, %3]")
-                       .arg(m_model->currentLayer + 1)
-                       .arg(m_model->currentRow + 1)
-                       .arg(m_model->currentColumn + 1));
+                       .arg(grid->currentLayer + 1)
+                       .arg(grid->currentRow + 1)
+                       .arg(grid->currentColumn + 1));
     QLineEdit* fields[] = {lePreconsolidationHead, leElasticStorageFactor, leInelasticStorageFactor,
                            leStartingCompaction};
     for (int i = 0; i < 4; ++i)

@@ -1,8 +1,9 @@
 #include "packages/ModflowListCellDialog.h"
 
 #include "common/XMenu.h"
-#include "model/ZModflowData.h"
-#include "packages/ListFieldCheck.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "common/ListFieldCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -296,7 +297,7 @@ void ModflowListCellDialog::gridSize(int& ncol, int& nrow) const
 {
     int nlay = 0;
     if (m_model)
-        m_model->GetModelSize(ncol, nrow, nlay);
+        gridOf(m_model)->GetModelSize(ncol, nrow, nlay);
 }
 
 void ModflowListCellDialog::showValue(QLineEdit* field, double value)

@@ -4,7 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "packages/ListFieldCheck.h"
+#include "common/ListFieldCheck.h"
 #include "packages/ListPackagePest.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "common/XDialog.h"
 #include "model/PackageKind.h"
-#include "packages/ListFieldCheck.h"
+#include "common/ListFieldCheck.h"
 #include "packages/ListShapeTexts.h"
 
 #include <QList>

@@ -8,7 +8,8 @@
 #include "common/XComboBox.h"
 #include "common/XPropertyTableWidget.h"
 #include "common/XSpinBox.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/ZModflowNWTPackage.h"
 
 #include <QCheckBox>
@@ -187,7 +188,7 @@ ModflowNWTDialog::ModflowNWTDialog(QWidget* parent, ZModflowData* model) : XDial
 
 ZModflowNWTPackage* ModflowNWTDialog::nwt() const
 {
-    return m_model ? m_model->packageAs<ZModflowNWTPackage>(PackageKind::NWT) : nullptr;
+    return m_model ? packagesOf(m_model)->packageAs<ZModflowNWTPackage>(PackageKind::NWT) : nullptr;
 }
 
 void ModflowNWTDialog::fillTable()
@@ -345,12 +346,12 @@ void ModflowNWTDialog::import_slot()
     ZModflowNWTPackage* p = nwt();
     if (!p || !m_model)
         return;
-    const QString folder = m_model->GetModelFolder(true);
+    const QString folder = modelFolderPathOf(m_model, true);
     QDir().mkpath(folder);
     const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (*.nwt *)"));
     if (fileName.isEmpty())
         return;
-    const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
+    const QString logPath = folder + QStringLiteral("modflow_import_log.txt");
     QFile logFile(logPath);
     const bool logged = logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
     QTextStream log(&logFile);

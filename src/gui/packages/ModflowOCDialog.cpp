@@ -2,11 +2,14 @@
 
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
+#include "app/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
 #include "common/XComboBox.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QCheckBox>
@@ -75,8 +78,8 @@ ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model) : XDialog
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowOCDialog");
     if (model)
-        model->packageCreatedOnUse(PackageKind::OC);
-    m_oc = model ? model->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+        packagesOf(model)->packageCreatedOnUse(PackageKind::OC);
+    m_oc = model ? packagesOf(model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     buildForm();
     restoreState();
     fillFromPackage();
@@ -184,17 +187,18 @@ void ModflowOCDialog::fillFromPackage()
     sfr->setCurrentIndex(m_oc->SFR2OutputOption);
     setCellWidgetAndResizeRow(table, SFR2Output, 1, sfr);
 
+    const ModflowRunSettings* settings = runSettingsOf(m_model);
     const std::pair<Row, bool> checks[] = {
         {PrintInput, m_oc->PrintInputValues}, {PrintHead, m_oc->PrintHead}, {PrintDrawdown, m_oc->PrintDrawdown},
         {SaveHead, m_oc->SaveHead}, {SaveDrawdown, m_oc->SaveDrawdown}, {SaveFlow, m_oc->SaveFlow},
         {SaveUnsatZoneET, m_oc->SaveUnsatZoneETAndInfiltration}, {CompactFormat, m_oc->CompactBudget != 0},
         {LinkMT3D, m_oc->SaveLinkMT3D}, {LinkLAK, m_oc->SaveLAK}, {LinkSFR, m_oc->SaveSFR},
-        {IPHDRY, m_model->IPHDRY},
+        {IPHDRY, settings->IPHDRY},
     };
     for (const auto& [row, on] : checks)
         setCellCheckItem(table, row, 1, on);
-    setCellEditableText(table, HNOFLOW, 1, QStringLiteral("%1").arg(m_model->HNOFLOW, 0, 'G', 15));
-    setCellEditableText(table, HDRY, 1, QStringLiteral("%1").arg(m_model->HDRY, 0, 'G', 15));
+    setCellEditableText(table, HNOFLOW, 1, QStringLiteral("%1").arg(settings->HNOFLOW, 0, 'G', 15));
+    setCellEditableText(table, HDRY, 1, QStringLiteral("%1").arg(settings->HDRY, 0, 'G', 15));
     for (int row = 0; row < RowCount; ++row) {
         table->setRowHeight(row, 26);
         setCellText(table, row, 0, QLatin1String(kRows[row].term));
@@ -233,14 +237,15 @@ void ModflowOCDialog::accept()
         return;
     if (m_oc && m_model) {
         m_oc->Status = ZModflowPackage::DataChanged;
+        const ModelPackageSet* packages = packagesOf(m_model);
         const int str = getCellComboBoxIndex(table, STROutput, 1);
         const int sfr = getCellComboBoxIndex(table, SFR2Output, 1);
-        if (str != m_oc->STROutputOption && m_model->typedPackage(PackageKind::STR) &&
-            m_model->typedPackage(PackageKind::STR)->Status == ZModflowPackage::FileBuilt)
-            markModified(m_model->typedPackage(PackageKind::STR));
-        if (sfr != m_oc->SFR2OutputOption && m_model->typedPackage(PackageKind::SFR2) &&
-            m_model->typedPackage(PackageKind::SFR2)->Status == ZModflowPackage::FileBuilt)
-            markModified(m_model->typedPackage(PackageKind::SFR2));
+        if (str != m_oc->STROutputOption && packages->typedPackage(PackageKind::STR) &&
+            packages->typedPackage(PackageKind::STR)->Status == ZModflowPackage::FileBuilt)
+            markModified(packages->typedPackage(PackageKind::STR));
+        if (sfr != m_oc->SFR2OutputOption && packages->typedPackage(PackageKind::SFR2) &&
+            packages->typedPackage(PackageKind::SFR2)->Status == ZModflowPackage::FileBuilt)
+            markModified(packages->typedPackage(PackageKind::SFR2));
         storeToPackage();
     }
     saveState();
@@ -251,20 +256,22 @@ void ModflowOCDialog::accept()
 void ModflowOCDialog::storeToPackage()
 {
     auto checked = [this](Row row) { return getCellCheckItem(table, row, 1) != 0; };
+    const ModelPackageSet* packages = packagesOf(m_model);
+    ModflowRunSettings* settings = runSettingsOf(m_model);
     const double hnoflow = toDoubleOrZero(getCellText(table, HNOFLOW, 1));
     const double hdry = toDoubleOrZero(getCellText(table, HDRY, 1));
-    if (differs(hnoflow, m_model->HNOFLOW))
-        markModified(m_model->typedPackage(PackageKind::Basic));
-    if (differs(hdry, m_model->HDRY))
+    if (differs(hnoflow, settings->HNOFLOW))
+        markModified(packages->typedPackage(PackageKind::Basic));
+    if (differs(hdry, settings->HDRY))
         for (PackageKind flow : PackageKindTable::flowPackageKinds())
-            markModified(m_model->typedPackage(flow));
+            markModified(packages->typedPackage(flow));
     // IPHDRY is written into the UPW file, the unsaturated-zone flag read by the UZF package.
-    if (checked(IPHDRY) != m_model->IPHDRY)
-        markModified(m_model->typedPackage(PackageKind::UPW));
+    if (checked(IPHDRY) != settings->IPHDRY)
+        markModified(packages->typedPackage(PackageKind::UPW));
     if (checked(SaveUnsatZoneET) != m_oc->SaveUnsatZoneETAndInfiltration)
-        markModified(m_model->typedPackage(PackageKind::UZF));
+        markModified(packages->typedPackage(PackageKind::UZF));
     if (checked(PrintInput) != m_oc->PrintInputValues)
-        for (ZModflowPackage* package : m_model->packages)
+        for (ZModflowPackage* package : packages->packages)
             if (package->printFlagDependent)
                 markModified(package);
 
@@ -281,15 +288,15 @@ void ModflowOCDialog::storeToPackage()
     m_oc->SaveLinkMT3D = checked(LinkMT3D);
     m_oc->SaveLAK = checked(LinkLAK);
     m_oc->SaveSFR = checked(LinkSFR);
-    m_model->IPHDRY = checked(IPHDRY);
-    m_model->HNOFLOW = hnoflow;
-    m_model->HDRY = hdry;
+    settings->IPHDRY = checked(IPHDRY);
+    settings->HNOFLOW = hnoflow;
+    settings->HDRY = hdry;
     m_oc->OutputFrequencyPeriod = sbPeriod->value();
     m_oc->OutputFrequencyTimeStep = sbTimestep->value();
     m_oc->IncludeFirstTimeStep = cbIncludeFirstTimeStep->isChecked();
     m_oc->IncludeLastTimeStep = cbIncludeLastTimeStep->isChecked();
     m_oc->SetBasicSettingsXML();
-    m_model->m_bChanged = true;
+    modelObjectOf(m_model)->m_bChanged = true;
     if (appContext())
         appContext()->modified = true;
 }

@@ -2,9 +2,12 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "app/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "packages/ZModflowPCGPackage.h"
 
 #include <QCheckBox>
@@ -55,7 +58,7 @@ W* named(W* widget, const char* name, const QString& help = QString())
 
 ZModflowPCGPackage* pcgOf(ZModflowData* model)
 {
-    return model ? model->packageAs<ZModflowPCGPackage>(PackageKind::PCG) : nullptr;
+    return model ? packagesOf(model)->packageAs<ZModflowPCGPackage>(PackageKind::PCG) : nullptr;
 }
 
 }  // namespace
@@ -213,7 +216,7 @@ void ModflowPCGDialog::accept()
         pcg->IPRPCG = sbPrintoutInterval->value();
         pcg->ModifiedDateTime = QDateTime::currentDateTimeUtc();
         pcg->Status = ZModflowPackage::DataChanged;
-        m_model->m_bChanged = true;
+        modelObjectOf(m_model)->m_bChanged = true;
         if (appContext())
             appContext()->modified = true;
     }
@@ -222,20 +225,21 @@ void ModflowPCGDialog::accept()
 
 bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
 {
-    ZModflowPackage* package = model.packageCreatedOnUse(PackageKind::PCG);
+    ModelPackageSet* packages = packagesOf(&model);
+    ZModflowPackage* package = packages->packageCreatedOnUse(PackageKind::PCG);
     if (!package)
         return false;
     package->GetBasicSettingsXML();
-    model.editingData = package;
+    packages->editingData = package;
     ModflowPCGDialog dialog(parent, &model);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (accepted) {
         package->SetBasicSettingsXML();
-        model.SelectedModflowSolver = XEnum::MDT_PCG;
-        model.m_bChanged = true;
+        runSettingsOf(&model)->SelectedModflowSolver = XEnum::MDT_PCG;
+        modelObjectOf(&model)->m_bChanged = true;
         if (appContext())
             appContext()->modified = true;
     }
-    model.editingData = nullptr;
+    packages->editingData = nullptr;
     return accepted;
 }

@@ -2,7 +2,8 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowPCGNPackage.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +75,7 @@ ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowPCGNPackage* ModflowPCGNDialog::pcgn() const
 {
-    return m_model ? m_model->packageAs<ZModflowPCGNPackage>(PackageKind::PCGN) : nullptr;
+    return m_model ? packagesOf(m_model)->packageAs<ZModflowPCGNPackage>(PackageKind::PCGN) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowPCGNDialog::package() const

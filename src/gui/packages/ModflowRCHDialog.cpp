@@ -2,7 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/ArealDialogRows.h"
 #include "packages/ArealFieldForms.h"
 #include "packages/ArealPackageEditor.h"
@@ -24,7 +26,7 @@
 ModflowRCHDialog::ModflowRCHDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<ZModflowRCHPackage>(PackageKind::RCH) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowRCHDialog");
@@ -63,8 +65,8 @@ void ModflowRCHDialog::buildForm()
     optionRow->addStretch();
 
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
-    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ArealFieldForms::rch(), m_model->GetNumberOfLayers(),
-                                               new QGridLayout(gbCellProperties));
+    m_rows = std::make_unique<ArealDialogRows>(m_package->arealArrays(), ArealFieldForms::rch(),
+                                               gridOf(m_model)->GetNumberOfLayers(), new QGridLayout(gbCellProperties));
     leRechargeFlux = m_rows->lineEdit(ZModflowRCHPackage::Flux);
     sbIRCH = m_rows->spinBox(ZModflowRCHPackage::Layer);
     sbParameterNumber = m_rows->spinBox(ZModflowRCHPackage::ParameterNumber);
@@ -107,7 +109,8 @@ bool ModflowRCHDialog::SetValues(const QList<double>& values)
 {
     if (!leRechargeFlux)
         return true;
-    label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
+    const ModelGrid* grid = gridOf(m_model);
+    label->setText(QStringLiteral("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     m_rows->show(values);
     cbConnectionOption->setCurrentIndex(int(std::trunc(m_package->editValues(values).option(QStringLiteral("NRCHOP")))));
     ConnectionOptionChanged();

@@ -2,7 +2,8 @@
 
 #include "common/MessageFunctions.h"
 #include "packages/ZModflowSIPPackage.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -36,7 +37,7 @@ ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowData* model)
 
 ZModflowSIPPackage* ModflowSIPDialog::sip() const
 {
-    return m_model ? m_model->packageAs<ZModflowSIPPackage>(PackageKind::SIP) : nullptr;
+    return m_model ? packagesOf(m_model)->packageAs<ZModflowSIPPackage>(PackageKind::SIP) : nullptr;
 }
 
 ZModflowSolverPackage* ModflowSIPDialog::package() const

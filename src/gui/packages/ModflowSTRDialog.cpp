@@ -2,7 +2,9 @@
 
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 #include "packages/ZModflowSTRPackage.h"
@@ -37,15 +39,15 @@ void setReachTips(QWidget* widget, const QString& tip, const QString& whatsThis)
 
 ZModflowSTRPackage* streamPackageOf(ZModflowData* model)
 {
-    return model ? model->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr;
+    return model ? packagesOf(model)->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr;
 }
 
 }  // namespace
 
 ModflowSTRDialog::ModflowSTRDialog(ZModflowData* model, const QList<ZModflowSTRCell>& reaches, int calculateStage,
                                    QWidget* parent)
-    : ModflowRecordCellDialog(model, reaches, model ? model->currentLayer : 0, model ? model->currentRow : 0,
-                              model ? model->currentColumn : 0, parent),
+    : ModflowRecordCellDialog(model, reaches, model ? gridOf(model)->currentLayer : 0,
+                              model ? gridOf(model)->currentRow : 0, model ? gridOf(model)->currentColumn : 0, parent),
       m_CalculateStage(calculateStage)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSTRDialog");

@@ -3,8 +3,9 @@
 #include "common/ModflowCell.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
-#include "model/ZModflowData.h"
-#include "packages/ListFieldCheck.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "common/ListFieldCheck.h"
 #include "common/RecordFieldForms.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
@@ -366,7 +367,8 @@ void ModflowSTRPolylineDialog::CalculateStreamStageStageChanged()
 
 void ModflowSTRPolylineDialog::StructureClicked()
 {
-    StreamStructureDialog structure(this, m_Model ? m_Model->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr);
+    StreamStructureDialog structure(
+        this, m_Model ? packagesOf(m_Model)->packageAs<ZModflowSTRPackage>(PackageKind::STR) : nullptr);
     structure.setModal(true);
     structure.exec();
 }

@@ -4,10 +4,13 @@
 #include "packages/ArealPackageEditor.h"
 
 #include "app/GAppData.h"
+#include "app/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"
 #include "packages/ArealPackageEditor.h"
@@ -79,7 +82,7 @@ QString swiGeneral(double value)
 
 ModflowSWI2Dialog::ModflowSWI2Dialog(ZModflowData* model, QWidget* parent) : XDialog(parent), m_model(model)
 {
-    m_package = model ? model->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;
     if (!m_package)
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSWI2Dialog");
@@ -396,11 +399,12 @@ bool ModflowSWI2Dialog::SetValues(const QList<double>& values, bool hideCellLabe
     if (!m_package || values.size() < ZModflowSWI2Package::kValueCount)
         return false;
     label->setVisible(!hideCellLabel);
+    const ModelGrid* grid = gridOf(m_model);
     if (!hideCellLabel)
         label->setText(tr("Cell [Layer, Row, Column] = [%1, %2, %3]")
-                           .arg(m_model->currentLayer + 1)
-                           .arg(m_model->currentRow + 1)
-                           .arg(m_model->currentColumn + 1));
+                           .arg(grid->currentLayer + 1)
+                           .arg(grid->currentRow + 1)
+                           .arg(grid->currentColumn + 1));
     sbISource->setValue(static_cast<int>(std::trunc(values.at(0))));
     for (int row = 0; row < kZetaRows; ++row) {
         table->SetLabelItem(row, 0, QString::number(row + 1));
@@ -473,7 +477,7 @@ void ModflowSWI2Dialog::UpdateTable()
 void ModflowSWI2Dialog::CurrentCellChanged(int, int, int previousRow, int previousColumn)
 {
     if (m_model)
-        m_model->m_bChanged = true;
+        modelObjectOf(m_model)->m_bChanged = true;
     QTableWidgetItem* item = previousColumn == 1 && previousRow >= 0 ? table->item(previousRow, 1) : nullptr;
     if (!item)
         return;
@@ -531,11 +535,11 @@ QList<double> withZeta(QList<double> shapeValues, const QList<double>& dialogVal
 // for field 1; the shape keeps its values until the dialog is accepted.
 void ModflowSWI2Dialog::ApplyZETAClicked()
 {
-    if (!m_model || !m_model->discretization || !m_package)
+    if (!m_model || !gridOf(m_model)->discretization || !m_package)
         return;
     bool waiting = setWaitCursor();
     const QList<double> values = GetValues();
-    ZModflowShapeCells cells(*m_model->discretization);
+    ZModflowShapeCells cells(*gridOf(m_model)->discretization);
     if (m_pPolygon) {
         ZPolygon2D shape = *m_pPolygon;
         shape.values = withZeta(shape.values, values);

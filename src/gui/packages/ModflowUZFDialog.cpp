@@ -5,7 +5,9 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/XPropertyTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "common/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ArealPackageEditor.h"
@@ -75,7 +77,7 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowUZFDialog");
     m_bSilentClose = true;
-    m_package = model ? model->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
+    m_package = model ? packagesOf(model)->packageAs<ZModflowUZFPackage>(PackageKind::UZF) : nullptr;
     if (!m_package)
         return;
     buildForm();
@@ -93,7 +95,7 @@ ModflowUZFDialog::ModflowUZFDialog(ZModflowData* model, const QList<double>& val
     connect(table, &QTableWidget::cellChanged, this, &ModflowUZFDialog::TableValueChanged);
     ShowApplyButtons(false);
     XDialog::restoreState();
-    const int nlay = model->GetNumberOfLayers();
+    const int nlay = gridOf(model)->GetNumberOfLayers();
     sbParameterNumber->setRange(0, ZModflowUtility::parameterNumberLimit - 1);
     sbIUZFBND->setRange(-100, nlay);
     sbIRUNBND->setRange(-10000, 10000);
@@ -303,7 +305,8 @@ void ModflowUZFDialog::SetValues(const QList<double>& values)
 {
     if (!m_package)
         return;
-    labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(m_model->currentRow + 1).arg(m_model->currentColumn + 1));
+    const ModelGrid* grid = gridOf(m_model);
+    labelCell->setText(tr("Cell [Row, Column] = [%1, %2]").arg(grid->currentRow + 1).arg(grid->currentColumn + 1));
     const ArealEditValues shown = m_package->editValues(values);
     for (int v = 0; v < UZF::kVariableCount; ++v) {
         QWidget* control = controlOf(v);

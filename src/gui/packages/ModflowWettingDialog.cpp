@@ -2,7 +2,9 @@
 
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,7 +23,7 @@
 ModflowWettingDialog::ModflowWettingDialog(ZModflowData* model, const QList<double>& values, QWidget* parent)
     : XDialog(parent), m_model(model), m_values(values)
 {
-    if (!model || !model->typedPackage(PackageKind::Wetting))
+    if (!model || !packagesOf(model)->typedPackage(PackageKind::Wetting))
         return;
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowWettingDialog");
     buildForm();
@@ -107,10 +109,11 @@ void ModflowWettingDialog::SetValues(const QList<double>& values)
 {
     if (!sbIWETIT || values.size() < 4)
         return;
+    const ModelGrid* grid = gridOf(m_model);
     label->setText(QStringLiteral("Cell [%1, %2, %3]")
-                       .arg(m_model->currentLayer + 1)
-                       .arg(m_model->currentRow + 1)
-                       .arg(m_model->currentColumn + 1));
+                       .arg(grid->currentLayer + 1)
+                       .arg(grid->currentRow + 1)
+                       .arg(grid->currentColumn + 1));
     sbIWETIT->setValue(int(values.at(0)));
     sbWETFCT->setValue(values.at(1));
     cbIHDWET->setCurrentIndex(int(values.at(2)));

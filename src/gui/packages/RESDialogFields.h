@@ -1,6 +1,6 @@
 #pragma once
 
-#include "packages/RecordFormRows.h"
+#include "common/RecordFormRows.h"
 #include "packages/ZModflowRESCell.h"
 
 #include <QCheckBox>

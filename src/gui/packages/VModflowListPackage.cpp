@@ -1,7 +1,8 @@
 #include "packages/VModflowListPackage.h"
 
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/PackageCellRuns.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -19,6 +20,7 @@ void VModflowListPackage::BuildPlanActors()
     if (!worldNodes)
         return;
     const QVector<ZPoint2D>& nodes = *worldNodes;
+    const int layer = gridOf(m_package.model)->currentLayer;  // a model with plan nodes has a grid
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     const bool clipped = visibleExtent(xmin, ymin, xmax, ymax);
     const bool visible[] = {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};
@@ -29,8 +31,7 @@ void VModflowListPackage::BuildPlanActors()
     vtkNew<vtkCellArray> squares;
     vtkNew<vtkDoubleArray> classes;
     for (const ModflowCell& cell : m_package.displayCells) {
-        if (cell.Layer != m_package.model->currentLayer || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0
-            || cell.Row >= nrow)
+        if (cell.Layer != layer || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0 || cell.Row >= nrow)
             continue;
         const int cellClass = PackageCellRuns::planClass(cell.values[0]);
         if (cellClass < 0 || !visible[cellClass])

@@ -1,6 +1,7 @@
 #include "packages/VModflowModelHFB.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "packages/SectionView.h"
@@ -94,6 +95,7 @@ void VModflowModelHFB::BuildPlanActors()
     if (!worldNodes)
         return;
     const QVector<ZPoint2D>& nodes = *worldNodes;
+    const int layer = gridOf(m_package.model)->currentLayer;  // a model with plan nodes has a grid
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     const bool clipped = visibleExtent(xmin, ymin, xmax, ymax);
     const double z = planHeight();
@@ -102,8 +104,8 @@ void VModflowModelHFB::BuildPlanActors()
     vtkNew<vtkPoints> points;
     vtkNew<vtkCellArray> lines;
     for (const ModflowCell& cell : m_package.displayCells) {
-        if (cell.Layer != m_package.model->currentLayer || !onFace(cell.auxInt) || cell.Column < 0
-            || cell.Column >= ncol || cell.Row < 0 || cell.Row >= nrow)
+        if (cell.Layer != layer || !onFace(cell.auxInt) || cell.Column < 0 || cell.Column >= ncol || cell.Row < 0
+            || cell.Row >= nrow)
             continue;
         const ZPoint2D corners[] = {node(cell.Column, cell.Row), node(cell.Column + 1, cell.Row),
                                     node(cell.Column + 1, cell.Row + 1), node(cell.Column, cell.Row + 1)};
@@ -127,7 +129,7 @@ void VModflowModelHFB::buildSection(bool alongRow, int index, SectionView& view,
 {
     RemoveActors(view.sectionPickMap(), collection, view.sectionRenderer(), nullptr, false);
     collection->RemoveAllItems();
-    const ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_package.model ? gridOf(m_package.model)->discretization : nullptr;
     if (!m_package.m_bVisible || !dis)
         return;
     const double e = view.verticalExaggeration();

@@ -23,8 +23,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/PackageCellRuns.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/SectionView.h"
 
@@ -92,16 +94,16 @@ VModflowPackage::~VModflowPackage()
 
 bool VModflowPackage::isEdited() const
 {
-    return m_package.model && m_package.model->editingData == &m_package;
+    return m_package.model && packagesOf(m_package.model)->editingData == &m_package;
 }
 
 void VModflowPackage::loadForDrawing(bool always)
 {
-    ZModflowData* model = m_package.model;
-    if (!model)
+    const ModelGrid* grid = gridOf(m_package.model);
+    if (!grid)
         return;
     if (always || isEdited() || (m_package.displayCells.isEmpty() && m_package.loadForDrawing))
-        m_package.LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, false, true);
+        m_package.LoadData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex, false, true);
 }
 
 void VModflowPackage::releaseAfterDrawing()
@@ -174,7 +176,7 @@ bool cellMeetsExtent(const QVector<ZPoint2D>& nodes, int ncol, int column, int r
 
 const QVector<ZPoint2D>* VModflowPackage::planNodes(int& ncol, int& nrow) const
 {
-    ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_package.model ? gridOf(m_package.model)->discretization : nullptr;
     if (!dis || dis->NCOL <= 0 || dis->NROW <= 0)
         return nullptr;
     ncol = dis->NCOL;
@@ -195,7 +197,7 @@ void VModflowPackage::BuildPlanActors()
     const bool clipped = visibleExtent(extent[0], extent[1], extent[2], extent[3]);
     const auto inView = [&](int column, int row) { return !clipped || cellMeetsExtent(nodes, ncol, column, row, extent); };
     const QList<double> values =
-        PackageCellRuns::layerValues(m_package.displayCells, m_package.model->currentLayer, ncol, nrow);
+        PackageCellRuns::layerValues(m_package.displayCells, gridOf(m_package.model)->currentLayer, ncol, nrow);
     const QList<PackageCellRuns::Run> runs = PackageCellRuns::planRuns(
         values, ncol, nrow, {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2}, inView);
     if (runs.isEmpty())
@@ -269,7 +271,7 @@ void VModflowPackage::buildSection(bool alongRow, int index, SectionView& view, 
 {
     RemoveActors(view.sectionPickMap(), collection, view.sectionRenderer(), nullptr, false);
     collection->RemoveAllItems();
-    const ZModflowDiscretization* dis = m_package.model ? m_package.model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_package.model ? gridOf(m_package.model)->discretization : nullptr;
     if (!m_package.m_bVisible || !dis)
         return;
     const double e = view.verticalExaggeration();

@@ -2,9 +2,10 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
-#include "model/ZModflowData.h"
 #include "packages/PackageInterfaces.h"
 
 #include <type_traits>
@@ -23,7 +24,7 @@ public:
         ZModflowData* model = modelItem ? modelItem->model() : nullptr;
         if (!parent || !model)
             return;
-        auto* package = model->template packageAs<Package>(kind);
+        auto* package = packagesOf(model)->packageAs<Package>(kind);
         bindPackage(package ? package : new Package(model, nullptr), false);
     }
     // For a loaded project: a new package that reads its stored object, then its settings.

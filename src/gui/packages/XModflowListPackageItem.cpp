@@ -7,7 +7,8 @@
 #include "model/XModflowItem.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowListPackageBase.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +32,7 @@ void XModflowListPackageItem::bindModelPackage()
 {
     ZModflowData* model = modelItem() ? modelItem()->model() : nullptr;
     if (model)
-        bindListPackage(model->packageAs<ZModflowListPackageBase>(m_kind), false);
+        bindListPackage(packagesOf(model)->packageAs<ZModflowListPackageBase>(m_kind), false);
 }
 
 void XModflowListPackageItem::bindListPackage(ZModflowListPackageBase* package, bool opened)

@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/XModflowModelETSSettingTable.h"
 #include "packages/ZModflowETSPackage.h"
 
@@ -24,7 +25,7 @@ XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = model->packageAs<ZModflowETSPackage>(PackageKind::ETS);
+    auto* package = packagesOf(model)->packageAs<ZModflowETSPackage>(PackageKind::ETS);
     bindPackage(package ? package : new ZModflowETSPackage(model, nullptr), false);
 }
 

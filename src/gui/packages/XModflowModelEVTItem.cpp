@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/XModflowModelEVTSettingTable.h"
 #include "packages/ZModflowEVTPackage.h"
 
@@ -24,7 +25,7 @@ XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = model->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
+    auto* package = packagesOf(model)->packageAs<ZModflowEVTPackage>(PackageKind::EVT);
     bindPackage(package ? package : new ZModflowEVTPackage(model, nullptr), false);
 }
 

@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/XModflowModelLAKSettingTable.h"
 #include "packages/ZModflowLAKPackage.h"
 
@@ -23,7 +24,7 @@ XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->packageAs<ZModflowLAKPackage>(PackageKind::LAK), false);
+        bindPackage(packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK), false);
 }
 
 XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* parent, const QString&)

@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/XModflowModelRCHSettingTable.h"
 #include "packages/ZModflowRCHPackage.h"
 
@@ -24,7 +25,7 @@ XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    ZModflowPackage* recharge = model->typedPackage(PackageKind::RCH);
+    ZModflowPackage* recharge = packagesOf(model)->typedPackage(PackageKind::RCH);
     if (!recharge)
         recharge = new ZModflowRCHPackage(model, nullptr);
     adoptPackage(recharge);

@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/XModflowModelSFR2SettingTable.h"
 #include "packages/ZModflowSFR2Package.h"
 
@@ -23,7 +24,7 @@ XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* par
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2), false);
+        bindPackage(packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2), false);
 }
 
 XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* parent, const QString&)

@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/XModflowModelSTRSettingTable.h"
 #include "packages/ZModflowSTRPackage.h"
 
@@ -23,7 +24,7 @@ XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* paren
 {
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (parent && model)
-        bindPackage(model->typedPackage(PackageKind::STR), false);
+        bindPackage(packagesOf(model)->typedPackage(PackageKind::STR), false);
 }
 
 XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* parent, const QString&)

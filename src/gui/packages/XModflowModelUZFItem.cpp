@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowUZFPackage.h"
 
@@ -24,7 +25,7 @@ XModflowModelUZFItem::XModflowModelUZFItem(XModflowItem* modelItem, XItem* paren
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    auto* package = model->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    auto* package = packagesOf(model)->packageAs<ZModflowUZFPackage>(PackageKind::UZF);
     bindPackage(package ? package : new ZModflowUZFPackage(model, nullptr), false);
 }
 

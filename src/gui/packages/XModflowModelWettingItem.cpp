@@ -2,8 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "packages/XModflowModelWettingSettingTable.h"
 #include "packages/ZModflowWetting.h"
 
@@ -24,7 +25,7 @@ XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XIte
     ZModflowData* model = modelItem ? modelItem->model() : nullptr;
     if (!parent || !model)
         return;
-    ZModflowPackage* wetting = model->typedPackage(PackageKind::Wetting);
+    ZModflowPackage* wetting = packagesOf(model)->typedPackage(PackageKind::Wetting);
     if (!wetting)
         wetting = new ZModflowWetting(model, nullptr);
     adoptPackage(wetting);

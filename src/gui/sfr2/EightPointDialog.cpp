@@ -6,6 +6,9 @@
 #include "common/TableCellRefusal.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
+#include "packages/RecordFieldTable.h"
+#include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2CrossSectionForms.h"
 #include "sfr2/SFR2VariableTables.h"
 
 #include <QHBoxLayout>
@@ -14,25 +17,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <limits>
-
 namespace {
 
 const int kEightPointTableStateVersion = 1;
 const int kShownTextRole = Qt::UserRole + 1;  // the text the cell was filled with
 
-const char* const kXcptTip =
-    "XCPT is the distance relative to the left bank of the stream \nchannel (when looking downstream) for the "
-    "eight points used \nto describe the geometry of the segment of the stream channel. ";
-const char* const kXcptHelp =
-    "XCPT is the distance relative to the left bank of the stream channel (when looking downstream) for the eight "
-    "points used to describe the geometry of the segment of the stream channel. ";
-const char* const kZcptTip =
-    "ZCPT is the height relative to the top of the lowest elevation \nof the streambed. One value is needed for "
-    "each of the eight \npoints. The lowest elevation (ZCPT = 0.0) can be any one from \nPoint 2 through 7.";
-const char* const kZcptHelp =
-    "ZCPT is the height relative to the top of the lowest elevation of the streambed. One value is needed for "
-    "each of the eight points. The lowest elevation (ZCPT = 0.0) can be any one from Point 2 through 7.";
+using PointField = RecordField<ZModflowSFR2Package::CrossSectionPoint>;
+
+const RecordFieldTable<ZModflowSFR2Package::CrossSectionPoint>& pointFields()
+{
+    return ZModflowSFR2Package::crossSectionFields();
+}
 
 QString pointText(double value)
 {
@@ -67,7 +62,7 @@ void EightPointDialog::buildForm()
     table = new XTableWidget(this);
     table->setObjectName(QStringLiteral("table"));
     table->setFont(QFont(QStringLiteral("Segoe UI")));
-    table->setColumnCount(2);
+    table->setColumnCount(pointFields().valueCount());
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setVisible(true);
@@ -76,14 +71,13 @@ void EightPointDialog::buildForm()
     table->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView { qproperty-defaultAlignment: AlignHCenter; }"));
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(26);
-    auto* xcpt = new QTableWidgetItem(QStringLiteral("XCPT"));
-    xcpt->setToolTip(QString::fromLatin1(kXcptTip));
-    xcpt->setWhatsThis(QString::fromLatin1(kXcptHelp));
-    table->setHorizontalHeaderItem(0, xcpt);
-    auto* zcpt = new QTableWidgetItem(QStringLiteral("ZCPT"));
-    zcpt->setToolTip(QString::fromLatin1(kZcptTip));
-    zcpt->setWhatsThis(QString::fromLatin1(kZcptHelp));
-    table->setHorizontalHeaderItem(1, zcpt);
+    const RecordFieldForms& forms = SFR2CrossSectionForms::forms();
+    for (const RecordFieldForm* form : forms.cellForms()) {
+        auto* header = new QTableWidgetItem(QString::fromLatin1(forms.fieldOf(pointFields(), *form).label()));
+        header->setToolTip(forms.text(form->cellPlace().tip()));
+        header->setWhatsThis(forms.text(form->cellPlace().whatsThis()));
+        table->setHorizontalHeaderItem(form->cellPosition(), header);
+    }
 
     pbOK = new QPushButton(tr("&OK"), this);
     pbOK->setObjectName(QStringLiteral("pbOK"));
@@ -110,12 +104,12 @@ void EightPointDialog::fillTable()
 {
     table->setRowCount(m_points.size());
     for (int row = 0; row < m_points.size(); ++row) {
-        setCellEditableText(table, row, 0, pointText(m_points.at(row).first));
-        setCellEditableText(table, row, 1, pointText(m_points.at(row).second));
-        table->item(row, 0)->setData(kShownTextRole, table->item(row, 0)->text());
-        table->item(row, 1)->setData(kShownTextRole, table->item(row, 1)->text());
-        TableCellRefusal::rememberText(table, row, 0);
-        TableCellRefusal::rememberText(table, row, 1);
+        for (int column = 0; column < pointFields().valueCount(); ++column) {
+            setCellEditableText(table, row, column, pointText(pointFields().value(m_points.at(row), column)));
+            table->item(row, column)->setData(kShownTextRole, table->item(row, column)->text());
+        }
+        for (int column = 0; column < pointFields().valueCount(); ++column)
+            TableCellRefusal::rememberText(table, row, column);
         table->setRowHeight(row, 26);
     }
 }
@@ -123,10 +117,10 @@ void EightPointDialog::fillTable()
 QString EightPointDialog::cellProblem(int row, int column) const
 {
     const QTableWidgetItem* item = table->item(row, column);
-    const QString text = item ? item->text() : QString();
-    if (isValidDouble(text, 0.0, std::numeric_limits<double>::max()))
+    const PointField* field = pointFields().valueField(column);
+    if (!field || field->entryRule().accepts(item ? item->text() : QString()))
         return QString();
-    return column == 0 ? tr("XCPT must be >= 0.\n\n") : tr("ZCPT must be >= 0.\n\n");
+    return field->entryRule().refusal(pointFields().text(field->entryMessage()));
 }
 
 // A cell still showing the text it was given keeps the given value at full precision.
@@ -141,7 +135,7 @@ double EightPointDialog::cellValue(int row, int column, double given) const
 void EightPointDialog::TableCellChanged(int currentRow, int currentColumn, int previousRow, int previousColumn)
 {
     markSFR2ProjectModified();
-    const bool leftAValueCell = previousRow >= 0 && (previousColumn == 0 || previousColumn == 1);
+    const bool leftAValueCell = previousRow >= 0 && pointFields().valueField(previousColumn);
     TableCellRefusal::leaveCell(table, currentRow, currentColumn, previousRow, previousColumn,
                                 leftAValueCell ? cellProblem(previousRow, previousColumn) : QString(), this, m_restoring);
 }
@@ -151,7 +145,7 @@ void EightPointDialog::TableCellChanged(int currentRow, int currentColumn, int p
 void EightPointDialog::accept()
 {
     for (int row = 0; row < table->rowCount(); ++row)
-        for (int column = 0; column < 2; ++column) {
+        for (int column = 0; column < pointFields().valueCount(); ++column) {
             const QString message = cellProblem(row, column);
             if (!message.isEmpty()) {
                 TableCellRefusal::refuse(table, row, column, message, this, m_restoring);
@@ -160,8 +154,12 @@ void EightPointDialog::accept()
         }
     const Points given = m_points;
     m_points.clear();
-    for (int row = 0; row < table->rowCount(); ++row)
-        m_points.append({cellValue(row, 0, given.value(row).first), cellValue(row, 1, given.value(row).second)});
+    for (int row = 0; row < table->rowCount(); ++row) {
+        ZModflowSFR2Package::CrossSectionPoint point;
+        for (int column = 0; column < pointFields().valueCount(); ++column)
+            pointFields().setValue(point, column, cellValue(row, column, pointFields().value(given.value(row), column)));
+        m_points.append(point);
+    }
     markSFR2ProjectModified();
     XDialog::accept();
 }

@@ -31,7 +31,7 @@ const char* const kNoObservationPoint = "-999999999";
 
 QList<SFR2VariableRow> reachTableRows()
 {
-    return sfr2FieldRows(SFR2Table::Reach) + sfr2ReachRows();
+    return sfr2FieldRows(SFR2Table::Reach);
 }
 
 QList<SFR2VariableRow> periodTableRows()
@@ -224,13 +224,7 @@ bool ModflowSFR2Dialog::ShowInstance(int index)
                        .arg(row + 1)
                        .arg(column + 1));
 
-    showSFR2Fields(table, SFR2Table::Reach, r);
-    setCellCheckItem(table, GAGE, 1, r.isObservationPoint);
-    setCellComboBox(table, OBSPT, 1, r.observationPointName, m_observationPoints,
-                    reachTableRows().at(OBSPT).valueTip);
-    setShownValueCell(table, WEIGHT, sfr2ValueText(r.weight));
-    setCellEditButton(table, DISPCOEF);
-    setCellEditButton(table, INITCONC);
+    showSFR2Fields(table, SFR2Table::Reach, r, m_observationPoints);
 
     setCellEditButton(table1, Segments);
     setCellComboBox(table1, BoundaryType, 1, r.boundaryType + 1, sfr2BoundaryTypeNames());
@@ -263,9 +257,6 @@ void ModflowSFR2Dialog::SaveInputData()
         return;
     ZModflowSFR2Cell& r = m_reaches[m_index];
     saveSFR2Fields(table, SFR2Table::Reach, r);
-    r.weight = shownValue(table, WEIGHT, r.weight);
-    r.isObservationPoint = getCellCheckItem(table, GAGE, 1) != 0;
-    r.observationPointName = getCellComboBoxData(table, OBSPT, 1).toString();
     r.boundaryType = getCellComboBoxIndex(table1, BoundaryType, 1) - 1;
 }
 
@@ -353,8 +344,7 @@ void ModflowSFR2Dialog::SetResetMode(bool on)
 
 QString ModflowSFR2Dialog::storedText(int row) const
 {
-    const ZModflowSFR2Cell& r = m_reaches.at(m_index);
-    return row == WEIGHT ? sfr2RestoredText(r.weight) : sfr2StoredFieldText(SFR2Table::Reach, row, r);
+    return sfr2StoredFieldText(SFR2Table::Reach, row, m_reaches.at(m_index));
 }
 
 void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
@@ -362,9 +352,8 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
     if (column != 1 || m_index < 0 || m_index >= m_reaches.size())
         return;
     markSFR2ProjectModified();
-    if (row < sfr2FieldRowCount(SFR2Table::Reach) || row == WEIGHT) {
-        const QString text = getCellText(table, row, 1);
-        const QString message = row == WEIGHT ? sfr2WeightRefusal(text) : sfr2FieldRefusal(SFR2Table::Reach, row, text);
+    if (sfr2IsValueRow(SFR2Table::Reach, row)) {
+        const QString message = sfr2FieldRefusal(SFR2Table::Reach, row, getCellText(table, row, 1));
         if (message.isEmpty())
             return;
         showMessageBox(message, this, QString(), true);

@@ -33,15 +33,7 @@ const double kPolylineFeetPerMetre = 3.28084;
 
 QList<SFR2VariableRow> vertexTableRows()
 {
-    QList<SFR2VariableRow> rows = sfr2FieldRows(SFR2Table::Vertex) + sfr2ReachRows();
-    rows[ModflowSFR2PolylineDialog::GAGE].description =
-        QObject::tr("Check this box to designate the stream reach at the vertex as a gaging reach, and instruct the "
-                    "Gage Package to output the simulation results (streamflow, depth, etc) at the gaging reach.");
-    rows[ModflowSFR2PolylineDialog::OBSPT].description =
-        QObject::tr("If GAGE is checked and an observation point is selected, the calculated streamflows at the "
-                    "gaging reach will be used by PEST to compare with the observed streamflow at the observation "
-                    "point.\n");
-    return rows;
+    return sfr2FieldRows(SFR2Table::Vertex);
 }
 
 QList<SFR2VariableRow> vertexPeriodRows()
@@ -88,6 +80,7 @@ ModflowSFR2PolylineDialog::ModflowSFR2PolylineDialog(ZModflowData* model, ZModfl
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSFR2PolylineDialog");
     m_bSilentClose = true;
+    m_values.observationPointName.clear();  // until SetVertexAttributes names the vertex's point
     buildForm();
     if (m_polyline) {
         m_layerMethod = m_polyline->AutoLayerMethod;
@@ -213,9 +206,9 @@ QString ModflowSFR2PolylineDialog::polylineLengthTip() const
 
 void ModflowSFR2PolylineDialog::SetVertexAttributes(bool gage, const QString& observationPointId, double weight)
 {
-    m_gage = gage;
-    m_observationPointId = observationPointId;
-    m_weight = weight;
+    m_values.isObservationPoint = gage;
+    m_values.observationPointName = observationPointId;
+    m_values.weight = weight;
 }
 
 bool ModflowSFR2PolylineDialog::SetVertexValues(const QList<double>& values)
@@ -254,14 +247,9 @@ void ModflowSFR2PolylineDialog::ShowVertexData()
     }
     sbISEG->setValue(m_segmentNumber);
     cbLayer->setCurrentIndex(m_layerMethod);
-    showSFR2Fields(table, SFR2Table::Vertex, m_values);
-    setShownValueCell(table, WEIGHT, sfr2ValueText(m_weight));
-    setCellCheckItem(table, GAGE, 1, m_gage);
-    setCellComboBox(table, OBSPT, 1, m_observationPointId, m_observationPoints);
+    showSFR2Fields(table, SFR2Table::Vertex, m_values, m_observationPoints);
     // An id the list lacks shows its first entry; OK storing that entry is no change of the person's.
     m_shownObservationPointId = getCellComboBoxData(table, OBSPT, 1).toString();
-    setCellEditButton(table, DISPCOEF);
-    setCellEditButton(table, INITCONC);
     setCellEditButton(table1, SegmentProperties);
     setCellComboBox(table1, BoundaryType, 1, m_boundaryIndex, sfr2BoundaryTypeNames());
     setCellEditButton(table1, Concentration);
@@ -283,7 +271,7 @@ void ModflowSFR2PolylineDialog::ISFROPTChanged()
 
 QString ModflowSFR2PolylineDialog::restoredText(int row) const
 {
-    return row == WEIGHT ? sfr2RestoredText(m_weight) : sfr2StoredFieldText(SFR2Table::Vertex, row, m_values);
+    return sfr2StoredFieldText(SFR2Table::Vertex, row, m_values);
 }
 
 void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
@@ -291,9 +279,8 @@ void ModflowSFR2PolylineDialog::table_ValueChanged(int row, int column)
     if (column != 1)
         return;
     markSFR2ProjectModified();
-    if (row < sfr2FieldRowCount(SFR2Table::Vertex) || row == WEIGHT) {
-        const QString text = getCellText(table, row, 1);
-        const QString message = row == WEIGHT ? sfr2WeightRefusal(text) : sfr2FieldRefusal(SFR2Table::Vertex, row, text);
+    if (sfr2IsValueRow(SFR2Table::Vertex, row)) {
+        const QString message = sfr2FieldRefusal(SFR2Table::Vertex, row, getCellText(table, row, 1));
         if (message.isEmpty())
             return;
         showMessageBox(message, this, QString(), true);
@@ -359,9 +346,9 @@ void ModflowSFR2PolylineDialog::accept()
             const ZModflowSFR2Cell shown = shownValues();
             for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot)
                 vertex.values[slot] = ZModflowSFR2Package::reachFields().shapeField(slot)->get(shown);
-            vertex.ObsptID = getCellComboBoxData(table, OBSPT, 1).toString();
-            vertex.gage = getCellCheckItem(table, GAGE, 1) != 0;
-            vertex.weight = shownValue(table, WEIGHT, m_weight);
+            vertex.ObsptID = shown.observationPointName;
+            vertex.gage = shown.isObservationPoint;
+            vertex.weight = shown.weight;
             vertex.aux1 = m_aux1;
             vertex.aux2 = m_aux2;
             vertex.conc = m_conc;
@@ -388,11 +375,9 @@ bool ModflowSFR2PolylineDialog::IsModified() const
         if (field->get(shown) != field->get(m_values))
             return true;
     }
-    if (shownValue(table, WEIGHT, m_weight) != m_weight)
+    if (shown.weight != m_values.weight || shown.isObservationPoint != m_values.isObservationPoint)
         return true;
-    if ((getCellCheckItem(table, GAGE, 1) != 0) != m_gage)
-        return true;
-    if (getCellComboBoxData(table, OBSPT, 1).toString() != m_shownObservationPointId)
+    if (shown.observationPointName != m_shownObservationPointId)
         return true;
     if (options->shownOptions() != m_filledOptions)
         return true;

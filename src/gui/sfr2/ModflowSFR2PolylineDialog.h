@@ -96,12 +96,9 @@ private:
     // What the dialog was filled with.
     int m_segmentNumber = 0;
     int m_layerMethod = 1;
-    ZModflowSFR2Cell m_values;  // the fields a vertex carries
+    ZModflowSFR2Cell m_values;  // the fields a vertex carries, its gage, observation point and weight
     int m_boundaryIndex = 0;
-    bool m_gage = false;
-    QString m_observationPointId;
     QString m_shownObservationPointId;
-    double m_weight = 1.0;
     SFR2OptionsTab::Options m_filledOptions;
     QList<double> m_filledConc, m_filledAux1, m_filledAux2;
 

@@ -2,6 +2,7 @@
 
 #include "common/ValueFunctions.h"
 #include "packages/ZModflowSFR2Package.h"
+#include "sfr2/SFR2FieldForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,36 +19,22 @@ QString optionNumber(double value)
     return QStringLiteral("%1").arg(value, 0, 'g', 15);
 }
 
-QSpinBox* optionSpinBox(QWidget* parent, const char* name, int minimum, int maximum)
-{
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setRange(minimum, maximum);
-    box->setMinimumWidth(60);
-    return box;
-}
-
-QLineEdit* optionLineEdit(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMinimumWidth(100);
-    return edit;
-}
+const int kOptionSpinBoxWidth = 60;
+const int kOptionLineEditWidth = 100;
 
 }  // namespace
 
-bool SFR2OptionsTab::Options::operator==(const Options& o) const
-{
-    return isfropt == o.isfropt && includeConcentrations == o.includeConcentrations
-           && transientRoute == o.transientRoute && numtim == o.numtim && weight == o.weight && flwtol == o.flwtol
-           && nstrail == o.nstrail && isuzn == o.isuzn && nsfrsets == o.nsfrsets;
-}
-
-SFR2OptionsTab::SFR2OptionsTab(QWidget* parent) : QWidget(parent)
+SFR2OptionsTab::SFR2OptionsTab(QWidget* parent)
+    : QWidget(parent), m_rows(SFR2FieldForms::options(), Rows::Form::Cell)
 {
     setObjectName(QStringLiteral("tab_options"));
     setToolTip(tr("additional options"));
+    for (const Rows::Row& row : m_rows.rows()) {
+        if (auto* spin = qobject_cast<QSpinBox*>(row.widget))
+            spin->setMinimumWidth(kOptionSpinBoxWidth);
+        else if (auto* edit = qobject_cast<QLineEdit*>(row.widget))
+            edit->setMinimumWidth(kOptionLineEditWidth);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(simulationGroup());
     layout->addWidget(transrouteGroup());
@@ -55,50 +42,36 @@ SFR2OptionsTab::SFR2OptionsTab(QWidget* parent) : QWidget(parent)
     layout->addStretch();
 }
 
+void SFR2OptionsTab::addRows(QFormLayout* form, int first, int last) const
+{
+    for (int position = first; position <= last; ++position) {
+        const Rows::Row& row = m_rows.rows().at(position);
+        if (row.label) {
+            row.label->setBuddy(row.widget);
+            form->addRow(row.label, row.widget);
+        } else
+            form->addRow(row.widget);
+    }
+}
+
 QGroupBox* SFR2OptionsTab::simulationGroup()
 {
     auto* group = new QGroupBox(tr("Simulation Settings"), this);
     group->setToolTip(tr("Simulation Settings apply to the entire simulation."));
-    cbISFROPT = new QComboBox(group);
-    cbISFROPT->setObjectName(QStringLiteral("cbISFROPT"));
-    cbISFROPT->addItems({tr("0: No vertical unsaturated flow beneath streams. "),
-                         tr("1: No vertical unsaturated flow beneath streams. "),
-                         tr("2: Simulate vertical unsaturated flow beneath streams. Set UHC to VK."),
-                         tr("3: Simulate vertical unsaturated flow beneath streams. Use specified UHC.")});
-    cbISFROPT->setToolTip(
-        tr("<html><head/><body><p>0: No vertical unsaturated flow beneath streams. Streamed characteristics are "
-           "specified for each stress period using the SFR2 Segments dialog box.</p><p>1: No vertical unsaturated "
-           "flow beneath streams. Streambed characteristics are specified in the Time-Independent Reach Properties "
-           "group.</p><p>2: Simulate vertical unsaturated flow beneath streams. Streambed characteristics are "
-           "specified in the Time-Independent Reach Properties group. The values of the vertical hydraulic "
-           "conductivity (VK) are used as the vertical saturated hydraulic conductivity of the unsaturated zone "
-           "(UHC) of the corresponding layer. </p><p>3: Simulate vertical unsaturated flow beneath streams. "
-           "Streambed characteristics are specified in the Time-Independent Reach Properties group. The values of "
-           "the vertical saturated hydraulic conductivity (UHC) are specified for the unsaturated zone. "
-           "</p></body></html>"));
-    cbConc = new QCheckBox(tr("Include Concentration Data in the SSM Package of MT3D/SEAWAT"), group);
-    cbConc->setObjectName(QStringLiteral("cbConc"));
-    cbConc->setToolTip(tr("If this box is checked and the SFT package is not activated, \nthe data entered to "
-                          "\"Concentration (MT3D/SEAWAT)\" \nwill be in the SSM package."));
-    auto* form = new QFormLayout(group);
-    form->addRow(tr("ISFROPT:"), cbISFROPT);
-    form->labelForField(cbISFROPT)->setToolTip(tr("Unsaturated flow option"));
-    form->addRow(cbConc);
+    cbISFROPT = m_rows.widget<QComboBox>("cbISFROPT");
+    cbConc = m_rows.widget<QCheckBox>("cbConc");
+    addRows(new QFormLayout(group), 0, 1);
     return group;
 }
 
 QGroupBox* SFR2OptionsTab::transrouteGroup()
 {
-    cbTransroute = new QGroupBox(tr("Transient Streamflow Routing (TRANSROUTE)"), this);
-    cbTransroute->setObjectName(QStringLiteral("cbTransroute"));
-    cbTransroute->setCheckable(true);
-    sbNumtim = optionSpinBox(cbTransroute, "sbNumtim", 0, 99);
-    leWeight = optionLineEdit(cbTransroute, "leWeight");
-    leFlwtol = optionLineEdit(cbTransroute, "leFlwtol");
-    auto* form = new QFormLayout(cbTransroute);
-    form->addRow(tr("Number of Sub Time Steps (NUMTIM):"), sbNumtim);
-    form->addRow(tr("Time Weighting factor (WEIGHT):"), leWeight);
-    form->addRow(tr("Streamflow Tolerance (FLWTOL):"), leFlwtol);
+    cbTransroute = m_rows.widget<QGroupBox>("cbTransroute");
+    cbTransroute->setParent(this);
+    sbNumtim = m_rows.widget<QSpinBox>("sbNumtim");
+    leWeight = m_rows.widget<QLineEdit>("leWeight");
+    leFlwtol = m_rows.widget<QLineEdit>("leFlwtol");
+    addRows(new QFormLayout(cbTransroute), 3, 5);
     return cbTransroute;
 }
 
@@ -106,70 +79,37 @@ QGroupBox* SFR2OptionsTab::unsaturatedGroup()
 {
     gbUnsatOpt = new QGroupBox(tr("Unsaturated Flow Options"), this);
     gbUnsatOpt->setObjectName(QStringLiteral("gbUnsatOpt"));
-    sbNstrail = optionSpinBox(gbUnsatOpt, "sbNstrail", 1, 99);
-    sbIsuzn = optionSpinBox(gbUnsatOpt, "sbIsuzn", 1, 999);
-    sbNsfrsets = optionSpinBox(gbUnsatOpt, "sbNsfrsets", 1, 999);
-    auto* form = new QFormLayout(gbUnsatOpt);
-    form->addRow(tr("Number of trailing wave increments (NSTRAIL):"), sbNstrail);
-    form->addRow(tr("Maximum number of vertical cells for the unsaturated zone (ISUZN):"), sbIsuzn);
-    form->addRow(tr("Maximum number of different sets of trailing waves (NSFRSETS):"), sbNsfrsets);
+    sbNstrail = m_rows.widget<QSpinBox>("sbNstrail");
+    sbIsuzn = m_rows.widget<QSpinBox>("sbIsuzn");
+    sbNsfrsets = m_rows.widget<QSpinBox>("sbNsfrsets");
+    addRows(new QFormLayout(gbUnsatOpt), 6, 8);
     return gbUnsatOpt;
-}
-
-SFR2OptionsTab::Options SFR2OptionsTab::packageOptions(const ZModflowSFR2Package& p)
-{
-    Options o;
-    o.isfropt = p.isfropt >= 0 && p.isfropt <= 3 ? p.isfropt : -1;  // as the choice list shows it
-    o.includeConcentrations = p.includeConcInTransportModel;
-    o.transientRoute = p.transientRoute;
-    o.numtim = p.numtim;
-    o.weight = p.weight;
-    o.flwtol = p.flwtol;
-    o.nstrail = p.Nstrail;
-    o.isuzn = p.Isuzn;
-    o.nsfrsets = p.Nsfrsets;
-    return o;
 }
 
 void SFR2OptionsTab::showOptions(const ZModflowSFR2Package& p)
 {
-    cbISFROPT->setCurrentIndex(p.isfropt);
-    cbConc->setChecked(p.includeConcInTransportModel);
-    cbTransroute->setChecked(p.transientRoute);
-    sbNumtim->setValue(p.numtim);
-    leWeight->setText(optionNumber(p.weight));
-    leFlwtol->setText(optionNumber(p.flwtol));
-    sbNstrail->setValue(p.Nstrail);
-    sbIsuzn->setValue(p.Isuzn);
-    sbNsfrsets->setValue(p.Nsfrsets);
+    const Options o = packageOptions(p);
+    for (const Rows::Row& row : m_rows.rows()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(row.widget))
+            edit->setText(optionNumber(row.field->get(o)));
+        else
+            Rows::showValue(row, row.field->get(o));
+    }
 }
 
 SFR2OptionsTab::Options SFR2OptionsTab::shownOptions() const
 {
     Options o;
-    o.isfropt = cbISFROPT->currentIndex();
-    o.includeConcentrations = cbConc->isChecked();
-    o.transientRoute = cbTransroute->isChecked();
-    o.numtim = sbNumtim->value();
-    o.weight = toDoubleOrZero(leWeight->text());
-    o.flwtol = toDoubleOrZero(leFlwtol->text());
-    o.nstrail = sbNstrail->value();
-    o.isuzn = sbIsuzn->value();
-    o.nsfrsets = sbNsfrsets->value();
+    for (const Rows::Row& row : m_rows.rows()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(row.widget))
+            row.field->set(o, toDoubleOrZero(edit->text()));
+        else
+            row.field->set(o, Rows::value(row));
+    }
     return o;
 }
 
 void SFR2OptionsTab::storeOptions(ZModflowSFR2Package& p) const
 {
-    const Options o = shownOptions();
-    if (o.isfropt >= 0)  // a stored ISFROPT the list does not offer stays
-        p.isfropt = o.isfropt;
-    p.includeConcInTransportModel = o.includeConcentrations;
-    p.transientRoute = o.transientRoute;
-    p.numtim = o.numtim;
-    p.weight = o.weight;
-    p.flwtol = o.flwtol;
-    p.Nstrail = o.nstrail;
-    p.Isuzn = o.isuzn;
-    p.Nsfrsets = o.nsfrsets;
+    shownOptions().storeInto(p);
 }

@@ -1,41 +1,34 @@
 #pragma once
 
+#include "common/RecordFormRows.h"
+#include "packages/SFR2Options.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLineEdit;
 class QSpinBox;
 class ZModflowSFR2Package;
 
-// The "Options" tab of the streamflow-routing dialogs: ISFROPT, the concentration box of the
-// transport model's SSM package, TRANSROUTE with NUMTIM, WEIGHT and FLWTOL, and the unsaturated
-// flow options NSTRAIL, ISUZN and NSFRSETS. The dialogs show the package's options in it and
-// store them back on OK.
+// The "Options" tab of the streamflow-routing dialogs: the package's options (SFR2Options) as
+// their forms show them (SFR2FieldForms::options), ISFROPT and the concentration box in the
+// simulation settings, NUMTIM, WEIGHT and FLWTOL in the TRANSROUTE group, NSTRAIL, ISUZN and
+// NSFRSETS in the unsaturated-flow group. The dialogs show the package's options in it and store
+// them back on OK.
 class SFR2OptionsTab : public QWidget
 {
     Q_OBJECT
 
 public:
     // The package-wide options as shown; WEIGHT and FLWTOL texts that are no number read as 0.
-    struct Options {
-        int isfropt = 0;
-        bool includeConcentrations = true;
-        bool transientRoute = false;
-        int numtim = 0;
-        double weight = 0.0;
-        double flwtol = 0.0;
-        int nstrail = 0;
-        int isuzn = 0;
-        int nsfrsets = 0;
-        bool operator==(const Options& other) const;
-        bool operator!=(const Options& other) const { return !(*this == other); }
-    };
+    using Options = SFR2Options;
 
     explicit SFR2OptionsTab(QWidget* parent);
 
-    static Options packageOptions(const ZModflowSFR2Package& package);
+    static Options packageOptions(const ZModflowSFR2Package& package) { return SFR2Options::of(package); }
     void showOptions(const ZModflowSFR2Package& package);
     Options shownOptions() const;
     void storeOptions(ZModflowSFR2Package& package) const;
@@ -52,7 +45,14 @@ public:
     QSpinBox* sbNsfrsets = nullptr;
 
 private:
+    using Rows = RecordFormRows<SFR2Options>;
+
     QGroupBox* simulationGroup();
     QGroupBox* transrouteGroup();
     QGroupBox* unsaturatedGroup();
+    // The rows from `first` to `last` (positions) into the form, each label the buddy of its
+    // widget, a row without a label across it.
+    void addRows(QFormLayout* form, int first, int last) const;
+
+    Rows m_rows;
 };

@@ -17,6 +17,7 @@
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/EightPointDialog.h"
 #include "sfr2/SFR2SegmentModel.h"
+#include "sfr2/SFR2SegmentForms.h"
 #include "sfr2/SFR2SegmentProxyModel.h"
 #include "sfr2/SFR2VariableTables.h"
 
@@ -38,40 +39,19 @@
 
 namespace {
 
-ComboBoxDelegate* choiceDelegate(QObject* parent, const QList<int>& values, const QStringList& tips)
+// A code's list as the segment forms word it: each code the field takes as its text, with its tip.
+ComboBoxDelegate* choiceDelegate(QObject* parent, const RecordField<ZModflowSFR2Segment>& field, int column)
 {
     auto* delegate = new ComboBoxDelegate(parent);
-    for (int value : values)
+    for (int value : field.allowedValues())
         delegate->m_Items.append({QString::number(value), value});
-    delegate->m_ToolTips = tips;
+    const RecordFieldForms& forms = SFR2SegmentForms::forms();
+    for (const RecordFieldForm* form : forms.cellForms())
+        if (form->cellPosition() == column)
+            for (const char* tip : form->cellPlace().choiceTips())
+                delegate->m_ToolTips << forms.text(tip);
     delegate->UpdateDataList();
     return delegate;
-}
-
-QStringList icalcTips()
-{
-    return {QStringLiteral("Stream depth is specified by DEPTH1 and DEPTH2 at the beginning of\na stress period and "
-                           "remains unchanged unless flow at the midpoint\nof a reach is zero, then depth is set to "
-                           "zero in that reach.\nNo unsaturated flow is allowed."),
-            QStringLiteral("Stream depth is calculated using Manning's equation and assuming\na wide rectangular "
-                           "channel.Unsaturated flow is simulated when\nISFROPT > 1 and the value of ICALC must "
-                           "remain 1 for the specified\nsegment during the simulation."),
-            QStringLiteral("Stream depth is calculated using Manning's equation and assuming an\n8-point channel "
-                           "cross section for each segment.Unsaturated flow is\nsimulated when ISFROPT > 1 and the "
-                           "value of ICALC must remain 2 for\nthe specified segment during the simulation.")};
-}
-
-QStringList ipriorTips()
-{
-    return {QStringLiteral("Qd = min(FLOW, Q) \nwhere \nQd is flow that may be diverted from iupseg to this "
-                           "segment\nQ is flow available in the iupseg segment"),
-            QStringLiteral("Qd = 0 if FLOW > Q otherwise Qd = FLOW \nwhere \nQd is flow that may be diverted from "
-                           "iupseg to this segment\nQ is flow avaiable in the iupseg segment"),
-            QStringLiteral("<html><head/><body><p>Qd = FLOW x Q <br/>where<br/>0.0 &le; FLOW &le; 1.0<br/>Qd is "
-                           "flow that may be diverted from iupseg to this segment<br/>Q is flow avaiable in the "
-                           "iupseg segment</p></body></html>"),
-            QStringLiteral("Qd = Q if FLOW > Q otherwise Qd = 0 \nwhere \nQd is flow that may be diverted from "
-                           "iupseg to this segment \nQ is flow avaiable in the iupseg segment")};
 }
 
 }  // namespace
@@ -167,12 +147,13 @@ void SFR2SegmentDialog::setUpTable()
     table->verticalHeader()->setVisible(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(26);
-    for (int column : {SFR2SegmentModel::NSEG, SFR2SegmentModel::OUTSEG, SFR2SegmentModel::IUPSEG}) {
-        const RecordField<ZModflowSFR2Segment>* field = ZModflowSFR2Package::segmentFields().valueField(column);
-        table->setItemDelegateForColumn(column, new SpinBoxDelegate(int(field->lower()), int(field->upper()), 1, this));
+    for (int column = 0; column < SFR2SegmentModel::EightPoint; ++column) {
+        const RecordField<ZModflowSFR2Segment>& field = *ZModflowSFR2Package::segmentFields().valueField(column);
+        if (!field.allowedValues().empty())
+            table->setItemDelegateForColumn(column, choiceDelegate(this, field, column));
+        else if (field.isWhole())
+            table->setItemDelegateForColumn(column, new SpinBoxDelegate(int(field.lower()), int(field.upper()), 1, this));
     }
-    table->setItemDelegateForColumn(SFR2SegmentModel::ICALC, choiceDelegate(this, {0, 1, 2}, icalcTips()));
-    table->setItemDelegateForColumn(SFR2SegmentModel::IPRIOR, choiceDelegate(this, {0, -1, -2, -3}, ipriorTips()));
 }
 
 int SFR2SegmentDialog::shadingIsfropt() const

@@ -11,7 +11,16 @@ const RecordFieldForms& SFR2SegmentForms::forms()
                   .tip("<html><head/><body><p>0: Stream depth is specified by DEPTH1 and DEPTH2</p><p>1: Stream depth "
                       "is calculated using Manning's equation and assuming a rectangular channel</p><p>2: Stream "
                       "depth is calculated using Manning's equation and assuming an 8-point channel cross section for "
-                      "each segment</p></body></html>")),
+                      "each segment</p></body></html>")
+                  .choiceTips({"Stream depth is specified by DEPTH1 and DEPTH2 at the beginning of\na stress period "
+                               "and remains unchanged unless flow at the midpoint\nof a reach is zero, then depth is "
+                               "set to zero in that reach.\nNo unsaturated flow is allowed.",
+                               "Stream depth is calculated using Manning's equation and assuming\na wide rectangular "
+                               "channel.Unsaturated flow is simulated when\nISFROPT > 1 and the value of ICALC must "
+                               "remain 1 for the specified\nsegment during the simulation.",
+                               "Stream depth is calculated using Manning's equation and assuming an\n8-point channel "
+                               "cross section for each segment.Unsaturated flow is\nsimulated when ISFROPT > 1 and "
+                               "the value of ICALC must remain 2 for\nthe specified segment during the simulation."})),
          RecordFieldForm("outseg").cell(Form(2, nullptr, nullptr)
                   .tip("<html><head/><body><p>The segment number of the downstream segment that receives tributary "
                       "inflow from the last reach of this segment.</p></body></html>")),
@@ -20,7 +29,16 @@ const RecordFieldForms& SFR2SegmentForms::forms()
                       "diverted to supply inflow to this segment.</p></body></html>")),
          RecordFieldForm("iprior").cell(Form(4, nullptr, nullptr)
                   .tip("<html><head/><body><p>IPRIOR defines the prioritization system for diversion and is used in "
-                      "conjunction with the value of FLOW. IPRIOR is used only if IUPSEG &gt; 0.</p></body></html>")),
+                      "conjunction with the value of FLOW. IPRIOR is used only if IUPSEG &gt; 0.</p></body></html>")
+                  .choiceTips({"Qd = min(FLOW, Q) \nwhere \nQd is flow that may be diverted from iupseg to this "
+                               "segment\nQ is flow available in the iupseg segment",
+                               "Qd = 0 if FLOW > Q otherwise Qd = FLOW \nwhere \nQd is flow that may be diverted "
+                               "from iupseg to this segment\nQ is flow avaiable in the iupseg segment",
+                               "<html><head/><body><p>Qd = FLOW x Q <br/>where<br/>0.0 &le; FLOW &le; 1.0<br/>Qd is "
+                               "flow that may be diverted from iupseg to this segment<br/>Q is flow avaiable in the "
+                               "iupseg segment</p></body></html>",
+                               "Qd = Q if FLOW > Q otherwise Qd = 0 \nwhere \nQd is flow that may be diverted from "
+                               "iupseg to this segment \nQ is flow avaiable in the iupseg segment"})),
          RecordFieldForm("flow").cell(Form(5, nullptr, nullptr)
                   .tip("<html><head/><body><p>If the segment is a head water stream, FLOW [L^3/T] is the streamflow "
                       "entering the first reach of the segment. </p><p>If the segment is a tributary stream, FLOW is "

@@ -77,7 +77,7 @@ void SFR2SegmentModel::SetColumnTypes()
 {
     for (int column = 0; column < ColumnCount; ++column) {
         const SegmentField* field = columnField(column);
-        if (column == ICALC || column == IPRIOR)
+        if (field && !field->allowedValues().empty())
             m_ColumnTypes[column] = kChoiceColumnType;
         else if (!field)
             m_ColumnTypes[column] = kReadOnlyColumnType;

@@ -15,12 +15,9 @@
 #include <QSplitter>
 #include <QTableWidget>
 
-#include <limits>
-
 namespace {
 
 const int kVariableRowHeight = 27;
-const double kLargestReachValue = std::numeric_limits<double>::max();
 
 void setCellEnabledOnly(QTableWidget* table, int row, int column)
 {
@@ -95,78 +92,116 @@ namespace {
 
 using ReachField = RecordField<ZModflowSFR2Cell>;
 
-// The fields of a table's first rows, in row order.
-QList<const ReachField*> tableFields(SFR2Table kind)
+struct TableRow {
+    const ReachField* field = nullptr;
+    const RecordFormPlace* place = nullptr;
+};
+
+// The reach dialog's place of the field, whose texts the vertex table's value rows show too.
+const RecordFormPlace* cellPlaceOf(const ReachField* field)
+{
+    const RecordFieldForms& forms = SFR2FieldForms::forms();
+    for (const RecordFieldForm* form : forms.cellForms())
+        if (&forms.fieldOf(ZModflowSFR2Package::reachFields(), *form) == field)
+            return &form->cellPlace();
+    return nullptr;
+}
+
+QList<TableRow> buildRows(SFR2Table kind)
 {
     const RecordFieldTable<ZModflowSFR2Cell>& fields = ZModflowSFR2Package::reachFields();
-    QList<const ReachField*> shown;
-    if (kind == SFR2Table::Vertex) {
-        for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot)
-            shown << fields.shapeField(slot);
-        return shown;
+    const RecordFieldForms& forms = SFR2FieldForms::forms();
+    QList<TableRow> rows;
+    if (kind == SFR2Table::Reach) {
+        for (const RecordFieldForm* form : forms.cellForms())
+            rows.append({&forms.fieldOf(fields, *form), &form->cellPlace()});
+        return rows;
     }
-    const RecordFieldForms& forms = SFR2FieldForms::forms();
-    for (const RecordFieldForm* form : forms.cellForms())
-        shown << &forms.fieldOf(fields, *form);
-    return shown;
+    for (int slot = 0; slot < ZModflowSFR2Package::kVertexValueCount; ++slot)
+        rows.append({fields.shapeField(slot), cellPlaceOf(fields.shapeField(slot))});
+    for (const RecordFieldForm* form : forms.shapeForms())
+        rows.append({&forms.fieldOf(fields, *form), &form->shapePlace(false)});
+    return rows;
 }
 
-const ReachField* rowField(SFR2Table kind, int row)
+// The rows of a table, in row order.
+const QList<TableRow>& tableRows(SFR2Table kind)
 {
-    return tableFields(kind).value(row, nullptr);
+    static const QList<TableRow> reach = buildRows(SFR2Table::Reach);
+    static const QList<TableRow> vertex = buildRows(SFR2Table::Vertex);
+    return kind == SFR2Table::Reach ? reach : vertex;
 }
 
-// The field's place among the reach dialog's rows, whose texts both tables show.
-const RecordFormPlace& fieldPlace(const ReachField& field)
+bool isValueField(const ReachField& field)
 {
-    const RecordFieldForms& forms = SFR2FieldForms::forms();
-    for (const RecordFieldForm* form : forms.cellForms())
-        if (&forms.fieldOf(ZModflowSFR2Package::reachFields(), *form) == &field)
-            return form->cellPlace();
-    static const RecordFormPlace none;
-    return none;
+    return field.realMember() || field.isWhole();
+}
+
+const ReachField* valueField(SFR2Table kind, int row)
+{
+    const TableRow shown = tableRows(kind).value(row);
+    return shown.field && isValueField(*shown.field) ? shown.field : nullptr;
+}
+
+QString formText(const char* source)
+{
+    return source ? SFR2FieldForms::forms().text(source) : QString();
 }
 
 }  // namespace
 
 QList<SFR2VariableRow> sfr2FieldRows(SFR2Table kind)
 {
-    const RecordFieldForms& forms = SFR2FieldForms::forms();
     QList<SFR2VariableRow> rows;
-    for (const ReachField* field : tableFields(kind)) {
-        const RecordFormPlace& place = fieldPlace(*field);
-        rows.append({QString::fromLatin1(place.label()), forms.text(place.tip()), {}});
-    }
+    for (const TableRow& row : tableRows(kind))
+        rows.append({QString::fromLatin1(row.place->label()), formText(row.place->tip()), formText(row.place->valueTip())});
     return rows;
 }
 
-int sfr2FieldRowCount(SFR2Table kind)
+bool sfr2IsValueRow(SFR2Table kind, int row)
 {
-    return tableFields(kind).size();
+    return valueField(kind, row) != nullptr;
 }
 
-void showSFR2Fields(QTableWidget* table, SFR2Table kind, const ZModflowSFR2Cell& reach)
+void showSFR2Fields(QTableWidget* table, SFR2Table kind, const ZModflowSFR2Cell& reach,
+                    const QMap<QString, QString>& observationPoints)
 {
-    const QList<const ReachField*> fields = tableFields(kind);
-    for (int row = 0; row < fields.size(); ++row) {
-        const double value = fields.at(row)->get(reach);
-        setShownValueCell(table, row, fields.at(row)->isWhole() ? QString::number(int(value)) : sfr2ValueText(value));
+    const QList<TableRow>& rows = tableRows(kind);
+    for (int row = 0; row < rows.size(); ++row) {
+        const ReachField& field = *rows.at(row).field;
+        const QString valueTip = formText(rows.at(row).place->valueTip());
+        if (isValueField(field)) {
+            const double value = field.get(reach);
+            setShownValueCell(table, row, field.isWhole() ? QString::number(int(value)) : sfr2ValueText(value));
+        } else if (field.isFlag()) {
+            setCellCheckItem(table, row, 1, reach.*field.flagMember());
+        } else if (field.isText() && rows.at(row).place->takesDialogChoices()) {
+            setCellComboBox(table, row, 1, reach.*field.textMember(), observationPoints, valueTip);
+        } else if (field.isSeries()) {
+            setCellEditButton(table, row, valueTip);
+        }
     }
 }
 
-void saveSFR2Fields(const QTableWidget* table, SFR2Table kind, ZModflowSFR2Cell& reach)
+void saveSFR2Fields(QTableWidget* table, SFR2Table kind, ZModflowSFR2Cell& reach)
 {
-    const QList<const ReachField*> fields = tableFields(kind);
-    for (int row = 0; row < fields.size(); ++row) {
-        const ReachField& field = *fields.at(row);
-        const double stored = field.get(reach);
-        field.set(reach, field.isWhole() ? double(shownInteger(table, row, int(stored))) : shownValue(table, row, stored));
+    const QList<TableRow>& rows = tableRows(kind);
+    for (int row = 0; row < rows.size(); ++row) {
+        const ReachField& field = *rows.at(row).field;
+        if (isValueField(field)) {
+            const double stored = field.get(reach);
+            field.set(reach, field.isWhole() ? double(shownInteger(table, row, int(stored))) : shownValue(table, row, stored));
+        } else if (field.isFlag()) {
+            reach.*field.flagMember() = getCellCheckItem(table, row, 1) != 0;
+        } else if (field.isText() && rows.at(row).place->takesDialogChoices()) {
+            reach.*field.textMember() = getCellComboBoxData(table, row, 1).toString();
+        }
     }
 }
 
 QString sfr2FieldRefusal(SFR2Table kind, int row, const QString& text)
 {
-    const ReachField* field = rowField(kind, row);
+    const ReachField* field = valueField(kind, row);
     if (!field || !field->entryRule().isGiven() || field->entryRule().accepts(text))
         return QString();
     const RecordEntryRule& rule = field->entryRule();
@@ -175,45 +210,10 @@ QString sfr2FieldRefusal(SFR2Table kind, int row, const QString& text)
 
 QString sfr2StoredFieldText(SFR2Table kind, int row, const ZModflowSFR2Cell& reach)
 {
-    const ReachField* field = rowField(kind, row);
+    const ReachField* field = valueField(kind, row);
     if (!field)
         return QString();
     return field->isWhole() ? QString::number(int(field->get(reach))) : sfr2RestoredText(field->get(reach));
-}
-
-QString sfr2WeightRefusal(const QString& text)
-{
-    return isValidDouble(text.simplified(), 0.0, kLargestReachValue) ? QString() : QObject::tr("WEIGHT must be >= 0.\n\n");
-}
-
-QList<SFR2VariableRow> sfr2ReachRows()
-{
-    return {
-        {QStringLiteral("GAGE [-]"),
-         QObject::tr("Check this box to designate the stream reach as a gaging reach, and instruct the Gage Package "
-                     "to output the simulation results (streamflow, depth, etc) at the gaging reach."),
-         {}},
-        {QStringLiteral("OBSPT [-]"),
-         QObject::tr("If GAGE is checked and an observation point with streamflow observations is selected, they "
-                     "will be used by PEST in the parameter estimation process."),
-         QObject::tr("If GAGE is checked and an observation point is selected, the calculated streamflows at the "
-                     "gaging reach will be used by PEST to compare with the observed streamflow at the observation "
-                     "point.")},
-        {QStringLiteral("WEIGHT [-]"),
-         QObject::tr("If multiple stream reaches are linked to the same observation point, the weighted average of "
-                     "the calculated streamflow values at those reaches are used to compare with the observed flow. "),
-         {}},
-        {QStringLiteral("DISPCOEF [L^2/T]"),
-         QObject::tr("Click the Edit button to specify stream dispersion coefficient associated with the current "
-                     "reach. The stream dispersion coefficient can vary for each species. The specified values are "
-                     "used by the Streamflow Transport (SFT) package of MT3D-USGS."),
-         {}},
-        {QStringLiteral("INITCONC [M/L^3]"),
-         QObject::tr("Click the Edit button to specify initial stream constituent concentration associated with the "
-                     "current reach. The specified values are used by the Streamflow Transport (SFT) package of "
-                     "MT3D-USGS."),
-         {}},
-    };
 }
 
 void setCellEditButton(QTableWidget* table, int row, const QString& toolTip)
@@ -279,12 +279,12 @@ void setIsfroptCellStates(QTableWidget* table, SFR2Table kind, int isfropt, QWid
 {
     if (isfropt < 0 || isfropt > 3)
         return;
-    const QList<const ReachField*> fields = tableFields(kind);
-    for (int row = 0; row < fields.size(); ++row) {
+    const QList<TableRow>& rows = tableRows(kind);
+    for (int row = 0; row < rows.size(); ++row) {
         QTableWidgetItem* item = table->item(row, 1);
-        if (!item || !fields.at(row)->listedByOption())
+        if (!item || !rows.at(row).field->listedByOption())
             continue;
-        const bool on = fields.at(row)->listedFor(isfropt);
+        const bool on = rows.at(row).field->listedFor(isfropt);
         item->setFlags(on ? Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsSelectable : Qt::NoItemFlags);
     }
     if (unsaturatedGroup)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -38,25 +39,26 @@ void formatVariableTable(QTableWidget* table);
 // the cell's tool tip and What's This help.
 void setVariableRows(QTableWidget* table, const QList<SFR2VariableRow>& rows);
 
-// The tables whose first rows show the reach's fields (SFR2FieldForms): the reach table from ISEG
-// to PN, the vertex table the values a vertex carries, SLOPE to PN.
+// The reach rows of the tables as the reach's fields and their forms give them (SFR2FieldForms):
+// the reach table ISEG to INITCONC, the vertex table the values a vertex carries, SLOPE to PN,
+// then GAGE to INITCONC as the vertex forms word them. A number shows in an editable value cell,
+// the gage flag in a check item, the observation point in a choice of the dialog's points and a
+// per-species list as an "Edit..." button.
 enum class SFR2Table { Reach, Vertex };
 QList<SFR2VariableRow> sfr2FieldRows(SFR2Table table);
-int sfr2FieldRowCount(SFR2Table table);
-// The rows after the fields, GAGE [-] to INITCONC [M/L^3], as the reach dialog words them; the
-// vertex dialog words GAGE and OBSPT for its vertex.
-QList<SFR2VariableRow> sfr2ReachRows();
+// Whether the row shows a number (an editable value cell, checked as it is typed).
+bool sfr2IsValueRow(SFR2Table table, int row);
 
-// The field rows' value cells from a reach, and back into it (setShownValueCell, shownValue).
-void showSFR2Fields(QTableWidget* table, SFR2Table kind, const ZModflowSFR2Cell& reach);
-void saveSFR2Fields(const QTableWidget* table, SFR2Table kind, ZModflowSFR2Cell& reach);
-// A field row's message for a refused text (the field's entry rule); empty when the text is
+// The rows' cells from a reach, and back into it (setShownValueCell, shownValue); the
+// observation point's choice lists `observationPoints` (id -> name).
+void showSFR2Fields(QTableWidget* table, SFR2Table kind, const ZModflowSFR2Cell& reach,
+                    const QMap<QString, QString>& observationPoints);
+void saveSFR2Fields(QTableWidget* table, SFR2Table kind, ZModflowSFR2Cell& reach);
+// A value row's message for a refused text (the field's entry rule); empty when the text is
 // accepted or the row shows no checked field.
 QString sfr2FieldRefusal(SFR2Table kind, int row, const QString& text);
-// The stored value of a field row as a refused cell shows it again.
+// The stored value of a value row as a refused cell shows it again.
 QString sfr2StoredFieldText(SFR2Table kind, int row, const ZModflowSFR2Cell& reach);
-// The WEIGHT row's message for a refused text; empty when it is accepted.
-QString sfr2WeightRefusal(const QString& text);
 
 // An "Edit..." button in the row's value cell; it reports its release as the table's cellChanged.
 void setCellEditButton(QTableWidget* table, int row, const QString& toolTip = QString());

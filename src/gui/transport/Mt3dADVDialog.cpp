@@ -3,7 +3,7 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/XTableWidget.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
@@ -89,7 +89,7 @@ Mt3dADVDialog::Mt3dADVDialog(QWidget* parent, ZModflowData* model) : XDialog(par
 {
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dADVDialog");
     bool waitSet = setWaitCursor();
-    m_transport = model ? model->GetMt3dData() : nullptr;
+    m_transport = model ? transportOf(model) : nullptr;
     m_adv = m_transport ? m_transport->adv : nullptr;
     buildForm();
     restoreState();

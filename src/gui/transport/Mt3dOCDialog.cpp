@@ -4,7 +4,8 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dBTNPackage.h"
@@ -73,7 +74,7 @@ const OutputRow kOutputRows[Mt3dOCDialog::RowCount] = {
 }  // namespace
 
 Mt3dOCDialog::Mt3dOCDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_transport(model ? model->GetMt3dData() : nullptr)
+    : XDialog(parent), m_model(model), m_transport(model ? transportOf(model) : nullptr)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dOCDialog");
@@ -270,7 +271,8 @@ void Mt3dOCDialog::apply_clicked()
 
 void Mt3dOCDialog::default_clicked()
 {
-    const double length = m_model && m_model->discretization ? m_model->discretization->GetSimulationLength() : 0.0;
+    const ModelGrid* grid = gridOf(m_model);
+    const double length = grid && grid->discretization ? grid->discretization->GetSimulationLength() : 0.0;
     leStartTime->setText(TransportTables::numberText(0.0));
     leEndTime->setText(TransportTables::numberText(length));
     leTimeInterval->setText(TransportTables::numberText(length / 10.0));

@@ -12,7 +12,7 @@
 #include "common/XTableWidget.h"
 #include "common/XDiscretizationMenu.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
@@ -118,7 +118,7 @@ TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XDialog
     setupForm();
     cbMTMUTEMPSPEC = new XComboBox(VSCTable, MTMUTEMPSPECRow, 1);
     cbMTMUTEMPSPEC->setObjectName(QStringLiteral("cbMTMUTEMPSPEC"));
-    mt3dData = model ? model->GetMt3dData() : nullptr;
+    mt3dData = model ? transportOf(model) : nullptr;
     if (mt3dData)
         mt3dData->readXML();
     createImportActions();

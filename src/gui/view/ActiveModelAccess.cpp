@@ -3,7 +3,8 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 
 namespace ActiveModelAccess {
 
@@ -21,7 +22,7 @@ ZModflowData* model()
 ZObjectData* editingData()
 {
     ZModflowData* data = model();
-    return data ? data->editingData : nullptr;
+    return data ? packagesOf(data)->editingData : nullptr;
 }
 
 }  // namespace ActiveModelAccess

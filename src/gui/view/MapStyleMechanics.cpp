@@ -11,7 +11,9 @@
 #include "model/VModflowGridCursor.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "tree/XFolder.h"
@@ -327,16 +329,16 @@ bool pickModelCell(vtkRenderWindowInteractor* interactor)
 {
     XModflowItem* item = ActiveModelAccess::item();
     ZModflowData* model = ActiveModelAccess::model();
-    if (!item || !model || !model->discretization || !item->isVisibleInTree() || gAppData->probing
+    if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || gAppData->probing
         || gAppData->pickHover)
         return false;
     double x = 0, y = 0;
     int column = -1, row = -1;
-    if (!eventMapPoint(interactor, x, y) || !model->discretization->GetColumnRow(x, y, column, row))
+    if (!eventMapPoint(interactor, x, y) || !gridOf(model)->discretization->GetColumnRow(x, y, column, row))
         return false;
     ToolMenu* tools = ToolMenu::instance();
     const bool gridEditing = tools && tools->gridSizeCopyAction->isEnabled();
-    if (model->editingData && !ToolMenu::isCellByCellChecked() && !gridEditing)
+    if (packagesOf(model)->editingData && !ToolMenu::isCellByCellChecked() && !gridEditing)
         return false;
     item->SetCurrentCell(column, row, true);
     item->UpdateGridCursor();

@@ -2,7 +2,8 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "view/XSDialog.h"
 
@@ -37,7 +38,7 @@ bool VModflowSliceGridCursor::drawSectionCursor(int newLayer, int newRow, int ne
         return false;
     RemoveFromRenderer(section->pickMap(), renderer, renderWindow, false);
     ClearCollections();
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     double top = 0, bottom = 0, x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     if (!dis || !dis->GetCellGeometry(column, row, layer, top, bottom, x0, x1, y0, y1))
         return false;
@@ -71,7 +72,7 @@ bool VModflowSliceGridCursor::PickPoint(int, double* xy, bool, int)
 // the point, downwards the first layer whose cell holds the elevation.
 bool VModflowSliceGridCursor::pickSectionPoint(const double* xy)
 {
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis)
         return false;
     const bool rowSection = kind == 0;

@@ -3,7 +3,8 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "view/VModflowSliceGridCursor.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 #include "view/MapStyleMechanics.h"
 #include "view/XSDialog.h"
@@ -228,7 +229,7 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
     State = 99;
     UpdateCursor();
     ZModflowData* model = SectionWindow ? SectionWindow->model() : nullptr;
-    auto* package = model ? model->editedPackage() : nullptr;
+    auto* package = model ? packagesOf(model)->editedPackage() : nullptr;
     if (package && SectionWindow->cursor && !ViewChanged && Interactor && CurrentRenderer) {
         const int* p = Interactor->GetEventPosition();
         SectionWindow->picker->Pick(p[0], p[1], 0, CurrentRenderer);

@@ -164,6 +164,9 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
             w.writeAttribute("reach_id", toBase64Value(QStringLiteral("reach%1").arg(n)));
             w.writeAttribute("Row", toBase64Value(n + 1));
             w.writeAttribute("isObservationPoint", toBase64Value(n == 2));
+            // Attributes these elements never carried: the reader of the layout does not take them.
+            w.writeAttribute("weight", toBase64Value(0.25));
+            w.writeAttribute("observationPointName", toBase64Value(QStringLiteral("P%1").arg(n)));
             w.writeEndElement();
         }
         w.writeEndElement();
@@ -178,6 +181,8 @@ TEST_F(SFR2Package, SettingsOfVersionTwoKeepTheReachesAsElements)
     EXPECT_EQ(sfr->Reaches.at(2).Row, 4);
     EXPECT_EQ(sfr->Reaches.at(1).isObservationPoint, true);
     EXPECT_EQ(sfr->Reaches.at(2).isObservationPoint, false);
+    EXPECT_EQ(sfr->Reaches.at(2).weight, 1.0);
+    EXPECT_EQ(sfr->Reaches.at(2).observationPointName, "none");
     EXPECT_EQ(sfr->isfropt, 1) << "an absent attribute keeps the default";
 }
 

@@ -7,6 +7,7 @@
 #include "common/XComboBox.h"
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
+#include "model/ZModflowData.h"
 #include "model/XModflowItem.h"
 #include "packages/XModflowModelSTRItem.h"
 #include "packages/XModflowModelSTRSettingTable.h"

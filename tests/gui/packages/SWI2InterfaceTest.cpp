@@ -7,6 +7,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/XModflowModelSWI2Item.h"
 #include "packages/XModflowModelSWI2SettingTable.h"

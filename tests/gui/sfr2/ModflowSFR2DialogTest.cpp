@@ -2,6 +2,7 @@
 // locks, the stored choices, the options on OK only, the immediate checks of typed values and
 // the sub-editors.
 #include "sfr2/ModflowSFR2Dialog.h"
+#include "sfr2/ModflowSFR2PolylineDialog.h"
 #include "sfr2/SFR2FieldForms.h"
 
 #include "app/GAppData.h"
@@ -11,6 +12,8 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "gui/dialogs/ModalDriver.h"
 #include "gui/sfr2/TableTyping.h"
+#include "packages/RecordFieldTable.h"
+#include "packages/SFR2Options.h"
 #include "sfr2/SFR2OptionsTab.h"
 #include "sfr2/SFR2SegmentDialog.h"
 #include "sfr2/SFR2SegmentModel.h"
@@ -31,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -82,17 +86,50 @@ protected:
     }
 };
 
-// The reach table's first rows are the fields its forms name, in their order.
+// The reach table's rows are the fields its forms name, in their order; the vertex table's rows
+// after the vertex values are the shape forms.
 TEST(SFR2FieldForms, TheFormsNameFieldsOfTheReachTableInRowOrder)
 {
     const RecordFieldForms& forms = SFR2FieldForms::forms();
     EXPECT_NO_THROW(forms.checkAgainst(ZModflowSFR2Package::reachFields()));
     const auto rows = forms.cellForms();
-    ASSERT_EQ(int(rows.size()), int(ReachRow::GAGE));
-    EXPECT_STREQ(rows.at(ReachRow::ISEG)->key(), "iseg");
-    EXPECT_STREQ(rows.at(ReachRow::PN)->key(), "parameterNumber");
+    ASSERT_EQ(int(rows.size()), int(ReachRow::ReachRowCount));
+    const std::vector<std::pair<int, const char*>> keys{
+        {ReachRow::ISEG, "iseg"},   {ReachRow::PN, "parameterNumber"}, {ReachRow::GAGE, "isObservationPoint"},
+        {ReachRow::OBSPT, "observationPointName"}, {ReachRow::WEIGHT, "weight"}, {ReachRow::DISPCOEF, "dispsf"},
+        {ReachRow::INITCONC, "cinitsf"}};
+    for (const auto& [row, key] : keys)
+        EXPECT_STREQ(rows.at(row)->key(), key);
     for (int row = 0; row < int(rows.size()); ++row)
         EXPECT_EQ(rows.at(row)->cellPosition(), row);
+    const auto vertexRows = forms.shapeForms();
+    ASSERT_EQ(int(vertexRows.size()), ModflowSFR2PolylineDialog::VertexRowCount - ZModflowSFR2Package::kVertexValueCount);
+    for (int i = 0; i < int(vertexRows.size()); ++i) {
+        EXPECT_EQ(vertexRows.at(i)->shapePosition(), ZModflowSFR2Package::kVertexValueCount + i);
+        EXPECT_STREQ(vertexRows.at(i)->key(), rows.at(ReachRow::GAGE + i)->key());
+    }
+}
+
+// The Options tab's widgets are the options' forms: each spin box in its field's range.
+TEST(SFR2FieldForms, TheOptionsTabShowsTheOptionsTable)
+{
+    EXPECT_NO_THROW(SFR2FieldForms::options().checkAgainst(SFR2Options::fields()));
+    SFR2OptionsTab tab(nullptr);
+    const std::vector<std::tuple<QSpinBox*, const char*, int, int>> spins{{tab.sbNumtim, "numtim", 0, 99},
+                                                                          {tab.sbNstrail, "Nstrail", 1, 99},
+                                                                          {tab.sbIsuzn, "Isuzn", 1, 999},
+                                                                          {tab.sbNsfrsets, "Nsfrsets", 1, 999}};
+    for (const auto& [spin, key, lowest, highest] : spins) {
+        ASSERT_NE(spin, nullptr) << key;
+        EXPECT_EQ(spin->minimum(), lowest) << key;
+        EXPECT_EQ(spin->maximum(), highest) << key;
+        EXPECT_EQ(spin->minimum(), int(SFR2Options::fields().find(key)->lower())) << key;
+    }
+    ASSERT_NE(tab.cbISFROPT, nullptr);
+    EXPECT_EQ(size_t(tab.cbISFROPT->count()), SFR2Options::fields().find("isfropt")->allowedValues().size());
+    ASSERT_NE(tab.cbTransroute, nullptr);
+    EXPECT_TRUE(tab.cbTransroute->isCheckable());
+    EXPECT_EQ(tab.sbNumtim->parentWidget(), tab.cbTransroute) << "NUMTIM sits in the TRANSROUTE group";
 }
 
 TEST_F(ModflowSFR2DialogTest, OneReachAtTheCurrentCell)

@@ -5,6 +5,7 @@
 
 #include "app/GAppData.h"
 #include "common/XTableView.h"
+#include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "dialogs/TimeSeriesDialog.h"
 #include "dialogs/TimeSeriesModel.h"
@@ -104,7 +105,11 @@ TEST(SFR2SegmentForms, EachValueColumnIsTheSegmentFieldOfItsIndex)
     for (const RecordFieldForm* form : forms.cellForms()) {
         EXPECT_EQ(&forms.fieldOf(fields, *form), fields.valueField(form->cellPosition())) << form->key();
         EXPECT_NE(form->cellPlace().tip(), nullptr) << form->key();
+        EXPECT_EQ(form->cellPlace().choiceTips().size(), forms.fieldOf(fields, *form).allowedValues().size())
+            << form->key() << ": one tip per code";
     }
+    EXPECT_EQ(fields.valueField(SFR2SegmentModel::ICALC)->allowedValues(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(fields.valueField(SFR2SegmentModel::IPRIOR)->allowedValues(), (std::vector<int>{0, -1, -2, -3}));
     ZModflowSFR2Segment segment;
     segment.nseg = 7;
     segment.iprior = -2;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "packages/ListFieldCheck.h"
+#include "common/ListFieldCheck.h"
 #include "common/RecordFieldForms.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,12 +17,15 @@
 #include <vector>
 
 // The rows of a dialog that lays its fields out itself (the reservoir and flow-and-head boundary
-// dialogs): per form of the record's forms (RecordFieldForms) with a place in that dialog, in the
-// places' order, the label and the field's widget: a line edit for a real, a spin box for a whole
-// number, a choice list where the form gives choices, a check box for a flag (the label its
-// text), the "Edit..." button of the concentrations and of a series. Each widget carries the
-// form's names and tips (a label's own tip is its What's This text on one line). The rows show a record's fields, write them back and check them by
-// the fields' entry rules; the dialog places them and adds what is beyond the fields.
+// dialogs, the streamflow-routing options): per form of the record's forms (RecordFieldForms)
+// with a place in that dialog, in the places' order, the label and the field's widget: a line
+// edit for a real, a spin box for a whole number (in the field's range where the form says so),
+// a choice list where the form gives choices, a check box for a flag (the label its text) or a
+// checkable group box where the form makes it a group, the "Edit..." button of the
+// concentrations and of a series. Each widget carries the form's names and tips (a label's own
+// tip is its What's This text on one line unless the form gives the label's What's This). The
+// rows show a record's fields, write them back and check them by the fields' entry rules; the
+// dialog places them and adds what is beyond the fields.
 template <class Record>
 class RecordFormRows
 {
@@ -90,6 +94,8 @@ public:
             choice->setCurrentIndex(int(v));
         else if (auto* box = qobject_cast<QCheckBox*>(row.widget))
             box->setChecked(v != 0.0);
+        else if (auto* group = qobject_cast<QGroupBox*>(row.widget))
+            group->setChecked(v != 0.0);
     }
     // The row's value: a text's number (0 where it is none), a box's value or index, a flag 1 or 0.
     static double value(const Row& row)
@@ -102,6 +108,8 @@ public:
             return choice->currentIndex();
         if (auto* box = qobject_cast<QCheckBox*>(row.widget))
             return box->isChecked() ? 1.0 : 0.0;
+        if (auto* group = qobject_cast<QGroupBox*>(row.widget))
+            return group->isChecked() ? 1.0 : 0.0;
         return 0.0;
     }
     static bool isMemberRow(const Row& row) { return row.field->key() && !row.field->isSeries(); }
@@ -137,12 +145,13 @@ private:
         const QString tip = text(place.tip());
         const QString whatsThis = place.whatsThis() ? text(place.whatsThis()) : tip;
         setTips(row.widget, tip, whatsThis);
-        if (!qobject_cast<QCheckBox*>(row.widget)) {
+        if (!qobject_cast<QCheckBox*>(row.widget) && !qobject_cast<QGroupBox*>(row.widget)) {
             row.label = new QLabel(text(place.label()));
             if (place.labelName())
                 row.label->setObjectName(QLatin1String(place.labelName()));
             if (place.labelTip())
-                setTips(row.label, text(place.labelTip()), oneLine(text(place.labelTip())));
+                setTips(row.label, text(place.labelTip()),
+                        place.labelWhatsThis() ? text(place.labelWhatsThis()) : oneLine(text(place.labelTip())));
             else
                 setTips(row.label, tip, whatsThis);
         }
@@ -155,12 +164,21 @@ private:
             button->setAutoDefault(false);
             return button;
         }
+        if (field.isFlag() && place.isGroup()) {
+            auto* group = new QGroupBox(text(place.label()));
+            group->setCheckable(true);
+            return group;
+        }
         if (field.isFlag())
             return new QCheckBox(text(place.label()));
         if (!field.isWhole())
             return new QLineEdit;
-        if (place.choices().empty())
-            return new QSpinBox;
+        if (place.choices().empty()) {
+            auto* spin = new QSpinBox;
+            if (place.takesFieldRange())
+                spin->setRange(int(field.lower()), int(field.upper()));
+            return spin;
+        }
         auto* box = new QComboBox;
         for (const char* choice : place.choices())
             box->addItem(text(choice));

@@ -1,4 +1,4 @@
-#include "packages/ListFieldCheck.h"
+#include "common/ListFieldCheck.h"
 
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/RecordFieldForms.h"
+
+// How the eight-point cross-section editor shows a point's values
+// (ZModflowSFR2Package::crossSectionFields): each value's column and its header's tip and
+// What's This text.
+class SFR2CrossSectionForms
+{
+public:
+    static const RecordFieldForms& forms();
+};
