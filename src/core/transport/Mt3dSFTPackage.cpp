@@ -8,11 +8,9 @@
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ModelGrid.h"
-#include "model/ModelPackageSet.h"
-#include "model/ModelParts.h"
-#include "model/species.h"
+#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
+#include "model/species.h"
 #include "packages/ZModflowSFR2Package.h"
 
 #include <QCoreApplication>
@@ -55,7 +53,7 @@ Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
 
 ZModflowSFR2Package* Mt3dSFTPackage::streams() const
 {
-    return model ? packagesOf(model)->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
+    return model ? model->packageAs<ZModflowSFR2Package>(PackageKind::SFR2) : nullptr;
 }
 
 ZModflowSFR2Package* Mt3dSFTPackage::requiredStreams(QTextStream* log) const
@@ -78,7 +76,7 @@ int Mt3dSFTPackage::GetNumberOfObservationReaches() const
 
 QString Mt3dSFTPackage::GetNameFileEntry()
 {
-    ZModflowPackage* sfr = model ? packagesOf(model)->typedPackage(PackageKind::SFR2) : nullptr;
+    ZModflowPackage* sfr = model ? model->typedPackage(PackageKind::SFR2) : nullptr;
     if (!sfr || !sfr->Active || !Active || !transport || transport->TransportModel != ZMt3dData::MT3DUSGS)
         return QString();
     sfr->GetBasicSettingsXML();
@@ -98,7 +96,7 @@ bool Mt3dSFTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the SFR2 Package: ");
     if (!Active)
         return true;
-    if (!model || !packagesOf(model)->typedPackage(PackageKind::SFR2)) {
+    if (!model || !model->typedPackage(PackageKind::SFR2)) {
         *log << tr("[Failed]") << "\r\n" << tr("  - SFR2 package is required, but is not activated.\r\n");
         return false;
     }
@@ -168,7 +166,7 @@ void Mt3dSFTPackage::writePeriods(QTextStream& out, ZModflowSFR2Package& sfr,
                                   const QList<const ZModflowSFR2Cell*>& network, QTextStream* log)
 {
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     const auto itmpLine = [](int itmp, int period) {
         return QStringLiteral("%1 -- 7. ITMP for Period %2\r\n").arg(itmp, 10).arg(period + 1);
     };
@@ -287,7 +285,7 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
 
     QMap<QString, int> boundaries;
     QMap<QString, QList<double>> concentrations;
-    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
     for (int p = 0; p < periods; ++p) {
         const QStringList seventh = sftFields(records.record(QStringLiteral("NTMP of stress period %1").arg(p + 1)));
         bool inRange = false;
