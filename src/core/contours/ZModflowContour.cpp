@@ -433,7 +433,8 @@ bool ZModflowContour::LoadLayerValues(QList<double>& list, int layerIndex, int p
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, layerIndex, period, species, list)
+    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, layerIndex,
+                                          period, species, list)
            && list.size() == ncol * nrow;
 }
 
@@ -444,8 +445,8 @@ bool ZModflowContour::LoadRowSectionValues(QList<double>& list, int row, int per
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readRowSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, ncol, row, period,
-                                           species, list, 0.0)
+    return ModelDataStore::readRowSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, ncol,
+                                          row, period, species, list, 0.0)
            && list.size() == nlay * ncol;
 }
 
@@ -456,7 +457,7 @@ bool ZModflowContour::LoadColumnSectionValues(QList<double>& list, int column, i
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, nrow, ncol,
-                                              column, period, species, list, 0.0)
+    return ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, nrow,
+                                             ncol, column, period, species, list, 0.0)
            && list.size() == nlay * nrow;
 }

@@ -102,10 +102,11 @@ static void readContourSectionArray(ZModflowData* model, bool isRow, int index, 
 {
     const ZModflowDiscretization* dis = gridOf(model)->discretization;
     if (isRow)
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1, -1, out, fallback);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1,
+                                       -1, out, fallback);
     else
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NROW, dis->NCOL, index, -1, -1,
-                                           out, fallback);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NROW,
+                                          dis->NCOL, index, -1, -1, out, fallback);
 }
 
 static std::unique_ptr<float[]> readContourSectionHeads(ZModflowData* model, bool isRow, int index, const QDateTime& date)
@@ -142,8 +143,8 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
         if (!heads)
             return true;
         const double h = heads[j];
-        return isAlmostEqual(h, runSettingsOf(model)->HDRY, 1e-5, 0.0, 2) || isAlmostEqual(h, runSettingsOf(model)->HNOFLOW, 1e-5, 0.0, 2)
-               || isNoCellValue(h);
+        return isAlmostEqual(h, runSettingsOf(model)->HDRY, 1e-5, 0.0, 2)
+               || isAlmostEqual(h, runSettingsOf(model)->HNOFLOW, 1e-5, 0.0, 2) || isNoCellValue(h);
     };
     auto centre = [&](int c) { return (axis.edges[c] + axis.edges[c + 1]) / 2; };
     auto add = [&](double x, double z, double value) {
@@ -210,7 +211,8 @@ bool ZModflowContour::buildSectionRefined(const SectionAxis& axis, double exagge
         dry[j] = ibound[j] == 0 || noData(values[j], kNoCellValue);
         if (heads && !dry[j]) {
             const double h = heads[j];
-            dry[j] = noData(h, runSettingsOf(model)->HDRY) || noData(h, runSettingsOf(model)->HNOFLOW) || noData(h, kNoCellValue);
+            dry[j] = noData(h, runSettingsOf(model)->HDRY) || noData(h, runSettingsOf(model)->HNOFLOW)
+                     || noData(h, kNoCellValue);
         }
     }
     updateTime();
@@ -418,7 +420,8 @@ void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<
         reader && reader->ScanFile() ? reader->GetLayerValues(m_currentDateTime, layer) : nullptr;
     QList<double> reference, ibound;
     LoadLayerValues(reference, layer, -1, -1);
-    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound))
+    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer,
+                                        -1, -1, ibound))
         ibound.clear();
     combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, kept);
     displayValues = kept;

@@ -136,7 +136,8 @@ void ZModflowFlowContour::GetLayerValues(QList<double>& displayValues)
             Result2D = floatsToList(reader->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer), n);
         if (Result2D.size() == n) {
             QList<double> ibound, reference;
-            ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
+            ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1,
+                                           ibound);
             if (!LoadLayerValues(reference, layer, -1, -1))
                 reference.clear();
             applyReference(Result2D, ibound, reference, IgnoreInactiveCells);
@@ -160,7 +161,8 @@ void ZModflowFlowContour::GetRowSectionValues(QList<double>& list, int row)
     if (list.size() != ncol * nlay)
         return;
     QList<double> ibound, reference;
-    ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1, ibound, 0.0);
+    ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1,
+                                   ibound, 0.0);
     if (!LoadRowSectionValues(reference, row, -1, -1))
         reference.clear();
     applyReference(list, ibound, reference, false);
@@ -181,8 +183,8 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
     if (list.size() != nrow * nlay)
         return;
     QList<double> ibound, reference;
-    ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column, -1, -1, ibound,
-                                       0.0);
+    ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column,
+                                      -1, -1, ibound, 0.0);
     if (!LoadColumnSectionValues(reference, column, -1, -1))
         reference.clear();
     applyReference(list, ibound, reference, false);
@@ -294,10 +296,11 @@ QList<double> ZModflowFlowContour::computeSectionFlux(int kind, bool columnSecti
         return flux;
     QList<double> ibound;
     if (columnSection)
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, index, -1, -1,
-                                           ibound, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol,
+                                          index, -1, -1, ibound, 0.0);
     else
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1, ibound, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1,
+                                       ibound, 0.0);
     const std::unique_ptr<float[]>& outOfPlane = columnSection ? right : front;
     const std::unique_ptr<float[]>& inPlane = columnSection ? front : right;
     for (int k = 0; k < nlay; ++k) {

@@ -18,7 +18,8 @@ ZModflowLayerResultContour::ZModflowLayerResultContour(ZModflowData* owner, ZIte
 
 bool ZModflowLayerResultContour::isNoHead(double value, double tolerance) const
 {
-    return isAlmostEqual(value, runSettingsOf(model)->HNOFLOW, tolerance, 0.0, 2) || isAlmostEqual(value, runSettingsOf(model)->HDRY, tolerance, 0.0, 2);
+    return isAlmostEqual(value, runSettingsOf(model)->HNOFLOW, tolerance, 0.0, 2)
+           || isAlmostEqual(value, runSettingsOf(model)->HDRY, tolerance, 0.0, 2);
 }
 
 QString ZModflowLayerResultContour::markedValueText(double value) const
@@ -56,8 +57,8 @@ void ZModflowLayerResultContour::UpdateValueRange(const QDateTime& date)
 QList<double> ZModflowLayerResultContour::storedIbound(int layerIndex) const
 {
     QList<double> ibound;
-    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layerIndex,
-                                         -1, -1, ibound))
+    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"),
+                                        QStringLiteral("MDT_IBOUND"), layerIndex, -1, -1, ibound))
         ibound.clear();
     return ibound;
 }

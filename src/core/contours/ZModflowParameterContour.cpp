@@ -124,8 +124,8 @@ bool ZModflowParameterContour::readLayer(int layerIndex, int period, QList<doubl
     values.clear();
     if (!gridSize(ncol, nrow, nlay) || period == -2)
         return false;
-    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), layerIndex, period, readSpecies(),
-                                           values)
+    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), layerIndex,
+                                          period, readSpecies(), values)
            && values.size() == ncol * nrow;
 }
 
@@ -147,7 +147,8 @@ void ZModflowParameterContour::copyForDisplay(QList<double>& displayValues) cons
         return;
     QList<double> ibound;
     // An IBOUND array that is missing or of another size masks nothing.
-    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
+    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"),
+                                        layer, -1, -1, ibound)
         || ibound.size() != displayValues.size())
         return;
     for (int i = 0; i < ibound.size(); ++i)
@@ -215,11 +216,12 @@ void ZModflowParameterContour::fillSection(QList<double>& list, int index, bool 
     if (!listNeedsFilling(list, n))
         return;
     const int period = effectivePeriod();
-    const bool read = period != -2
-                      && (row ? ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay, ncol, index,
-                                                                period, readSpecies(), list, 0.0)
-                              : ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay, nrow, ncol,
-                                                                   index, period, readSpecies(), list, 0.0));
+    const bool read =
+        period != -2
+        && (row ? ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay,
+                                                 ncol, index, period, readSpecies(), list, 0.0)
+                : ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay,
+                                                    nrow, ncol, index, period, readSpecies(), list, 0.0));
     if (!read || list.size() != n) {
         list = QVector<double>(n, 0.0).toList();
         return;

@@ -98,13 +98,15 @@ bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exa
     const QString top = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottom = modelDataTypeName(XEnum::MDT_CellBottom);
     if (row) {
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops, 0.0);
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1, bottoms, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops,
+                                       0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1,
+                                       bottoms, 0.0);
     } else {
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index, -1, -1, tops,
-                                           0.0);
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL, index, -1, -1,
-                                           bottoms, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index,
+                                          -1, -1, tops, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL,
+                                          index, -1, -1, bottoms, 0.0);
     }
     dis->UpdateEdgeCoordinates();
     const QList<double>& edges = row ? dis->columnEdges : dis->rowEdges;

@@ -57,7 +57,8 @@ void GsflowOCSettings::readHRUVariables(const QString& fileName)
 bool GsflowOCSettings::readXML()
 {
     QByteArray bytes;
-    if (!model || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kOutputControlTable, rowName(), bytes))
+    if (!model
+        || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kOutputControlTable, rowName(), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {

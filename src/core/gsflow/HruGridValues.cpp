@@ -60,8 +60,8 @@ QList<double> HruGridValues::storedGrid(const ZModflowData* model, int type)
             return kept.value();
     }
     QList<double> values;
-    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1, -1, -1,
-                                    values);
+    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1,
+                                   -1, -1, values);
     if (values.size() != cellCount(model))
         values.clear();
     if (scoped.active)

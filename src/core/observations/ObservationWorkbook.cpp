@@ -105,7 +105,8 @@ std::optional<ExcelDateClock> ObservationWorkbook::dateClock(const QList<TimeVal
     const auto [first, last] = std::minmax_element(values.cbegin(), values.cend(), [](const TimeValue& a, const TimeValue& b) {
         return a.elapsedTime < b.elapsedTime;
     });
-    return ExcelDateClock(modelObjectOf(m_model)->m_startDateTime, modelObjectOf(m_model)->timeUnit, first->elapsedTime, last->elapsedTime);
+    return ExcelDateClock(modelObjectOf(m_model)->m_startDateTime, modelObjectOf(m_model)->timeUnit, first->elapsedTime,
+                          last->elapsedTime);
 }
 
 double ObservationWorkbook::excelDateTime(const std::optional<ExcelDateClock>& clock, double elapsedTime)
@@ -190,7 +191,8 @@ void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, c
     const QString key = kind == ZObservation::Concentration ? QString() : ZObservation::typeKey(kind);
     if (key.isEmpty() || !m_model)
         return;
-    const QHash<QString, QList<TimeValue>> series = ObservationSeriesRows::readEveryPoint(modelObjectOf(m_model)->m_id, key);
+    const QHash<QString, QList<TimeValue>> series =
+        ObservationSeriesRows::readEveryPoint(modelObjectOf(m_model)->m_id, key);
     int row = 1;
     for (ObservationPoint& point : m_set.points) {
         const QList<TimeValue> values = series.value(point.id.toUpper());
@@ -516,7 +518,8 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
         ZObservation::observedSeries(*point, kind)->append(value);
     }
     // A point without values and without stored rows has nothing to replace.
-    const QSet<QString> stored = m_model ? ObservationSeriesRows::pointsWithRows(modelObjectOf(m_model)->m_id, key) : QSet<QString>();
+    const QSet<QString> stored =
+        m_model ? ObservationSeriesRows::pointsWithRows(modelObjectOf(m_model)->m_id, key) : QSet<QString>();
     for (ObservationPoint& point : m_set.points) {
         const QList<TimeValue>& values = *ZObservation::observedSeries(point, kind);
         if (!values.isEmpty() || stored.contains(point.id.toUpper()))

@@ -172,7 +172,9 @@ int PestData::writeMod2obsInput(QTextStream* log, const QString& folder, bool he
             out << (heads ? "pest.boresamplehead\r\n" : "pest.boresampledrawdown\r\n");
             out << (heads ? "modflow.head\r\n" : "modflow.drawdown\r\n");
             out << "f\r\n";
-            out << PestText::real(0.99 * std::min(std::fabs(runSettingsOf(model)->HDRY), std::fabs(runSettingsOf(model)->HNOFLOW))) << "\r\n";
+            out << PestText::real(
+                0.99 * std::min(std::fabs(runSettingsOf(model)->HDRY), std::fabs(runSettingsOf(model)->HNOFLOW)))
+                << "\r\n";
             out << QString(QStringLiteral("smhdy").at(modelObjectOf(model)->timeUnit)) << "\r\n";
             out << start.toString(QStringLiteral("MM/dd/yyyy")) << "\r\n";
             out << start.toString(QStringLiteral("hh:mm:ss")) << "\r\n";
@@ -195,14 +197,16 @@ int PestData::WriteMod2obsDrawdownInput(QTextStream* log, const QString& folder)
 
 int PestData::WriteStreamReach(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
-                          "Write the stream reach file \"pest.streamreach\"", folder + QStringLiteral("pest.streamreach"),
-                          [this](QTextStream& out) { streamflowObservations->WriteReachRecords(out); });
+    return writeToolInput(
+        log, m_qsDescription, controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
+        "Write the stream reach file \"pest.streamreach\"", folder + QStringLiteral("pest.streamreach"),
+        [this](QTextStream& out) { streamflowObservations->WriteReachRecords(out); });
 }
 
 int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
+    return writeToolInput(log, m_qsDescription,
+                          controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
                           "Write the stream flow observation time file \"pest.streamflowobstimes\"",
                           folder + QStringLiteral("pest.streamflowobstimes"),
                           [this](QTextStream& out) { streamflowObservations->WriteTimeRecords(out); });
@@ -210,14 +214,16 @@ int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& f
 
 int PestData::WriteLakeObservationPoints(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
-                          "Write the lake observation point file \"pest.lakeobspt\"", folder + QStringLiteral("pest.lakeobspt"),
-                          [this](QTextStream& out) { lakeStageObservations->WritePointRecords(out); });
+    return writeToolInput(
+        log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
+        "Write the lake observation point file \"pest.lakeobspt\"", folder + QStringLiteral("pest.lakeobspt"),
+        [this](QTextStream& out) { lakeStageObservations->WritePointRecords(out); });
 }
 
 int PestData::WriteLakeStageObservationTimes(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
+    return writeToolInput(log, m_qsDescription,
+                          controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
                           "Write the lake stage observation time file \"pest.lakestageobstimes\"",
                           folder + QStringLiteral("pest.lakestageobstimes"),
                           [this](QTextStream& out) { lakeStageObservations->WriteTimeRecords(out); });

@@ -33,7 +33,8 @@ bool store(const ZModflowData* model, const QString& typeKey, const ElementWrite
 ReadResult read(const ZModflowData* model, const QString& typeKey, const Reading& reading)
 {
     QByteArray bytes;
-    if (!model || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kPestRowTable, pestRowName(typeKey), bytes))
+    if (!model
+        || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kPestRowTable, pestRowName(typeKey), bytes))
         return ReadResult::Missing;
     if (reading.rowFound)
         reading.rowFound();

@@ -77,7 +77,8 @@ void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int 
     const int ncol = grid->GetNumberOfColumns();
     const int nrow = grid->GetNumberOfRows();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, species, ncol, nrow, 0.0, false, comment);
+        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, species, ncol, nrow, 0.0,
+                                              false, comment);
     else
         ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, 0.0, comment);
 }
@@ -149,20 +150,24 @@ bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, 
     if (MultiDiffusion) {
         for (const species& slot : active)
             for (int k = 1; k <= nlay; ++k) {
-                const QList<double> values = readLoggedArray(
-                    *fileModelOf(model), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
-                    QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
-                        .arg(slot.index + 1).arg(k).arg(QStringLiteral("%1")));
+                const QList<double> values =
+                    readLoggedArray(*fileModelOf(model), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
+                                    QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
+                                        .arg(slot.index + 1)
+                                        .arg(k)
+                                        .arg(QStringLiteral("%1")));
                 fileModelOf(model)->writeStoredReals(kDMCOEF, k - 1, -1, slot.index, values);
             }
         return true;
     }
-    const QList<double> perLayer = readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
-                                                   QStringLiteral("....Read 4. DMCOEF(NLAY)..."), bracketedOutcome());
+    const QList<double> perLayer =
+        readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
+                        QStringLiteral("....Read 4. DMCOEF(NLAY)..."), bracketedOutcome());
     if (grid->discretization->layers.size() == nlay)
         for (int l = 0; l < nlay; ++l)
             for (const species& slot : active)
-                fileModelOf(model)->writeStoredReals(kDMCOEF, l, -1, slot.index, QVector<double>(ncol * nrow, perLayer.at(l)).toList());
+                fileModelOf(model)->writeStoredReals(kDMCOEF, l, -1, slot.index,
+                                                     QVector<double>(ncol * nrow, perLayer.at(l)).toList());
     MultiDiffusion = true;
     return true;
 }

@@ -374,9 +374,10 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
     readFirstItem(reader, lakes, nlkinit, mxlkbc, file.ietlak);
     logText(log, QStringLiteral("....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[%1]\r\n").arg(lktReadStatus(true)));
     for (const species& s : active) {
-        file.initial << (nlkinit > 0 ? Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, nlkinit, 1,
-                                                                       QStringLiteral("CINITLAK of species %1").arg(s.index + 1))
-                                     : QList<double>());
+        file.initial << (nlkinit > 0
+                             ? Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, nlkinit, 1,
+                                                              QStringLiteral("CINITLAK of species %1").arg(s.index + 1))
+                             : QList<double>());
         logText(log, QStringLiteral("....Read 2. CINITLAK(NLKINIT) for Species %1...[%2]\r\n")
                          .arg(s.index + 1)
                          .arg(lktReadStatus(true)));

@@ -191,7 +191,8 @@ void Mt3dRCTPackage::writeLayerArrays(QTextStream& out, const QString& name, con
     for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
         const QString text = comment.arg(layer + 1);
         if (transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, -1, ncol, nrow, 0.0, false, text);
+            ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, -1, ncol, nrow, 0.0, false,
+                                                  text);
         else
             ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, -1, ncol, nrow, 0.0, text);
     }
@@ -210,7 +211,8 @@ void Mt3dRCTPackage::writeSpeciesArrays(QTextStream& out, const QList<species>& 
             const QString text = comment.arg(position + 1).arg(layer + 1);
             const int index = active.at(position).index;
             if (transport->ModflowStyleArrays)
-                ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, index, ncol, nrow, 0.0, false, text);
+                ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, index, ncol, nrow, 0.0,
+                                                      false, text);
             else
                 ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, index, ncol, nrow, 0.0, text);
         }
@@ -393,8 +395,9 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     const auto readLayers = [&](const QString& row, const QString& line, const QString& what) {
         for (int layer = 0; layer < nlay; ++layer) {
-            const QList<double> values = TransportImportSteps::readLoggedArray(
-                *fileModelOf(model), unit, in, ncol, nrow, what, log, QString(), line.arg(layer + 1).arg(QStringLiteral("%1")));
+            const QList<double> values =
+                TransportImportSteps::readLoggedArray(*fileModelOf(model), unit, in, ncol, nrow, what, log, QString(),
+                                                      line.arg(layer + 1).arg(QStringLiteral("%1")));
             fileModelOf(model)->writeStoredReals(row, layer, -1, -1, values);
         }
     };

@@ -169,7 +169,8 @@ void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<
 {
     if (packageActive(packagesOf(model)->typedPackage(PackageKind::RCH)))
         writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
-    if (packageActive(packagesOf(model)->typedPackage(PackageKind::EVT)) || packageActive(packagesOf(model)->typedPackage(PackageKind::ETS)))
+    if (packageActive(packagesOf(model)->typedPackage(PackageKind::EVT))
+        || packageActive(packagesOf(model)->typedPackage(PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
     if (packageActive(packagesOf(model)->typedPackage(PackageKind::UZF))) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
@@ -214,7 +215,8 @@ void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int perio
     const int nrow = grid->GetNumberOfRows();
     const QString name = modelDataTypeName(dataType);
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, -1, period, speciesIndex, ncol, nrow, 0.0, false, comment);
+        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
+                                              false, comment);
     else
         ZMt3dData::writeArrayFromModelData(model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
 }

@@ -85,8 +85,9 @@ void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& 
         if (!own)
             continue;
         for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
-            ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, period, -1, ncol, nrow, 0.0, false,
-                                                  QCoreApplication::translate("ZModflowPackage", array.comment.toLatin1()));
+            ZModflowUtility::writeRealArrayFromDB(
+                *fileModelOf(model), out, name, layer, period, -1, ncol, nrow, 0.0, false,
+                QCoreApplication::translate("ZModflowPackage", array.comment.toLatin1()));
     }
 }
 
@@ -105,7 +106,8 @@ bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const Prescribe
         if (flag.isEmpty() || records.freeInteger(flag, 0, QStringLiteral("the array flag")) <= 0)
             continue;
         for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
-            const QList<double> values = Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, ncol, nrow, name);
+            const QList<double> values =
+                Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, ncol, nrow, name);
             stored = stored && fileModelOf(model)->writeStoredReals(name, layer, period, -1, values);
         }
         object->SetPeriodStatus(period, 1, 1);

@@ -28,7 +28,8 @@ namespace {
 QList<double> exportLayerArray(const ZModflowData& model, const char* name, int layer, int cells)
 {
     QList<double> values;
-    if (!ModelDataStore::readDoubleList(modelObjectOf(&model)->m_id, QStringLiteral("ModelData"), name, layer, -1, -1, values)
+    if (!ModelDataStore::readDoubleList(modelObjectOf(&model)->m_id, QStringLiteral("ModelData"), name, layer, -1, -1,
+                                        values)
         || values.size() != cells)
         values.clear();
     return values;
@@ -78,7 +79,8 @@ void writeConcentrationRaster(ZModflowData& model, const QString& fileName, cons
     ZModflowAquiferProperty raster(XEnum::MDT_SandBox1, &model, nullptr, QStringLiteral("Static Sandbox 1"),
                                    QStringLiteral("Static Sandbox 1 [-]"), 0.0, 1, -1e30, 1e30, QString(), true);
     raster.currentValues = values;
-    raster.ExportData(fileName, 4, QStringLiteral("Static Sandbox 1"), rasterOptions(*gridOf(&model)->discretization, layer));
+    raster.ExportData(fileName, 4, QStringLiteral("Static Sandbox 1"),
+                      rasterOptions(*gridOf(&model)->discretization, layer));
 }
 
 }  // namespace
@@ -125,7 +127,8 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
         for (int i = 0; i < cells; ++i) {
             const double c = concentrations[i];
             if (icbound[i] == 0 || isAlmostEqual(h[i], runSettingsOf(&model)->HDRY, 1e-5, 0.0, 2)
-                || isAlmostEqual(h[i], runSettingsOf(&model)->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(c, inactive, 1e-5, 0.0, 2))
+                || isAlmostEqual(h[i], runSettingsOf(&model)->HNOFLOW, 1e-5, 0.0, 2)
+                || isAlmostEqual(c, inactive, 1e-5, 0.0, 2))
                 continue;
             const double saturated = std::max(0.0, std::min(double(h[i]), tops[i]) - bottoms[i]);
             water[i] += saturated * porosity[i];

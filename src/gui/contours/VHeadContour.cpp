@@ -46,8 +46,8 @@ bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
         return false;
     WaitScope wait;
     const QList<double>& edges = rowSection ? dis->columnEdges : dis->rowEdges;
-    const QList<QList<QPointF>> lines = SectionOverlayGeometry::waterTable(edges, heads.get(), dis->NLAY, count,
-                                                                           runSettingsOf(model)->HDRY, runSettingsOf(model)->HNOFLOW, e);
+    const QList<QList<QPointF>> lines = SectionOverlayGeometry::waterTable(
+        edges, heads.get(), dis->NLAY, count, runSettingsOf(model)->HDRY, runSettingsOf(model)->HNOFLOW, e);
     if (lines.isEmpty())
         return true;
     auto points = vtkSmartPointer<vtkPoints>::New();

@@ -55,14 +55,15 @@ bool VSWI2Contour::drawMarkers(bool rowSection, int index, SectionView& view)
     const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottomKey = modelDataTypeName(XEnum::MDT_CellBottom);
     if (rowSection) {
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1, -1, tops, 0.0);
-        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1, -1, bottoms,
-                                        0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1,
+                                       -1, tops, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1,
+                                       -1, bottoms, 0.0);
     } else {
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL, index, -1, -1,
-                                           tops, 0.0);
-        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NROW, dis->NCOL, index, -1,
-                                           -1, bottoms, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL,
+                                          index, -1, -1, tops, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NROW,
+                                          dis->NCOL, index, -1, -1, bottoms, 0.0);
     }
     const QList<double>& xs = rowSection ? contour->rowSectionX : contour->columnSectionX;
     const QList<double>& values = rowSection ? contour->rowSectionValues : contour->columnSectionValues;

@@ -628,7 +628,8 @@ void XModflowContourItem::fillContextMenu(QMenu& menu)
     menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
     menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
     menu.addSeparator();
-    if (c && m && packagesOf(m)->editingData && packagesOf(m)->editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
+    if (c && m && packagesOf(m)->editingData
+        && packagesOf(m)->editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
         QAction* refresh = menu.addAction(QIcon(":/images/gv/reload64.png"), "Refresh", this, &XModflowContourItem::Refresh);
         refresh->setToolTip("Refresh the contour map based on the current data.");
         menu.addSeparator();
