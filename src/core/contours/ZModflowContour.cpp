@@ -2,10 +2,13 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "app/ZFDModel.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZModflowDiscretization.h"
 
 #include <algorithm>
 #include <limits>
@@ -44,14 +47,15 @@ ZModflowContour::ZModflowContour(ZModflowData* owner, ZItemLink* item) : ZObject
 {
     m_bChanged = true;
     if (model) {
-        layer = model->currentLayer;
-        stressPeriod = model->currentStressPeriod;
-        timeStep = model->currentTimeStep;
-        speciesIndex = model->currentSpeciesIndex;
-        m_bAnimated = model->m_bAnimated;
-        m_bTemporalDataAvailable = model->m_bTemporalDataAvailable;
+        const ModelGrid* grid = gridOf(model);
+        layer = grid->currentLayer;
+        stressPeriod = grid->currentStressPeriod;
+        timeStep = grid->currentTimeStep;
+        speciesIndex = grid->currentSpeciesIndex;
+        m_bAnimated = modelObjectOf(model)->m_bAnimated;
+        m_bTemporalDataAvailable = modelObjectOf(model)->m_bTemporalDataAvailable;
     }
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (dis)
         m_currentDateTime = dis->GetTimeStepEndDateTime(stressPeriod, timeStep);
 
@@ -111,7 +115,7 @@ int ZModflowContour::GetResolutionNodeCount() const
 
 bool ZModflowContour::gridSize(int& ncol, int& nrow, int& nlay) const
 {
-    const ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis)
         return false;
     ncol = dis->NCOL;
@@ -127,7 +131,8 @@ bool ZModflowContour::isNoCellValue(double value)
 
 bool ZModflowContour::isDryOrInactiveHead(double head) const
 {
-    return isAlmostEqual(head, model->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(head, model->HDRY, 1e-5, 0.0, 2);
+    const ModflowRunSettings* settings = runSettingsOf(model);
+    return isAlmostEqual(head, settings->HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(head, settings->HDRY, 1e-5, 0.0, 2);
 }
 
 void ZModflowContour::combineWithHeads(const float* values, const float* heads, int n, const QList<double>& reference,
@@ -229,13 +234,13 @@ void ZModflowContour::storeValueRange(double minimum, double maximum)
 
 bool ZModflowContour::cellCentre(int column, int row, bool modelCoordinates, double& x, double& y) const
 {
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     return modelCoordinates ? dis->GetCellCenter(column, row, x, y) : dis->GetCellCenterWorld(column, row, x, y);
 }
 
 QList<ZPoint2D> ZModflowContour::cellCorners(int column, int row, bool modelCoordinates) const
 {
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = gridOf(model)->discretization;
     return modelCoordinates ? dis->GetCellCorners(column, row) : dis->GetCellCornersWorld(column, row);
 }
 
@@ -267,7 +272,7 @@ bool ZModflowContour::UpdateContours(bool modelCoordinates)
 
 bool ZModflowContour::buildSingleColumnOrRow(const QList<double>& display, bool modelCoordinates)
 {
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     auto midpoint = [](const ZPoint2D& a, const ZPoint2D& b) { return ZPoint2D((a.x + b.x) / 2, (a.y + b.y) / 2); };
     auto add = [this](const ZPoint2D& p, double value) {
         m_x.append(p.x);
@@ -303,7 +308,7 @@ bool ZModflowContour::buildSingleColumnOrRow(const QList<double>& display, bool 
 
 bool ZModflowContour::buildNativeOrThinned(const QList<double>& display, bool modelCoordinates, int step, bool native)
 {
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     auto taken = [native, step](int index, int count) {
         return native || count <= 4 * step || index % step == 0 || index == count - 1;
     };
@@ -334,7 +339,7 @@ bool ZModflowContour::buildNativeOrThinned(const QList<double>& display, bool mo
 
 bool ZModflowContour::buildRefined(const QList<double>& display, bool modelCoordinates, int m)
 {
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = gridOf(model)->discretization;
     const int ncol = dis->NCOL;
     const int nrow = dis->NROW;
     nncol = (ncol - 1) * m + 1;
@@ -428,7 +433,8 @@ bool ZModflowContour::LoadLayerValues(QList<double>& list, int layerIndex, int p
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), name, layerIndex, period, species, list)
+    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, layerIndex,
+                                          period, species, list)
            && list.size() == ncol * nrow;
 }
 
@@ -439,8 +445,8 @@ bool ZModflowContour::LoadRowSectionValues(QList<double>& list, int row, int per
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readRowSection(model->m_id, QStringLiteral("ModelData"), name, nlay, ncol, row, period,
-                                           species, list, 0.0)
+    return ModelDataStore::readRowSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, ncol,
+                                          row, period, species, list, 0.0)
            && list.size() == nlay * ncol;
 }
 
@@ -451,7 +457,7 @@ bool ZModflowContour::LoadColumnSectionValues(QList<double>& list, int column, i
     const QString name = storedReferenceName(ncol, nrow, nlay);
     if (name.isEmpty())
         return false;
-    return ModelDataStore::readColumnSection(model->m_id, QStringLiteral("ModelData"), name, nlay, nrow, ncol,
-                                              column, period, species, list, 0.0)
+    return ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), name, nlay, nrow,
+                                             ncol, column, period, species, list, 0.0)
            && list.size() == nlay * nrow;
 }

@@ -1,10 +1,11 @@
 #include "contours/ZModflowContour.h"
 
+#include "app/ZFDModel.h"
 #include "app/ZItemLink.h"
 #include "common/Base64ValueCodec.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelParts.h"
 
 #include <QDebug>
 #include <QXmlStreamAttributes>
@@ -39,7 +40,8 @@ bool ZModflowContour::writeXML()
         writeDetails(writer);
     });
     m_bChanged = false;
-    return ModelDataStore::writeByteArrayGlobal(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), document);
+    return ModelDataStore::writeByteArrayGlobal(model ? modelObjectOf(model)->m_id : QString(), kContourDocumentTable,
+                                                documentRowName(), document);
 }
 
 void ZModflowContour::writeDetails(QXmlStreamWriter& writer) const
@@ -104,7 +106,8 @@ void ZModflowContour::writeDetails(QXmlStreamWriter& writer) const
 bool ZModflowContour::readXML()
 {
     QByteArray document;
-    if (!ModelDataStore::readByteArrayGlobal(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), document))
+    if (!ModelDataStore::readByteArrayGlobal(model ? modelObjectOf(model)->m_id : QString(), kContourDocumentTable,
+                                             documentRowName(), document))
         return false;
     QString error;
     const bool read = parseDocument(document, [this](QXmlStreamReader& reader) {
@@ -198,5 +201,6 @@ void ZModflowContour::readDetails(const QXmlStreamAttributes& a)
 bool ZModflowContour::DeleteFromDB()
 {
     m_bChanged = true;
-    return ModelDataStore::deleteModelData(model ? model->m_id : QString(), kContourDocumentTable, documentRowName(), -1, -1, -1);
+    return ModelDataStore::deleteModelData(model ? modelObjectOf(model)->m_id : QString(), kContourDocumentTable,
+                                           documentRowName(), -1, -1, -1);
 }

@@ -1,9 +1,13 @@
 #include "contours/ZModflowContour.h"
 
+#include "app/ZFDModel.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <algorithm>
@@ -47,7 +51,7 @@ double sectionPositive(double difference)
 
 ZModflowContour::SectionAxis ZModflowContour::rowAxis(int row) const
 {
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = gridOf(model)->discretization;
     dis->UpdateEdgeCoordinates();
     SectionAxis axis;
     axis.isRow = true;
@@ -68,7 +72,7 @@ ZModflowContour::SectionAxis ZModflowContour::rowAxis(int row) const
 
 ZModflowContour::SectionAxis ZModflowContour::columnAxis(int column) const
 {
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = gridOf(model)->discretization;
     dis->UpdateEdgeCoordinates();
     SectionAxis axis;
     axis.isRow = false;
@@ -96,17 +100,18 @@ bool ZModflowContour::sectionLocked(const SectionAxis& axis) const
 static void readContourSectionArray(ZModflowData* model, bool isRow, int index, const char* name, double fallback,
                              QList<double>& out)
 {
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     if (isRow)
-        ModelDataStore::readRowSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1, -1, out, fallback);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NCOL, index, -1,
+                                       -1, out, fallback);
     else
-        ModelDataStore::readColumnSection(model->m_id, kSectionTable, name, dis->NLAY, dis->NROW, dis->NCOL, index, -1, -1,
-                                           out, fallback);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kSectionTable, name, dis->NLAY, dis->NROW,
+                                          dis->NCOL, index, -1, -1, out, fallback);
 }
 
 static std::unique_ptr<float[]> readContourSectionHeads(ZModflowData* model, bool isRow, int index, const QDateTime& date)
 {
-    ZModflowHeadResult* reader = model->GetHeadResult();
+    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
     if (!reader || !reader->ScanFile() || reader->index().isEmpty())
         return nullptr;
     return isRow ? reader->GetRowSection(date, index) : reader->GetColumnSection(date, index);
@@ -116,7 +121,7 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
 {
     if (sectionLocked(axis))
         return true;
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     const int nlay = dis->NLAY;
     const int n = axis.count;
     QList<double> values;
@@ -138,8 +143,8 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
         if (!heads)
             return true;
         const double h = heads[j];
-        return isAlmostEqual(h, model->HDRY, 1e-5, 0.0, 2) || isAlmostEqual(h, model->HNOFLOW, 1e-5, 0.0, 2)
-               || isNoCellValue(h);
+        return isAlmostEqual(h, runSettingsOf(model)->HDRY, 1e-5, 0.0, 2)
+               || isAlmostEqual(h, runSettingsOf(model)->HNOFLOW, 1e-5, 0.0, 2) || isNoCellValue(h);
     };
     auto centre = [&](int c) { return (axis.edges[c] + axis.edges[c + 1]) / 2; };
     auto add = [&](double x, double z, double value) {
@@ -181,7 +186,7 @@ bool ZModflowContour::buildSection(const SectionAxis& axis, double exaggeration,
 
 bool ZModflowContour::buildSectionRefined(const SectionAxis& axis, double exaggeration)
 {
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     const int nlay = dis->NLAY;
     const int count = axis.count;
     QList<double> values;
@@ -206,7 +211,8 @@ bool ZModflowContour::buildSectionRefined(const SectionAxis& axis, double exagge
         dry[j] = ibound[j] == 0 || noData(values[j], kNoCellValue);
         if (heads && !dry[j]) {
             const double h = heads[j];
-            dry[j] = noData(h, model->HDRY) || noData(h, model->HNOFLOW) || noData(h, kNoCellValue);
+            dry[j] = noData(h, runSettingsOf(model)->HDRY) || noData(h, runSettingsOf(model)->HNOFLOW)
+                     || noData(h, kNoCellValue);
         }
     }
     updateTime();
@@ -359,7 +365,7 @@ bool ZModflowContour::updateSection(const SectionAxis& axis, double exaggeration
 {
     if (sectionLocked(axis))
         return true;
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = gridOf(model)->discretization;
     *axis.nodeColumns = axis.count;
     *axis.nodeRows = dis->NLAY;
     if (dis->NLAY == 1) {
@@ -379,7 +385,7 @@ void ZModflowContour::combineSectionWithHeads(bool row, int index, const float* 
     int ncol = 0, nrow = 0, nlay = 0;
     if (!values || !gridSize(ncol, nrow, nlay))
         return;
-    ZModflowHeadResult* reader = model->GetHeadResult();
+    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
     std::unique_ptr<float[]> heads;
     if (reader)
         heads = row ? reader->GetRowSection(m_currentDateTime, index) : reader->GetColumnSection(m_currentDateTime, index);
@@ -409,12 +415,13 @@ void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<
     const std::unique_ptr<float[]> values = read();
     if (!values)
         return;
-    ZModflowHeadResult* reader = model->GetHeadResult();
+    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
     const std::unique_ptr<float[]> heads =
         reader && reader->ScanFile() ? reader->GetLayerValues(m_currentDateTime, layer) : nullptr;
     QList<double> reference, ibound;
     LoadLayerValues(reference, layer, -1, -1);
-    if (!ModelDataStore::readDoubleList(model->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound))
+    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kSectionTable, QStringLiteral("MDT_IBOUND"), layer,
+                                        -1, -1, ibound))
         ibound.clear();
     combineWithHeads(values.get(), heads.get(), n, reference, ibound, &Result2D, kept);
     displayValues = kept;
@@ -422,40 +429,40 @@ void ZModflowContour::headMaskedLayerValues(QList<double>& displayValues, QList<
 
 bool ZModflowContour::UpdateRowSection(int row, double exaggeration)
 {
-    return model && model->discretization && updateSection(rowAxis(row), exaggeration);
+    return model && gridOf(model)->discretization && updateSection(rowAxis(row), exaggeration);
 }
 
 bool ZModflowContour::BuildRowSection(int row, double exaggeration)
 {
-    return model && model->discretization && buildSection(rowAxis(row), exaggeration, false);
+    return model && gridOf(model)->discretization && buildSection(rowAxis(row), exaggeration, false);
 }
 
 bool ZModflowContour::BuildRowSectionSingleLayer(int row, double exaggeration)
 {
-    return model && model->discretization && buildSection(rowAxis(row), exaggeration, true);
+    return model && gridOf(model)->discretization && buildSection(rowAxis(row), exaggeration, true);
 }
 
 bool ZModflowContour::BuildRowSectionRefined(int row, double exaggeration)
 {
-    return model && model->discretization && buildSectionRefined(rowAxis(row), exaggeration);
+    return model && gridOf(model)->discretization && buildSectionRefined(rowAxis(row), exaggeration);
 }
 
 bool ZModflowContour::UpdateColumnSection(int column, double exaggeration)
 {
-    return model && model->discretization && updateSection(columnAxis(column), exaggeration);
+    return model && gridOf(model)->discretization && updateSection(columnAxis(column), exaggeration);
 }
 
 bool ZModflowContour::BuildColumnSection(int column, double exaggeration)
 {
-    return model && model->discretization && buildSection(columnAxis(column), exaggeration, false);
+    return model && gridOf(model)->discretization && buildSection(columnAxis(column), exaggeration, false);
 }
 
 bool ZModflowContour::BuildColumnSectionSingleLayer(int column, double exaggeration)
 {
-    return model && model->discretization && buildSection(columnAxis(column), exaggeration, true);
+    return model && gridOf(model)->discretization && buildSection(columnAxis(column), exaggeration, true);
 }
 
 bool ZModflowContour::BuildColumnSectionRefined(int column, double exaggeration)
 {
-    return model && model->discretization && buildSectionRefined(columnAxis(column), exaggeration);
+    return model && gridOf(model)->discretization && buildSectionRefined(columnAxis(column), exaggeration);
 }

@@ -1,7 +1,8 @@
 #include "contours/ZModflowDrawdown.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "results/ZModflowDrawdownResult.h"
 
 ZModflowDrawdown::ZModflowDrawdown(ZModflowData* owner, ZItemLink* item) : ZModflowLayerResultContour(owner, item)
@@ -14,5 +15,5 @@ ZModflowDrawdown::ZModflowDrawdown(ZModflowData* owner, ZItemLink* item) : ZModf
 
 ZModflowHeadResult* ZModflowDrawdown::resultReader() const
 {
-    return model->GetDrawdownResult();
+    return resultHooksOf(model)->GetDrawdownResult();
 }

@@ -1,8 +1,11 @@
 #include "contours/ZModflowFlowContour.h"
 
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "app/ZFDModel.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ZModflowDiscretization.h"
 #include "results/ZModflowFlowResult.h"
 
 #include <cmath>
@@ -62,12 +65,12 @@ ZModflowFlowContour::ZModflowFlowContour(ZModflowData* owner, ZItemLink* item, c
     m_qsDescription = description;
     m_qsDisplayName = description;
     if (owner)
-        resultFilename = owner->budgetFileName;
+        resultFilename = resultHooksOf(owner)->budgetFileName;
 }
 
 ZModflowFlowResult* ZModflowFlowContour::prepareReader() const
 {
-    ZModflowFlowResult* reader = model ? model->GetFlowResult() : nullptr;
+    ZModflowFlowResult* reader = model ? resultHooksOf(model)->GetFlowResult() : nullptr;
     if (reader)
         reader->m_qsObjectType = m_qsObjectType;
     return reader;
@@ -133,7 +136,8 @@ void ZModflowFlowContour::GetLayerValues(QList<double>& displayValues)
             Result2D = floatsToList(reader->GetLayerData(m_flowTerm.toLatin1().constData(), m_currentDateTime, layer), n);
         if (Result2D.size() == n) {
             QList<double> ibound, reference;
-            ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1, ibound);
+            ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", layer, -1, -1,
+                                           ibound);
             if (!LoadLayerValues(reference, layer, -1, -1))
                 reference.clear();
             applyReference(Result2D, ibound, reference, IgnoreInactiveCells);
@@ -157,7 +161,8 @@ void ZModflowFlowContour::GetRowSectionValues(QList<double>& list, int row)
     if (list.size() != ncol * nlay)
         return;
     QList<double> ibound, reference;
-    ModelDataStore::readRowSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1, ibound, 0.0);
+    ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, row, -1, -1,
+                                   ibound, 0.0);
     if (!LoadRowSectionValues(reference, row, -1, -1))
         reference.clear();
     applyReference(list, ibound, reference, false);
@@ -178,8 +183,8 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
     if (list.size() != nrow * nlay)
         return;
     QList<double> ibound, reference;
-    ModelDataStore::readColumnSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column, -1, -1, ibound,
-                                       0.0);
+    ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, column,
+                                      -1, -1, ibound, 0.0);
     if (!LoadColumnSectionValues(reference, column, -1, -1))
         reference.clear();
     applyReference(list, ibound, reference, false);
@@ -187,7 +192,8 @@ void ZModflowFlowContour::GetColumnSectionValues(QList<double>& list, int column
 
 double ZModflowFlowContour::GetCellValue(int cellIndex3D)
 {
-    ZModflowFlowResult* reader = model ? model->GetFlowResult() : nullptr;
+    const ModelGrid* grid = gridOf(model);
+    ZModflowFlowResult* reader = model ? resultHooksOf(model)->GetFlowResult() : nullptr;
     if (!reader)
         return kNoCellValue;
     const int kind = fluxKindOf(m_flowTerm);
@@ -196,11 +202,11 @@ double ZModflowFlowContour::GetCellValue(int cellIndex3D)
     reader->m_flowTerm = m_flowTerm;
     const double value = reader->GetFlowValue(cellIndex3D, m_currentDateTime, 255);
     // The map divides the areal terms by the cell area; the cell's value must say the same.
-    const ZModflowDiscretization* dis = model->discretization;
+    const ZModflowDiscretization* dis = grid->discretization;
     if (value == kNoCellValue || !dis || !ZModflowFlowResult::isArealType(m_qsObjectType))
         return value;
     int column = 0, row = 0, cellLayer = 0;
-    model->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     if (column >= dis->DELR.size() || row >= dis->DELC.size())
         return value;
     const double area = dis->DELR[column] * dis->DELC[row];
@@ -215,7 +221,7 @@ QList<double> ZModflowFlowContour::ComputeLayerFlux(int kind)
         return flux;
     const int n = ncol * nrow;
     flux = QVector<double>(n, 0.0).toList();
-    ZModflowFlowResult* reader = model->GetFlowResult();
+    ZModflowFlowResult* reader = resultHooksOf(model)->GetFlowResult();
     if (!reader)
         return flux;
     const int k = layer;
@@ -234,7 +240,7 @@ QList<double> ZModflowFlowContour::ComputeLayerFlux(int kind)
     if (!right && !front && !lower && !upper)
         return flux;
     QList<double> ibound;
-    ModelDataStore::readDoubleList(model->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ibound);
+    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", k, -1, -1, ibound);
     for (int i = 0; i < nrow; ++i) {
         for (int j = 0; j < ncol; ++j) {
             const int c = j + i * ncol;
@@ -268,7 +274,7 @@ QList<double> ZModflowFlowContour::computeSectionFlux(int kind, bool columnSecti
         return flux;
     const int width = columnSection ? nrow : ncol;
     flux = QVector<double>(width * nlay, 0.0).toList();
-    ZModflowFlowResult* reader = model->GetFlowResult();
+    ZModflowFlowResult* reader = resultHooksOf(model)->GetFlowResult();
     if (!reader || index < 0 || index >= (columnSection ? ncol : nrow))
         return flux;
     const bool horizontal = kind == 1 || kind == 2;
@@ -290,10 +296,11 @@ QList<double> ZModflowFlowContour::computeSectionFlux(int kind, bool columnSecti
         return flux;
     QList<double> ibound;
     if (columnSection)
-        ModelDataStore::readColumnSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol, index, -1, -1,
-                                           ibound, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, nrow, ncol,
+                                          index, -1, -1, ibound, 0.0);
     else
-        ModelDataStore::readRowSection(model->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1, ibound, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", "MDT_IBOUND", nlay, ncol, index, -1, -1,
+                                       ibound, 0.0);
     const std::unique_ptr<float[]>& outOfPlane = columnSection ? right : front;
     const std::unique_ptr<float[]>& inPlane = columnSection ? front : right;
     for (int k = 0; k < nlay; ++k) {

@@ -1,7 +1,8 @@
 #include "contours/ZModflowHead.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "results/ZModflowHeadResult.h"
 
 ZModflowHead::ZModflowHead(ZModflowData* owner, ZItemLink* item) : ZModflowLayerResultContour(owner, item)
@@ -12,5 +13,5 @@ ZModflowHead::ZModflowHead(ZModflowData* owner, ZItemLink* item) : ZModflowLayer
 
 ZModflowHeadResult* ZModflowHead::resultReader() const
 {
-    return model->GetHeadResult();
+    return resultHooksOf(model)->GetHeadResult();
 }

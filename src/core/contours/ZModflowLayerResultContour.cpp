@@ -1,9 +1,12 @@
 #include "contours/ZModflowLayerResultContour.h"
 
+#include "app/ZFDModel.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZModflowDiscretization.h"
 #include "results/ZModflowLayerResult.h"
 
 #include <limits>
@@ -15,16 +18,17 @@ ZModflowLayerResultContour::ZModflowLayerResultContour(ZModflowData* owner, ZIte
 
 bool ZModflowLayerResultContour::isNoHead(double value, double tolerance) const
 {
-    return isAlmostEqual(value, model->HNOFLOW, tolerance, 0.0, 2) || isAlmostEqual(value, model->HDRY, tolerance, 0.0, 2);
+    return isAlmostEqual(value, runSettingsOf(model)->HNOFLOW, tolerance, 0.0, 2)
+           || isAlmostEqual(value, runSettingsOf(model)->HDRY, tolerance, 0.0, 2);
 }
 
 QString ZModflowLayerResultContour::markedValueText(double value) const
 {
     if (!model)
         return QString();
-    if (isAlmostEqual(value, model->HDRY, 1e-5, 0.0, 2))
+    if (isAlmostEqual(value, runSettingsOf(model)->HDRY, 1e-5, 0.0, 2))
         return QStringLiteral("dry");
-    if (isAlmostEqual(value, model->HNOFLOW, 1e-5, 0.0, 2))
+    if (isAlmostEqual(value, runSettingsOf(model)->HNOFLOW, 1e-5, 0.0, 2))
         return QStringLiteral("inactive");
     return QString();
 }
@@ -53,8 +57,8 @@ void ZModflowLayerResultContour::UpdateValueRange(const QDateTime& date)
 QList<double> ZModflowLayerResultContour::storedIbound(int layerIndex) const
 {
     QList<double> ibound;
-    if (!ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_IBOUND"), layerIndex,
-                                         -1, -1, ibound))
+    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"),
+                                        QStringLiteral("MDT_IBOUND"), layerIndex, -1, -1, ibound))
         ibound.clear();
     return ibound;
 }
@@ -118,10 +122,11 @@ void ZModflowLayerResultContour::GetLayerValues(QList<double>& displayValues)
 
 void ZModflowLayerResultContour::takeShownDateTime(ZModflowLayerResult& reader)
 {
+    const ModelGrid* grid = gridOf(model);
     double time = 0.0;
     m_shownDateTime = QDateTime();
-    if (model && model->discretization && reader.outlyingRecordTime(m_currentDateTime, layer, time))
-        m_shownDateTime = model->discretization->GetDateTime(time);
+    if (grid && grid->discretization && reader.outlyingRecordTime(m_currentDateTime, layer, time))
+        m_shownDateTime = grid->discretization->GetDateTime(time);
 }
 
 void ZModflowLayerResultContour::subtractSectionReference(QList<double>& list, const float* values, int n,
@@ -176,7 +181,7 @@ double ZModflowLayerResultContour::GetCellValue(int cellIndex3D)
     if (!gridSize(ncol, nrow, nlay))
         return kNoCellValue;
     int column = 0, row = 0, cellLayer = 0;
-    model->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    gridOf(model)->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int cell = column + row * ncol;
     const double x = resultReader()->GetCellValue(m_currentDateTime, cellLayer, cell);
     if (x == kNoCellValue)

@@ -1,11 +1,14 @@
 #include "contours/ZModflowParameterContour.h"
 
 #include "app/XEnum.h"
+#include "app/ZFDModel.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
-#include "model/ModelDataStore.h"
 
 #include <limits>
 
@@ -72,7 +75,8 @@ int ZModflowParameterContour::PreviousPeriodWithData(const ZModflowData*, int p,
 
 int ZModflowParameterContour::NextPeriodWithData(const ZModflowData* model, int p, const QMap<int, StatusNote>& status)
 {
-    const int nper = model && model->discretization ? model->discretization->NPER : 0;
+    const ModelGrid* grid = gridOf(model);
+    const int nper = grid && grid->discretization ? grid->discretization->NPER : 0;
     for (int period = p; period < nper; ++period)
         if (periodHasData(status, period))
             return period;
@@ -99,7 +103,7 @@ bool ZModflowParameterContour::periodStatus(QMap<int, StatusNote>& status) const
         return source && source(*model, m_dataType, status);
     }
     // The package's stored settings hold the status as it was last saved.
-    ZModflowPackage* package = model->typedPackage(kind);
+    ZModflowPackage* package = packagesOf(model)->typedPackage(kind);
     if (!package || !package->GetBasicSettingsXML())
         return false;
     status = package->PeriodDataStatus;
@@ -120,8 +124,8 @@ bool ZModflowParameterContour::readLayer(int layerIndex, int period, QList<doubl
     values.clear();
     if (!gridSize(ncol, nrow, nlay) || period == -2)
         return false;
-    return ModelDataStore::readDoubleList(model->m_id, kParameterArrayTable, arrayName(), layerIndex, period, readSpecies(),
-                                           values)
+    return ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), layerIndex,
+                                          period, readSpecies(), values)
            && values.size() == ncol * nrow;
 }
 
@@ -143,7 +147,8 @@ void ZModflowParameterContour::copyForDisplay(QList<double>& displayValues) cons
         return;
     QList<double> ibound;
     // An IBOUND array that is missing or of another size masks nothing.
-    if (!ModelDataStore::readDoubleList(model->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound)
+    if (!ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, kParameterArrayTable, QStringLiteral("MDT_IBOUND"),
+                                        layer, -1, -1, ibound)
         || ibound.size() != displayValues.size())
         return;
     for (int i = 0; i < ibound.size(); ++i)
@@ -191,7 +196,7 @@ double ZModflowParameterContour::GetCellValue(int cellIndex3D)
     if (!gridSize(ncol, nrow, nlay))
         return kNoValue;
     int column = 0, row = 0, cellLayer = 0;
-    model->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    gridOf(model)->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int k = column + row * ncol;
     if (k < 0 || k >= ncol * nrow)
         return kNoValue;
@@ -211,11 +216,12 @@ void ZModflowParameterContour::fillSection(QList<double>& list, int index, bool 
     if (!listNeedsFilling(list, n))
         return;
     const int period = effectivePeriod();
-    const bool read = period != -2
-                      && (row ? ModelDataStore::readRowSection(model->m_id, kParameterArrayTable, arrayName(), nlay, ncol, index,
-                                                                period, readSpecies(), list, 0.0)
-                              : ModelDataStore::readColumnSection(model->m_id, kParameterArrayTable, arrayName(), nlay, nrow, ncol,
-                                                                   index, period, readSpecies(), list, 0.0));
+    const bool read =
+        period != -2
+        && (row ? ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay,
+                                                 ncol, index, period, readSpecies(), list, 0.0)
+                : ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kParameterArrayTable, arrayName(), nlay,
+                                                    nrow, ncol, index, period, readSpecies(), list, 0.0));
     if (!read || list.size() != n) {
         list = QVector<double>(n, 0.0).toList();
         return;

@@ -1,7 +1,8 @@
 #include "contours/ZModflowSUBContour.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSubZDisplacementResult.h"
 
@@ -77,7 +78,7 @@ void ZModflowSUBContour::GetLayerValues(QList<double>& displayValues)
     const std::unique_ptr<float[]> values = m_reader->GetLayerValues(m_currentDateTime, readLayer());
     if (!values)
         return;
-    ZModflowHeadResult* heads = model->GetHeadResult();
+    ZModflowHeadResult* heads = resultHooksOf(model)->GetHeadResult();
     const std::unique_ptr<float[]> layerHeads = heads ? heads->GetLayerValues(m_currentDateTime, readLayer()) : nullptr;
     QList<double> reference;
     LoadLayerValues(reference, layer, -1, -1);

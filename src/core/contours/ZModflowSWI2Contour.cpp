@@ -1,9 +1,11 @@
 #include "contours/ZModflowSWI2Contour.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
+#include "app/ZFDModel.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
 
@@ -71,9 +73,10 @@ void ZModflowSWI2Contour::GetColumnSectionValues(QList<double>& list, int column
 
 bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exaggeration)
 {
-    if (!model || !model->discretization)
+    const ModelGrid* grid = gridOf(model);
+    if (!grid || !grid->discretization)
         return false;
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = grid->discretization;
     QList<double>& xs = row ? rowSectionX : columnSectionX;
     if (Sync == 0 && !xs.isEmpty() && (row ? rowSectionIndex : columnSectionIndex) == index)
         return true;
@@ -95,13 +98,15 @@ bool ZModflowSWI2Contour::buildCellCentreSection(bool row, int index, double exa
     const QString top = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottom = modelDataTypeName(XEnum::MDT_CellBottom);
     if (row) {
-        ModelDataStore::readRowSection(model->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops, 0.0);
-        ModelDataStore::readRowSection(model->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1, bottoms, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NCOL, index, -1, -1, tops,
+                                       0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NCOL, index, -1, -1,
+                                       bottoms, 0.0);
     } else {
-        ModelDataStore::readColumnSection(model->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index, -1, -1, tops,
-                                           0.0);
-        ModelDataStore::readColumnSection(model->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL, index, -1, -1,
-                                           bottoms, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, top, nlay, dis->NROW, dis->NCOL, index,
+                                          -1, -1, tops, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, kZetaRows, bottom, nlay, dis->NROW, dis->NCOL,
+                                          index, -1, -1, bottoms, 0.0);
     }
     dis->UpdateEdgeCoordinates();
     const QList<double>& edges = row ? dis->columnEdges : dis->rowEdges;

@@ -1,6 +1,8 @@
 #include "contours/ZModflowTransientParameterContour.h"
 
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 
@@ -25,10 +27,10 @@ bool ZModflowTransientParameterContour::interpolatedLayer(int layerIndex, int pr
     const bool hasBefore = readLayer(layerIndex, previous, before);
     const bool hasAfter = readLayer(layerIndex, next, after);
     if (hasBefore && hasAfter) {
-        const ZModflowDiscretization& dis = *model->discretization;
+        const ZModflowDiscretization& dis = *gridOf(model)->discretization;
         const QDateTime tPrevious = dis.GetTimeStepEndDateTime(previous, std::max(0, dis.GetNumberOfTimeSteps(previous) - 1));
         const QDateTime tNext = dis.GetTimeStepEndDateTime(next, std::max(0, dis.GetNumberOfTimeSteps(next) - 1));
-        const QDateTime now = model->m_currentDateTime;
+        const QDateTime now = modelObjectOf(model)->m_currentDateTime;
         const double g = double(tPrevious.msecsTo(now)) / 1000.0;
         const double h = double(now.msecsTo(tNext)) / 1000.0;
         const double s = g + h;
@@ -82,7 +84,7 @@ double ZModflowTransientParameterContour::GetCellValue(int cellIndex3D)
     if (!gridSize(ncol, nrow, nlay))
         return kNoValue;
     int column = 0, row = 0, cellLayer = 0;
-    model->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    gridOf(model)->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
     const int k = column + row * ncol;
     if (k < 0 || k >= ncol * nrow)
         return kNoValue;

@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "results/ZMt3dConcResult.h"
 
@@ -46,7 +46,7 @@ QString ZMt3dConc::markedValueText(double value) const
 
 QString ZMt3dConc::speciesFilePath() const
 {
-    const ZMt3dData* transport = model ? model->GetMt3dData() : nullptr;
+    const ZMt3dData* transport = model ? transportOf(model) : nullptr;
     const int number = transport ? ZMt3dConcResult::activeSpeciesNumber(*transport, SpeciesID) : 0;
     if (number < 1)
         return QString();

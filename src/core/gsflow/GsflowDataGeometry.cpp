@@ -4,10 +4,12 @@
 #include "gsflow/GsflowData.h"
 
 #include "app/XEnum.h"
+#include "app/ZFDModel.h"
 #include "common/MapCoordinates.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <algorithm>
@@ -98,7 +100,7 @@ void meanPositions(ZModflowData* model, const QList<int>& ids, std::vector<doubl
     std::vector<int> owners;
     for (size_t i = 0; i < positions.size(); ++i) {
         double x = 0.0, y = 0.0;
-        if (positions[i] == kNoHru || !model->discretization->GetCellCenter(int(i), x, y))
+        if (positions[i] == kNoHru || !gridOf(model)->discretization->GetCellCenter(int(i), x, y))
             continue;
         xs.push_back(x);
         ys.push_back(y);
@@ -154,13 +156,13 @@ QMap<int, double> GsflowData::getHRUAreas(ZModflowData* model, bool inAcres)
     const QList<int> ids = getHRUIds(model);
     if (ids.isEmpty())
         return {};
-    const double factor = inAcres ? acresPerSquareUnit(model->lengthUnit) : 1.0;
+    const double factor = inAcres ? acresPerSquareUnit(modelObjectOf(model)->lengthUnit) : 1.0;
     const QList<double> grid = storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID);
     const std::vector<int> positions = cellPositions(grid, ids);
     std::vector<double> areas(size_t(ids.size()), 0.0);
     for (size_t i = 0; i < positions.size(); ++i)
         if (positions[i] != kNoHru && hruIdOf(grid.at(int(i))) > 0)
-            areas[size_t(positions[i])] += model->discretization->GetCellArea(int(i)) * factor;
+            areas[size_t(positions[i])] += gridOf(model)->discretization->GetCellArea(int(i)) * factor;
     return mapOf(ids, areas);
 }
 
@@ -169,8 +171,8 @@ QMap<int, double> GsflowData::getHRUElevations(ZModflowData* model)
     const QList<int> ids = getHRUIds(model);
     if (ids.isEmpty())
         return {};
-    const int elevUnits = model->GetGsflowData() ? model->GetGsflowData()->GetSettings()->elev_units : 0;
-    const double factor = elevationFactor(model->lengthUnit, elevUnits);
+    const int elevUnits = gsflowOf(model) ? gsflowOf(model)->GetSettings()->elev_units : 0;
+    const double factor = elevationFactor(modelObjectOf(model)->lengthUnit, elevUnits);
     const QList<double> elevations = storedGridOrZeros(model, XEnum::MDT_GSFLOW_SurfaceElevation);
     const std::vector<int> positions = cellPositions(storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
     std::vector<std::vector<double>> cellValues(size_t(ids.size()));
@@ -207,21 +209,22 @@ QMap<int, double> GsflowData::getHRULongitudes(ZModflowData* model)
 // (350 and 10 degrees average to 0, not 180), each in [0, 360).
 bool GsflowData::getHRUSlopeAspect(ZModflowData* model, QList<double>& slopes, QList<double>& aspects)
 {
+    const ModelGrid* grid = gridOf(model);
     const QList<int> ids = getHRUIds(model);
     if (ids.isEmpty())
         return false;
     slopes = QVector<double>(ids.size(), 0.0).toList();
     aspects = slopes;
     const QList<double> z = storedGrid(model, XEnum::MDT_GSFLOW_SurfaceElevation);
-    const ZModflowDiscretization* dis = model->discretization;
-    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    const ZModflowDiscretization* dis = grid->discretization;
+    const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
     if (z.isEmpty() || dis->DELR.size() < ncol || dis->DELC.size() < nrow)
         return false;
     const std::vector<int> positions = cellPositions(storedGridOrZeros(model, XEnum::MDT_GSFLOW_HRUIDXGRID), ids);
     std::vector<double> slopeSum(size_t(ids.size()), 0.0), sinSum(size_t(ids.size()), 0.0),
         cosSum(size_t(ids.size()), 0.0);
     std::vector<int> counts(size_t(ids.size()), 0);
-    const double azimuthShift = 90.0 - model->ActualGridAzimuth;
+    const double azimuthShift = 90.0 - modelObjectOf(model)->ActualGridAzimuth;
     for (int i = 0; i < ncol * nrow; ++i) {
         const int k = positions[size_t(i)];
         if (k == kNoHru)

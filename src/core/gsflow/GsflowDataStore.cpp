@@ -2,15 +2,16 @@
 // 200,000 entries, stored as the rows "<NAME>_BIN_0", "<NAME>_BIN_1" ... (upper case) of the model.
 #include "gsflow/GsflowData.h"
 
+#include "app/ZFDModel.h"
 #include "common/XDataStream.h"
 #include "model/ChunkedRows.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 
 namespace {
 
 ChunkedRows blockRows(const ZModflowData* model, const QString& name)
 {
-    return ChunkedRows(model->m_id, name + QStringLiteral("_BIN_"));
+    return ChunkedRows(modelObjectOf(model)->m_id, name + QStringLiteral("_BIN_"));
 }
 
 template <typename List>

@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "observations/ZObservation.h"
 
 #include <QCoreApplication>
@@ -96,7 +96,7 @@ QList<int> choiceOf(const QList<QList<int>>& choices, int module)
 
 const GsflowSettings* settingsOf(ZModflowData* model)
 {
-    const GsflowData* gsflow = model ? model->GetGsflowData() : nullptr;
+    const GsflowData* gsflow = model ? gsflowOf(model) : nullptr;
     return gsflow ? gsflow->GetSettings() : nullptr;
 }
 

@@ -1,11 +1,12 @@
 #include "gsflow/GsflowOCSettings.h"
 
 #include "app/XEnum.h"
+#include "app/ZFDModel.h"
 #include "common/ObjectDataDocument.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelParts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -56,7 +57,8 @@ void GsflowOCSettings::readHRUVariables(const QString& fileName)
 bool GsflowOCSettings::readXML()
 {
     QByteArray bytes;
-    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes))
+    if (!model
+        || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kOutputControlTable, rowName(), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {
@@ -108,7 +110,7 @@ bool GsflowOCSettings::writeXML()
         RecordXml::write(w, "prms_warmup", prms_warmup);
         RecordXml::write(w, "HRUVariables", HRUVariables);
     });
-    return ModelDataStore::writeByteArrayGlobal(model->m_id, kOutputControlTable, rowName(), bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelObjectOf(model)->m_id, kOutputControlTable, rowName(), bytes);
 }
 
 QStringList GsflowOCSettings::selectedVariableNames() const

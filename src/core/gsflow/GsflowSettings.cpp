@@ -1,11 +1,13 @@
 #include "gsflow/GsflowSettings.h"
 
 #include "app/XEnum.h"
+#include "app/ZFDModel.h"
 #include "common/RecordXml.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 
 #include <QXmlStreamReader>
@@ -27,10 +29,11 @@ QString moduleName(const QStringList& names, int index)
 
 GsflowSettings::GsflowSettings(ZModflowData* model) : m_qsObjectType(modelDataTypeName(XEnum::MDT_GSFLOW_Settings)), model(model)
 {
+    const ModelGrid* grid = gridOf(model);
     WaitScope wait;
-    if (model && model->discretization) {
-        start_time = model->discretization->GetStartDateTime();
-        end_time = model->discretization->GetEndDateTime();
+    if (grid && grid->discretization) {
+        start_time = grid->discretization->GetStartDateTime();
+        end_time = grid->discretization->GetEndDateTime();
     }
 }
 
@@ -106,7 +109,7 @@ QString GsflowSettings::rowName() const
 bool GsflowSettings::readXML()
 {
     QByteArray bytes;
-    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes))
+    if (!model || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kSettingsTable, rowName(), bytes))
         return false;
     QXmlStreamReader reader(bytes);
     while (reader.readNextStartElement()) {
@@ -128,9 +131,10 @@ bool GsflowSettings::readXML()
 // Before version 1.1 the station references held point names; they now hold point ids.
 void GsflowSettings::translateStationNames()
 {
-    if (!model || !model->observationSet)
+    ZObservation* observations = ZObservation::ofModel(model);
+    if (!observations)
         return;
-    const QMap<QString, QString> idOfName = model->observationSet->observations()->RebuildNameIndex();
+    const QMap<QString, QString> idOfName = observations->RebuildNameIndex();
     for (QString* station : {&outlet_sta, &basin_solsta, &basin_tsta})
         *station = idOfName.value(*station, *station);
     dataVersion = 1.1;
@@ -150,7 +154,7 @@ bool GsflowSettings::writeXML()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(model->m_id, kSettingsTable, rowName(), bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelObjectOf(model)->m_id, kSettingsTable, rowName(), bytes);
 }
 
 QList<QPair<QString, QString>> GsflowSettings::SortByValue(const QMap<QString, QString>& stations)

@@ -1,8 +1,10 @@
 #include "gsflow/HruGridValues.h"
 
 #include "app/XEnum.h"
-#include "model/ZModflowData.h"
+#include "app/ZFDModel.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 
 #include <QHash>
 #include <QPair>
@@ -28,7 +30,8 @@ ScopedGrids& scopedGrids()
 
 int cellCount(const ZModflowData* model)
 {
-    const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns(), nrow = grid->GetNumberOfRows();
     return ncol > 0 && nrow > 0 ? ncol * nrow : 0;
 }
 
@@ -50,15 +53,15 @@ HruGridValues::ReadScope::~ReadScope()
 QList<double> HruGridValues::storedGrid(const ZModflowData* model, int type)
 {
     ScopedGrids& scoped = scopedGrids();
-    const QPair<QString, int> key(model->m_id, type);
+    const QPair<QString, int> key(modelObjectOf(model)->m_id, type);
     if (scoped.active) {
         const auto kept = scoped.grids.constFind(key);
         if (kept != scoped.grids.constEnd())
             return kept.value();
     }
     QList<double> values;
-    ModelDataStore::readDoubleList(model->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1, -1, -1,
-                                    values);
+    ModelDataStore::readDoubleList(modelObjectOf(model)->m_id, QStringLiteral("ModelData"), modelDataTypeName(type), -1,
+                                   -1, -1, values);
     if (values.size() != cellCount(model))
         values.clear();
     if (scoped.active)

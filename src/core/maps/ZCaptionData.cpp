@@ -2,7 +2,8 @@
 
 #include "app/ZItemLink.h"
 #include "common/Base64ValueCodec.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "tree/TreeObjectDocument.h"
 
@@ -18,6 +19,7 @@ QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLa
 // date/time or the model gives none.
 QStringList placeholderValues(const QDateTime& when, const ZModflowData* model)
 {
+    const ModelGrid* grid = gridOf(model);
     const QDate date = when.date();
     const QTime time = when.time();
     const QLocale locale = QLocale::system();
@@ -25,11 +27,11 @@ QStringList placeholderValues(const QDateTime& when, const ZModflowData* model)
     QString step;
     QString layer;
     if (model) {
-        layer = QString::number(model->currentLayer + 1);
+        layer = QString::number(grid->currentLayer + 1);
         int p = 0;
         int s = 0;
-        if (model->discretization) {
-            model->discretization->FindTimeStep(when, p, s);
+        if (grid->discretization) {
+            grid->discretization->FindTimeStep(when, p, s);
             // Before the start or after the end of the simulation there is no period to show.
             if (p >= 0) {
                 period = QString::number(p + 1);

@@ -2,7 +2,8 @@
 
 #include "formats/ModflowInputReader.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/ZModflowPathline.h"
 
@@ -99,7 +100,7 @@ QList<Particle> ParticleFile::finishedEndPoints(const ZModflowPathline& instance
 
 double ParticleFile::clampedReleaseTime(const ZModflowPathline& instance, double modelTime)
 {
-    const ZModflowDiscretization* dis = instance.model ? instance.model->discretization : nullptr;
+    const ZModflowDiscretization* dis = instance.model ? gridOf(instance.model)->discretization : nullptr;
     const double length = dis ? dis->GetSimulationLength() : 0.0;
     return std::clamp(modelTime, 0.0, std::max(0.0, length));
 }
@@ -135,7 +136,7 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
                                     : ModflowInputReader::notANumber(countField, QStringLiteral("the number of particles")));
         return ReadStatus::Refused;
     }
-    const ZModflowDiscretization* dis = instance.model ? instance.model->discretization : nullptr;
+    const ZModflowDiscretization* dis = instance.model ? gridOf(instance.model)->discretization : nullptr;
     const double length = dis ? dis->GetSimulationLength() : 0.0;
     for (int i = 0; i < count && !in.atEnd(); ++i) {
         Particle p;
@@ -143,7 +144,7 @@ ParticleFile::ReadStatus ParticleFile::read(const QString& path, ZModflowPathlin
             continue;
         if (!dis || !cellInGrid(*dis, p.cell))
             continue;
-        ZModflowDiscretization& grid = *instance.model->discretization;
+        ZModflowDiscretization& grid = *gridOf(instance.model)->discretization;
         p.trackingTime = instance.trackingDirection != 0 ? length - p.elapsedTime : p.elapsedTime;
         const ZPoint2D point = grid.GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y);
         const double bottom = grid.GetCellBottom(p.cell);

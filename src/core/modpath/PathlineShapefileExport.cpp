@@ -3,7 +3,8 @@
 #include "app/ZObjectData.h"
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/ZModflowPathline.h"
 
@@ -136,7 +137,7 @@ OGRPoint* pointAt(ZModflowDiscretization& dis, const Particle& p)
 QStringList PathlineShapefileExport::writeLayers(const QString& folder)
 {
     QStringList files;
-    if (!m_instance.model || !m_instance.model->discretization)
+    if (!m_instance.model || !gridOf(m_instance.model)->discretization)
         return files;
     writePathlineLayer(folder, files);
     writeTimeMarkLayer(folder, files);
@@ -147,7 +148,7 @@ QStringList PathlineShapefileExport::writeLayers(const QString& folder)
 
 bool PathlineShapefileExport::writePathlineLayer(const QString& folder, QStringList& files)
 {
-    ZModflowDiscretization& dis = *m_instance.model->discretization;
+    ZModflowDiscretization& dis = *gridOf(m_instance.model)->discretization;
     const QList<Pathline> paths = m_instance.Pathlines.values();
     const auto geometry = [&](int i) -> OGRGeometry* {
         auto* line = new OGRLineString;
@@ -183,7 +184,7 @@ bool PathlineShapefileExport::writeTimeMarkLayer(const QString& folder, QStringL
 
 bool PathlineShapefileExport::writeStartingPointLayer(const QString& folder, QStringList& files)
 {
-    ZModflowDiscretization& dis = *m_instance.model->discretization;
+    ZModflowDiscretization& dis = *gridOf(m_instance.model)->discretization;
     const QList<Particle> starts = m_instance.Particles.values();
     const auto fields = [&](int i, FeatureFields& f) {
         const Particle& p = starts[i];
@@ -209,7 +210,7 @@ bool PathlineShapefileExport::writePositionLayer(const QString& folder, const QS
                                                  const QString& layerName, const QList<Particle>& records,
                                                  QStringList& files)
 {
-    ZModflowDiscretization& dis = *m_instance.model->discretization;
+    ZModflowDiscretization& dis = *gridOf(m_instance.model)->discretization;
     const auto fields = [&](int i, FeatureFields& f) {
         const Particle& p = records[i];
         f.set("ID", i + 1);

@@ -1,13 +1,15 @@
 #include "modpath/ZModflowPathline.h"
 
+#include "app/ZFDModel.h"
 #include "common/GuidKey.h"
 #include "common/UserInteraction.h"
 #include "common/ValueTypeStreams.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QFile>
@@ -136,23 +138,23 @@ bool loadChunks(const QString& modelId, const QString& setName, const QString& p
 
 bool ZModflowPathline::SaveParticleMap(const QString& setName, const QMap<QString, Particle>& particles)
 {
-    return model && saveChunks(model->m_id, chunkPrefix(setName, m_id), particles);
+    return model && saveChunks(modelObjectOf(model)->m_id, chunkPrefix(setName, m_id), particles);
 }
 
 bool ZModflowPathline::SavePathlines(const QMap<QString, Pathline>& pathlines)
 {
-    return model && saveChunks(model->m_id, chunkPrefix(QStringLiteral("Pathlines"), m_id), pathlines);
+    return model && saveChunks(modelObjectOf(model)->m_id, chunkPrefix(QStringLiteral("Pathlines"), m_id), pathlines);
 }
 
 bool ZModflowPathline::LoadParticleMap(const QString& setName, QMap<QString, Particle>& particles)
 {
-    return model && loadChunks(model->m_id, setName, chunkPrefix(setName, m_id), particles);
+    return model && loadChunks(modelObjectOf(model)->m_id, setName, chunkPrefix(setName, m_id), particles);
 }
 
 bool ZModflowPathline::LoadPathlines()
 {
     const QString setName = QStringLiteral("Pathlines");
-    return model && loadChunks(model->m_id, setName, chunkPrefix(setName, m_id), Pathlines);
+    return model && loadChunks(modelObjectOf(model)->m_id, setName, chunkPrefix(setName, m_id), Pathlines);
 }
 
 bool ZModflowPathline::storeRecordSets()
@@ -216,19 +218,19 @@ QStringList ZModflowPathline::ReadResults()
 
 bool ZModflowPathline::recordFromOutput(const OutputValues& v, Particle& record) const
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return false;
     if (!std::isfinite(v.trackingTime) || !std::isfinite(v.globalZ) || !std::isfinite(v.local.x) ||
         !std::isfinite(v.local.y) || !std::isfinite(v.local.z))
         return false;
     int columns = 0, rows = 0, layers = 0;
-    model->GetModelSize(columns, rows, layers);
+    gridOf(model)->GetModelSize(columns, rows, layers);
     // A cell outside the grid would give indices that no cell look-up may see.
     if (v.cellNumber < 1 || qint64(v.cellNumber) > qint64(columns) * rows * layers)
         return false;
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = gridOf(model)->discretization;
     int column = 0, row = 0, layer = 0;
-    model->GetColumnRowLayer(column, row, layer, v.cellNumber - 1);
+    gridOf(model)->GetColumnRowLayer(column, row, layer, v.cellNumber - 1);
     record.cell = ZCell3D(column, row, layer);
     record.particleID = v.particleNumber;
     record.local = v.local;

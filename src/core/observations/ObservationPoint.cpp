@@ -1,10 +1,12 @@
 #include "observations/ObservationPoint.h"
 
+#include "app/ZFDModel.h"
 #include "common/GuidKey.h"
 #include "common/RecordXml.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -163,7 +165,7 @@ void ObservationPoint::readTimeValuesFromDB(const ZModflowData* model, const QSt
     values->clear();
     if (!model || (isSpeciesKey(key) && speciesId.isEmpty()))
         return;
-    *values = ObservationSeriesRows(model->m_id, key, pointId, speciesId).read();
+    *values = ObservationSeriesRows(modelObjectOf(model)->m_id, key, pointId, speciesId).read();
 }
 
 bool ObservationPoint::writeTimeValuesToDB(const ZModflowData* model, const QString& key,
@@ -172,14 +174,14 @@ bool ObservationPoint::writeTimeValuesToDB(const ZModflowData* model, const QStr
 {
     if (!model || (isSpeciesKey(key) && speciesId.isEmpty()))
         return false;
-    return ObservationSeriesRows(model->m_id, key, pointId, speciesId).write(values);
+    return ObservationSeriesRows(modelObjectOf(model)->m_id, key, pointId, speciesId).write(values);
 }
 
 void ObservationPoint::deleteTimeValuesFromDB(const ZModflowData* model, const QString& key) const
 {
     if (!model || !ModelDataStore::storedDataRemovedWithObjects())
         return;
-    ObservationSeriesRows(model->m_id, key, id, QString()).remove(isSpeciesKey(key));
+    ObservationSeriesRows(modelObjectOf(model)->m_id, key, id, QString()).remove(isSpeciesKey(key));
 }
 
 void ObservationPoint::deleteAllTimeValuesFromDB(const ZModflowData* model) const
@@ -221,7 +223,7 @@ bool ObservationPoint::readXML(ZModflowData* model, QXmlStreamReader& reader, bo
     }
     if (label.isEmpty())
         label = name;
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (dis)
         local = dis->GetCellFraction(mercator.x, mercator.y);
     UpdateInterpolationWeights(model);
@@ -255,7 +257,7 @@ bool ObservationPoint::readXML(ZModflowData* model, QXmlStreamReader& reader, bo
 void ObservationPoint::UpdateInterpolationWeights(ZModflowData* model)
 {
     a1 = a2 = a3 = a4 = -1.0f;
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     if (!dis || !dis->GetColumnRow(mercator.x, mercator.y, col, row) || col < 0 || row < 0
         || col >= dis->DELR.size() || row >= dis->DELC.size()) {
         col = row = -1;
@@ -290,7 +292,7 @@ void ObservationPoint::UpdateInterpolationWeights(ZModflowData* model)
 bool ObservationPoint::UpdateInGridFlag(ZModflowData* model)
 {
     int c = -1, r = -1;
-    ZModflowDiscretization* dis = model ? model->discretization : nullptr;
+    ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
     inGrid = dis && dis->GetColumnRow(mercator.x, mercator.y, c, r);
     return inGrid;
 }

@@ -1,13 +1,15 @@
 #include "observations/ObservationWorkbook.h"
 
 #include "app/ZDatabase.h"
+#include "app/ZFDModel.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
 #include "common/ValueFunctions.h"
 #include "common/WorkbookFunctions.h"
 #include "model/ModelDataStore.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "observations/ObservationSeriesRows.h"
@@ -91,19 +93,20 @@ bool ObservationWorkbook::cartesian() const
 
 int ObservationWorkbook::layerCount() const
 {
-    return m_model ? std::max(0, m_model->GetNumberOfLayers()) : 0;
+    return m_model ? std::max(0, gridOf(m_model)->GetNumberOfLayers()) : 0;
 }
 
 // The spreadsheet date-times of one series: the model's start plus each elapsed time (0 without
 // a model time).
 std::optional<ExcelDateClock> ObservationWorkbook::dateClock(const QList<TimeValue>& values) const
 {
-    if (!m_model || !m_model->discretization || values.isEmpty())
+    if (!m_model || !gridOf(m_model)->discretization || values.isEmpty())
         return std::nullopt;
     const auto [first, last] = std::minmax_element(values.cbegin(), values.cend(), [](const TimeValue& a, const TimeValue& b) {
         return a.elapsedTime < b.elapsedTime;
     });
-    return ExcelDateClock(m_model->m_startDateTime, m_model->timeUnit, first->elapsedTime, last->elapsedTime);
+    return ExcelDateClock(modelObjectOf(m_model)->m_startDateTime, modelObjectOf(m_model)->timeUnit, first->elapsedTime,
+                          last->elapsedTime);
 }
 
 double ObservationWorkbook::excelDateTime(const std::optional<ExcelDateClock>& clock, double elapsedTime)
@@ -188,7 +191,8 @@ void ObservationWorkbook::exportObservedValues(WorkbookSheet* sheet, int kind, c
     const QString key = kind == ZObservation::Concentration ? QString() : ZObservation::typeKey(kind);
     if (key.isEmpty() || !m_model)
         return;
-    const QHash<QString, QList<TimeValue>> series = ObservationSeriesRows::readEveryPoint(m_model->m_id, key);
+    const QHash<QString, QList<TimeValue>> series =
+        ObservationSeriesRows::readEveryPoint(modelObjectOf(m_model)->m_id, key);
     int row = 1;
     for (ObservationPoint& point : m_set.points) {
         const QList<TimeValue> values = series.value(point.id.toUpper());
@@ -208,7 +212,7 @@ void ObservationWorkbook::exportConcentrationValues(WorkbookSheet* sheet, const 
 {
     QMap<QString, QString> speciesNames;
     if (m_model)
-        for (const species& s : m_model->GetMt3dData()->getActiveSpecies())
+        for (const species& s : transportOf(m_model)->getActiveSpecies())
             speciesNames.insert(s.id, s.displayName.toUpper());
     writeHeaders(sheet,
                  {workbookText("PointName"), workbookText("SimulationTime"), workbookText("Value"), workbookText("Weight"),
@@ -256,7 +260,7 @@ void ObservationWorkbook::exportLayerProportions(WorkbookSheet* sheet, const Sty
 QString ObservationWorkbook::newImportLogPath(const ZModflowData& model)
 {
     // A model that was never built has no folder yet: the log makes it.
-    return QStringLiteral("%1ObservationImportLog_%2.txt").arg(model.GetModelFolderPath(true), createGuidKey());
+    return QStringLiteral("%1ObservationImportLog_%2.txt").arg(modelFolderPathOf(&model, true), createGuidKey());
 }
 
 WorkbookSheet* ObservationWorkbook::findSheet(const Workbook& book, const QString& name)
@@ -299,7 +303,7 @@ bool ObservationWorkbook::verify(const QString& fileName, const QString& logPath
                                QStringLiteral("Check the drawdown values."), names, nullptr, log);
         QStringList species;
         if (m_model)
-            for (const ::species& s : m_model->GetMt3dData()->getActiveSpecies())
+            for (const ::species& s : transportOf(m_model)->getActiveSpecies())
                 species << s.displayName.toUpper();
         errors += verifyValues(findSheet(book, sheetNameOfKind(ZObservation::Concentration)),
                                QStringLiteral("Check the concentration values."), names, &species, log);
@@ -430,7 +434,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
         return names;
     const bool plain = cartesian();
     const int layers = layerCount();
-    ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     const int lastRow = sheet->lastRow();
     for (int row = 1; row < lastRow; ++row) {
         ObservationPoint point;
@@ -474,6 +478,7 @@ ObservationWorkbook::NameMap ObservationWorkbook::importPoints(const WorkbookShe
 bool ObservationWorkbook::elapsedTimeOfCell(const Workbook& book, const WorkbookSheet* sheet, int row, int column,
                                             double* time) const
 {
+    const ModelGrid* grid = gridOf(m_model);
     const Cell simulation(sheet, row, 1);
     if (simulation.readable) {
         *time = simulation.real();
@@ -483,8 +488,8 @@ bool ObservationWorkbook::elapsedTimeOfCell(const Workbook& book, const Workbook
     if (!dateTime.readable)
         return false;
     QDateTime moment;
-    if (excelNumberToDateTime(&book, dateTime.real(), moment) && m_model && m_model->discretization)
-        *time = m_model->discretization->GetSimulationTime(moment);
+    if (excelNumberToDateTime(&book, dateTime.real(), moment) && grid && grid->discretization)
+        *time = grid->discretization->GetSimulationTime(moment);
     return true;
 }
 
@@ -513,7 +518,8 @@ void ObservationWorkbook::importObservedValues(const Workbook& book, const Workb
         ZObservation::observedSeries(*point, kind)->append(value);
     }
     // A point without values and without stored rows has nothing to replace.
-    const QSet<QString> stored = m_model ? ObservationSeriesRows::pointsWithRows(m_model->m_id, key) : QSet<QString>();
+    const QSet<QString> stored =
+        m_model ? ObservationSeriesRows::pointsWithRows(modelObjectOf(m_model)->m_id, key) : QSet<QString>();
     for (ObservationPoint& point : m_set.points) {
         const QList<TimeValue>& values = *ZObservation::observedSeries(point, kind);
         if (!values.isEmpty() || stored.contains(point.id.toUpper()))
@@ -526,7 +532,7 @@ void ObservationWorkbook::importConcentrationValues(const Workbook& book, const 
 {
     if (!sheet || !m_model)
         return;
-    const QList<species> active = m_model->GetMt3dData()->getActiveSpecies();
+    const QList<species> active = transportOf(m_model)->getActiveSpecies();
     QMap<QString, QString> speciesIds;
     for (const species& s : active)
         speciesIds.insert(s.displayName.toUpper(), s.id);

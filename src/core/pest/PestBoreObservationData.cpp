@@ -1,6 +1,7 @@
 #include "pest/PestBoreObservationData.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"
 #include "pest/PestData.h"
@@ -20,6 +21,7 @@ QList<QPair<int, double>> PestBoreObservationData::ScreenedLayers(const Observat
 
 bool PestBoreObservationData::pointTakesPart(const ObservationPoint& point) const
 {
-    const int layerCount = owner->model && owner->model->discretization ? owner->model->discretization->NLAY : 0;
+    const ModelGrid* grid = gridOf(owner->model);
+    const int layerCount = grid && grid->discretization ? grid->discretization->NLAY : 0;
     return point.active && point.inGrid && hasValidData(point) && !ScreenedLayers(point, layerCount).isEmpty();
 }

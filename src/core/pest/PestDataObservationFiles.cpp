@@ -3,8 +3,11 @@
 
 #include "pest/PestData.h"
 
+#include "app/ZFDModel.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
@@ -83,7 +86,7 @@ int PestData::writeBoreList(QTextStream* log, const QString& folder, bool withCo
                                             : QStringLiteral("Write the bore info file \"%1\"");
     return PestText::writeFile(log, m_qsDescription, logLine.arg(name), folder + name, [&](QTextStream& out) {
         ZModflowDiscretization& dis = *discretization();
-        for (const ObservationPoint& point : model->observationSet->observations()->points) {
+        for (const ObservationPoint& point : ZObservation::ofModel(model)->points) {
             ZPoint2D local;
             if (!point.active || !point.inGrid || !(point.hasHeadData || point.hasDrawdownData)
                 || !dis.ModelToGridPoint(point.mercator.x, point.mercator.y, local))
@@ -152,8 +155,9 @@ int PestData::writeMod2obsInput(QTextStream* log, const QString& folder, bool he
 {
     if ((heads ? controlData->NHEADOBS : controlData->NDDOWNOBS) <= 0)
         return 1;
-    if (model->timeUnit < 0 || model->timeUnit > 4) {
-        PestText::log(log, PestText::translated("...the time unit %1 is not supported.\r\n").arg(model->timeUnit));
+    const int timeUnit = modelObjectOf(model)->timeUnit;
+    if (timeUnit < 0 || timeUnit > 4) {
+        PestText::log(log, PestText::translated("...the time unit %1 is not supported.\r\n").arg(timeUnit));
         return 0;
     }
     const QString kind = heads ? QStringLiteral("head") : QStringLiteral("drawdown");
@@ -168,8 +172,10 @@ int PestData::writeMod2obsInput(QTextStream* log, const QString& folder, bool he
             out << (heads ? "pest.boresamplehead\r\n" : "pest.boresampledrawdown\r\n");
             out << (heads ? "modflow.head\r\n" : "modflow.drawdown\r\n");
             out << "f\r\n";
-            out << PestText::real(0.99 * std::min(std::fabs(model->HDRY), std::fabs(model->HNOFLOW))) << "\r\n";
-            out << QString(QStringLiteral("smhdy").at(model->timeUnit)) << "\r\n";
+            out << PestText::real(
+                0.99 * std::min(std::fabs(runSettingsOf(model)->HDRY), std::fabs(runSettingsOf(model)->HNOFLOW)))
+                << "\r\n";
+            out << QString(QStringLiteral("smhdy").at(modelObjectOf(model)->timeUnit)) << "\r\n";
             out << start.toString(QStringLiteral("MM/dd/yyyy")) << "\r\n";
             out << start.toString(QStringLiteral("hh:mm:ss")) << "\r\n";
             out << dis.NLAY << "\r\n";
@@ -191,14 +197,16 @@ int PestData::WriteMod2obsDrawdownInput(QTextStream* log, const QString& folder)
 
 int PestData::WriteStreamReach(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->typedPackage(PackageKind::SFR2),
-                          "Write the stream reach file \"pest.streamreach\"", folder + QStringLiteral("pest.streamreach"),
-                          [this](QTextStream& out) { streamflowObservations->WriteReachRecords(out); });
+    return writeToolInput(
+        log, m_qsDescription, controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
+        "Write the stream reach file \"pest.streamreach\"", folder + QStringLiteral("pest.streamreach"),
+        [this](QTextStream& out) { streamflowObservations->WriteReachRecords(out); });
 }
 
 int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NFLOWOBS > 0 && model->typedPackage(PackageKind::SFR2),
+    return writeToolInput(log, m_qsDescription,
+                          controlData->NFLOWOBS > 0 && packagesOf(model)->typedPackage(PackageKind::SFR2),
                           "Write the stream flow observation time file \"pest.streamflowobstimes\"",
                           folder + QStringLiteral("pest.streamflowobstimes"),
                           [this](QTextStream& out) { streamflowObservations->WriteTimeRecords(out); });
@@ -206,14 +214,16 @@ int PestData::WriteStreamflowObservationTimes(QTextStream* log, const QString& f
 
 int PestData::WriteLakeObservationPoints(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->typedPackage(PackageKind::LAK),
-                          "Write the lake observation point file \"pest.lakeobspt\"", folder + QStringLiteral("pest.lakeobspt"),
-                          [this](QTextStream& out) { lakeStageObservations->WritePointRecords(out); });
+    return writeToolInput(
+        log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
+        "Write the lake observation point file \"pest.lakeobspt\"", folder + QStringLiteral("pest.lakeobspt"),
+        [this](QTextStream& out) { lakeStageObservations->WritePointRecords(out); });
 }
 
 int PestData::WriteLakeStageObservationTimes(QTextStream* log, const QString& folder)
 {
-    return writeToolInput(log, m_qsDescription, controlData->NLAKESTAGEOBS > 0 && model->typedPackage(PackageKind::LAK),
+    return writeToolInput(log, m_qsDescription,
+                          controlData->NLAKESTAGEOBS > 0 && packagesOf(model)->typedPackage(PackageKind::LAK),
                           "Write the lake stage observation time file \"pest.lakestageobstimes\"",
                           folder + QStringLiteral("pest.lakestageobstimes"),
                           [this](QTextStream& out) { lakeStageObservations->WriteTimeRecords(out); });

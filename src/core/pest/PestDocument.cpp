@@ -1,9 +1,10 @@
 #include "pest/PestDocument.h"
 
+#include "app/ZFDModel.h"
 #include "common/ObjectDataDocument.h"
 #include "common/UserInteraction.h"
-#include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelParts.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -26,13 +27,14 @@ bool store(const ZModflowData* model, const QString& typeKey, const ElementWrite
     if (!model)
         return false;
     const QByteArray bytes = ObjectDataDocument::write(details, entries);
-    return ModelDataStore::writeByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes);
+    return ModelDataStore::writeByteArrayGlobal(modelObjectOf(model)->m_id, kPestRowTable, pestRowName(typeKey), bytes);
 }
 
 ReadResult read(const ZModflowData* model, const QString& typeKey, const Reading& reading)
 {
     QByteArray bytes;
-    if (!model || !ModelDataStore::readByteArrayGlobal(model->m_id, kPestRowTable, pestRowName(typeKey), bytes))
+    if (!model
+        || !ModelDataStore::readByteArrayGlobal(modelObjectOf(model)->m_id, kPestRowTable, pestRowName(typeKey), bytes))
         return ReadResult::Missing;
     if (reading.rowFound)
         reading.rowFound();

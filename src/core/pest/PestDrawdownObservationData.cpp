@@ -1,6 +1,7 @@
 #include "pest/PestDrawdownObservationData.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "observations/ObservationPoint.h"
 #include "packages/ZModflowOCPackage.h"
 #include "pest/PestControlData.h"
@@ -8,7 +9,7 @@
 
 QList<double> PestDrawdownObservationData::CandidateTimes() const
 {
-    const auto* oc = owner->model ? owner->model->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
+    const auto* oc = owner->model ? packagesOf(owner->model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     return oc ? oc->GetDrawdownOutputTimes() : QList<double>();
 }
 

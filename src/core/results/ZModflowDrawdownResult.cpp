@@ -1,10 +1,11 @@
 #include "results/ZModflowDrawdownResult.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 
 ZModflowDrawdownResult::ZModflowDrawdownResult(ZModflowData* model)
     : ZModflowHeadResult(model)
 {
     if (model)
-        setFilePath(model->GetModelFolderPath(false) + model->drawdownFileName);
+        setFilePath(modelFolderPathOf(model, false) + resultHooksOf(model)->drawdownFileName);
 }

@@ -1,27 +1,29 @@
 #include "results/ZModflowHeadResult.h"
 
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModflowRunSettings.h"
 
 ZModflowHeadResult::ZModflowHeadResult(ZModflowData* model)
     : ZModflowLayerResult(model)
 {
     if (model)
-        setFilePath(model->GetModelFolderPath(false) + model->headFileName);
+        setFilePath(modelFolderPathOf(model, false) + resultHooksOf(model)->headFileName);
 }
 
 bool ZModflowHeadResult::isNoData(double value, double tolerance) const
 {
-    return isAlmostEqual(value, m_model->HNOFLOW, tolerance, 0.0, 2)
-           || isAlmostEqual(value, m_model->HDRY, tolerance, 0.0, 2);
+    return isAlmostEqual(value, runSettingsOf(m_model)->HNOFLOW, tolerance, 0.0, 2)
+           || isAlmostEqual(value, runSettingsOf(m_model)->HDRY, tolerance, 0.0, 2);
 }
 
 double ZModflowHeadResult::emptyCellValue() const
 {
-    return m_model->HDRY;
+    return runSettingsOf(m_model)->HDRY;
 }
 
 double ZModflowHeadResult::missingLayerValue() const
 {
-    return m_model->HNOFLOW;
+    return runSettingsOf(m_model)->HNOFLOW;
 }

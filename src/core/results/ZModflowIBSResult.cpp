@@ -1,7 +1,10 @@
 #include "results/ZModflowIBSResult.h"
 
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ModflowLayerRecordFile.h"
 #include "results/ZModflowHeadResult.h"
@@ -21,14 +24,14 @@ ZModflowIBSResult::ZModflowIBSResult(ZModflowData* model)
     : m_model(model)
 {
     if (model)
-        m_path = model->GetModelFolderPath(false) + model->interbedFileName;
+        m_path = modelFolderPathOf(model, false) + resultHooksOf(model)->interbedFileName;
 }
 
 ZModflowIBSResult::~ZModflowIBSResult() = default;
 
-int ZModflowIBSResult::columns() const { return m_model ? m_model->GetNumberOfColumns() : -1; }
-int ZModflowIBSResult::rows() const { return m_model ? m_model->GetNumberOfRows() : -1; }
-int ZModflowIBSResult::layers() const { return m_model ? m_model->GetNumberOfLayers() : -1; }
+int ZModflowIBSResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
+int ZModflowIBSResult::rows() const { return m_model ? gridOf(m_model)->GetNumberOfRows() : -1; }
+int ZModflowIBSResult::layers() const { return m_model ? gridOf(m_model)->GetNumberOfLayers() : -1; }
 
 bool ZModflowIBSResult::ScanFile(const QString& label)
 {
@@ -65,7 +68,7 @@ std::unique_ptr<float[]> ZModflowIBSResult::ReadRecord(const QString& label, int
 
 bool ZModflowIBSResult::simulationTime(const QDateTime& date, double& t) const
 {
-    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     if (!dis || !date.isValid() || date < dis->GetStartDateTime() || date > dis->GetEndDateTime())
         return false;
     t = dis->GetSimulationTime(date);
@@ -74,8 +77,8 @@ bool ZModflowIBSResult::simulationTime(const QDateTime& date, double& t) const
 
 bool ZModflowIBSResult::isNoData(double value, double tolerance) const
 {
-    return isAlmostEqual(value, m_model->HNOFLOW, tolerance, 0.0, 2)
-           || isAlmostEqual(value, m_model->HDRY, tolerance, 0.0, 2);
+    return isAlmostEqual(value, runSettingsOf(m_model)->HNOFLOW, tolerance, 0.0, 2)
+           || isAlmostEqual(value, runSettingsOf(m_model)->HDRY, tolerance, 0.0, 2);
 }
 
 std::unique_ptr<float[]> ZModflowIBSResult::GetLayerValues(const QString& label, const QDateTime& date, int layer)
@@ -111,7 +114,7 @@ std::unique_ptr<float[]> ZModflowIBSResult::GetLayerValues(const QString& label,
         else if (hasAfter)
             before[i] = after[i];
         else if (!hasBefore)
-            before[i] = static_cast<float>(m_model->HDRY);
+            before[i] = static_cast<float>(runSettingsOf(m_model)->HDRY);
     }
     return before;
 }
@@ -146,8 +149,9 @@ void ZModflowIBSResult::UpdateValueRange(const QString& label, const QDateTime& 
     double t = 0.0;
     if (m_index.isEmpty() || !simulationTime(date, t))
         return;
-    const int layer = m_model->currentLayer;
-    ZModflowHeadResult* headReader = m_model->HasHeadResult() ? m_model->GetHeadResult() : nullptr;
+    const int layer = gridOf(m_model)->currentLayer;
+    ModelResultHooks* results = resultHooksOf(m_model);
+    ZModflowHeadResult* headReader = results->HasHeadResult() ? results->GetHeadResult() : nullptr;
     const std::unique_ptr<float[]> heads = headReader ? headReader->GetLayerValues(date, layer) : nullptr;
     const std::unique_ptr<float[]> values = GetLayerValues(label, date, layer);
     if (!values)

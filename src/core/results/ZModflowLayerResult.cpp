@@ -1,7 +1,8 @@
 #include "results/ZModflowLayerResult.h"
 
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ModflowLayerRecordFile.h"
 
@@ -36,9 +37,9 @@ void ZModflowLayerResult::clearData()
     std::vector<float>().swap(m_allLayers);
 }
 
-int ZModflowLayerResult::columns() const { return m_model ? m_model->GetNumberOfColumns() : -1; }
-int ZModflowLayerResult::rows() const { return m_model ? m_model->GetNumberOfRows() : -1; }
-int ZModflowLayerResult::layers() const { return m_model ? m_model->GetNumberOfLayers() : -1; }
+int ZModflowLayerResult::columns() const { return m_model ? gridOf(m_model)->GetNumberOfColumns() : -1; }
+int ZModflowLayerResult::rows() const { return m_model ? gridOf(m_model)->GetNumberOfRows() : -1; }
+int ZModflowLayerResult::layers() const { return m_model ? gridOf(m_model)->GetNumberOfLayers() : -1; }
 
 bool ZModflowLayerResult::ScanFile()
 {
@@ -118,7 +119,7 @@ double ZModflowLayerResult::ReadCellValue(int position, int cell)
 
 bool ZModflowLayerResult::simulationTime(const QDateTime& date, double& t) const
 {
-    const ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
+    const ZModflowDiscretization* dis = m_model ? gridOf(m_model)->discretization : nullptr;
     if (!dis || !date.isValid() || date < dis->GetStartDateTime() || date > dis->GetEndDateTime())
         return false;
     t = dis->GetSimulationTime(date);
@@ -258,7 +259,7 @@ void ZModflowLayerResult::UpdateValueRange(const QDateTime& date)
     double t = 0.0;
     if (m_index.isEmpty() || !simulationTime(date, t))
         return;
-    const std::unique_ptr<float[]> values = GetLayerValues(date, m_model->currentLayer);
+    const std::unique_ptr<float[]> values = GetLayerValues(date, gridOf(m_model)->currentLayer);
     if (!values)
         return;
     bool first = true;

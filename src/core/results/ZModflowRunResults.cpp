@@ -1,17 +1,18 @@
 #include "results/ZModflowRunResults.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ZModflowResultReaders.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
-#include "model/ZModflowResultReaders.h"
 
 namespace {
 
 // The model makes its result readers through this factory, installed when the library loads.
 [[maybe_unused]] const bool resultReadersFactoryInPlace =
-    (ZModflowData::registerResultReadersFactory([](ZModflowData& model) {
+    (ModelResultHooks::registerResultReadersFactory([](ZModflowData& model) {
          return std::unique_ptr<ZModflowResultReaders>(new ZModflowRunResults(model));
      }),
      true);
@@ -26,7 +27,7 @@ ZModflowHeadResult* ZModflowRunResults::heads()
 {
     if (!m_heads)
         m_heads = std::make_unique<ZModflowHeadResult>(&m_model);
-    m_heads->setFilePath(m_model.GetModelFolderPath(false) + m_model.headFileName);
+    m_heads->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->headFileName);
     return m_heads.get();
 }
 
@@ -34,7 +35,7 @@ ZModflowDrawdownResult* ZModflowRunResults::drawdowns()
 {
     if (!m_drawdowns)
         m_drawdowns = std::make_unique<ZModflowDrawdownResult>(&m_model);
-    m_drawdowns->setFilePath(m_model.GetModelFolderPath(false) + m_model.drawdownFileName);
+    m_drawdowns->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->drawdownFileName);
     return m_drawdowns.get();
 }
 
@@ -42,7 +43,7 @@ ZModflowFlowResult* ZModflowRunResults::flows()
 {
     if (!m_flows)
         m_flows = std::make_unique<ZModflowFlowResult>(&m_model);
-    m_flows->setFilePath(m_model.GetModelFolderPath(false) + m_model.budgetFileName);
+    m_flows->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->budgetFileName);
     return m_flows.get();
 }
 
@@ -50,7 +51,7 @@ ZModflowSWI2Result* ZModflowRunResults::zetas()
 {
     if (!m_zetas)
         m_zetas = std::make_unique<ZModflowSWI2Result>(&m_model);
-    m_zetas->setFilePath(m_model.GetModelFolderPath(false) + m_model.zetaFileName);
+    m_zetas->setFilePath(modelFolderPathOf(&m_model, false) + resultHooksOf(&m_model)->zetaFileName);
     return m_zetas.get();
 }
 

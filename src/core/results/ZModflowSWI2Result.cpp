@@ -1,11 +1,12 @@
 #include "results/ZModflowSWI2Result.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 
 ZModflowSWI2Result::ZModflowSWI2Result(ZModflowData* model) : ZModflowFlowResult(model)
 {
     if (model)
-        setFilePath(model->GetModelFolderPath(false) + model->zetaFileName);
+        setFilePath(modelFolderPathOf(model, false) + resultHooksOf(model)->zetaFileName);
 }
 
 QString ZModflowSWI2Result::surfaceLabel(int surface)

@@ -1,9 +1,10 @@
 #include "results/ZModflowSubCompactionResult.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 
 ZModflowSubCompactionResult::ZModflowSubCompactionResult(ZModflowData* model)
-    : ZModflowSubSubsidenceResult(model, model ? model->compactionFileName : QString())
+    : ZModflowSubSubsidenceResult(model, model ? resultHooksOf(model)->compactionFileName : QString())
 {
 }
 

@@ -1,9 +1,10 @@
 #include "results/ZModflowSubSubsidenceResult.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 
 ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(ZModflowData* model)
-    : ZModflowSubSubsidenceResult(model, model ? model->subsidenceFileName : QString())
+    : ZModflowSubSubsidenceResult(model, model ? resultHooksOf(model)->subsidenceFileName : QString())
 {
 }
 
@@ -11,7 +12,7 @@ ZModflowSubSubsidenceResult::ZModflowSubSubsidenceResult(ZModflowData* model, co
     : ZModflowHeadResult(model)
 {
     if (model)
-        setFilePath(model->GetModelFolderPath(false) + fileName);
+        setFilePath(modelFolderPathOf(model, false) + fileName);
 }
 
 void ZModflowSubSubsidenceResult::setRecordLabel(const QString& label)

@@ -1,8 +1,9 @@
 #include "results/ZModflowSubZDisplacementResult.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 
 ZModflowSubZDisplacementResult::ZModflowSubZDisplacementResult(ZModflowData* model)
-    : ZModflowSubCompactionResult(model, model ? model->zDisplacementFileName : QString())
+    : ZModflowSubCompactionResult(model, model ? resultHooksOf(model)->zDisplacementFileName : QString())
 {
 }

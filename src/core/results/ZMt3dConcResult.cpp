@@ -2,9 +2,10 @@
 
 #include "common/FileFunctions.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/species.h"
+#include "model/ZMt3dData.h"
 
 ZMt3dConcResult::ZMt3dConcResult(ZModflowData* model)
     : ZModflowLayerResult(model)
@@ -13,7 +14,7 @@ ZMt3dConcResult::ZMt3dConcResult(ZModflowData* model)
 
 double ZMt3dConcResult::inactiveConcentration() const
 {
-    const ZMt3dData* transport = m_model ? m_model->GetMt3dData() : nullptr;
+    const ZMt3dData* transport = m_model ? transportOf(m_model) : nullptr;
     return transport ? transport->CINACT : kNoValue;
 }
 
@@ -40,10 +41,11 @@ std::unique_ptr<float[]> ZMt3dConcResult::getColumnSection(const QDateTime& date
 
 bool ZMt3dConcResult::isConcentrationFile(const QString& path, const ZModflowData* model)
 {
+    const ModelGrid* grid = gridOf(model);
     if (!model)
         return false;
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     ModflowLayerRecordFile file(path, ncol, nrow, ModflowLayerRecordFile::Layout::Transport);
     ModflowLayerRecordFile::Header header;
     if (!file.readHeader(0, header))
@@ -75,7 +77,8 @@ QString ZMt3dConcResult::massBudgetFileName(int speciesNumber)
 
 QString ZMt3dConcResult::modelFilePath(const ZModflowData& model, const QString& fileName)
 {
-    const QString folder = model.GetModelFolder(false);
+    QString folder = modelFolderPathOf(&model, false);
+    folder.chop(1);  // the folder itself, without the trailing "/"
     const QString found = findFileIgnoringCase(folder, fileName);
     return found.isEmpty() ? folder + QLatin1Char('/') + fileName : found;
 }

@@ -1,7 +1,8 @@
 #include "runs/ModflowRunSteps.h"
 
 #include "common/FileFunctions.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,11 @@ namespace ModflowRunSteps {
 
 QStringList resultFiles(const ZModflowData& model)
 {
-    const QString folder = model.GetModelFolderPath(false);
+    const QString folder = modelFolderPathOf(&model, false);
+    const ModelResultHooks* results = resultHooksOf(&model);
     QStringList paths;
-    for (const QString& name : {model.headFileName, model.drawdownFileName, model.budgetFileName,
-                                model.interbedFileName, model.zetaFileName, model.sfrListFileName})
+    for (const QString& name : {results->headFileName, results->drawdownFileName, results->budgetFileName,
+                                results->interbedFileName, results->zetaFileName, results->sfrListFileName})
         paths << folder + name;
     return paths;
 }
@@ -81,7 +83,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.program = resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = model.GetModelFolder(true);
+    request.workingFolder = workingFolder(model, true);
     request.standardInput = QByteArray(kNameFileAnswer);
     request.nameFile = QString::fromLatin1(kNameFileAnswer).trimmed();
     request.successText = QLatin1String(kNormalTermination);
@@ -92,6 +94,13 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
 QString findResultFile(const QString& folder, const QString& fileName)
 {
     return findFileIgnoringCase(folder, fileName);
+}
+
+QString workingFolder(const ZModflowData& model, bool create)
+{
+    QString folder = modelFolderPathOf(&model, create);
+    folder.chop(1);
+    return folder;
 }
 
 }  // namespace ModflowRunSteps

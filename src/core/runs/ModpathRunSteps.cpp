@@ -1,6 +1,7 @@
 #include "runs/ModpathRunSteps.h"
 
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "runs/ModflowRunSteps.h"
 
@@ -8,7 +9,7 @@ namespace ModpathRunSteps {
 
 QString gridProblem(const ZModflowData& model)
 {
-    const ZModflowDiscretization* dis = model.discretization;
+    const ZModflowDiscretization* dis = gridOf(&model)->discretization;
     if (!dis)
         return QString();
     QStringList bedLayers;
@@ -30,7 +31,7 @@ EngineProcess::Request request(const ZModflowData& model, const QString& program
     request.program = ModflowRunSteps::resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = model.GetModelFolder(false);
+    request.workingFolder = ModflowRunSteps::workingFolder(model, false);
     request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
     request.successText = QLatin1String(kNormalTermination);
     request.timeoutSeconds = timeoutSeconds;

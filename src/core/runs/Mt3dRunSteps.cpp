@@ -1,7 +1,7 @@
 #include "runs/Mt3dRunSteps.h"
 
 #include "app/ZAppContext.h"
-#include "model/ZModflowData.h"
+#include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "runs/ModflowRunSteps.h"
 
@@ -21,7 +21,7 @@ QString engineName(int engine)
 
 QString engineName(const ZModflowData& model)
 {
-    return engineName(model.GetMt3dData()->TransportModel);
+    return engineName(transportOf(&model)->TransportModel);
 }
 
 QString engineProgram(int engine)
@@ -41,12 +41,12 @@ QString engineProgram(int engine)
 
 QString engineProgram(const ZModflowData& model)
 {
-    return engineProgram(model.GetMt3dData()->TransportModel);
+    return engineProgram(transportOf(&model)->TransportModel);
 }
 
 int installedAlternative(const ZModflowData& model)
 {
-    const int engine = model.GetMt3dData()->TransportModel;
+    const int engine = transportOf(&model)->TransportModel;
     if (engine == ZMt3dData::SEAWAT || !ModflowRunSteps::resolvedExecutable(engineProgram(engine)).isEmpty())
         return -1;
     const int other = engine == ZMt3dData::MT3DUSGS ? int(ZMt3dData::MT3DMS) : int(ZMt3dData::MT3DUSGS);
@@ -55,8 +55,8 @@ int installedAlternative(const ZModflowData& model)
 
 QStringList concentrationFiles(const ZModflowData& model)
 {
-    const QString folder = model.GetModelFolder(false);
-    const int count = model.GetMt3dData()->getActiveSpecies().size();
+    const QString folder = ModflowRunSteps::workingFolder(model, false);
+    const int count = transportOf(&model)->getActiveSpecies().size();
     QStringList paths;
     for (int place = 1; place <= count; ++place) {
         for (const QString& suffix : {QStringLiteral(".UCN"), QStringLiteral("S.UCN")}) {
@@ -76,12 +76,12 @@ QString unwritableFilesMessage()
 
 EngineProcess::Request transportRequest(const ZModflowData& model, const QString& program, int timeoutSeconds)
 {
-    const bool seawat = model.GetMt3dData()->TransportModel == ZMt3dData::SEAWAT;
+    const bool seawat = transportOf(&model)->TransportModel == ZMt3dData::SEAWAT;
     EngineProcess::Request request;
     request.program = ModflowRunSteps::resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = model.GetModelFolder(true);
+    request.workingFolder = ModflowRunSteps::workingFolder(model, true);
     request.nameFile = seawat ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam");
     request.standardInput = request.nameFile.toLatin1() + "\r\n";
     if (!seawat)

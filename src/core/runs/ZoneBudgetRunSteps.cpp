@@ -3,8 +3,10 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "exchange/ArrayExchangeReading.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "runs/ModflowRunSteps.h"
 
@@ -110,7 +112,7 @@ bool readZoneBudgetZoneFile(const ZModflowData& model, QTextStream& in, QList<QL
     in.seek(0);
     const QStringList size = in.readLine().simplified().split(QLatin1Char(' '));
     int mcol = 0, mrow = 0, mlay = 0;
-    if (size.size() < 3 || !model.GetModelSize(mcol, mrow, mlay) || size.value(0).toInt() != mlay ||
+    if (size.size() < 3 || !gridOf(&model)->GetModelSize(mcol, mrow, mlay) || size.value(0).toInt() != mlay ||
         size.value(1).toInt() != mrow || size.value(2).toInt() != mcol) {
         in.seek(0);
         return false;
@@ -148,14 +150,14 @@ bool readZoneArrayFile(ZModflowData& model, const QString& path, QList<QList<dou
     if (!readModflowArray3DHead(in, ncol, nrow, nlay, message))
         return false;
     int mcol = 0, mrow = 0, mlay = 0;
-    if (!model.GetModelSize(mcol, mrow, mlay) || ncol != mcol || nrow != mrow) {
+    if (!gridOf(&model)->GetModelSize(mcol, mrow, mlay) || ncol != mcol || nrow != mrow) {
         message = modflowArray3DFormatMessage();
         return false;
     }
     layers.clear();
     for (int layer = 0; layer < std::min(nlay, mlay); ++layer) {
         ReadMatrix matrix;
-        if (!readModflowArrayLayer(model, in, ncol, nrow, matrix, message))
+        if (!readModflowArrayLayer(*fileModelOf(&model), in, ncol, nrow, matrix, message))
             return false;
         if (matrix.values.size() != ncol * nrow) {
             message = unreadableArrayMessage();

@@ -2,12 +2,14 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
 
@@ -71,10 +73,12 @@ QString Mt3dDSPPackage::GetNameFileEntry()
 void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int layer, int species,
                                      const QString& comment) const
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, species, ncol, nrow, 0.0, false, comment);
+        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, species, ncol, nrow, 0.0,
+                                              false, comment);
     else
         ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, species, ncol, nrow, 0.0, comment);
 }
@@ -82,21 +86,22 @@ void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int 
 void Mt3dDSPPackage::writeLayerVector(QTextStream& out, const QList<double>& values, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealVector(*model, out, values.size(), values, false, comment);
+        ZModflowUtility::writeRealVector(*fileModelOf(model), out, values.size(), values, false, comment);
     else
         ZMt3dData::writeVector(model, out, values.size(), values, false, comment);
 }
 
 void Mt3dDSPPackage::writeRecords(QTextStream& out) const
 {
-    const int nlay = model->GetNumberOfLayers();
+    const ModelGrid* grid = gridOf(model);
+    const int nlay = grid->GetNumberOfLayers();
     const bool noCross = transport->TransportModel == ZMt3dData::MT3DUSGS && NOCROSS;
     out << QStringLiteral("$MultiDiffusion %1\r\n").arg(noCross ? QStringLiteral("NOCROSS") : QString());
     for (int k = 1; k <= nlay; ++k)
         writeLayerArray(out, kAL, k - 1, -1, dspText("-- 1. AL(NCOL,NROW) of Layer %1").arg(k));
     QList<double> trpt;
     QList<double> trpv;
-    for (const Layer& layer : model->discretization->layers.mid(0, nlay)) {
+    for (const Layer& layer : grid->discretization->layers.mid(0, nlay)) {
         trpt.append(layer.TRPT);
         trpv.append(layer.TRPV);
     }
@@ -138,26 +143,31 @@ bool Mt3dDSPPackage::CheckModelData(QTextStream* log)
 
 bool Mt3dDSPPackage::readDiffusion(QTextStream& in, int unit, QTextStream* log, const QList<species>& active)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
     if (MultiDiffusion) {
         for (const species& slot : active)
             for (int k = 1; k <= nlay; ++k) {
-                const QList<double> values = readLoggedArray(
-                    *model, unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
-                    QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
-                        .arg(slot.index + 1).arg(k).arg(QStringLiteral("%1")));
-                model->writeStoredReals(kDMCOEF, k - 1, -1, slot.index, values);
+                const QList<double> values =
+                    readLoggedArray(*fileModelOf(model), unit, in, ncol, nrow, QStringLiteral("DMCOEF"), log, QString(),
+                                    QStringLiteral("....Read 4. DMCOEF(NCOL,NROW) for species %1, Layer %2...[%3]\r\n")
+                                        .arg(slot.index + 1)
+                                        .arg(k)
+                                        .arg(QStringLiteral("%1")));
+                fileModelOf(model)->writeStoredReals(kDMCOEF, k - 1, -1, slot.index, values);
             }
         return true;
     }
-    const QList<double> perLayer = readLoggedArray(*model, unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
-                                                   QStringLiteral("....Read 4. DMCOEF(NLAY)..."), bracketedOutcome());
-    if (model->discretization->layers.size() == nlay)
+    const QList<double> perLayer =
+        readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("DMCOEF"), log,
+                        QStringLiteral("....Read 4. DMCOEF(NLAY)..."), bracketedOutcome());
+    if (grid->discretization->layers.size() == nlay)
         for (int l = 0; l < nlay; ++l)
             for (const species& slot : active)
-                model->writeStoredReals(kDMCOEF, l, -1, slot.index, QVector<double>(ncol * nrow, perLayer.at(l)).toList());
+                fileModelOf(model)->writeStoredReals(kDMCOEF, l, -1, slot.index,
+                                                     QVector<double>(ncol * nrow, perLayer.at(l)).toList());
     MultiDiffusion = true;
     return true;
 }
@@ -197,9 +207,10 @@ void Mt3dDSPPackage::readKeywords(QTextStream& in, QTextStream* log)
 
 bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
     const QList<species> active = transport->getActiveSpecies();
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
@@ -209,17 +220,17 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
     readKeywords(in, log);
     for (int k = 1; k <= nlay; ++k) {
         const QList<double> values = readLoggedArray(
-            *model, unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),
+            *fileModelOf(model), unit, in, ncol, nrow, QStringLiteral("AL"), log, QString(),
             QStringLiteral("....Read 1. AL(NCOL,NROW) for Layer %1...[%2]\r\n").arg(k).arg(QStringLiteral("%1")));
-        model->writeStoredReals(kAL, k - 1, -1, -1, values);
+        fileModelOf(model)->writeStoredReals(kAL, k - 1, -1, -1, values);
     }
-    QList<Layer>& layers = model->discretization->layers;
-    const QList<double> trpt = readLoggedArray(*model, unit, in, nlay, 1, QStringLiteral("TRPT"), log,
+    QList<Layer>& layers = grid->discretization->layers;
+    const QList<double> trpt = readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("TRPT"), log,
                                                QStringLiteral("....Read 2. TRPT(NLAY)..."), bracketedOutcome());
     if (layers.size() == trpt.size())
         for (int i = 0; i < trpt.size(); ++i)
             layers[i].TRPT = trpt.at(i);
-    const QList<double> trpv = readLoggedArray(*model, unit, in, nlay, 1, QStringLiteral("TRPV"), log,
+    const QList<double> trpv = readLoggedArray(*fileModelOf(model), unit, in, nlay, 1, QStringLiteral("TRPV"), log,
                                                QStringLiteral("....Read 3. TRPV(NLAY)..."), bracketedOutcome());
     if (layers.size() == trpv.size())
         for (int i = 0; i < trpv.size(); ++i)
@@ -229,7 +240,7 @@ bool Mt3dDSPPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
 bool Mt3dDSPPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    if (!model || !model->discretization)
+    if (!model || !gridOf(model)->discretization)
         return false;
     return importInputFile(log, fileName, QStringLiteral("dsp"), true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });

@@ -2,12 +2,15 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/species.h"
+#include "model/ZMt3dData.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "transport/Mt3dSFTPackage.h"
 
@@ -86,7 +89,7 @@ QString Mt3dLKTPackage::GetNameFileEntry()
 
 ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 {
-    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     if (!lak) {
         logText(log, tr("The required LAK package has not been defined.\r\n"));
         return nullptr;
@@ -102,7 +105,7 @@ ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
 
 int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 {
-    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     ZModflowLAKPackage::Lakes lakes;
     if (!lak || !lakesInForce(*lak, period, lakes))
         return 0;
@@ -117,7 +120,7 @@ int Mt3dLKTPackage::GetNumberOfLakeBCs(int period)
 int Mt3dLKTPackage::GetMaxNumberOfLakeBCs()
 {
     int largest = 0;
-    for (int p = 0; model && p < model->GetNumberOfStressPeriods(); ++p)
+    for (int p = 0; model && p < gridOf(model)->GetNumberOfStressPeriods(); ++p)
         largest = std::max(largest, GetNumberOfLakeBCs(p));
     return largest;
 }
@@ -128,7 +131,7 @@ int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 {
     if (!rebuildInputFile)
         return -1;
-    auto* lak = model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
+    auto* lak = model ? packagesOf(model)->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr;
     if (!lak || !lak->Active) {
         logText(log, tr("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
         requiredLakes(log);
@@ -147,7 +150,7 @@ int Mt3dLKTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextStream* log)
 {
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     const int lakes = lak.m_Lakes.size();
     out << QStringLiteral("%1 %2 %3 %4            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK\r\n")
                .arg(lakes)
@@ -167,7 +170,7 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
             initial << lake.concentration(ZModflowLake::Cinit, active.at(n).index);
         const QString comment = QStringLiteral(" -- 2. CINITLAK for species %1").arg(n + 1);
         if (transport && transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealVector(*model, out, lakes, initial, false, comment);
+            ZModflowUtility::writeRealVector(*fileModelOf(model), out, lakes, initial, false, comment);
         else
             ZMt3dData::writeVector(model, out, lakes, initial, false, comment);
     }
@@ -221,7 +224,7 @@ bool Mt3dLKTPackage::CheckModelData(QTextStream* log)
     *log << m_qsDescription << "\r\n" << tr("- Check for the presence of the LAK Package: ");
     if (!Active)
         return true;
-    const ZModflowPackage* lak = model ? model->typedPackage(PackageKind::LAK) : nullptr;
+    const ZModflowPackage* lak = model ? packagesOf(model)->typedPackage(PackageKind::LAK) : nullptr;
     if (lak && lak->Active) {
         *log << tr("[Passed]") << "\r\n" << tr("  - LAK package is required and is activated.\r\n");
         return true;
@@ -343,7 +346,7 @@ bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
     ZModflowLAKPackage* lak = requiredLakes(log);
     if (!lak) {
         if (model)
-            model->noteImportFailure(
+            fileModelOf(model)->noteImportFailure(
                 QStringLiteral("%1: the lake transport file needs the flow model's lake package (LAK), which is "
                                "not defined or not active")
                     .arg(fileName.isEmpty() ? QStringLiteral("LKT") : fileName));
@@ -364,16 +367,17 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
     const int lakes = lak.m_Lakes.size();
     const QList<species> active = transport ? transport->getActiveSpecies() : QList<species>();
     const int components = active.size();
-    const int periods = model ? model->GetNumberOfStressPeriods() : 0;
+    const int periods = model ? gridOf(model)->GetNumberOfStressPeriods() : 0;
     ModflowInputReader reader(in);
     LakeTransportFile file;
     int nlkinit = 0, mxlkbc = 0;
     readFirstItem(reader, lakes, nlkinit, mxlkbc, file.ietlak);
     logText(log, QStringLiteral("....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[%1]\r\n").arg(lktReadStatus(true)));
     for (const species& s : active) {
-        file.initial << (nlkinit > 0 ? Mt3dArrayRecords::requireArray(*model, unit, in, nlkinit, 1,
-                                                                       QStringLiteral("CINITLAK of species %1").arg(s.index + 1))
-                                     : QList<double>());
+        file.initial << (nlkinit > 0
+                             ? Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, nlkinit, 1,
+                                                              QStringLiteral("CINITLAK of species %1").arg(s.index + 1))
+                             : QList<double>());
         logText(log, QStringLiteral("....Read 2. CINITLAK(NLKINIT) for Species %1...[%2]\r\n")
                          .arg(s.index + 1)
                          .arg(lktReadStatus(true)));

@@ -2,14 +2,16 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
-#include "formats/Mt3dArrayRecords.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
-#include "model/ZMt3dData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/species.h"
+#include "model/ZMt3dData.h"
 #include "transport/TransportImportSteps.h"
 
 #include <QCoreApplication>
@@ -183,12 +185,14 @@ int Mt3dRCTPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 void Mt3dRCTPackage::writeLayerArrays(QTextStream& out, const QString& name, const QString& comment) const
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
+    for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
         const QString text = comment.arg(layer + 1);
         if (transport->ModflowStyleArrays)
-            ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, -1, ncol, nrow, 0.0, false, text);
+            ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, -1, ncol, nrow, 0.0, false,
+                                                  text);
         else
             ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, -1, ncol, nrow, 0.0, text);
     }
@@ -199,14 +203,16 @@ void Mt3dRCTPackage::writeLayerArrays(QTextStream& out, const QString& name, con
 void Mt3dRCTPackage::writeSpeciesArrays(QTextStream& out, const QList<species>& active, const QString& name,
                                         const QString& comment) const
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     for (int position = 0; position < active.size(); ++position)
-        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
             const QString text = comment.arg(position + 1).arg(layer + 1);
             const int index = active.at(position).index;
             if (transport->ModflowStyleArrays)
-                ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, -1, index, ncol, nrow, 0.0, false, text);
+                ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, layer, -1, index, ncol, nrow, 0.0,
+                                                      false, text);
             else
                 ZMt3dData::writeArrayFromModelData(model, out, name, layer, -1, index, ncol, nrow, 0.0, text);
         }
@@ -215,11 +221,11 @@ void Mt3dRCTPackage::writeSpeciesArrays(QTextStream& out, const QList<species>& 
 void Mt3dRCTPackage::writePlaceholders(QTextStream& out, const QList<species>& active) const
 {
     for (int position = 0; position < active.size(); ++position)
-        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+        for (int layer = 0; layer < gridOf(model)->GetNumberOfLayers(); ++layer) {
             const QString text = QStringLiteral("-- 6. RC2(NCOL, NROW) -- place holder and not used for Ireact = %1, Species = %2, Layer = %3")
                                      .arg(Ireact).arg(position + 1).arg(layer + 1);
             if (transport->ModflowStyleArrays)
-                ZModflowUtility::writeRealArray(*model, out, 1, 1, {0.0}, false, text);
+                ZModflowUtility::writeRealArray(*fileModelOf(model), out, 1, 1, {0.0}, false, text);
             else
                 ZMt3dData::writeArray(model, out, 1, 1, {0.0}, false, text);
         }
@@ -356,9 +362,10 @@ bool Mt3dRCTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 
 bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
     const QList<species> active = transport->getActiveSpecies();
     if (!TransportImportSteps::speciesFitSlots(*transport, active, log))
         return false;
@@ -388,9 +395,10 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
 
     const auto readLayers = [&](const QString& row, const QString& line, const QString& what) {
         for (int layer = 0; layer < nlay; ++layer) {
-            const QList<double> values = TransportImportSteps::readLoggedArray(
-                *model, unit, in, ncol, nrow, what, log, QString(), line.arg(layer + 1).arg(QStringLiteral("%1")));
-            model->writeStoredReals(row, layer, -1, -1, values);
+            const QList<double> values =
+                TransportImportSteps::readLoggedArray(*fileModelOf(model), unit, in, ncol, nrow, what, log, QString(),
+                                                      line.arg(layer + 1).arg(QStringLiteral("%1")));
+            fileModelOf(model)->writeStoredReals(row, layer, -1, -1, values);
         }
     };
     // Per species and layer; `rows` may be empty (read, not kept). The record 4 line names the
@@ -400,10 +408,10 @@ bool Mt3dRCTPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
             for (int layer = 0; layer < nlay; ++layer) {
                 const int index = active.at(position).index;
                 const QList<double> values = TransportImportSteps::readLoggedArray(
-                    *model, unit, in, ncol, nrow, what, log, QString(),
+                    *fileModelOf(model), unit, in, ncol, nrow, what, log, QString(),
                     line.arg((byPosition ? position : index) + 1).arg(layer + 1).arg(QStringLiteral("%1")));
                 for (const QString& row : rows)
-                    model->writeStoredReals(row, layer, -1, index, values);
+                    fileModelOf(model)->writeStoredReals(row, layer, -1, index, values);
             }
     };
     const auto kept = [](const QString& row) { return row.isEmpty() ? QStringList() : QStringList{row}; };

@@ -3,12 +3,15 @@
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
 #include "common/RecordXml.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/species.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
-#include "model/species.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
 
 #include <QCoreApplication>
@@ -41,7 +44,7 @@ bool hasPointSourcePackageInUse(const ZModflowData& model)
     using Info = PackageKindInfo;
     for (PackageKind kind :
          PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; })) {
-        const ZModflowPackage* package = model.typedPackage(kind);
+        const ZModflowPackage* package = packagesOf(&model)->typedPackage(kind);
         if (package && package->Active && package->includeConcInTransportModel)
             return true;
     }
@@ -77,9 +80,10 @@ Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
 
 QString Mt3dSSMPackage::GetNameFileEntry()
 {
+    const ModelGrid* grid = gridOf(model);
     if (!Active || !model)
         return QString();
-    const bool transient = model->discretization && model->discretization->hasTransientPeriod();
+    const bool transient = grid->discretization && grid->discretization->hasTransientPeriod();
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
     if (!transient && !option && !hasPointSourcePackageInUse(*model))
         return QString();
@@ -135,14 +139,14 @@ int Mt3dSSMPackage::WriteInputFile(QTextStream* log, const QString& folder)
 bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 {
     const QList<species> active = transport->getActiveSpecies();
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
     progressText = QStringLiteral("Building Input File for the SSM Package.");
-    if (model->modelItem)
-        model->modelItem->EmitWriteInputFileStart(this);
+    if (treeItemOf(model))
+        treeItemOf(model)->EmitWriteInputFileStart(this);
     out << "FWEL, FDRN, FRCH, FEVT, FRIV, FGHB is obsolete and no longer used\r\n";
     progressText = QStringLiteral("Building Input File for the %1\nGet MXSS.").arg(kSsmPackageName);
-    if (model->modelItem)
-        model->modelItem->EmitWriteInputFileStart(this);
+    if (treeItemOf(model))
+        treeItemOf(model)->EmitWriteInputFileStart(this);
     const int mxss = GetMXSS(log);
     if (mxss < 0)
         return false;
@@ -163,11 +167,12 @@ bool Mt3dSSMPackage::writeRecords(QTextStream& out, QTextStream* log)
 
 void Mt3dSSMPackage::writeArealBlocks(QTextStream& out, int period, const QList<species>& active)
 {
-    if (packageActive(model->typedPackage(PackageKind::RCH)))
+    if (packageActive(packagesOf(model)->typedPackage(PackageKind::RCH)))
         writeArealBlock(out, period, active, RCH, XEnum::MDT_MT3DSSM_RCH, 3, QStringLiteral("INCRCH"));
-    if (packageActive(model->typedPackage(PackageKind::EVT)) || packageActive(model->typedPackage(PackageKind::ETS)))
+    if (packageActive(packagesOf(model)->typedPackage(PackageKind::EVT))
+        || packageActive(packagesOf(model)->typedPackage(PackageKind::ETS)))
         writeArealBlock(out, period, active, EVT, XEnum::MDT_MT3DSSM_EVT, 5, QStringLiteral("INCEVT"));
-    if (packageActive(model->typedPackage(PackageKind::UZF))) {
+    if (packageActive(packagesOf(model)->typedPackage(PackageKind::UZF))) {
         writeArealBlock(out, period, active, UZRCH, XEnum::MDT_MT3DSSM_CUZRCH, 7, QStringLiteral("INCUZF"));
         writeArealBlock(out, period, active, GWET, XEnum::MDT_MT3DSSM_CGWET, 9, QStringLiteral("INCGWET"));
     }
@@ -205,11 +210,13 @@ bool Mt3dSSMPackage::arrayHasPeriodData(int dataType, int period) const
 void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int period, int speciesIndex,
                                        const QString& comment) const
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     const QString name = modelDataTypeName(dataType);
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArrayFromDB(*model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, false, comment);
+        ZModflowUtility::writeRealArrayFromDB(*fileModelOf(model), out, name, -1, period, speciesIndex, ncol, nrow, 0.0,
+                                              false, comment);
     else
         ZMt3dData::writeArrayFromModelData(model, out, name, -1, period, speciesIndex, ncol, nrow, 0.0, comment);
 }
@@ -217,7 +224,7 @@ void Mt3dSSMPackage::writeSpeciesArray(QTextStream& out, int dataType, int perio
 void Mt3dSSMPackage::writePlaceholderArray(QTextStream& out, const QString& comment) const
 {
     if (transport->ModflowStyleArrays)
-        ZModflowUtility::writeRealArray(*model, out, 1, 1, {0.0}, false, comment);
+        ZModflowUtility::writeRealArray(*fileModelOf(model), out, 1, 1, {0.0}, false, comment);
     else
         ZMt3dData::writeArray(model, out, 1, 1, {0.0}, false, comment);
 }
@@ -233,9 +240,10 @@ bool Mt3dSSMPackage::cancelled(QTextStream* log, const QString& what)
 
 int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 {
-    const int n = model->GetNumberOfColumns() * model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int n = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
     QList<double> values;
-    model->readStoredReals(name, layer, -1, -1, values);
+    fileModelOf(model)->readStoredReals(name, layer, -1, -1, values);
     if (values.size() != n)
         return 0;
     return int(std::count_if(values.cbegin(), values.cend(), [](double v) { return v < 0.0; }));
@@ -243,24 +251,25 @@ int Mt3dSSMPackage::negativeBoundaryCells(const QString& name, int layer) const
 
 int Mt3dSSMPackage::GetMXSS(QTextStream* log)
 {
+    const ModelGrid* grid = gridOf(model);
     if (!model)
         return 0;
     progressText = QStringLiteral("Building Input File for the %1. Get MXSS\n%2. Press Esc to Stop.")
                        .arg(kSsmPackageName, QStringLiteral("Get the number of Constant-Head cells"));
     long long count = 0;
-    for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
+    for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
         if (StartWriteInputFile(log))
             return -1;
         count += negativeBoundaryCells(QStringLiteral("MDT_IBOUND"), layer);
         count += negativeBoundaryCells(QStringLiteral("MDT_ICBOUND"), layer);
     }
-    for (ZModflowPackage* package : model->packages) {
+    for (ZModflowPackage* package : packagesOf(model)->packages) {
         if (cancelled(log, package->m_qsDisplayName))
             return -1;
         if (package->Active)
             count += (package->m_Type == XEnum::MDT_LAK ? 3 : 1) * std::max(0, package->GetSinkSourceCount());
     }
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = grid->GetNumberOfStressPeriods();
     const auto largestArrayCount = [&](int type, int itype) {
         int largest = 0;
         for (int period = 0; period < nper; ++period)
@@ -288,7 +297,7 @@ int Mt3dSSMPackage::GetMXSS(QTextStream* log)
 int Mt3dSSMPackage::largestPointSourceCount(QTextStream* log)
 {
     int largest = 0;
-    const int nper = model->GetNumberOfStressPeriods();
+    const int nper = gridOf(model)->GetNumberOfStressPeriods();
     for (int period = 0; period < nper; ++period) {
         if (cancelled(log, QStringLiteral("Point-Source")))
             return -1;
@@ -302,7 +311,7 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
     QList<ss> sources;
     if (!model)
         return sources;
-    for (ZModflowPackage* package : model->packages)
+    for (ZModflowPackage* package : packagesOf(model)->packages)
         sources += package->GetSinkSourceCells(this, period);
     if (ConstantHead)
         sources += GetConstantHeadSources(period);
@@ -315,18 +324,19 @@ QList<ss> Mt3dSSMPackage::GetPointSources(int period)
 
 QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool withConc)
 {
+    const ModelGrid* grid = gridOf(model);
     QList<ss> sources;
     if (!model || !transport)
         return sources;
-    const int ncol = model->GetNumberOfColumns();
-    const int n = ncol * model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int n = ncol * grid->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
     const QString key = modelDataTypeName(type);
     const int effective = mixingArray(model, type)->GetEffectivePeriod(period);
     const QList<species> active = transport->getActiveSpecies();
     const auto layerValues = [&](int layer, const species& slot) {
         QList<double> values;
-        model->readStoredReals(key, layer, effective, slot.index, values);
+        fileModelOf(model)->readStoredReals(key, layer, effective, slot.index, values);
         return values.size() == n ? values : QList<double>();
     };
     QSet<int> listed;
@@ -361,15 +371,16 @@ QList<ss> Mt3dSSMPackage::GetArraySources(int period, int type, int itype, bool 
 
 QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
 {
+    const ModelGrid* grid = gridOf(model);
     QList<ss> sources;
     if (!ConstantHead || !model || !transport)
         return sources;
-    const int ncol = model->GetNumberOfColumns();
-    const int n = ncol * model->GetNumberOfRows();
-    const int nlay = model->GetNumberOfLayers();
+    const int ncol = grid->GetNumberOfColumns();
+    const int n = ncol * grid->GetNumberOfRows();
+    const int nlay = grid->GetNumberOfLayers();
     for (int layer = 0; layer < nlay; ++layer) {
         QList<double> ibound;
-        model->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+        fileModelOf(model)->readStoredReals(QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
         if (ibound.size() != n)
             continue;
         for (int k = 0; k < n; ++k) {
@@ -389,7 +400,7 @@ QList<ss> Mt3dSSMPackage::GetConstantHeadSources(int period)
     for (const species& slot : transport->getActiveSpecies())
         for (int layer = 0; layer < nlay; ++layer) {
             QList<double> values;
-            model->readStoredReals(key, layer, period, slot.index, values);
+            fileModelOf(model)->readStoredReals(key, layer, period, slot.index, values);
             if (values.size() != n)
                 values.clear();
             for (ss& source : sources)

@@ -2,13 +2,15 @@
 #include "app/XEnum.h"
 
 #include "app/XEnum.h"
+#include "formats/ModflowFileModel.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "model/ZModflowData.h"
-#include "model/ZMt3dData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/species.h"
+#include "model/ZMt3dData.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "transport/TransportImportSteps.h"
 
@@ -72,37 +74,41 @@ bool periodHasData(ZModflowData* model, const PrescribedArray& array, int period
 
 void writePeriods(ZModflowData* model, QTextStream& out, const PrescribedArray& array, const QString& flagRecord)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     const QString name = modelDataTypeName(array.dataType);
-    for (int period = 0; period < model->GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < grid->GetNumberOfStressPeriods(); ++period) {
         const bool own = periodHasData(model, array, period);
         const int flag = own ? 1 : period == 0 ? 0 : -1;
         out << QStringLiteral("%1 -- %2 Stress Period %3\r\n").arg(flag).arg(flagRecord).arg(period + 1);
         if (!own)
             continue;
-        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer)
-            ZModflowUtility::writeRealArrayFromDB(*model, out, name, layer, period, -1, ncol, nrow, 0.0, false,
-                                                  QCoreApplication::translate("ZModflowPackage", array.comment.toLatin1()));
+        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer)
+            ZModflowUtility::writeRealArrayFromDB(
+                *fileModelOf(model), out, name, layer, period, -1, ncol, nrow, 0.0, false,
+                QCoreApplication::translate("ZModflowPackage", array.comment.toLatin1()));
     }
 }
 
 bool readPeriods(ZModflowData* model, QTextStream& in, int unit, const PrescribedArray& array)
 {
-    const int ncol = model->GetNumberOfColumns();
-    const int nrow = model->GetNumberOfRows();
+    const ModelGrid* grid = gridOf(model);
+    const int ncol = grid->GetNumberOfColumns();
+    const int nrow = grid->GetNumberOfRows();
     const QString name = modelDataTypeName(array.dataType);
     const auto object = arrayObject(model, array);
     bool stored = true;
     Mt3dRecordReader records(in);
-    for (int period = 0; period < model->GetNumberOfStressPeriods(); ++period) {
+    for (int period = 0; period < grid->GetNumberOfStressPeriods(); ++period) {
         // An array that cannot be read is refused, never stored as zeros.
         const QStringList flag = tokens(records.record(QStringLiteral("the array flag of stress period %1").arg(period + 1)));
         if (flag.isEmpty() || records.freeInteger(flag, 0, QStringLiteral("the array flag")) <= 0)
             continue;
-        for (int layer = 0; layer < model->GetNumberOfLayers(); ++layer) {
-            const QList<double> values = Mt3dArrayRecords::requireArray(*model, unit, in, ncol, nrow, name);
-            stored = stored && model->writeStoredReals(name, layer, period, -1, values);
+        for (int layer = 0; layer < grid->GetNumberOfLayers(); ++layer) {
+            const QList<double> values =
+                Mt3dArrayRecords::requireArray(*fileModelOf(model), unit, in, ncol, nrow, name);
+            stored = stored && fileModelOf(model)->writeStoredReals(name, layer, period, -1, values);
         }
         object->SetPeriodStatus(period, 1, 1);
     }

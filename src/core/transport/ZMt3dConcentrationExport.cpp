@@ -2,11 +2,15 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "app/ZFDModel.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModflowRunSettings.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZMt3dConcResult.h"
@@ -24,7 +28,8 @@ namespace {
 QList<double> exportLayerArray(const ZModflowData& model, const char* name, int layer, int cells)
 {
     QList<double> values;
-    if (!ModelDataStore::readDoubleList(model.m_id, QStringLiteral("ModelData"), name, layer, -1, -1, values)
+    if (!ModelDataStore::readDoubleList(modelObjectOf(&model)->m_id, QStringLiteral("ModelData"), name, layer, -1, -1,
+                                        values)
         || values.size() != cells)
         values.clear();
     return values;
@@ -74,7 +79,8 @@ void writeConcentrationRaster(ZModflowData& model, const QString& fileName, cons
     ZModflowAquiferProperty raster(XEnum::MDT_SandBox1, &model, nullptr, QStringLiteral("Static Sandbox 1"),
                                    QStringLiteral("Static Sandbox 1 [-]"), 0.0, 1, -1e30, 1e30, QString(), true);
     raster.currentValues = values;
-    raster.ExportData(fileName, 4, QStringLiteral("Static Sandbox 1"), rasterOptions(*model.discretization, layer));
+    raster.ExportData(fileName, 4, QStringLiteral("Static Sandbox 1"),
+                      rasterOptions(*gridOf(&model)->discretization, layer));
 }
 
 }  // namespace
@@ -82,12 +88,12 @@ void writeConcentrationRaster(ZModflowData& model, const QString& fileName, cons
 bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& model, int period, int timeStep,
                                                                 int species, const QString& basePath)
 {
-    ZModflowDiscretization* dis = model.discretization;
+    ZModflowDiscretization* dis = gridOf(&model)->discretization;
     const QString path =
         ZMt3dConcResult::modelFilePath(model, ZMt3dConcResult::concentrationFileName(species + 1, 0));
     if (!dis || !QFileInfo::exists(path))
         return false;
-    ZModflowHeadResult* heads = model.GetHeadResult();
+    ZModflowHeadResult* heads = resultHooksOf(&model)->GetHeadResult();
     heads->ScanFile();
     ZMt3dConcResult reader(&model);
     reader.setFileName(path);
@@ -120,8 +126,9 @@ bool ZMt3dConcentrationExport::ExportVolumeWeightedConcentration(ZModflowData& m
             continue;
         for (int i = 0; i < cells; ++i) {
             const double c = concentrations[i];
-            if (icbound[i] == 0 || isAlmostEqual(h[i], model.HDRY, 1e-5, 0.0, 2)
-                || isAlmostEqual(h[i], model.HNOFLOW, 1e-5, 0.0, 2) || isAlmostEqual(c, inactive, 1e-5, 0.0, 2))
+            if (icbound[i] == 0 || isAlmostEqual(h[i], runSettingsOf(&model)->HDRY, 1e-5, 0.0, 2)
+                || isAlmostEqual(h[i], runSettingsOf(&model)->HNOFLOW, 1e-5, 0.0, 2)
+                || isAlmostEqual(c, inactive, 1e-5, 0.0, 2))
                 continue;
             const double saturated = std::max(0.0, std::min(double(h[i]), tops[i]) - bottoms[i]);
             water[i] += saturated * porosity[i];

@@ -3,7 +3,10 @@
 #include "common/UserInteraction.h"
 #include "contours/SectionOverlayGeometry.h"
 #include "contours/ZModflowContour.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
+#include "model/ModflowRunSettings.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/SectionView.h"
 #include "results/ZModflowHeadResult.h"
@@ -26,14 +29,15 @@ bool VHeadContour::UpdateColumnSectionOverlay(SectionView& view, int column)
 
 bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
 {
-    if (!contour || !contour->m_GWLVisible || !model || !model->discretization)
+    const ModelGrid* grid = gridOf(model);
+    if (!contour || !contour->m_GWLVisible || !grid || !grid->discretization)
         return false;
     vtkObject::GlobalWarningDisplayOff();
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = grid->discretization;
     const double e = view.verticalExaggeration();
     const double z = -20.0 * contour->getDisplayOrder();
     const int count = rowSection ? dis->NCOL : dis->NROW;
-    ZModflowHeadResult* reader = model->GetHeadResult();
+    ZModflowHeadResult* reader = resultHooksOf(model)->GetHeadResult();
     if (!reader || !reader->ScanFile())
         return false;
     const std::unique_ptr<float[]> heads = rowSection ? reader->GetRowSection(contour->m_currentDateTime, index)
@@ -42,8 +46,8 @@ bool VHeadContour::drawWaterTable(bool rowSection, int index, SectionView& view)
         return false;
     WaitScope wait;
     const QList<double>& edges = rowSection ? dis->columnEdges : dis->rowEdges;
-    const QList<QList<QPointF>> lines = SectionOverlayGeometry::waterTable(edges, heads.get(), dis->NLAY, count,
-                                                                           model->HDRY, model->HNOFLOW, e);
+    const QList<QList<QPointF>> lines = SectionOverlayGeometry::waterTable(
+        edges, heads.get(), dis->NLAY, count, runSettingsOf(model)->HDRY, runSettingsOf(model)->HNOFLOW, e);
     if (lines.isEmpty())
         return true;
     auto points = vtkSmartPointer<vtkPoints>::New();

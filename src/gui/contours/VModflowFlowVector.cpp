@@ -3,11 +3,13 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "app/ZFDModel.h"
 #include "common/TextLabels.h"
 #include "common/UserInteraction.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "packages/SectionView.h"
 #include "results/FlowVectorGlyphs.h"
 #include "results/ZModflowFlowVector.h"
@@ -82,7 +84,7 @@ bool VModflowFlowVector::BuildActors()
         v->FlowVectors, [](const FlowVector& f) { return std::hypot(f.vx, f.vy); }, scan, v->vLowerThreshold,
         v->vUpperThreshold);
     const double mapRotation = appContext() ? appContext()->rotationRadians : 0.0;
-    const double theta = model.ActualGridAzimuth * M_PI / 180.0 - M_PI / 2.0 - mapRotation;
+    const double theta = modelObjectOf(&model)->ActualGridAzimuth * M_PI / 180.0 - M_PI / 2.0 - mapRotation;
     const double c = std::cos(theta), s = std::sin(theta);
 
     vtkNew<vtkPolyData> data;
@@ -93,7 +95,7 @@ bool VModflowFlowVector::BuildActors()
     data->SetLines(lines);
     for (const FlowVector& f : v->FlowVectors) {
         int column = 0, row = 0, layer = 0;
-        model.GetColumnRowLayer(column, row, layer, f.cellIndex3D);
+        gridOf(&model)->GetColumnRowLayer(column, row, layer, f.cellIndex3D);
         if (!isWithinFlowThresholds(f.vm, v->vLowerThreshold, v->vUpperThreshold)
             || !isOnFlowStride(column, v->ColumnStart, v->ColumnEnd, v->ColumnInterval)
             || !isOnFlowStride(row, v->RowStart, v->RowEnd, v->RowInterval))
@@ -152,7 +154,7 @@ bool VModflowFlowVector::buildSection(bool columnSection, int index, SectionView
     bool drawn = false;
     for (const FlowVector& f : vectors) {
         int column = 0, row = 0, layer = 0;
-        model.GetColumnRowLayer(column, row, layer, f.cellIndex3D);
+        gridOf(&model)->GetColumnRowLayer(column, row, layer, f.cellIndex3D);
         const bool inPlane = columnSection ? isOnFlowStride(row, v->RowStart, v->RowEnd, v->RowInterval)
                                            : isOnFlowStride(column, v->ColumnStart, v->ColumnEnd, v->ColumnInterval);
         if (!inPlane || !isOnFlowStride(layer, v->LayerStart, v->LayerEnd, v->LayerInterval)
@@ -182,8 +184,8 @@ QString VModflowFlowVector::popupText(int cellId) const
         return QString();
     ZModflowData& model = *v->model();
     int column = 0, row = 0, layer = 0;
-    model.GetColumnRowLayer(column, row, layer, m_drawn[k]);
-    const FlowVector* found = v->FlowVectors.find(column + row * model.GetNumberOfColumns());
+    gridOf(&model)->GetColumnRowLayer(column, row, layer, m_drawn[k]);
+    const FlowVector* found = v->FlowVectors.find(column + row * gridOf(&model)->GetNumberOfColumns());
     if (!found)
         return QString();
     const FlowVector& f = *found;

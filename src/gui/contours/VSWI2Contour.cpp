@@ -1,12 +1,14 @@
 #include "contours/VSWI2Contour.h"
 
 #include "app/XEnum.h"
+#include "app/ZFDModel.h"
 #include "common/UserInteraction.h"
 #include "contours/SectionOverlayGeometry.h"
 #include "contours/ZModflowContour.h"
-#include "model/ZModflowData.h"
-#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ZModflowDiscretization.h"
 #include "packages/SectionView.h"
 
 #include <vtkCellArray.h>
@@ -28,10 +30,11 @@ bool VSWI2Contour::UpdateSectionView2(int column, SectionView& view)
 
 bool VSWI2Contour::drawMarkers(bool rowSection, int index, SectionView& view)
 {
+    const ModelGrid* grid = gridOf(model);
     vtkPropCollection* actors = rowSection ? rowSectionActors.Get() : columnSectionActors.Get();
     RemoveActors(view.sectionPickMap(), actors, view.sectionRenderer(), nullptr, false);
     actors->RemoveAllItems();
-    if (!contour || !contour->m_zetaMarkerVisible || !model || !model->discretization)
+    if (!contour || !contour->m_zetaMarkerVisible || !grid || !grid->discretization)
         return false;
     const double e = view.verticalExaggeration();
     const int resolution = contour->m_ResolutionLevel;
@@ -41,7 +44,7 @@ bool VSWI2Contour::drawMarkers(bool rowSection, int index, SectionView& view)
     if (!built || contour->m_Classification.ValueColorMap.isEmpty())
         return false;
     vtkObject::GlobalWarningDisplayOff();
-    ZModflowDiscretization* dis = model->discretization;
+    ZModflowDiscretization* dis = grid->discretization;
     const int count = rowSection ? dis->NCOL : dis->NROW;
     const int layers = dis->NLAY;
     const double length = rowSection ? dis->GetTotalColumnWidth(false) : dis->GetTotalRowWidth(false);
@@ -52,14 +55,15 @@ bool VSWI2Contour::drawMarkers(bool rowSection, int index, SectionView& view)
     const QString topKey = modelDataTypeName(XEnum::MDT_CellTop);
     const QString bottomKey = modelDataTypeName(XEnum::MDT_CellBottom);
     if (rowSection) {
-        ModelDataStore::readRowSection(model->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1, -1, tops, 0.0);
-        ModelDataStore::readRowSection(model->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1, -1, bottoms,
-                                        0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NCOL, index, -1,
+                                       -1, tops, 0.0);
+        ModelDataStore::readRowSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NCOL, index, -1,
+                                       -1, bottoms, 0.0);
     } else {
-        ModelDataStore::readColumnSection(model->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL, index, -1, -1,
-                                           tops, 0.0);
-        ModelDataStore::readColumnSection(model->m_id, "ModelData", bottomKey, layers, dis->NROW, dis->NCOL, index, -1,
-                                           -1, bottoms, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", topKey, layers, dis->NROW, dis->NCOL,
+                                          index, -1, -1, tops, 0.0);
+        ModelDataStore::readColumnSection(modelObjectOf(model)->m_id, "ModelData", bottomKey, layers, dis->NROW,
+                                          dis->NCOL, index, -1, -1, bottoms, 0.0);
     }
     const QList<double>& xs = rowSection ? contour->rowSectionX : contour->columnSectionX;
     const QList<double>& values = rowSection ? contour->rowSectionValues : contour->columnSectionValues;

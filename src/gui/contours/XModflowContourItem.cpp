@@ -4,6 +4,7 @@
 #include "common/XCanvas3D.h"
 
 #include "app/GAppData.h"
+#include "app/ZFDModel.h"
 #include "common/GuidKey.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
@@ -14,8 +15,10 @@
 #include "contours/ZModflowContour.h"
 #include "contours/ZModflowHead.h"
 #include "contours/ZModflowParameterContour.h"
+#include "model/ModelGrid.h"
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 
@@ -231,31 +234,32 @@ void XModflowContourItem::UpdateDisplay(bool refreshTable)
 {
     ZModflowContour* c = contour();
     ZModflowData* m = model();
-    if (!c || !m || !m->discretization)
+    const ModelGrid* grid = gridOf(m);
+    if (!c || !grid || !grid->discretization)
         return;
-    const ZModflowDiscretization& dis = *m->discretization;
+    const ZModflowDiscretization& dis = *grid->discretization;
     bool copied = false;
     if (c->Sync == 2) {
         // A model whose date was never set shows the end of its current step.
-        const QDateTime modelDate = m->m_currentDateTime.isValid()
-                                        ? m->m_currentDateTime
-                                        : dis.GetTimeStepEndDateTime(m->currentStressPeriod, m->currentTimeStep);
-        if (isRefreshingAfterRun(m) || c->layer != m->currentLayer || c->stressPeriod != m->currentStressPeriod
-            || c->timeStep != m->currentTimeStep || c->speciesIndex != m->currentSpeciesIndex
+        const QDateTime modelDate = modelObjectOf(m)->m_currentDateTime.isValid()
+                                        ? modelObjectOf(m)->m_currentDateTime
+                                        : dis.GetTimeStepEndDateTime(grid->currentStressPeriod, grid->currentTimeStep);
+        if (isRefreshingAfterRun(m) || c->layer != grid->currentLayer || c->stressPeriod != grid->currentStressPeriod
+            || c->timeStep != grid->currentTimeStep || c->speciesIndex != grid->currentSpeciesIndex
             || c->m_currentDateTime != modelDate) {
             markForRefresh();
-            c->layer = m->currentLayer;
-            c->stressPeriod = m->currentStressPeriod;
-            c->timeStep = m->currentTimeStep;
-            c->speciesIndex = m->currentSpeciesIndex;
+            c->layer = grid->currentLayer;
+            c->stressPeriod = grid->currentStressPeriod;
+            c->timeStep = grid->currentTimeStep;
+            c->speciesIndex = grid->currentSpeciesIndex;
             c->m_currentDateTime = modelDate;
             c->m_MT3DOutputTime = modelDate;
             copied = true;
         }
     } else if (c->Sync == 1 && isRefreshingAfterRun(m)) {
         markForRefresh();
-        c->layer = m->currentLayer;
-        c->speciesIndex = m->currentSpeciesIndex;
+        c->layer = grid->currentLayer;
+        c->speciesIndex = grid->currentSpeciesIndex;
         int period = 0, step = 0;
         dis.FindTimeStep(c->m_currentDateTime, period, step);
         if (period == -1) {
@@ -571,10 +575,11 @@ void XModflowContourItem::ModelDataEditFinishedSlot(int type)
 void XModflowContourItem::Refresh()
 {
     ZModflowData* m = model();
-    auto* package = m ? m->editedPackage() : nullptr;
+    const ModelGrid* grid = gridOf(m);
+    auto* package = m ? packagesOf(m)->editedPackage() : nullptr;
     if (!package)
         return;
-    package->SaveData(m->currentStressPeriod, m->currentLayer, m->currentSpeciesIndex);
+    package->SaveData(grid->currentStressPeriod, grid->currentLayer, grid->currentSpeciesIndex);
     DataChangedSlot(package->m_qsObjectType);
 }
 
@@ -585,15 +590,16 @@ void XModflowContourItem::appendCellValueRows(int mode, QTableWidget* table, int
 {
     ZModflowContour* c = contour();
     ZModflowData* m = model();
+    const ModelGrid* grid = gridOf(m);
     if (!table || !c || !m || !isOn())
         return;
     int column = 0, row = 0, cellLayer = 0;
-    m->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
-    const int index2D = m->GetCellIndex2D(column, row);
+    grid->GetColumnRowLayer(column, row, cellLayer, cellIndex3D);
+    const int index2D = grid->GetCellIndex2D(column, row);
     const int precision = gAppData ? gAppData->displayPrecision : 8;
     QString text = QStringLiteral("N/A");
     if (index2D >= 0 && index2D < c->Result2D.size()) {
-        const bool shownLayer = mode == 0 || cellLayer == m->currentLayer;
+        const bool shownLayer = mode == 0 || cellLayer == grid->currentLayer;
         const double value = shownLayer ? c->Result2D[index2D] : c->GetCellValue(cellIndex3D);
         const QString marked = c->markedValueText(value);
         if (!marked.isEmpty())
@@ -622,7 +628,8 @@ void XModflowContourItem::fillContextMenu(QMenu& menu)
     menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
     menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
     menu.addSeparator();
-    if (c && m && m->editingData && m->editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
+    if (c && m && packagesOf(m)->editingData
+        && packagesOf(m)->editingData->m_qsObjectType + QLatin1String("Contour") == c->m_qsObjectType) {
         QAction* refresh = menu.addAction(QIcon(":/images/gv/reload64.png"), "Refresh", this, &XModflowContourItem::Refresh);
         refresh->setToolTip("Refresh the contour map based on the current data.");
         menu.addSeparator();

@@ -6,8 +6,9 @@
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowDrawdown.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "results/ZModflowDrawdownResult.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
     ZModflowData* m = drawdownMapModel(modelItem, model);
     if (!folder || !m)
         return;
-    ZModflowDrawdownResult* reader = m->GetDrawdownResult();
+    ZModflowDrawdownResult* reader = resultHooksOf(m)->GetDrawdownResult();
     reader->ScanFile();
     if (reader->index().isEmpty()) {
         UserInteraction::warning(QStringLiteral("Could not create drawdown contours.\nThe drawdown result file does "
@@ -60,7 +61,7 @@ XModflowDrawdownItem::XModflowDrawdownItem(XModflowItem* modelItem, XItem* folde
     if (!folder || !m)
         return;
     WaitScope wait;
-    ZModflowDrawdownResult* reader = m->GetDrawdownResult();
+    ZModflowDrawdownResult* reader = resultHooksOf(m)->GetDrawdownResult();
     reader->ScanFile();
     createData(m);
     m_drawdown->setResultFileName(reader->filePath());

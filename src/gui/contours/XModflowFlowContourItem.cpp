@@ -6,8 +6,9 @@
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowFlowContour.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "results/ZModflowFlowResult.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ ZModflowData* flowMapModel(XModflowItem* modelItem, ZModflowData* model)
 
 bool XModflowFlowContourItem::hasRecordsFor(ZModflowData* model, const QString& flowTerm)
 {
-    ZModflowFlowResult* reader = model ? model->GetFlowResult() : nullptr;
+    ZModflowFlowResult* reader = model ? resultHooksOf(model)->GetFlowResult() : nullptr;
     if (!reader)
         return false;
     if (ZModflowFlowContour::fluxKindOf(flowTerm) >= 0)
@@ -71,7 +72,7 @@ XModflowFlowContourItem::XModflowFlowContourItem(XModflowItem* modelItem, XItem*
     m_contour->m_id = id;
     m_contour->readXML();
     m_contour->m_qsObjectType = typeKey;
-    m->GetFlowResult()->ScanFlowTerms();
+    resultHooksOf(m)->GetFlowResult()->ScanFlowTerms();
     m_visual = new VModflowContour(this, m_contour);
     setVisual(m_visual);
     restoreStoredMap(new XModflowContourSettingTable(this, nullptr));

@@ -5,6 +5,7 @@
 
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
+#include "app/ZFDModel.h"
 #include "common/GuidKey.h"
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
@@ -12,8 +13,10 @@
 #include "contours/XModflowContourItem.h"
 #include "contours/XModflowFlowVectorSettingTable.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/FlowVectorShapefile.h"
 #include "results/ZModflowFlowResult.h"
@@ -84,8 +87,8 @@ XModflowFlowVectorItem::XModflowFlowVectorItem(XModflowItem* modelItem, XItem* f
     WaitScope wait;
     createObjects();
     m_vectors->m_id = createGuidKey();
-    if (ZModflowHeadResult* heads = m_model->GetHeadResult())
-        heads->GetAllLayers(m_model->m_currentDateTime);
+    if (ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult())
+        heads->GetAllLayers(modelObjectOf(m_model)->m_currentDateTime);
     if (!m_visual->Create())
         return;
     m_visual->Show(true);
@@ -145,8 +148,8 @@ XModflowFlowVectorItem::~XModflowFlowVectorItem()
 
 bool XModflowFlowVectorItem::hasBudgetRecords()
 {
-    ZModflowFlowResult* budget = m_model->GetFlowResult();
-    if (ZModflowHeadResult* heads = m_model->GetHeadResult())
+    ZModflowFlowResult* budget = resultHooksOf(m_model)->GetFlowResult();
+    if (ZModflowHeadResult* heads = resultHooksOf(m_model)->GetHeadResult())
         heads->ScanFile();
     return budget && budget->ScanFlowTerms();
 }
@@ -167,27 +170,28 @@ void XModflowFlowVectorItem::UpdateDisplay(bool refreshTable)
 {
     ZModflowFlowVector* v = m_vectors;
     ZModflowData* m = m_model;
-    if (!v || !m || !m->discretization)
+    const ModelGrid* grid = gridOf(m);
+    if (!v || !grid || !grid->discretization)
         return;
-    const ZModflowDiscretization& dis = *m->discretization;
+    const ZModflowDiscretization& dis = *grid->discretization;
     const bool afterRun = XModflowContourItem::isRefreshingAfterRun(m);
     bool changed = false;
     if (v->Sync == ZModflowFlowVector::Auto) {
-        const QDateTime modelDate = m->m_currentDateTime.isValid()
-                                        ? m->m_currentDateTime
-                                        : dis.GetTimeStepEndDateTime(m->currentStressPeriod, m->currentTimeStep);
-        if (afterRun || v->layer != m->currentLayer || v->stressPeriod != m->currentStressPeriod
-            || v->timeStep != m->currentTimeStep || v->m_currentDateTime != modelDate) {
+        const QDateTime modelDate = modelObjectOf(m)->m_currentDateTime.isValid()
+                                        ? modelObjectOf(m)->m_currentDateTime
+                                        : dis.GetTimeStepEndDateTime(grid->currentStressPeriod, grid->currentTimeStep);
+        if (afterRun || v->layer != grid->currentLayer || v->stressPeriod != grid->currentStressPeriod
+            || v->timeStep != grid->currentTimeStep || v->m_currentDateTime != modelDate) {
             needsRebuild = true;
-            v->layer = m->currentLayer;
-            v->stressPeriod = m->currentStressPeriod;
-            v->timeStep = m->currentTimeStep;
+            v->layer = grid->currentLayer;
+            v->stressPeriod = grid->currentStressPeriod;
+            v->timeStep = grid->currentTimeStep;
             v->m_currentDateTime = modelDate;
             changed = true;
         }
     } else if (v->Sync == ZModflowFlowVector::Manual && afterRun) {
         needsRebuild = true;
-        v->layer = m->currentLayer;
+        v->layer = grid->currentLayer;
         int period = 0, step = 0;
         dis.FindTimeStep(v->m_currentDateTime, period, step);
         if (period == -1) {
@@ -315,6 +319,7 @@ void XModflowFlowVectorItem::appendCellValueRows(int, QTableWidget* table, int c
 
 void XModflowFlowVectorItem::AddCellValueRow(bool computeAtCell, QTableWidget* table, int cellIndex3D, bool visible)
 {
+    const ModelGrid* grid = gridOf(m_model);
     if (!m_vectors || !table || !isOn() || !m_model)
         return;
     QString first = QStringLiteral("--"), second = QStringLiteral("--");
@@ -326,8 +331,8 @@ void XModflowFlowVectorItem::AddCellValueRow(bool computeAtCell, QTableWidget* t
         }
     } else {
         int column = 0, row = 0, layer = 0;
-        m_model->GetColumnRowLayer(column, row, layer, cellIndex3D);
-        if (const FlowVector* f = m_vectors->FlowVectors.find(column + row * m_model->GetNumberOfColumns())) {
+        grid->GetColumnRowLayer(column, row, layer, cellIndex3D);
+        if (const FlowVector* f = m_vectors->FlowVectors.find(column + row * grid->GetNumberOfColumns())) {
             first = cellNumber(std::hypot(f->vx, f->vy));
             second = cellNumber(f->vz);
         }

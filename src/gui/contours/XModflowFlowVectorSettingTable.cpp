@@ -11,8 +11,9 @@
 #include "common/XSliderControl.h"
 #include "contours/VModflowFlowVector.h"
 #include "contours/XModflowFlowVectorItem.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowFlowVector.h"
 
@@ -72,18 +73,19 @@ XModflowFlowVectorSettingTable::XModflowFlowVectorSettingTable(XModflowFlowVecto
     : XPropertyTableWidget(parent, item), m_item(item), m_vectors(item ? item->vectors() : nullptr),
       m_model(item ? item->model() : nullptr)
 {
+    const ModelGrid* grid = gridOf(m_model);
     setUpSettingRows(RowCount);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &XPropertyTableWidget::SectionResized);
-    if (!m_vectors || !m_model || !m_model->discretization)
+    if (!m_vectors || !grid || !grid->discretization)
         return;
     fillGeneralRows();
     fillSyncRows();
     fillVectorRows();
     ZModflowFlowVector& v = *m_vectors;
-    fillRegionRows(ColumnHeader, "Column", v.Column_Expanded, m_model->GetNumberOfColumns(), v.ColumnStart, v.ColumnEnd,
+    fillRegionRows(ColumnHeader, "Column", v.Column_Expanded, grid->GetNumberOfColumns(), v.ColumnStart, v.ColumnEnd,
                    v.ColumnInterval);
-    fillRegionRows(RowHeader, "Row", v.Row_Expanded, m_model->GetNumberOfRows(), v.RowStart, v.RowEnd, v.RowInterval);
-    fillRegionRows(LayerHeader, "Layer", v.Layer_Expanded, m_model->GetNumberOfLayers(), v.LayerStart, v.LayerEnd,
+    fillRegionRows(RowHeader, "Row", v.Row_Expanded, grid->GetNumberOfRows(), v.RowStart, v.RowEnd, v.RowInterval);
+    fillRegionRows(LayerHeader, "Layer", v.Layer_Expanded, grid->GetNumberOfLayers(), v.LayerStart, v.LayerEnd,
                    v.LayerInterval);
     for (int header : kHeaders)
         showGroup(header, *expandedFlag(header));
@@ -153,7 +155,7 @@ void XModflowFlowVectorSettingTable::fillGeneralRows()
 void XModflowFlowVectorSettingTable::fillSyncRows()
 {
     ZModflowFlowVector& v = *m_vectors;
-    const ZModflowDiscretization& dis = *m_model->discretization;
+    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
     setHeader(SyncHeader, "Sync", v.Sync_Expanded);
     item(SyncHeader, 0)->setToolTip(QStringLiteral("This group controls what data is displayed."));
     setLabel(Mode, QStringLiteral("Mode"), QStringLiteral("Switch the Sync mode."));
@@ -299,12 +301,13 @@ void XModflowFlowVectorSettingTable::fillStepBox()
 {
     const QSignalBlocker blocker(m_stepBox);
     m_stepBox->clear();
-    m_stepBox->addItems(oneBasedNumbers(m_model->discretization->GetNumberOfTimeSteps(m_vectors->stressPeriod)));
+    m_stepBox->addItems(oneBasedNumbers(gridOf(m_model)->discretization->GetNumberOfTimeSteps(m_vectors->stressPeriod)));
     m_stepBox->setCurrentIndex(m_vectors->timeStep);
 }
 
 void XModflowFlowVectorSettingTable::UpdateTimeRows()
 {
+    const ModelGrid* grid = gridOf(m_model);
     if (!m_vectors || !m_periodBox || m_vectors->stressPeriod < 0)
         return;
     disconnectEditors();
@@ -312,11 +315,11 @@ void XModflowFlowVectorSettingTable::UpdateTimeRows()
         const QSignalBlocker periods(m_periodBox), layers(m_layerBox);
         m_dateTime->setDateTime(m_vectors->m_currentDateTime);
         m_periodBox->clear();
-        m_periodBox->addItems(oneBasedNumbers(m_model->discretization->NPER));
+        m_periodBox->addItems(oneBasedNumbers(grid->discretization->NPER));
         m_periodBox->setCurrentIndex(m_vectors->stressPeriod);
         fillStepBox();
         m_layerBox->clear();
-        m_layerBox->addItems(oneBasedNumbers(m_model->discretization->NLAY));
+        m_layerBox->addItems(oneBasedNumbers(grid->discretization->NLAY));
         m_layerBox->setCurrentIndex(m_vectors->layer);
     }
     viewport()->update();
@@ -463,7 +466,7 @@ void XModflowFlowVectorSettingTable::ValueChanged(int row, int column)
 void XModflowFlowVectorSettingTable::applyTime(int row)
 {
     ZModflowFlowVector& v = *m_vectors;
-    const ZModflowDiscretization& dis = *m_model->discretization;
+    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
     if (row == Period) {
         v.stressPeriod = comboIndex(row);
         if (v.timeStep >= dis.GetNumberOfTimeSteps(v.stressPeriod))
@@ -558,7 +561,7 @@ void XModflowFlowVectorSettingTable::applyRegion(int row)
 void XModflowFlowVectorSettingTable::DateTimeEditFinished()
 {
     ZModflowFlowVector& v = *m_vectors;
-    const ZModflowDiscretization& dis = *m_model->discretization;
+    const ZModflowDiscretization& dis = *gridOf(m_model)->discretization;
     const QDateTime chosen = m_dateTime->dateTime();
     int period = 0, step = 0;
     dis.FindTimeStep(chosen, period, step);

@@ -7,8 +7,9 @@
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowHead.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelParts.h"
+#include "model/ModelResultHooks.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "results/ZModflowHeadResult.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
     ZModflowData* m = headMapModel(modelItem, model);
     if (!folder || !m)
         return;
-    ZModflowHeadResult* reader = m->GetHeadResult();
+    ZModflowHeadResult* reader = resultHooksOf(m)->GetHeadResult();
     reader->ScanFile();
     if (reader->index().isEmpty()) {
         UserInteraction::warning(QStringLiteral(
@@ -60,7 +61,7 @@ XModflowHeadItem::XModflowHeadItem(XModflowItem* modelItem, XItem* folder, const
     if (!folder || !m)
         return;
     WaitScope wait;
-    ZModflowHeadResult* reader = m->GetHeadResult();
+    ZModflowHeadResult* reader = resultHooksOf(m)->GetHeadResult();
     reader->ScanFile();
     createData(m);
     m_head->setResultFileName(reader->filePath());

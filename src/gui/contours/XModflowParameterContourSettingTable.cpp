@@ -5,7 +5,8 @@
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QCoreApplication>
@@ -63,7 +64,7 @@ void XModflowParameterContourSettingTable::setSpeciesSource(const SpeciesSource&
 XModflowParameterContourSettingTable::XModflowParameterContourSettingTable(XModflowContourItem* item, QWidget* parent)
     : XContourSettingTableBase(item, parent, kParameterTableRoles, kParameterTableGroups)
 {
-    if (!m_contour || !m_contour->model || !m_contour->model->discretization)
+    if (!m_contour || !m_contour->model || !gridOf(m_contour->model)->discretization)
         return;
     QTableWidget::item(8, 0)->setToolTip(QStringLiteral("This group controls what data is displayed."));
     fillGeneralRows(false);
@@ -100,7 +101,7 @@ void XModflowParameterContourSettingTable::fillSyncRows()
 void XModflowParameterContourSettingTable::fillSelectors()
 {
     const ZModflowContour& c = *m_contour;
-    const ZModflowDiscretization& dis = *c.model->discretization;
+    const ZModflowDiscretization& dis = *gridOf(c.model)->discretization;
     const QSignalBlocker periods(m_periodBox), layers(m_layerBox), species(m_speciesBox);
     m_periodBox->clear();
     m_periodBox->addItems(parameterTableNumbers(dis.NPER));

@@ -6,8 +6,8 @@
 #include "contours/XMt3dConcSettingTable.h"
 #include "contours/ZMt3dConc.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelParts.h"
 #include "model/XModflowItem.h"
-#include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 #include "results/ZMt3dConcResult.h"
 
@@ -30,7 +30,7 @@ XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QStri
     ZModflowData* m = concentrationMapModel(modelItem, model);
     if (!folder || !m)
         return;
-    m_transport = m->GetMt3dData();
+    m_transport = transportOf(m);
     if (ZMt3dConcResult::activeSpeciesNumber(*m_transport, speciesId) < 1)
         return;
     {
@@ -60,7 +60,7 @@ XMt3dConcItem::XMt3dConcItem(XModflowItem* modelItem, XItem* folder, const QStri
     if (!folder || !m)
         return;
     WaitScope wait;
-    m_transport = m->GetMt3dData();
+    m_transport = transportOf(m);
     createData(m);
     m_conc->m_id = id;
     m_conc->readXML();
@@ -101,7 +101,7 @@ void XMt3dConcItem::UpdateResultFile()
     } else {
         path = m_conc->resultFilename;
         if (!QFileInfo::exists(path))
-            path = m_conc->model->GetModelFolderPath(false) + QFileInfo(path).fileName();
+            path = modelFolderPathOf(m_conc->model, false) + QFileInfo(path).fileName();
     }
     if (!QFileInfo::exists(path) || !ZMt3dConcResult::isConcentrationFile(path, m_conc->model))
         return;

@@ -3,7 +3,8 @@
 #include "common/XComboBox.h"
 #include "contours/XMt3dConcItem.h"
 #include "contours/ZMt3dConc.h"
-#include "model/ZModflowData.h"
+#include "model/ModelGrid.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZMt3dConcResult.h"
 
@@ -46,7 +47,7 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 XMt3dConcSettingTable::XMt3dConcSettingTable(XMt3dConcItem* item, QWidget* parent)
     : XModflowContourSettingTable(item, parent, concentrationRoles(), concentrationGroups())
 {
-    if (!concentration() || !m_contour->model->discretization)
+    if (!concentration() || !gridOf(m_contour->model)->discretization)
         return;
     setRowLabel(OutputTimes, QStringLiteral("Output Times"), kOutputTimesTip);
     m_outputTimes = setCombo(OutputTimes, {}, 0, kOutputTimesTip);
@@ -64,7 +65,7 @@ void XMt3dConcSettingTable::UpdateOutputTimes()
     ZMt3dConc* map = concentration();
     if (!map || !m_outputTimes)
         return;
-    const ZModflowDiscretization& dis = *map->model->discretization;
+    const ZModflowDiscretization& dis = *gridOf(map->model)->discretization;
     const QSignalBlocker blocker(m_outputTimes);
     m_outputTimes->clear();
     QList<double> times;
