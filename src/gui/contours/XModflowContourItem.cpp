@@ -518,6 +518,20 @@ QPixmap XModflowContourItem::lineSwatch(const QColor& colour) const
 
 void XModflowContourItem::UpdateLegend()
 {
+    if (m_makingLegend) {
+        m_legendAskedAgain = true;
+        return;
+    }
+    m_makingLegend = true;
+    do {
+        m_legendAskedAgain = false;
+        makeLegendRows();
+    } while (m_legendAskedAgain && !m_bDestroying);
+    m_makingLegend = false;
+}
+
+void XModflowContourItem::makeLegendRows()
+{
     ZModflowContour* c = contour();
     if (!c)
         return;

@@ -144,4 +144,10 @@ private:
     XModflowItem* m_modelItem = nullptr;
     bool m_borrowsPropertyTable = false;  // m_pPropertyTable is the model item's
     ShownStep m_levelsFittedTo;
+    // Making a class row lets pending events run (the tree item's constructor), and one of them
+    // may ask for the legend again: that call only marks it, and the rows are made once more
+    // after the rows of the call under way.
+    void makeLegendRows();
+    bool m_makingLegend = false;
+    bool m_legendAskedAgain = false;
 };

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTableWidgetItem>
+#include <QTimer>
 
 #include <vtkPropCollection.h>
 
@@ -112,6 +113,30 @@ TEST_F(ResultsAfterRunTest, TheSecondRunsHeadsReplaceTheFirstOnTheMapAndInTheTab
     EXPECT_FLOAT_EQ(float(shownHead(map, cell)), 77.638f) << "the map reads the new head file";
     EXPECT_TRUE(tableValue("Hydraulic Head").startsWith("77.638")) << tableValue("Hydraulic Head").toStdString();
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
+}
+
+// Making a legend row lets pending events run; a legend asked for by one of them while the rows
+// are made must not delete the row under construction.
+TEST_F(ResultsAfterRunTest, ALegendAskedForAgainWhileItsRowsAreMadeKeepsWholeRows)
+{
+    useCopyingEngine();
+    ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), headFile([](int, int cell) { return 100.0f + float(cell % 9); })));
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+    const int rows = map->childCount();
+    ASSERT_GT(rows, 1);
+    int nested = 0;
+    for (int i = 0; i < 3; ++i)
+        QTimer::singleShot(0, map, [map, &nested] {
+            ++nested;
+            map->UpdateLegend();
+        });
+    map->UpdateLegend();
+    EXPECT_EQ(nested, 3) << "the queued calls ran while the rows were made";
+    ASSERT_EQ(map->childCount(), rows);
+    for (int i = 0; i < rows; ++i)
+        EXPECT_FALSE(map->child(i)->text(0).isEmpty()) << i;
 }
 
 TEST_F(ResultsAfterRunTest, ARealRunReplacesStaleHeadsOnTheMap)
