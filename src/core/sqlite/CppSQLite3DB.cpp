@@ -49,7 +49,6 @@ void CppSQLite3DB::close()
 {
     if (!m_db)
         return;
-    m_statements.clear();
     if (sqlite3_close(m_db) != SQLITE_OK)
         throw CppSQLite3Exception(CppSQLite3Exception::WrapperError, "Unable to close database");
     m_db = nullptr;
@@ -76,8 +75,6 @@ int CppSQLite3DB::exec(const char* sql)
 sqlite3_stmt* CppSQLite3DB::compile(const char* sql)
 {
     checkDatabase();
-    if (sqlite3_stmt* kept = m_statements.take(sql))
-        return kept;
     sqlite3_stmt* vm = nullptr;
     const int result = sqlite3_prepare_v2(m_db, sql, -1, &vm, nullptr);
     if (result != SQLITE_OK)
@@ -87,12 +84,12 @@ sqlite3_stmt* CppSQLite3DB::compile(const char* sql)
 
 CppSQLite3Query CppSQLite3DB::query(const char* sql)
 {
-    return CppSQLite3Statement(m_db, compile(sql), &m_statements).execQuery();
+    return CppSQLite3Statement(m_db, compile(sql)).execQuery();
 }
 
 CppSQLite3Statement CppSQLite3DB::prepareStatement(const char* sql)
 {
-    return CppSQLite3Statement(m_db, compile(sql), &m_statements);
+    return CppSQLite3Statement(m_db, compile(sql));
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "sqlite/CppSQLite3Query.h"
 #include "sqlite/CppSQLite3Statement.h"
-#include "sqlite/CppSQLite3StatementCache.h"
 
 struct sqlite3;
 
@@ -42,5 +41,4 @@ private:
 
     sqlite3* m_db = nullptr;
     int m_busyTimeoutMs = 60000;
-    CppSQLite3StatementCache m_statements;  // emptied before the connection closes
 };

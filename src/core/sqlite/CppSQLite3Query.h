@@ -1,6 +1,5 @@
 #pragma once
 
-class CppSQLite3StatementCache;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -10,8 +9,7 @@ struct sqlite3_stmt;
 class CppSQLite3Query
 {
 public:
-    // With a cache the statement goes back to it when the query finishes, else it is finalized.
-    CppSQLite3Query(sqlite3* db, sqlite3_stmt* vm, bool atEnd, CppSQLite3StatementCache* cache = nullptr);
+    CppSQLite3Query(sqlite3* db, sqlite3_stmt* vm, bool atEnd);
     CppSQLite3Query(CppSQLite3Query&& other) noexcept;
     CppSQLite3Query& operator=(CppSQLite3Query&& other) noexcept;
     CppSQLite3Query(const CppSQLite3Query&) = delete;
@@ -39,5 +37,4 @@ private:
     sqlite3_stmt* m_vm = nullptr;
     bool m_atEnd = true;
     int m_columnCount = 0;
-    CppSQLite3StatementCache* m_cache = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "sqlite/CppSQLite3Query.h"
 
-class CppSQLite3StatementCache;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -11,8 +10,7 @@ struct sqlite3_stmt;
 class CppSQLite3Statement
 {
 public:
-    // With a cache the compiled statement goes back to it when finished, else it is finalized.
-    CppSQLite3Statement(sqlite3* db, sqlite3_stmt* vm, CppSQLite3StatementCache* cache = nullptr);
+    CppSQLite3Statement(sqlite3* db, sqlite3_stmt* vm);
     CppSQLite3Statement(CppSQLite3Statement&& other) noexcept;
     CppSQLite3Statement& operator=(CppSQLite3Statement&& other) noexcept;
     CppSQLite3Statement(const CppSQLite3Statement&) = delete;
@@ -43,5 +41,4 @@ private:
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_vm = nullptr;
-    CppSQLite3StatementCache* m_cache = nullptr;
 };

@@ -3,8 +3,6 @@
 
 #include <QTemporaryDir>
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -140,66 +138,6 @@ TEST_F(CppSQLite3Test, QueryIntReturnsNullValueForNull)
 {
     EXPECT_EQ(m_db.queryInt("select a from t where b is null", -7), -7);
     EXPECT_EQ(m_db.queryInt("select count(*) from t"), 2);
-}
-
-// A statement of the same text is compiled once and comes back for its next use: it starts with
-// no bindings of its last use, two of the same text can run at once, a step's failure is still
-// reported when the statement finishes (and the next use runs), a table may be dropped while a
-// statement on it is kept (its next use fails as a fresh compile would), and the connection
-// closes and opens again with statements kept.
-TEST_F(CppSQLite3Test, KeptStatementsRunAgainAsNewOnes)
-{
-    const char* const insert = "insert into t values (?, ?)";
-    {
-        CppSQLite3Statement first = m_db.prepareStatement(insert);
-        first.bindInt(1, 7);
-        first.bindText(2, "seven");
-        EXPECT_EQ(first.exec(), 1);
-    }
-    {
-        CppSQLite3Statement again = m_db.prepareStatement(insert);
-        again.bindInt(1, 8);
-        EXPECT_EQ(again.exec(), 1);
-    }
-    EXPECT_EQ(m_db.queryInt("select count(*) from t where a = 8 and b is null"), 1);
-
-    const char* const select = "select a from t where a is not null order by a";
-    CppSQLite3Query outer = m_db.query(select);
-    int pairs = 0;
-    for (; !outer.atEnd(); outer.next()) {
-        for (CppSQLite3Query inner = m_db.query(select); !inner.atEnd(); inner.next())
-            ++pairs;
-    }
-    outer.finish();
-    EXPECT_EQ(pairs, 9);
-
-    m_db.exec("create table u (k int primary key);");
-    const char* const unique = "insert into u values (?)";
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        CppSQLite3Statement s = m_db.prepareStatement(unique);
-        s.bindInt(1, 1);
-        if (attempt == 0)
-            EXPECT_EQ(s.exec(), 1);
-        else
-            EXPECT_EQ(failureOf([&] { s.exec(); }).code(), SQLITE_CONSTRAINT);
-    }
-    CppSQLite3Statement next = m_db.prepareStatement(unique);
-    next.bindInt(1, 2);
-    EXPECT_EQ(next.exec(), 1);
-    next.finish();
-
-    EXPECT_EQ(m_db.queryInt("select count(*) from u"), 2);
-    m_db.exec("drop table u;");
-    EXPECT_EQ(failureOf([&] {
-                  CppSQLite3Statement gone = m_db.prepareStatement(unique);
-                  gone.bindInt(1, 3);
-                  gone.exec();
-              }).code(),
-              SQLITE_ERROR);
-
-    m_db.close();
-    m_db.open(m_dir.filePath(QStringLiteral("w.db")).toUtf8().constData());
-    EXPECT_EQ(m_db.queryInt("select count(*) from t"), 4);
 }
 
 }  // namespace
