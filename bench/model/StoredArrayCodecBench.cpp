@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QList>
 
@@ -72,6 +74,15 @@ struct BareCodec
     int decodedCount = 0;
 };
 
+// Minor page faults of the process so far: a side that gets fresh pages from the allocator pays
+// for each first touch, which is what makes the ratio depend on the heap.
+long minorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 bool sameBits(const QList<double>& a, const double* b, int count)
 {
     if (a.size() != count)
@@ -90,14 +101,24 @@ void BM_StoredArrayCodecAgainstByteSwap(benchmark::State& state)
     QByteArray bytes;
     QList<double> decoded;
     BareCodec bare;
+    long programFaults = 0, bareFaults = 0;
     paired_timing::run(
         state,
         [&] {
+            const long before = minorFaults();
             bytes = ModelDataStore::encodeDoubleList(values);
             decoded = ModelDataStore::decodeDoubleList(bytes);
             benchmark::DoNotOptimize(decoded.size());
+            programFaults += minorFaults() - before;
         },
-        [&] { bare(plain.constData(), plain.size()); });
+        [&] {
+            const long before = minorFaults();
+            bare(plain.constData(), plain.size());
+            bareFaults += minorFaults() - before;
+        });
+    // Over the iterations and the untimed first round of each side.
+    state.counters["program_faults"] = double(programFaults) / double(state.iterations() + 1);
+    state.counters["bare_faults"] = double(bareFaults) / double(state.iterations() + 1);
     state.counters["program_ns_per_value"] = state.counters["program_cpu_ms"].value * 1e6 / kValues;
     state.counters["bare_ns_per_value"] = state.counters["bare_cpu_ms"].value * 1e6 / kValues;
     const bool sameBytes = size_t(bytes.size()) == bare.bytesSize

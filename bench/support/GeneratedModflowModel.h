@@ -95,9 +95,11 @@ struct GeneratedModflowModel
             }
         });
         ok = ok && file(folder + "/model.oc", [&](FILE* f) {
+            // Per period INCODE 0 (one line of flags serves every layer: nothing printed or
+            // saved), the budget printed.
             std::fprintf(f, "0 0 0 0\n");
             for (int p = 0; p < periods; ++p)
-                std::fprintf(f, "0 0 1 0\n");
+                std::fprintf(f, "0 0 1 0\n0 0 0 0\n");
         });
         return ok ? nameFile : QString();
     }

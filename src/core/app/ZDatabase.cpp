@@ -36,18 +36,36 @@ std::atomic<quint64> g_writes{0};
 struct OpenBatch {
     QString file;
     std::shared_ptr<CppSQLite3DB> connection;
+    bool standardTablesFound = false;  // by a ZDatabase on the connection, since it was shared
 };
 OpenBatch g_batch;
+// The file and connection of the outermost open read scope, shared as the batch's is.
+OpenBatch g_readScope;
 
 QString batchFileKey(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// The batch or read scope whose connection this is, if any.
+OpenBatch* keptSharing(const std::shared_ptr<CppSQLite3DB>& connection)
+{
+    if (g_batch.connection && connection == g_batch.connection)
+        return &g_batch;
+    if (g_readScope.connection && connection == g_readScope.connection)
+        return &g_readScope;
+    return nullptr;
+}
+
 std::shared_ptr<CppSQLite3DB> connectionFor(const QString& path)
 {
-    if (g_batch.connection && batchFileKey(path) == g_batch.file)
+    if (!g_batch.connection && !g_readScope.connection)
+        return std::make_shared<CppSQLite3DB>();
+    const QString file = batchFileKey(path);
+    if (g_batch.connection && file == g_batch.file)
         return g_batch.connection;
+    if (g_readScope.connection && file == g_readScope.file)
+        return g_readScope.connection;
     return std::make_shared<CppSQLite3DB>();
 }
 
@@ -129,7 +147,10 @@ ZDatabase::ZDatabase(const QString& path)
     };
     // One look at the schema for all three: each access may open the file and read its schema
     // anew, and a database is made for nearly every stored value. A file that is not a database
-    // thus reports its error once.
+    // thus reports its error once. On a kept connection one look serves all.
+    OpenBatch* kept = keptSharing(m_connection);
+    if (kept && kept->standardTablesFound)
+        return;
     QStringList names;
     for (const auto& table : standardTables)
         names << QLatin1Char('\'') + *table.first + QLatin1Char('\'');
@@ -147,6 +168,9 @@ ZDatabase::ZDatabase(const QString& path)
         if (!present.contains(*table.first) && !createTable(*table.first, table.second))
             return;
     }
+    kept = keptSharing(m_connection);
+    if (kept)
+        kept->standardTablesFound = true;
 }
 
 ZDatabase::~ZDatabase() = default;
@@ -188,6 +212,37 @@ bool ZDatabase::Batch::commit()
 bool ZDatabase::sharesBatchConnection() const
 {
     return g_batch.connection && m_connection == g_batch.connection;
+}
+
+void ZDatabase::forgetStandardTables()
+{
+    if (OpenBatch* kept = keptSharing(m_connection))
+        kept->standardTablesFound = false;
+}
+
+bool ZDatabase::sharesKeptConnection() const
+{
+    return sharesBatchConnection() || (g_readScope.connection && m_connection == g_readScope.connection);
+}
+
+ZDatabase::ReadScope::ReadScope(const QString& path)
+{
+    if (path.isEmpty() || g_readScope.connection)
+        return;
+    const QString file = batchFileKey(path);
+    if (g_batch.connection && file == g_batch.file)
+        return;
+    // Registered before the first access, so that the standard tables' check leaves it open.
+    g_readScope = {file, std::make_shared<CppSQLite3DB>()};
+    m_registered = true;
+    m_database = std::make_unique<ZDatabase>(path);
+}
+
+ZDatabase::ReadScope::~ReadScope()
+{
+    // The connection closes with its last user (a batch begun inside the scope keeps it).
+    if (m_registered)
+        g_readScope = {};
 }
 
 quint64 ZDatabase::writeCount()
@@ -247,7 +302,7 @@ bool ZDatabase::access(OnError onError, const std::function<void()>& body, bool 
         ++g_writes;
     const bool closing =
         host().closeDatabaseAfterAccess() || (!succeeded && onError == OnError::SilentAndClose);
-    if (closing && !sharesBatchConnection())
+    if (closing && !sharesKeptConnection())
         closeQuietly();
     if (!succeeded) {
         if (onError == OnError::Show)
@@ -282,6 +337,8 @@ bool ZDatabase::tableExists(const QString& name)
 
 bool ZDatabase::execute(const QString& sql, const QVariantList& values)
 {
+    if (sql.contains(QLatin1String("TABLE"), Qt::CaseInsensitive))
+        forgetStandardTables();
     return access(OnError::Show, [&] {
         if (values.isEmpty()) {
             m_connection->exec(sql.toUtf8().constData());
@@ -324,6 +381,7 @@ bool ZDatabase::dropTable(const QString& name)
         return false;
     if (!exists)
         return true;
+    forgetStandardTables();
     return access(OnError::Show, [&] {
         m_connection->exec(("DROP TABLE " + checkedName(name) + ";").toUtf8().constData());
     });
@@ -334,6 +392,7 @@ bool ZDatabase::renameTable(const QString& from, const QString& to)
     if (!ProjectFileAccess::isWritableFile(m_path) || !tableExists(from))
         return false;
     const bool replacing = tableExists(to);
+    forgetStandardTables();
     return access(OnError::Show, [&] {
         QString sql;
         if (replacing)

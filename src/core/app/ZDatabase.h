@@ -53,6 +53,24 @@ public:
         bool m_registered = false;
     };
 
+    // While a scope lives, every ZDatabase opened on its file shares one connection that stays
+    // open between operations (no transaction: each statement reads or writes as it would
+    // alone), so that a run of reads opens the file, reads its schema and fills SQLite's page
+    // cache once instead of once per operation. One scope at a time: another one, or one on the
+    // file of the open batch, adds nothing.
+    class ReadScope
+    {
+    public:
+        explicit ReadScope(const QString& path);
+        ~ReadScope();
+        ReadScope(const ReadScope&) = delete;
+        ReadScope& operator=(const ReadScope&) = delete;
+
+    private:
+        std::unique_ptr<ZDatabase> m_database;
+        bool m_registered = false;
+    };
+
     static void setHost(ZDatabaseHost* host);  // null puts back the default host
     // How many operations that may change a file (any statement but the reading ones, a batch
     // rolled back) have run in this process, on any file: while it stays the same, nothing this
@@ -120,6 +138,8 @@ private:
     bool tableExistsChecked(const QString& name, bool& exists);
     void closeQuietly();
     bool sharesBatchConnection() const;
+    bool sharesKeptConnection() const;
+    void forgetStandardTables();  // a table dropped or renamed: the next ZDatabase looks again
 
     QString m_path;
     std::shared_ptr<CppSQLite3DB> m_connection;

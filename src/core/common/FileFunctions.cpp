@@ -1,5 +1,7 @@
 #include "common/FileFunctions.h"
 
+#include "common/GeneratedFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,8 +130,14 @@ bool commitTextFile(QTextStream& out, QSaveFile& file)
     return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError && file.commit();
 }
 
+bool commitTextFile(QTextStream& out, GeneratedFile& file)
+{
+    out.flush();
+    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError && file.commit();
+}
+
 bool writeFileWhole(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
+    GeneratedFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+class GeneratedFile;
 class QSaveFile;
 class QTextStream;
 
@@ -28,8 +29,9 @@ QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algor
 // Flushes the stream into the file and, when every byte reached it, renames the file over the old
 // one of its name. False leaves the old file as it was.
 bool commitTextFile(QTextStream& out, QSaveFile& file);
+bool commitTextFile(QTextStream& out, GeneratedFile& file);
 // Writes the bytes beside the file and renames them over it, so that the file is either the old
-// one or the whole new one.
+// one or the whole new one (a generated file: see GeneratedFile).
 bool writeFileWhole(const QString& path, const QByteArray& bytes);
 
 // Makes a folder the current one for the scope's life (relative names of a file being read

@@ -13,11 +13,11 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowInputFile.h"
+#include "common/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -155,7 +155,7 @@ int ZModflowDiscretization::WriteInputFile(QTextStream* log, const QString& fold
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     const QString path = folder + m_qsOutputFileName;
-    QSaveFile file(path);
+    GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (log)
             *log << m_qsDescription << "\r\n"

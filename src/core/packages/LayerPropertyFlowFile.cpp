@@ -14,11 +14,11 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
+#include "common/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -230,7 +230,7 @@ int LayerPropertyFlowFile::writeFile(QTextStream* log, const QString& folder, bo
                                                           : "Build input file %1 for %2.\r\n")
                     .arg(fileName, p.m_qsDescription);
     const QString path = folder + fileName;
-    QSaveFile file(path);
+    GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FlowPackageFiles::logNotWritable(log, p.m_qsDescription, path);
         (asTemplate ? p.templateStatus : p.Status) = ZModflowPackage::FileNotWritable;

@@ -11,6 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
+#include "common/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>
@@ -18,7 +19,6 @@
 #include <cmath>
 #include <optional>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace PackageFileSteps {
@@ -102,7 +102,7 @@ int writeBuiltFile(ZModflowPackage& package, QTextStream* log, const BuiltFile& 
 {
     // Written beside the old file and renamed over it when whole: a failed or killed build leaves
     // the old file as it was.
-    QSaveFile file(target.path);
+    GeneratedFile file(target.path);
     auto notWritable = [&] {
         logText(log, target.notWritableText);
         target.status = ZModflowPackage::FileNotWritable;

@@ -12,11 +12,11 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
+#include "common/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -134,7 +134,7 @@ int ZModflowArealPackage::WritePestTemplateFile(QTextStream* log, const QString&
     ReadSettings();
     const QString path = folder + templateFilename;
     try {
-        QSaveFile file(path);
+        GeneratedFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             PackageFileSteps::logText(log, m_qsDescription + QStringLiteral("\r\n") +
                                                QStringLiteral("...Could not open the following file for writing.\r\n") +

@@ -10,11 +10,11 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "common/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -293,7 +293,7 @@ int ZModflowBCFPackage::writeFile(QTextStream* log, const QString& folder, bool 
         *log << QString::fromLatin1(asTemplate ? "Build template file %1 for %2.\r\n" : "Build input file %1 for %2.\r\n")
                     .arg(fileName, m_qsDescription);
     const QString path = folder + fileName;
-    QSaveFile file(path);
+    GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         FlowPackageFiles::logNotWritable(log, m_qsDescription, path);
         (asTemplate ? templateStatus : Status) = FileNotWritable;

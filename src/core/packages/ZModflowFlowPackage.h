@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ZDatabase.h"
+#include "model/ModelDataStore.h"
 #include "common/Base64ValueCodec.h"
 #include "common/XDataStream.h"
 #include "model/ZModflowPackage.h"
@@ -253,6 +254,7 @@ bool ZModflowFlowPackage::readCells(int period, List& cells,
 {
     cells.clear();
     bool found = false;
+    const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());  // header and chunks
     const int count = ReadCellsHeader(period, found);
     return found && readCellsAfterHeader(period, count, cells, fromXml, finish);
 }

@@ -764,6 +764,8 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
 {
     RecordList cells;
     intact = true;
+    // The header and the chunks through one open connection.
+    const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
     const int count = ReadCellsHeader(period, found);
     if (!found)
         return cells;

@@ -12,13 +12,13 @@
 #include "model/PestParameterNames.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
+#include "common/GeneratedFile.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <map>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -94,7 +94,7 @@ bool ZModflowSFR2Package::WriteTabFiles(const QString& folder, QTextStream* log)
         if (it.value().isEmpty())
             continue;
         const QString path = QStringLiteral("%1/modflow.sfr2.tabfile_%2").arg(tabFolder, tabKey(it.key()));
-        QSaveFile file(path);
+        GeneratedFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             PackageFileSteps::logText(log, QStringLiteral("...Could not open the following file for writing.\r\n   %1\r\n")
                                                .arg(path));

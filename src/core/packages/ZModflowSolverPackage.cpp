@@ -16,10 +16,10 @@
 #include "model/ModelDataStore.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
+#include "common/GeneratedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -187,7 +187,7 @@ int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folde
     logLine(log, QStringLiteral("Build input file %1 for %2.\r\n").arg(m_qsOutputFileName, m_qsDescription));
     GetBasicSettingsXML();
     const QString path = folder + m_qsOutputFileName;
-    QSaveFile file(path);
+    GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         logLine(log, m_qsDescription + QStringLiteral("\r\n...Could not open the following file for writing.\r\n   ")
                          + path + QStringLiteral("\r\n"));

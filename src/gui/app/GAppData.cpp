@@ -432,18 +432,29 @@ void GAppData::blink()
         blinkTimer.start(100);
     }
     emit blinkOpacityChanged(blinkOpacity);
+    // The map is drawn again only when something on it blinks: a frame of a large grid costs
+    // far more than the blink, and the timer runs all the time.
+    bool blinking = false;
     if (canvas && canvas->m_highlightProps) {
         vtkCollectionSimpleIterator it;
         canvas->m_highlightProps->InitTraversal(it);
         while (vtkProp* prop = canvas->m_highlightProps->GetNextProp(it))
-            if (auto* actor = vtkActor::SafeDownCast(prop))
+            if (auto* actor = vtkActor::SafeDownCast(prop)) {
                 actor->GetProperty()->SetOpacity(blinkOpacity);
+                blinking = true;
+            }
     }
     for (vtkActor* actor : {highlightActor1, highlightActor2})
-        if (actor)
+        if (actor) {
             actor->GetProperty()->SetOpacity(blinkOpacity);
-    if (renderWindow && !closing)
-        renderWindow->Render();
+            blinking = blinking || actor->GetVisibility();
+        }
+    if (blinking && !closing) {
+        if (canvas)
+            canvas->render();  // held while a change is made
+        else if (renderWindow)
+            renderWindow->Render();
+    }
     if (blinkStopRequested) {
         blinkTimer.stop();
         blinkStopRequested = false;

@@ -191,6 +191,10 @@ XCanvas3D::~XCanvas3D()
 
 void XCanvas3D::render()
 {
+    if (m_renderHolds > 0) {
+        m_renderDue = true;
+        return;
+    }
     m_renderDue = false;
     if (gAppData && gAppData->closing)
         return;
@@ -204,6 +208,20 @@ void XCanvas3D::updateInteractorStyle(bool navigating)
         m_trackballStyle->Update();
     else
         m_zoomStyle->Update();
+}
+
+XCanvas3D::RenderHold::RenderHold(XCanvas3D* canvas) : m_canvas(canvas)
+{
+    if (m_canvas)
+        ++m_canvas->m_renderHolds;
+}
+
+XCanvas3D::RenderHold::~RenderHold()
+{
+    if (!m_canvas || --m_canvas->m_renderHolds > 0 || !m_canvas->m_renderDue)
+        return;
+    m_canvas->m_renderDue = false;
+    m_canvas->requestRender();
 }
 
 void XCanvas3D::requestRender()

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QPointer>
 #include <QWidget>
 
 class QVTKOpenGLNativeWidget;
@@ -67,6 +68,21 @@ public:
     // pending (the steps of one change) share that render.
     void requestRender();
     bool renderPending() const { return m_renderDue; }
+    // Holds the frames of one change made of many steps (a model's import: its items, grid,
+    // camera and tables, with events processed between them): while a hold lives, render() and
+    // the requested renders only note that a frame is due, and the last hold to end asks for
+    // that one frame. Frames the window system asks for (an expose) are drawn as ever.
+    class RenderHold
+    {
+    public:
+        explicit RenderHold(XCanvas3D* canvas);
+        ~RenderHold();
+        RenderHold(const RenderHold&) = delete;
+        RenderHold& operator=(const RenderHold&) = delete;
+
+    private:
+        QPointer<XCanvas3D> m_canvas;
+    };
     // The frames the map's render window has drawn since the canvas was made.
     int framesDrawn() const { return m_framesDrawn; }
     QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
@@ -135,6 +151,7 @@ private:
     unsigned long m_resizeObserver = 0;
     bool m_furnitureDue = false;
     bool m_renderDue = false;
+    int m_renderHolds = 0;
     int m_framesDrawn = 0;
     unsigned long m_frameObserver = 0;
 };

@@ -10,6 +10,7 @@
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
 #include "tree/XObjectList.h"
+#include "common/XCanvas3D.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -107,6 +108,8 @@ XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscr
 
 XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflowData&)>& setup)
 {
+    // The import is one change of the map: its items, grid, camera and tables draw one frame.
+    const XCanvas3D::RenderHold oneFrame(gAppData ? gAppData->canvas : nullptr);
     const bool projectModified = gAppData && gAppData->modified;
     return adoptAddedModel(new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup}),
                            projectModified);

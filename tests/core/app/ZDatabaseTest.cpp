@@ -362,4 +362,45 @@ TEST_F(ZDatabaseTest, BatchKeepsItsWritesInOneTransaction)
     EXPECT_EQ(rawRows(path, keys, 1).size(), 3);
 }
 
+// Inside a read scope every ZDatabase on its file shares one connection that stays open between
+// operations, while the host would close it after each; every write is still committed at once
+// (other connections see it), a batch begun inside the scope shares the connection, and a
+// standard table dropped meanwhile is made again by the next ZDatabase. After the scope the
+// connection closes with its operations again.
+TEST_F(ZDatabaseTest, ReadScopeKeepsOneConnectionOpenAndCommitsEachWrite)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    const char* const keys = "SELECT GuidKey FROM Objects ORDER BY GuidKey";
+    { ZDatabase create(path); }
+    {
+        ZDatabase::ReadScope scope(path);
+        ZDatabase::ReadScope inner(path);
+        ZDatabase first(path);
+        EXPECT_TRUE(first.isOpen());
+        EXPECT_TRUE(first.replaceObjectData("a", "T", "x", ZDatabase::ObjectsTable));
+        EXPECT_TRUE(first.isOpen());
+        EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}}));
+        ZDatabase other(m_dir.path() + "/./p.gvproj");
+        QByteArray bytes;
+        EXPECT_TRUE(other.readObjectData(bytes, "a", ZDatabase::ObjectsTable));
+        EXPECT_EQ(bytes, "x");
+        {
+            ZDatabase::Batch batch(path);
+            ASSERT_TRUE(batch.isOpen());
+            ZDatabase(path).replaceObjectData("b", "T", "y", ZDatabase::ObjectsTable);
+            EXPECT_EQ(rawRows(path, keys, 1).size(), 1);
+            EXPECT_TRUE(batch.commit());
+        }
+        EXPECT_TRUE(first.isOpen());
+        EXPECT_TRUE(first.dropTable(ZDatabase::ObjectsTable));
+        ZDatabase(path).replaceObjectData("c", "T", "z", ZDatabase::ObjectsTable);
+        EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"c"}}));
+        EXPECT_TRUE(m_host.errors.isEmpty());
+    }
+    ZDatabase after(path);
+    EXPECT_FALSE(after.isOpen());
+    EXPECT_TRUE(after.replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
+    EXPECT_FALSE(after.isOpen());
+}
+
 }  // namespace

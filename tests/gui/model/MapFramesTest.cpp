@@ -41,11 +41,34 @@ protected:
 
 TEST_F(MapFramesTest, ImportSwitchingAndANewProjectDrawTheMapAFewTimesAndNoCameraMove)
 {
-    EXPECT_LE(framesOf([&] { ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr); }), 8) << "import";
+    EXPECT_EQ(framesOf([&] { ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr); }), 1)
+        << "an import, its camera move included, is one change";
     modelItem->setOn(false);
     EXPECT_EQ(framesOf([&] { modelItem->setOn(true); }), 1) << "the steps of showing the model share one frame";
     window->fileMenu()->discardOrKeep(-1);
     EXPECT_LE(framesOf([&] { window->loadDefaultConfiguration(); }), 3) << "a new project";
+}
+
+// Inside a hold, renders asked for now and later share the one frame drawn after the hold; holds
+// nest, and a hold with nothing to draw draws nothing.
+TEST_F(MapFramesTest, HeldRendersShareOneFrameDrawnAfterTheHold)
+{
+    XCanvas3D* canvas = window->canvas();
+    EXPECT_EQ(framesOf([&] {
+                  const XCanvas3D::RenderHold outer(canvas);
+                  {
+                      const XCanvas3D::RenderHold inner(canvas);
+                      canvas->render();
+                      canvas->requestRender();
+                      QCoreApplication::processEvents();
+                  }
+                  canvas->render();
+                  QCoreApplication::processEvents();
+                  EXPECT_TRUE(canvas->renderPending());
+              }),
+              1);
+    EXPECT_EQ(framesOf([&] { const XCanvas3D::RenderHold idle(canvas); }), 0);
+    EXPECT_EQ(framesOf([&] { canvas->render(); }), 1);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// A file the program makes again from the project whenever it is needed (an engine's input file),
+// written beside its target and renamed over it when whole, as QSaveFile does: a failed or killed
+// write leaves the old file as it was. Unlike QSaveFile it is not synced to disk before the
+// rename: a build writes a dozen such files, each sync waits for the disk (tens of milliseconds
+// on a busy one), and a file lost to a power cut is made again by the next build. The project
+// database keeps its own syncs.
+//
+// Like QSaveFile: a target that exists but is not writable does not open; a link is written
+// through to the file it names; an existing target's permissions are kept.
+class GeneratedFile : public QFile
+{
+public:
+    explicit GeneratedFile(const QString& target);
+    ~GeneratedFile() override;  // an uncommitted write is removed
+    GeneratedFile(const GeneratedFile&) = delete;
+    GeneratedFile& operator=(const GeneratedFile&) = delete;
+
+    // Write modes only: the written file is always a new one (Truncate is implied).
+    bool open(OpenMode mode) override;
+    // Closes the written file and renames it over the target; false (the target untouched) when
+    // a write failed or the rename did.
+    bool commit();
+    void cancelWriting();
+
+    QString targetName() const { return m_target; }
+
+private:
+    QString m_target;
+    bool m_writing = false;
+};
