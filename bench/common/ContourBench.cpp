@@ -52,15 +52,21 @@ const Surface& sharedSurface()
     return s;
 }
 
-void BM_ContourLines(benchmark::State& state)
+QVector<ContourLevel> contourLevels(const Surface& s)
 {
-    const Surface& s = sharedSurface();
     QVector<ContourLevel> levels;
     for (double value : s.levels) {
         ContourLevel l;
         l.value = value;
         levels.append(l);
     }
+    return levels;
+}
+
+void BM_ContourLines(benchmark::State& state)
+{
+    const Surface& s = sharedSurface();
+    const QVector<ContourLevel> levels = contourLevels(s);
     long points = 0;
     for (auto _ : state) {
         ContourLines lines(kSize, kSize, s.x, s.y, s.v, levels, 0, 2, 0);
@@ -192,12 +198,7 @@ void ContoursAgainstGdal(benchmark::State& state)
 {
     GDALAllRegister();
     const Surface& s = sharedSurface();
-    QVector<ContourLevel> levels;
-    for (double value : s.levels) {
-        ContourLevel l;
-        l.value = value;
-        levels.append(l);
-    }
+    const QVector<ContourLevel> levels = contourLevels(s);
     GDALDataset* raster = GetGDALDriverManager()->GetDriverByName("MEM")->Create("", kSize, kSize, 1, GDT_Float64, nullptr);
     std::vector<double> rows(size_t(kSize) * kSize);
     for (int j = 0; j < kSize; ++j)
