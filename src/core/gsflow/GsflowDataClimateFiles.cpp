@@ -5,15 +5,21 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "gsflow/GsflowSettings.h"
+#include "formats/ArrayTextBuffer.h"
 #include "gsflow/PrmsRecordCodes.h"
+#include "gsflow/PrmsValueText.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowDummyPackage.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTextStream>
 
+#include <charconv>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -61,6 +67,64 @@ QString valueText(double value)
     return QStringLiteral("%1 ").arg(value, 0, 'g', 6);
 }
 
+
+// The start of a day line, "year month day 0 0 0 ", at `at` (room for 32 characters).
+char* writeDayLineStart(char* at, const QDate& date)
+{
+    for (int part : {date.year(), date.month(), date.day()}) {
+        at = std::to_chars(at, at + 12, part).ptr;
+        *at++ = ' ';
+    }
+    std::memcpy(at, "0 0 0 ", 6);
+    return at + 6;
+}
+
+// The day lines of a day file, one value per HRU: the series of the HRU's point (no point: the
+// no-station value). HRUs share stations, so each day formats every station's value once and
+// copies its text to the HRUs.
+void writeDayLines(QTextStream& out, const QList<QDate>& days, const QList<ObservationPoint*>& stationPoints, int seriesKind)
+{
+    std::vector<const QList<TimeValue>*> seriesOfSlot;
+    std::vector<bool> slotHasStation;
+    std::vector<int> slotOfHru;
+    QHash<const ObservationPoint*, int> slotOfPoint;
+    for (ObservationPoint* point : stationPoints) {
+        const auto found = slotOfPoint.constFind(point);
+        if (found != slotOfPoint.constEnd()) {
+            slotOfHru.push_back(found.value());
+            continue;
+        }
+        const int slot = int(seriesOfSlot.size());
+        slotOfPoint.insert(point, slot);
+        seriesOfSlot.push_back(point ? Obs::observedSeries(*point, seriesKind) : nullptr);
+        slotHasStation.push_back(point != nullptr);
+        slotOfHru.push_back(slot);
+    }
+
+    struct ValueText
+    {
+        char text[PrmsValueText::kLongest + 1];
+        std::size_t length;
+    };
+    std::vector<ValueText> slotTexts(seriesOfSlot.size());
+    const std::size_t lineEndLength = std::strlen(PrmsRecordCodes::LineEnd);
+    ArrayTextBuffer text(out);
+    for (int d = 0; d < days.size(); ++d) {
+        for (std::size_t slot = 0; slot < seriesOfSlot.size(); ++slot) {
+            const double value = slotHasStation[slot] ? dailyValue(seriesOfSlot[slot], d) : kNoStationValue;
+            ValueText& entry = slotTexts[slot];
+            char* end = PrmsValueText::write(entry.text, value);
+            *end++ = ' ';
+            entry.length = std::size_t(end - entry.text);
+        }
+        char start[32];
+        text.append(start, std::size_t(writeDayLineStart(start, days[d]) - start));
+        for (int slot : slotOfHru)
+            text.append(slotTexts[std::size_t(slot)].text, slotTexts[std::size_t(slot)].length);
+        text.append(PrmsRecordCodes::LineEnd, lineEndLength);
+    }
+    text.flush();
+}
 
 // The day files' texts per station table: the long name, the file's variable, the series kind.
 struct ClimateTable
@@ -206,14 +270,7 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
             out << "GSFLOW " << table->longName << " Climate_HRU File; " << ApplicationInfo::builtByText() << PrmsRecordCodes::LineEnd;
             out << table->variable << " " << ids.size() << PrmsRecordCodes::LineEnd;
             out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
-            const QList<QDate> days = runDays();
-            for (int d = 0; d < days.size(); ++d) {
-                out << dayLineStart(days[d]);
-                for (ObservationPoint* point : qAsConst(stationPoints))
-                    out << valueText(point ? dailyValue(Obs::observedSeries(*point, table->seriesKind), d)
-                                           : kNoStationValue);
-                out << PrmsRecordCodes::LineEnd;
-            }
+            writeDayLines(out, runDays(), stationPoints, table->seriesKind);
             return true;
         },
         FileLogStyle(QStringLiteral("   ")));
