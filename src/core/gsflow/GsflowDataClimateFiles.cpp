@@ -57,16 +57,14 @@ double dailyValue(const QList<TimeValue>* series, int day)
     return series && day >= 0 && day < series->size() ? series->at(day).observedValue : TimeValue::kMissing;
 }
 
-QString dayLineStart(const QDate& date)
+// The value's text and a space.
+void appendValue(ArrayTextBuffer& text, double value)
 {
-    return QStringLiteral("%1 %2 %3 0 0 0 ").arg(date.year()).arg(date.month()).arg(date.day());
+    char at[PrmsValueText::kLongest + 1];
+    char* end = PrmsValueText::write(at, value);
+    *end++ = ' ';
+    text.append(at, std::size_t(end - at));
 }
-
-QString valueText(double value)
-{
-    return QStringLiteral("%1 ").arg(value, 0, 'g', 6);
-}
-
 
 // The start of a day line, "year month day 0 0 0 ", at `at` (room for 32 characters).
 char* writeDayLineStart(char* at, const QDate& date)
@@ -208,6 +206,11 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
             for (int v = 0; v < int(std::size(kDataVariables)); ++v)
                 out << kDataVariables[v].name << " " << stations[v].size() << PrmsRecordCodes::LineEnd;
             out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
+            std::vector<const QList<TimeValue>*> columns;
+            for (int v = 0; v < int(std::size(kDataVariables)); ++v)
+                for (const QString& id : stations[v].keys())
+                    columns.push_back(Obs::observedSeries(points->points[id], kDataVariables[v].seriesKind));
+            ArrayTextBuffer text(out);
             for (int d = 0; d < days.size(); ++d) {
                 if (d % 10 == 0)
                     announceStep(&marker,
@@ -216,12 +219,13 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
                                      .arg(d + 1)
                                      .arg(dayTotal),
                                  true);
-                out << dayLineStart(days[d]);
-                for (int v = 0; v < int(std::size(kDataVariables)); ++v)
-                    for (const QString& id : stations[v].keys())
-                        out << valueText(dailyValue(Obs::observedSeries(points->points[id], kDataVariables[v].seriesKind), d));
-                out << PrmsRecordCodes::LineEnd;
+                char start[32];
+                text.append(start, std::size_t(writeDayLineStart(start, days[d]) - start));
+                for (const QList<TimeValue>* series : columns)
+                    appendValue(text, dailyValue(series, d));
+                text.append(PrmsRecordCodes::LineEnd, std::strlen(PrmsRecordCodes::LineEnd));
             }
+            text.flush();
             return true;
         });
     announceStep(&marker, QString(), false);
