@@ -5,15 +5,21 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "gsflow/GsflowSettings.h"
+#include "formats/ArrayTextBuffer.h"
 #include "gsflow/PrmsRecordCodes.h"
+#include "gsflow/PrmsValueText.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowDummyPackage.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QTextStream>
 
+#include <charconv>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -51,16 +57,72 @@ double dailyValue(const QList<TimeValue>* series, int day)
     return series && day >= 0 && day < series->size() ? series->at(day).observedValue : TimeValue::kMissing;
 }
 
-QString dayLineStart(const QDate& date)
+// The value's text and a space.
+void appendValue(ArrayTextBuffer& text, double value)
 {
-    return QStringLiteral("%1 %2 %3 0 0 0 ").arg(date.year()).arg(date.month()).arg(date.day());
+    char at[PrmsValueText::kLongest + 1];
+    char* end = PrmsValueText::write(at, value);
+    *end++ = ' ';
+    text.append(at, std::size_t(end - at));
 }
 
-QString valueText(double value)
+// The start of a day line, "year month day 0 0 0 ", at `at` (room for 32 characters).
+char* writeDayLineStart(char* at, const QDate& date)
 {
-    return QStringLiteral("%1 ").arg(value, 0, 'g', 6);
+    for (int part : {date.year(), date.month(), date.day()}) {
+        at = std::to_chars(at, at + 12, part).ptr;
+        *at++ = ' ';
+    }
+    std::memcpy(at, "0 0 0 ", 6);
+    return at + 6;
 }
 
+// The day lines of a day file, one value per HRU: the series of the HRU's point (no point: the
+// no-station value). HRUs share stations, so each day formats every station's value once and
+// copies its text to the HRUs.
+void writeDayLines(QTextStream& out, const QList<QDate>& days, const QList<ObservationPoint*>& stationPoints, int seriesKind)
+{
+    std::vector<const QList<TimeValue>*> seriesOfSlot;
+    std::vector<bool> slotHasStation;
+    std::vector<int> slotOfHru;
+    QHash<const ObservationPoint*, int> slotOfPoint;
+    for (ObservationPoint* point : stationPoints) {
+        const auto found = slotOfPoint.constFind(point);
+        if (found != slotOfPoint.constEnd()) {
+            slotOfHru.push_back(found.value());
+            continue;
+        }
+        const int slot = int(seriesOfSlot.size());
+        slotOfPoint.insert(point, slot);
+        seriesOfSlot.push_back(point ? Obs::observedSeries(*point, seriesKind) : nullptr);
+        slotHasStation.push_back(point != nullptr);
+        slotOfHru.push_back(slot);
+    }
+
+    struct ValueText
+    {
+        char text[PrmsValueText::kLongest + 1];
+        std::size_t length;
+    };
+    std::vector<ValueText> slotTexts(seriesOfSlot.size());
+    const std::size_t lineEndLength = std::strlen(PrmsRecordCodes::LineEnd);
+    ArrayTextBuffer text(out);
+    for (int d = 0; d < days.size(); ++d) {
+        for (std::size_t slot = 0; slot < seriesOfSlot.size(); ++slot) {
+            const double value = slotHasStation[slot] ? dailyValue(seriesOfSlot[slot], d) : kNoStationValue;
+            ValueText& entry = slotTexts[slot];
+            char* end = PrmsValueText::write(entry.text, value);
+            *end++ = ' ';
+            entry.length = std::size_t(end - entry.text);
+        }
+        char start[32];
+        text.append(start, std::size_t(writeDayLineStart(start, days[d]) - start));
+        for (int slot : slotOfHru)
+            text.append(slotTexts[std::size_t(slot)].text, slotTexts[std::size_t(slot)].length);
+        text.append(PrmsRecordCodes::LineEnd, lineEndLength);
+    }
+    text.flush();
+}
 
 // The day files' texts per station table: the long name, the file's variable, the series kind.
 struct ClimateTable
@@ -144,6 +206,11 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
             for (int v = 0; v < int(std::size(kDataVariables)); ++v)
                 out << kDataVariables[v].name << " " << stations[v].size() << PrmsRecordCodes::LineEnd;
             out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
+            std::vector<const QList<TimeValue>*> columns;
+            for (int v = 0; v < int(std::size(kDataVariables)); ++v)
+                for (const QString& id : stations[v].keys())
+                    columns.push_back(Obs::observedSeries(points->points[id], kDataVariables[v].seriesKind));
+            ArrayTextBuffer text(out);
             for (int d = 0; d < days.size(); ++d) {
                 if (d % 10 == 0)
                     announceStep(&marker,
@@ -152,12 +219,13 @@ bool GsflowData::WriteObservationDataFile(QTextStream* log, const QString& folde
                                      .arg(d + 1)
                                      .arg(dayTotal),
                                  true);
-                out << dayLineStart(days[d]);
-                for (int v = 0; v < int(std::size(kDataVariables)); ++v)
-                    for (const QString& id : stations[v].keys())
-                        out << valueText(dailyValue(Obs::observedSeries(points->points[id], kDataVariables[v].seriesKind), d));
-                out << PrmsRecordCodes::LineEnd;
+                char start[32];
+                text.append(start, std::size_t(writeDayLineStart(start, days[d]) - start));
+                for (const QList<TimeValue>* series : columns)
+                    appendValue(text, dailyValue(series, d));
+                text.append(PrmsRecordCodes::LineEnd, std::strlen(PrmsRecordCodes::LineEnd));
             }
+            text.flush();
             return true;
         });
     announceStep(&marker, QString(), false);
@@ -206,14 +274,7 @@ bool GsflowData::WriteClimateHRUFile(QTextStream* log, const QString& path, int 
             out << "GSFLOW " << table->longName << " Climate_HRU File; " << ApplicationInfo::builtByText() << PrmsRecordCodes::LineEnd;
             out << table->variable << " " << ids.size() << PrmsRecordCodes::LineEnd;
             out << QString(29, QLatin1Char('#')) << PrmsRecordCodes::LineEnd;
-            const QList<QDate> days = runDays();
-            for (int d = 0; d < days.size(); ++d) {
-                out << dayLineStart(days[d]);
-                for (ObservationPoint* point : qAsConst(stationPoints))
-                    out << valueText(point ? dailyValue(Obs::observedSeries(*point, table->seriesKind), d)
-                                           : kNoStationValue);
-                out << PrmsRecordCodes::LineEnd;
-            }
+            writeDayLines(out, runDays(), stationPoints, table->seriesKind);
             return true;
         },
         FileLogStyle(QStringLiteral("   ")));

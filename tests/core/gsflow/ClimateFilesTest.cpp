@@ -117,6 +117,22 @@ TEST_F(ClimateFiles, DayFileTakesEachHrusStation)
     EXPECT_TRUE(log.endsWith("   ...completed successfully.\r\n")) << log.toStdString();
 }
 
+// HRUs sharing stations in no order: each HRU keeps its own station's text, edge values
+// written as they always were ("%g", 6 digits, halfway away from zero, negative zero as 0).
+TEST_F(ClimateFiles, DayFileWritesEachSharedStationsValueAtItsHrus)
+{
+    storeHruGrid({1, 2, 3});
+    addSeries("A", "Gauge A", ZObservation::Precip, {-0.0, 123456.5, 1e-5});
+    addSeries("B", "Gauge B", ZObservation::Precip, {1234567, 0.1, 2532145});
+    storeStations(XEnum::MDT_GSFLOW_hru_psta, {{"1", "B"}, {"2", "A"}, {"3", "B"}});
+    ASSERT_TRUE(writeDayFile("gsflow.precip.day", XEnum::MDT_GSFLOW_hru_psta)) << log.toStdString();
+    const QStringList lines = engineFileLines(modelFolder() + "gsflow.precip.day");
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[3], "2000 1 1 0 0 0 1.23457e+06 0 1.23457e+06 ");
+    EXPECT_EQ(lines[4], "2000 1 2 0 0 0 0.1 123457 0.1 ");
+    EXPECT_EQ(lines[5], "2000 1 3 0 0 0 2.53215e+06 1e-05 2.53215e+06 ");
+}
+
 TEST_F(ClimateFiles, DayFileRefusesHrusWithoutAStationThatNeedOne)
 {
     storeHruGrid({1, 2, 3});
