@@ -1,5 +1,6 @@
 #include "app/XEnum.h"
 
+#include <QHash>
 #include <QMetaEnum>
 
 namespace {
@@ -20,7 +21,17 @@ int XEnum::modelDataTypeFromKey(const QString& key)
     return found ? value : -1;
 }
 
+// The names are looked up once: the meta data finds a value's key by a search over all of them,
+// and array keys are compared with these names cell by cell.
 QString modelDataTypeName(int type)
 {
-    return QString::fromLatin1(modelDataTypeEnum().valueToKey(type));
+    static const QHash<int, QString> names = [] {
+        QHash<int, QString> byValue;
+        const QMetaEnum meta = modelDataTypeEnum();
+        for (int i = 0; i < meta.keyCount(); ++i)
+            if (!byValue.contains(meta.value(i)))
+                byValue.insert(meta.value(i), QString::fromLatin1(meta.key(i)));
+        return byValue;
+    }();
+    return names.value(type);
 }

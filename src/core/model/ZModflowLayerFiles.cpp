@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -34,23 +36,28 @@ QSet<ZModflowData*>& liveModels()
     return models;
 }
 
-bool isKey(const QString& typeKey, int type)
+bool isAnyKey(const QString& typeKey, const QString (&names)[3])
 {
-    return typeKey.compare(modelDataTypeName(type), Qt::CaseInsensitive) == 0;
+    return std::any_of(std::begin(names), std::end(names),
+                       [&typeKey](const QString& name) { return typeKey.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 // The transient sandboxes keep a row per stress period.
 bool isPeriodArray(const QString& typeKey)
 {
-    return isKey(typeKey, XEnum::MDT_TransientSandBox1) || isKey(typeKey, XEnum::MDT_TransientSandBox2)
-           || isKey(typeKey, XEnum::MDT_TransientSandBox3);
+    static const QString names[3] = {modelDataTypeName(XEnum::MDT_TransientSandBox1),
+                                     modelDataTypeName(XEnum::MDT_TransientSandBox2),
+                                     modelDataTypeName(XEnum::MDT_TransientSandBox3)};
+    return isAnyKey(typeKey, names);
 }
 
 // The GSFLOW grids are stored once, without a layer; every layer's file holds them.
 bool isLayerlessArray(const QString& typeKey)
 {
-    return isKey(typeKey, XEnum::MDT_GSFLOW_HRUIDXGRID) || isKey(typeKey, XEnum::MDT_GSFLOW_HRULAYERGRID)
-           || isKey(typeKey, XEnum::MDT_GSFLOW_SurfaceElevation);
+    static const QString names[3] = {modelDataTypeName(XEnum::MDT_GSFLOW_HRUIDXGRID),
+                                     modelDataTypeName(XEnum::MDT_GSFLOW_HRULAYERGRID),
+                                     modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation)};
+    return isAnyKey(typeKey, names);
 }
 
 QByteArray layerBytes(const QList<double>& values, int count, double fill)
