@@ -77,6 +77,11 @@ GsflowData* gsflowOf(ZModflowData* model)
     return model ? model->GetGsflowData() : nullptr;
 }
 
+QString modelFolderOf(const ZModflowData* model, bool create)
+{
+    return model ? model->GetModelFolder(create) : QString();
+}
+
 QString modelFolderPathOf(const ZModflowData* model, bool create)
 {
     return model ? model->GetModelFolderPath(create) : QString();

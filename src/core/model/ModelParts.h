@@ -35,5 +35,7 @@ ZModelTreeLink* treeItemOf(const ZModflowData* model);
 ZMt3dData* transportOf(const ZModflowData* model);
 // The GSFLOW data, made on first use by the installed factory.
 GsflowData* gsflowOf(ZModflowData* model);
-// The model folder with a trailing "/" (made with create), as ZModflowData::GetModelFolderPath.
+// The model folder without and with a trailing "/" (made with create), as
+// ZModflowData::GetModelFolder and GetModelFolderPath.
+QString modelFolderOf(const ZModflowData* model, bool create);
 QString modelFolderPathOf(const ZModflowData* model, bool create);

@@ -163,7 +163,9 @@ double ZModflowData::storedLayerValue(const QString& typeKey, int layer, int ind
         row.exists = ModelDataStore::readDoubleList(m_id, kTable, typeKey, rowLayer, period, -1, row.values);
         row.decoded = true;
     }
-    return row.exists && index2D >= 0 && index2D < row.values.size() ? row.values.at(index2D) : kMissingLayerValue;
+    double value = kMissingLayerValue;
+    decodedStoredValue(typeKey, layer, index2D, value);
+    return value;
 }
 
 // Every layer as its working file reads: the file where there is one, else the stored row; a

@@ -77,8 +77,7 @@ QString ZMt3dConcResult::massBudgetFileName(int speciesNumber)
 
 QString ZMt3dConcResult::modelFilePath(const ZModflowData& model, const QString& fileName)
 {
-    QString folder = modelFolderPathOf(&model, false);
-    folder.chop(1);  // the folder itself, without the trailing "/"
+    const QString folder = modelFolderOf(&model, false);
     const QString found = findFileIgnoringCase(folder, fileName);
     return found.isEmpty() ? folder + QLatin1Char('/') + fileName : found;
 }

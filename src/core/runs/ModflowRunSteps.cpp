@@ -83,7 +83,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.program = resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = workingFolder(model, true);
+    request.workingFolder = modelFolderOf(&model, true);
     request.standardInput = QByteArray(kNameFileAnswer);
     request.nameFile = QString::fromLatin1(kNameFileAnswer).trimmed();
     request.successText = QLatin1String(kNormalTermination);
@@ -94,13 +94,6 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
 QString findResultFile(const QString& folder, const QString& fileName)
 {
     return findFileIgnoringCase(folder, fileName);
-}
-
-QString workingFolder(const ZModflowData& model, bool create)
-{
-    QString folder = modelFolderPathOf(&model, create);
-    folder.chop(1);
-    return folder;
 }
 
 }  // namespace ModflowRunSteps

@@ -42,7 +42,4 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
 // transport engines write "MT3D001.UCN" where "MT3D001.ucn" is looked for); empty when none.
 QString findResultFile(const QString& folder, const QString& fileName);
 
-// The folder the engines run in: the model folder, without a trailing "/" (made with create).
-QString workingFolder(const ZModflowData& model, bool create);
-
 }  // namespace ModflowRunSteps

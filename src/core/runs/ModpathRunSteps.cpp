@@ -31,7 +31,7 @@ EngineProcess::Request request(const ZModflowData& model, const QString& program
     request.program = ModflowRunSteps::resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = ModflowRunSteps::workingFolder(model, false);
+    request.workingFolder = modelFolderOf(&model, false);
     request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
     request.successText = QLatin1String(kNormalTermination);
     request.timeoutSeconds = timeoutSeconds;

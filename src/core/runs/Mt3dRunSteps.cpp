@@ -55,7 +55,7 @@ int installedAlternative(const ZModflowData& model)
 
 QStringList concentrationFiles(const ZModflowData& model)
 {
-    const QString folder = ModflowRunSteps::workingFolder(model, false);
+    const QString folder = modelFolderOf(&model, false);
     const int count = transportOf(&model)->getActiveSpecies().size();
     QStringList paths;
     for (int place = 1; place <= count; ++place) {
@@ -81,7 +81,7 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     request.program = ModflowRunSteps::resolvedExecutable(program);
     if (request.program.isEmpty())
         request.program = program;
-    request.workingFolder = ModflowRunSteps::workingFolder(model, true);
+    request.workingFolder = modelFolderOf(&model, true);
     request.nameFile = seawat ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam");
     request.standardInput = request.nameFile.toLatin1() + "\r\n";
     if (!seawat)

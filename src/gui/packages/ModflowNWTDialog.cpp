@@ -346,12 +346,12 @@ void ModflowNWTDialog::import_slot()
     ZModflowNWTPackage* p = nwt();
     if (!p || !m_model)
         return;
-    const QString folder = modelFolderPathOf(m_model, true);
+    const QString folder = modelFolderOf(m_model, true);
     QDir().mkpath(folder);
     const QString fileName = UserInteraction::current().openFileName(tr("Open File"), tr("NWT Package File (*.nwt *)"));
     if (fileName.isEmpty())
         return;
-    const QString logPath = folder + QStringLiteral("modflow_import_log.txt");
+    const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
     QFile logFile(logPath);
     const bool logged = logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
     QTextStream log(&logFile);
