@@ -60,6 +60,10 @@ bool isLayerlessArray(const QString& typeKey)
     return isAnyKey(typeKey, names);
 }
 
+// A QList of doubles on a 64-bit build keeps them side by side in its slots: their bytes are the
+// file's, to be written without a copy.
+constexpr bool doublesSideBySide = sizeof(double) == sizeof(void*) && !QTypeInfo<double>::isStatic;
+
 QByteArray layerBytes(const QList<double>& values, int count, double fill)
 {
     QByteArray bytes(count * int(sizeof(double)), Qt::Uninitialized);
@@ -302,6 +306,10 @@ bool ZModflowData::WriteLayerBinaryFile(const QString& typeKey, int layer, const
 {
     if (layer < 0)
         return false;
+    if (doublesSideBySide && !values.isEmpty())
+        return writeLayerFile(typeKey, layer,
+                              QByteArray::fromRawData(reinterpret_cast<const char*>(&values.constFirst()),
+                                                      values.size() * int(sizeof(double))));
     return writeLayerFile(typeKey, layer, layerBytes(values, values.size(), 0.0));
 }
 
