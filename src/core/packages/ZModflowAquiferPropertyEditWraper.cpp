@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "app/ZDatabase.h"
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -112,6 +114,12 @@ void ZModflowAquiferPropertyEditWraper::ClearCurrentData()
 bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
 {
     const QString id = modelId();
+    // The layer's rows are one transaction: one commit, and a failed one is a failed save.
+    const QString path = ModelDataStore::workingDatabasePath();
+    std::optional<ZDatabase::Batch> batch;
+    if (!path.isEmpty())
+        batch.emplace(path);
+    const bool ownTransaction = batch && batch->isOpen();
     bool saved = ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
     saved = ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines)
             && saved;
@@ -123,7 +131,7 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
             cellDataChangedMark = true;
         }
     }
-    return saved;
+    return (!ownTransaction || batch->commit()) && saved;
 }
 
 bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool withShapes)
@@ -540,6 +548,8 @@ void ZModflowAquiferPropertyEditWraper::AverageOverLayers()
 bool ZModflowAquiferPropertyEditWraper::StartEdit()
 {
     WaitScope wait;
+    // The backups, the loads and the settings' checks on one connection, opened once.
+    const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
     modified = false;
     is2D = false;
     isTimeDependent = false;
@@ -553,12 +563,13 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
             m->BackupData();
         }
     }
+    LoadData(-1, currentLayer(), -1, true, true);
+    // The working files hold the values just loaded: decoding each stored layer once.
     for (ZModflowAquiferProperty* m : members) {
         m->cellDataChangedMark = false;
         if (model)
-            model->CreateLayerBinaryFile(m->key, false, currentLayer(), m->defaultValue);
+            model->WriteLayerBinaryFile(m->key, currentLayer(), m->currentValues);
     }
-    LoadData(-1, currentLayer(), -1, true, true);
     DrawPolylines();
     DrawPolygons();
     const bool wasModified = modified;
@@ -569,11 +580,14 @@ bool ZModflowAquiferPropertyEditWraper::StartEdit()
 
 bool ZModflowAquiferPropertyEditWraper::FinishEdit(bool askToSave)
 {
+    const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
     ArrayEditSteps steps;
     steps.save = [this] { return SaveData(-1, currentLayer(), -1); };
     steps.saved = [this] {
         ModifiedDateTime = QDateTime::currentDateTimeUtc();
-        SetBasicSettingsXML();
+        // A member of the wrapper's own key writes the same row after it.
+        if (!memberWithKey(key))
+            SetBasicSettingsXML();
         Status = DataChanged;
         for (ZModflowAquiferProperty* m : members) {
             m->Status = DataChanged;
@@ -830,6 +844,14 @@ void ZModflowAquiferPropertyEditWraper::DisplayPolygonStatistics()
 ZModflowAquiferProperty* ZModflowAquiferPropertyEditWraper::memberAt(int index) const
 {
     return index >= 0 && index < members.size() ? members.at(index) : nullptr;
+}
+
+ZModflowAquiferProperty* ZModflowAquiferPropertyEditWraper::memberWithKey(const QString& memberKey) const
+{
+    for (ZModflowAquiferProperty* m : members)
+        if (m->key.compare(memberKey, Qt::CaseInsensitive) == 0)
+            return m;
+    return nullptr;
 }
 
 template <typename Work>

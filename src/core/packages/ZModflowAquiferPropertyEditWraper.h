@@ -137,6 +137,7 @@ private:
     void showCurrentCell();
     void calculateOnFirst(void (ZModflowPackage::*operation)());
     ZModflowAquiferProperty* memberAt(int index) const;
+    ZModflowAquiferProperty* memberWithKey(const QString& memberKey) const;
     // Runs work on a member that holds the wrapper's polygons meanwhile.
     template <typename Work>
     auto withWrapperPolygons(ZModflowAquiferProperty& member, Work work) -> decltype(work());

@@ -190,6 +190,24 @@ TEST_F(EditWrapper, NoRestoresBothArraysAndCancelKeepsEditing)
     EXPECT_FALSE(workingFile("MDT_HK", 0));
 }
 
+TEST_F(EditWrapper, TheWorkingFilesHoldTheLayerBeingEditedAlsoWhenItsRowHasAnotherSize)
+{
+    storeBoth(1.0, 2.0);
+    store("MDT_HK", 0, {5.0, 6.0});  // shorter than the layer: edited as defaults
+    auto w = wrapper();
+    ASSERT_TRUE(w->StartEdit());
+    ASSERT_EQ(w->properties()[0]->currentValues, filled(10, 0.0001));
+    ASSERT_TRUE(workingFile("MDT_HK", 0) && workingFile("MDT_HK_PN", 0));
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(model.GetCellValue(i, "MDT_HK"), 0.0001) << i;
+        EXPECT_EQ(model.GetCellValue(i, "MDT_HK_PN"), 2.0) << i;
+    }
+    w->modified = true;
+    ASSERT_TRUE(w->FinishEdit(false));
+    EXPECT_EQ(stored("MDT_HK", 0), filled(10, 0.0001));
+    EXPECT_FALSE(workingFile("MDT_HK", 0));
+}
+
 TEST_F(EditWrapper, AMemberWithoutDataMakesTheEndAskEvenWithoutEdits)
 {
     for (int layer = 0; layer < 4; ++layer)
