@@ -54,11 +54,10 @@ Widget* namedWidget(Widget* widget, const char* name, const QString& tip = QStri
     return widget;
 }
 
-QGroupBox* flatGroup(const QString& title, const char* name, bool checkable)
+QGroupBox* flatGroup(const QString& title, const char* name)
 {
     auto* group = namedWidget(new QGroupBox(title), name);
     group->setFlat(true);
-    group->setCheckable(checkable);
     return group;
 }
 
@@ -218,7 +217,7 @@ void ModflowMNW1Dialog::buildCellForm()
     cbDD = formWidget<QCheckBox>("cbDD");
 
     QGridLayout* grid = propertiesGrid;
-    auto* wellGroup = flatGroup(QStringLiteral("Well"), "groupBox_6", false);
+    auto* wellGroup = flatGroup(QStringLiteral("Well"), "groupBox_6");
     auto* wellGrid = new QGridLayout(wellGroup);
     cbWell = namedWidget(new QComboBox, "cbWell");
     pbEditWells = namedWidget(new QPushButton(QStringLiteral("Edit Wells...")), "pbEditWells");
@@ -235,7 +234,7 @@ void ModflowMNW1Dialog::buildCellForm()
     placeField(wellGrid, "conc", 2, 0);
     grid->addWidget(wellGroup, 0, 0);
 
-    auto* lossGroup = flatGroup(QStringLiteral("Head Loss"), "gbLoss", false);
+    auto* lossGroup = flatGroup(QStringLiteral("Head Loss"), "gbLoss");
     auto* lossGrid = new QGridLayout(lossGroup);
     placeField(lossGrid, "CWCMethod", 0, 0, 3);
     placeField(lossGrid, "Rw", 1, 0);
