@@ -266,6 +266,27 @@ QList<T> listOfSize(int count)
     return list;
 }
 
+// Every value of the list from its stored bytes, which hold at least that many.
+template <class T>
+void decodeInto(QList<T>& list, const char* in)
+{
+    using Word = typename StoredWord<T>::Type;
+    if constexpr (storedSideBySide<T>) {
+        if (!list.isEmpty())
+            qFromBigEndian<Word>(in, list.size(), &list.first());
+    } else {
+        for (T& value : list) {
+            const Word word = qFromBigEndian<Word>(in);
+            std::memcpy(&value, &word, sizeof value);
+            in += sizeof(Word);
+        }
+    }
+}
+
+// Values decoded into a list this long stay in the cache until the list is appended (one copy)
+// to the result, reserved at its final size: the result's memory is written once.
+constexpr int kDecodedBlock = 2048;
+
 // A list whose bytes end before its last value reads as an empty list; bytes after it are left.
 template <class T>
 QList<T> decodeList(const QByteArray& bytes)
@@ -278,16 +299,19 @@ QList<T> decodeList(const QByteArray& bytes)
     if (qint64(count) * qint64(sizeof(Word)) > bytes.size() - 4)
         return {};
     in += 4;
-    QList<T> values = listOfSize<T>(int(count));
-    if constexpr (storedSideBySide<T>) {
-        if (count > 0)
-            qFromBigEndian<Word>(in, count, &values.first());
-    } else {
-        for (T& value : values) {
-            const Word word = qFromBigEndian<Word>(in);
-            std::memcpy(&value, &word, sizeof value);
-            in += sizeof(Word);
-        }
+    QList<T> block = listOfSize<T>(int(std::min<quint32>(count, kDecodedBlock)));
+    if (quint32(block.size()) == count) {
+        decodeInto(block, in);
+        return block;
+    }
+    QList<T> values;
+    values.reserve(int(count));
+    for (int left = int(count); left > 0; left -= block.size()) {
+        if (left < block.size())
+            block.erase(block.begin() + left, block.end());
+        decodeInto(block, in);
+        values += block;
+        in += sizeof(Word) * size_t(block.size());
     }
     return values;
 }

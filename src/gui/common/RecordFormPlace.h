@@ -16,8 +16,9 @@ public:
     // A widget other than the one the field's kind gives: a real in a spin box of whole steps
     // (a percentage: it shows the value truncated and sets it only when changed), a real in a
     // spin box of decimals (set only when changed at those decimals), a flag as a checkable group
-    // box titled by the label, holding the fields the dialog places in it. The MNW1 cell dialog
-    // builds them; RecordFormRows shows every field by its kind.
+    // box titled by the label, holding the fields the dialog places in it. RecordFormWidget builds
+    // them; the MNW1 cell dialog shows and reads back the spin boxes, RecordFormRows only the
+    // widgets of the fields' kinds and the group.
     enum class Box { ByKind, WholeSteps, Decimals, Group };
 
     RecordFormPlace() = default;
@@ -125,6 +126,19 @@ public:
         m_box = Box::Group;
         return *this;
     }
+    // A group drawn flat: its title over a line, without a frame.
+    RecordFormPlace& flat()
+    {
+        m_flat = true;
+        return *this;
+    }
+    // The field's "Edit..." button an auto-default button of its dialog: Enter presses it while it
+    // has the focus. Otherwise Enter there goes to the dialog's default button.
+    RecordFormPlace& autoDefaultButton()
+    {
+        m_autoDefault = true;
+        return *this;
+    }
     RecordFormPlace& width(int pixels)
     {
         m_width = pixels;
@@ -158,6 +172,8 @@ public:
     const char* valueTip() const { return m_valueTip; }
     bool isGroup() const { return m_box == Box::Group; }
     bool takesFieldRange() const { return m_fieldRange; }
+    bool isFlat() const { return m_flat; }
+    bool isAutoDefault() const { return m_autoDefault; }
     Box box() const { return m_box; }
     int step() const { return m_step; }
     const char* suffix() const { return m_suffix; }
@@ -193,6 +209,8 @@ public:
         merged.m_wholeNumber = merged.m_wholeNumber || m_wholeNumber;
         merged.m_dialogChoices = merged.m_dialogChoices || m_dialogChoices;
         merged.m_fieldRange = merged.m_fieldRange || m_fieldRange;
+        merged.m_flat = merged.m_flat || m_flat;
+        merged.m_autoDefault = merged.m_autoDefault || m_autoDefault;
         return merged;
     }
 
@@ -213,6 +231,8 @@ private:
     bool m_dialogChoices = false;
     const char* m_valueTip = nullptr;
     bool m_fieldRange = false;
+    bool m_flat = false;
+    bool m_autoDefault = false;
     Box m_box = Box::ByKind;
     int m_step = 1;
     const char* m_suffix = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/ListFieldCheck.h"
 #include "common/RecordFieldForms.h"
+#include "common/RecordFormWidget.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 
@@ -18,14 +18,11 @@
 
 // The rows of a dialog that lays its fields out itself (the reservoir and flow-and-head boundary
 // dialogs, the streamflow-routing options): per form of the record's forms (RecordFieldForms)
-// with a place in that dialog, in the places' order, the label and the field's widget: a line
-// edit for a real, a spin box for a whole number (in the field's range where the form says so),
-// a choice list where the form gives choices, a check box for a flag (the label its text) or a
-// checkable group box where the form makes it a group, the "Edit..." button of the
-// concentrations and of a series. Each widget carries the form's names and tips (a label's own
-// tip is its What's This text on one line unless the form gives the label's What's This). The
-// rows show a record's fields, write them back and check them by the fields' entry rules; the
-// dialog places them and adds what is beyond the fields.
+// with a place in that dialog, in the places' order, the label and the field's widget
+// (RecordFormWidget). Each widget carries the form's names and tips (a label's own tip is its
+// What's This text on one line unless the form gives the label's What's This). The rows show a
+// record's fields, write them back and check them by the fields' entry rules; the dialog places
+// them and adds what is beyond the fields.
 template <class Record>
 class RecordFormRows
 {
@@ -140,8 +137,7 @@ private:
 
     Row createRow(const Field& field, const RecordFormPlace& place) const
     {
-        Row row{&field, &place, nullptr, createWidget(field, place)};
-        row.widget->setObjectName(QLatin1String(place.name()));
+        Row row{&field, &place, nullptr, RecordFormWidget<Record>(m_forms).create(field, place)};
         const QString tip = text(place.tip());
         const QString whatsThis = place.whatsThis() ? text(place.whatsThis()) : tip;
         setTips(row.widget, tip, whatsThis);
@@ -156,33 +152,6 @@ private:
                 setTips(row.label, tip, whatsThis);
         }
         return row;
-    }
-    QWidget* createWidget(const Field& field, const RecordFormPlace& place) const
-    {
-        if (field.widget() == Field::Widget::Concentrations || field.isSeries()) {
-            auto* button = new QPushButton(QStringLiteral("Edit..."));
-            button->setAutoDefault(false);
-            return button;
-        }
-        if (field.isFlag() && place.isGroup()) {
-            auto* group = new QGroupBox(text(place.label()));
-            group->setCheckable(true);
-            return group;
-        }
-        if (field.isFlag())
-            return new QCheckBox(text(place.label()));
-        if (!field.isWhole())
-            return new QLineEdit;
-        if (place.choices().empty()) {
-            auto* spin = new QSpinBox;
-            if (place.takesFieldRange())
-                spin->setRange(int(field.lower()), int(field.upper()));
-            return spin;
-        }
-        auto* box = new QComboBox;
-        for (const char* choice : place.choices())
-            box->addItem(text(choice));
-        return box;
     }
     // A label's own tip, read as its What's This text: one paragraph, each line break with the
     // blanks around it one blank.

@@ -14,12 +14,14 @@ const RecordFieldForms& MNW1FieldForms::forms()
                  .tip("Water-quality value that is to be flow-rate averaged amongst wells in the same Iqwgrp.")),
          RecordFieldForm("Iqwgrp").cell(
              Form(2, "sbIqwgrp", "   Iqwgrp [-]:")
+                 .fieldRange()
                  .tip("Water quality group identifier. Flow-rate averaged water-quality\nvalues are reported for wells "
                       "within the same Iqwgrp.")),
          RecordFieldForm("conc").cell(
              Form(3, "pbConc", "Concentration (MT3D/SEAWAT) [ML<sup>-3</sup>]:")
                  .tip("Click to edit the concentration values for the SSM Package.")
-                 .labelTip("These values are used by the SSM package of MT3D and SEAWAT.")),
+                 .labelTip("These values are used by the SSM package of MT3D and SEAWAT.")
+                 .autoDefaultButton()),
          RecordFieldForm("CWCMethod").cell(
              Form(4, "cbCWCMethod", "CWC Method:")
                  .tip("Specify how the value of Cell-to-Well Conductance (CWC) is determined. \nFor multi-node wells, "
@@ -43,7 +45,7 @@ const RecordFieldForms& MNW1FieldForms::forms()
                  .tip("Hlim is a minimum water level for extraction wells and a maximum for injection wells.")),
          RecordFieldForm("Href").cell(Form(11, "leHref", "   Reference Elevation (Href) [L]:")
                                           .tip("This is the reference elevation Href.")),
-         RecordFieldForm("IsQLimitOn").cell(Form(12, "gbRateLimit", "Pumping/Injection Limits").group()),
+         RecordFieldForm("IsQLimitOn").cell(Form(12, "gbRateLimit", "Pumping/Injection Limits").group().flat()),
          RecordFieldForm("UseQCutPercentage")
              .cell(Form(13, "cbQCUTasPercent", "Pumping/injection rates are specified as a percentage of the Desired Rate")),
          RecordFieldForm("Qfrcmn").cell(
@@ -62,7 +64,7 @@ const RecordFieldForms& MNW1FieldForms::forms()
          RecordFieldForm("QfrcmxD").cell(Form(17, "dsbQfrcmx", "   Rate to Reactivate (Qfrcmx) [L^3/T]:")
                                              .labelName("labelQfrcmxD")
                                              .decimals(2, -1e22, 1e22)),
-         RecordFieldForm("IsHeadLimitOn").cell(Form(18, "gbHeadLimit", "Water Level Limits").group()),
+         RecordFieldForm("IsHeadLimitOn").cell(Form(18, "gbHeadLimit", "Water Level Limits").group().flat()),
          RecordFieldForm("DD").cell(
              Form(19, "cbDD", "DD: Limiting Water Level is a Drawdown or Build-up from the Reference Elevation")
                  .tip("If this box is checked, the following rules apply. \nFor Qdes < 0, final limiting water level "

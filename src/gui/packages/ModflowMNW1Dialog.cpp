@@ -1,6 +1,7 @@
 #include "packages/ModflowMNW1Dialog.h"
 
 #include "common/MessageFunctions.h"
+#include "common/RecordFormWidget.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -53,11 +54,10 @@ Widget* namedWidget(Widget* widget, const char* name, const QString& tip = QStri
     return widget;
 }
 
-QGroupBox* flatGroup(const QString& title, const char* name, bool checkable)
+QGroupBox* flatGroup(const QString& title, const char* name)
 {
     auto* group = namedWidget(new QGroupBox(title), name);
     group->setFlat(true);
-    group->setCheckable(checkable);
     return group;
 }
 
@@ -162,53 +162,15 @@ void ModflowMNW1Dialog::buildFieldForms()
 {
     const RecordFieldForms& forms = MNW1FieldForms::forms();
     const auto text = [&forms](const char* source) { return source ? forms.text(source) : QString(); };
+    const RecordFormWidget<Node> widgets(forms);
     for (const RecordFieldForm* form : forms.cellForms()) {
         const RecordField<Node>& field = forms.fieldOf(Node::fields(), *form);
         const RecordFormPlace& place = form->cellPlace();
-        QWidget* widget = namedWidget(createFormWidget(field, place), place.name(),
+        QWidget* widget = namedWidget(widgets.create(field, place), place.name(),
                                       text(place.tip() ? place.tip() : field.toolTip()));
         QLabel* label = showsOwnLabel(widget) ? nullptr : formLabel(place, widget);
         m_formFields.append({form->key(), &field, &place, widget, label});
     }
-}
-
-QWidget* ModflowMNW1Dialog::createFormWidget(const RecordField<ZModflowMNW1Cell>& field, const RecordFormPlace& place)
-{
-    const RecordFieldForms& forms = MNW1FieldForms::forms();
-    switch (place.box()) {
-    case RecordFormPlace::Box::Group:
-        return flatGroup(forms.text(place.label()), place.name(), true);
-    case RecordFormPlace::Box::WholeSteps: {
-        auto* box = new QSpinBox;
-        box->setRange(int(field.lower()), int(field.upper()));
-        box->setSingleStep(place.step());
-        box->setSuffix(forms.text(place.suffix()));
-        return box;
-    }
-    case RecordFormPlace::Box::Decimals: {
-        auto* box = new QDoubleSpinBox;
-        box->setRange(place.lower(), place.upper());
-        box->setDecimals(place.decimalCount());
-        return box;
-    }
-    case RecordFormPlace::Box::ByKind:
-        break;
-    }
-    if (field.widget() == RecordField<Node>::Widget::Concentrations)
-        return new QPushButton(QStringLiteral("Edit..."));
-    if (field.isFlag())
-        return new QCheckBox(forms.text(place.label()));
-    if (!field.isWhole())
-        return createField(place.name());
-    if (place.choices().empty()) {
-        auto* box = new QSpinBox;
-        box->setRange(int(field.lower()), int(field.upper()));
-        return box;
-    }
-    auto* box = new QComboBox;
-    for (const char* choice : place.choices())
-        box->addItem(forms.text(choice));
-    return box;
 }
 
 const ModflowMNW1Dialog::FormField* ModflowMNW1Dialog::formField(const char* key) const
@@ -255,7 +217,7 @@ void ModflowMNW1Dialog::buildCellForm()
     cbDD = formWidget<QCheckBox>("cbDD");
 
     QGridLayout* grid = propertiesGrid;
-    auto* wellGroup = flatGroup(QStringLiteral("Well"), "groupBox_6", false);
+    auto* wellGroup = flatGroup(QStringLiteral("Well"), "groupBox_6");
     auto* wellGrid = new QGridLayout(wellGroup);
     cbWell = namedWidget(new QComboBox, "cbWell");
     pbEditWells = namedWidget(new QPushButton(QStringLiteral("Edit Wells...")), "pbEditWells");
@@ -272,7 +234,7 @@ void ModflowMNW1Dialog::buildCellForm()
     placeField(wellGrid, "conc", 2, 0);
     grid->addWidget(wellGroup, 0, 0);
 
-    auto* lossGroup = flatGroup(QStringLiteral("Head Loss"), "gbLoss", false);
+    auto* lossGroup = flatGroup(QStringLiteral("Head Loss"), "gbLoss");
     auto* lossGrid = new QGridLayout(lossGroup);
     placeField(lossGrid, "CWCMethod", 0, 0, 3);
     placeField(lossGrid, "Rw", 1, 0);

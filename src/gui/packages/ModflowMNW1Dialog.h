@@ -100,11 +100,8 @@ private:
 
     QWidget* buildSettings();
     void buildCellForm();
-    // Each field's widget by its form's box or else its kind (a line edit for a real, a spin box
-    // for a whole number, a choice list, a check box for a flag, the concentrations' button) and
-    // its label, named and with the tips.
+    // Each field's widget (RecordFormWidget) and its label, named and with the tips.
     void buildFieldForms();
-    QWidget* createFormWidget(const RecordField<ZModflowMNW1Cell>& field, const RecordFormPlace& place);
     const FormField* formField(const char* key) const;
     template <class Widget>
     Widget* formWidget(const char* name) const

@@ -3,6 +3,7 @@
 #include "app/ZDatabase.h"
 #include "common/XSplashScreen.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/ProcessHeap.h"
 #include "shell/FileMenu.h"
 #include "shell/InterfaceServices.h"
 #include "shell/Mainform.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    ProcessHeap::keepMemoryForLargeArrays();
     QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
     QApplication app(argc, argv);
     Startup::applyApplicationLook(app);

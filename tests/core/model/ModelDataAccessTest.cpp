@@ -211,6 +211,9 @@ TEST(StoredListForm, ListsAreStoredAsTheDataStreamStoresThemAndReadBackBitForBit
         mixedDoubles(3),
         mixedDoubles(7),
         mixedDoubles(1001),
+        mixedDoubles(2048),
+        mixedDoubles(2049),
+        mixedDoubles(6147),
     };
     for (const QList<double>& values : doubleCases) {
         SCOPED_TRACE(values.size());
@@ -225,6 +228,7 @@ TEST(StoredListForm, ListsAreStoredAsTheDataStreamStoresThemAndReadBackBitForBit
         {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1, 0, 1},
         mixedIntegers(5),
         mixedIntegers(1001),
+        mixedIntegers(4099),
     };
     for (const QList<int>& values : integerCases) {
         SCOPED_TRACE(values.size());
@@ -243,6 +247,9 @@ TEST(StoredListForm, DamagedListsReadAsTheDataStreamReadsThem)
     overclaimed[0] = 0x7f;  // billions of values claimed
     QByteArray underclaimed = doubles;
     underclaimed[3] = 2;  // the last value is left over
+    QByteArray longUnderclaimed = ModelDataStore::encodeDoubleList(mixedDoubles(5000));
+    longUnderclaimed[2] = 0x10;  // 4,232 of the 5,000 values
+    longUnderclaimed[3] = char(0x88);
     const QList<QByteArray> damaged = {
         {},
         doubles.left(3),           // not even a count
@@ -251,6 +258,8 @@ TEST(StoredListForm, DamagedListsReadAsTheDataStreamReadsThem)
         doubles.chopped(8),        // the last value missing
         overclaimed,
         underclaimed,
+        longUnderclaimed,
+        longUnderclaimed.left(4 + 8 * 4231),
         doubles + QByteArray(5, 'x'),  // bytes after the list
         integers.chopped(2),
         integers + QByteArray(3, 'y'),
@@ -262,6 +271,7 @@ TEST(StoredListForm, DamagedListsReadAsTheDataStreamReadsThem)
     }
     EXPECT_EQ(ModelDataStore::decodeDoubleList(underclaimed), (QList<double>{1.5, -2.0}));
     EXPECT_TRUE(ModelDataStore::decodeDoubleList(doubles.chopped(1)).isEmpty());
+    EXPECT_EQ(bitsOf(ModelDataStore::decodeDoubleList(longUnderclaimed)), bitsOf(mixedDoubles(5000).mid(0, 4232)));
 }
 
 TEST_F(ModelDataAccess, SectionsReadDefaultsForMissingLayersAndWriteListedLayersOnce)
