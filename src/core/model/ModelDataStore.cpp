@@ -60,18 +60,6 @@ QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, cons
         QVariantList{modelId, kByteArray, name, layer, period, species});
 }
 
-bool readExactly(QIODevice& device, char* data, qint64 size)
-{
-    while (size > 0) {
-        const qint64 read = device.read(data, size);
-        if (read <= 0)
-            return false;
-        data += read;
-        size -= read;
-    }
-    return true;
-}
-
 }  // namespace
 
 namespace ModelDataStore {
@@ -316,58 +304,16 @@ QList<T> decodeList(const QByteArray& bytes)
     return values;
 }
 
-// A row whose framing claims exactly its list, inflated straight into the list's slots and
-// swapped there: no buffer of the whole uncompressed row. False for any other row (a claim that
-// is not the list's size, damage, bytes beyond the list), for the whole decode to judge.
-template <class T>
-bool inflateListInPlace(const unsigned char* bytes, int length, QList<T>& out)
-{
-    using Word = typename StoredWord<T>::Type;
-    StoredBlobReader reader(bytes, length);
-    uchar head[4];
-    if (!reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
-        || !readExactly(reader, reinterpret_cast<char*>(head), sizeof head))
-        return false;
-    const quint32 count = qFromBigEndian<quint32>(head);
-    if (StoredBlob::claimedSize(bytes) != 4 + quint64(sizeof(Word)) * count)
-        return false;
-    QList<T> values = listOfSize<T>(int(count));
-    if (count > 0) {
-        char* listBytes = reinterpret_cast<char*>(&values.first());
-        if (!readExactly(reader, listBytes, qint64(sizeof(Word)) * count))
-            return false;
-        qFromBigEndian<Word>(listBytes, count, listBytes);
-    }
-    if (!reader.finish())
-        return false;
-    out = std::move(values);
-    return true;
-}
-
 template <class T>
 bool readList(const QString& modelId, const QString& table, const QString& name, int layer, int period, int species,
               QList<T>& out)
 {
     out.clear();
-    if constexpr (storedSideBySide<T>) {
-        bool read = false;
-        visitStoredBytes(modelId, table, name, layer, period, species, [&](const unsigned char* bytes, int length) {
-            if (inflateListInPlace(bytes, length, out)) {
-                read = true;
-                return;
-            }
-            const QByteArray whole = StoredBlob::uncompress(bytes, length);
-            read = !whole.isEmpty();
-            out = decodeList<T>(whole);
-        });
-        return read;
-    } else {
-        QByteArray bytes;
-        if (!readByteArray(modelId, table, name, layer, period, species, bytes))
-            return false;
-        out = decodeList<T>(bytes);
-        return true;
-    }
+    QByteArray bytes;
+    if (!readByteArray(modelId, table, name, layer, period, species, bytes))
+        return false;
+    out = decodeList<T>(bytes);
+    return true;
 }
 
 QByteArray encodeDoubleList(const QList<double>& values) { return encodeList(values); }
@@ -504,6 +450,18 @@ bool modelDataExists(const ZModflowData* model, const QString& name, int layer, 
 }  // namespace ModelDataStore
 
 namespace {
+
+bool readExactly(QIODevice& device, char* data, qint64 size)
+{
+    while (size > 0) {
+        const qint64 read = device.read(data, size);
+        if (read <= 0)
+            return false;
+        data += read;
+        size -= read;
+    }
+    return true;
+}
 
 enum class ListPart { Read, TooShort, Undecided };
 

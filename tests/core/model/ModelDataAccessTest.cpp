@@ -302,55 +302,6 @@ TEST_F(ModelDataAccess, SectionsReadDefaultsForMissingLayersAndWriteListedLayers
                                                      {0, 0, 0, 0, 0, 0}, {3}));
 }
 
-TEST_F(ModelDataAccess, AStoredListReadsAsAWholeDecodeOfItsRowWhateverItsFraming)
-{
-    const QByteArray list = ModelDataStore::encodeDoubleList(mixedDoubles(20001));
-    const QByteArray small = ModelDataStore::encodeDoubleList({1.5, -2.0, 3.25});
-    auto withClaim = [](QByteArray blob, quint32 claim) {
-        for (int i = 0; i < 4; ++i)
-            blob[i] = char(claim >> (24 - 8 * i));
-        return blob;
-    };
-    QByteArray flipped = qCompress(list);
-    flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x5a);
-    QByteArray badChecksum = qCompress(list);
-    badChecksum[badChecksum.size() - 1] = char(badChecksum[badChecksum.size() - 1] ^ 1);
-    // Claims the list alone; beyond it, bytes the checksum does not match.
-    QByteArray damagedTail = withClaim(qCompress(small + QByteArray(5, 'x')), quint32(small.size()));
-    damagedTail[damagedTail.size() - 1] = char(damagedTail[damagedTail.size() - 1] ^ 1);
-    const QList<QByteArray> blobs = {
-        qCompress(list),
-        qCompress(small),
-        qCompress(ModelDataStore::encodeDoubleList({})),
-        qCompress(small.chopped(1)),            // the last value cut short
-        qCompress(small.chopped(8)),            // the count claims one value more than there is
-        qCompress(small + QByteArray(5, 'x')),  // bytes after the list
-        withClaim(qCompress(small), quint32(small.size()) + 8),  // framing claims more than the stream holds
-        withClaim(qCompress(small), quint32(small.size()) - 8),  // and less
-        qCompress(list).left(qCompress(list).size() / 2),       // the stream cut short
-        flipped,
-        badChecksum,
-        damagedTail,
-        QByteArray(),
-    };
-    for (int i = 0; i < blobs.size(); ++i) {
-        SCOPED_TRACE(i);
-        ASSERT_TRUE(ZDatabase(path).execute(
-            "INSERT OR REPLACE INTO ModelData (ModelDataID, ModelID, DataType, Name, Period, Layer, Species, Data) "
-            "VALUES ('row', 'm1', 'ByteArray', 'MDT_HK', -1, 0, -1, ?)",
-            {blobs[i]}));
-        QByteArray whole;
-        const bool wholeRead = ModelDataStore::readByteArray("m1", kTable, "MDT_HK", 0, -1, -1, whole);
-        QList<double> values{7.0};
-        EXPECT_EQ(ModelDataStore::readDoubleList("m1", kTable, "MDT_HK", 0, -1, -1, values), wholeRead);
-        EXPECT_EQ(bitsOf(values), bitsOf(ModelDataStore::decodeDoubleList(whole)));
-    }
-    // The sound rows read in full, the damaged ones not at all.
-    EXPECT_EQ(bitsOf(stored("MDT_HK", 0)), bitsOf(QList<double>{}));
-    ASSERT_TRUE(ZDatabase(path).execute("UPDATE ModelData SET Data = ? WHERE ModelDataID = 'row'", {qCompress(list)}));
-    EXPECT_EQ(bitsOf(stored("MDT_HK", 0)), bitsOf(mixedDoubles(20001)));
-}
-
 TEST_F(ModelDataAccess, RowSectionsGiveWhatAWholeDecodeOfEachLayerGives)
 {
     // Three layers of 100 columns and 60 rows for period 2 and species 1, other values with no
