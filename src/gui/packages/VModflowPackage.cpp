@@ -216,7 +216,8 @@ void VModflowPackage::BuildPlanActors()
     if (runCount == 0)
         return;
     PlanRingArrays rings(runCount, pointCount, *nodes, ncol, planHeight());
-    PackageCellRuns::forEachRun(classes, ncol, nrow, visible, [&](const PackageCellRuns::Run& run) { rings.write(run); });
+    PackageCellRuns::forEachRun(classes, ncol, nrow, visible,
+                                [&](const PackageCellRuns::Run& run) { rings.write(run); });
     rings.finish();
     createCellActor(rings.points(), rings.polygons(), rings.classes(), canvasPickMap(), m_props1);
 }

@@ -22,7 +22,8 @@ ModflowCell cellAt(int column, int row, int layer, double value)
 }
 
 // The runs as {row, first column, last column, class}.
-QList<QList<int>> runsOf(const std::vector<signed char>& classes, int ncol, int nrow, const std::array<bool, 3>& visible)
+QList<QList<int>> runsOf(const std::vector<signed char>& classes, int ncol, int nrow,
+                         const std::array<bool, 3>& visible)
 {
     QList<QList<int>> lists;
     PackageCellRuns::forEachRun(classes, ncol, nrow, visible, [&](const Run& r) {
@@ -52,7 +53,8 @@ TEST(PackageCellRuns, OnlyCellsInViewJoinRuns)
     std::vector<signed char> grid{2, 2, 2, 2, 2, 0, 0, -1, 0, 0};  // 5 x 2
     PackageCellRuns::hideCellsOutOfView(grid, 5, 2, [](int column, int row) { return column != 2 || row == 1; });
     EXPECT_EQ(grid, (std::vector<signed char>{2, 2, -1, 2, 2, 0, 0, -1, 0, 0}));
-    EXPECT_EQ(runsOf(grid, 5, 2, {true, true, true}), QList<QList<int>>({{1, 0, 1, 0}, {1, 3, 4, 0}, {0, 0, 1, 2}, {0, 3, 4, 2}}));
+    EXPECT_EQ(runsOf(grid, 5, 2, {true, true, true}),
+              QList<QList<int>>({{1, 0, 1, 0}, {1, 3, 4, 0}, {0, 0, 1, 2}, {0, 3, 4, 2}}));
 }
 
 TEST(PackageCellRuns, ValuesWithoutNumberAreLeftOutOfThePlanAndRedInSections)
@@ -69,6 +71,5 @@ TEST(PackageCellRuns, ValuesWithoutNumberAreLeftOutOfThePlanAndRedInSections)
                                    cellAt(5, 0, 0, 1)};
     const std::vector<signed char> classes = PackageCellRuns::layerClasses(cells, 0, 3, 1);
     EXPECT_EQ(classes, (std::vector<signed char>{0, -1, -1}));
-    EXPECT_EQ(runsOf(classes, 3, 1, {true, true, true}),
-              QList<QList<int>>({{0, 0, 0, 0}}));
+    EXPECT_EQ(runsOf(classes, 3, 1, {true, true, true}), QList<QList<int>>({{0, 0, 0, 0}}));
 }
