@@ -1,7 +1,6 @@
 #include "model/PackageCellRuns.h"
 
-#include <QVector>
-
+#include <algorithm>
 #include <cmath>
 
 namespace PackageCellRuns {
@@ -22,40 +21,28 @@ int planClass(double value)
     return sectionClass(value);
 }
 
-QList<double> layerValues(const QList<ModflowCell>& cells, int layer, int ncol, int nrow)
+std::vector<signed char> layerClasses(const QList<ModflowCell>& cells, int layer, int ncol, int nrow)
 {
-    QList<double> values = QVector<double>(qMax(0, ncol * nrow), kNoValue).toList();
+    std::vector<signed char> classes(size_t(std::max(0, ncol)) * size_t(std::max(0, nrow)), -1);
     for (const ModflowCell& cell : cells) {
         if (cell.Layer == layer && cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0 && cell.Row < nrow)
-            values[cell.Row * ncol + cell.Column] = cell.values[0];
+            classes[size_t(cell.Row) * size_t(ncol) + size_t(cell.Column)] =
+                static_cast<signed char>(planClass(cell.values[0]));
     }
-    return values;
+    return classes;
 }
 
-QList<Run> planRuns(const QList<double>& values, int ncol, int nrow, const std::array<bool, 3>& visible,
-                    const std::function<bool(int column, int row)>& inView)
+void hideCellsOutOfView(std::vector<signed char>& classes, int ncol, int nrow,
+                        const std::function<bool(int column, int row)>& inView)
 {
-    QList<Run> runs;
-    if (values.size() < ncol * nrow)
-        return runs;
-    for (int cellClass = 0; cellClass < 3; ++cellClass) {
-        if (!visible[cellClass])
-            continue;
-        for (int row = 0; row < nrow; ++row) {
-            int first = -1;
-            for (int column = 0; column <= ncol; ++column) {
-                const bool drawn = column < ncol && planClass(values.at(row * ncol + column)) == cellClass
-                                   && (!inView || inView(column, row));
-                if (drawn && first < 0)
-                    first = column;
-                if (!drawn && first >= 0) {
-                    runs.append({row, first, column - 1, cellClass});
-                    first = -1;
-                }
-            }
+    if (ncol <= 0 || nrow <= 0 || classes.size() < size_t(ncol) * size_t(nrow))
+        return;
+    for (int row = 0; row < nrow; ++row)
+        for (int column = 0; column < ncol; ++column) {
+            signed char& cellClass = classes[size_t(row) * size_t(ncol) + size_t(column)];
+            if (cellClass >= 0 && !inView(column, row))
+                cellClass = -1;
         }
-    }
-    return runs;
 }
 
 }  // namespace PackageCellRuns

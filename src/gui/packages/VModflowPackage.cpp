@@ -21,6 +21,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "model/ModelGrid.h"
@@ -28,6 +29,7 @@
 #include "model/ModelParts.h"
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
+#include "packages/PlanRingArrays.h"
 #include "packages/SectionView.h"
 
 #include <vtkCellArray.h>
@@ -186,42 +188,38 @@ const QVector<ZPoint2D>* VModflowPackage::planNodes(int& ncol, int& nrow) const
     return dis->worldGridNodes.size() == (ncol + 1) * (nrow + 1) ? &dis->worldGridNodes : nullptr;
 }
 
+std::vector<signed char> VModflowPackage::planClasses(const QVector<ZPoint2D>& nodes, int ncol, int nrow) const
+{
+    std::vector<signed char> classes =
+        PackageCellRuns::layerClasses(m_package.displayCells, gridOf(m_package.model)->currentLayer, ncol, nrow);
+    double extent[4];
+    if (visibleExtent(extent[0], extent[1], extent[2], extent[3]))
+        PackageCellRuns::hideCellsOutOfView(classes, ncol, nrow, [&](int column, int row) {
+            return cellMeetsExtent(nodes, ncol, column, row, extent);
+        });
+    return classes;
+}
+
 void VModflowPackage::BuildPlanActors()
 {
     int ncol = 0, nrow = 0;
-    const QVector<ZPoint2D>* worldNodes = planNodes(ncol, nrow);
-    if (!worldNodes)
+    const QVector<ZPoint2D>* nodes = planNodes(ncol, nrow);
+    if (!nodes)
         return;
-    const QVector<ZPoint2D>& nodes = *worldNodes;
-    double extent[4];
-    const bool clipped = visibleExtent(extent[0], extent[1], extent[2], extent[3]);
-    const auto inView = [&](int column, int row) { return !clipped || cellMeetsExtent(nodes, ncol, column, row, extent); };
-    const QList<double> values =
-        PackageCellRuns::layerValues(m_package.displayCells, gridOf(m_package.model)->currentLayer, ncol, nrow);
-    const QList<PackageCellRuns::Run> runs = PackageCellRuns::planRuns(
-        values, ncol, nrow, {m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2}, inView);
-    if (runs.isEmpty())
+    const std::vector<signed char> classes = planClasses(*nodes, ncol, nrow);
+    const std::array<bool, 3> visible{m_package.IsVisible0, m_package.IsVisible1, m_package.IsVisible2};
+    vtkIdType runCount = 0, pointCount = 0;
+    PackageCellRuns::forEachRun(classes, ncol, nrow, visible, [&](const PackageCellRuns::Run& run) {
+        ++runCount;
+        pointCount += PackageCellRuns::ringPointCount(run);
+    });
+    if (runCount == 0)
         return;
-
-    const double z = planHeight();
-    vtkNew<vtkPoints> points;
-    vtkNew<vtkCellArray> polygons;
-    vtkNew<vtkDoubleArray> classes;
-    const auto node = [&](int c, int r) { return nodes[r * (ncol + 1) + c]; };
-    for (const PackageCellRuns::Run& run : runs) {
-        QList<ZPoint2D> ring{node(run.firstColumn, run.row), node(run.firstColumn, run.row + 1)};
-        for (int c = run.firstColumn + 1; c <= run.lastColumn + 1; ++c)
-            ring << node(c, run.row + 1);
-        ring << node(run.lastColumn + 1, run.row);
-        for (int c = run.lastColumn; c > run.firstColumn; --c)
-            ring << node(c, run.row);
-        polygons->InsertNextCell(ring.size());
-        for (const ZPoint2D& p : ring) {
-            polygons->InsertCellPoint(points->InsertNextPoint(p.x, p.y, z));
-            classes->InsertNextValue(run.cellClass);
-        }
-    }
-    createCellActor(points, polygons, classes, canvasPickMap(), m_props1);
+    PlanRingArrays rings(runCount, pointCount, *nodes, ncol, planHeight());
+    PackageCellRuns::forEachRun(classes, ncol, nrow, visible,
+                                [&](const PackageCellRuns::Run& run) { rings.write(run); });
+    rings.finish();
+    createCellActor(rings.points(), rings.polygons(), rings.classes(), canvasPickMap(), m_props1);
 }
 
 void VModflowPackage::createCellActor(vtkPoints* points, vtkCellArray* polygons, vtkDoubleArray* classes,

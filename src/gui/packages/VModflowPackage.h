@@ -3,6 +3,8 @@
 #include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 
+#include <vector>
+
 class ModflowCell;
 class SectionView;
 class VBaseline2D;
@@ -89,6 +91,9 @@ protected:
     // The grid's world nodes ((NCOL + 1) x (NROW + 1), row by row), brought up to date; null
     // without a grid.
     const QVector<ZPoint2D>* planNodes(int& ncol, int& nrow) const;
+    // The plan classes of the current layer's cells (see PackageCellRuns), cells out of the
+    // visible part of the map taken out.
+    std::vector<signed char> planClasses(const QVector<ZPoint2D>& nodes, int ncol, int nrow) const;
 
     ZModflowPackage& m_package;
 };

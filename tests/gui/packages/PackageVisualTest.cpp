@@ -16,7 +16,11 @@
 #include <vtkActor.h>
 #include <vtkMapper.h>
 #include <vtkNew.h>
+#include <vtkIdList.h>
+#include <vtkPointData.h>
 #include <vtkPolyData.h>
+#include <vtkCellArray.h>
+#include <vtkDataArray.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderer.h>
 
@@ -111,6 +115,41 @@ TEST_F(PackageVisual, ClassesMergeTheirOwnRunsAndAHiddenClassShowsTheMap)
     river.color2 = QColor(0, 160, 0);
     visual.Update(false);
     EXPECT_TRUE(nearColour(cellColours(visual)[0], river.color2));
+}
+
+TEST_F(PackageVisual, EachRunIsOneRingOverTheGridNodesWithItsClassAtEveryPoint)
+{
+    VModflowPackage visual(river);
+    ASSERT_TRUE(visual.Update(false));
+    vtkPolyData* data = planData(visual);
+    ASSERT_NE(data, nullptr);
+    // Class 1 before class 2; each ring from the run's first lower node up, along the upper
+    // edge and back along the lower edge, as (column, row) of the grid nodes.
+    const QList<QList<std::pair<int, int>>> rings{
+        {{2, 0}, {2, 1}, {3, 1}, {3, 0}},
+        {{0, 0}, {0, 1}, {1, 1}, {2, 1}, {2, 0}, {1, 0}},
+        {{3, 0}, {3, 1}, {4, 1}, {5, 1}, {5, 0}, {4, 0}}};
+    const int classes[] = {1, 2, 2};
+    const QVector<ZPoint2D>& nodes = project.dis->worldGridNodes;
+    const double z = river.getDisplayOrder() * -20.0;
+    ASSERT_EQ(data->GetNumberOfPolys(), 3);
+    ASSERT_EQ(data->GetNumberOfPoints(), 16);
+    vtkNew<vtkIdList> ring;
+    vtkIdType next = 0;
+    for (int r = 0; r < 3; ++r) {
+        data->GetPolys()->GetCellAtId(r, ring);
+        ASSERT_EQ(ring->GetNumberOfIds(), rings[r].size()) << "ring " << r;
+        for (int k = 0; k < rings[r].size(); ++k, ++next) {
+            EXPECT_EQ(ring->GetId(k), next) << "every point belongs to one ring, in order";
+            const ZPoint2D& node = nodes[rings[r][k].second * 6 + rings[r][k].first];
+            double p[3];
+            data->GetPoint(ring->GetId(k), p);
+            EXPECT_EQ(p[0], double(float(node.x))) << "ring " << r << " point " << k;
+            EXPECT_EQ(p[1], double(float(node.y))) << "ring " << r << " point " << k;
+            EXPECT_EQ(p[2], double(float(z)));
+            EXPECT_EQ(data->GetPointData()->GetScalars()->GetTuple1(ring->GetId(k)), classes[r]);
+        }
+    }
 }
 
 TEST_F(PackageVisual, OnlyVisibleCellsAreBuiltAfterPanning)
