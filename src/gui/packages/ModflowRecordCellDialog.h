@@ -192,8 +192,9 @@ private:
     QWidget* createFormWidget(const Field& field, const RecordFormPlace& place)
     {
         QWidget* widget = RecordFormWidget<Record>(*m_forms).create(field, place);
-        if (auto* button = qobject_cast<QPushButton*>(widget))
-            QObject::connect(button, &QPushButton::clicked, this, [this] { editCurrentConcentrations(); });
+        if (field.widget() == Field::Widget::Concentrations)
+            QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                             [this] { editCurrentConcentrations(); });
         else if (field.widget() == Field::Widget::Name)
             takeNameEdit(qobject_cast<QLineEdit*>(widget), place);
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))

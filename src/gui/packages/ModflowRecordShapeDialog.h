@@ -16,9 +16,9 @@
 #include <vector>
 
 // A list package's polygon and polyline-vertex dialogs over the shape dialog rows of its
-// record's table: one row per field in the rows' order, each with its label, its widget by the
-// field's kind (a line edit for a real, the parameter box, a choice list, the concentration
-// editor's button), the row's names and tips (the polyline form's texts where it has its own)
+// record's table: one row per field in the rows' order, each with its label, its widget as the
+// form shows it (RecordFormWidget: a line edit for a real, the parameter box, a choice list, the
+// concentration editor's button), the row's names and tips (the polyline form's texts where it has its own)
 // and an apply button that applies the field's shape value at once. The checks are the
 // field's bound and message. A package's dialog names its record, lays out the groups around
 // the rows and adds what is beyond the fields.
@@ -212,8 +212,8 @@ private:
             shown->setWhatsThis(whatsThis);
         Row row{&field, &place, nullptr, nullptr, place.passed(), 0.0};
         QWidget* widget = RecordFormWidget<Record>(m_forms).create(field, place);
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            addConcRow(shown, button);
+        if (field.widget() == Field::Widget::Concentrations) {
+            addConcRow(shown, static_cast<QPushButton*>(widget));
             row.widget = pbConc;
             row.apply = pbApplyConc;
         } else if (auto* box = qobject_cast<QSpinBox*>(widget)) {

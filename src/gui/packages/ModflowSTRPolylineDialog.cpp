@@ -208,8 +208,8 @@ QWidget* ModflowSTRPolylineDialog::createFieldWidget(const Field& field, const R
                                                     const RecordFieldForms& forms)
 {
     QWidget* widget = RecordFormWidget<ZModflowSTRCell>(forms).create(field, place);
-    if (auto* button = qobject_cast<QPushButton*>(widget)) {
-        pbConc = button;
+    if (field.widget() == Field::Widget::Concentrations) {
+        pbConc = static_cast<QPushButton*>(widget);
         pbConc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     } else if (auto* box = qobject_cast<QSpinBox*>(widget)) {
         sbParameterNumber = box;
