@@ -19,8 +19,9 @@
 // - a flag: a check box with the label as its text, or where the form makes it a group a
 //   checkable group box titled with the label (flat where the form says so);
 // - a real: a spin box of whole steps or of decimals where the form says so, else a line edit;
-// - a whole number: a choice list where the form gives choices, else a spin box (in the field's
-//   range where the form says so).
+// - a whole number: a line edit where the form takes it as typed text (a segment number), else a
+//   choice list where the form gives choices, else a spin box (in the field's range where the
+//   form says so).
 template <class Record>
 class RecordFormWidget
 {
@@ -49,7 +50,7 @@ private:
             return wholeSteps(field, place);
         if (place.box() == RecordFormPlace::Box::Decimals)
             return decimals(place);
-        if (!field.isWhole())
+        if (!field.isWhole() || place.takesWholeNumber())
             return new QLineEdit;
         if (place.choices().empty())
             return wholeNumber(field, place);

@@ -272,10 +272,9 @@ void ModflowListCellDialog::chainTabs(const QList<QWidget*>& fields, bool concBo
         setTabOrder(order.at(i), order.at(i + 1));
 }
 
-QSpinBox* ModflowListCellDialog::createParameterBox(int limit)
+QSpinBox* ModflowListCellDialog::takeParameterBox(QSpinBox* box, int limit)
 {
-    sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
+    sbParameterNumber = box;
     sbParameterNumber->setMinimumWidth(60);
     sbParameterNumber->setMaximum(limit - 1);
     return sbParameterNumber;

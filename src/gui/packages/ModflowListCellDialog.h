@@ -96,8 +96,8 @@ protected:
     static QLineEdit* createField(const char* name, const QString& tip = QString(), const QString& whatsThis = QString());
     // Tabs go through the fields, then the frame's buttons (and the transport box, if asked).
     void chainTabs(const QList<QWidget*>& fields, bool concBoxLast);
-    // sbParameterNumber, from 0 to limit - 1.
-    QSpinBox* createParameterBox(int limit);
+    // `box` as sbParameterNumber, from 0 to limit - 1.
+    QSpinBox* takeParameterBox(QSpinBox* box, int limit);
     // The parameter number is written back if changed, or if the stored one was out of range.
     void showParameter(int stored);
     void saveParameter(int& target) const;

@@ -90,18 +90,9 @@ QCheckBox* ModflowListShapeDialog::createConcBox()
     return cbConc;
 }
 
-QLineEdit* ModflowListShapeDialog::lineEdit(const char* name, const QString& tip)
+QSpinBox* ModflowListShapeDialog::takeParameterBox(QSpinBox* box, const QString& tip)
 {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QLatin1String(name));
-    if (!tip.isEmpty())
-        setTip(edit, tip);
-    return edit;
-}
-
-QSpinBox* ModflowListShapeDialog::createParameterBox(const QString& tip)
-{
-    sbParameterNumber = new QSpinBox;
+    sbParameterNumber = box;
     sbParameterNumber->setObjectName(QStringLiteral("sbParameterNumber"));
     sbParameterNumber->setMinimumWidth(60);
     sbParameterNumber->setMaximum(ListPackagePest::kParameterLimit - 1);

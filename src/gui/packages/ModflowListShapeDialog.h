@@ -85,8 +85,8 @@ protected:
                              const QList<QWidget*>& boxes, Qt::Orientation orientation);
     QCheckBox* createAutoLayerBox(const ShapeTexts& texts);
     QCheckBox* createConcBox();
-    static QLineEdit* lineEdit(const char* name, const QString& tip = QString());
-    QSpinBox* createParameterBox(const QString& tip = QString());
+    // `box` as sbParameterNumber, from 0 to the parameters' limit - 1.
+    QSpinBox* takeParameterBox(QSpinBox* box, const QString& tip = QString());
     // A row of the value grid; the apply button calls onApply. The field and the button join the
     // tab order.
     template <class Dialog>

@@ -3,6 +3,7 @@
 #include "dialogs/ConcentrationDialog.h"
 #include "packages/ModflowListCellDialog.h"
 #include "common/RecordFieldForms.h"
+#include "common/RecordFormWidget.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QComboBox>
@@ -41,9 +42,9 @@ protected:
     using Field = RecordField<Record>;
 
     // The cell form of the record's table as `forms` shows it: one row per field with a
-    // cell-dialog place, in their order, each field's widget by its kind (a line edit for a real,
-    // the parameter box, a choice list, the concentration editor's button, the name) with the
-    // row's names, label and tips; a tip not given as What's This text is read by `rule`.
+    // cell-dialog place, in their order, each field's widget as the form shows it (a line edit for
+    // a real, the parameter box, a choice list, the concentration editor's button, the name) with
+    // the row's names, label and tips; a tip not given as What's This text is read by `rule`.
     void buildRecordForm(const RecordFieldForms& forms, WhatsThisRule rule, bool richLabels = false)
     {
         m_forms = &forms;
@@ -51,7 +52,6 @@ protected:
             const Field& field = forms.fieldOf(Record::fields(), *form);
             const RecordFormPlace& place = form->cellPlace();
             QWidget* widget = createFormWidget(field, place);
-            widget->setObjectName(QLatin1String(place.name()));
             const QString tip = formText(place.tip());
             setFormTips(widget, tip, place.whatsThis() ? formText(place.whatsThis()) : whatsThisOf(rule, tip));
             QLabel* shown = addFieldRow(place.labelName(), formText(place.label()), widget);
@@ -186,28 +186,30 @@ protected:
 
 private:
     QString formText(const char* text) const { return text ? m_forms->text(text) : QString(); }
+    // The field's widget (RecordFormWidget), taken by the dialog as what it binds: the
+    // concentrations' button, the name edit, a bound line edit, the parameter box (a whole number
+    // without choices) or a choice list.
     QWidget* createFormWidget(const Field& field, const RecordFormPlace& place)
     {
-        if (field.widget() == Field::Widget::Concentrations) {
-            auto* button = new QPushButton(QStringLiteral("Edit..."));
-            button->setAutoDefault(false);
-            QObject::connect(button, &QPushButton::clicked, this, [this] { editCurrentConcentrations(); });
-            return button;
-        }
-        if (field.widget() == Field::Widget::Name) {
-            m_nameEdit = new QLineEdit;
-            m_nameEdit->setPlaceholderText(formText(place.tip()));
-            return m_nameEdit;
-        }
-        if (!field.isWhole() || place.takesWholeNumber())
-            return bindRecordField(new QLineEdit, &field);
-        if (place.choices().empty())
-            return createParameterBox(int(field.upper()));
-        auto* box = new QComboBox;
-        for (const char* choice : place.choices())
-            box->addItem(formText(choice));
-        m_choices.append({box, &field});
-        return box;
+        QWidget* widget = RecordFormWidget<Record>(*m_forms).create(field, place);
+        if (field.widget() == Field::Widget::Concentrations)
+            QObject::connect(static_cast<QPushButton*>(widget), &QPushButton::clicked, this,
+                             [this] { editCurrentConcentrations(); });
+        else if (field.widget() == Field::Widget::Name)
+            takeNameEdit(qobject_cast<QLineEdit*>(widget), place);
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            bindRecordField(edit, &field);
+        else if (auto* box = qobject_cast<QSpinBox*>(widget))
+            takeParameterBox(box, int(field.upper()));
+        else if (auto* choice = qobject_cast<QComboBox*>(widget))
+            m_choices.append({choice, &field});
+        return widget;
+    }
+    void takeNameEdit(QLineEdit* edit, const RecordFormPlace& place)
+    {
+        Q_ASSERT(edit);
+        m_nameEdit = edit;
+        m_nameEdit->setPlaceholderText(formText(place.tip()));
     }
     QLineEdit* bindRecordField(QLineEdit* edit, const RecordField<Record>* field)
     {

@@ -4,6 +4,7 @@
 #include "common/ValueFunctions.h"
 #include "packages/ModflowListShapeDialog.h"
 #include "common/RecordFieldForms.h"
+#include "common/RecordFormWidget.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QComboBox>
@@ -15,9 +16,9 @@
 #include <vector>
 
 // A list package's polygon and polyline-vertex dialogs over the shape dialog rows of its
-// record's table: one row per field in the rows' order, each with its label, its widget by the
-// field's kind (a line edit for a real, the parameter box, a choice list, the concentration
-// editor's button), the row's names and tips (the polyline form's texts where it has its own)
+// record's table: one row per field in the rows' order, each with its label, its widget as the
+// form shows it (RecordFormWidget: a line edit for a real, the parameter box, a choice list, the
+// concentration editor's button), the row's names and tips (the polyline form's texts where it has its own)
 // and an apply button that applies the field's shape value at once. The checks are the
 // field's bound and message. A package's dialog names its record, lays out the groups around
 // the rows and adds what is beyond the fields.
@@ -180,7 +181,8 @@ private:
             found.concentrations = concentrations->shapeSlot();
         for (const RecordFieldForm* form : forms.shapeForms()) {
             const Field& field = forms.fieldOf(Record::fields(), *form);
-            if (field.isWhole() && form->shapePlace(true).choices().empty())
+            const RecordFormPlace& place = form->shapePlace(true);
+            if (field.isWhole() && !place.takesWholeNumber() && place.choices().empty())
                 found.parameterNumber = field.shapeSlot();
         }
         return found;
@@ -209,16 +211,19 @@ private:
         if (!place.labelTip() && !whatsThis.isEmpty())
             shown->setWhatsThis(whatsThis);
         Row row{&field, &place, nullptr, nullptr, place.passed(), 0.0};
+        QWidget* widget = RecordFormWidget<Record>(m_forms).create(field, place);
         if (field.widget() == Field::Widget::Concentrations) {
-            addConcRow(shown);
+            addConcRow(shown, static_cast<QPushButton*>(widget));
             row.widget = pbConc;
             row.apply = pbApplyConc;
-        } else if (field.isWhole() && place.choices().empty()) {
-            row.widget = createParameterBox(tip);
+        } else if (auto* box = qobject_cast<QSpinBox*>(widget)) {
+            row.widget = takeParameterBox(box, tip);
             addParameterRow(shown);
             row.apply = pbApplyPN;
         } else {
-            row.widget = createValueWidget(place, tip);
+            if (!tip.isEmpty())
+                setTip(widget, tip);
+            row.widget = widget;
             const QString applyName = place.applyName() ? QString::fromLatin1(place.applyName())
                                                         : QStringLiteral("pbApply") + QLatin1String(place.name() + 2);
             row.apply = addRow(shown, row.widget, applyName.toLatin1().constData(),
@@ -227,17 +232,6 @@ private:
         if (!whatsThis.isEmpty())
             row.widget->setWhatsThis(whatsThis);
         m_rows.push_back(row);
-    }
-    QWidget* createValueWidget(const RecordFormPlace& place, const QString& tip)
-    {
-        if (place.choices().empty())
-            return lineEdit(place.name(), tip);
-        auto* box = new QComboBox;
-        box->setObjectName(QLatin1String(place.name()));
-        for (const char* choice : place.choices())
-            box->addItem(formText(choice));
-        setTip(box, tip);
-        return box;
     }
     // The apply button of a line edit or a choice list.
     void applyClicked()

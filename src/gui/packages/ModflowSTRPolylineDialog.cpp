@@ -7,6 +7,7 @@
 #include "model/ModelParts.h"
 #include "common/ListFieldCheck.h"
 #include "common/RecordFieldForms.h"
+#include "common/RecordFormWidget.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 
@@ -185,8 +186,7 @@ void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms, QGrid
     for (const RecordFieldForm* form : forms.shapeForms()) {
         const Field& field = forms.fieldOf(table, *form);
         const RecordFormPlace& place = form->shapePlace(false);
-        QWidget* widget = createFieldWidget(field, place);
-        widget->setObjectName(QLatin1String(place.name()));
+        QWidget* widget = createFieldWidget(field, place, forms);
         const QString tip = text(place.tip());
         const QString whatsThis = place.whatsThis() ? text(place.whatsThis()) : tip;
         setFormTips(widget, tip, whatsThis);
@@ -204,20 +204,19 @@ void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms, QGrid
     }
 }
 
-QWidget* ModflowSTRPolylineDialog::createFieldWidget(const Field& field, const RecordFormPlace& place)
+QWidget* ModflowSTRPolylineDialog::createFieldWidget(const Field& field, const RecordFormPlace& place,
+                                                    const RecordFieldForms& forms)
 {
+    QWidget* widget = RecordFormWidget<ZModflowSTRCell>(forms).create(field, place);
     if (field.widget() == Field::Widget::Concentrations) {
-        pbConc = new QPushButton(vertexDialogText("Edit..."));
-        pbConc->setAutoDefault(false);
+        pbConc = static_cast<QPushButton*>(widget);
         pbConc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        return pbConc;
+    } else if (auto* box = qobject_cast<QSpinBox*>(widget)) {
+        sbParameterNumber = box;
+        sbParameterNumber->setMinimumWidth(60);
+        sbParameterNumber->setMaximum(int(field.upper()) - 1);
     }
-    if (!field.isWhole() || place.takesWholeNumber())
-        return new QLineEdit;
-    sbParameterNumber = new QSpinBox;
-    sbParameterNumber->setMinimumWidth(60);
-    sbParameterNumber->setMaximum(int(field.upper()) - 1);
-    return sbParameterNumber;
+    return widget;
 }
 
 const ModflowSTRPolylineDialog::BoundField* ModflowSTRPolylineDialog::boundField(const QLineEdit* edit) const

@@ -97,7 +97,9 @@ private:
     void buildForm();
     // The vertex rows of `forms` into `grid` from row `first` on.
     void addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first);
-    QWidget* createFieldWidget(const Field& field, const RecordFormPlace& place);
+    // The field's widget (RecordFormWidget), the concentrations' button and the parameter box
+    // taken as the dialog's own.
+    QWidget* createFieldWidget(const Field& field, const RecordFormPlace& place, const RecordFieldForms& forms);
     const BoundField* boundField(const QLineEdit* edit) const;
     // The channel's width, slope and roughness only while the stage is calculated.
     bool fieldInUse(const Field& field) const;

@@ -86,6 +86,9 @@ TEST(RecordFormWidget, ThePlaceOrElseTheFieldsKindGivesTheWidget)
              EXPECT_EQ(box->minimum(), 1);
              EXPECT_EQ(box->maximum(), 9);
          }},
+        {"a whole number the form takes as typed text, even with choices", kCount,
+         Place(0, "leCount", "Count:").wholeNumber().choices({"One", "Two"}),
+         [](QWidget* w) { EXPECT_TRUE(qobject_cast<QLineEdit*>(w)); }},
         {"a whole number's choices", kCount, Place(0, "cbCount", "Count:").choices({"One", "Two"}),
          [](QWidget* w) {
              auto* box = qobject_cast<QComboBox*>(w);

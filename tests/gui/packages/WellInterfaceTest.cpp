@@ -89,6 +89,24 @@ TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
     EXPECT_EQ(cells[2].conc.at(0), ModflowCell::NoValue) << "concentrations never given stay unset";
 }
 
+TEST_F(WellInterface, TheConcentrationButtonEditsTheShownInstance)
+{
+    ModflowWellDialog dialog(&model, {well(0, 0, 3, 10), well(0, 0, 3, 20)}, 0, 0, 3);
+    dialog.show();
+    QTest::mouseClick(dialog.pbNext, Qt::LeftButton);
+    ModalDriver<ConcentrationDialog> driver([](ConcentrationDialog* editor) {
+        editor->table->item(1, editor->table->columnCount() - 1)->setText("3");
+        QTest::mouseClick(editor->pbOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(dialog.pbConc, Qt::LeftButton);
+    ASSERT_TRUE(driver.handled());
+    QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
+    const QList<ZModflowWell> cells = dialog.GetCells();
+    ASSERT_EQ(cells.size(), 2);
+    EXPECT_EQ(cells[0].conc.at(1), ModflowCell::NoValue);
+    EXPECT_EQ(cells[1].conc.at(1), 3);
+}
+
 TEST_F(WellInterface, EveryButtonShowsAPictureOrAText)
 {
     ModflowWellDialog dialog(&model, {well(0, 0, 1, 0), well(0, 0, 1, 5)}, 0, 0, 1);
