@@ -166,8 +166,12 @@ void GsflowMenu::updateActionsFor(ZModflowData* model, bool engineRunning)
     updateDataMarks(model);
     // Taken after the data marks, which make the model's GSFLOW data on first use.
     const QSet<QString> storedLists = GsflowData::storedHRULists(model);
-    for (Process process : GsflowModuleMarks::processes())
-        process == Process::SurfaceRunoff ? markSurfaceRunoff(model, storedLists) : markModule(model, process, storedLists);
+    for (Process process : GsflowModuleMarks::processes()) {
+        if (process == Process::SurfaceRunoff)
+            markSurfaceRunoff(model, storedLists);
+        else
+            markModule(model, process, storedLists);
+    }
     runAction->setEnabled(!engineRunning);
     viewMenu->setEnabled(!engineRunning);
 }

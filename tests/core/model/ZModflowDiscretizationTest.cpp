@@ -534,9 +534,12 @@ TEST_F(DiscretizationTest, GridPointsAreMadeAgainForEachChangeOfTheirSource)
              d.DELR = {4.0, 16.0};
              d.UpdateEdgeCoordinates();
          }},
-        {"map turn", [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(5.0, 5.0)); }},
-        {"turn centre", [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(1.0, 5.0)); }},
-        {"map unturned", [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(0.0, ZPoint2D()); }},
+        {"map turn",
+         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(5.0, 5.0)); }},
+        {"turn centre",
+         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(1.0, 5.0)); }},
+        {"map unturned",
+         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(0.0, ZPoint2D()); }},
         {"columns", [](ZModflowData&, ZModflowDiscretization& d, ZAppContext&) {
              d.NCOL = 3;
              d.DELR = {4.0, 16.0, 2.0};
