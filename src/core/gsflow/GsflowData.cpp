@@ -145,8 +145,12 @@ void GsflowData::migrateStationReferences()
         return;
     const QMap<QString, QString> idOfName =
         model->observationSet ? model->observationSet->observations()->RebuildNameIndex() : QMap<QString, QString>();
+    // A list the project does not hold has nothing to rename.
+    const QSet<QString> stored = storedHRULists(model);
     for (XEnum::ModelDataType type : kStationValueLists) {
         const QString name = modelDataTypeName(type);
+        if (!stored.contains(name.toUpper()))
+            continue;
         ValueList values;
         getHRUValuesFromDB(model, values, name);
         for (auto& entry : values) {
@@ -158,6 +162,8 @@ void GsflowData::migrateStationReferences()
     }
     for (XEnum::ModelDataType type : kStationTables) {
         const QString name = modelDataTypeName(type);
+        if (!stored.contains(name.toUpper()))
+            continue;
         TableRows rows;
         getHRUTableFromDB(model, rows, name);
         for (auto& row : rows)

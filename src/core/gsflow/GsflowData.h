@@ -71,6 +71,9 @@ public:
     static bool saveHRUTableToDB(ZModflowData* model, const TableRows& rows, const QString& name);
     static bool saveHRUValuesToDB(ZModflowData* model, const ValueList& values, const QString& name);
     static bool hasHRUData(ZModflowData* model, const QString& name);
+    // The names (upper case) of every HRU list and table the model stores, in one query: hasHRUData
+    // is true exactly for the names among them.
+    static QSet<QString> storedHRULists(ZModflowData* model);
 
     // ---- PRMS records ----
     virtual void WriteControlDate(QTextStream& out, const QString& name, const QDateTime& value);

@@ -9,9 +9,11 @@
 
 namespace {
 
+const QString kBlockSeparator = QStringLiteral("_BIN_");
+
 ChunkedRows blockRows(const ZModflowData* model, const QString& name)
 {
-    return ChunkedRows(modelObjectOf(model)->m_id, name + QStringLiteral("_BIN_"));
+    return ChunkedRows(modelObjectOf(model)->m_id, name + kBlockSeparator);
 }
 
 template <typename List>
@@ -74,4 +76,9 @@ bool GsflowData::saveHRUValuesToDB(ZModflowData* model, const ValueList& values,
 bool GsflowData::hasHRUData(ZModflowData* model, const QString& name)
 {
     return model && !blockRows(model, name).stored().isEmpty();
+}
+
+QSet<QString> GsflowData::storedHRULists(ZModflowData* model)
+{
+    return model ? ChunkedRows::listsWithChunks(modelObjectOf(model)->m_id, kBlockSeparator) : QSet<QString>();
 }

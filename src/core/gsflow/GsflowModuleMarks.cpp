@@ -200,34 +200,46 @@ QString GsflowModuleMarks::missingStations(ZModflowData* model, Process process)
     return QString();
 }
 
-bool GsflowModuleMarks::stored(ZModflowData* model, int dataType)
+bool GsflowModuleMarks::stored(const QSet<QString>& storedLists, int dataType)
 {
-    return GsflowData::hasHRUData(model, modelDataTypeName(dataType));
+    return storedLists.contains(modelDataTypeName(dataType).toUpper());
 }
 
-bool GsflowModuleMarks::allStored(ZModflowData* model, const QList<int>& dataTypes)
+bool GsflowModuleMarks::allStored(const QSet<QString>& storedLists, const QList<int>& dataTypes)
 {
-    return std::all_of(dataTypes.begin(), dataTypes.end(), [model](int type) { return stored(model, type); });
+    return std::all_of(dataTypes.begin(), dataTypes.end(),
+                       [&storedLists](int type) { return stored(storedLists, type); });
 }
 
 GsflowModuleMarks::Level GsflowModuleMarks::level(ZModflowData* model, Process process)
+{
+    return level(model, process, GsflowData::storedHRULists(model));
+}
+
+GsflowModuleMarks::Level GsflowModuleMarks::level(ZModflowData* model, Process process,
+                                                  const QSet<QString>& storedLists)
 {
     const QList<int> base = baseTypes(process);
     const QList<int> module = moduleTypes(model, process);
     // The runoff module's own parameters complete the mark but never start it.
     const QList<int> partialTypes = process == Process::SurfaceRunoff ? base : base + module;
-    if (allStored(model, base + module))
+    if (allStored(storedLists, base + module))
         return missingStations(model, process).isEmpty() ? Level::Complete : Level::Partial;
     const bool some = std::any_of(partialTypes.begin(), partialTypes.end(),
-                                  [model](int type) { return stored(model, type); });
+                                  [&storedLists](int type) { return stored(storedLists, type); });
     return some ? Level::Partial : Level::Empty;
 }
 
 bool GsflowModuleMarks::depressionDataComplete(ZModflowData* model)
 {
+    return depressionDataComplete(model, GsflowData::storedHRULists(model));
+}
+
+bool GsflowModuleMarks::depressionDataComplete(ZModflowData* model, const QSet<QString>& storedLists)
+{
     const GsflowSettings* s = settingsOf(model);
     if (!s || !s->dprst_flag)
         return false;
     const QList<int> area = choiceOf({{E::MDT_GSFLOW_dprst_area}, {E::MDT_GSFLOW_dprst_frac_hru}}, s->dprst_area_option);
-    return !area.isEmpty() && allStored(model, area + depressionTypesAfterArea);
+    return !area.isEmpty() && allStored(storedLists, area + depressionTypesAfterArea);
 }

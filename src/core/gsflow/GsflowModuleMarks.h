@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class ZModflowData;
@@ -27,6 +28,9 @@ public:
 
     // Complete only when the chosen module also has the stations it needs (missingStations).
     static Level level(ZModflowData* model, Process process);
+    // The same from the names of the lists the model stores (GsflowData::storedHRULists), taken
+    // once for all the marks of a menu.
+    static Level level(ZModflowData* model, Process process, const QSet<QString>& storedLists);
     // What the module chosen for the process lacks of the observation stations it reads, said
     // for the person (empty when nothing): potet_pan stops the engine without a pan evaporation
     // station.
@@ -34,12 +38,13 @@ public:
     // Whether the depression-storage file can be written: depression storage simulated and every
     // one of its parameters (the area one chosen by the area option among them) stored.
     static bool depressionDataComplete(ZModflowData* model);
+    static bool depressionDataComplete(ZModflowData* model, const QSet<QString>& storedLists);
     static QList<Process> processes();
 
 private:
     static QList<int> baseTypes(Process process);
     static QList<int> moduleTypes(ZModflowData* model, Process process);
     static int chosenModule(ZModflowData* model, Process process);
-    static bool stored(ZModflowData* model, int dataType);
-    static bool allStored(ZModflowData* model, const QList<int>& dataTypes);
+    static bool stored(const QSet<QString>& storedLists, int dataType);
+    static bool allStored(const QSet<QString>& storedLists, const QList<int>& dataTypes);
 };

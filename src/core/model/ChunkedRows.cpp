@@ -57,6 +57,28 @@ QList<ChunkedRows::StoredChunk> ChunkedRows::stored(const ChunkOfRest& chunkOf) 
     return chunks;
 }
 
+QSet<QString> ChunkedRows::listsWithChunks(const QString& modelId, const QString& separator)
+{
+    QSet<QString> lists;
+    const QString path = ModelDataStore::workingDatabasePath();
+    const QString upperSeparator = separator.toUpper();
+    if (path.isEmpty() || upperSeparator.isEmpty())
+        return lists;
+    ZDatabase db(path);
+    const QList<QStringList> rows = db.selectRows(
+        QStringLiteral("SELECT Name FROM ModelData WHERE ModelID = ? AND DataType = 'ByteArray' AND Period = -1 "
+                       "AND Layer = -1 AND Species = -1 AND instr(Name, ?) > 0"),
+        1, QVariantList{modelId, upperSeparator});
+    for (const QStringList& row : rows) {
+        const QString name = row.value(0);
+        // Digits hold no separator: a chunk's own list ends at the last one.
+        const int at = name.lastIndexOf(upperSeparator);
+        if (at >= 0 && decimalChunk(name.mid(at + upperSeparator.size())) >= 0)
+            lists.insert(name.left(at));
+    }
+    return lists;
+}
+
 QList<QByteArray> ChunkedRows::read() const
 {
     QList<QByteArray> chunks;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,10 @@ public:
     QList<StoredChunk> stored() const;
     // The rows whose rest chunkOf accepts, by chunk number.
     QList<StoredChunk> stored(const ChunkOfRest& chunkOf) const;
+    // The lists of a model kept as chunks named <list><separator><decimal digits>, in one query:
+    // their names (upper case, as stored). ChunkedRows(modelId, list + separator).stored() is
+    // empty exactly for the lists not among them.
+    static QSet<QString> listsWithChunks(const QString& modelId, const QString& separator);
     // The bytes of the stored chunks in chunk order; a row that cannot be read is left out.
     QList<QByteArray> read() const;
     // Every row whose name begins with the prefix, read in one query: its rest (the name after

@@ -22,6 +22,7 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <QTextStream>
 
@@ -399,40 +400,97 @@ bool ZModflowDiscretization::nodesMatchGrid(const QVector<ZPoint2D>& nodes) cons
     return NCOL > 0 && NROW > 0 && nodes.size() == (NROW + 1) * (NCOL + 1);
 }
 
+namespace {
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+bool samePoints(const QList<ZPoint2D>& a, const QList<ZPoint2D>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!sameBits(a[i].x, b[i].x) || !sameBits(a[i].y, b[i].y))
+            return false;
+    return true;
+}
+
+bool sameLines(const QList<QList<ZPoint2D>>& a, const QList<QList<ZPoint2D>>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!samePoints(a[i], b[i]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+ZModflowDiscretization::GridPointSource ZModflowDiscretization::currentGridPointSource()
+{
+    GridPointSource source;
+    source.rowLines = GetRowLines();
+    source.columnLines = GetColumnLines();
+    source.columns = NCOL;
+    source.rows = NROW;
+    const ZAppContext* app = appContext();
+    source.turned = app && app->rotationRadians != 0.0;
+    if (source.turned) {
+        source.turnCentre = app->rotationCentre;
+        source.turnSin = app->rotationSin;
+        source.turnCos = app->rotationCos;
+    }
+    return source;
+}
+
+bool ZModflowDiscretization::sameSource(const GridPointSource& a, const GridPointSource& b)
+{
+    return a.columns == b.columns && a.rows == b.rows && a.turned == b.turned
+           && sameBits(a.turnCentre.x, b.turnCentre.x) && sameBits(a.turnCentre.y, b.turnCentre.y)
+           && sameBits(a.turnSin, b.turnSin) && sameBits(a.turnCos, b.turnCos) && sameLines(a.rowLines, b.rowLines)
+           && sameLines(a.columnLines, b.columnLines);
+}
+
+// The points as toWorld gives them; unturned, the same points (shared, not copied).
+QVector<ZPoint2D> ZModflowDiscretization::worldPointsOf(const QVector<ZPoint2D>& points) const
+{
+    const ZAppContext* app = appContext();
+    if (!app || app->rotationRadians == 0.0)
+        return points;
+    QVector<ZPoint2D> world(points);
+    for (ZPoint2D& p : world)
+        app->mapToView(p.x, p.y);
+    return world;
+}
+
 void ZModflowDiscretization::UpdateGridPoints()
 {
-    gridNodes.clear();
-    worldGridNodes.clear();
-    worldCellCenters.clear();
+    GridPointSource source = currentGridPointSource();
+    if (sameSource(source, m_gridPointSource))
+        return;
     cellCenters.clear();
-    const QList<QList<ZPoint2D>> rowLineList = GetRowLines();
-    const QList<QList<ZPoint2D>> columnLineList = GetColumnLines();
-    gridNodes.reserve(rowLineList.size() * columnLineList.size());
-    worldGridNodes.reserve(rowLineList.size() * columnLineList.size());
-    for (const QList<ZPoint2D>& rowLine : rowLineList) {
-        for (const QList<ZPoint2D>& columnLine : columnLineList) {
-            const ZPoint2D node = lineIntersection(rowLine, columnLine);
-            gridNodes.append(node);
-            worldGridNodes.append(toWorld(node));
-        }
-    }
+    worldCellCenters.clear();
+    // Made in vectors of their own: the world points may share the model points' memory.
+    QVector<ZPoint2D> nodes(source.rowLines.size() * source.columnLines.size());
+    ZPoint2D* node = nodes.data();
+    for (const QList<ZPoint2D>& rowLine : source.rowLines)
+        for (const QList<ZPoint2D>& columnLine : source.columnLines)
+            *node++ = lineIntersection(rowLine, columnLine);
+    gridNodes = nodes;
+    worldGridNodes = worldPointsOf(gridNodes);
+    m_gridPointSource = std::move(source);
     if (!nodesMatchGrid(gridNodes))
         return;
-    cellCenters.reserve(NROW * NCOL);
-    worldCellCenters.reserve(NROW * NCOL);
-    for (int row = 0; row < NROW; ++row) {
-        for (int column = 0; column < NCOL; ++column) {
-            double x = 0.0;
-            double y = 0.0;
-            if (GetCellCenter(column, row, x, y)) {
-                cellCenters.append(ZPoint2D(x, y));
-                worldCellCenters.append(toWorld(ZPoint2D(x, y)));
-            } else {
-                cellCenters.append(ZPoint2D());
-                worldCellCenters.append(ZPoint2D());
-            }
-        }
-    }
+    QVector<ZPoint2D> centres(NROW * NCOL);
+    ZPoint2D* centre = centres.data();
+    for (int row = 0; row < NROW; ++row)
+        for (int column = 0; column < NCOL; ++column, ++centre)
+            GridGeometry::nodeCentre(gridNodes, NCOL, column, row, centre->x, centre->y);
+    cellCenters = centres;
+    worldCellCenters = worldPointsOf(cellCenters);
 }
 
 void ZModflowDiscretization::UpdateGridGeometry()

@@ -246,6 +246,24 @@ private:
         int fixedHead = 0;
     };
     IboundCounts countIbound(int layer) const;
+    // What the grid's nodes and centres were last made from: the row and column lines, the grid's
+    // size and the map's turn that gives their world coordinates. The same source makes the same
+    // points, so they are not made again for it.
+    struct GridPointSource
+    {
+        QList<QList<ZPoint2D>> rowLines;
+        QList<QList<ZPoint2D>> columnLines;
+        qint32 columns = -1;
+        qint32 rows = -1;
+        bool turned = false;
+        ZPoint2D turnCentre;
+        double turnSin = 0.0;
+        double turnCos = 1.0;
+    };
+    GridPointSource currentGridPointSource();
+    static bool sameSource(const GridPointSource& a, const GridPointSource& b);
+    QVector<ZPoint2D> worldPointsOf(const QVector<ZPoint2D>& points) const;
+    GridPointSource m_gridPointSource;
     int cachedIboundCount(qint32& cache, int IboundCounts::*field) const;
     double cellElevation(int column, int row, int layer, const char* key) const;
     void countAllLayers();

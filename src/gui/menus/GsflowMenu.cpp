@@ -164,8 +164,14 @@ void GsflowMenu::UpdateActions(XModflowItem* item)
 void GsflowMenu::updateActionsFor(ZModflowData* model, bool engineRunning)
 {
     updateDataMarks(model);
-    for (Process process : GsflowModuleMarks::processes())
-        process == Process::SurfaceRunoff ? UpdateSurfaceRunoffMark(model) : UpdateModuleMark(model, process);
+    // Taken after the data marks, which make the model's GSFLOW data on first use.
+    const QSet<QString> storedLists = GsflowData::storedHRULists(model);
+    for (Process process : GsflowModuleMarks::processes()) {
+        if (process == Process::SurfaceRunoff)
+            markSurfaceRunoff(model, storedLists);
+        else
+            markModule(model, process, storedLists);
+    }
     runAction->setEnabled(!engineRunning);
     viewMenu->setEnabled(!engineRunning);
 }
@@ -189,15 +195,25 @@ void GsflowMenu::updateDataMarks(ZModflowData* model)
 
 void GsflowMenu::UpdateModuleMark(ZModflowData* model, Process process)
 {
-    if (QAction* action = moduleActions.value(process))
-        action->setIcon(markIcon(GsflowModuleMarks::level(model, process)));
+    markModule(model, process, GsflowData::storedHRULists(model));
 }
 
 void GsflowMenu::UpdateSurfaceRunoffMark(ZModflowData* model)
 {
-    UpdateModuleMark(model, Process::SurfaceRunoff);
+    markSurfaceRunoff(model, GsflowData::storedHRULists(model));
+}
+
+void GsflowMenu::markModule(ZModflowData* model, Process process, const QSet<QString>& storedLists)
+{
+    if (QAction* action = moduleActions.value(process))
+        action->setIcon(markIcon(GsflowModuleMarks::level(model, process, storedLists)));
+}
+
+void GsflowMenu::markSurfaceRunoff(ZModflowData* model, const QSet<QString>& storedLists)
+{
+    markModule(model, Process::SurfaceRunoff, storedLists);
     if (GsflowSettings* settings = gsflowSettings(model))
-        settings->dprstDataComplete = GsflowModuleMarks::depressionDataComplete(model);
+        settings->dprstDataComplete = GsflowModuleMarks::depressionDataComplete(model, storedLists);
 }
 
 void GsflowMenu::markModified()

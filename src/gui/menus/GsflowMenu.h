@@ -5,6 +5,7 @@
 #include "gsflow/GsflowModuleMarks.h"
 
 #include <QMap>
+#include <QSet>
 
 class QAction;
 class XModflowItem;
@@ -74,6 +75,8 @@ private:
     template <typename Dialog>
     void runModuleDialog(GsflowModuleMarks::Process process);
     void updateDataMarks(ZModflowData* model);
+    void markModule(ZModflowData* model, GsflowModuleMarks::Process process, const QSet<QString>& storedLists);
+    void markSurfaceRunoff(ZModflowData* model, const QSet<QString>& storedLists);
     // After the settings or the cascading links: every mark again, the settings written.
     void settingsAccepted(XModflowItem* item);
     static bool lakeAvailable(ZModflowData* model);

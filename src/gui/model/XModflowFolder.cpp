@@ -7,6 +7,7 @@
 #include "app/GAppData.h"
 #include "app/XMainWindow.h"
 #include "tree/TreeScopes.h"
+#include "tree/WindowUpdateHold.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
 #include "tree/XObjectList.h"
@@ -111,8 +112,9 @@ XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflow
     // The import is one change of the map: its items, grid, camera and tables draw one frame.
     const XCanvas3D::RenderHold oneFrame(gAppData ? gAppData->canvas : nullptr);
     const bool projectModified = gAppData && gAppData->modified;
-    return adoptAddedModel(new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup}),
-                           projectModified);
+    auto* item = new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup});
+    const WindowUpdateHold activation;
+    return adoptAddedModel(item, projectModified);
 }
 
 XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item, bool projectModified)

@@ -1,4 +1,5 @@
 #include "model/XModflowItem.h"
+#include "tree/WindowUpdateHold.h"
 #include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
 
@@ -109,7 +110,10 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     : XItem(folder, caption), m_folder(folder)
 {
     initialize();
-    createFolders(true);
+    {
+        const WindowUpdateHold treeBuild;
+        createFolders(true);
+    }
     new ZModflowData(this, QString());
     m_objectId = m_model->m_id;
     if (!m_model->ImportModelFromNameFile(import.setup)) {
@@ -120,6 +124,8 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
         return;
     }
     m_objectId = m_model->m_id;
+    // The window stays painted during the import's own steps; the model's items are built unseen.
+    const WindowUpdateHold treeBuild;
     WaitScope wait;
     if (m_model->discretization)
         m_model->discretization->UpdateGridPoints();

@@ -118,4 +118,32 @@ TEST_F(ModuleMarks, DepressionDataNeedTheChosenAreaAndEveryFurtherParameter)
     EXPECT_FALSE(GsflowModuleMarks::depressionDataComplete(model.get()));
 }
 
+// The names of the stored lists, read in one query, hold exactly the lists that have blocks of
+// their own: rows named <list>_BIN_<digits> of the model's own, unlayered rows.
+TEST_F(ModuleMarks, StoredListNamesAgreeWithEachListsOwnBlocks)
+{
+    const QString id = model->m_id;
+    auto row = [](const QString& modelId, const QString& name, int layer) {
+        return ModelDataStore::writeByteArray(modelId, "ModelData", name, layer, -1, -1, QByteArray("x"));
+    };
+    ASSERT_TRUE(row(id, "PLAIN_BIN_0", -1));
+    ASSERT_TRUE(row(id, "MANY_BIN_12", -1));
+    ASSERT_TRUE(row(id, "WORD_BIN_X", -1));
+    ASSERT_TRUE(row(id, "TWICE_BIN_BIN_3", -1));
+    ASSERT_TRUE(row(id, "EMPTY_BIN_", -1));
+    ASSERT_TRUE(row(id, "SIGNED_BIN_-1", -1));
+    ASSERT_TRUE(row(id, "LAYERED_BIN_0", 0));
+    ASSERT_TRUE(row("another model", "ELSEWHERE_BIN_0", -1));
+    store({XEnum::MDT_GSFLOW_jh_coef_hru});
+
+    const QSet<QString> stored = GsflowData::storedHRULists(model.get());
+    const QStringList candidates = {"PLAIN", "plain", "MANY", "WORD", "TWICE", "TWICE_BIN", "EMPTY", "SIGNED",
+                                    "LAYERED", "ELSEWHERE", modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru),
+                                    modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef)};
+    for (const QString& name : candidates)
+        EXPECT_EQ(stored.contains(name.toUpper()), GsflowData::hasHRUData(model.get(), name)) << name.toStdString();
+    EXPECT_EQ(stored, (QSet<QString>{"PLAIN", "MANY", "TWICE_BIN",
+                                     modelDataTypeName(XEnum::MDT_GSFLOW_jh_coef_hru).toUpper()}));
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -507,6 +508,58 @@ TEST_F(DiscretizationTest, WorldNodesFollowTheMapRotation)
     EXPECT_NEAR(x, centre.x, 1e-9);
     EXPECT_NEAR(y, centre.y, 1e-9);
     EXPECT_NEAR(dis.GetCellCornersWorld(1, 2).value(3).x, app.mapToView(ZPoint2D(10.0, 0.0)).x, 1e-9);
+}
+
+// The nodes and centres are kept while what they are made from stays the same, and made again
+// after any change of it, equal to those of a grid made afresh from the same settings.
+TEST_F(DiscretizationTest, GridPointsAreMadeAgainForEachChangeOfTheirSource)
+{
+    ZAppContext app;
+    ZModflowData model;
+    ZModflowDiscretization dis(&model);
+    shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
+    const ZPoint2D* kept = dis.worldCellCenters.constData();
+    dis.UpdateGridPoints();
+    EXPECT_EQ(dis.worldCellCenters.constData(), kept) << "the same source keeps its points";
+
+    struct Change
+    {
+        const char* what;
+        std::function<void(ZModflowData&, ZModflowDiscretization&, ZAppContext&)> apply;
+    };
+    const Change changes[] = {
+        {"corner", [](ZModflowData& m, ZModflowDiscretization&, ZAppContext&) { m.GridLongitude = 7.0; }},
+        {"azimuth", [](ZModflowData& m, ZModflowDiscretization&, ZAppContext&) { m.GridAzimuth = 60.0; }},
+        {"widths", [](ZModflowData&, ZModflowDiscretization& d, ZAppContext&) {
+             d.DELR = {4.0, 16.0};
+             d.UpdateEdgeCoordinates();
+         }},
+        {"map turn",
+         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(5.0, 5.0)); }},
+        {"turn centre",
+         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(30.0, ZPoint2D(1.0, 5.0)); }},
+        {"map unturned",
+         [](ZModflowData&, ZModflowDiscretization&, ZAppContext& a) { a.setMapRotation(0.0, ZPoint2D()); }},
+        {"columns", [](ZModflowData&, ZModflowDiscretization& d, ZAppContext&) {
+             d.NCOL = 3;
+             d.DELR = {4.0, 16.0, 2.0};
+             d.UpdateEdgeCoordinates();
+         }},
+    };
+    for (const Change& change : changes) {
+        change.apply(model, dis, app);
+        dis.UpdateGridPoints();
+        ZModflowData freshModel;
+        freshModel.GridLongitude = model.GridLongitude;
+        freshModel.GridAzimuth = model.GridAzimuth;
+        ZModflowDiscretization fresh(&freshModel);
+        shapeGrid(fresh, dis.DELR, dis.DELC, 1);
+        EXPECT_EQ(dis.gridNodes, fresh.gridNodes) << change.what;
+        EXPECT_EQ(dis.worldGridNodes, fresh.worldGridNodes) << change.what;
+        EXPECT_EQ(dis.cellCenters, fresh.cellCenters) << change.what;
+        EXPECT_EQ(dis.worldCellCenters, fresh.worldCellCenters) << change.what;
+        EXPECT_EQ(dis.worldCellCenters.size(), dis.NCOL * dis.NROW) << change.what;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "model/XModflowItem.h"
+#include "model/ZModflowData.h"
 #include "packages/VModflowLAKPackage.h"
 #include "packages/XModflowModelLAKItem.h"
 #include "packages/XModflowModelLAKSettingTable.h"
