@@ -143,6 +143,13 @@ void write(XDataStream& s, const QList<double>& conc)
 
 void read(XDataStream& s, QList<double>& conc)
 {
+    // Most records hold the default slots, stored as the count 0 alone.
+    static constexpr char kNoCount[4] = {0, 0, 0, 0};
+    if (s.status() == QDataStream::Ok && s.takeIfNext(kNoCount, 4)) {
+        if (!conc.isSharedWith(none()))
+            conc = none();
+        return;
+    }
     readBlock(s, conc, true);
 }
 

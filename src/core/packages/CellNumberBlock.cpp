@@ -17,11 +17,19 @@ std::optional<StreamBlock> readNumbers(XDataStream& s, char* data, int size)
 {
     if (s.status() != QDataStream::Ok)
         return std::nullopt;
+    const bool big = s.byteOrder() == QDataStream::BigEndian;
+    if (s.inMemory()) {
+        // Read where the bytes lie.
+        const char* stored = s.takeBytes(size);
+        if (!stored)
+            return std::nullopt;
+        return StreamBlock(stored, big);
+    }
     if (s.readRawData(data, size) != size) {
         s.setStatus(QDataStream::ReadPastEnd);
         return std::nullopt;
     }
-    return StreamBlock(data, s.byteOrder() == QDataStream::BigEndian);
+    return StreamBlock(static_cast<const char*>(data), big);
 }
 
 std::optional<StreamBlock> startReading(XDataStream& s, char* data, int size, ModflowCell& cell)
