@@ -45,16 +45,11 @@ XDataStream::XDataStream(const char* bytes, qint64 size) : QDataStream(emptyDevi
 
 XDataStream::~XDataStream() = default;
 
-const char* XDataStream::takeBytes(qint64 size)
+const char* XDataStream::failTaking()
 {
-    if (m_end - m_at < size) {
-        m_at = m_end;  // a device gives up what is left, as here
-        setStatus(ReadPastEnd);
-        return nullptr;
-    }
-    const char* p = m_at;
-    m_at += size;
-    return p;
+    m_at = m_end;  // a device gives up what is left, as here
+    setStatus(ReadPastEnd);
+    return nullptr;
 }
 
 void XDataStream::readFromMemory(bool& v)
@@ -62,13 +57,6 @@ void XDataStream::readFromMemory(bool& v)
     qint8 byte = 0;
     readFromMemory(byte);
     v = byte != 0;
-}
-
-void XDataStream::readFromMemory(double& v)
-{
-    quint64 bits = 0;
-    readFromMemory(bits);
-    std::memcpy(&v, &bits, sizeof v);
 }
 
 void XDataStream::readFromMemory(float& v)
@@ -150,36 +138,35 @@ XDataStream& operator<<(XDataStream& s, const QString& v)
     return s;
 }
 
-XDataStream& operator>>(XDataStream& s, QString& v)
+void XDataStream::readOtherString(QString& v)
 {
-    if (!s.inMemory()) {
-        static_cast<QDataStream&>(s) >> v;
-        return s;
+    if (!inMemory()) {
+        static_cast<QDataStream&>(*this) >> v;
+        return;
     }
     v.clear();
-    const char* count = s.takeBytes(4);
+    const char* count = takeBytes(4);
     if (!count)
-        return s;
-    const bool big = s.byteOrder() == QDataStream::BigEndian;
+        return;
+    const bool big = byteOrder() == QDataStream::BigEndian;
     const quint32 bytes = big ? qFromBigEndian<quint32>(count) : qFromLittleEndian<quint32>(count);
     if (bytes == 0xFFFFFFFFu)
-        return s;
+        return;
     if (bytes == 0) {
         v = QLatin1String("");  // empty, not null, as Qt's reader gives it
-        return s;
+        return;
     }
     if (bytes & 1u) {
-        s.setStatus(QDataStream::ReadCorruptData);
-        return s;
+        setStatus(QDataStream::ReadCorruptData);
+        return;
     }
-    const char* p = s.takeBytes(bytes);
+    const char* p = takeBytes(bytes);
     if (!p)
-        return s;
+        return;
     v.resize(int(bytes / 2));
     ushort* out = reinterpret_cast<ushort*>(v.data());
     for (int i = 0; i < v.size(); ++i, p += 2)
         out[i] = big ? qFromBigEndian<quint16>(p) : qFromLittleEndian<quint16>(p);
-    return s;
 }
 
 XDataStream& operator<<(XDataStream& s, const QByteArray& v)

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <cstring>
+
 // The binary form of every stored value: a data stream of format version 17 (big-endian, floats
 // written as doubles) on an in-memory byte array.
 //
@@ -87,15 +89,50 @@ public:
     void readThroughDevice(Read&& read);
     bool inMemory() const { return m_at != nullptr; }
     // Takes `size` bytes from memory, or marks the stream as read past its end.
-    const char* takeBytes(qint64 size);
+    const char* takeBytes(qint64 size)
+    {
+        if (m_end - m_at < size)
+            return failTaking();
+        const char* p = m_at;
+        m_at += size;
+        return p;
+    }
+
+    // In memory, takes the next `size` bytes when they are `bytes`; false otherwise (and on a
+    // device), with nothing taken.
+    bool takeIfNext(const char* bytes, qint64 size)
+    {
+        if (m_end - m_at < size || std::memcmp(m_at, bytes, size_t(size)) != 0)
+            return false;
+        m_at += size;
+        return true;
+    }
+    // A string as QDataStream stores it; a null one, which most stored records hold, without a
+    // call.
+    void readString(QString& v)
+    {
+        static constexpr char kNull[4] = {'\xFF', '\xFF', '\xFF', '\xFF'};
+        if (takeIfNext(kNull, 4)) {
+            v.clear();
+            return;
+        }
+        readOtherString(v);
+    }
 
 private:
+    const char* failTaking();
+    void readOtherString(QString& v);
     void setFormat();
     template <class T>
     void readFromMemory(T& v);
     void readFromMemory(bool& v);
     void readFromMemory(float& v);
-    void readFromMemory(double& v);
+    void readFromMemory(double& v)
+    {
+        quint64 bits = 0;
+        readFromMemory(bits);
+        std::memcpy(&v, &bits, sizeof v);
+    }
 
     const char* m_at = nullptr;
     const char* m_end = nullptr;
@@ -130,7 +167,11 @@ void XDataStream::readThroughDevice(Read&& read)
 }
 
 XDataStream& operator<<(XDataStream& s, const QString& v);
-XDataStream& operator>>(XDataStream& s, QString& v);
+inline XDataStream& operator>>(XDataStream& s, QString& v)
+{
+    s.readString(v);
+    return s;
+}
 XDataStream& operator<<(XDataStream& s, const QByteArray& v);
 XDataStream& operator>>(XDataStream& s, QByteArray& v);
 XDataStream& operator<<(XDataStream& s, const QColor& v);

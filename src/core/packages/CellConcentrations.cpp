@@ -143,6 +143,14 @@ void write(XDataStream& s, const QList<double>& conc)
 
 void read(XDataStream& s, QList<double>& conc)
 {
+    // Most records hold the default slots, stored as the count 0 alone.
+    static constexpr char kNoCount[4] = {0, 0, 0, 0};
+    static const QList<double>& standard = none();
+    if (s.status() == QDataStream::Ok && s.takeIfNext(kNoCount, 4)) {
+        if (!conc.isSharedWith(standard))
+            conc = standard;
+        return;
+    }
     readBlock(s, conc, true);
 }
 

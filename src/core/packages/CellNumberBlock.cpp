@@ -13,29 +13,13 @@ StreamBlock startWriting(const XDataStream& s, char* data, const ModflowCell& ce
     return block;
 }
 
-std::optional<StreamBlock> readNumbers(XDataStream& s, char* data, int size)
+std::optional<StreamBlock> readNumbersFromDevice(XDataStream& s, char* data, int size)
 {
-    if (s.status() != QDataStream::Ok)
-        return std::nullopt;
     if (s.readRawData(data, size) != size) {
         s.setStatus(QDataStream::ReadPastEnd);
         return std::nullopt;
     }
-    return StreamBlock(data, s.byteOrder() == QDataStream::BigEndian);
-}
-
-std::optional<StreamBlock> startReading(XDataStream& s, char* data, int size, ModflowCell& cell)
-{
-    std::optional<StreamBlock> numbers = readNumbers(s, data, size);
-    if (!numbers)
-        return std::nullopt;
-    StreamBlock& block = *numbers;
-    cell.Layer = block.takeInt();
-    cell.Column = block.takeInt();
-    cell.Row = block.takeInt();
-    cell.cellindex2D = block.takeInt();
-    cell.cellindex3D = block.takeInt();
-    return numbers;
+    return StreamBlock(static_cast<const char*>(data), s.byteOrder() == QDataStream::BigEndian);
 }
 
 }  // namespace CellNumberBlock

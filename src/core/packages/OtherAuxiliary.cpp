@@ -16,11 +16,9 @@ void write(XDataStream& s, const QList<double>& values)
         CellConcentrations::writeValues(s, values);
 }
 
-void read(XDataStream& s, double& version, double ownVersion, QList<double>& values)
+void readStored(XDataStream& s, double& version, double ownVersion, QList<double>& values)
 {
     values.clear();
-    if (version < kStoredVersion)
-        return;
     CellConcentrations::readValues(s, values);
     version = ownVersion;
 }

@@ -15,7 +15,16 @@ constexpr double kStoredVersion = 3.0;
 double versionToWrite(double ownVersion, const QList<double>& values);
 void write(XDataStream& s, const QList<double>& values);
 // Reads the values when the stored version says they follow; the record's version then goes
-// back to its own.
-void read(XDataStream& s, double& version, double ownVersion, QList<double>& values);
+// back to its own. readStored is the part after the version's test.
+void readStored(XDataStream& s, double& version, double ownVersion, QList<double>& values);
+inline void read(XDataStream& s, double& version, double ownVersion, QList<double>& values)
+{
+    if (version < kStoredVersion) {
+        if (!values.isEmpty())
+            values.clear();
+        return;
+    }
+    readStored(s, version, ownVersion, values);
+}
 
 }  // namespace OtherAuxiliary

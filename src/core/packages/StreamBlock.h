@@ -11,7 +11,9 @@
 class StreamBlock
 {
 public:
-    StreamBlock(char* data, bool bigEndian) : m_p(data), m_big(bigEndian) {}
+    StreamBlock(char* data, bool bigEndian) : m_p(data), m_in(data), m_big(bigEndian) {}
+    // A block that is only read, such as the stored bytes themselves.
+    StreamBlock(const char* data, bool bigEndian) : m_in(data), m_big(bigEndian) {}
 
     void put(qint32 v)
     {
@@ -33,20 +35,21 @@ public:
     }
     qint32 takeInt()
     {
-        const qint32 v = m_big ? qFromBigEndian<qint32>(m_p) : qFromLittleEndian<qint32>(m_p);
-        m_p += sizeof v;
+        const qint32 v = m_big ? qFromBigEndian<qint32>(m_in) : qFromLittleEndian<qint32>(m_in);
+        m_in += sizeof v;
         return v;
     }
     double takeDouble()
     {
-        const quint64 bits = m_big ? qFromBigEndian<quint64>(m_p) : qFromLittleEndian<quint64>(m_p);
-        m_p += sizeof bits;
+        const quint64 bits = m_big ? qFromBigEndian<quint64>(m_in) : qFromLittleEndian<quint64>(m_in);
+        m_in += sizeof bits;
         double v = 0.0;
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
 
 private:
-    char* m_p;
+    char* m_p = nullptr;       // where put writes
+    const char* m_in;          // where take reads
     bool m_big;
 };

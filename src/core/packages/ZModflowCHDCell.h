@@ -11,7 +11,7 @@ class ZCHDParameter;
 // One specified-head record of a stress period: the heads at the period's start and end, the
 // factors of a parameter record and SEAWAT's density option and density. Several records at
 // one cell are its instances; the input file averages them.
-class ZModflowCHDCell : public ModflowCell, public TabledRecord<ZModflowCHDCell>
+class ZModflowCHDCell final : public ModflowCell, public TabledRecord<ZModflowCHDCell>
 {
 public:
     ZModflowCHDCell();

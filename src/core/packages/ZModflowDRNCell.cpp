@@ -1,6 +1,7 @@
 #include "packages/ZModflowDRNCell.h"
 
 #include "common/XDataStream.h"
+#include "packages/CellNumberBlock.h"
 #include "packages/ListPackagePest.h"
 #include "packages/RecordFieldTable.h"
 
@@ -40,6 +41,14 @@ const RecordFieldTable<ZModflowDRNCell>& ZModflowDRNCell::fields()
     return table;
 }
 
+namespace {
+
+// The place, elevation, conductance and its factor, bottom elevation and parameter number follow
+// the strings, read as one block.
+constexpr int kDrnNumbersBytes = CellNumberBlock::kPlaceBytes + 4 * 8 + 4;
+
+}  // namespace
+
 XDataStream& operator<<(XDataStream& s, const ZModflowDRNCell& c)
 {
     s << c.DataVersion << c.name << c.m_id << qint32(c.Layer) << qint32(c.Column) << qint32(c.Row)
@@ -50,14 +59,15 @@ XDataStream& operator<<(XDataStream& s, const ZModflowDRNCell& c)
 
 XDataStream& operator>>(XDataStream& s, ZModflowDRNCell& c)
 {
-    qint32 layer = 0, column = 0, row = 0, index2D = 0, index3D = 0, parameter = 0;
-    s >> c.DataVersion >> c.name >> c.m_id >> layer >> column >> row >> index2D >> index3D >> c.Elevation >> c.Cond
-        >> c.Condfact >> c.DrainBottomElevation >> parameter;
-    c.Layer = layer;
-    c.Column = column;
-    c.Row = row;
-    c.cellindex2D = index2D;
-    c.cellindex3D = index3D;
-    c.parameterNumber = parameter;
+    s >> c.DataVersion >> c.name >> c.m_id;
+    char numbers[kDrnNumbersBytes];
+    std::optional<StreamBlock> block = CellNumberBlock::startReading(s, numbers, kDrnNumbersBytes, c);
+    if (!block)
+        return s;
+    c.Elevation = block->takeDouble();
+    c.Cond = block->takeDouble();
+    c.Condfact = block->takeDouble();
+    c.DrainBottomElevation = block->takeDouble();
+    c.parameterNumber = block->takeInt();
     return s;
 }

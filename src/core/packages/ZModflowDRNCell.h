@@ -10,7 +10,7 @@ class ZDRNParameter;
 
 // One drain in one model cell for one stress period: elevation, conductance, the SEAWAT drain
 // bottom elevation and the PEST parameter number. A drain carries no concentrations.
-class ZModflowDRNCell : public ModflowCell, public TabledRecord<ZModflowDRNCell>
+class ZModflowDRNCell final : public ModflowCell, public TabledRecord<ZModflowDRNCell>
 {
 public:
     ZModflowDRNCell();

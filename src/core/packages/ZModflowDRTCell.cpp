@@ -170,19 +170,22 @@ XDataStream& operator<<(XDataStream& s, const ZModflowDRTCell& c)
 XDataStream& operator>>(XDataStream& s, ZModflowDRTCell& c)
 {
     s >> c.DataVersion >> c.name >> c.m_id;
-    c.conc.clear();
     char drain[kDrainNumbersBytes];
     std::optional<StreamBlock> block = CellNumberBlock::startReading(s, drain, kDrainNumbersBytes, c);
-    if (!block)
+    if (!block) {
+        c.conc.clear();
         return s;
+    }
     c.Elevation = block->takeDouble();
     c.Cond = block->takeDouble();
     c.Condfact = block->takeDouble();
     s >> c.IsReturnFlowOn;
     char recipient[kReturnNumbersBytes];
     std::optional<StreamBlock> returned = CellNumberBlock::readNumbers(s, recipient, kReturnNumbersBytes);
-    if (!returned)
+    if (!returned) {
+        c.conc.clear();
         return s;
+    }
     c.ColumnReturn = returned->takeInt();
     c.RowReturn = returned->takeInt();
     c.LayerReturn = returned->takeInt();

@@ -12,7 +12,7 @@ class ZDRTParameter;
 // elevation, conductance, SEAWAT bottom elevation and PEST parameter number, as a drain has them,
 // and the recipient cell that receives a proportion of what the drain removes, with the
 // concentration per species slot.
-class ZModflowDRTCell : public ModflowCell, public TabledRecord<ZModflowDRTCell>
+class ZModflowDRTCell final : public ModflowCell, public TabledRecord<ZModflowDRTCell>
 {
 public:
     ZModflowDRTCell();

@@ -366,23 +366,35 @@ bool ZModflowFlowPackage::decodeCellChunks(int period, const std::function<void(
     if (path.isEmpty())
         return true;  // no project: no chunks
     const QString prefix = key + QStringLiteral("_cellsBin_");
-    int next = 0;
-    bool intact = true;
     ZDatabase db(path);
-    const bool read = db.visitStoredRows(
-        QStringLiteral("SELECT Name, COUNT(*) OVER (), Data FROM ModelData WHERE ") + kChunkCondition
+    // The chunks' row ids in chunk order first, then each chunk's bytes alone: ordering the rows
+    // with their bytes would copy every chunk through SQLite's sorter (and its temporary file).
+    QStringList rowIds;
+    bool numbered = true;
+    const bool listed = db.visitStoredRows(
+        QStringLiteral("SELECT rowid, Name, NULL FROM ModelData WHERE ") + kChunkCondition
             + QStringLiteral(" ORDER BY length(Name), Name"),
-        chunkValues(modelId(), prefix, period), 2, [&](const QStringList& texts, const unsigned char* bytes, int length) {
-            if (!intact)
-                return;
-            if (next == 0)
-                started(texts.at(1).toInt());
-            bool numbered = false;
-            intact = texts.at(0).mid(prefix.size()).toInt(&numbered) == next && numbered
-                     && decodeStoredCells(bytes, length, decode);
-            ++next;
+        chunkValues(modelId(), prefix, period), 2, [&](const QStringList& texts, const unsigned char*, int) {
+            bool number = false;
+            numbered = numbered && texts.at(1).mid(prefix.size()).toInt(&number) == rowIds.size() && number;
+            rowIds.append(texts.at(0));
         });
-    return read && intact;
+    if (!listed || !numbered)
+        return false;
+    if (!rowIds.isEmpty())
+        started(rowIds.size());
+    const QString select = QStringLiteral("SELECT Data FROM ModelData WHERE rowid = ?");
+    for (const QString& rowId : qAsConst(rowIds)) {
+        bool found = false, intact = false;
+        const bool read = db.visitStoredRows(select, {rowId.toLongLong()}, 0,
+                                             [&](const QStringList&, const unsigned char* bytes, int length) {
+                                                 found = true;
+                                                 intact = decodeStoredCells(bytes, length, decode);
+                                             });
+        if (!read || !found || !intact)
+            return false;
+    }
+    return true;
 }
 
 bool ZModflowFlowPackage::deleteCellChunks(int period)

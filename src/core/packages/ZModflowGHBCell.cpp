@@ -82,11 +82,12 @@ XDataStream& operator<<(XDataStream& s, const ZModflowGHBCell& c)
 XDataStream& operator>>(XDataStream& s, ZModflowGHBCell& c)
 {
     s >> c.DataVersion >> c.name >> c.m_id;
-    c.conc.clear();
     char numbers[kGhbNumbersBytes];
     std::optional<StreamBlock> block = CellNumberBlock::startReading(s, numbers, kGhbNumbersBytes, c);
-    if (!block)
+    if (!block) {
+        c.conc.clear();
         return s;
+    }
     c.BHead = block->takeDouble();
     c.Cond = block->takeDouble();
     c.Condfact = block->takeDouble();

@@ -12,7 +12,7 @@ class ZGHBParameter;
 // conductance (and its factor where a parameter defined it), the SEAWAT elevation and density
 // and the source fluid's concentration per species slot. Several entries at one cell are its
 // instances.
-class ZModflowGHBCell : public ModflowCell, public TabledRecord<ZModflowGHBCell>
+class ZModflowGHBCell final : public ModflowCell, public TabledRecord<ZModflowGHBCell>
 {
 public:
     ZModflowGHBCell();

@@ -89,11 +89,12 @@ XDataStream& operator<<(XDataStream& s, const ZModflowRiverCell& c)
 XDataStream& operator>>(XDataStream& s, ZModflowRiverCell& c)
 {
     s >> c.DataVersion >> c.name >> c.m_id;
-    c.conc.clear();
     char numbers[kRiverNumbersBytes];
     std::optional<StreamBlock> block = CellNumberBlock::startReading(s, numbers, kRiverNumbersBytes, c);
-    if (!block)
+    if (!block) {
+        c.conc.clear();
         return s;
+    }
     c.Stage = block->takeDouble();
     c.Rbot = block->takeDouble();
     c.Cond = block->takeDouble();

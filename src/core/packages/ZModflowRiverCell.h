@@ -11,7 +11,7 @@ class ZRiverParameter;
 // One river reach in one model cell for one stress period: stage, riverbed conductance and
 // bottom, the SEAWAT riverbed thickness and water density, the PEST parameter number and the
 // concentration of each species slot. Several reaches in one cell are several records.
-class ZModflowRiverCell : public ModflowCell, public TabledRecord<ZModflowRiverCell>
+class ZModflowRiverCell final : public ModflowCell, public TabledRecord<ZModflowRiverCell>
 {
 public:
     ZModflowRiverCell();

@@ -10,7 +10,7 @@ class ZWellParameter;
 
 // One well of a stress period: its rate, the density of the injected fluid and the injected
 // fluid's concentration of each species slot. Several wells at one cell are its instances.
-class ZModflowWell : public ModflowCell, public TabledRecord<ZModflowWell>
+class ZModflowWell final : public ModflowCell, public TabledRecord<ZModflowWell>
 {
 public:
     ZModflowWell();

@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <tuple>
+
 namespace {
 
 ZModflowDRNCell drain(int layer, int row, int column, double elevation, double cond, int parameter = 0)
@@ -214,6 +216,27 @@ TEST_F(DRNPackage, StoredFormsAndNoTransportSources)
         s << cell;
     }
     EXPECT_EQ(written, expected);
+    // Read back from memory, as loads read, and from a device, every field; cut short, neither.
+    for (int cut : {0, 4}) {
+        const QByteArray bytes = expected.left(expected.size() - cut);
+        XDataStream memory(bytes.constData(), bytes.size()), device(bytes);
+        for (XDataStream* in : {&memory, &device}) {
+            ZModflowDRNCell read;
+            *in >> read;
+            if (cut > 0) {
+                EXPECT_NE(in->status(), QDataStream::Ok);
+                continue;
+            }
+            EXPECT_EQ(in->status(), QDataStream::Ok);
+            EXPECT_EQ(read.name, cell.name);
+            EXPECT_TRUE(read.m_id.isNull());
+            EXPECT_EQ(std::make_tuple(read.Layer, read.Column, read.Row, read.cellindex2D, read.cellindex3D),
+                      std::make_tuple(1, 3, 2, 23, 123));
+            EXPECT_EQ(std::make_tuple(read.Elevation, read.Cond, read.Condfact, read.DrainBottomElevation),
+                      std::make_tuple(4.5, 6.5, 0.5, -2.0));
+            EXPECT_EQ(read.parameterNumber, 7);
+        }
+    }
 
     // Version 1.0 without "Condfact" reads the default factor 1.
     const QByteArray document = testsupport::versionOneCells(

@@ -192,6 +192,36 @@ TEST_F(FlowPackage, ChunkRowsAreMatchedLiterally)
     EXPECT_FALSE(package->readCellsRow(0, "MDT_WEL_CELLSBIN", bytes));
 }
 
+// The chunk rows read in the order of their numbers (chunk 10 after chunk 9), whatever order
+// they were stored in; a list with a chunk missing does not read.
+TEST_F(FlowPackage, ChunksReadInTheOrderOfTheirNumbers)
+{
+    package->CellDataVersion = ZModflowFlowPackage::kCurrentCellDataVersion;
+    ASSERT_TRUE(package->writeCellsHeader(0, 24));
+    for (int n = 11; n >= 0; --n) {
+        QByteArray bytes;
+        XDataStream s(&bytes, QIODevice::WriteOnly);
+        s << QList<RateCell>{{2 * n, 0.5}, {2 * n + 1, 1.5}};
+        ASSERT_TRUE(package->writeCellsRow(0, package->cellsChunkName(n), bytes));
+    }
+    QList<RateCell> read;
+    ASSERT_TRUE(package->readCells(0, read));
+    QList<int> indices;
+    for (const RateCell& c : read)
+        indices << c.index;
+    QList<int> expected;
+    for (int i = 0; i < 24; ++i)
+        expected << i;
+    EXPECT_EQ(indices, expected);
+
+    {
+        ZDatabase db(project.path);
+        ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM ModelData WHERE upper(Name) = ?"),
+                               {package->cellsChunkName(5).toUpper()}));
+    }
+    EXPECT_FALSE(package->readCells(0, read));
+}
+
 TEST_F(FlowPackage, OlderLayoutsStillRead)
 {
     // Version 2.0: the whole list in one row.
