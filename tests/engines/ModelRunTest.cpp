@@ -3,9 +3,11 @@
 // hang) each end with a clear outcome and leave the model's files as they were.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
+#include "model/ModelParts.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
+#include "packages/ZModflowOCPackage.h"
 #include "results/ZModflowHeadResult.h"
 #include "runs/EngineProcess.h"
 #include "runs/ModflowRunSteps.h"
@@ -90,6 +92,26 @@ TEST_F(ModelRunTest, ACreatedModelRunsAndItsHeadsFallOnTheStraightLine)
     ASSERT_TRUE(values);
     for (int column = 0; column < kColumns; ++column)
         EXPECT_NEAR(values[column], 10.0 - column, 1e-4) << "column " << column;
+}
+
+// An output control that saves and prints nothing (as an imported one may) still gives the
+// engine a file it reads to the end.
+TEST_F(ModelRunTest, AModelThatSavesNoResultRunsToItsEnd)
+{
+    auto model = stripModel();
+    ASSERT_TRUE(model);
+    auto* oc = packagesOf(model.get())->packageAs<ZModflowOCPackage>(Kind::OC);
+    ASSERT_NE(oc, nullptr);
+    oc->SaveHead = oc->SaveDrawdown = oc->SaveFlow = oc->SaveUnsatZoneETAndInfiltration = false;
+    oc->PrintHead = oc->PrintDrawdown = false;
+    oc->CompactBudget = 0;
+    ASSERT_TRUE(oc->SetBasicSettingsXML());
+    ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+
+    EngineProcess process;
+    QStringList lines;
+    const auto outcome = runToEnd(process, ModflowRunSteps::modflowRequest(*model, mf2005Path(), 0), &lines);
+    EXPECT_EQ(outcome, EngineProcess::Outcome::Normal) << lines.join('\n').toStdString();
 }
 
 // Every failure gives its own outcome, no run is left behind, and the model folder keeps its

@@ -125,8 +125,12 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
             out << "DRAWDOWN PRINT FORMAT 1\r\n";
         if (CompactBudget != 0)
             out << "COMPACT BUDGET AUX\r\n";
-        if (!writesPeriodBlocks())
+        if (!writesPeriodBlocks()) {
+            // MODFLOW stops at the end of a file that holds no record; this one changes nothing.
+            if (CompactBudget == 0)
+                out << "HEAD PRINT FORMAT 0\r\n";
             return true;
+        }
         for (const auto& [period, step] : OutputSteps()) {
             out << "PERIOD " << period << " STEP " << step << "\r\n";
             if (SaveHead)

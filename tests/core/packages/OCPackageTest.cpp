@@ -104,7 +104,17 @@ TEST_F(OCPackageTest, NoSavedOrPrintedResultMeansNoPeriodBlocks)
 {
     setPeriods(*project.dis, {2});
     oc->SaveHead = oc->SaveDrawdown = oc->SaveFlow = false;
-    EXPECT_EQ(writeFile().size(), 1);
+    // MODFLOW reads a record before the first block: a file of the heading alone stops it.
+    const QString heading = QString("#Modflow Output Control Options Input File; Built by %1 %2")
+                                .arg(ApplicationInfo::applicationName(), ApplicationInfo::versionText());
+    const struct {
+        int compact;
+        QStringList lines;
+    } cases[] = {{0, {heading, "HEAD PRINT FORMAT 0"}}, {1, {heading, "COMPACT BUDGET AUX"}}};
+    for (const auto& c : cases) {
+        oc->CompactBudget = c.compact;
+        EXPECT_EQ(writeFile(), c.lines) << c.compact;
+    }
     oc->SaveUnsatZoneETAndInfiltration = true;
     const QStringList lines = writeFile();
     EXPECT_EQ(lines.count("   SAVE BUDGET"), 2);
