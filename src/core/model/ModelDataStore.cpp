@@ -7,6 +7,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
+#include "model/StoredRowKeys.h"
 #include "model/ZModflowData.h"
 
 #include <QSet>
@@ -54,6 +55,9 @@ namespace {
 QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, const QString& name,
     int layer, int period, int species)
 {
+    QString key;
+    if (StoredRowKeys::shared().find(db, table, modelId, name, layer, period, species, key))
+        return key;
     return db.selectString(QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND DataType = ? "
                                           "AND Name = ? AND Layer = ? AND Period = ? AND Species = ?")
                                .arg(table),
@@ -169,7 +173,9 @@ bool writeByteArray(const QString& modelId, const QString& table, const QString&
     QString key = rowKey(db, modelId, table, upperName, layer, period, species);
     if (key.isEmpty())
         key = createGuidKey();
+    const quint64 writesBefore = ZDatabase::arrayRowWriteCount();
     const bool written = db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
+    StoredRowKeys::shared().written(db, writesBefore, written, table, modelId, upperName, layer, period, species, key);
     announceRowsChanged(table, modelId, upperName, layer, false);
     return written;
 }
