@@ -170,12 +170,19 @@ bool writeByteArray(const QString& modelId, const QString& table, const QString&
         return false;
     ZDatabase db(path);
     const QString upperName = name.toUpper();
+    StoredRowKeys& keys = StoredRowKeys::shared();
     QString key = rowKey(db, modelId, table, upperName, layer, period, species);
+    // The same bytes written again (a package's settings stored twice in an import step) change
+    // nothing: left out, compressing included.
+    if (!key.isEmpty() && keys.holds(db, table, modelId, upperName, layer, period, species, data)) {
+        announceRowsChanged(table, modelId, upperName, layer, false);
+        return true;
+    }
     if (key.isEmpty())
         key = createGuidKey();
     const quint64 writesBefore = ZDatabase::arrayRowWriteCount();
     const bool written = db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
-    StoredRowKeys::shared().written(db, writesBefore, written, table, modelId, upperName, layer, period, species, key);
+    keys.written(db, writesBefore, written, table, modelId, upperName, layer, period, species, key, data);
     announceRowsChanged(table, modelId, upperName, layer, false);
     return written;
 }

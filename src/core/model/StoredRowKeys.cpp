@@ -6,6 +6,9 @@
 
 namespace {
 
+// Larger rows are not kept for the comparison: arrays of a large grid would stay in memory.
+constexpr int kKeptBytesLimit = 16 * 1024;
+
 QString loadedName(const QString& table, const QString& modelId)
 {
     return table + QLatin1Char('/') + modelId;
@@ -62,7 +65,7 @@ bool StoredRowKeys::load(ZDatabase& db, const QString& table, const QString& mod
         if (m_keys.contains(id))
             m_shared.insert(id);
         else
-            m_keys.insert(id, KeptKey{row.at(4), deletions});
+            m_keys.insert(id, KeptKey{row.at(4), deletions, QByteArray()});
     }
     m_loaded.insert(loadedName(table, modelId));
     return true;
@@ -115,7 +118,7 @@ bool StoredRowKeys::stillStored(ZDatabase& db, const RowId& id, KeptKey& kept, b
 
 void StoredRowKeys::written(ZDatabase& db, quint64 writesBefore, bool succeeded, const QString& table,
                             const QString& modelId, const QString& name, int layer, int period, int species,
-                            const QString& key)
+                            const QString& key, const QByteArray& bytes)
 {
     const bool wasCurrent = db.inBatch() && db.path() == m_file && writesBefore == m_writes;
     if (!wasCurrent || !succeeded) {
@@ -125,6 +128,16 @@ void StoredRowKeys::written(ZDatabase& db, quint64 writesBefore, bool succeeded,
     // A row of a model or table whose keys were never read leaves those read as they were.
     const RowId id{table, modelId, name, layer, period, species};
     if (m_loaded.contains(loadedName(table, modelId)) && !m_shared.contains(id))
-        m_keys.insert(id, KeptKey{key, ZDatabase::rowDeletionCount()});
+        m_keys.insert(id, KeptKey{key, ZDatabase::rowDeletionCount(), bytes.size() <= kKeptBytesLimit ? bytes : QByteArray()});
     m_writes = ZDatabase::arrayRowWriteCount();
+}
+
+bool StoredRowKeys::holds(const ZDatabase& db, const QString& table, const QString& modelId, const QString& name,
+                          int layer, int period, int species, const QByteArray& bytes) const
+{
+    if (!current(db))
+        return false;
+    const auto kept = m_keys.constFind(RowId{table, modelId, name, layer, period, species});
+    return kept != m_keys.cend() && kept->deletions == ZDatabase::rowDeletionCount() && !kept->bytes.isNull()
+           && kept->bytes == bytes;
 }

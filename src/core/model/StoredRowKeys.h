@@ -13,7 +13,9 @@ class ZDatabase;
 // through `written` has added or changed rows since they were read. Deletions only take rows
 // away: a row known to be missing stays missing, and a key kept is looked for by its key (the
 // primary key's index) once after each deletion. A name, layer, period and species that more
-// than one row holds is left to the file, which answers with its first row.
+// than one row holds is left to the file, which answers with its first row. The bytes last
+// written to a small row are kept with its key, so that writing the same bytes again can be left
+// out.
 class StoredRowKeys
 {
 public:
@@ -27,7 +29,12 @@ public:
     // before the write): kept from now on when the keys were current before the write and it
     // succeeded; otherwise every key is read again.
     void written(ZDatabase& db, quint64 writesBefore, bool succeeded, const QString& table, const QString& modelId,
-                 const QString& name, int layer, int period, int species, const QString& key);
+                 const QString& name, int layer, int period, int species, const QString& key,
+                 const QByteArray& bytes);
+    // Whether the row holds these bytes, as this batch wrote them (and nothing wrote the row or
+    // a row of another connection since); call after `find` gave the row's key.
+    bool holds(const ZDatabase& db, const QString& table, const QString& modelId, const QString& name, int layer,
+               int period, int species, const QByteArray& bytes) const;
 
 private:
     struct RowId
@@ -48,6 +55,7 @@ private:
     {
         QString key;
         quint64 deletions;  // ZDatabase::rowDeletionCount when the row was last known to be there
+        QByteArray bytes;   // as written by this batch, when small; null when not known
     };
     bool stillStored(ZDatabase& db, const RowId& id, KeptKey& kept, bool& stored);
     void forget();

@@ -56,6 +56,21 @@ public:
         write("N", "n2");
         write("Other", "o", "m2");
         read("N");
+        // The same bytes again: after the row was changed or deleted by the file's statements,
+        // and with nothing in between.
+        write("S", "s");
+        sql("UPDATE ModelData SET Data = NULL WHERE Name = 'S'");
+        write("S", "s");
+        read("S");
+        write("T", "t");
+        sql("DELETE FROM ModelData WHERE Name = 'T'");
+        write("T", "t");
+        read("T");
+        write("U", "u");
+        write("U", "u");
+        read("U");
+        write("U", "v");
+        read("U");
         if (batch) {
             EXPECT_TRUE(batch->commit());
         }
@@ -101,7 +116,8 @@ TEST(StoredRowKeys, RowsInsideABatchEndAsTheyWouldOutsideIt)
     // The reads without a batch, as the file answers them: a deleted row is gone, an inserted
     // one is there, a rollback gives a row back, and of D's two rows the first answers (the
     // one without data, once the write moved the other behind it).
-    EXPECT_EQ(alone.mid(0, 7), (QStringList{"A: none", "A: a2", "M: n1", "D: none", "N: none", "N: n1", "N: n2"}));
+    EXPECT_EQ(alone.mid(0, 11), (QStringList{"A: none", "A: a2", "M: n1", "D: none", "N: none", "N: n1", "N: n2",
+                                             "S: s", "T: t", "U: u", "U: v"}));
     EXPECT_EQ(keyScenarioIn(true), alone);
 }
 
