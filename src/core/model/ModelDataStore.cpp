@@ -89,11 +89,20 @@ bool visitStoredBytes(const QString& modelId, const QString& table, const QStrin
     if (!isArrayTable(table) || path.isEmpty())
         return false;
     bool found = false;
-    const bool read = ZDatabase(path).visitStoredRows(
-        QStringLiteral("SELECT Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? AND Layer = ? "
-                       "AND Period = ? AND Species = ? LIMIT 1")
-            .arg(table),
-        QVariantList{modelId, kByteArray, name.toUpper(), layer, period, species}, 0,
+    ZDatabase db(path);
+    const QString upperName = name.toUpper();
+    QString sql = QStringLiteral("SELECT Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? AND Layer = ? "
+                                 "AND Period = ? AND Species = ? LIMIT 1");
+    QVariantList values{modelId, kByteArray, upperName, layer, period, species};
+    // With the row's key at hand its row is found through the key's index, not by a pass over the table.
+    QString key;
+    if (StoredRowKeys::shared().find(db, table, modelId, upperName, layer, period, species, key)) {
+        if (key.isEmpty())
+            return false;
+        sql = QStringLiteral("SELECT Data FROM %1 WHERE ModelDataID = ?");
+        values = QVariantList{key};
+    }
+    const bool read = db.visitStoredRows(sql.arg(table), values, 0,
         [&](const QStringList&, const unsigned char* bytes, int length) {
             found = true;
             use(bytes, length);

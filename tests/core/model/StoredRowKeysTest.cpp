@@ -1,5 +1,6 @@
 #include "core/model/ModelTestProject.h"
 #include "model/ModelDataStore.h"
+#include "app/StoredBlob.h"
 #include "app/ZDatabase.h"
 
 #include <gtest/gtest.h>
@@ -90,11 +91,16 @@ private:
     {
         EXPECT_TRUE(ModelDataStore::writeByteArray(model, kKeyedTable, name, 0, -1, -1, bytes)) << name.toStdString();
     }
+    // Through both roads to a row: its bytes, and its stored form.
     void read(const QString& name)
     {
-        QByteArray bytes;
+        QByteArray bytes, stored;
         const bool found = ModelDataStore::readByteArray("m1", kKeyedTable, name, 0, -1, -1, bytes);
+        const bool visited = ModelDataStore::visitStoredBytes("m1", kKeyedTable, name, 0, -1, -1,
+            [&](const unsigned char* data, int length) { stored = StoredBlob::uncompress(data, length); });
         m_seen << name + (found ? ": " + QString::fromLatin1(bytes) : QStringLiteral(": none"));
+        EXPECT_EQ(visited, found || name == QLatin1String("D")) << name.toStdString();
+        EXPECT_EQ(stored, bytes) << name.toStdString();
     }
 
     QString m_path;
