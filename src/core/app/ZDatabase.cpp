@@ -268,7 +268,7 @@ ZDatabase::Effect ZDatabase::effectOf(const QString& sql)
     if (statement.contains(QLatin1Char(';')))
         return Effect::Writes;
     if (startsWithWord(statement, "SAVEPOINT ") || startsWithWord(statement, "RELEASE "))
-        return Effect::WritesObjectRows;
+        return Effect::LeavesArrayRows;
     if (startsWithWord(statement, "DELETE "))
         return Effect::DeletesRows;
     return Effect::Writes;
@@ -523,7 +523,7 @@ bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
                                  s.bindText(2, type.toUtf8().constData());
                                  s.bindBlob(3, compressed.constData(), compressed.size());
                              });
-    }, Effect::WritesObjectRows);
+    }, Effect::LeavesArrayRows);
 }
 
 bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
@@ -575,7 +575,7 @@ bool ZDatabase::writeTextValue(const QString& table, const QString& key, const Q
         statement.bindText(2, value.toUtf8().constData());
         statement.exec();
         statement.finish();
-    }, Effect::WritesObjectRows);
+    }, Effect::LeavesArrayRows);
 }
 
 QStringList ZDatabase::selectColumn(const QString& column, const QString& table)

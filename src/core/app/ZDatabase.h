@@ -135,8 +135,10 @@ public:
 private:
     enum class OnError { Show, Silent, DebugLog, SilentAndClose };
 
-    // What a body does to the file, for the counts of writes.
-    enum class Effect { Writes, Reads, WritesObjectRows, DeletesRows };
+    // What a body does to the file, for the counts of writes: writes in general, only reads,
+    // writes that leave the array tables' rows as they were (object rows, version texts,
+    // savepoints), or one DELETE statement.
+    enum class Effect { Writes, Reads, LeavesArrayRows, DeletesRows };
     bool access(OnError onError, const std::function<void()>& body, Effect effect = Effect::Writes);
     static Effect effectOf(const QString& sql);
     CppSQLite3Query boundQuery(const QString& sql, const QVariantList& values);
