@@ -6,8 +6,10 @@
 
 namespace {
 
-// Larger rows are not kept for the comparison: arrays of a large grid would stay in memory.
-constexpr int kKeptBytesLimit = 16 * 1024;
+// Larger rows are not kept for the comparison, nor more bytes in all: arrays of a large grid
+// would stay in memory.
+constexpr int kKeptRowLimit = 16 * 1024;
+constexpr qint64 kKeptBytesLimit = 4 * 1024 * 1024;
 
 QString loadedName(const QString& table, const QString& modelId)
 {
@@ -24,8 +26,8 @@ bool StoredRowKeys::RowId::operator==(const RowId& other) const
 
 uint qHash(const StoredRowKeys::RowId& id, uint seed)
 {
-    return qHash(id.name, seed) ^ qHash(id.modelId, seed) ^ uint(id.layer * 7919 + id.period * 104729 + id.species)
-           ^ qHash(id.table, seed);
+    const uint indices = uint(id.layer) * 7919u + uint(id.period) * 104729u + uint(id.species);
+    return qHash(id.name, seed) ^ qHash(id.modelId, seed) ^ indices ^ qHash(id.table, seed);
 }
 
 StoredRowKeys& StoredRowKeys::shared()
@@ -45,6 +47,7 @@ void StoredRowKeys::forget()
     m_loaded.clear();
     m_keys.clear();
     m_shared.clear();
+    m_keptBytes = 0;
 }
 
 // Only rows the file's own comparison would find: integer indices and a text name (a row with
@@ -93,10 +96,12 @@ bool StoredRowKeys::find(ZDatabase& db, const QString& table, const QString& mod
     bool stored = true;
     if (!stillStored(db, id, kept.value(), stored))
         return false;
-    if (stored)
+    if (stored) {
         key = kept->key;
-    else
+    } else {
+        m_keptBytes -= kept->bytes.size();
         m_keys.erase(kept);
+    }
     return true;
 }
 
@@ -127,8 +132,13 @@ void StoredRowKeys::written(ZDatabase& db, quint64 writesBefore, bool succeeded,
     }
     // A row of a model or table whose keys were never read leaves those read as they were.
     const RowId id{table, modelId, name, layer, period, species};
-    if (m_loaded.contains(loadedName(table, modelId)) && !m_shared.contains(id))
-        m_keys.insert(id, KeptKey{key, ZDatabase::rowDeletionCount(), bytes.size() <= kKeptBytesLimit ? bytes : QByteArray()});
+    if (m_loaded.contains(loadedName(table, modelId)) && !m_shared.contains(id)) {
+        KeptKey& kept = m_keys[id];
+        m_keptBytes -= kept.bytes.size();
+        const bool keepBytes = bytes.size() <= kKeptRowLimit && m_keptBytes + bytes.size() <= kKeptBytesLimit;
+        kept = KeptKey{key, ZDatabase::rowDeletionCount(), keepBytes ? bytes : QByteArray()};
+        m_keptBytes += kept.bytes.size();
+    }
     m_writes = ZDatabase::arrayRowWriteCount();
 }
 

@@ -65,4 +65,5 @@ private:
     QSet<QString> m_loaded;  // table and model of each read, as "table/model"
     QHash<RowId, KeptKey> m_keys;
     QSet<RowId> m_shared;    // held by more than one row
+    qint64 m_keptBytes = 0;  // of the rows' bytes kept
 };
