@@ -31,6 +31,14 @@ ZDatabaseHost* g_host = nullptr;
 
 // Operations that may have changed a file (any file): see ZDatabase::writeCount.
 std::atomic<quint64> g_writes{0};
+// The writes that may have changed the array tables' rows: see ZDatabase::arrayRowWriteCount.
+std::atomic<quint64> g_arrayRowWrites{0};
+std::atomic<quint64> g_rowDeletions{0};
+
+bool startsWithWord(const QString& statement, const char* word)
+{
+    return statement.startsWith(QLatin1String(word), Qt::CaseInsensitive);
+}
 
 // The open batch: its file and the connection every ZDatabase on that file shares meanwhile.
 struct OpenBatch {
@@ -162,7 +170,7 @@ ZDatabase::ZDatabase(const QString& path)
             for (; !q.atEnd(); q.next())
                 present.insert(textOf(q, 0));
             q.finish();
-        }, true))
+        }, Effect::Reads))
         return;
     for (const auto& table : standardTables) {
         if (!present.contains(*table.first) && !createTable(*table.first, table.second))
@@ -214,6 +222,11 @@ bool ZDatabase::sharesBatchConnection() const
     return g_batch.connection && m_connection == g_batch.connection;
 }
 
+bool ZDatabase::inBatch() const
+{
+    return sharesBatchConnection() && m_connection->inTransaction();
+}
+
 void ZDatabase::forgetStandardTables()
 {
     if (OpenBatch* kept = keptSharing(m_connection))
@@ -245,9 +258,35 @@ ZDatabase::ReadScope::~ReadScope()
         g_readScope = {};
 }
 
+// Savepoints begun or released change no row (rolling back to one does); one DELETE statement
+// (the tables have no triggers) only takes rows away.
+ZDatabase::Effect ZDatabase::effectOf(const QString& sql)
+{
+    QString statement = sql.trimmed();
+    if (statement.endsWith(QLatin1Char(';')))
+        statement.chop(1);
+    if (statement.contains(QLatin1Char(';')))
+        return Effect::Writes;
+    if (startsWithWord(statement, "SAVEPOINT ") || startsWithWord(statement, "RELEASE "))
+        return Effect::LeavesArrayRows;
+    if (startsWithWord(statement, "DELETE "))
+        return Effect::DeletesRows;
+    return Effect::Writes;
+}
+
 quint64 ZDatabase::writeCount()
 {
     return g_writes.load();
+}
+
+quint64 ZDatabase::arrayRowWriteCount()
+{
+    return g_arrayRowWrites.load();
+}
+
+quint64 ZDatabase::rowDeletionCount()
+{
+    return g_rowDeletions.load();
 }
 
 bool ZDatabase::isOpen() const
@@ -283,12 +322,18 @@ void ZDatabase::inTransaction(const std::function<void()>& work)
     }
 }
 
-bool ZDatabase::access(OnError onError, const std::function<void()>& body, bool reads)
+bool ZDatabase::access(OnError onError, const std::function<void()>& body, Effect effect)
 {
     m_lastError.clear();
+    const bool reads = effect == Effect::Reads;
+    const bool writesArrayRows = effect == Effect::Writes;
     // Counted before and after: a reader that looks in between sees a changed count either way.
     if (!reads)
         ++g_writes;
+    if (writesArrayRows)
+        ++g_arrayRowWrites;
+    if (effect == Effect::DeletesRows)
+        ++g_rowDeletions;
     bool succeeded = true;
     try {
         if (!m_connection->isOpen())
@@ -300,6 +345,10 @@ bool ZDatabase::access(OnError onError, const std::function<void()>& body, bool 
     }
     if (!reads)
         ++g_writes;
+    if (writesArrayRows)
+        ++g_arrayRowWrites;
+    if (effect == Effect::DeletesRows)
+        ++g_rowDeletions;
     const bool closing =
         host().closeDatabaseAfterAccess() || (!succeeded && onError == OnError::SilentAndClose);
     if (closing && !sharesKeptConnection())
@@ -325,7 +374,7 @@ bool ZDatabase::tableExistsChecked(const QString& name, bool& exists)
     exists = false;
     return access(OnError::Show, [&] {
         exists = m_connection->tableExists(name.toUtf8().constData());
-    }, true);
+    }, Effect::Reads);
 }
 
 bool ZDatabase::tableExists(const QString& name)
@@ -339,6 +388,7 @@ bool ZDatabase::execute(const QString& sql, const QVariantList& values)
 {
     if (sql.contains(QLatin1String("TABLE"), Qt::CaseInsensitive))
         forgetStandardTables();
+    const Effect effect = effectOf(sql);
     return access(OnError::Show, [&] {
         if (values.isEmpty()) {
             m_connection->exec(sql.toUtf8().constData());
@@ -348,7 +398,7 @@ bool ZDatabase::execute(const QString& sql, const QVariantList& values)
         bindValues(statement, values);
         statement.exec();
         statement.finish();
-    });
+    }, effect);
 }
 
 bool ZDatabase::createTable(const QString& name, const char* layout)
@@ -418,7 +468,7 @@ bool ZDatabase::readBlob(QByteArray& out, const QString& key, const QString& tab
             out = StoredBlob::uncompress(bytes, length);
         }
         q.finish();
-    }, true);
+    }, Effect::Reads);
     return succeeded && !out.isEmpty();
 }
 
@@ -449,7 +499,7 @@ bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, 
             use(texts, bytes, length);
         }
         q.finish();
-    }, true);
+    }, Effect::Reads);
 }
 
 // Binds before the transaction starts.
@@ -473,7 +523,7 @@ bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
                                  s.bindText(2, type.toUtf8().constData());
                                  s.bindBlob(3, compressed.constData(), compressed.size());
                              });
-    });
+    }, Effect::LeavesArrayRows);
 }
 
 bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
@@ -513,7 +563,7 @@ bool ZDatabase::selectValue(const QString& table, const QString& key, const QStr
         for (; !q.atEnd(); q.next())
             out = textOf(q, 0);
         q.finish();
-    }, true);
+    }, Effect::Reads);
 }
 
 bool ZDatabase::writeTextValue(const QString& table, const QString& key, const QString& value)
@@ -525,7 +575,7 @@ bool ZDatabase::writeTextValue(const QString& table, const QString& key, const Q
         statement.bindText(2, value.toUtf8().constData());
         statement.exec();
         statement.finish();
-    });
+    }, Effect::LeavesArrayRows);
 }
 
 QStringList ZDatabase::selectColumn(const QString& column, const QString& table)
@@ -539,7 +589,7 @@ QStringList ZDatabase::selectColumn(const QString& column, const QString& table)
             qDebug().noquote() << values.last();
         }
         q.finish();
-    }, true);
+    }, Effect::Reads);
     return values;
 }
 
@@ -556,7 +606,7 @@ QList<QStringList> ZDatabase::selectRows(const QString& sql, int columnCount,
             rows.append(row);
         }
         q.finish();
-    }, true);
+    }, Effect::Reads);
     return rows;
 }
 
@@ -568,7 +618,7 @@ QString ZDatabase::selectString(const QString& sql, const QVariantList& values)
         if (!q.atEnd())
             result = textOf(q, 0);
         q.finish();
-    }, true);
+    }, Effect::Reads);
     return succeeded ? result : QString();
 }
 
@@ -585,7 +635,7 @@ int ZDatabase::countRows(const QString& key, const QString& table)
         CppSQLite3Query q = statement.execQuery();
         count = q.atEnd() ? 0 : q.intValue(0, 0);
         q.finish();
-    }, true);
+    }, Effect::Reads);
     return count;
 }
 

@@ -76,10 +76,19 @@ public:
     // rolled back) have run in this process, on any file: while it stays the same, nothing this
     // process stores has changed. It counts up before and after each such operation.
     static quint64 writeCount();
+    // The same count without the writes that leave the rows of every table but the object and
+    // version tables as they were (object rows, version texts, savepoints begun or released) and
+    // without the deletions: while it stays the same, no array row of any file was added or
+    // changed, and rows were at most deleted (see rowDeletionCount).
+    static quint64 arrayRowWriteCount();
+    // How many DELETE statements have run, on any file.
+    static quint64 rowDeletionCount();
     static ZDatabaseHost& host();
 
     QString path() const { return m_path; }
     bool isOpen() const;
+    // Whether this database works inside the open batch's transaction.
+    bool inBatch() const;
     // Message of the last operation that failed; emptied when an operation starts.
     QString lastError() const { return m_lastError; }
 
@@ -126,8 +135,12 @@ public:
 private:
     enum class OnError { Show, Silent, DebugLog, SilentAndClose };
 
-    // reads: the body only reads (it leaves the count of writes alone).
-    bool access(OnError onError, const std::function<void()>& body, bool reads = false);
+    // What a body does to the file, for the counts of writes: writes in general, only reads,
+    // writes that leave the array tables' rows as they were (object rows, version texts,
+    // savepoints), or one DELETE statement.
+    enum class Effect { Writes, Reads, LeavesArrayRows, DeletesRows };
+    bool access(OnError onError, const std::function<void()>& body, Effect effect = Effect::Writes);
+    static Effect effectOf(const QString& sql);
     CppSQLite3Query boundQuery(const QString& sql, const QVariantList& values);
     void inTransaction(const std::function<void()>& work);
     bool readBlob(QByteArray& out, const QString& key, const QString& table,

@@ -35,7 +35,19 @@ GV_BASE64_VALUE_MEMBERS(int, int)
 GV_BASE64_VALUE_MEMBERS(unsigned int, unsigned int)
 GV_BASE64_VALUE_MEMBERS(float, float)
 GV_BASE64_VALUE_MEMBERS(double, double)
-GV_BASE64_VALUE_MEMBERS(bool, bool)
+
+// A flag has two texts, each made once: a settings document writes dozens of flags.
+QString toBase64Value(bool value)
+{
+    static const QString texts[2] = {base64Text(streamBytes(false)), base64Text(streamBytes(true))};
+    return texts[value ? 1 : 0];
+}
+
+bool fromBase64Value(const QString& text, bool defaultValue)
+{
+    return decode(text, defaultValue);
+}
+
 GV_BASE64_VALUE_MEMBERS(QColor, const QColor&)
 GV_BASE64_VALUE_MEMBERS(QDateTime, const QDateTime&)
 GV_BASE64_VALUE_MEMBERS(QImage, const QImage&)

@@ -7,6 +7,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
+#include "model/StoredRowKeys.h"
 #include "model/ZModflowData.h"
 
 #include <QSet>
@@ -54,6 +55,9 @@ namespace {
 QString rowKey(ZDatabase& db, const QString& modelId, const QString& table, const QString& name,
     int layer, int period, int species)
 {
+    QString key;
+    if (StoredRowKeys::shared().find(db, table, modelId, name, layer, period, species, key))
+        return key;
     return db.selectString(QStringLiteral("SELECT ModelDataID FROM %1 WHERE ModelID = ? AND DataType = ? "
                                           "AND Name = ? AND Layer = ? AND Period = ? AND Species = ?")
                                .arg(table),
@@ -85,11 +89,20 @@ bool visitStoredBytes(const QString& modelId, const QString& table, const QStrin
     if (!isArrayTable(table) || path.isEmpty())
         return false;
     bool found = false;
-    const bool read = ZDatabase(path).visitStoredRows(
-        QStringLiteral("SELECT Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? AND Layer = ? "
-                       "AND Period = ? AND Species = ? LIMIT 1")
-            .arg(table),
-        QVariantList{modelId, kByteArray, name.toUpper(), layer, period, species}, 0,
+    ZDatabase db(path);
+    const QString upperName = name.toUpper();
+    QString sql = QStringLiteral("SELECT Data FROM %1 WHERE ModelID = ? AND DataType = ? AND Name = ? AND Layer = ? "
+                                 "AND Period = ? AND Species = ? LIMIT 1");
+    QVariantList values{modelId, kByteArray, upperName, layer, period, species};
+    // With the row's key at hand its row is found through the key's index, not by a pass over the table.
+    QString key;
+    if (StoredRowKeys::shared().find(db, table, modelId, upperName, layer, period, species, key)) {
+        if (key.isEmpty())
+            return false;
+        sql = QStringLiteral("SELECT Data FROM %1 WHERE ModelDataID = ?");
+        values = QVariantList{key};
+    }
+    const bool read = db.visitStoredRows(sql.arg(table), values, 0,
         [&](const QStringList&, const unsigned char* bytes, int length) {
             found = true;
             use(bytes, length);
@@ -166,10 +179,19 @@ bool writeByteArray(const QString& modelId, const QString& table, const QString&
         return false;
     ZDatabase db(path);
     const QString upperName = name.toUpper();
+    StoredRowKeys& keys = StoredRowKeys::shared();
     QString key = rowKey(db, modelId, table, upperName, layer, period, species);
+    // The same bytes written again (a package's settings stored twice in an import step) change
+    // nothing: left out, compressing included.
+    if (!key.isEmpty() && keys.holds(db, table, modelId, upperName, layer, period, species, data)) {
+        announceRowsChanged(table, modelId, upperName, layer, false);
+        return true;
+    }
     if (key.isEmpty())
         key = createGuidKey();
+    const quint64 writesBefore = ZDatabase::arrayRowWriteCount();
     const bool written = db.replaceModelData(table, modelId, key, kByteArray, upperName, layer, period, species, data);
+    keys.written(db, writesBefore, written, table, modelId, upperName, layer, period, species, key, data);
     announceRowsChanged(table, modelId, upperName, layer, false);
     return written;
 }

@@ -470,7 +470,8 @@ bool ZModflowData::ImportModelFromNameFile(const ModelSetupDialog& setup)
             removeRefusedImportFolder(true);
         }
     }
-    // The zone and multiplier arrays served the import only.
+    // The zone and multiplier arrays served the import only: both go in one commit.
+    ModelRowsTransaction dropped;
     ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_MultiplierArray"));
     ModelDataStore::deleteModelDataByPrefix(m_id, QStringLiteral("ModelData"), QStringLiteral("MDT_ZoneArray"));
     return imported;

@@ -1,0 +1,148 @@
+#include "core/model/ModelTestProject.h"
+#include "model/ModelDataStore.h"
+#include "app/StoredBlob.h"
+#include "app/ZDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kKeyedTable = QStringLiteral("ModelData");
+const QStringList kScenarioKeys{"ka", "d1", "d2", "km"};
+
+// One run of array reads and writes mixed with the file's own statements, which the kept keys
+// must follow: rows deleted, inserted, given back by a rollback, and a name that two rows hold.
+class KeyScenario
+{
+public:
+    explicit KeyScenario(const QString& path) : m_path(path) {}
+
+    // What was read, in turn, then the table's rows in their order: keys the program made show
+    // as "new".
+    QStringList run(bool batched)
+    {
+        sql("INSERT INTO ModelData VALUES('ka', 'm1', 'ByteArray', 'A', -1, 0, -1, NULL)");
+        sql("INSERT INTO ModelData VALUES('d1', 'm1', 'ByteArray', 'D', -1, 0, -1, NULL)");
+        sql("INSERT INTO ModelData VALUES('d2', 'm1', 'ByteArray', 'D', -1, 0, -1, NULL)");
+        // Without the batch, one connection all the same, for the savepoint.
+        std::unique_ptr<ZDatabase::Batch> batch;
+        std::unique_ptr<ZDatabase::ReadScope> connection;
+        if (batched)
+            batch = std::make_unique<ZDatabase::Batch>(m_path);
+        else
+            connection = std::make_unique<ZDatabase::ReadScope>(m_path);
+        write("A", "a1");
+        write("N", "n1");
+        sql("DELETE FROM ModelData WHERE Name = 'A'");
+        read("A");
+        write("A", "a2");
+        read("A");
+        sql("INSERT INTO ModelData SELECT 'km', ModelID, DataType, 'M', Period, Layer, Species, Data FROM ModelData "
+            "WHERE Name = 'N'");
+        read("M");
+        write("M", "m2");
+        write("D", "d");
+        read("D");
+        sql("SAVEPOINT s");
+        sql("DELETE FROM ModelData WHERE Name = 'N'");
+        read("N");
+        sql("ROLLBACK TO SAVEPOINT s");
+        sql("RELEASE SAVEPOINT s");
+        read("N");
+        write("N", "n2");
+        write("Other", "o", "m2");
+        read("N");
+        // The same bytes again: after the row was changed or deleted by the file's statements,
+        // and with nothing in between.
+        write("S", "s");
+        sql("UPDATE ModelData SET Data = NULL WHERE Name = 'S'");
+        write("S", "s");
+        read("S");
+        write("T", "t");
+        sql("DELETE FROM ModelData WHERE Name = 'T'");
+        write("T", "t");
+        read("T");
+        write("U", "u");
+        write("U", "u");
+        read("U");
+        write("U", "v");
+        read("U");
+        if (batch) {
+            EXPECT_TRUE(batch->commit());
+        }
+        for (const QStringList& row :
+             ZDatabase(m_path).selectRows("SELECT ModelDataID, ModelID, Name, Layer FROM ModelData ORDER BY rowid", 4)) {
+            QStringList shown = row;
+            if (!kScenarioKeys.contains(shown.first()))
+                shown.first() = "new";
+            m_seen << shown.join('|');
+        }
+        return m_seen;
+    }
+
+private:
+    void sql(const QString& statement) { ASSERT_TRUE(ZDatabase(m_path).execute(statement)); }
+    void write(const QString& name, const QByteArray& bytes, const QString& model = "m1")
+    {
+        EXPECT_TRUE(ModelDataStore::writeByteArray(model, kKeyedTable, name, 0, -1, -1, bytes)) << name.toStdString();
+    }
+    // Through both roads to a row: its bytes, and its stored form.
+    void read(const QString& name)
+    {
+        QByteArray bytes, stored;
+        const bool found = ModelDataStore::readByteArray("m1", kKeyedTable, name, 0, -1, -1, bytes);
+        const bool visited = ModelDataStore::visitStoredBytes("m1", kKeyedTable, name, 0, -1, -1,
+            [&](const unsigned char* data, int length) { stored = StoredBlob::uncompress(data, length); });
+        m_seen << name + (found ? ": " + QString::fromLatin1(bytes) : QStringLiteral(": none"));
+        EXPECT_EQ(visited, found || name == QLatin1String("D")) << name.toStdString();
+        EXPECT_EQ(stored, bytes) << name.toStdString();
+    }
+
+    QString m_path;
+    QStringList m_seen;
+};
+
+QStringList keyScenarioIn(bool batched)
+{
+    ModelTestProject project;
+    return KeyScenario(project.projectPath).run(batched);
+}
+
+}  // namespace
+
+TEST(StoredRowKeys, RowsInsideABatchEndAsTheyWouldOutsideIt)
+{
+    const QStringList alone = keyScenarioIn(false);
+    ASSERT_FALSE(alone.isEmpty());
+    // The reads without a batch, as the file answers them: a deleted row is gone, an inserted
+    // one is there, a rollback gives a row back, and of D's two rows the first answers (the
+    // one without data, once the write moved the other behind it).
+    EXPECT_EQ(alone.mid(0, 11), (QStringList{"A: none", "A: a2", "M: n1", "D: none", "N: none", "N: n1", "N: n2",
+                                             "S: s", "T: t", "U: u", "U: v"}));
+    EXPECT_EQ(keyScenarioIn(true), alone);
+}
+
+// Texts of several statements are not taken for the savepoint or deletion they begin with.
+TEST(StoredRowKeys, StatementsAfterASavepointOrDeletionInOneTextAreNoticed)
+{
+    for (const char* text : {"SAVEPOINT t; INSERT INTO ModelData VALUES('kb', 'm1', 'ByteArray', 'B', -1, 0, -1, NULL); "
+                             "RELEASE t;",
+                             "DELETE FROM ModelData WHERE Name = 'none'; INSERT INTO ModelData VALUES('kb', 'm1', "
+                             "'ByteArray', 'B', -1, 0, -1, NULL)"}) {
+        SCOPED_TRACE(text);
+        ModelTestProject project;
+        ZDatabase::Batch batch(project.projectPath);
+        ASSERT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, "A", 0, -1, -1, "a"));
+        ASSERT_TRUE(ZDatabase(project.projectPath).execute(text));
+        ASSERT_TRUE(ModelDataStore::writeByteArray("m1", kKeyedTable, "B", 0, -1, -1, "b"));
+        ASSERT_TRUE(batch.commit());
+        EXPECT_EQ(ZDatabase(project.projectPath).selectString("SELECT group_concat(ModelDataID) FROM ModelData "
+                                                              "WHERE Name = 'B'"),
+                  "kb");
+    }
+}
