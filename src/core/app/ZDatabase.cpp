@@ -202,7 +202,9 @@ ZDatabase::Batch::~Batch()
         return;
     if (m_database->m_connection->inTransaction()) {
         ignoreSqliteFailure([&] { m_database->m_connection->exec("ROLLBACK TRANSACTION;"); });
+        // Rolled back: rows written in the batch are gone, and kept knowledge of them is stale.
         ++g_writes;
+        ++g_arrayRowWrites;
     }
     g_batch = {};
 }
