@@ -386,6 +386,8 @@ public:
     QStringList cellFileValues(const Record& record) const;
     Record cellFileRecord(const CellFileLine& line, int first) const;
     Record cellFileRecord(const QStringList& values) const;
+    // The fields read into a record made by createdRecord (a copy of one made once will do).
+    void readCellFileValues(const CellFileLine& line, int first, Record& record) const;
     // A record that "Create" makes before it sets the field.
     virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
     // The value an array import combined into a field of an existing record, as the field's
