@@ -13,9 +13,11 @@ bool isBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Every separator is at or below ',' in the character table: the digits, signs, points and
+// exponent letters of numbers are told from it by one comparison.
 bool isSeparator(char c)
 {
-    return c == ',' || isBlank(c);
+    return static_cast<unsigned char>(c) <= ',' && (c == ',' || isBlank(c));
 }
 
 // The number std::from_chars reads from the whole text; false where it stops short or the value

@@ -44,8 +44,8 @@ typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>
 template <class Record>
 void ZModflowListPackage<Record>::appendCellFileValues(const Record& record, ArrayTextBuffer& text) const
 {
-    if (fieldTable()) {
-        fieldTable()->appendCellFileValues(record, text);
+    if (const RecordFieldTable<Record>* table = fieldTable()) {
+        table->appendCellFileValues(record, text);
         return;
     }
     for (int i = 0; i < Record::valueCount(); ++i)
