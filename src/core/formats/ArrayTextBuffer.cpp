@@ -67,10 +67,66 @@ char* layOutG15(char* at, bool negative, const char* digits, int count, int expo
     return at + (count - whole);
 }
 
+// Whether a value whose shortest digits d1 ... dk (k of 16 or 17) run past 15 rounds up at the
+// 15th. The shortest digits lie within half an ulp of the value, less than 0.12 of a unit of the
+// 15th digit: a tail clear of the midpoint rounds as the value does. Near it the value is compared
+// with the midpoint itself, read as the double nearest it; a value equal to that double is left
+// undecided (false with `decided` false).
+bool roundsUpAtFifteen(double magnitude, const char* digits, int count, int exponent, bool& decided)
+{
+    decided = true;
+    const int tail = (digits[15] - '0') * 10 + (count > 16 ? digits[16] - '0' : 0);
+    if (tail < 38)
+        return false;
+    if (tail > 62)
+        return true;
+    char midpoint[32];
+    std::memcpy(midpoint, digits, kSignificantDigits);
+    midpoint[kSignificantDigits] = '5';
+    midpoint[kSignificantDigits + 1] = 'e';
+    const char* end = std::to_chars(midpoint + kSignificantDigits + 2, midpoint + sizeof midpoint, exponent - kSignificantDigits).ptr;
+    double nearest = 0.0;
+    if (std::from_chars(midpoint, end, nearest).ec != std::errc() || nearest == magnitude) {
+        decided = false;
+        return false;
+    }
+    return magnitude > nearest;
+}
+
+// The first 15 of more shortest digits rounded (up when `up`), without trailing zeros; a carry
+// out of the first digit moves the exponent up. Returns the digit count left.
+int roundToFifteen(char* digits, bool up, int& exponent)
+{
+    int count = kSignificantDigits;
+    if (up) {
+        int i = count - 1;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i < 0) {
+            digits[0] = '1';
+            count = 1;
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    return count;
+}
+
+// A whole number below 10^15 in magnitude: "%.15G" writes it as its digits.
+bool smallWholeNumber(double value)
+{
+    return value > -1e15 && value < 1e15 && value != 0.0 && value == double(static_cast<long long>(value));
+}
+
 }  // namespace
 
 char* ArrayTextBuffer::writeReal(char* at, double value)
 {
+    if (smallWholeNumber(value))
+        return std::to_chars(at, at + 31, static_cast<long long>(value)).ptr;
     // Subnormal values carry fewer than 15 digits of precision: their shortest digits are not
     // the 15-digit rounding.
     if (!(std::isnormal(value) || value == 0.0)) {
@@ -79,7 +135,8 @@ char* ArrayTextBuffer::writeReal(char* at, double value)
     }
     char shortest[40];
     const auto result = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
-    // "[-]d[.ddd]e(+|-)dd[d]"; more than 15 digits take the general path.
+    // "[-]d[.ddd]e(+|-)dd[d]"; more than 15 digits are rounded from these, but for a value too
+    // near the midpoint of its 15-digit neighbours, which takes the general path.
     const char* p = shortest;
     const bool negative = *p == '-';
     if (negative)
@@ -92,10 +149,17 @@ char* ArrayTextBuffer::writeReal(char* at, double value)
             for (++p; *p >= '0' && *p <= '9' && count < 20; ++p)
                 digits[count++] = *p;
         int exponent = 0;
-        if (count <= kSignificantDigits && *p == 'e' && std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent).ptr == result.ptr) {
+        if (count <= 17 && *p == 'e' && std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent).ptr == result.ptr) {
             if (count == 1 && digits[0] == '0')
                 exponent = 0;
-            return layOutG15(at, negative, digits, count, exponent);
+            if (count <= kSignificantDigits)
+                return layOutG15(at, negative, digits, count, exponent);
+            bool decided = false;
+            const bool up = roundsUpAtFifteen(std::fabs(value), digits, count, exponent, decided);
+            if (decided) {
+                count = roundToFifteen(digits, up, exponent);
+                return layOutG15(at, negative, digits, count, exponent);
+            }
         }
     }
     const auto general = std::to_chars(at, at + 31, value, std::chars_format::general, kSignificantDigits);

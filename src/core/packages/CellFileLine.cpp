@@ -13,50 +13,52 @@ bool isBlank(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+// Every separator is at or below ',' in the character table: the digits, signs, points and
+// exponent letters of numbers are told from it by one comparison.
 bool isSeparator(char c)
 {
-    return c == ',' || isBlank(c);
+    return static_cast<unsigned char>(c) <= ',' && (c == ',' || isBlank(c));
 }
 
-// Whether std::from_chars reads the text as QString reads it: a plain decimal with no sign but
-// '-'. Anything else (a '+', "inf", a hexadecimal, an out-of-range value) goes through QString.
-bool plainDecimal(QLatin1String text)
-{
-    for (const char c : text)
-        if (!((c >= '0' && c <= '9') || c == '-' || c == '.' || c == 'e' || c == 'E'))
-            return false;
-    return true;
-}
-
-// The number of a plain decimal that std::from_chars reads whole; false for any other text.
+// The number std::from_chars reads from the whole text; false where it stops short or the value
+// is out of range.
 template <class Number>
-bool readPlain(QLatin1String text, Number& value)
+bool readWhole(QLatin1String text, Number& value)
 {
-    if (!plainDecimal(text))
-        return false;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+// Whether a text std::from_chars read whole is a decimal (a digit or '.' first, after an
+// optional '-'): its value is then the one QString reads. "inf", "nan" and their like go through
+// QString, which reads them otherwise.
+bool startsAsDecimal(QLatin1String text)
+{
+    const char* p = text.data();
+    if (*p == '-')
+        ++p;
+    return (*p >= '0' && *p <= '9') || *p == '.';
 }
 
 }  // namespace
 
 CellFileLine::CellFileLine(QLatin1String line)
 {
-    const char* data = line.data();
-    const int size = line.size();
-    int first = 0;
-    while (first < size && isBlank(data[first]))
-        ++first;
-    m_header = first == size || data[first] == '#';
-    int start = -1;
-    for (int i = first; i <= size; ++i) {
-        const bool separator = i == size || isSeparator(data[i]);
-        if (!separator && start < 0)
-            start = i;
-        else if (separator && start >= 0) {
-            m_fields.append(QLatin1String(data + start, i - start));
-            start = -1;
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    while (p != end && isBlank(*p))
+        ++p;
+    m_header = p == end || *p == '#';
+    while (p != end) {
+        if (isSeparator(*p)) {
+            ++p;
+            continue;
         }
+        const char* const start = p;
+        while (p != end && !isSeparator(*p))
+            ++p;
+        m_fields.append(QLatin1String(start, int(p - start)));
     }
 }
 
@@ -67,14 +69,16 @@ QLatin1String CellFileLine::text(int field) const
 
 int CellFileLine::whole(int field) const
 {
+    // A whole number std::from_chars reads whole is '-' and digits only, as QString reads it.
     int value = 0;
-    return readPlain(text(field), value) ? value : QString(text(field)).toInt();
+    return readWhole(text(field), value) ? value : QString(text(field)).toInt();
 }
 
 double CellFileLine::real(int field) const
 {
+    const QLatin1String number = text(field);
     double value = 0.0;
-    return readPlain(text(field), value) ? value : QString(text(field)).toDouble();
+    return readWhole(number, value) && startsAsDecimal(number) ? value : QString(number).toDouble();
 }
 
 QStringList CellFileLine::texts() const

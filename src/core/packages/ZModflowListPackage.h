@@ -386,6 +386,8 @@ public:
     QStringList cellFileValues(const Record& record) const;
     Record cellFileRecord(const CellFileLine& line, int first) const;
     Record cellFileRecord(const QStringList& values) const;
+    // The fields read into a record made by createdRecord (a copy of one made once will do).
+    void readCellFileValues(const CellFileLine& line, int first, Record& record) const;
     // A record that "Create" makes before it sets the field.
     virtual Record createdRecord(int layer, int row, int column) const { return newRecord(layer, row, column); }
     // The value an array import combined into a field of an existing record, as the field's
@@ -954,19 +956,29 @@ bool ZModflowListPackage<Record>::SetCurrentCellValue()
 template <class Record>
 void ZModflowListPackage<Record>::RefreshDisplayCells(int)
 {
-    displayCells.clear();
+    // The cells of a list held by nobody else are written over in place: a refresh of a large
+    // list then frees and allocates no cell.
+    if (!displayCells.isDetached())
+        displayCells.clear();
     displayCells.reserve(m_Cells.size());
+    ModflowCell blank;
+    blank.DataVersion = 1.0;
+    const int kept = displayCells.size();
+    int shownCount = 0;
     for (const Record& record : qAsConst(m_Cells)) {
         if (!displayed(record))
             continue;
-        ModflowCell shown;
-        shown.DataVersion = 1.0;
+        if (shownCount < kept)
+            displayCells[shownCount] = blank;
+        else
+            displayCells.append(blank);
+        ModflowCell& shown = displayCells[shownCount++];
         shown.Layer = record.Layer;
         shown.Row = record.Row;
         shown.Column = record.Column;
         shown.values[0] = displayValue(record);
-        displayCells.append(shown);
     }
+    displayCells.erase(displayCells.begin() + shownCount, displayCells.end());
 }
 
 template <class Record>

@@ -44,8 +44,8 @@ typename ZModflowListPackage<Record>::CellFileLayout ZModflowListPackage<Record>
 template <class Record>
 void ZModflowListPackage<Record>::appendCellFileValues(const Record& record, ArrayTextBuffer& text) const
 {
-    if (fieldTable()) {
-        fieldTable()->appendCellFileValues(record, text);
+    if (const RecordFieldTable<Record>* table = fieldTable()) {
+        table->appendCellFileValues(record, text);
         return;
     }
     for (int i = 0; i < Record::valueCount(); ++i)
@@ -69,13 +69,19 @@ template <class Record>
 Record ZModflowListPackage<Record>::cellFileRecord(const CellFileLine& line, int first) const
 {
     Record record = createdRecord(0, 0, 0);
-    if (fieldTable()) {
-        fieldTable()->readCellFileValues(line, first, record);
-        return record;
+    readCellFileValues(line, first, record);
+    return record;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::readCellFileValues(const CellFileLine& line, int first, Record& record) const
+{
+    if (const RecordFieldTable<Record>* table = fieldTable()) {
+        table->readCellFileValues(line, first, record);
+        return;
     }
     for (int i = 0; i < Record::valueCount() && first + i < line.size(); ++i)
         record.setValue(i, line.real(first + i));
-    return record;
 }
 
 template <class Record>
@@ -218,6 +224,8 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
         const int count = CellFileLine(CellFileLine::readLine(text, at)).whole(0);
         // The count is the file's word: room for as many records as the file could hold at most.
         read.reserve(int(std::min<qint64>(std::max(count, 0), text.size() / 8 + 1)));
+        // Each record starts as a copy of one created record and is read in its place in the list.
+        const Record created = createdRecord(0, 0, 0);
         for (int i = 0; i < count && at < text.size(); ++i) {
             const CellFileLine fields(CellFileLine::readLine(text, at));
             if (fields.isHeader() || fields.size() < layout.fieldCount)
@@ -226,15 +234,22 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
             const bool layerTaken = format == kLayerCellsFormat ? layer == current : layer >= 0 && layer < nlay;
             if (!layerTaken || row < 0 || row >= nrow || column < 0 || column >= ncol)
                 continue;
-            Record record = cellFileRecord(fields, 3);
-            place(record, layer, row, column);
-            if (!cellFileRecordFits(record))
+            read.append(created);
+            Record& record = read.last();
+            readCellFileValues(fields, 3, record);
+            record.Layer = layer;
+            record.Row = row;
+            record.Column = column;
+            setIndices(record, ncol, nrow);
+            if (!cellFileRecordFits(record)) {
+                read.removeLast();
                 continue;
+            }
             const QString problem = cellFileRecordProblem(record);
-            if (problem.isEmpty())
-                read.append(std::move(record));
-            else
+            if (!problem.isEmpty()) {
                 leftOut << QStringLiteral("[%1, %2, %3]: %4").arg(layer + 1).arg(row + 1).arg(column + 1).arg(problem);
+                read.removeLast();
+            }
         }
     } catch (...) {
         UserInteraction::warning(ListDataTools::failureText(std::current_exception()));

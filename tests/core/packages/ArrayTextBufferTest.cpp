@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -63,6 +64,32 @@ TEST(ArrayTextBuffer, RealsAreTheGeneralFormatAtFifteenDigits)
             if (throughBuffer(v) != generalFifteen(v)) {
                 ++differing;
                 ADD_FAILURE() << throughBuffer(v) << " instead of " << generalFifteen(v);
+            }
+        }
+    }
+}
+
+// Values whose 16th and 17th digits sit at or near the midpoint between two 15-digit neighbours,
+// where rounding the shortest digits could differ from rounding the value: the midpoint's own
+// nearest double and its neighbours, and tails from 30 to 70 hundredths of the 15th digit.
+TEST(ArrayTextBuffer, RealsNearTheFifteenDigitMidpointRoundAsTheValue)
+{
+    QRandomGenerator random(132);
+    int differing = 0;
+    for (int i = 0; i < 20000 && differing < 10; ++i) {
+        char text[48];
+        const quint64 mantissa = 100000000000000ULL + random.generate64() % 900000000000000ULL;
+        const int tail = 30 + int(random.bounded(41));
+        const int exponent = int(random.bounded(600)) - 300;
+        for (const int last : {tail, 50}) {
+            const int length = std::snprintf(text, sizeof text, "%llu%02de%d", static_cast<unsigned long long>(mantissa), last, exponent);
+            double value = 0.0;
+            std::from_chars(text, text + length, value);
+            for (double v : {value, std::nextafter(value, 0.0), std::nextafter(value, 2 * value), -value}) {
+                if (throughBuffer(v) != generalFifteen(v)) {
+                    ++differing;
+                    ADD_FAILURE() << throughBuffer(v) << " instead of " << generalFifteen(v) << " (" << text << ")";
+                }
             }
         }
     }

@@ -15,7 +15,9 @@ TEST(CellFileLine, FieldsReadAsQStringReadsTheirText)
                            "1.5",      "-0.25",  "1.",    ".5",      "1e5",        "1E-5",       "-3.5E+07",
                            "1e400",    "1e-400", "inf",   "-inf",    "nan",        "0x1A",       "1.5.2",
                            "1-2",      "e5",     "-",     ".",       "1e",         "abc",        "12abc",
-                           "4.94065645841247E-324", "0.1000000000000000055511151231257827"};
+                           "4.94065645841247E-324", "0.1000000000000000055511151231257827",
+                           "1E+05",    "-1.5e+300", "1e+400", "-.5",  "1.e5",      "00.5",       "-0",
+                           "-nan",     "infinity", "-Infinity", "NaN", "1e5x",     "9007199254740993"};
     for (const char* text : texts) {
         const QByteArray bytes(text);
         const CellFileLine line{QLatin1String(bytes)};

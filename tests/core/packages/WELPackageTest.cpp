@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <tuple>
+
 namespace {
 
 ZModflowWell well(int layer, int row, int column, double rate, int parameter = 0)
@@ -381,6 +383,35 @@ TEST_F(WELPackage, StoredFormIsFieldByFieldInStreamOrder)
     XDataStream cut(expected.left(expected.size() - 4));
     cut >> read;
     EXPECT_NE(cut.status(), QDataStream::Ok) << "a record cut short does not decode";
+}
+
+// Each refresh shows exactly the current wells, whatever cells an earlier refresh left (written
+// over, or shared with a copy that keeps them).
+TEST_F(WELPackage, DisplayCellsAreTheCurrentWellsAfterEachRefresh)
+{
+    wel->m_Cells = {well(0, 1, 2, -1), well(1, 3, 4, -2), well(0, 5, 6, -3)};
+    wel->RefreshDisplayCells(0);
+    const QList<ModflowCell> earlier = wel->displayCells;
+    wel->RefreshDisplayCells(0);
+    wel->displayCells[0].values[1] = 9;
+    wel->displayCells[0].name = QStringLiteral("left over");
+    const QVector<ZModflowWell> lists[] = {{well(1, 7, 8, -4)},
+                                           {well(0, 0, 0, 5), well(0, 1, 1, 6), well(1, 2, 2, 7), well(1, 3, 3, 8)},
+                                           {}};
+    for (const QVector<ZModflowWell>& wells : lists) {
+        wel->m_Cells = wells;
+        wel->RefreshDisplayCells(0);
+        ASSERT_EQ(wel->displayCells.size(), wells.size());
+        for (int i = 0; i < wells.size(); ++i) {
+            const ModflowCell& shown = wel->displayCells.at(i);
+            EXPECT_EQ(std::make_tuple(shown.Layer, shown.Row, shown.Column, shown.values[0]),
+                      std::make_tuple(wells[i].Layer, wells[i].Row, wells[i].Column, wells[i].Q)) << i;
+            EXPECT_EQ(std::make_tuple(shown.values[1], shown.name, shown.DataVersion), std::make_tuple(0.0, QString(), 1.0)) << i;
+        }
+    }
+    ASSERT_EQ(earlier.size(), 3);
+    EXPECT_EQ(std::make_tuple(earlier[2].Layer, earlier[2].Row, earlier[2].values[0], earlier[0].values[1]),
+              std::make_tuple(0, 5, -3.0, 0.0));
 }
 
 TEST_F(WELPackage, PeriodsWithoutOwnDataShowTheLatestEarlierOne)
