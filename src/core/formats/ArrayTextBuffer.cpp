@@ -67,39 +67,103 @@ char* layOutG15(char* at, bool negative, const char* digits, int count, int expo
     return at + (count - whole);
 }
 
+
+char* generalFifteen(char* at, double value)
+{
+    const auto general = std::to_chars(at, at + 31, value, std::chars_format::general, kSignificantDigits);
+    return upperExponent(at, general.ptr);
+}
+
+// The value's shortest round-trip digits d1 d2 ... dk (no trailing zeros) and decimal exponent.
+struct ShortestDigits
+{
+    bool negative = false;
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+// From std::to_chars' shortest scientific text "[-]d[.ddd]e(+|-)dd[d]".
+bool readShortestDigits(double value, ShortestDigits& out)
+{
+    char text[40];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (result.ec != std::errc())
+        return false;
+    const char* p = text;
+    out.negative = *p == '-';
+    if (out.negative)
+        ++p;
+    if (*p < '0' || *p > '9')
+        return false;
+    out.count = 0;
+    out.digits[out.count++] = *p++;
+    if (*p == '.')
+        for (++p; *p >= '0' && *p <= '9'; ++p) {
+            if (out.count == 20)
+                return false;
+            out.digits[out.count++] = *p;
+        }
+    if (*p++ != 'e')
+        return false;
+    const bool negativeExponent = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    int exponent = 0;
+    if (p == result.ptr)
+        return false;
+    for (; p != result.ptr; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        exponent = exponent * 10 + (*p - '0');
+    }
+    out.exponent = negativeExponent ? -exponent : exponent;
+    if (out.count == 1 && out.digits[0] == '0')
+        out.exponent = 0;
+    return true;
+}
+
+// Rounds the shortest digits to 15 significant ones as the exact value rounds. The shortest form
+// S lies within half a unit in the last place of the exact value x; a 15-digit rounding boundary
+// B (16 digits, the last a five) strictly between them would round-trip too and be shorter than
+// S or as long and nearer, so S and x round alike unless S is B itself. Then only the exact
+// value tells (false: take the general path).
+bool roundToFifteen(ShortestDigits& d)
+{
+    if (d.count <= kSignificantDigits)
+        return true;
+    const char next = d.digits[kSignificantDigits];
+    if (d.count == kSignificantDigits + 1 && next == '5')
+        return false;
+    d.count = kSignificantDigits;
+    if (next >= '5') {
+        int i = kSignificantDigits - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i < 0) {
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.exponent;
+            return true;
+        }
+        ++d.digits[i];
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return true;
+}
 }  // namespace
 
 char* ArrayTextBuffer::writeReal(char* at, double value)
 {
     // Subnormal values carry fewer than 15 digits of precision: their shortest digits are not
     // the 15-digit rounding.
-    if (!(std::isnormal(value) || value == 0.0)) {
-        const auto general = std::to_chars(at, at + 31, value, std::chars_format::general, kSignificantDigits);
-        return upperExponent(at, general.ptr);
+    if (std::isnormal(value) || value == 0.0) {
+        ShortestDigits shortest;
+        if (readShortestDigits(value, shortest) && roundToFifteen(shortest))
+            return layOutG15(at, shortest.negative, shortest.digits, shortest.count, shortest.exponent);
     }
-    char shortest[40];
-    const auto result = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
-    // "[-]d[.ddd]e(+|-)dd[d]"; more than 15 digits take the general path.
-    const char* p = shortest;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    char digits[24];
-    int count = 0;
-    if (result.ec == std::errc() && *p >= '0' && *p <= '9') {
-        digits[count++] = *p++;
-        if (*p == '.')
-            for (++p; *p >= '0' && *p <= '9' && count < 20; ++p)
-                digits[count++] = *p;
-        int exponent = 0;
-        if (count <= kSignificantDigits && *p == 'e' && std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent).ptr == result.ptr) {
-            if (count == 1 && digits[0] == '0')
-                exponent = 0;
-            return layOutG15(at, negative, digits, count, exponent);
-        }
-    }
-    const auto general = std::to_chars(at, at + 31, value, std::chars_format::general, kSignificantDigits);
-    return upperExponent(at, general.ptr);
+    return generalFifteen(at, value);
 }
 
 ArrayTextBuffer::ArrayTextBuffer(QTextStream& out) : m_out(out), m_text(new char[kBlockSize]) {}
