@@ -186,18 +186,17 @@ void ArrayTextBuffer::appendReal(double value)
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
     if (m_hasLast && bits == m_lastBits) {
-        std::memcpy(at, m_lastText, std::size_t(m_lastLength));
-        m_used += std::size_t(m_lastLength);
+        std::memcpy(at, m_text.get() + m_lastAt, m_lastLength);
+        m_used += m_lastLength;
         return;
     }
     char* end = writeReal(at, value);
     *end = ' ';
-    const int length = int(end + 1 - at);
-    std::memcpy(m_lastText, at, std::size_t(length));
-    m_lastLength = length;
+    m_lastAt = m_used;
+    m_lastLength = std::size_t(end + 1 - at);
     m_lastBits = bits;
     m_hasLast = true;
-    m_used += std::size_t(length);
+    m_used += m_lastLength;
 }
 
 void ArrayTextBuffer::appendInteger(long long value)
@@ -232,6 +231,7 @@ void ArrayTextBuffer::flush()
         return;
     const qint64 size = qint64(m_used);
     m_used = 0;
+    m_hasLast = false;  // its text leaves with the block
     if (QString* text = m_out.string()) {
         text->append(QLatin1String(m_text.get(), int(size)));
         return;

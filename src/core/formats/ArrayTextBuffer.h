@@ -41,9 +41,10 @@ private:
     QTextStream& m_out;
     std::unique_ptr<char[]> m_text;
     std::size_t m_used = 0;
-    // The text of the last real, reused while the same value repeats (zoned arrays).
+    // Where the block holds the text of the last real, copied while the same value repeats
+    // (zoned arrays).
     quint64 m_lastBits = 0;
     bool m_hasLast = false;
-    char m_lastText[40];
-    int m_lastLength = 0;
+    std::size_t m_lastAt = 0;
+    std::size_t m_lastLength = 0;
 };

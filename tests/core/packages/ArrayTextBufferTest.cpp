@@ -103,6 +103,26 @@ TEST(ArrayTextBuffer, BlocksKeepTheirPlaceAmongTheStreamsOwnText)
     EXPECT_EQ(text, QString::fromLatin1(file));
 }
 
+TEST(ArrayTextBuffer, RepeatedValuesKeepTheirTextAcrossBlocks)
+{
+    // About three blocks of text, each value written twice or three times in a row.
+    QString text;
+    std::string expected;
+    {
+        QTextStream out(&text);
+        ArrayTextBuffer buffer(out);
+        for (int i = 0; i < 150000; ++i) {
+            const double value = 1.0 / (1 + i % 977) + i;
+            for (int copy = 0; copy < 2 + i % 2; ++copy) {
+                buffer.appendReal(value);
+                expected += generalFifteen(value) + ' ';
+            }
+        }
+    }
+    EXPECT_GT(expected.size(), std::size_t(3) << 20);
+    EXPECT_TRUE(text.toStdString() == expected);
+}
+
 TEST(ArrayTextBuffer, ABlockTheDeviceRefusesFailsTheStream)
 {
     QByteArray bytes;
