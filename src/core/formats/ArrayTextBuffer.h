@@ -32,7 +32,8 @@ public:
 
     // The real as appendReal writes it, without the space, at `at` (room for 32 characters);
     // returns the end. The same text as std::to_chars with chars_format::general and precision
-    // 15 ("E" for the exponent), reached through the shortest digits where those are 15 or fewer.
+    // 15 ("E" for the exponent), reached by rounding the shortest digits where they round as the
+    // exact value does.
     static char* writeReal(char* at, double value);
 
 private:
