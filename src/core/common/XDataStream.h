@@ -230,6 +230,29 @@ XDataStream& operator>>(XDataStream& s, QList<T>& list)
     return s;
 }
 
+// Reads a list as operator>> does and appends its elements to `list` in place, so that lists
+// read in parts are not copied again; a list that fails to read leaves `list` as it was.
+template <typename T>
+XDataStream& readAppending(XDataStream& s, QList<T>& list)
+{
+    XDataStream::StatusKeeper keeper(s);
+    quint32 count = 0;
+    if (!s.readElementCount(count))
+        return s;
+    const int before = list.size();
+    list.reserve(before + int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        T element;
+        s >> element;
+        if (s.status() != QDataStream::Ok) {
+            list.erase(list.begin() + before, list.end());
+            break;
+        }
+        list.append(element);
+    }
+    return s;
+}
+
 // Entries go out from the largest key down, so that reading them back keeps their order.
 template <typename K, typename V>
 XDataStream& operator<<(XDataStream& s, const QMap<K, V>& map)

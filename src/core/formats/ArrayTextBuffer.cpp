@@ -67,52 +67,89 @@ char* layOutG15(char* at, bool negative, const char* digits, int count, int expo
     return at + (count - whole);
 }
 
-// Whether a value whose shortest digits d1 ... dk (k of 16 or 17) run past 15 rounds up at the
-// 15th. The shortest digits lie within half an ulp of the value, less than 0.12 of a unit of the
-// 15th digit: a tail clear of the midpoint rounds as the value does. Near it the value is compared
-// with the midpoint itself, read as the double nearest it; a value equal to that double is left
-// undecided (false with `decided` false).
-bool roundsUpAtFifteen(double magnitude, const char* digits, int count, int exponent, bool& decided)
+char* generalFifteen(char* at, double value)
 {
-    decided = true;
-    const int tail = (digits[15] - '0') * 10 + (count > 16 ? digits[16] - '0' : 0);
-    if (tail < 38)
-        return false;
-    if (tail > 62)
-        return true;
-    char midpoint[32];
-    std::memcpy(midpoint, digits, kSignificantDigits);
-    midpoint[kSignificantDigits] = '5';
-    midpoint[kSignificantDigits + 1] = 'e';
-    const char* end = std::to_chars(midpoint + kSignificantDigits + 2, midpoint + sizeof midpoint, exponent - kSignificantDigits).ptr;
-    double nearest = 0.0;
-    if (std::from_chars(midpoint, end, nearest).ec != std::errc() || nearest == magnitude) {
-        decided = false;
-        return false;
-    }
-    return magnitude > nearest;
+    const auto general = std::to_chars(at, at + 31, value, std::chars_format::general, kSignificantDigits);
+    return upperExponent(at, general.ptr);
 }
 
-// The first 15 of more shortest digits rounded (up when `up`), without trailing zeros; a carry
-// out of the first digit moves the exponent up. Returns the digit count left.
-int roundToFifteen(char* digits, bool up, int& exponent)
+// The value's shortest round-trip digits d1 d2 ... dk (no trailing zeros) and decimal exponent.
+struct ShortestDigits
 {
-    int count = kSignificantDigits;
-    if (up) {
-        int i = count - 1;
-        while (i >= 0 && digits[i] == '9')
-            digits[i--] = '0';
-        if (i < 0) {
-            digits[0] = '1';
-            count = 1;
-            ++exponent;
-        } else {
-            ++digits[i];
+    bool negative = false;
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+// From std::to_chars' shortest scientific text "[-]d[.ddd]e(+|-)dd[d]".
+bool readShortestDigits(double value, ShortestDigits& out)
+{
+    char text[40];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    if (result.ec != std::errc())
+        return false;
+    const char* p = text;
+    out.negative = *p == '-';
+    if (out.negative)
+        ++p;
+    if (*p < '0' || *p > '9')
+        return false;
+    out.count = 0;
+    out.digits[out.count++] = *p++;
+    if (*p == '.')
+        for (++p; *p >= '0' && *p <= '9'; ++p) {
+            if (out.count == 20)
+                return false;
+            out.digits[out.count++] = *p;
         }
+    if (*p++ != 'e')
+        return false;
+    const bool negativeExponent = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    int exponent = 0;
+    if (p == result.ptr)
+        return false;
+    for (; p != result.ptr; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        exponent = exponent * 10 + (*p - '0');
     }
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-    return count;
+    out.exponent = negativeExponent ? -exponent : exponent;
+    if (out.count == 1 && out.digits[0] == '0')
+        out.exponent = 0;
+    return true;
+}
+
+// Rounds the shortest digits to 15 significant ones as the exact value rounds. The shortest form
+// S lies within half a unit in the last place of the exact value x; a 15-digit rounding boundary
+// B (16 digits, the last a five) strictly between them would round-trip too and be shorter than
+// S or as long and nearer, so S and x round alike unless S is B itself. Then only the exact
+// value tells (false: take the general path).
+bool roundToFifteen(ShortestDigits& d)
+{
+    if (d.count <= kSignificantDigits)
+        return true;
+    const char next = d.digits[kSignificantDigits];
+    if (d.count == kSignificantDigits + 1 && next == '5')
+        return false;
+    d.count = kSignificantDigits;
+    if (next >= '5') {
+        int i = kSignificantDigits - 1;
+        while (i >= 0 && d.digits[i] == '9')
+            d.digits[i--] = '0';
+        if (i < 0) {
+            d.digits[0] = '1';
+            d.count = 1;
+            ++d.exponent;
+            return true;
+        }
+        ++d.digits[i];
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return true;
 }
 
 // A whole number below 10^15 in magnitude: "%.15G" writes it as its digits.
@@ -129,41 +166,12 @@ char* ArrayTextBuffer::writeReal(char* at, double value)
         return std::to_chars(at, at + 31, static_cast<long long>(value)).ptr;
     // Subnormal values carry fewer than 15 digits of precision: their shortest digits are not
     // the 15-digit rounding.
-    if (!(std::isnormal(value) || value == 0.0)) {
-        const auto general = std::to_chars(at, at + 31, value, std::chars_format::general, kSignificantDigits);
-        return upperExponent(at, general.ptr);
+    if (std::isnormal(value) || value == 0.0) {
+        ShortestDigits shortest;
+        if (readShortestDigits(value, shortest) && roundToFifteen(shortest))
+            return layOutG15(at, shortest.negative, shortest.digits, shortest.count, shortest.exponent);
     }
-    char shortest[40];
-    const auto result = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
-    // "[-]d[.ddd]e(+|-)dd[d]"; more than 15 digits are rounded from these, but for a value too
-    // near the midpoint of its 15-digit neighbours, which takes the general path.
-    const char* p = shortest;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    char digits[24];
-    int count = 0;
-    if (result.ec == std::errc() && *p >= '0' && *p <= '9') {
-        digits[count++] = *p++;
-        if (*p == '.')
-            for (++p; *p >= '0' && *p <= '9' && count < 20; ++p)
-                digits[count++] = *p;
-        int exponent = 0;
-        if (count <= 17 && *p == 'e' && std::from_chars(p + (p[1] == '+' ? 2 : 1), result.ptr, exponent).ptr == result.ptr) {
-            if (count == 1 && digits[0] == '0')
-                exponent = 0;
-            if (count <= kSignificantDigits)
-                return layOutG15(at, negative, digits, count, exponent);
-            bool decided = false;
-            const bool up = roundsUpAtFifteen(std::fabs(value), digits, count, exponent, decided);
-            if (decided) {
-                count = roundToFifteen(digits, up, exponent);
-                return layOutG15(at, negative, digits, count, exponent);
-            }
-        }
-    }
-    const auto general = std::to_chars(at, at + 31, value, std::chars_format::general, kSignificantDigits);
-    return upperExponent(at, general.ptr);
+    return generalFifteen(at, value);
 }
 
 ArrayTextBuffer::ArrayTextBuffer(QTextStream& out) : m_out(out), m_text(new char[kBlockSize]) {}
@@ -186,18 +194,17 @@ void ArrayTextBuffer::appendReal(double value)
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
     if (m_hasLast && bits == m_lastBits) {
-        std::memcpy(at, m_lastText, std::size_t(m_lastLength));
-        m_used += std::size_t(m_lastLength);
+        std::memcpy(at, m_text.get() + m_lastAt, m_lastLength);
+        m_used += m_lastLength;
         return;
     }
     char* end = writeReal(at, value);
     *end = ' ';
-    const int length = int(end + 1 - at);
-    std::memcpy(m_lastText, at, std::size_t(length));
-    m_lastLength = length;
+    m_lastAt = m_used;
+    m_lastLength = std::size_t(end + 1 - at);
     m_lastBits = bits;
     m_hasLast = true;
-    m_used += std::size_t(length);
+    m_used += m_lastLength;
 }
 
 void ArrayTextBuffer::appendInteger(long long value)
@@ -232,6 +239,7 @@ void ArrayTextBuffer::flush()
         return;
     const qint64 size = qint64(m_used);
     m_used = 0;
+    m_hasLast = false;  // its text leaves with the block
     if (QString* text = m_out.string()) {
         text->append(QLatin1String(m_text.get(), int(size)));
         return;

@@ -32,7 +32,8 @@ public:
 
     // The real as appendReal writes it, without the space, at `at` (room for 32 characters);
     // returns the end. The same text as std::to_chars with chars_format::general and precision
-    // 15 ("E" for the exponent), reached through the shortest digits where those are 15 or fewer.
+    // 15 ("E" for the exponent), reached by rounding the shortest digits where they round as the
+    // exact value does.
     static char* writeReal(char* at, double value);
 
 private:
@@ -41,9 +42,10 @@ private:
     QTextStream& m_out;
     std::unique_ptr<char[]> m_text;
     std::size_t m_used = 0;
-    // The text of the last real, reused while the same value repeats (zoned arrays).
+    // Where the block holds the text of the last real, copied while the same value repeats
+    // (zoned arrays).
     quint64 m_lastBits = 0;
     bool m_hasLast = false;
-    char m_lastText[40];
-    int m_lastLength = 0;
+    std::size_t m_lastAt = 0;
+    std::size_t m_lastLength = 0;
 };

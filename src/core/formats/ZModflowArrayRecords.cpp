@@ -525,7 +525,14 @@ struct ConstantValues
     int size() const { return count; }
 };
 
-// Values (a QList<double>, StoredArrayValues or ConstantValues) are read through at() and size().
+struct VectorValues
+{
+    const std::vector<double>& values;
+    double at(int i) const { return values[std::size_t(i)]; }
+    int size() const { return int(values.size()); }
+};
+
+// Values (a QList<double>, StoredArrayValues, VectorValues or ConstantValues) are read through at() and size().
 template <class Values>
 bool allEqual(const Values& values, int count)
 {
@@ -832,6 +839,19 @@ void writeIntegerArray(const ModflowFileModel& model, QTextStream& out, int ncol
                        bool print, const QString& label, bool zoneBudgetHeader)
 {
     writeIntegers(out, ncol, nrow, values, print, label, zoneBudgetHeader, model.GetValuesPerLine());
+}
+
+void writeRealVectorArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow,
+                          const std::vector<double>& values, bool print, const QString& label)
+{
+    writeReals(out, ncol, nrow, VectorValues{values}, print, label, model.GetValuesPerLine());
+}
+
+void writeIntegerVectorArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow,
+                             const std::vector<double>& values, bool print, const QString& label,
+                             bool zoneBudgetHeader)
+{
+    writeIntegers(out, ncol, nrow, VectorValues{values}, print, label, zoneBudgetHeader, model.GetValuesPerLine());
 }
 
 void writeIntegerLine(QTextStream& out, const QList<int>& items)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 
 class QTextStream;
 class ModflowFileModel;
@@ -59,6 +61,12 @@ void writeRealArray(const ModflowFileModel& model, QTextStream& out, int ncol, i
                     bool print, const QString& label);
 void writeIntegerArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow, const QList<double>& values,
                        bool print, const QString& label, bool zoneBudgetHeader = false);
+// The same from values laid out in a vector.
+void writeRealVectorArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow,
+                          const std::vector<double>& values, bool print, const QString& label);
+void writeIntegerVectorArray(const ModflowFileModel& model, QTextStream& out, int ncol, int nrow,
+                             const std::vector<double>& values, bool print, const QString& label,
+                             bool zoneBudgetHeader = false);
 void writeIntegerLine(QTextStream& out, const QList<int>& items);
 void writeRealLine(QTextStream& out, const QList<double>& items);
 void writeStringLine(QTextStream& out, const QStringList& items);

@@ -275,12 +275,8 @@ bool ZModflowRESPackage::readStoredCells()
 bool ZModflowRESPackage::decodeCellsInto(const QString& rowName)
 {
     return decodeCellsRow(-1, rowName, [this](XDataStream& stream) {
-        QList<ZModflowRESCell> cells;
-        stream >> cells;
-        if (stream.status() != QDataStream::Ok)
-            return false;
-        m_cells += cells;
-        return true;
+        readAppending(stream, m_cells);
+        return stream.status() == QDataStream::Ok;
     });
 }
 

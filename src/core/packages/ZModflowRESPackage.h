@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class ZPolygon2D;
 
@@ -202,9 +203,12 @@ private:
     double variableOf(const ZModflowRESCell& cell, int variable) const;
     // Integer variables truncated toward zero.
     void setVariable(ZModflowRESCell& cell, int variable, double value) const;
-    // The stored cells' array of one value per grid column and row (a later cell wins).
-    static QList<double> cellArray(const QList<ZModflowRESCell>& cells, int ncol, int nrow,
-                                   const std::function<double(const ZModflowRESCell&)>& value);
+    // The stored cells' values of the file's arrays, one per grid column and row (0 where no
+    // cell is, a later cell wins), gathered in one pass over the cells.
+    struct CellArrays {
+        std::vector<double> IRES, IRESL, BRES, HCRES, RBTHCK, parameterNumber;
+    };
+    static CellArrays cellArrays(const QList<ZModflowRESCell>& cells, int ncol, int nrow, bool withParameterNumbers);
     // The file up to item 4 (for the template) or whole, for the stored data.
     void writeFile(QTextStream& out, const StoredData& data, bool asTemplate);
     void importReservoirFile(QTextStream& in, int unit);

@@ -134,17 +134,28 @@ ZModflowRESPackage::StoredData ZModflowRESPackage::readStoredData()
     return data;
 }
 
-QList<double> ZModflowRESPackage::cellArray(const QList<ZModflowRESCell>& cells, int ncol, int nrow,
-                                            const std::function<double(const ZModflowRESCell&)>& value)
+ZModflowRESPackage::CellArrays ZModflowRESPackage::cellArrays(const QList<ZModflowRESCell>& cells, int ncol, int nrow,
+                                                             bool withParameterNumbers)
 {
-    QList<double> values;
-    values.reserve(ncol * nrow);
-    for (int i = 0; i < ncol * nrow; ++i)
-        values.append(0.0);
-    for (const ZModflowRESCell& cell : cells)
-        if (cell.Column >= 0 && cell.Column < ncol && cell.Row >= 0 && cell.Row < nrow)
-            values[cell.Row * ncol + cell.Column] = value(cell);
-    return values;
+    const std::size_t count = std::size_t(std::max(ncol, 0)) * std::size_t(std::max(nrow, 0));
+    CellArrays arrays;
+    for (std::vector<double>* array : {&arrays.IRES, &arrays.IRESL, &arrays.BRES, &arrays.HCRES, &arrays.RBTHCK})
+        array->assign(count, 0.0);
+    if (withParameterNumbers)
+        arrays.parameterNumber.assign(count, 0.0);
+    for (const ZModflowRESCell& cell : cells) {
+        if (cell.Column < 0 || cell.Column >= ncol || cell.Row < 0 || cell.Row >= nrow)
+            continue;
+        const std::size_t at = std::size_t(cell.Row) * std::size_t(ncol) + std::size_t(cell.Column);
+        arrays.IRES[at] = double(cell.IRES);
+        arrays.IRESL[at] = double(cell.IRESL);
+        arrays.BRES[at] = cell.BRES;
+        arrays.HCRES[at] = cell.HCRES;
+        arrays.RBTHCK[at] = cell.RBTHCK;
+        if (withParameterNumbers)
+            arrays.parameterNumber[at] = double(cell.parameterNumber);
+    }
+    return arrays;
 }
 
 // ---- Writers ----
@@ -161,28 +172,24 @@ void ZModflowRESPackage::writeFile(QTextStream& out, const StoredData& data, boo
                .arg(fileConnectionOption(data.NRESOP), 10)
                .arg(IRESPT, 10)
                .arg(NPTS, 10);
-    const QList<ZModflowRESCell>& cells = data.cells;
-    ZModflowUtility::writeIntegerArray(*model, out, ncol, nrow,
-                                       cellArray(cells, ncol, nrow, [](const ZModflowRESCell& c) { return double(c.IRES); }),
-                                       print, QStringLiteral("-- 2. IRES(NCOL,NROW)"));
+    const CellArrays arrays = cellArrays(data.cells, ncol, nrow, asTemplate);
+    ZModflowUtility::writeIntegerVectorArray(*model, out, ncol, nrow, arrays.IRES, print,
+                                             QStringLiteral("-- 2. IRES(NCOL,NROW)"));
     if (data.NRESOP == 2)
-        ZModflowUtility::writeIntegerArray(
-            *model, out, ncol, nrow, cellArray(cells, ncol, nrow, [](const ZModflowRESCell& c) { return double(c.IRESL); }),
-            print, QStringLiteral("-- 3. IRESL(NCOL,NROW) only if NRESOP = 2"));
-    ZModflowUtility::writeRealArray(*model, out, ncol, nrow,
-                                    cellArray(cells, ncol, nrow, [](const ZModflowRESCell& c) { return c.BRES; }), print,
-                                    QStringLiteral("-- 4. BRES(NCOL,NROW)"));
-    const QList<double> hcres = cellArray(cells, ncol, nrow, [](const ZModflowRESCell& c) { return c.HCRES; });
+        ZModflowUtility::writeIntegerVectorArray(*model, out, ncol, nrow, arrays.IRESL, print,
+                                                 QStringLiteral("-- 3. IRESL(NCOL,NROW) only if NRESOP = 2"));
+    ZModflowUtility::writeRealVectorArray(*model, out, ncol, nrow, arrays.BRES, print,
+                                          QStringLiteral("-- 4. BRES(NCOL,NROW)"));
     if (asTemplate)
         ZModflowUtility::writeTemplateArrayFromLists(
-            *model, out,
-            cellArray(cells, ncol, nrow, [](const ZModflowRESCell& c) { return double(c.parameterNumber); }), hcres,
-            kReservoirPestPrefix, ncol, nrow, QStringLiteral("-- 5. [HCres(NCOL,NROW)]"));
+            *model, out, QList<double>(arrays.parameterNumber.begin(), arrays.parameterNumber.end()),
+            QList<double>(arrays.HCRES.begin(), arrays.HCRES.end()), kReservoirPestPrefix, ncol, nrow,
+            QStringLiteral("-- 5. [HCres(NCOL,NROW)]"));
     else
-        ZModflowUtility::writeRealArray(*model, out, ncol, nrow, hcres, print, QStringLiteral("-- 5. HCres(NCOL,NROW)"));
-    ZModflowUtility::writeRealArray(*model, out, ncol, nrow,
-                                    cellArray(cells, ncol, nrow, [](const ZModflowRESCell& c) { return c.RBTHCK; }),
-                                    print, QStringLiteral("-- 6. Rbthck(NCOL,NROW)"));
+        ZModflowUtility::writeRealVectorArray(*model, out, ncol, nrow, arrays.HCRES, print,
+                                              QStringLiteral("-- 5. HCres(NCOL,NROW)"));
+    ZModflowUtility::writeRealVectorArray(*model, out, ncol, nrow, arrays.RBTHCK, print,
+                                          QStringLiteral("-- 6. Rbthck(NCOL,NROW)"));
     // Item 7: the stages at each period's start and end; the n-th reservoir is number n.
     const int nper = model->GetNumberOfStressPeriods();
     double start = 0.0;

@@ -175,6 +175,33 @@ TEST(XDataStream, DamagedContainersReadEmpty)
     }
 }
 
+TEST(XDataStream, ListsReadInPartsAppendInPlaceAndADamagedPartAddsNothing)
+{
+    QList<FlowVector> vectors{FlowVector()};
+    vectors[0].vx = 1.0;
+    FlowVector second, third;
+    second.vx = 2.0;
+    third.vx = 3.0;
+    {
+        XDataStream stream(bytesOf(QList<FlowVector>{second, third}));
+        readAppending(stream, vectors);
+        EXPECT_EQ(stream.status(), QDataStream::Ok);
+    }
+    ASSERT_EQ(vectors.size(), 3);
+    EXPECT_EQ(vectors[1].vx, 2.0);
+    EXPECT_EQ(vectors[2].vx, 3.0);
+
+    const QByteArray cut = bytesOf(QList<FlowVector>{second, third, third}).left(4 + 72 * 2 + 30);
+    const QByteArray hugeCount = QByteArray::fromHex("ffffffff");
+    for (const QByteArray& damaged : {cut, hugeCount}) {
+        XDataStream stream(damaged);
+        readAppending(stream, vectors);
+        EXPECT_NE(stream.status(), QDataStream::Ok);
+        ASSERT_EQ(vectors.size(), 3);
+        EXPECT_EQ(vectors[2].vx, 3.0);
+    }
+}
+
 TEST(XDataStream, NestedFailureEmptiesTheOuterContainer)
 {
     QByteArray bytes = QByteArray::fromHex("00000001") + bytesOf(QStringLiteral("k"))

@@ -44,7 +44,8 @@ TEST(ArrayTextBuffer, RealsAreTheGeneralFormatAtFifteenDigits)
     const double edges[] = {0.0, -0.0, 1.0, -1.0, 10.0, 100.0, 1e-5, 1e-4, 0.0001234, 1.5e-5, 123456789012345.0,
                             1e14, 1e15, 1e16, 999999999999999.0, 9.99999999999999e14, 0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0,
                             1e300, -1.5e20, 5e-324, 2.2250738585072014e-308, std::numeric_limits<double>::max(),
-                            0.99999999999999994, 9.9999999999999995e-5, 0.000099999999999999991, 1e21, 1234.5,
+                            0.99999999999999994, 9.9999999999999995e-5, 0.000099999999999999991, 1e21, 1234.5, 0.1234567890123455, 1.0000000000000005, 99999999999999.95,
+                            999999999999999.5, 9999999999999998.0, 0.000099999999999999995, 1.2345678901234549,
                             -999999999.0, 1e-30, inf, -inf, std::nan("")};
     for (double value : edges)
         EXPECT_EQ(throughBuffer(value), generalFifteen(value)) << generalFifteen(value);
@@ -60,7 +61,14 @@ TEST(ArrayTextBuffer, RealsAreTheGeneralFormatAtFifteenDigits)
         const int digits = 1 + int(random.bounded(15));
         const double decimal = std::round(random.generateDouble() * std::pow(10.0, digits))
                                * std::pow(10.0, int(random.bounded(44)) - 22 - digits);
-        for (double v : {value, decimal, -decimal}) {
+        // Sixteen digits whose last is a five: the nearest double lies just off the halfway point
+        // between two 15-digit roundings, or on it (the shortest digits end in that five).
+        const double halfway = (std::round(random.generateDouble() * 1e14) * 10.0 + 5.0 + 1e15)
+                               * std::pow(10.0, int(random.bounded(40)) - 35);
+        // Nines to the fifteenth digit and beyond: rounding carries into a new leading digit.
+        const double nines = (1.0 - std::pow(10.0, -15.0 - double(random.bounded(3))) * (1.0 + random.generateDouble()))
+                             * std::pow(10.0, int(random.bounded(40)) - 20);
+        for (double v : {value, decimal, -decimal, halfway, nines, -nines}) {
             if (throughBuffer(v) != generalFifteen(v)) {
                 ++differing;
                 ADD_FAILURE() << throughBuffer(v) << " instead of " << generalFifteen(v);
@@ -120,6 +128,26 @@ TEST(ArrayTextBuffer, BlocksKeepTheirPlaceAmongTheStreamsOwnText)
     }
     EXPECT_EQ(file, QByteArray("head 1.5 1.5 -7 \r\nmiddle 2E-05 tail"));
     EXPECT_EQ(text, QString::fromLatin1(file));
+}
+
+TEST(ArrayTextBuffer, RepeatedValuesKeepTheirTextAcrossBlocks)
+{
+    // About three blocks of text, each value written twice or three times in a row.
+    QString text;
+    std::string expected;
+    {
+        QTextStream out(&text);
+        ArrayTextBuffer buffer(out);
+        for (int i = 0; i < 150000; ++i) {
+            const double value = 1.0 / (1 + i % 977) + i;
+            for (int copy = 0; copy < 2 + i % 2; ++copy) {
+                buffer.appendReal(value);
+                expected += generalFifteen(value) + ' ';
+            }
+        }
+    }
+    EXPECT_GT(expected.size(), std::size_t(3) << 20);
+    EXPECT_TRUE(text.toStdString() == expected);
 }
 
 TEST(ArrayTextBuffer, ABlockTheDeviceRefusesFailsTheStream)
