@@ -1,6 +1,7 @@
 #include "tree/WindowUpdateHold.h"
 
 #include "app/GAppData.h"
+#include "app/InterfaceGlobals.h"
 
 WindowUpdateHold::WindowUpdateHold()
 {

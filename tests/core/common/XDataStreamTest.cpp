@@ -1,5 +1,8 @@
 #include "common/ValueTypeStreams.h"
 #include "common/XDataStream.h"
+#include "modpath/Particle.h"
+#include "streams/ZModflowSFR2Cell.h"
+#include "streams/ZModflowSFR2Segment.h"
 #include "support/StreamBytes.h"
 
 #include <gtest/gtest.h>
