@@ -7,6 +7,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZObjectData.h"
 #include "common/GuidKey.h"
+#include "common/QListSlots.h"
 #include "model/StoredRowKeys.h"
 #include "model/ZModflowData.h"
 
@@ -212,10 +213,6 @@ struct StoredWord<double> { using Type = quint64; };
 template <>
 struct StoredWord<int> { using Type = quint32; };
 
-// Whether a QList keeps its values side by side: one no larger than a pointer and movable is
-// stored directly in the list's slots, which are pointer-sized (ints are not: each takes a slot).
-template <class T>
-constexpr bool storedSideBySide = sizeof(T) == sizeof(void*) && !QTypeInfo<T>::isStatic;
 
 // The count's bytes and room for the values'.
 template <class T>
@@ -242,7 +239,7 @@ QByteArray encodeBlock(const T* values, int count)
 template <class T>
 QByteArray encodeList(const QList<T>& values)
 {
-    if constexpr (storedSideBySide<T>) {
+    if constexpr (qListValuesSideBySide<T>) {
         return encodeBlock(values.isEmpty() ? nullptr : &values.first(), values.size());
     } else {
         using Word = typename StoredWord<T>::Type;
@@ -281,7 +278,7 @@ template <class T>
 void decodeInto(QList<T>& list, const char* in)
 {
     using Word = typename StoredWord<T>::Type;
-    if constexpr (storedSideBySide<T>) {
+    if constexpr (qListValuesSideBySide<T>) {
         if (!list.isEmpty())
             qFromBigEndian<Word>(in, list.size(), &list.first());
     } else {

@@ -16,3 +16,8 @@ ModelRowsTransaction::~ModelRowsTransaction()
     if (m_batch && m_batch->isOpen() && !m_batch->commit())
         qWarning() << "The project file's transaction of a model's rows did not commit";
 }
+
+bool ModelRowsTransaction::commit()
+{
+    return !m_batch || !m_batch->isOpen() || m_batch->commit();
+}

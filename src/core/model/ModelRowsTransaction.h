@@ -13,7 +13,10 @@ class ModelRowsTransaction
 {
 public:
     ModelRowsTransaction();
-    ~ModelRowsTransaction();  // commits
+    ~ModelRowsTransaction();  // commits, unless commit did
+    // Commits now; false when the transaction this scope opened did not commit (true when it
+    // opened none: no project file, or a batch already open).
+    bool commit();
     ModelRowsTransaction(const ModelRowsTransaction&) = delete;
     ModelRowsTransaction& operator=(const ModelRowsTransaction&) = delete;
 

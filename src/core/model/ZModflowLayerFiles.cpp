@@ -6,6 +6,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "common/QListSlots.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -59,10 +60,6 @@ bool isLayerlessArray(const QString& typeKey)
                                      modelDataTypeName(XEnum::MDT_GSFLOW_SurfaceElevation)};
     return isAnyKey(typeKey, names);
 }
-
-// A QList of doubles on a 64-bit build keeps them side by side in its slots: their bytes are the
-// file's, to be written without a copy.
-constexpr bool doublesSideBySide = sizeof(double) == sizeof(void*) && !QTypeInfo<double>::isStatic;
 
 QByteArray layerBytes(const QList<double>& values, int count, double fill)
 {
@@ -306,7 +303,8 @@ bool ZModflowData::WriteLayerBinaryFile(const QString& typeKey, int layer, const
 {
     if (layer < 0)
         return false;
-    if (doublesSideBySide && !values.isEmpty())
+    // Doubles side by side in the list are the file's bytes, written without a copy.
+    if (qListValuesSideBySide<double> && !values.isEmpty())
         return writeLayerFile(typeKey, layer,
                               QByteArray::fromRawData(reinterpret_cast<const char*>(&values.constFirst()),
                                                       values.size() * int(sizeof(double))));

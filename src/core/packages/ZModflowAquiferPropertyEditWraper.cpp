@@ -5,6 +5,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZItemLink.h"
 #include "common/UserInteraction.h"
+#include "model/ModelRowsTransaction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageDisplay.h"
@@ -17,7 +18,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace {
 
@@ -115,11 +115,7 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
 {
     const QString id = modelId();
     // The layer's rows are one transaction: one commit, and a failed one is a failed save.
-    const QString path = ModelDataStore::workingDatabasePath();
-    std::optional<ZDatabase::Batch> batch;
-    if (!path.isEmpty())
-        batch.emplace(path);
-    const bool ownTransaction = batch && batch->isOpen();
+    ModelRowsTransaction rows;
     bool saved = ZModflowUtility::savePolygonsToDBXML(id, kTable, key + kPolygonsSuffix, layer, -1, -1, polygons);
     saved = ZModflowUtility::savePolylinesToDBXML(id, kTable, key + kPolylinesSuffix, layer, -1, -1, polylines)
             && saved;
@@ -131,7 +127,7 @@ bool ZModflowAquiferPropertyEditWraper::SaveData(int, int layer, int)
             cellDataChangedMark = true;
         }
     }
-    return (!ownTransaction || batch->commit()) && saved;
+    return rows.commit() && saved;
 }
 
 bool ZModflowAquiferPropertyEditWraper::LoadData(int, int layer, int, bool, bool withShapes)

@@ -208,6 +208,8 @@ public:
         return record;
     }
     void place(Record& record, int layer, int row, int column) const;
+    // The same for a grid of ncol columns and nrow rows known to the caller.
+    static void place(Record& record, int layer, int row, int column, int ncol, int nrow);
     RecordList CellInstances(int layer, int row, int column) const;
     // Drops the records at a cell and appends copies of `records` placed there.
     void ReplaceCellInstances(int layer, int row, int column, const RecordList& records);
@@ -888,10 +890,16 @@ void ZModflowListPackage<Record>::setIndices(Record& record, int ncol, int nrow)
 template <class Record>
 void ZModflowListPackage<Record>::place(Record& record, int layer, int row, int column) const
 {
+    place(record, layer, row, column, gridSize(0), gridSize(1));
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::place(Record& record, int layer, int row, int column, int ncol, int nrow)
+{
     record.Layer = layer;
     record.Row = row;
     record.Column = column;
-    setIndices(record);
+    setIndices(record, ncol, nrow);
 }
 
 template <class Record>

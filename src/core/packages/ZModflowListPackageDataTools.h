@@ -237,10 +237,7 @@ bool ZModflowListPackage<Record>::ImportCellFile(const QString& fileName, int fo
             read.append(created);
             Record& record = read.last();
             readCellFileValues(fields, 3, record);
-            record.Layer = layer;
-            record.Row = row;
-            record.Column = column;
-            setIndices(record, ncol, nrow);
+            place(record, layer, row, column, ncol, nrow);
             if (!cellFileRecordFits(record)) {
                 read.removeLast();
                 continue;
