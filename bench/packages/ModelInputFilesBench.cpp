@@ -18,6 +18,7 @@
 #include "runs/ModflowRunSteps.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <sqlite3.h>
 #include <zlib.h>
 

@@ -23,7 +23,7 @@ set_tests_properties(fuzz_build PROPERTIES
 foreach(target tool_input_fuzz project_open_fuzz dis_import_fuzz package_import_fuzz transport_import_fuzz
                particle_output_fuzz result_file_fuzz shapefile_fuzz)
   add_test(NAME fuzz_${target}
-    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh ${gv_fuzz_dir} ${target} 5 ${GV_SHARED_DIR_ABS}/fixtures)
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_fuzz.sh ${gv_fuzz_dir} ${target} 5 ${GV_FIXTURES_ABS})
   set_tests_properties(fuzz_${target} PROPERTIES
     FIXTURES_REQUIRED reader_fuzz
     TIMEOUT 300
