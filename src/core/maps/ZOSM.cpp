@@ -5,7 +5,6 @@
 #include "app/ZTileCache.h"
 #include "common/Base64ValueCodec.h"
 #include "common/OSMData.h"
-#include "common/UserInteraction.h"
 #include "maps/TileHostConsent.h"
 #include "platform/TileDownloader.h"
 #include "tree/TreeObjectDocument.h"
@@ -274,8 +273,11 @@ void ZOSM::readTile(const QString& key, const QByteArray& bytes, bool ok)
     }
     if (!remember(key, image))
         return;
-    m_unavailableNoted = false;
     storeTile(key, bytes);
+    if (m_unavailableNoted) {
+        m_unavailableNoted = false;
+        emit tilesUnavailableChanged(false);
+    }
     emit tileDownloaded(key);
 }
 
@@ -284,8 +286,20 @@ void ZOSM::noteUnavailableTiles()
     if (m_unavailableNoted)
         return;
     m_unavailableNoted = true;
-    UserInteraction::current().statusNote(
-        QStringLiteral("The tiles of the base map \"%1\" could not be loaded.").arg(m_qsDisplayName));
+    emit tilesUnavailableChanged(true);
+}
+
+QString ZOSM::unavailableTilesText() const
+{
+    return QStringLiteral("The tiles of the base map \"%1\" could not be loaded.").arg(m_qsDisplayName);
+}
+
+void ZOSM::forgetUnavailableTiles()
+{
+    if (!m_unavailableNoted)
+        return;
+    m_unavailableNoted = false;
+    emit tilesUnavailableChanged(false);
 }
 
 QByteArray ZOSM::composeXML()

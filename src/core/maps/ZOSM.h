@@ -68,6 +68,12 @@ public:
     void clearPendingTiles() { m_pendingTiles.clear(); }
     const QStringList& pendingTiles() const { return m_pendingTiles; }
     int requestsSent() const;
+    // Whether tiles of the layer could not be loaded since a tile of it last arrived.
+    bool tilesUnavailable() const { return m_unavailableNoted; }
+    // The text that says so.
+    QString unavailableTilesText() const;
+    // Forgets that tiles could not be loaded (the layer is switched off): a new failure is noted again.
+    void forgetUnavailableTiles();
 
     QString serverURL;
     int minZoom = 0;
@@ -79,6 +85,8 @@ public:
 
 signals:
     void tileDownloaded(const QString& key);
+    // Tiles could not be loaded (true), or a tile arrived after that (false).
+    void tilesUnavailableChanged(bool unavailable);
 
 public slots:
     void readTile(const QString& key, const QByteArray& bytes, bool ok);
@@ -88,8 +96,8 @@ private:
     QImage* remember(const QString& key, const QImage& image);
     QByteArray userAgentFor(const QString& url) const;
     QString cacheService() const;
-    // A tile that is in no cache could not be fetched: the status bar says so, once until a tile
-    // of the layer arrives again, and the map keeps drawing its other layers.
+    // A tile that is in no cache could not be fetched: said once until a tile of the layer arrives
+    // again, and the map keeps drawing its other layers.
     void noteUnavailableTiles();
 
     QStringList m_pendingTiles;

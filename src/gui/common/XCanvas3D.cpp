@@ -78,6 +78,12 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     const QColor background = gAppData ? gAppData->backgroundColor : QColor(230, 230, 210);
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(m_camera);
+    // Translucent layers (a base map, a shapefile fill, a picture below 100 % opacity) do not
+    // write depth, so without peeling the one added last covers the others whatever their
+    // display layers. Peeling costs nothing while everything drawn is opaque.
+    m_renderer->SetUseDepthPeeling(true);
+    m_renderer->SetMaximumNumberOfPeels(8);
+    m_renderer->SetOcclusionRatio(0.0);
     m_overlayRenderer = vtkRenderer::New();
     m_overlayRenderer->SetLayer(1);
     m_overlayRenderer->SetActiveCamera(m_camera);

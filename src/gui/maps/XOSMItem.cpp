@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/OSMData.h"
+#include "common/XStatusNotice.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"
 #include "maps/XOSMPropertyTable.h"
@@ -11,6 +12,7 @@
 #include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
 
+#include <QBrush>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -26,6 +28,11 @@ void markBaseMapChanged()
 bool programClosing()
 {
     return gAppData && gAppData->closing;
+}
+
+XStatusNotice* statusNotice()
+{
+    return XStatusNotice::of(gAppData ? gAppData->mainWidget() : nullptr);
 }
 
 // Lets replies and redraws through, but not the person's input.
@@ -47,6 +54,7 @@ XOSMItem::XOSMItem(XOSMFolder* folder, const OSMData& entry) : XItem(folder, ent
     m_pVisual = m_tiles;
     m_tiles->stop = false;
     m_layerId = m_layer->m_id;
+    watchTileAvailability();
     if (!m_tiles->Create())
         return;
     m_bCreated = true;
@@ -63,6 +71,7 @@ XOSMItem::XOSMItem(XOSMFolder* folder, const QString& key, const QString& text) 
     m_pVisual = m_tiles;
     m_layer->readXML();
     m_layerId = m_layer->m_id;
+    watchTileAvailability();
     m_tiles->stop = false;
     if (!m_tiles->Create())
         return;
@@ -74,6 +83,8 @@ XOSMItem::XOSMItem(XOSMFolder* folder, const QString& key, const QString& text) 
 XOSMItem::~XOSMItem()
 {
     m_bDestroying = true;
+    if (XStatusNotice* notice = statusNotice())
+        notice->clear(m_layerId);
     if (m_tiles)
         m_tiles->stop = true;
     settleReplies(0);
@@ -91,6 +102,28 @@ XOSMItem::~XOSMItem()
     }
     delete m_layer;
     m_pData = nullptr;
+}
+
+void XOSMItem::watchTileAvailability()
+{
+    // A dismissed notice leaves the tree entry's mark: it goes when the layer loads or is
+    // switched off.
+    connect(m_layer, &ZOSM::tilesUnavailableChanged, this, &XOSMItem::showTileAvailability);
+}
+
+void XOSMItem::showTileAvailability(bool unavailable)
+{
+    if (m_bDestroying || programClosing())
+        return;
+    const QString text = m_layer->unavailableTilesText();
+    if (XStatusNotice* notice = statusNotice()) {
+        if (unavailable)
+            notice->note(m_layerId, text);
+        else
+            notice->clear(m_layerId);
+    }
+    setForeground(0, unavailable ? QBrush(QColor(190, 0, 0)) : QBrush());
+    setToolTip(0, unavailable ? text : QString());
 }
 
 void XOSMItem::createTables()
@@ -131,6 +164,7 @@ void XOSMItem::hideObject(bool render)
         m_tiles->Hide(render);
         m_layer->m_bVisible = false;
     }
+    m_layer->forgetUnavailableTiles();
 }
 
 void XOSMItem::setVisible(bool on, bool)

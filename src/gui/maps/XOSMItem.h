@@ -45,6 +45,10 @@ public slots:
 
 private:
     void createTables();
+    void watchTileAvailability();
+    // Tells of tiles that could not be loaded in the status bar's notice and in the layer's tree
+    // entry, or takes both away.
+    void showTileAvailability(bool unavailable);
 
     ZOSM* m_layer = nullptr;
     VOSM* m_tiles = nullptr;

@@ -119,10 +119,11 @@ void XRasterMapItem::createVisualAndShow()
     m_bCreated = true;
     setOn(true);
     m_pSettingTable = new XRasterMapSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
-    if (isVisibleInTree()) {
+    // A picture added under a switched-off folder is drawn when the folder is switched on, which
+    // shows only what is not drawn yet.
+    m_raster->m_bVisible = isVisibleInTree();
+    if (m_raster->m_bVisible)
         m_rasterVisual->AddToMainRenderer(true);
-        m_raster->m_bVisible = true;
-    }
 }
 
 void XRasterMapItem::showSettings()

@@ -11,6 +11,7 @@
 #include "common/XMenu.h"
 #include "common/XProgressBar.h"
 #include "common/XStatusBarLabels.h"
+#include "common/XStatusNotice.h"
 #include "maps/BasemapModel.h"
 #include "maps/XOSMFolder.h"
 #include "menus/DiscretizationMenu.h"
@@ -114,6 +115,7 @@ void Mainform::init()
     gAppData->progressBar = progress;
     statusBar()->addPermanentWidget(progress, 300);
     progress->hide();
+    statusBar()->addPermanentWidget(new XStatusNotice(this), 0);
     auto* labels = new XStatusBarLabels(this);
     statusBar()->addPermanentWidget(labels, 0);
     gAppData->statusLabels = labels;

@@ -19,6 +19,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -204,6 +205,8 @@ TEST_F(BaseMapTest, LayersComeBackWithTheProject)
 
 TEST_F(BaseMapTest, CatalogueFileLinesAsTheCoreAndTheDialogReadThem)
 {
+    // The person's list would bring its maps into the later tests' windows.
+    const auto removeList = qScopeGuard([] { QFile::remove(BasemapModel::userListPath()); });
     QFile file(BasemapModel::userListPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("# services\r\n"

@@ -1,5 +1,6 @@
 // What the map shows right after a change, in a geographic project: a picture added to the map,
-// shapefile polygons over a web base map, and a base map whose tiles cannot be loaded.
+// shapefile polygons over a web base map, translucent layers, and a base map whose tiles cannot
+// be loaded.
 #include "ShapefileTestFiles.h"
 #include "TileMapProject.h"
 #include "support/LoopbackTileServer.h"
@@ -8,6 +9,7 @@
 #include "app/GAppData.h"
 #include "app/ZTileCache.h"
 #include "common/XCanvas3D.h"
+#include "common/XStatusNotice.h"
 #include "maps/TileHostConsent.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"
@@ -20,9 +22,11 @@
 #include "shapes/ZShapeData.h"
 
 #include <QImage>
-#include <QSignalSpy>
+#include <QPushButton>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QToolButton>
 #include <QVTKOpenGLNativeWidget.h>
 
 #include <vtkCamera.h>
@@ -142,19 +146,57 @@ TEST_F(MapLayersTest, PicturesShapesAndBaseMapsAreDrawnAsTheyAreAddedAndTilesTha
     EXPECT_TRUE(colourNear(corner(picture), kTiles)) << named(corner(picture));
     streets->setOn(false);
 
-    // A server that answers no tile: the status bar says so once, the pond stays drawn.
-    QSignalSpy notes(window->statusBar(), &QStatusBar::messageChanged);
+    // A server that answers no tile: the status bar's notice and the layer's tree entry say so,
+    // and the pond stays drawn.
     XOSMItem* broken = addBaseMap("broken", server.url("none/{z}/{x}/{y}.png"));
     ASSERT_NE(broken, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !broken->tiles()->loading && broken->layer()->pendingTiles().isEmpty(); }, 20000));
-    broken->updateObject(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !broken->tiles()->loading && broken->layer()->pendingTiles().isEmpty(); }, 20000));
     const QString expected = "The tiles of the base map \"Streets broken\" could not be loaded.";
-    int said = 0;
-    for (const QList<QVariant>& note : notes)
-        said += note.value(0).toString() == expected ? 1 : 0;
-    EXPECT_EQ(said, 1) << window->statusBar()->currentMessage().toStdString();
+    XStatusNotice* notice = XStatusNotice::of(window.get());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->shownText().toStdString(), expected.toStdString());
+    EXPECT_EQ(broken->toolTip(0).toStdString(), expected.toStdString());
     EXPECT_TRUE(colourNear(middle(shown()), kPond)) << named(middle(shown()));
+}
+
+// The notice of a base map whose tiles cannot be loaded outlasts the status bar's messages and a
+// redraw, and goes when the person dismisses it, when the layer is switched off, or when its tiles
+// load; the tree entry's mark goes with the last two.
+TEST_F(MapLayersTest, TheNoticeOfTilesThatFailStaysUntilTheyLoadTheLayerIsOffOrItIsDismissed)
+{
+    appData.online = true;
+    XStatusNotice* notice = XStatusNotice::of(window.get());
+    ASSERT_NE(notice, nullptr);
+    const QString expected = "The tiles of the base map \"Streets broken\" could not be loaded.";
+    XOSMItem* broken = addBaseMap("broken", server.url("none/{z}/{x}/{y}.png"));
+    ASSERT_NE(broken, nullptr);
+    const auto settled = [&] { return !broken->tiles()->loading && broken->layer()->pendingTiles().isEmpty(); };
+    ASSERT_TRUE(QTest::qWaitFor(settled, 20000));
+    ASSERT_EQ(notice->shownText().toStdString(), expected.toStdString());
+
+    window->statusBar()->showMessage("Another note");
+    window->statusBar()->clearMessage();
+    broken->updateObject(true);
+    ASSERT_TRUE(QTest::qWaitFor(settled, 20000));
+    EXPECT_EQ(notice->shownText().toStdString(), expected.toStdString()) << "after other messages and a redraw";
+
+    notice->findChild<QToolButton*>()->click();
+    EXPECT_TRUE(notice->shownText().isEmpty()) << "dismissed";
+    EXPECT_EQ(broken->toolTip(0).toStdString(), expected.toStdString()) << "the tree entry still tells of it";
+
+    broken->setOn(false);
+    EXPECT_TRUE(broken->toolTip(0).isEmpty()) << "switched off";
+    broken->setOn(true);
+    ASSERT_TRUE(QTest::qWaitFor(settled, 20000));
+    EXPECT_EQ(notice->shownText().toStdString(), expected.toStdString()) << "switched on again, the tiles fail again";
+
+    // The server serves the layer's address again: the first tile that loads takes the notice away.
+    server.color = kTiles;
+    broken->layer()->serverURL = server.url("256/{z}/{x}/{y}.png");
+    broken->reloadTiles();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return broken->tiles()->tiles().size() >= 4 && settled(); }, 20000));
+    EXPECT_TRUE(notice->shownText().isEmpty());
+    EXPECT_TRUE(broken->toolTip(0).isEmpty());
 }
 
 struct ScaledShapeCase {
@@ -195,3 +237,41 @@ INSTANTIATE_TEST_SUITE_P(
         ScaledShapeCase{"LineHalf", wkbLineString, "LINESTRING (-2e6 0, 2e6 0)", 0.5f},
         ScaledShapeCase{"LineThreefold", wkbLineString, "LINESTRING (-2e6 0, 2e6 0)", 3.0f}),
     [](const ::testing::TestParamInfo<ScaledShapeCase>& info) { return std::string(info.param.name); });
+
+// A translucent fill over a translucent base map that the base-map dialog's OK switches on: the
+// fill stays over the tiles, whichever was added last (translucent layers write no depth).
+TEST_F(MapLayersTest, ATranslucentFillStaysOverATranslucentBaseMapAfterTheDialogsOk)
+{
+    XShapeItem* pond = addPond();
+    ASSERT_NE(pond, nullptr);
+    pond->shapeData()->m_fOpacity = 60;
+    pond->updateObject(true);
+    server.color = kTiles;
+    appData.online = true;
+    OSMData entry = baseMapEntry("streets", server.url("256/{z}/{x}/{y}.png"));
+    entry.opacity = 60;
+    appData.baseMaps.insert(entry.id, entry);
+    // The background, then the tiles at 60 %, then the fill at 60 %.
+    const QColor background = appData.backgroundColor;
+    const auto over = [](const QColor& top, const QColor& below) {
+        return QColor(int(0.6 * top.red() + 0.4 * below.red()), int(0.6 * top.green() + 0.4 * below.green()),
+                      int(0.6 * top.blue() + 0.4 * below.blue()));
+    };
+    const QColor tiles = over(kTiles, background), fillOverTiles = over(kPond, tiles);
+    for (int ok = 1; ok <= 2; ++ok) {
+        QTimer::singleShot(0, [] {
+            for (QPushButton* button : QApplication::activeModalWidget()->findChildren<QPushButton*>())
+                if (button->text() == "&OK")
+                    button->click();
+        });
+        XOSMFolder::instance()->ManageMaps();
+        XOSMItem* streets = XOSMFolder::instance()->findLayer("streets");
+        ASSERT_NE(streets, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return streets->tiles()->tiles().size() >= 4 && !streets->tiles()->loading; }, 20000));
+        const QImage picture = shown();
+        EXPECT_TRUE(colourNear(middle(picture), fillOverTiles))
+            << "after OK " << ok << ": " << named(middle(picture)) << ", not " << named(fillOverTiles);
+        EXPECT_TRUE(colourNear(corner(picture), tiles)) << "after OK " << ok << ": " << named(corner(picture));
+    }
+}
+

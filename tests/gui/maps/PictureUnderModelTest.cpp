@@ -1,0 +1,94 @@
+// A georeferenced picture added where a model covers the map is drawn as soon as the model no
+// longer hides it, without a zoom or a pan in between, also when the pictures' folder was off.
+#include "gui/model/ImportedModelProject.h"
+#include "support/RecordingInteraction.h"
+
+#include "common/XCanvas3D.h"
+#include "maps/XRasterMapFolder.h"
+
+#include <QImage>
+#include <QVTKOpenGLNativeWidget.h>
+
+#include <vtkCamera.h>
+#include <vtkRenderer.h>
+
+#include <cmath>
+
+class PictureUnderModelTest : public ImportedModelProject
+{
+protected:
+    static constexpr QRgb kBlue = 0xff1e1edc;
+
+    static bool colourNear(const QColor& a, const QColor& b)
+    {
+        return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+               std::abs(a.blue() - b.blue()) < 40;
+    }
+
+    // A picture in kBlue whose world file places it over a square of 2 * halfWidth map units
+    // around (x, y).
+    QString georeferencedPicture(const QString& name, double x, double y, double halfWidth) const
+    {
+        const QString png = dir.filePath(name + ".png");
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(QColor(kBlue));
+        EXPECT_TRUE(image.save(png, "PNG"));
+        QFile world(dir.filePath(name + ".pgw"));
+        EXPECT_TRUE(world.open(QIODevice::WriteOnly | QIODevice::Text));
+        const double pixel = 2 * halfWidth / 32;
+        world.write(QStringLiteral("%1\n0\n0\n%2\n%3\n%4\n")
+                        .arg(pixel, 0, 'g', 17)
+                        .arg(-pixel, 0, 'g', 17)
+                        .arg(x - halfWidth + pixel / 2, 0, 'g', 17)
+                        .arg(y + halfWidth - pixel / 2, 0, 'g', 17)
+                        .toLatin1());
+        return png;
+    }
+
+    XRasterMapFolder* pictures() const
+    {
+        return dynamic_cast<XRasterMapFolder*>(window->tocDock()->objectList()->folderOfType("RasterMap"));
+    }
+
+    void addPicture(const QString& png) const
+    {
+        testsupport::RecordingInteraction answers;
+        answers.fileNames << png;
+        pictures()->AddXItem();
+    }
+
+    QImage shown() const
+    {
+        QCoreApplication::processEvents();
+        return appData.canvas->vtkWidget()->grabFramebuffer();
+    }
+    static QColor middle(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
+};
+
+// The pictures' folder switched off, as a new project may have it: adding a picture switches the
+// folder on and draws the picture.
+TEST_F(PictureUnderModelTest, APictureAddedUnderTheModelIsDrawnWhenTheModelIsSwitchedOff)
+{
+    ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr);
+    pictures()->setOn(false);
+    double focus[3];
+    appData.mainRenderer->GetActiveCamera()->GetFocalPoint(focus);
+    const QColor withModel = middle(shown());
+    ASSERT_FALSE(colourNear(withModel, QColor(kBlue))) << withModel.name().toStdString();
+
+    addPicture(georeferencedPicture("first", focus[0], focus[1], 1e6));
+    ASSERT_EQ(pictures()->childCount(), 1);
+    EXPECT_TRUE(pictures()->isOn());
+    modelItem->setOn(false);
+    const QColor first = middle(shown());
+    EXPECT_TRUE(colourNear(first, QColor(kBlue))) << "the first picture, the model switched off: " << first.name().toStdString();
+
+    // A second picture, added the same way, for comparison: the same colour at once.
+    modelItem->setOn(true);
+    addPicture(georeferencedPicture("second", focus[0], focus[1], 1e6));
+    modelItem->setOn(false);
+    const QColor second = middle(shown());
+    EXPECT_TRUE(colourNear(second, QColor(kBlue))) << "the second picture: " << second.name().toStdString();
+}
+
+
