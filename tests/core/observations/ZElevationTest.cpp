@@ -91,9 +91,9 @@ TEST_F(ElevationTest, InvalidOrFailedNationalMapAnswerFallsBackToMapQuest)
     };
     const Case cases[] = {
         {"below the accepted range", nationalMapSays("-1000000")},
-        {"server error", {500, "oops", 0}},
+        {"server error", {500, "oops", 0, {}}},
         {"not a number", nationalMapSays("n/a")},
-        {"not XML", {200, "<Elevation>12", 0}},
+        {"not XML", {200, "<Elevation>12", 0, {}}},
     };
     host->inMetres = false;
     for (const Case& c : cases) {
