@@ -160,7 +160,7 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Basemaps")) {
             baseMaps = fromBase64Value(xml.readElementText(), QMap<QString, OSMData>());
-            BasemapModel::readOwnMaps();  // their servers stay the person's own choice
+            BasemapModel::readOwnMaps();  // its servers, not the project's, are the person's choice
         } else if (name == QLatin1String("CoordinateSystemID")) {
             coordinateSystemId = fromBase64Value(xml.readElementText(), 0);
         } else if (name == QLatin1String("VisualAttributes")) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/ElevationServiceSettings.h"
 #include "observations/ZElevation.h"
 #include "support/HttpRequestHeader.h"
 
 #include <QHash>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -73,6 +75,19 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
     std::deque<Answer> m_nationalMap, m_mapQuest;
 };
+
+// Look-ups that ask `server` for both services, straight (no proxy between), giving up after a
+// second.
+inline ElevationServiceSettings replayedServices(const ReplayServer& server)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    ElevationServiceSettings settings;
+    settings.nationalMapAddress = server.address();
+    settings.mapQuestAddress = server.address();
+    settings.mapQuestKey = "Fmjtd%7Cluur2q";
+    settings.timeoutMilliseconds = 1000;
+    return settings;
+}
 
 inline ReplayServer::Answer nationalMapSays(const QString& elevation, int delay = 0)
 {

@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -99,17 +98,8 @@ TEST_F(HostileObservationTest, AWorkbookThatUnpacksToMoreThanAnyWorkbookIsNamedI
 class HostileElevationServiceTest : public ::testing::Test
 {
 protected:
-    HostileElevationServiceTest()
-    {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        settings.nationalMapAddress = server.address();
-        settings.mapQuestAddress = server.address();
-        settings.mapQuestKey = "Fmjtd%7Cluur2q";
-        settings.timeoutMilliseconds = 5000;
-    }
-
     elevationreplay::ReplayServer server;
-    ElevationServiceSettings settings;
+    ElevationServiceSettings settings = elevationreplay::replayedServices(server);
     std::shared_ptr<elevationreplay::Host> host = std::make_shared<elevationreplay::Host>();
 };
 

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QNetworkProxy>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -28,15 +27,6 @@ using elevationreplay::nationalMapSays;
 class ElevationTest : public ::testing::Test
 {
 protected:
-    ElevationTest()
-    {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        settings.nationalMapAddress = server.address();
-        settings.mapQuestAddress = server.address();
-        settings.mapQuestKey = "Fmjtd%7Cluur2q";
-        settings.timeoutMilliseconds = 1000;
-    }
-
     ObservationPoint point(const QString& id, double lng, double lat)
     {
         ObservationPoint p;
@@ -54,7 +44,7 @@ protected:
     }
 
     ReplayServer server;
-    ElevationServiceSettings settings;
+    ElevationServiceSettings settings = elevationreplay::replayedServices(server);
     std::shared_ptr<Host> host = std::make_shared<Host>();
 };
 
