@@ -4,7 +4,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
-TileDownloader::TileDownloader(QObject* parent) : QObject(parent)
+TileDownloader::TileDownloader(QObject* parent, const BoundedDownload::Limits& limits)
+    : QObject(parent), m_limits(limits)
 {
     connect(&m_manager, &QNetworkAccessManager::finished, this, &TileDownloader::replyFinished);
 }
@@ -20,19 +21,14 @@ void TileDownloader::get(const QUrl& url, const QString& key, const QByteArray& 
     request.setAttribute(QNetworkRequest::User, key);
     if (!userAgent.isEmpty())
         request.setRawHeader("User-Agent", userAgent);
-    request.setTransferTimeout(transferTimeoutMs);
     ++m_sent;
-    QNetworkReply* reply = m_manager.get(request);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > maxTileBytes || total > maxTileBytes)
-            reply->abort();
-    });
+    BoundedDownload::get(m_manager, request, m_limits);
 }
 
 void TileDownloader::replyFinished(QNetworkReply* reply)
 {
     const QString key = reply->request().attribute(QNetworkRequest::User).toString();
-    const bool ok = reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= maxTileBytes;
+    const bool ok = BoundedDownload::finishedWithin(*reply, m_limits);
     const QByteArray bytes = ok ? reply->readAll() : QByteArray();
     reply->deleteLater();
     emit finished(key, bytes, ok);

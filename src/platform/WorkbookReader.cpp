@@ -14,8 +14,11 @@
 
 namespace {
 
-// No part of a sane workbook comes near this; a larger one is refused rather than inflated.
-const qint64 kMaxPartSize = 512LL * 1024 * 1024;
+// All parts together, unpacked. A workbook of 200,000 observed values unpacks to some 45 MiB; a
+// few hundred kilobytes of zip can unpack to gigabytes, so a larger one is refused rather than
+// inflated.
+constexpr qint64 kMaxUnpackedMiB = 96;
+constexpr qint64 kMaxUnpackedBytes = kMaxUnpackedMiB * 1024 * 1024;
 
 // "BC12" -> row 11, column 54; false for anything that is not a cell reference on the grid.
 bool parseCellReference(const QStringRef& reference, int& row, int& column)
@@ -107,9 +110,12 @@ bool WorkbookReader::readPart(QuaZip& zip, const QString& name, QByteArray& byte
         const QByteArray block = part.read(1 << 20);
         if (block.isEmpty())
             break;
+        m_unpacked += block.size();
+        if (m_unpacked > kMaxUnpackedBytes)
+            return fail(QStringLiteral("The workbook %1 unpacks to more than %2 MiB: it is not read.")
+                            .arg(m_path)
+                            .arg(kMaxUnpackedMiB));
         bytes += block;
-        if (bytes.size() > kMaxPartSize)
-            return fail(QStringLiteral("The part %1 of the workbook is too large.").arg(name));
     }
     part.close();
     return part.getZipError() == UNZ_OK;
@@ -309,6 +315,9 @@ bool WorkbookReader::readSheet(const QByteArray& bytes, WorkbookSheet& sheet)
 
 bool WorkbookReader::read(const QString& path)
 {
+    m_path = path;
+    m_unpacked = 0;
+    m_error.clear();
     QuaZip zip(path);
     if (!zip.open(QuaZip::mdUnzip))
         return fail(QStringLiteral("The file %1 is not a workbook that can be opened.").arg(path));
@@ -327,6 +336,8 @@ bool WorkbookReader::read(const QString& path)
         readSharedStrings(bytes);
     if (readPart(zip, targets.value(relationBase + "styles", baseFolder + "/styles.xml"), bytes))
         readStyles(bytes);
+    if (!m_error.isEmpty())
+        return false;
 
     if (!readPart(zip, workbookName, bytes))
         return m_error.isEmpty() ? fail(QStringLiteral("The workbook part is missing from %1.").arg(path)) : false;

@@ -12,7 +12,8 @@ class WorkbookFormat;
 class WorkbookSheet;
 
 // Reads an .xlsx package into a Workbook. Everything in the file is treated as untrusted:
-// part sizes, cell references and string indexes are checked before use.
+// the unpacked size of all parts together, cell references and string indexes are checked
+// before use.
 class WorkbookReader
 {
 public:
@@ -33,4 +34,6 @@ private:
     QStringList m_sharedStrings;
     QVector<WorkbookFormat*> m_cellFormats;  // by the style index of the cells
     QString m_error;
+    QString m_path;
+    qint64 m_unpacked = 0;  // bytes of all parts read so far, unpacked
 };

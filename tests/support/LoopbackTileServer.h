@@ -8,12 +8,16 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include "support/GzipBody.h"
+#include "support/HttpRequestHeader.h"
 
 namespace testsupport {
 
 // A loopback tile server: answers GET /<size>/<anything> with a PNG of size × size pixels and
-// any other path with 404; it keeps the request lines and their "User-Agent" headers. It listens
-// on 127.0.0.1 only and stops with the test.
+// any other path with 404; it keeps the request lines and their "User-Agent" and
+// "Accept-Encoding" headers. It listens on 127.0.0.1 only and stops with the test.
 class LoopbackTileServer : public QTcpServer
 {
 public:
@@ -32,8 +36,13 @@ public:
     // or without announcing its length first.
     qint64 paddedBodyBytes = 0;
     bool announcesLength = true;
+    // The body sent gzip-compressed ("Content-Encoding: gzip") whatever the request accepts.
+    bool gzipsBody = false;
+    // Above 0: the body is trickled one byte every this many milliseconds and never finished.
+    int trickleMilliseconds = 0;
     QStringList paths;
     QStringList userAgents;
+    QStringList acceptedEncodings;
 
 private:
     void answer(QTcpSocket* socket)
@@ -44,12 +53,9 @@ private:
             return;
         const QList<QByteArray> lines = request.split('\n');
         const QString path = QString::fromLatin1(lines.first().split(' ').value(1));
-        QString agent;
-        for (const QByteArray& line : lines)
-            if (line.toLower().startsWith("user-agent:"))
-                agent = QString::fromLatin1(line.mid(11).trimmed());
         paths << path;
-        userAgents << agent;
+        userAgents << requestHeader(lines, "user-agent:");
+        acceptedEncodings << requestHeader(lines, "accept-encoding:");
         m_requests.remove(socket);
         const int size = path.section('/', 1, 1).toInt();
         QByteArray body;
@@ -64,11 +70,32 @@ private:
         }
         if (body.size() < paddedBodyBytes)
             body.append(QByteArray(int(paddedBodyBytes - body.size()), '\0'));
-        const QByteArray length =
-            announcesLength ? "Content-Length: " + QByteArray::number(body.size()) + "\r\n" : QByteArray();
-        socket->write("HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\n" + length +
-                      "Connection: close\r\n\r\n" + body);
+        QByteArray headers = "HTTP/1.1 " + status + "\r\nContent-Type: image/png\r\n";
+        if (gzipsBody) {
+            body = gzipped(body);
+            headers += "Content-Encoding: gzip\r\n";
+        }
+        if (announcesLength)
+            headers += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        headers += "Connection: close\r\n\r\n";
+        if (trickleMilliseconds > 0) {
+            socket->write(headers);
+            trickle(socket, body);
+            return;
+        }
+        socket->write(headers + body);
         socket->disconnectFromHost();
+    }
+
+    // One byte of `body` per tick, never the last one, until the client gives up.
+    void trickle(QTcpSocket* socket, const QByteArray& body)
+    {
+        auto* tick = new QTimer(socket);
+        connect(tick, &QTimer::timeout, socket, [socket, body, sent = 0]() mutable {
+            if (sent + 1 < body.size())
+                socket->write(body.mid(sent++, 1));
+        });
+        tick->start(trickleMilliseconds);
     }
 
     QHash<QTcpSocket*, QByteArray> m_requests;

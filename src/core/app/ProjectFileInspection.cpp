@@ -83,12 +83,14 @@ bool isWellFormedXml(const QByteArray& document)
 // The names a document's headers give its objects' folders and files that are not plain names,
 // each as "<kind> \"<name>\"". Object headers carry their texts encoded; the settings headers of
 // the transport packages (with "DataVersion" in place of "m_DataVersion") carry them as they are.
+// Every "Header" of the document counts, wherever it lies: the readers take one after other
+// elements and inside nested "ObjectData".
 QStringList namesNotPlainIn(const QByteArray& document)
 {
     QStringList found;
     QXmlStreamReader reader(document);
-    while (reader.readNextStartElement()) {
-        if (reader.name() != QLatin1String("Header"))
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("Header"))
             continue;
         const QXmlStreamAttributes a = reader.attributes();
         const bool encoded = a.hasAttribute(QLatin1String("m_DataVersion"));

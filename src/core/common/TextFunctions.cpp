@@ -1,6 +1,8 @@
 #include "common/TextFunctions.h"
 
-#include <QDomDocument>
+#include "common/XmlNesting.h"
+
+#include <QXmlStreamReader>
 
 QString removeSpecialCharacters(const QString& text)
 {
@@ -22,13 +24,21 @@ QString trimTrailingSpaces(const QString& text)
 
 QString xmlElementText(const QString& tagName, const QString& xml)
 {
-    QDomDocument document;
-    if (!document.setContent(xml))
+    if (!XmlNesting::within(xml))
         return QString();
-    const QDomNodeList found = document.elementsByTagName(tagName);
-    if (found.isEmpty())
-        return QString();
-    return found.at(0).toElement().text();
+    QXmlStreamReader reader(xml);
+    // Names are taken as written, prefixes included, and need no declared namespace.
+    reader.setNamespaceProcessing(false);
+    QString text;
+    bool found = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!found && reader.isStartElement() && reader.qualifiedName() == tagName) {
+            text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+            found = true;
+        }
+    }
+    return reader.hasError() ? QString() : text;
 }
 
 double secondsBetween(const QDateTime& from, const QDateTime& to)

@@ -20,24 +20,27 @@ QString TileHostConsent::hostOf(const QString& url)
     return QUrl(pattern, QUrl::TolerantMode).host().toLower();
 }
 
-void TileHostConsent::noteProjectMaps(const QMap<QString, OSMData>& projectMaps, const QMap<QString, OSMData>& ownMaps)
+void TileHostConsent::allowChosenMaps(const QMap<QString, OSMData>& ownMaps)
 {
-    QSet<QString> own;
     for (const OSMData& entry : ownMaps)
-        own.insert(hostOf(entry.serverURL));
-    for (const OSMData& entry : projectMaps) {
-        const QString host = hostOf(entry.serverURL);
-        if (!host.isEmpty() && !own.contains(host) && !m_refused.contains(host))
-            m_unasked.insert(host);
-    }
+        allowChosenServer(entry.serverURL);
+}
+
+void TileHostConsent::allowChosenServer(const QString& urlPattern)
+{
+    const QString host = hostOf(urlPattern);
+    if (host.isEmpty())
+        return;
+    m_allowed.insert(host);
+    m_refused.remove(host);
 }
 
 bool TileHostConsent::mayContact(const QString& urlPattern)
 {
     const QString host = hostOf(urlPattern);
-    if (m_refused.contains(host))
+    if (host.isEmpty() || m_refused.contains(host))
         return false;
-    if (!m_unasked.contains(host))
+    if (m_allowed.contains(host))
         return true;
     if (m_asking)
         return false;  // the question is open: nothing goes out meanwhile
@@ -49,15 +52,13 @@ bool TileHostConsent::mayContact(const QString& urlPattern)
             .arg(host),
         UserInteraction::No);
     m_asking = false;
-    m_unasked.remove(host);
-    if (!yes)
-        m_refused.insert(host);
+    (yes ? m_allowed : m_refused).insert(host);
     return yes;
 }
 
 void TileHostConsent::reset()
 {
-    m_unasked.clear();
+    m_allowed.clear();
     m_refused.clear();
     m_asking = false;
 }

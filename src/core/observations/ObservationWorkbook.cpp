@@ -286,6 +286,8 @@ bool ObservationWorkbook::verify(const QString& fileName, const QString& logPath
     Workbook book;
     if (!book.load(fileName)) {
         log << "Failed to open the Excel workbook.\r\n";
+        if (!book.errorMessage().isEmpty())
+            log << book.errorMessage() << "\r\n";
         ++errors;
     }
     const bool loaded = errors == 0;

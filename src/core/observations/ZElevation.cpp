@@ -1,7 +1,8 @@
 #include "observations/ZElevation.h"
 
+#include "common/TextFunctions.h"
+#include "platform/BoundedDownload.h"
 
-#include <QDomDocument>
 #include <QNetworkReply>
 #include <QTimerEvent>
 #include <QUrl>
@@ -20,6 +21,9 @@ const ServiceAnswer kNationalMapAnswer{"Elevation", -900000.0, std::numeric_limi
                                        "Elevation (National Map): "};
 const ServiceAnswer kMapQuestAnswer{"height", -10000.0, 50000.0, "Elevation (Map Quest): "};
 
+// An answer is a few hundred bytes; the look-up's own timer is the deadline.
+constexpr BoundedDownload::Limits kReplyLimits{64 * 1024, 0, 0};
+
 // The elevation in a reply body, or false when there is none in the accepted range.
 bool elevationFrom(const QByteArray& body, const ServiceAnswer& answer, double* value)
 {
@@ -28,13 +32,7 @@ bool elevationFrom(const QByteArray& body, const ServiceAnswer& answer, double* 
                              .replace("&lt;", "<")
                              .replace("&gt;", ">")
                              .replace("&quot;", "\"");
-    QDomDocument document;
-    if (!document.setContent(text))
-        return false;
-    const QDomElement element = document.elementsByTagName(answer.element).item(0).toElement();
-    if (element.isNull())
-        return false;
-    const QString number = element.text().trimmed();
+    const QString number = xmlElementText(QLatin1String(answer.element), text).trimmed();
     bool ok = false;
     *value = number.toDouble(&ok);
     return !number.isEmpty() && ok && *value >= answer.lowest && *value <= answer.highest;
@@ -140,7 +138,7 @@ void ZElevation::send(QNetworkAccessManager& network, const QString& url, int& t
 {
     abortPendingReply();
     m_request.setUrl(QUrl::fromEncoded(url.toUtf8()));
-    m_pendingReply = network.get(m_request);
+    m_pendingReply = BoundedDownload::get(network, m_request, kReplyLimits);
     timer = startTimer(m_settings.timeoutMilliseconds);
 }
 
@@ -180,7 +178,7 @@ void ZElevation::handleReply(QNetworkReply* reply, Service service)
 
     const ServiceAnswer& answer = service == Service::NationalMap ? kNationalMapAnswer : kMapQuestAnswer;
     double value = 0.0;
-    const bool valid = reply->error() == QNetworkReply::NoError && elevationFrom(reply->readAll(), answer, &value);
+    const bool valid = BoundedDownload::finishedWithin(*reply, kReplyLimits) && elevationFrom(reply->readAll(), answer, &value);
     m_busy = false;
     if (valid) {
         m_point.elevation = value;

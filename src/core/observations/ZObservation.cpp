@@ -6,6 +6,7 @@
 #include "observations/ZElevation.h"
 #include "app/ZItemLink.h"
 #include "common/RecordXml.h"
+#include "common/XmlNesting.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -13,7 +14,7 @@
 #include "model/ZMt3dData.h"
 
 #include <QCoreApplication>
-#include <QDomDocument>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -56,6 +57,17 @@ const QStringList kOldSeriesKeys{"humidityObservation", "panevapObservation", "p
 
 const char* const kOptionalChartElements[4] = {"streamflowLineChartSettings", "streamflowScatterChartSettings",
                                                "stageLineChartSettings", "stageScatterChartSettings"};
+
+// The names of every element of a well-formed document; none of one that is not.
+QSet<QString> elementNamesIn(const QByteArray& document)
+{
+    QSet<QString> names;
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            names.insert(reader.qualifiedName().toString());
+    return reader.hasError() ? QSet<QString>() : names;
+}
 
 ZObservation::ElevationFactory& elevationFactory()
 {
@@ -253,14 +265,17 @@ bool ZObservation::readSettingsDocument(const QByteArray& document)
     points.clear();
     oldSeriesKeys.clear();
     std::array<bool, 4> chartPresent{};
-    QDomDocument dom;
-    if (dom.setContent(document)) {
-        for (const QString& key : kOldSeriesKeys)
-            if (!dom.elementsByTagName(key).isEmpty())
-                oldSeriesKeys.append(key);
-        for (size_t i = 0; i < chartPresent.size(); ++i)
-            chartPresent[i] = !dom.elementsByTagName(QLatin1String(kOptionalChartElements[i])).isEmpty();
+    if (!XmlNesting::within(document)) {
+        UserInteraction::warning(QStringLiteral("The observation settings document of model \"%1\" is not read: %2.")
+                                     .arg(model ? model->m_qsDisplayName : QString(), XmlNesting::refusal()));
+        return false;
     }
+    const QSet<QString> names = elementNamesIn(document);
+    for (const QString& key : kOldSeriesKeys)
+        if (names.contains(key))
+            oldSeriesKeys.append(key);
+    for (size_t i = 0; i < chartPresent.size(); ++i)
+        chartPresent[i] = names.contains(QLatin1String(kOptionalChartElements[i]));
     QString error;
     const bool parsed = parseDocument(
         document,

@@ -2,6 +2,7 @@
 
 #include "app/ZObjectData.h"
 #include "common/UserInteraction.h"
+#include "common/XmlNesting.h"
 #include "app/ZItemLink.h"
 
 #include <QXmlStreamReader>
@@ -10,7 +11,14 @@ bool TreeObjectDocument::read(ZObjectData& data, const QByteArray& document, con
                               const ElementReader& ownElement, bool withText, QString* error)
 {
     QXmlStreamReader reader(document);
+    // Each nested "ObjectData" is read one call further down: a document nested without end
+    // would run the stack out.
+    int depth = 0;
     auto readChildren = [&](auto& self) -> void {
+        if (++depth > XmlNesting::deepest) {
+            reader.raiseError(XmlNesting::refusal());
+            return;
+        }
         while (reader.readNextStartElement()) {
             const auto element = reader.name();
             if (element == QLatin1String("ObjectData"))
@@ -22,6 +30,7 @@ bool TreeObjectDocument::read(ZObjectData& data, const QByteArray& document, con
             else if (!ownElement || !ownElement(reader))
                 reader.skipCurrentElement();
         }
+        --depth;
     };
     // The root "ObjectData" is entered; reading on past its end would be an error of its own.
     if (reader.readNextStartElement()) {

@@ -1,13 +1,11 @@
 // The project-wide global data: one XML document in the project file.
 #include "app/GAppData.h"
 
-#include "app/BaseMapListFile.h"
 #include "app/ZDatabase.h"
 #include "app/ZProjectFormat.h"
 #include "common/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
 #include "maps/BasemapModel.h"
-#include "maps/TileHostConsent.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -162,7 +160,7 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Basemaps")) {
             baseMaps = fromBase64Value(xml.readElementText(), QMap<QString, OSMData>());
-            TileHostConsent::shared().noteProjectMaps(baseMaps, readBaseMapList(BasemapModel::defaultListPath()));
+            BasemapModel::readOwnMaps();  // its servers, not the project's, are the person's choice
         } else if (name == QLatin1String("CoordinateSystemID")) {
             coordinateSystemId = fromBase64Value(xml.readElementText(), 0);
         } else if (name == QLatin1String("VisualAttributes")) {
@@ -236,7 +234,7 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
         }
     }
     if (baseMaps.isEmpty()) {
-        baseMaps = readBaseMapList(BasemapModel::defaultListPath());
+        baseMaps = BasemapModel::readOwnMaps();
         emit defaultBaseMapsRequested();
     }
     if (xml.hasError()) {

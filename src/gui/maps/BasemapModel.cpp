@@ -8,6 +8,7 @@
 #include "common/OSMData.h"
 #include "common/UserInteraction.h"
 #include "maps/AddBaseMapDialog.h"
+#include "maps/TileHostConsent.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +54,13 @@ QString BasemapModel::defaultListPath()
     return QFileInfo::exists(userListPath()) ? userListPath() : defaultBaseMapListPath();
 }
 
+QMap<QString, OSMData> BasemapModel::readOwnMaps()
+{
+    const QMap<QString, OSMData> maps = readBaseMapList(defaultListPath());
+    TileHostConsent::shared().allowChosenMaps(maps);
+    return maps;
+}
+
 void BasemapModel::SetColumnTypes()
 {
     m_ColumnTypes = {0, 2, 2, 4, 4, 4, 4, 5, 2};
@@ -76,6 +84,7 @@ bool BasemapModel::SetupModelData()
         road.name = "OpenStreetMap (road)";
         road.serverURL = defaultTileServer() + "/[z]/[x]/[y].png";
         road.layer = 100;
+        TileHostConsent::shared().allowChosenServer(road.serverURL);
         appendEntry(road);
     }
     endResetModel();
@@ -130,8 +139,12 @@ QVariant BasemapModel::data(const QModelIndex& index, int role) const
 
 bool BasemapModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::CheckStateRole)
-        return XBaseTableModel::setData(index, value, role);
+    if (role != Qt::CheckStateRole) {
+        const bool set = XBaseTableModel::setData(index, value, role);
+        if (set && index.column() == UrlColumn)
+            TileHostConsent::shared().allowChosenServer(value.toString());  // typed by the person
+        return set;
+    }
     if (!index.isValid() || index.column() != StateColumn)
         return false;
     const int position = cellPosition(index.row(), index.column());
@@ -180,6 +193,7 @@ void BasemapModel::AddMap()
     e.opacity = dialog.sbOpacity->value();
     e.id = QUuid::createUuid().toString();
     e.comments = dialog.teComments->toPlainText();
+    TileHostConsent::shared().allowChosenServer(e.serverURL);
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     appendEntry(e);
@@ -213,6 +227,8 @@ bool BasemapModel::SaveAsDefault()
                        gAppData ? gAppData->mainWidget() : nullptr);
         return false;
     }
+    for (const OSMData& e : rows)
+        TileHostConsent::shared().allowChosenServer(e.serverURL);  // the person's own list from now on
     showMessageBox("The settings have been saved and will be used as \ndefault settings for new sessions.",
                    gAppData ? gAppData->mainWidget() : nullptr);
     return true;

@@ -2,6 +2,7 @@
 
 #include "common/XBaseTableModel.h"
 
+#include <QMap>
 #include <QStringList>
 
 class OSMData;
@@ -45,6 +46,8 @@ public:
     // The tile server of the default entry (a setting).
     static QString& defaultTileServer();
     static QString defaultListPath();
+    // The person's own list (the one at defaultListPath); its servers are theirs to contact.
+    static QMap<QString, OSMData> readOwnMaps();
 
     QStringList commentLines;
 };

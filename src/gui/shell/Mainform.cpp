@@ -1,6 +1,5 @@
 #include "shell/Mainform.h"
 
-#include "app/BaseMapListFile.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XUpdateTimer.h"
@@ -260,7 +259,7 @@ void Mainform::applyBaseMapFolderState()
         folder->setDisabled(!geographic);
     }
     if (geographic) {
-        gAppData->baseMaps = readBaseMapList(BasemapModel::defaultListPath());
+        gAppData->baseMaps = BasemapModel::readOwnMaps();
         emit gAppData->defaultBaseMapsRequested();
     }
 }

@@ -4,6 +4,7 @@
 #include "maps/TileHostConsent.h"
 #include "maps/ZOSM.h"
 #include "platform/TileDownloader.h"
+#include "core/maps/ZOSMFixture.h"
 #include "support/LoopbackTileServer.h"
 #include "support/RecordingInteraction.h"
 
@@ -19,38 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-class ZOSMTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ZTileCache::setSharedPath(dir.filePath("tiles.db"));
-        setAppContext(&context);
-        context.online = true;
-        entry.id = QStringLiteral("svc");
-    }
-    void TearDown() override
-    {
-        ZOSM::userAgentDomain() = QStringLiteral("tile.openstreetmap.org");
-        ZTileCache::setSharedPath(QString());
-        setAppContext(nullptr);
-    }
-
-    std::unique_ptr<ZOSM> layerFor(const QString& pattern)
-    {
-        entry.serverURL = pattern;
-        return std::make_unique<ZOSM>(&entry);
-    }
-
-    int storedRows() { return ZTileCache::shared()->database().countRows(QString(), ZTileCache::MapsTable); }
-
-    QTemporaryDir dir;
-    ZAppContext context;
-    OSMData entry;
-    testsupport::LoopbackTileServer server;
-};
 
 TEST(ZOSMTiles, QuadKeysEncodeAndDecode)
 {
@@ -301,21 +270,9 @@ protected:
     void SetUp() override
     {
         ZOSMTest::SetUp();
-        TileHostConsent::shared().reset();
+        TileHostConsent::shared().reset();  // the person chose no server
         entry.id = QStringLiteral("theirs");
         entry.serverURL = server.url("256/{z}/{x}/{y}.png");
-    }
-    void TearDown() override
-    {
-        TileHostConsent::shared().reset();
-        ZOSMTest::TearDown();
-    }
-
-    // Requests one tile and waits until the layer no longer waits for it.
-    void fetch(ZOSM& layer, int x, int y, int zoom)
-    {
-        layer.requestTile(layer.buildTileUrl(x, y, zoom), x, y, zoom);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return layer.pendingTiles().isEmpty(); }, 20000));
     }
 
     testsupport::RecordingInteraction interaction;
@@ -326,6 +283,7 @@ TEST_F(HostileProjectTest, ATileLargerThanAnyTileIsDroppedWithOrWithoutItsLength
     for (const bool announced : {true, false}) {
         server.paddedBodyBytes = 2 * TileDownloader::maxTileBytes;
         server.announcesLength = announced;
+        interaction.answers = {UserInteraction::Yes};
         ZOSM layer(&entry);
         fetch(layer, 0, 1, 1);
         EXPECT_EQ(layer.requestsSent(), 1) << announced;
@@ -339,7 +297,7 @@ TEST_F(HostileProjectTest, ATileLargerThanAnyTileIsDroppedWithOrWithoutItsLength
     EXPECT_EQ(storedRows(), 1);
 }
 
-TEST_F(HostileProjectTest, AServerOnlyTheProjectNamesIsAskedAboutOnce)
+TEST_F(HostileProjectTest, AServerThePersonDidNotChooseIsAskedAboutOnce)
 {
     const struct {
         UserInteraction::Answer answer;
@@ -347,7 +305,6 @@ TEST_F(HostileProjectTest, AServerOnlyTheProjectNamesIsAskedAboutOnce)
     } cases[] = {{UserInteraction::No, 0}, {UserInteraction::Yes, 2}};
     for (const auto& c : cases) {
         TileHostConsent::shared().reset();
-        TileHostConsent::shared().noteProjectMaps({{entry.id, entry}}, {});
         interaction.questions.clear();
         interaction.answers = {c.answer};
         ZOSM layer(&entry);
@@ -363,7 +320,7 @@ TEST_F(HostileProjectTest, ServersOfThePersonsOwnListAreNotAskedAbout)
 {
     OSMData own = entry;
     own.id = QStringLiteral("mine");
-    TileHostConsent::shared().noteProjectMaps({{entry.id, entry}}, {{own.id, own}});
+    TileHostConsent::shared().allowChosenMaps({{own.id, own}});
     ZOSM layer(&entry);
     fetch(layer, 0, 1, 1);
     EXPECT_EQ(layer.requestsSent(), 1);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "app/ElevationServiceSettings.h"
 #include "observations/ZElevation.h"
+#include "support/HttpRequestHeader.h"
 
 #include <QHash>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,6 +25,7 @@ public:
         int status = 200;
         QByteArray body;
         int delayMilliseconds = 0;
+        QByteArray headers;  // further header lines, each ended by CR LF
     };
 
     ReplayServer()
@@ -37,6 +41,7 @@ public:
     void answerNationalMap(const Answer& a) { m_nationalMap.push_back(a); }
     void answerMapQuest(const Answer& a) { m_mapQuest.push_back(a); }
     QStringList requests;
+    QStringList acceptedEncodings;  // the "Accept-Encoding" of each request
 
 private:
     void serve(QTcpSocket* socket)
@@ -47,6 +52,7 @@ private:
             return;
         const QString target = QString::fromLatin1(buffer.split(' ').value(1));
         requests << target;
+        acceptedEncodings << testsupport::requestHeader(buffer.split('\n'), "accept-encoding:");
         auto& queue = target.startsWith("/epqs") ? m_nationalMap : m_mapQuest;
         if (queue.empty())
             return;  // never answered
@@ -56,12 +62,11 @@ private:
         QTimer::singleShot(answer.delayMilliseconds, this, [guarded, answer] {
             if (!guarded || guarded->state() != QAbstractSocket::ConnectedState)
                 return;
-            guarded->write(QString("HTTP/1.1 %1 X\r\nContent-Type: text/xml\r\nContent-Length: %2\r\n"
-                                   "Connection: close\r\n\r\n")
+            guarded->write(QString("HTTP/1.1 %1 X\r\nContent-Type: text/xml\r\nContent-Length: %2\r\n")
                                .arg(answer.status)
                                .arg(answer.body.size())
                                .toLatin1()
-                           + answer.body);
+                           + answer.headers + "Connection: close\r\n\r\n" + answer.body);
             guarded->disconnectFromHost();
         });
     }
@@ -70,6 +75,19 @@ private:
     QHash<QTcpSocket*, QByteArray> m_buffers;
     std::deque<Answer> m_nationalMap, m_mapQuest;
 };
+
+// Look-ups that ask `server` for both services, straight (no proxy between), giving up after a
+// second.
+inline ElevationServiceSettings replayedServices(const ReplayServer& server)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    ElevationServiceSettings settings;
+    settings.nationalMapAddress = server.address();
+    settings.mapQuestAddress = server.address();
+    settings.mapQuestKey = "Fmjtd%7Cluur2q";
+    settings.timeoutMilliseconds = 1000;
+    return settings;
+}
 
 inline ReplayServer::Answer nationalMapSays(const QString& elevation, int delay = 0)
 {
@@ -80,7 +98,8 @@ inline ReplayServer::Answer nationalMapSays(const QString& elevation, int delay 
                     "<Units>Meters</Units></Elevation_Query></USGS_Elevation_Point_Query_Service>")
                 .arg(elevation)
                 .toUtf8(),
-            delay};
+            delay,
+            {}};
 }
 
 inline ReplayServer::Answer mapQuestSays(const QString& height, int delay = 0)
@@ -90,7 +109,8 @@ inline ReplayServer::Answer mapQuestSays(const QString& height, int delay = 0)
                     "</distance><height>%1</height></elevationProfile></response>")
                 .arg(height)
                 .toUtf8(),
-            delay};
+            delay,
+            {}};
 }
 
 class Host : public ElevationHost

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QNetworkProxy>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -28,15 +27,6 @@ using elevationreplay::nationalMapSays;
 class ElevationTest : public ::testing::Test
 {
 protected:
-    ElevationTest()
-    {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
-        settings.nationalMapAddress = server.address();
-        settings.mapQuestAddress = server.address();
-        settings.mapQuestKey = "Fmjtd%7Cluur2q";
-        settings.timeoutMilliseconds = 1000;
-    }
-
     ObservationPoint point(const QString& id, double lng, double lat)
     {
         ObservationPoint p;
@@ -54,7 +44,7 @@ protected:
     }
 
     ReplayServer server;
-    ElevationServiceSettings settings;
+    ElevationServiceSettings settings = elevationreplay::replayedServices(server);
     std::shared_ptr<Host> host = std::make_shared<Host>();
 };
 
@@ -91,9 +81,9 @@ TEST_F(ElevationTest, InvalidOrFailedNationalMapAnswerFallsBackToMapQuest)
     };
     const Case cases[] = {
         {"below the accepted range", nationalMapSays("-1000000")},
-        {"server error", {500, "oops", 0}},
+        {"server error", {500, "oops", 0, {}}},
         {"not a number", nationalMapSays("n/a")},
-        {"not XML", {200, "<Elevation>12", 0}},
+        {"not XML", {200, "<Elevation>12", 0, {}}},
     };
     host->inMetres = false;
     for (const Case& c : cases) {

@@ -10,7 +10,6 @@
 #include "app/ZTileCache.h"
 #include "common/XCanvas3D.h"
 #include "common/XStatusNotice.h"
-#include "maps/TileHostConsent.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"
 #include "maps/XOSMItem.h"
@@ -55,8 +54,6 @@ protected:
     void SetUp() override
     {
         TileMapProject::SetUp();
-        // The loopback server is one of the person's own maps, not one a project brought.
-        TileHostConsent::shared().reset();
         shp::registerDrivers();
         // The middle of the world at zoom level 2 of the base maps.
         vtkCamera* camera = appData.mainRenderer->GetActiveCamera();

@@ -1,12 +1,14 @@
 #pragma once
 
 // A main window over an empty project in geographic coordinates whose base-map tiles go to a
-// cache of the test's own, for the tests that draw web base maps.
+// cache of the test's own, for the tests that draw web base maps; the loopback servers they draw
+// from are ones the person entered.
 #include "gui/model/MainWindowProject.h"
 
 #include "app/GAppData.h"
 #include "app/ZTileCache.h"
 #include "common/OSMData.h"
+#include "maps/TileHostConsent.h"
 
 #include <QColor>
 #include <QTemporaryDir>
@@ -18,14 +20,18 @@ class TileMapProject : public MainWindowProject
 protected:
     void SetUp() override
     {
+        // Before the window starts, which reads the person's own list of base maps.
+        TileHostConsent::shared().reset();
         MainWindowProject::SetUp();
         ASSERT_TRUE(cacheDir.isValid());
         ZTileCache::setSharedPath(cacheDir.filePath("tiles"));
         ASSERT_EQ(appData.coordinateSystemId, 0);
+        TileHostConsent::shared().allowChosenServer(QStringLiteral("http://127.0.0.1/"));
     }
 
     void TearDown() override
     {
+        TileHostConsent::shared().reset();
         appData.online = false;
         MainWindowProject::TearDown();
     }

@@ -1,0 +1,168 @@
+// Base maps and tile servers that came with someone else's project: a stored layer that names
+// its own server, servers that inflate or trickle their tiles, a layer document nested without end.
+#include "core/maps/ZOSMFixture.h"
+#include "common/XmlNesting.h"
+#include "platform/TileDownloader.h"
+#include "support/RecordingInteraction.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+class HostileBaseMapTest : public ZOSMTest
+{
+protected:
+    void SetUp() override
+    {
+        ZOSMTest::SetUp();
+        TileHostConsent::shared().reset();  // the person chose no server
+    }
+
+    // The layer a project stores as its own object, naming the loopback server: restored from its
+    // document, as the base-map folder restores it, without any list of base maps behind it.
+    std::unique_ptr<ZOSM> storedLayer()
+    {
+        ZOSM writer;
+        writer.m_id = QStringLiteral("stored");
+        writer.serverURL = server.url("256/{z}/{x}/{y}.png");
+        auto layer = std::make_unique<ZOSM>();
+        EXPECT_TRUE(layer->readDocument(writer.composeXML(), nullptr));
+        return layer;
+    }
+};
+
+TEST_F(HostileBaseMapTest, AStoredLayerReachesItsOwnServerOnlyWhenThePersonSaysYes)
+{
+    const struct {
+        const char* what;
+        std::optional<UserInteraction::Answer> answer;  // none: no interface to ask
+        int requests;
+    } cases[] = {
+        {"the person says No", UserInteraction::No, 0},
+        {"no one to ask", std::nullopt, 0},
+        {"the person says Yes", UserInteraction::Yes, 1},
+    };
+    for (const auto& c : cases) {
+        TileHostConsent::shared().reset();
+        server.paths.clear();
+        std::optional<testsupport::RecordingInteraction> interaction;
+        if (c.answer) {
+            interaction.emplace();
+            interaction->answers = {*c.answer};
+        }
+        const auto layer = storedLayer();
+        ASSERT_EQ(TileHostConsent::hostOf(layer->serverURL), "127.0.0.1") << c.what;
+        fetch(*layer, 0, 1, 1);
+        fetch(*layer, 1, 1, 1);
+        EXPECT_EQ(server.paths.size(), c.requests * 2) << c.what;
+        EXPECT_EQ(layer->requestsSent(), c.requests * 2) << c.what;
+        layer->clearCachedTiles();
+        if (interaction) {
+            ASSERT_EQ(interaction->questions.size(), 1) << c.what << ": asked once for the server";
+            EXPECT_TRUE(interaction->questions.first().contains("\"127.0.0.1\""))
+                << interaction->questions.first().toStdString();
+        }
+    }
+}
+
+TEST_F(HostileBaseMapTest, ServersThePersonChoseAreContactedWithoutAsking)
+{
+    const struct {
+        const char* what;
+        void (*choose)(const QString& url);
+    } cases[] = {
+        {"in their own list",
+         [](const QString& url) {
+             OSMData own;
+             own.id = QStringLiteral("mine");
+             own.serverURL = url;
+             TileHostConsent::shared().allowChosenMaps({{own.id, own}});
+         }},
+        {"entered in the base-map dialog", [](const QString& url) { TileHostConsent::shared().allowChosenServer(url); }},
+    };
+    for (const auto& c : cases) {
+        TileHostConsent::shared().reset();
+        server.paths.clear();
+        testsupport::RecordingInteraction interaction;
+        c.choose(server.url("512/{z}/{x}/{y}.png"));
+        const auto layer = storedLayer();
+        fetch(*layer, 0, 1, 1);
+        EXPECT_EQ(server.paths.size(), 1) << c.what;
+        EXPECT_TRUE(interaction.questions.isEmpty()) << c.what;
+        layer->clearCachedTiles();
+    }
+}
+
+TEST_F(HostileBaseMapTest, ATileSentCompressedIsNeitherInflatedNorKept)
+{
+    TileHostConsent::shared().allowChosenServer(server.url(QString()));
+    server.gzipsBody = true;
+    const struct {
+        const char* what;
+        qint64 paddedBytes;
+    } cases[] = {
+        {"a tile", 0},
+        // 64 MiB of zeros behind the picture, sent as some 64 KiB.
+        {"a tile that inflates past any tile", 16 * TileDownloader::maxTileBytes},
+    };
+    for (const auto& c : cases) {
+        server.paddedBodyBytes = c.paddedBytes;
+        server.acceptedEncodings.clear();
+        const auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
+        QSignalSpy announced(layer.get(), &ZOSM::tileDownloaded);
+        fetch(*layer, 0, 1, 1);
+        EXPECT_EQ(server.acceptedEncodings.join(", "), "identity") << c.what;
+        EXPECT_TRUE(announced.isEmpty()) << c.what;
+        EXPECT_EQ(storedRows(), 0) << c.what;
+    }
+    // The same tile sent as it is, as asked, is kept.
+    server.gzipsBody = false;
+    server.paddedBodyBytes = 0;
+    const auto layer = layerFor(server.url("256/{z}/{x}/{y}.png"));
+    fetch(*layer, 0, 1, 1);
+    EXPECT_EQ(storedRows(), 1);
+}
+
+TEST_F(HostileBaseMapTest, ATileTrickledByteByByteEndsAtTheDeadline)
+{
+    // Never silent for long, never finished: only the deadline of the whole transfer ends it.
+    server.trickleMilliseconds = 20;
+    const BoundedDownload::Limits limits{TileDownloader::maxTileBytes, 30000, 400};
+    TileDownloader downloader(nullptr, limits);
+    QSignalSpy finished(&downloader, &TileDownloader::finished);
+    downloader.get(QUrl(server.url("256/1/0/1.png")), QStringLiteral("1"), QByteArray());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 20000)) << "the transfer never ended";
+    EXPECT_EQ(finished.first().at(0).toString(), "1");
+    EXPECT_TRUE(finished.first().at(1).toByteArray().isEmpty());
+    EXPECT_FALSE(finished.first().at(2).toBool());
+}
+
+TEST_F(HostileBaseMapTest, ALayerDocumentNestedWithoutEndIsRefusedAndNamed)
+{
+    const struct {
+        int depth;
+        bool read;
+    } cases[] = {{XmlNesting::deepest - 1, true}, {200000, false}};
+    for (const auto& c : cases) {
+        ZOSM writer;
+        writer.serverURL = QStringLiteral("http://tiles.example/{z}/{x}/{y}.png");
+        QByteArray document = writer.composeXML();
+        // Further "ObjectData" inside the root, each holding the next.
+        const int root = document.indexOf("<ObjectData");
+        const int inside = document.indexOf('>', root) + 1;
+        document.insert(inside, QByteArray("<ObjectData>").repeated(c.depth - 1) +
+                                    QByteArray("</ObjectData>").repeated(c.depth - 1));
+        ZOSM layer;
+        QString error;
+        EXPECT_EQ(layer.readDocument(document, &error), c.read) << c.depth;
+        EXPECT_EQ(error.contains(XmlNesting::refusal()), !c.read) << error.toStdString();
+        EXPECT_TRUE(error.isEmpty() || error.startsWith("ZOSM::readXML")) << error.toStdString();
+    }
+}
+
+}  // namespace
