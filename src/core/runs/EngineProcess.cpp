@@ -19,20 +19,6 @@ QProcessEnvironment engineEnvironment()
     return environment;
 }
 
-// The file of the name file's LIST entry ("LIST 12 testsfr2.lst"); empty without one.
-QString listingFileOf(const QString& nameFilePath)
-{
-    QFile nameFile(nameFilePath);
-    if (!nameFile.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    while (!nameFile.atEnd()) {
-        const QStringList words = QString::fromLatin1(nameFile.readLine()).simplified().split(QLatin1Char(' '));
-        if (words.size() >= 3 && words[0].compare(QLatin1String("LIST"), Qt::CaseInsensitive) == 0)
-            return QString(words[2]).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-    }
-    return QString();
-}
-
 }  // namespace
 
 EngineProcess::EngineProcess(QObject* parent) : QObject(parent)
@@ -133,7 +119,7 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
     const bool failed = exitCode != 0 || (!m_request.successText.isEmpty() && !m_successSeen);
     const bool stopped = m_timedOut || m_terminating;
     if (!stopped && (crashed || failed))
-        lookForTheCauseInTheListing();
+        lookForTheCauseInTheReportFiles();
     if (m_timedOut)
         end(Outcome::TimedOut);
     else if (m_terminating)
@@ -146,17 +132,16 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
         end(Outcome::Normal);
 }
 
-void EngineProcess::lookForTheCauseInTheListing()
+void EngineProcess::lookForTheCauseInTheReportFiles()
 {
-    if (m_message.hasError() || m_request.nameFile.isEmpty())
-        return;
     const QDir folder(m_request.workingFolder);
-    const QString listingName = listingFileOf(folder.filePath(m_request.nameFile));
-    if (listingName.isEmpty())
-        return;
-    QFile listing(folder.filePath(listingName));
-    if (listing.open(QIODevice::ReadOnly | QIODevice::Text))
-        m_message.takeListing(listing);
+    for (const QString& name : qAsConst(m_request.reportFiles)) {
+        if (m_message.hasError())
+            return;
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            m_message.takeListing(file, name);
+    }
 }
 
 void EngineProcess::timeoutPassed()
@@ -210,7 +195,11 @@ QString EngineProcess::withEngineMessage(const QString& verdict) const
     const QString message = engineMessage();
     if (message.isEmpty())
         return verdict;
-    return verdict + (m_message.hasError() ? tr("\nThe engine reported: %1") : tr("\nThe engine's last message: %1")).arg(message);
+    if (!m_message.hasError())
+        return verdict + tr("\nThe engine's last message: %1").arg(message);
+    if (!m_message.causeFile().isEmpty())
+        return verdict + tr("\nThe engine reported in \"%1\": %2").arg(m_message.causeFile(), message);
+    return verdict + tr("\nThe engine reported: %1").arg(message);
 }
 
 QString EngineProcess::errorText(QProcess::ProcessError error)

@@ -16,6 +16,7 @@
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
+#include "runs/EngineReportFiles.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunSteps.h"
@@ -155,6 +156,7 @@ void XModflowItem::RunGsflow()
     request.program = ModflowRunSteps::resolvedExecutable(program);
     request.arguments = QStringList{QStringLiteral("gsflow.control")};
     request.workingFolder = m_model->GetModelFolder(true);
+    request.reportFiles = EngineReportFiles::ofGsflowControl(request.workingFolder, request.arguments.first());
     request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(request);
 }

@@ -122,6 +122,40 @@ TEST_F(EngineProcessTest, TheEngineReadsItsAnswersInItsFolderAndBothChannelsCome
     EXPECT_EQ(result.startedSignals, 1);
 }
 
+// The engine writes its listing and its log and stops without its line of success; the cause
+// is the console's error line, else the first of its own files, in the request's order, that
+// names one, and the message says which file it is.
+TEST_F(EngineProcessTest, AFailedRunQuotesTheFirstOwnFileThatNamesTheCauseWhenTheConsoleNamesNone)
+{
+    const QByteArray files = "printf ' ELEVATIONS READ\\n\\n' > run.lst\n"
+                             "printf 'Read the grid\\n ERROR: the grid file is empty\\n' > run.log\n";
+    const struct {
+        const char* what;
+        QByteArray console;
+        QStringList reportFiles;
+        QString text;
+    } cases[] = {
+        {"the log after a listing without a cause", "echo ' Run start'\n", {"run.lst", "run.log"},
+         "\nThe engine reported in \"run.log\": ERROR: the grid file is empty"},
+        {"a file that is not there is passed over", "echo ' Run start'\n", {"missing.lst", "run.log"},
+         "\nThe engine reported in \"run.log\": ERROR: the grid file is empty"},
+        {"the console's cause first", "echo ' *** ERROR OPENING FILE \"a.dis\"'\n", {"run.log"},
+         "\nThe engine reported: *** ERROR OPENING FILE \"a.dis\""},
+        {"no file names a cause", "echo ' Run start'\n", {"run.lst"}, "\nThe engine's last message: Run start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EngineProcess::Request request{engine(files + c.console), {}, folder.path(), {}, "Normal termination", 0};
+        request.reportFiles = c.reportFiles;
+        ASSERT_TRUE(process.start(request));
+        ASSERT_TRUE(finished.wait(kRunLimitMs));
+        EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Failed);
+        EXPECT_EQ(process.outcomeText(), "The run failed: the engine ended without \"Normal termination\"." + c.text);
+    }
+}
+
 TEST_F(EngineProcessTest, TheTimeOutAndTerminateStopARunningEngine)
 {
     const Ended timedOut = run({engine("exec sleep 60\n"), {}, {}, {}, {}, 1});
