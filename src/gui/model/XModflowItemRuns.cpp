@@ -318,9 +318,11 @@ void XModflowItem::forEachConcentrationMap(const std::function<void(XMt3dConcIte
             visit(*map);
 }
 
-// Every shown result reads the new files, even where period, step and layer stay the same.
+// Every shown result reads the new files, even where period, step and layer stay the same. The
+// drawings change, not what the project stores: a run saved before it leaves nothing to save.
 void XModflowItem::refreshResultsAfterRun()
 {
+    XItem::RedrawOnly redraw;
     XModflowContourItem::setRefreshingAfterRun(m_model, true);
     RefreshGridView();
     if (m_visualizationFolder)

@@ -249,6 +249,26 @@ TEST_F(ModelRunsTest, TheRealEnginesErrorToldOnlyInTheListingIsQuoted)
     EXPECT_TRUE(message.contains("ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: XX")) << message.toStdString();
 }
 
+// With the project saved before each run, a run that ends as it should leaves nothing to save:
+// leaving the program asks no question.
+TEST_F(ModelRunsTest, AfterARunSavedBeforehandLeavingAsksNothing)
+{
+    XModflowItem* item = importFixture("mf2005/bcf2ss");
+    ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
+    appData.saveProjectFileOption = 0;
+    const QString results = testsupport::fixturesDir() + "/mf2005/bcf2ss/";
+    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"),
+                                          "cat > /dev/null\ncp '" + results.toUtf8() + "bcf2ss.lst' modflow.list\n"
+                                          "printf ' Normal termination of simulation\\n'\n");
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
+    EXPECT_FALSE(appData.modified) << "the run changed nothing the project stores";
+    prompts->questions.clear();
+    window->close();
+    EXPECT_EQ(prompts->questions, QStringList());
+}
+
 TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
