@@ -3,6 +3,7 @@
 #include "runs/EngineProcess.h"
 #include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/ModpathRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -22,7 +23,7 @@ struct Breakage
 {
     const char* what;
     const char* fixture;
-    const char* nameFile;
+    const char* input;  // the name file, or MODPATH's simulation file
     std::function<void(const QString& folder)> breakIt;
     QString quoted;
     QString causeFile = {};  // the engine's own file the cause is read from; empty: its console
@@ -38,10 +39,15 @@ QString failedRunText(const QString& engine, const Breakage& b, QString* engineM
     EngineProcess process;
     EngineProcess::Request request;
     request.program = enginePath(engine);
-    request.arguments = QStringList{b.nameFile};
+    request.arguments = QStringList{b.input};
     request.workingFolder = folder;
-    request.reportFiles = EngineReportFiles::ofNameFile(folder, b.nameFile);
-    request.successText = engine == "mf2005" ? ModflowRunSteps::kNormalTermination : "Program completed";
+    if (engine == "mp7") {
+        request.reportFiles = EngineReportFiles::ofModpathSimulation(folder, b.input);
+        request.successTexts = QStringList{ModpathRunSteps::kNormalTermination};
+    } else {
+        request.reportFiles = EngineReportFiles::ofNameFile(folder, b.input);
+        request.successTexts = QStringList{engine == "mf2005" ? ModflowRunSteps::kNormalTermination : "Program completed"};
+    }
     request.timeoutSeconds = 120;
     QSignalSpy finished(&process, &EngineProcess::finished);
     EXPECT_TRUE(process.start(request));
@@ -105,9 +111,13 @@ TEST(EngineMessageEngineTest, Mf2005QuotesAnErrorToldOnlyInTheListingAndNamesThe
                    {{"a stream segment's end below its cells", "mf2005/testsfr2", "testsfr2.nam",
                      [](const QString& folder) { replaceOnce(folder + "testsfr2.sfr", "0.5  110.", "0.5  -500."); },
                      "MODEL STOPPING DUE TO REACH ALTITUDE ERROR", "testsfr2.lst"},
-                    {"a word where the well file has a number", "mf2005/bcf2ss", "bcf2ss.nam",
-                     [](const QString& folder) { replaceOnce(folder + "bcf2ss.wel", "\n         0", "\n        XX"); },
-                     "FILE UNIT   12 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: XX", "bcf2ss.lst"}});
+                    {"a word where the well file has a number (free format, as the program writes it)", "mf2005/bcf2ss",
+                     "bcf2ss.nam",
+                     [](const QString& folder) {
+                         replaceOnce(folder + "bcf2ss.ba6", "NO OPTIONS", "FREE");
+                         replaceOnce(folder + "bcf2ss.wel", "         2        30", "        XX        30");
+                     },
+                     "FILE UNIT   12 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: XX        30", "bcf2ss.lst"}});
 }
 
 TEST(EngineMessageEngineTest, Mt3dusgsQuotesTheFileItCouldNotOpenAndItsOwnError)
@@ -120,6 +130,21 @@ TEST(EngineMessageEngineTest, Mt3dusgsQuotesTheFileItCouldNotOpenAndItsOwnError)
                     {"a broken transport file", "mt3dusgs/p7", "p7_mt.nam",
                      [](const QString& folder) { prefixLinesOf(folder + "p7.btn", 2); },
                      "ERROR: INVALID BTN PACKAGE INPUT KEYWORDS"}});
+}
+
+// MODPATH 7 tells a word where its basic data file has a number only in its listing, and ends
+// without its line of success.
+TEST(EngineMessageEngineTest, Mp7QuotesAnErrorToldOnlyInItsListing)
+{
+    GV_SKIP_WITHOUT_ENGINE("mp7");
+    checkBreakages("mp7", {{"a word where the basic data file has a number", "mp7/ex01_mf2005", "ex01a_mf2005.mpsim",
+                            [](const QString& folder) {
+                                replaceOnce(folder + "ex01_mf2005.mpbas", "CONSTANT 1        IBOUNDMP Layer 2",
+                                            "CONSTANT XX       IBOUNDMP Layer 2");
+                            },
+                            "FILE UNIT  112 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: CONSTANT XX       IBOUNDMP "
+                            "Layer 2",
+                            "ex01a_mf2005.mplist"}});
 }
 
 }  // namespace

@@ -103,8 +103,9 @@ void EngineProcess::readChannel(bool standardError, bool flush)
         QString line = QString::fromUtf8(raw);
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (!m_request.successText.isEmpty() && line.contains(m_request.successText, Qt::CaseInsensitive))
-            m_successSeen = true;
+        for (const QString& success : qAsConst(m_request.successTexts))
+            if (line.contains(success, Qt::CaseInsensitive))
+                m_successSeen = true;
         m_message.take(line, standardError);
         if (standardError || isShownOutputLine(line))
             emit outputLine(line, standardError);
@@ -116,7 +117,7 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
     readChannel(false, true);
     readChannel(true, true);
     m_exitCode = exitCode;
-    const bool failed = exitCode != 0 || (!m_request.successText.isEmpty() && !m_successSeen);
+    const bool failed = exitCode != 0 || (!m_request.successTexts.isEmpty() && !m_successSeen);
     const bool stopped = m_timedOut || m_terminating;
     if (!stopped && (crashed || failed))
         lookForTheCauseInTheReportFiles();
@@ -177,7 +178,8 @@ QString EngineProcess::outcomeText() const
     case Outcome::Failed:
         if (m_exitCode != 0)
             return withEngineMessage(tr("The run failed: the engine ended with exit code %1.").arg(m_exitCode));
-        return withEngineMessage(tr("The run failed: the engine ended without \"%1\".").arg(m_request.successText));
+        return withEngineMessage(tr("The run failed: the engine ended without \"%1\".")
+                                     .arg(m_request.successTexts.join(QStringLiteral("\" or \""))));
     case Outcome::StartFailed:
         return tr("The engine could not be started: %1").arg(m_process.errorString());
     case Outcome::Crashed:

@@ -37,9 +37,9 @@ public:
         QStringList arguments;
         QString workingFolder;
         QByteArray standardInput;  // written once the process has started; empty writes nothing
-        // A line the engine prints when it ended well ("Normal termination of simulation");
-        // empty: the exit code alone decides.
-        QString successText;
+        // The lines the engine prints when it ended well ("Normal termination of simulation"),
+        // one of which it must print; none: the exit code alone decides.
+        QStringList successTexts;
         int timeoutSeconds = 0;  // 0: no limit
         // The engine's own files in the working folder where it may tell a cause it does not
         // print (its listing, its log; EngineReportFiles): a failed run whose console names no

@@ -87,7 +87,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.workingFolder = modelFolderOf(&model, true);
     request.standardInput = QByteArray(kNameFileAnswer);
     request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
-    request.successText = QLatin1String(kNormalTermination);
+    request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     return request;
 }

@@ -35,7 +35,7 @@ EngineProcess::Request request(const ZModflowData& model, const QString& program
     request.workingFolder = modelFolderOf(&model, false);
     request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
     request.reportFiles = EngineReportFiles::ofModpathSimulation(request.workingFolder, simulationFile);
-    request.successText = QLatin1String(kNormalTermination);
+    request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     return request;
 }

@@ -87,7 +87,7 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     request.standardInput = nameFile.toLatin1() + "\r\n";
     request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, nameFile);
     if (!seawat)
-        request.successText = QStringLiteral("Program completed");
+        request.successTexts = QStringList{QStringLiteral("Program completed")};
     request.timeoutSeconds = timeoutSeconds;
     return request;
 }

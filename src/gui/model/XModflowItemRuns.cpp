@@ -157,6 +157,9 @@ void XModflowItem::RunGsflow()
     request.arguments = QStringList{QStringLiteral("gsflow.control")};
     request.workingFolder = m_model->GetModelFolder(true);
     request.reportFiles = EngineReportFiles::ofGsflowControl(request.workingFolder, request.arguments.first());
+    // A coupled run ends as MODFLOW does, PRMS alone with GSFLOW's own line.
+    request.successTexts = QStringList{QLatin1String(ModflowRunSteps::kNormalTermination),
+                                       QStringLiteral("Normal completion of GSFLOW")};
     request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(request);
 }

@@ -67,18 +67,22 @@ TEST_F(EngineProcessTest, OutcomesFollowTheExitTheSignalAndTheSuccessLine)
     struct Case {
         const char* what;
         QByteArray script;
-        QString successText;
+        QStringList successTexts;
         Outcome expected;
     };
     const Case cases[] = {
-        {"exit 0 with the line", "echo ' Normal termination of simulation'\n", "Normal termination", Outcome::Normal},
-        {"exit 0, no line asked for", "exit 0\n", "", Outcome::Normal},
-        {"exit 0 without the line", "echo 'stopped early'\n", "Normal termination", Outcome::Failed},
-        {"exit code 3", "echo ' Normal termination'\nexit 3\n", "Normal termination", Outcome::Failed},
-        {"ended by a signal", "kill -SEGV $$\n", "", Outcome::Crashed},
+        {"exit 0 with the line", "echo ' Normal termination of simulation'\n", {"Normal termination"}, Outcome::Normal},
+        {"exit 0 with the second of two lines", "echo ' Normal completion of GSFLOW'\n",
+         {"Normal termination", "Normal completion of GSFLOW"}, Outcome::Normal},
+        {"exit 0, no line asked for", "exit 0\n", {}, Outcome::Normal},
+        {"exit 0 without the line", "echo 'stopped early'\n", {"Normal termination"}, Outcome::Failed},
+        {"exit 0 without either line", "echo 'stopped early'\n", {"Normal termination", "Normal completion"},
+         Outcome::Failed},
+        {"exit code 3", "echo ' Normal termination'\nexit 3\n", {"Normal termination"}, Outcome::Failed},
+        {"ended by a signal", "kill -SEGV $$\n", {}, Outcome::Crashed},
     };
     for (const Case& c : cases) {
-        const Ended result = run({engine(c.script), {}, {}, {}, c.successText, 0});
+        const Ended result = run({engine(c.script), {}, {}, {}, c.successTexts, 0});
         EXPECT_EQ(result.outcome, c.expected) << c.what;
         EXPECT_EQ(result.finishedSignals, 1) << c.what;
     }
@@ -147,7 +151,7 @@ TEST_F(EngineProcessTest, AFailedRunQuotesTheFirstOwnFileThatNamesTheCauseWhenTh
         SCOPED_TRACE(c.what);
         EngineProcess process;
         QSignalSpy finished(&process, &EngineProcess::finished);
-        EngineProcess::Request request{engine(files + c.console), {}, folder.path(), {}, "Normal termination", 0};
+        EngineProcess::Request request{engine(files + c.console), {}, folder.path(), {}, {"Normal termination"}, 0};
         request.reportFiles = c.reportFiles;
         ASSERT_TRUE(process.start(request));
         ASSERT_TRUE(finished.wait(kRunLimitMs));
