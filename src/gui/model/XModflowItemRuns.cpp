@@ -286,6 +286,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (m_console) {
         m_console->appendLine(QStringLiteral(" Run Finished or Terminated."));
         m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
+        const QString note = runClosingNote(engineKind);
+        if (!note.isEmpty())
+            m_console->appendLine(QStringLiteral(" ") + note);
         m_console->setRunning(false);
         m_console->engineKind = -1;
     }
