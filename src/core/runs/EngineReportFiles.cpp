@@ -33,7 +33,8 @@ QString controlValue(const QStringList& lines, const QString& name)
     return QString();
 }
 
-// MODPATH 7 writes its log beside the simulation unless it is told another name.
+// The logs MODPATH 7 and GSFLOW write in their working folder (MODPATH unless it is given
+// another name on its command line).
 const char* const kModpathLog = "mpath7.log";
 const char* const kGsflowLog = "gsflow.log";
 
