@@ -1,7 +1,9 @@
 // The engines on broken copies of the fixtures, through the program's process control: a failed
 // run quotes the engine's error line, not its last words.
 #include "runs/EngineProcess.h"
+#include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/ModpathRunSteps.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -21,13 +23,14 @@ struct Breakage
 {
     const char* what;
     const char* fixture;
-    const char* nameFile;
+    const char* input;  // the name file, or MODPATH's simulation file
     std::function<void(const QString& folder)> breakIt;
     QString quoted;
+    QString causeFile = {};  // the engine's own file the cause is read from; empty: its console
 };
 
 // Runs the engine on a copy of the fixture broken as the case says; the outcome's text.
-QString failedRunText(const QString& engine, const Breakage& b, QString* engineMessage)
+QString failedRunText(const QString& engine, const Breakage& b, QString* engineMessage, QString* causeFile)
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath("model");
@@ -36,10 +39,15 @@ QString failedRunText(const QString& engine, const Breakage& b, QString* engineM
     EngineProcess process;
     EngineProcess::Request request;
     request.program = enginePath(engine);
-    request.arguments = QStringList{b.nameFile};
-    request.nameFile = b.nameFile;
+    request.arguments = QStringList{b.input};
     request.workingFolder = folder;
-    request.successText = engine == "mf2005" ? ModflowRunSteps::kNormalTermination : "Program completed";
+    if (engine == "mp7") {
+        request.reportFiles = EngineReportFiles::ofModpathSimulation(folder, b.input);
+        request.successTexts = QStringList{ModpathRunSteps::kNormalTermination};
+    } else {
+        request.reportFiles = EngineReportFiles::ofNameFile(folder, b.input);
+        request.successTexts = QStringList{engine == "mf2005" ? ModflowRunSteps::kNormalTermination : "Program completed"};
+    }
     request.timeoutSeconds = 120;
     QSignalSpy finished(&process, &EngineProcess::finished);
     EXPECT_TRUE(process.start(request));
@@ -47,6 +55,7 @@ QString failedRunText(const QString& engine, const Breakage& b, QString* engineM
         finished.wait(150000);
     EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Failed);
     *engineMessage = process.engineMessage();
+    *causeFile = process.engineMessageFile();
     return process.outcomeText();
 }
 
@@ -64,9 +73,12 @@ void checkBreakages(const QString& engine, const QList<Breakage>& breakages)
     for (const Breakage& b : breakages) {
         SCOPED_TRACE(b.what);
         QString message;
-        const QString text = failedRunText(engine, b, &message);
+        QString causeFile;
+        const QString text = failedRunText(engine, b, &message, &causeFile);
         EXPECT_EQ(message, b.quoted);
-        EXPECT_TRUE(text.endsWith("\nThe engine reported: " + b.quoted)) << text.toStdString();
+        EXPECT_EQ(causeFile, b.causeFile);
+        const QString reported = b.causeFile.isEmpty() ? "\nThe engine reported: " : "\nThe engine reported in \"" + b.causeFile + "\": ";
+        EXPECT_TRUE(text.endsWith(reported + b.quoted)) << text.toStdString();
     }
 }
 
@@ -82,19 +94,30 @@ TEST(EngineMessageEngineTest, Mf2005QuotesTheFileItCouldNotOpenOrRead)
                      "Fortran runtime error: Bad value during integer read (file 'bcf2ss.wel')"}});
 }
 
-// SFR2 tells the reaches below their cells only in the listing and ends with a bare STOP.
-TEST(EngineMessageEngineTest, Mf2005QuotesAnErrorToldOnlyInTheListing)
+// Replaces the one occurrence of what in a file of the folder.
+void replaceOnce(const QString& path, const QByteArray& what, const QByteArray& by)
+{
+    QByteArray text = readWholeFile(path);
+    ASSERT_EQ(text.count(what), 1) << path.toStdString();
+    writeWholeFile(path, text.replace(what, by));
+}
+
+// SFR2 tells the reaches below their cells, and the reader a word that is no number, only in
+// the listing; the console ends with its banner or a bare STOP.
+TEST(EngineMessageEngineTest, Mf2005QuotesAnErrorToldOnlyInTheListingAndNamesTheListing)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
-    checkBreakages("mf2005", {{"a stream segment's end below its cells", "mf2005/testsfr2", "testsfr2.nam",
-                               [](const QString& folder) {
-                                   const QString sfr = folder + "testsfr2.sfr";
-                                   QByteArray text = readWholeFile(sfr);
-                                   const QByteArray elevationDown = "0.5  110.";
-                                   ASSERT_EQ(text.count(elevationDown), 1);
-                                   writeWholeFile(sfr, text.replace(elevationDown, "0.5  -500."));
-                               },
-                               "MODEL STOPPING DUE TO REACH ALTITUDE ERROR"}});
+    checkBreakages("mf2005",
+                   {{"a stream segment's end below its cells", "mf2005/testsfr2", "testsfr2.nam",
+                     [](const QString& folder) { replaceOnce(folder + "testsfr2.sfr", "0.5  110.", "0.5  -500."); },
+                     "MODEL STOPPING DUE TO REACH ALTITUDE ERROR", "testsfr2.lst"},
+                    {"a word where the well file has a number (free format, as the program writes it)", "mf2005/bcf2ss",
+                     "bcf2ss.nam",
+                     [](const QString& folder) {
+                         replaceOnce(folder + "bcf2ss.ba6", "NO OPTIONS", "FREE");
+                         replaceOnce(folder + "bcf2ss.wel", "         2        30", "        XX        30");
+                     },
+                     "FILE UNIT   12 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: XX        30", "bcf2ss.lst"}});
 }
 
 TEST(EngineMessageEngineTest, Mt3dusgsQuotesTheFileItCouldNotOpenAndItsOwnError)
@@ -107,6 +130,21 @@ TEST(EngineMessageEngineTest, Mt3dusgsQuotesTheFileItCouldNotOpenAndItsOwnError)
                     {"a broken transport file", "mt3dusgs/p7", "p7_mt.nam",
                      [](const QString& folder) { prefixLinesOf(folder + "p7.btn", 2); },
                      "ERROR: INVALID BTN PACKAGE INPUT KEYWORDS"}});
+}
+
+// MODPATH 7 tells a word where its basic data file has a number only in its listing, and ends
+// without its line of success.
+TEST(EngineMessageEngineTest, Mp7QuotesAnErrorToldOnlyInItsListing)
+{
+    GV_SKIP_WITHOUT_ENGINE("mp7");
+    checkBreakages("mp7", {{"a word where the basic data file has a number", "mp7/ex01_mf2005", "ex01a_mf2005.mpsim",
+                            [](const QString& folder) {
+                                replaceOnce(folder + "ex01_mf2005.mpbas", "CONSTANT 1        IBOUNDMP Layer 2",
+                                            "CONSTANT XX       IBOUNDMP Layer 2");
+                            },
+                            "FILE UNIT  112 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: CONSTANT XX       IBOUNDMP "
+                            "Layer 2",
+                            "ex01a_mf2005.mplist"}});
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ TEST(EngineProcessLines, AnEndWithoutLineTerminatorIsStillShownAndTheExitCodeCou
         request.program = "/bin/sh";
         request.arguments = QStringList{"-c", c.script};
         request.workingFolder = QDir::tempPath();
-        request.successText = ModflowRunSteps::kNormalTermination;
+        request.successTexts = QStringList{ModflowRunSteps::kNormalTermination};
         QStringList lines;
         EXPECT_EQ(runToEnd(process, request, &lines, 10000), c.expected);
         EXPECT_EQ(lines, c.shown);

@@ -5,14 +5,15 @@
 #include <QStringList>
 
 // File-command prompts for tests: every file dialog answers one path, every question No, and
-// the messages are kept.
+// the messages and questions are kept.
 class FixedFilePrompts : public FileMenuPrompts
 {
 public:
     explicit FixedFilePrompts(QString path) : m_path(std::move(path)) {}
-    QMessageBox::StandardButton question(const QString&, QMessageBox::StandardButtons,
+    QMessageBox::StandardButton question(const QString& text, QMessageBox::StandardButtons,
                                          QMessageBox::StandardButton) override
     {
+        questions.append(text);
         return QMessageBox::No;
     }
     void message(const QString& text) override { messages.append(text); }
@@ -20,6 +21,7 @@ public:
     QString openFileName(const QString&, const QString&, const QString&) override { return m_path; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return m_path; }
     QStringList messages;
+    QStringList questions;
 
 private:
     QString m_path;

@@ -86,7 +86,7 @@ bool PestControlData::WriteControlData(QTextStream* /*log*/, QTextStream& out)
     NFLOWOBS = owner->streamflowObservations->CountObservations();
     NLAKESTAGEOBS = owner->lakeStageObservations->CountObservations();
     NPAR = owner->CountEstimatedParameters();
-    const int nobs = NHEADOBS + NDDOWNOBS + NFLOWOBS + NLAKESTAGEOBS;
+    const int nobs = ObservationCount();
     const int ninsfle = int(NHEADOBS > 0) + int(NDDOWNOBS > 0) + int(NFLOWOBS > 0) + int(NLAKESTAGEOBS > 0);
     const int nobsgp = ninsfle + priorInformationGroupNames.size();
     int noptmax = NOPTMAX;

@@ -16,6 +16,8 @@ public:
 
     // The "* control data" section; computes the observation counts and NPAR first.
     bool WriteControlData(QTextStream* log, QTextStream& out);
+    // NOBS of the last write of "pest.pst": the observations of all four kinds.
+    int ObservationCount() const { return NHEADOBS + NDDOWNOBS + NFLOWOBS + NLAKESTAGEOBS; }
     bool readXML();
     bool writeXML();
 

@@ -211,6 +211,10 @@ bool PestData::BuildInputFiles()
         if (model->modelItem)
             model->modelItem->EmitWriteInputFileEnd(&placeholder);
     }
+    // Bores or not, PEST needs some observation to compare with the model.
+    if (controlData->ObservationCount() == 0)
+        UserInteraction::error(
+            PestText::translated("Could not find any observation boreholes within the model grid with vaild observation data."));
     // The files are sound, but the run would be refused: say so where the files are built.
     const QString commandProblem = modelCommandProblem();
     if (!commandProblem.isEmpty())

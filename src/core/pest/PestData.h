@@ -50,7 +50,8 @@ public:
     bool writeXML() override;
 
     // Writes every PEST file into the model folder: false when the build log cannot be opened
-    // (nothing is written then) or when a file could not be written.
+    // (nothing is written then) or when a file could not be written. A control file without any
+    // observation is told in a message.
     virtual bool BuildInputFiles();
 
     // "pest.pst" (PestDataControlFile.cpp).
@@ -71,7 +72,7 @@ public:
     virtual int WriteSettingsFig(QTextStream* log, const QString& folder);
     virtual int WriteStartit(QTextStream* log, const QString& folder);
     // The inputs of mod2obs, tierblend, reachprobe and poolprobe (PestDataObservationFiles.cpp).
-    // The bore files return 2 when no point has valid head or drawdown observations.
+    // The bore files are written only when some point has valid head or drawdown observations.
     virtual int WriteGridSpecification(QTextStream* log, const QString& folder);
     virtual int WriteBoreCoordinates(QTextStream* log, const QString& folder);
     int WriteBoreInfo(QTextStream* log, const QString& folder);

@@ -4,7 +4,6 @@
 #include "pest/PestData.h"
 
 #include "app/ZFDModel.h"
-#include "common/UserInteraction.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
@@ -76,11 +75,10 @@ int PestData::WriteGridSpecification(QTextStream* log, const QString& folder)
 
 int PestData::writeBoreList(QTextStream* log, const QString& folder, bool withCoordinates)
 {
-    if (!hasHeadObservations && !hasDrawdownObservations) {
-        UserInteraction::error(
-            PestText::translated("Could not find any observation boreholes within the model grid with vaild observation data."));
-        return 2;
-    }
+    // Without bores neither mod2obs nor tierblend runs: nothing to write. A set-up without any
+    // observation is told once by the build.
+    if (!hasHeadObservations && !hasDrawdownObservations)
+        return 1;
     const QString name = withCoordinates ? QStringLiteral("pest.borecoordinate") : QStringLiteral("pest.boreinfo");
     const QString logLine = withCoordinates ? QStringLiteral("Write the bore coordinate file \"%1\"")
                                             : QStringLiteral("Write the bore info file \"%1\"");

@@ -5,13 +5,14 @@
 
 namespace {
 
-// "error" as the line's first word (after marks such as "***" and a "STOP"), a runtime error, or
-// a stop for an error ("MODEL STOPPING DUE TO REACH ALTITUDE ERROR"): a line that only mentions
-// errors ("fixing all ERROR and WARNING messages") names no cause.
+// "error" as the first word (after marks such as "***" and a "STOP") of the line or of what
+// follows a colon in it (MODFLOW's reader: "FILE UNIT 12 : ERROR CONVERTING ..."), a runtime
+// error, or a stop for an error ("MODEL STOPPING DUE TO REACH ALTITUDE ERROR"): a line that only
+// mentions errors ("fixing all ERROR and WARNING messages") names no cause.
 const QRegularExpression& errorWords()
 {
     static const QRegularExpression words(
-        QStringLiteral("^[^A-Za-z]*(STOP\\s+)?error\\b|\\bruntime error\\b|\\bSTOP(S|PING|PED)?\\b.*\\berrors?\\b"),
+        QStringLiteral("(^|:)[^A-Za-z]*(STOP\\s+)?error\\b|\\bruntime error\\b|\\bSTOP(S|PING|PED)?\\b.*\\berrors?\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return words;
 }
@@ -63,7 +64,7 @@ void EngineMessage::take(const QString& line, bool standardError)
         takeError(words, standardError);
 }
 
-void EngineMessage::takeListing(QIODevice& listing)
+void EngineMessage::takeListing(QIODevice& listing, const QString& fileName)
 {
     if (hasError())
         return;
@@ -73,6 +74,7 @@ void EngineMessage::takeListing(QIODevice& listing)
     if (!found.hasError())
         return;
     m_error = found.m_error;
+    m_errorFile = fileName;
     m_errorChannel = false;
 }
 

@@ -19,20 +19,6 @@ QProcessEnvironment engineEnvironment()
     return environment;
 }
 
-// The file of the name file's LIST entry ("LIST 12 testsfr2.lst"); empty without one.
-QString listingFileOf(const QString& nameFilePath)
-{
-    QFile nameFile(nameFilePath);
-    if (!nameFile.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    while (!nameFile.atEnd()) {
-        const QStringList words = QString::fromLatin1(nameFile.readLine()).simplified().split(QLatin1Char(' '));
-        if (words.size() >= 3 && words[0].compare(QLatin1String("LIST"), Qt::CaseInsensitive) == 0)
-            return QString(words[2]).remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-    }
-    return QString();
-}
-
 }  // namespace
 
 EngineProcess::EngineProcess(QObject* parent) : QObject(parent)
@@ -117,8 +103,9 @@ void EngineProcess::readChannel(bool standardError, bool flush)
         QString line = QString::fromUtf8(raw);
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (!m_request.successText.isEmpty() && line.contains(m_request.successText, Qt::CaseInsensitive))
-            m_successSeen = true;
+        for (const QString& success : qAsConst(m_request.successTexts))
+            if (line.contains(success, Qt::CaseInsensitive))
+                m_successSeen = true;
         m_message.take(line, standardError);
         if (standardError || isShownOutputLine(line))
             emit outputLine(line, standardError);
@@ -130,10 +117,10 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
     readChannel(false, true);
     readChannel(true, true);
     m_exitCode = exitCode;
-    const bool failed = exitCode != 0 || (!m_request.successText.isEmpty() && !m_successSeen);
+    const bool failed = exitCode != 0 || (!m_request.successTexts.isEmpty() && !m_successSeen);
     const bool stopped = m_timedOut || m_terminating;
     if (!stopped && (crashed || failed))
-        lookForTheCauseInTheListing();
+        lookForTheCauseInTheReportFiles();
     if (m_timedOut)
         end(Outcome::TimedOut);
     else if (m_terminating)
@@ -146,17 +133,16 @@ void EngineProcess::processFinished(int exitCode, bool crashed)
         end(Outcome::Normal);
 }
 
-void EngineProcess::lookForTheCauseInTheListing()
+void EngineProcess::lookForTheCauseInTheReportFiles()
 {
-    if (m_message.hasError() || m_request.nameFile.isEmpty())
-        return;
     const QDir folder(m_request.workingFolder);
-    const QString listingName = listingFileOf(folder.filePath(m_request.nameFile));
-    if (listingName.isEmpty())
-        return;
-    QFile listing(folder.filePath(listingName));
-    if (listing.open(QIODevice::ReadOnly | QIODevice::Text))
-        m_message.takeListing(listing);
+    for (const QString& name : qAsConst(m_request.reportFiles)) {
+        if (m_message.hasError())
+            return;
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+            m_message.takeListing(file, name);
+    }
 }
 
 void EngineProcess::timeoutPassed()
@@ -192,7 +178,8 @@ QString EngineProcess::outcomeText() const
     case Outcome::Failed:
         if (m_exitCode != 0)
             return withEngineMessage(tr("The run failed: the engine ended with exit code %1.").arg(m_exitCode));
-        return withEngineMessage(tr("The run failed: the engine ended without \"%1\".").arg(m_request.successText));
+        return withEngineMessage(tr("The run failed: the engine ended without \"%1\".")
+                                     .arg(m_request.successTexts.join(QStringLiteral("\" or \""))));
     case Outcome::StartFailed:
         return tr("The engine could not be started: %1").arg(m_process.errorString());
     case Outcome::Crashed:
@@ -210,7 +197,11 @@ QString EngineProcess::withEngineMessage(const QString& verdict) const
     const QString message = engineMessage();
     if (message.isEmpty())
         return verdict;
-    return verdict + (m_message.hasError() ? tr("\nThe engine reported: %1") : tr("\nThe engine's last message: %1")).arg(message);
+    if (!m_message.hasError())
+        return verdict + tr("\nThe engine's last message: %1").arg(message);
+    if (!m_message.causeFile().isEmpty())
+        return verdict + tr("\nThe engine reported in \"%1\": %2").arg(m_message.causeFile(), message);
+    return verdict + tr("\nThe engine reported: %1").arg(message);
 }
 
 QString EngineProcess::errorText(QProcess::ProcessError error)

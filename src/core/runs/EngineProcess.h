@@ -37,13 +37,14 @@ public:
         QStringList arguments;
         QString workingFolder;
         QByteArray standardInput;  // written once the process has started; empty writes nothing
-        // A line the engine prints when it ended well ("Normal termination of simulation");
-        // empty: the exit code alone decides.
-        QString successText;
+        // The lines the engine prints when it ended well ("Normal termination of simulation"),
+        // one of which it must print; none: the exit code alone decides.
+        QStringList successTexts;
         int timeoutSeconds = 0;  // 0: no limit
-        // The engine's name file, in the working folder: a failed run whose console names no
-        // cause is looked for in the listing file its LIST entry names. Empty: none.
-        QString nameFile = {};
+        // The engine's own files in the working folder where it may tell a cause it does not
+        // print (its listing, its log; EngineReportFiles): a failed run whose console names no
+        // cause is looked for in them, in this order.
+        QStringList reportFiles = {};
     };
 
     explicit EngineProcess(QObject* parent = nullptr);
@@ -59,11 +60,14 @@ public:
     Outcome outcome() const { return m_outcome; }
     int exitCode() const { return m_exitCode; }
     // One line that says how the last run ended (empty while none ended); a failed run adds the
-    // engine's own message on a second line: its error line, else its last words.
+    // engine's own message on a second line: its error line (with the file it was read from,
+    // when it came from one), else its last words.
     QString outcomeText() const;
     // The line of the engine's output that names the cause (EngineMessage); empty when it
     // printed nothing.
     QString engineMessage() const { return m_message.text(); }
+    // The engine's own file that message was read from; empty when the console told it.
+    QString engineMessageFile() const { return m_message.causeFile(); }
     const Request& request() const { return m_request; }
     // Delivers started now when it is still to come; true while the engine runs.
     bool waitForStarted() { return m_process.waitForStarted(); }
@@ -92,7 +96,7 @@ private:
     void timeoutPassed();
     void end(Outcome outcome);
     QString withEngineMessage(const QString& verdict) const;
-    void lookForTheCauseInTheListing();
+    void lookForTheCauseInTheReportFiles();
 
     SpawnedProcess m_process;
     QTimer m_timeout;

@@ -3,6 +3,7 @@
 #include "common/FileFunctions.h"
 #include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
+#include "runs/EngineReportFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,8 +86,8 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
         request.program = program;
     request.workingFolder = modelFolderOf(&model, true);
     request.standardInput = QByteArray(kNameFileAnswer);
-    request.nameFile = QString::fromLatin1(kNameFileAnswer).trimmed();
-    request.successText = QLatin1String(kNormalTermination);
+    request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
+    request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     return request;
 }

@@ -3,6 +3,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
+#include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
 
 namespace ModpathRunSteps {
@@ -33,7 +34,8 @@ EngineProcess::Request request(const ZModflowData& model, const QString& program
         request.program = program;
     request.workingFolder = modelFolderOf(&model, false);
     request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
-    request.successText = QLatin1String(kNormalTermination);
+    request.reportFiles = EngineReportFiles::ofModpathSimulation(request.workingFolder, simulationFile);
+    request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     return request;
 }

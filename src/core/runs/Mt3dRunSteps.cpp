@@ -3,6 +3,7 @@
 #include "app/ZAppContext.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
+#include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
 
 namespace Mt3dRunSteps {
@@ -82,10 +83,11 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     if (request.program.isEmpty())
         request.program = program;
     request.workingFolder = modelFolderOf(&model, true);
-    request.nameFile = seawat ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam");
-    request.standardInput = request.nameFile.toLatin1() + "\r\n";
+    const QString nameFile = seawat ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam");
+    request.standardInput = nameFile.toLatin1() + "\r\n";
+    request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, nameFile);
     if (!seawat)
-        request.successText = QStringLiteral("Program completed");
+        request.successTexts = QStringList{QStringLiteral("Program completed")};
     request.timeoutSeconds = timeoutSeconds;
     return request;
 }

@@ -166,7 +166,7 @@ QString pestchekProblem(const QString& modelFolder, const QString& pestchekProgr
     const QDir folder(modelFolder);
     if (modelFolder.isEmpty() || !folder.exists(QLatin1String(kControlFile)) || !folder.exists(QStringLiteral("pestchek.bat")))
         return QStringLiteral("The PEST input files (\"pest.pst\", \"pestchek.bat\") are not built yet: "
-                              "Run... builds them (More Actions > Build Input Files...).");
+                              "Build PEST Files... or Run... builds them.");
     return ModflowRunSteps::executableProblem(QStringLiteral("Pestchek"), pestchekProgram);
 }
 

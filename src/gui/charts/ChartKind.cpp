@@ -84,7 +84,8 @@ const ChartKind& ChartKind::stage()
         };
         k.unlinkedNotice = QT_TRANSLATE_NOOP("ChartDialog",
                                              "No observation point is linked to a lake.\nCheck GAGE of a lake in the "
-                                             "Lake package and choose its observation point.");
+                                             "Lake package and choose its observation point in OBSPT.\nOBSPT offers "
+                                             "only the observation points that hold Stage observations.");
         return k;
     }();
     return kind;
@@ -107,7 +108,9 @@ const ChartKind& ChartKind::streamflow()
         };
         k.unlinkedNotice = QT_TRANSLATE_NOOP("ChartDialog",
                                              "No observation point is linked to a stream gage.\nCheck GAGE of a reach "
-                                             "in the Streamflow-Routing package and choose its observation point.");
+                                             "in the Streamflow-Routing package and choose its observation point in "
+                                             "OBSPT.\nOBSPT offers only the observation points that hold Streamflow "
+                                             "observations.");
         return k;
     }();
     return kind;

@@ -341,7 +341,7 @@ void XModflowContourItem::updateObject(bool)
     UpdateDisplay(true);
     if (!contourVisual() || (!lineRefresh && !fillRefresh))
         return;
-    markProjectModified();
+    markRedrawn();
     removeRefreshedActors();
     if (lineRefresh && fillRefresh)
         c->m_bVisible = false;
@@ -372,7 +372,11 @@ void XModflowContourItem::fitLevelsToShownValues()
                              || isRefreshingAfterRun(model());
     bool missing = c->levelsMissShownValues();
     if (followsModel && (missing || otherValues)) {
+        const QMultiMap<double, QColor> levels = c->m_Classification.ValueColorMap;
         c->classifyShownValues();
+        // The levels are stored with the map: new ones are a change, the same ones none.
+        if (c->m_Classification.ValueColorMap != levels)
+            markProjectModified();
         markForRefresh();
         m_pVisual->Update(false);
         UpdateLegend();

@@ -219,7 +219,7 @@ void XModflowFlowVectorItem::updateObject(bool)
     UpdateDisplay(true);
     if (!m_visual || !needsRebuild)
         return;
-    markFlowVectorProjectModified();
+    markRedrawn();
     vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
     m_visual->Hide(false);
     m_vectors->m_bVisible = false;

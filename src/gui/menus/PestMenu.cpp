@@ -28,6 +28,8 @@ PestMenu::PestMenu(QWidget* parent) : XMenu(QStringLiteral("PEST"), parent)
 {
     settingsAction = addAction(tr("Settings..."), this, &PestMenu::SimulationSettings_slot);
     settingsAction->setToolTip(tr("Configure the estimable parameters and\nset the PEST input variables."));
+    buildAction = addAction(tr("Build PEST Files..."), this, &PestMenu::buildFiles_slot);
+    buildAction->setToolTip(tr("Build the PEST input files without running PEST\nand name the programs a run still needs."));
     addSeparator();
     runAction = addAction(tr("Run..."), this, &PestMenu::run_slot);
     runAction->setToolTip(tr("Start PEST or BeoPEST."));
@@ -97,6 +99,7 @@ void PestMenu::updateActions(XModflowItem* item)
     settingsAction->setIcon(stored ? QIcon(QStringLiteral(":/images/check2.png")) : QIcon());
     const bool running = item->IsRunning();
     runAction->setEnabled(!running);
+    buildAction->setEnabled(!running);
     viewMenu->setEnabled(!running);
     PestchekAction::update(pestchekAction, item, pestchekToolTip());
     const QDir modelFolder(model->GetModelFolder(false));
@@ -111,6 +114,15 @@ void PestMenu::SimulationSettings_slot()
         return;
     PestDialog dialog(gAppData->mainWidget(), item);
     dialog.exec();
+    updateActions(item);
+}
+
+void PestMenu::buildFiles_slot()
+{
+    XModflowItem* item = activePestModelItem();
+    if (!item)
+        return;
+    item->BuildPestFiles();
     updateActions(item);
 }
 

@@ -5,10 +5,11 @@
 class QAction;
 class XModflowItem;
 
-// The Models menu's "PEST" sub-menu: the PEST settings of the active model, PEST or BeoPEST
-// runs, PESTCHEK, PEST's result files in the text editor and the observation charts. "Settings..."
-// carries a check mark once the model has stored PEST settings; runs and "View" are disabled
-// while an engine runs, and each file entry is enabled only while its file exists.
+// The Models menu's "PEST" sub-menu: the PEST settings of the active model, the PEST files
+// built without a run, PEST or BeoPEST runs, PESTCHEK, PEST's result files in the text editor and
+// the observation charts. "Settings..." carries a check mark once the model has stored PEST
+// settings; the build, runs and "View" are disabled while an engine runs, and each file entry is
+// enabled only while its file exists.
 class PestMenu : public XMenu
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     static void registerInModelMenu();
 
     QAction* settingsAction = nullptr;
+    QAction* buildAction = nullptr;
     QAction* runAction = nullptr;
     QAction* pestchekAction = nullptr;
     QMenu* viewMenu = nullptr;
@@ -43,6 +45,7 @@ public:
 
 public slots:
     void SimulationSettings_slot();
+    void buildFiles_slot();
     void run_slot();
     void runPestChek_slot();
     void RunRecord_slot();

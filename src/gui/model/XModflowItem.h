@@ -3,6 +3,7 @@
 #include "runs/EngineProcess.h"
 #include "tree/XItem.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
@@ -192,6 +193,9 @@ public:
     virtual void RunPest();
     // PESTCHEK on "pest.pst" in the model folder, its report in the console.
     virtual void RunPestchek();
+    // Builds the PEST files without a run and says what a run would still need: the programs
+    // that cannot be found (PEST or BeoPEST, the flow engine, those of the model command).
+    void BuildPestFiles();
     // Whether the run on (or the last one) was started while BeoPEST was the preference: its
     // termination then starts PEST's stop program.
     bool isBeopestRun() const { return m_beopestRun; }
@@ -283,7 +287,14 @@ private:
     // Opens the editor of the current cell of the object in edit (cell-by-cell tool); false when
     // there is none to open.
     bool editCurrentCell();
-    QString pestRunProblem(bool beopest, const QString& program) const;
+    // The PEST program a run starts: BeoPEST when it is the preference, except for a single model
+    // run with the PARVAL1 values, which needs no agents.
+    bool pestRunIsBeopest() const;
+    QString pestRunProgram(bool beopest) const;
+    QStringList pestRunProblems(bool beopest) const;
+    // What the console says after a run of that engine kind besides its outcome: after PEST
+    // estimated parameters, where the estimates are and how the model takes them.
+    QString runClosingNote(int engineKind) const;
     void initialize();
     void createFolders(bool switchOn);
     void createImportedPackageItems();
@@ -322,6 +333,7 @@ private:
     int m_zoneFileFlag = 0;
     bool m_zoneBudgetBatch = false;
     bool m_beopestRun = false;
+    QDateTime m_pestRunStart;  // when the last PEST run started
     // The agents this item started for its BeoPEST run (process id, folder).
     QList<QPair<qint64, QString>> m_agents;
     // Ends the agents of the last BeoPEST run that still run: at once, or after the time a

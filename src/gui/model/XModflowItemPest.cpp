@@ -13,6 +13,7 @@
 #include "runs/PestRunSteps.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -41,10 +42,8 @@ void XModflowItem::RunPest()
 {
     if (!m_model || IsRunning())
         return;
-    const ZAppContext& app = preferences();
-    // A single model run with the PARVAL1 values needs no agents.
-    const bool beopest = m_model->GetPestData()->OperationMode != 2 && beopestPreferred();
-    const QString program = beopest ? app.beopestPath : app.pestPath;
+    const bool beopest = pestRunIsBeopest();
+    const QString program = pestRunProgram(beopest);
     const QString folder = m_model->GetModelFolderPath(true);
     if (!beopest) {
         const QStringList results = PestRunSteps::resultFiles(folder);
@@ -62,9 +61,9 @@ void XModflowItem::RunPest()
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
-    const QString problem = pestRunProblem(beopest, program);
-    if (!problem.isEmpty()) {
-        UserInteraction::warning(problem);
+    const QStringList problems = pestRunProblems(beopest);
+    if (!problems.isEmpty()) {
+        UserInteraction::warning(problems.join(QStringLiteral("\n\n")));
         return;
     }
     prepareConsole(QStringLiteral("PEST Output"), kPestEngineKind, QString());
@@ -80,21 +79,51 @@ void XModflowItem::RunPest()
         m_engine.start(PestRunSteps::pestRequest(program, modelFolder));
 }
 
-// PEST (or BeoPEST), the flow engine and the programs the model command "modelrun.bat" calls
-// after it: empty when all can be found, else the message that names what is missing.
-QString XModflowItem::pestRunProblem(bool beopest, const QString& program) const
+bool XModflowItem::pestRunIsBeopest() const
 {
-    const QString pestProblem =
-        ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"), program);
-    if (!pestProblem.isEmpty())
-        return pestProblem;
+    return m_model->GetPestData()->OperationMode != 2 && beopestPreferred();
+}
+
+QString XModflowItem::pestRunProgram(bool beopest) const
+{
+    return beopest ? preferences().beopestPath : preferences().pestPath;
+}
+
+// PEST (or BeoPEST), the flow engine and the programs the model command "modelrun.bat" calls
+// after it: the message of each that cannot be found.
+QStringList XModflowItem::pestRunProblems(bool beopest) const
+{
     const ZAppContext& app = preferences();
     const bool nwt = m_model->PrimaryFlowPackage == 2;
-    const QString flowProblem = ModflowRunSteps::executableProblem(
-        nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"), nwt ? app.modflowNwtPath : app.modflow2005Path);
-    if (!flowProblem.isEmpty())
-        return flowProblem;
-    return m_model->GetPestData()->modelCommandProblem();
+    const QStringList problems = {
+        ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"), pestRunProgram(beopest)),
+        ModflowRunSteps::executableProblem(nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"),
+                                           nwt ? app.modflowNwtPath : app.modflow2005Path),
+        m_model->GetPestData()->modelCommandProblem(),
+    };
+    QStringList found;
+    for (const QString& problem : problems)
+        if (!problem.isEmpty())
+            found << problem;
+    return found;
+}
+
+void XModflowItem::BuildPestFiles()
+{
+    if (!m_model || IsRunning())
+        return;
+    const QString folder = m_model->GetModelFolderPath(true);
+    if (!m_model->GetPestData()->BuildInputFiles()) {
+        UserInteraction::warning(QStringLiteral("Not every PEST file could be built.\nDetails are stored in the following log file\n%1")
+                                     .arg(folder + QStringLiteral("pest_build_log.txt")));
+        return;
+    }
+    const QString built = QStringLiteral("The PEST files are built in the model folder:\n%1").arg(folder);
+    const QStringList problems = pestRunProblems(pestRunIsBeopest());
+    if (problems.isEmpty())
+        UserInteraction::information(built);
+    else
+        UserInteraction::warning(built + QStringLiteral("\n\nA PEST run would be refused:\n") + problems.join(QStringLiteral("\n\n")));
 }
 
 void XModflowItem::startBeopest(const QString& program)
@@ -157,6 +186,7 @@ void XModflowItem::RunPestchek()
 
 void XModflowItem::runPestStarted()
 {
+    m_pestRunStart = QDateTime::currentDateTime();
     m_beopestRun = beopestPreferred();
     engineStarted();
 }
@@ -164,6 +194,21 @@ void XModflowItem::runPestStarted()
 void XModflowItem::runPestchekStarted()
 {
     engineStarted();
+}
+
+QString XModflowItem::runClosingNote(int engineKind) const
+{
+    if (engineKind != kPestEngineKind || !m_model || !m_pestRunStart.isValid())
+        return QString();
+    // A sensitivity analysis or a single model run estimates nothing.
+    const int mode = m_model->GetPestData()->OperationMode;
+    if (mode != 0 && mode != 3)
+        return QString();
+    const QFileInfo estimates(m_model->GetModelFolderPath(false) + QStringLiteral("pest.par"));
+    if (!estimates.exists() || estimates.lastModified() < m_pestRunStart.addSecs(-1))
+        return QString();
+    return QStringLiteral("PEST wrote the estimated parameter values to \"pest.par\". The model keeps its PARVAL1 "
+                          "values until PEST > Settings... > More Actions > Update takes the estimates and OK stores them.");
 }
 
 void XModflowItem::startPestStopProgram()

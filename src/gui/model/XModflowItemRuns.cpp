@@ -16,6 +16,7 @@
 #include "results/ZModflowFlowResult.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowSWI2Result.h"
+#include "runs/EngineReportFiles.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
 #include "runs/ModflowRunSteps.h"
@@ -155,6 +156,10 @@ void XModflowItem::RunGsflow()
     request.program = ModflowRunSteps::resolvedExecutable(program);
     request.arguments = QStringList{QStringLiteral("gsflow.control")};
     request.workingFolder = m_model->GetModelFolder(true);
+    request.reportFiles = EngineReportFiles::ofGsflowControl(request.workingFolder, request.arguments.first());
+    // A coupled run ends as MODFLOW does, PRMS alone with GSFLOW's own line.
+    request.successTexts = QStringList{QLatin1String(ModflowRunSteps::kNormalTermination),
+                                       QStringLiteral("Normal completion of GSFLOW")};
     request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(request);
 }
@@ -281,6 +286,9 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     if (m_console) {
         m_console->appendLine(QStringLiteral(" Run Finished or Terminated."));
         m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
+        const QString note = runClosingNote(engineKind);
+        if (!note.isEmpty())
+            m_console->appendLine(QStringLiteral(" ") + note);
         m_console->setRunning(false);
         m_console->engineKind = -1;
     }
@@ -316,9 +324,11 @@ void XModflowItem::forEachConcentrationMap(const std::function<void(XMt3dConcIte
             visit(*map);
 }
 
-// Every shown result reads the new files, even where period, step and layer stay the same.
+// Every shown result reads the new files, even where period, step and layer stay the same. The
+// drawings change, not what the project stores: a run saved before it leaves nothing to save.
 void XModflowItem::refreshResultsAfterRun()
 {
+    XItem::RedrawOnly redraw;
     XModflowContourItem::setRefreshingAfterRun(m_model, true);
     RefreshGridView();
     if (m_visualizationFolder)

@@ -190,12 +190,17 @@ bool XItem::isOn() const { return checkState(0) == Qt::Checked; }
 
 QString XItem::getClassName() const { return QStringLiteral("XItem"); }
 
+void XItem::markRedrawn()
+{
+    if (s_redrawOnly == 0)
+        setModified();
+}
+
 void XItem::updateObject(bool)
 {
     if (!m_pVisual || !m_pData || m_bDestroying)
         return;
-    if (s_redrawOnly == 0)
-        setModified();
+    markRedrawn();
     WaitScope wait;
     m_pVisual->Hide(false);
     m_pData->m_bVisible = false;

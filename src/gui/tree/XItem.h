@@ -132,6 +132,9 @@ public:
         RedrawOnly(const RedrawOnly&) = delete;
         RedrawOnly& operator=(const RedrawOnly&) = delete;
     };
+    // What an item's drawing made again (updateObject) says of the project: changed, unless a
+    // RedrawOnly lives.
+    static void markRedrawn();
 
     bool m_bDestroying = false;
     bool m_bIsFolder = false;

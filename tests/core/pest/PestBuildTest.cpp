@@ -164,17 +164,33 @@ TEST_F(PestBuild, CalculatedTimesTakeTheOutputTimesWithAnInterpolatedValue)
     expectPestRules(modelFolder);
 }
 
-TEST_F(PestBuild, WithoutBoresTheBoreFilesSaySoTwice)
+// Without bores the bore files are not written; only a control file without any observation
+// is told, once.
+TEST_F(PestBuild, WithoutBoresOnlyASetUpWithoutAnyObservationIsToldOnce)
 {
     app.modflow2005Path = "mf2005";
     addPoint("a3", "OUT", 100, 100, 0);
     storeSeries("a3", ZObservation::Head, {sample(10, 1)});
-    EXPECT_TRUE(build()) << logText.toStdString();
-    EXPECT_EQ(interaction.messages.count(kNoBores), 2);
-    EXPECT_FALSE(QFile::exists(modelFolder + "pest.borecoordinate"));
-    EXPECT_FALSE(QFile::exists(modelFolder + "pest.boreinfo"));
-    EXPECT_EQ(testsupport::readWholeFile(modelFolder + "modelrun.bat"), QByteArray("#!/bin/sh\n\"mf2005\" < startit > /dev/null\n"));
-    expectPestRules(modelFolder);
+    const struct {
+        const char* what;
+        bool gaged;
+        int told;
+    } cases[] = {
+        {"a bore outside the grid only", false, 1},
+        {"and a stream gage", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.gaged)
+            addStreamGage();
+        interaction.messages.clear();
+        EXPECT_TRUE(build()) << logText.toStdString();
+        EXPECT_EQ(interaction.messages.count(kNoBores), c.told) << interaction.messages.join('|').toStdString();
+        EXPECT_FALSE(QFile::exists(modelFolder + "pest.borecoordinate"));
+        EXPECT_FALSE(QFile::exists(modelFolder + "pest.boreinfo"));
+        EXPECT_FALSE(testsupport::readWholeFile(modelFolder + "modelrun.bat").contains("mod2obs"));
+        expectPestRules(modelFolder);
+    }
 }
 
 TEST_F(PestBuild, AnUnopenableLogStopsTheBuildBeforeAnyFile)

@@ -2,7 +2,11 @@
 // outputs as they came, shortened; build folders left out of the runtime's "At line" lines).
 #include "runs/EngineMessage.h"
 
+#include "support/TestSupport.h"
+
 #include <QBuffer>
+#include <QDirIterator>
+#include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@ struct Output
     QString quoted;
     bool cause;  // the quoted line names the cause (else it is the engine's last words)
     QStringList listing = {};  // the run's listing file, looked in after the console
+    const char* causeFile = "";  // where the cause was read: "run.lst" for the listing, else the console
 };
 
 const QStringList kModflowBanner = {
@@ -68,6 +73,17 @@ const QStringList kReachAltitudeListing = {
     "  MODEL STOPPING DUE TO REACH ALTITUDE ERROR",
 };
 
+// MODFLOW-2005's listing of bcf2ss with the first stress period's ITMP of the well file made
+// "XX": the reader writes its error only to the listing and stops with a bare STOP.
+const QStringList kConversionListing = {
+    " WEL -- WELL PACKAGE, VERSION 7, 5/2/2005 INPUT READ FROM UNIT   12",
+    " MAXIMUM OF      2 ACTIVE WELLS AT ONE TIME",
+    "",
+    "",
+    " FILE UNIT   12 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE:",
+    " XX         0",
+};
+
 const QStringList kFortranTrailer = {"", "Error termination. Backtrace:", "#0  0x7fa7a32218c2 in ???"};
 
 const Output kOutputs[] = {
@@ -78,7 +94,10 @@ const Output kOutputs[] = {
                  "Fortran runtime error: Bad value during integer read"} + kFortranTrailer,
      "Fortran runtime error: Bad value during integer read (file 'bcf2ss.wel')", true},
     {"MODFLOW-2005, an error told only in the listing", kModflowBanner, {}, "MODEL STOPPING DUE TO REACH ALTITUDE ERROR",
-     true, kReachAltitudeListing},
+     true, kReachAltitudeListing, "run.lst"},
+    {"MODFLOW-2005, a value its reader could not convert, told only in the listing", kModflowBanner, {},
+     "FILE UNIT   12 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: XX         0", true, kConversionListing,
+     "run.lst"},
     {"MODFLOW-2005, the console's cause before the listing's", kModflowBanner + kOpenError, {},
      "*** ERROR OPENING FILE \"bcf2ss.bc6\" ON UNIT    11", true, kReachAltitudeListing},
     {"MODFLOW-2005, a listing that names no cause", kModflowBanner, {},
@@ -143,9 +162,10 @@ TEST(EngineMessageTest, AFailedRunQuotesTheEnginesErrorLineAndItsLastWordsOnlyWi
         QByteArray listingText = output.listing.join('\n').toLatin1();
         QBuffer listing(&listingText);
         ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
-        message.takeListing(listing);
+        message.takeListing(listing, "run.lst");
         EXPECT_EQ(message.text(), output.quoted);
         EXPECT_EQ(message.hasError(), output.cause);
+        EXPECT_EQ(message.causeFile(), output.causeFile) << "the file is named with its cause";
         message.clear();
         EXPECT_TRUE(message.text().isEmpty()) << "a new run starts with nothing said";
     }
@@ -169,9 +189,36 @@ TEST(EngineMessageTest, LinesThatOnlyMentionErrorsNameNoCause)
         {"STOP ERROR, potet_pan module selected, but nevap=0", true},
         {"Fortran runtime error: End of file", true},
         {"error: the grid is not defined", true},
+        {"FILE UNIT   12 : ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE:", true},
+        {"KEYBOARD INPUT : ERROR CONVERTING \"1.5E\" TO A REAL NUMBER IN LINE:", true},
+        {"Solver: the error criterion is 0.01", false},
+        {"RCLOSE: MAXIMUM ERROR OF THE BUDGET", false},
     };
     for (const auto& c : lines)
         EXPECT_EQ(EngineMessage::isErrorLine(c.line), c.error) << c.line;
+}
+
+// The listings, logs and consoles of the fixtures' runs, every one of which ended well: a rule
+// that took one of their lines for a cause would quote it for the next failed run.
+TEST(EngineMessageTest, TheFilesAndConsolesOfTheFixturesRunsNameNoCause)
+{
+    int files = 0;
+    QDirIterator found(testsupport::fixturesDir(), {"*.lst", "*.list", "*.mplist", "*.m3d", "*.log", "*.out", "console-*.txt"},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        QFile file(found.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+        EngineMessage message;
+        if (file.fileName().contains("/console-")) {
+            while (!file.atEnd())
+                message.take(QString::fromLatin1(file.readLine()), false);
+        } else {
+            message.takeListing(file, file.fileName());
+        }
+        EXPECT_FALSE(message.hasError()) << file.fileName().toStdString() << ": " << message.text().toStdString();
+        ++files;
+    }
+    EXPECT_GT(files, 0) << "no fixture found under " << testsupport::fixturesDir().toStdString();
 }
 
 }  // namespace

@@ -67,18 +67,22 @@ TEST_F(EngineProcessTest, OutcomesFollowTheExitTheSignalAndTheSuccessLine)
     struct Case {
         const char* what;
         QByteArray script;
-        QString successText;
+        QStringList successTexts;
         Outcome expected;
     };
     const Case cases[] = {
-        {"exit 0 with the line", "echo ' Normal termination of simulation'\n", "Normal termination", Outcome::Normal},
-        {"exit 0, no line asked for", "exit 0\n", "", Outcome::Normal},
-        {"exit 0 without the line", "echo 'stopped early'\n", "Normal termination", Outcome::Failed},
-        {"exit code 3", "echo ' Normal termination'\nexit 3\n", "Normal termination", Outcome::Failed},
-        {"ended by a signal", "kill -SEGV $$\n", "", Outcome::Crashed},
+        {"exit 0 with the line", "echo ' Normal termination of simulation'\n", {"Normal termination"}, Outcome::Normal},
+        {"exit 0 with the second of two lines", "echo ' Normal completion of GSFLOW'\n",
+         {"Normal termination", "Normal completion of GSFLOW"}, Outcome::Normal},
+        {"exit 0, no line asked for", "exit 0\n", {}, Outcome::Normal},
+        {"exit 0 without the line", "echo 'stopped early'\n", {"Normal termination"}, Outcome::Failed},
+        {"exit 0 without either line", "echo 'stopped early'\n", {"Normal termination", "Normal completion"},
+         Outcome::Failed},
+        {"exit code 3", "echo ' Normal termination'\nexit 3\n", {"Normal termination"}, Outcome::Failed},
+        {"ended by a signal", "kill -SEGV $$\n", {}, Outcome::Crashed},
     };
     for (const Case& c : cases) {
-        const Ended result = run({engine(c.script), {}, {}, {}, c.successText, 0});
+        const Ended result = run({engine(c.script), {}, {}, {}, c.successTexts, 0});
         EXPECT_EQ(result.outcome, c.expected) << c.what;
         EXPECT_EQ(result.finishedSignals, 1) << c.what;
     }
@@ -120,6 +124,40 @@ TEST_F(EngineProcessTest, TheEngineReadsItsAnswersInItsFolderAndBothChannelsCome
     EXPECT_EQ(result.output, QStringList({"LIST 2 model.lst", "200000", "last words without a terminator"}));
     EXPECT_EQ(result.errors, QStringList({"to stderr"}));
     EXPECT_EQ(result.startedSignals, 1);
+}
+
+// The engine writes its listing and its log and stops without its line of success; the cause
+// is the console's error line, else the first of its own files, in the request's order, that
+// names one, and the message says which file it is.
+TEST_F(EngineProcessTest, AFailedRunQuotesTheFirstOwnFileThatNamesTheCauseWhenTheConsoleNamesNone)
+{
+    const QByteArray files = "printf ' ELEVATIONS READ\\n\\n' > run.lst\n"
+                             "printf 'Read the grid\\n ERROR: the grid file is empty\\n' > run.log\n";
+    const struct {
+        const char* what;
+        QByteArray console;
+        QStringList reportFiles;
+        QString text;
+    } cases[] = {
+        {"the log after a listing without a cause", "echo ' Run start'\n", {"run.lst", "run.log"},
+         "\nThe engine reported in \"run.log\": ERROR: the grid file is empty"},
+        {"a file that is not there is passed over", "echo ' Run start'\n", {"missing.lst", "run.log"},
+         "\nThe engine reported in \"run.log\": ERROR: the grid file is empty"},
+        {"the console's cause first", "echo ' *** ERROR OPENING FILE \"a.dis\"'\n", {"run.log"},
+         "\nThe engine reported: *** ERROR OPENING FILE \"a.dis\""},
+        {"no file names a cause", "echo ' Run start'\n", {"run.lst"}, "\nThe engine's last message: Run start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EngineProcess process;
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EngineProcess::Request request{engine(files + c.console), {}, folder.path(), {}, {"Normal termination"}, 0};
+        request.reportFiles = c.reportFiles;
+        ASSERT_TRUE(process.start(request));
+        ASSERT_TRUE(finished.wait(kRunLimitMs));
+        EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Failed);
+        EXPECT_EQ(process.outcomeText(), "The run failed: the engine ended without \"Normal termination\"." + c.text);
+    }
 }
 
 TEST_F(EngineProcessTest, TheTimeOutAndTerminateStopARunningEngine)

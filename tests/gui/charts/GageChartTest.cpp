@@ -191,8 +191,15 @@ TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageV
         const char* notice;
         double firstValue;
     } cases[] = {
-        {GageLineChartDialog::Stage, "No observation point is linked to a lake.", 110.0},
-        {GageLineChartDialog::Streamflow, "No observation point is linked to a stream gage.", 17.745411},
+        {GageLineChartDialog::Stage,
+         "No observation point is linked to a lake.\nCheck GAGE of a lake in the Lake package and choose its "
+         "observation point in OBSPT.\nOBSPT offers only the observation points that hold Stage observations.",
+         110.0},
+        {GageLineChartDialog::Streamflow,
+         "No observation point is linked to a stream gage.\nCheck GAGE of a reach in the Streamflow-Routing package "
+         "and choose its observation point in OBSPT.\nOBSPT offers only the observation points that hold Streamflow "
+         "observations.",
+         17.745411},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(quantityName(c.quantity));
@@ -200,7 +207,7 @@ TEST_F(GageChartTest, AChartOpenedWithoutALinkedPointSaysSoAndLaterPlotsTheGageV
             auto unlinked = openGage<GageLineChartDialog>(c.quantity);
             ASSERT_NE(unlinked->noticeText, nullptr);
             EXPECT_TRUE(unlinked->noticeText->visible());
-            EXPECT_TRUE(unlinked->noticeText->text().startsWith(c.notice)) << unlinked->noticeText->text().toStdString();
+            EXPECT_EQ(unlinked->noticeText->text(), c.notice) << "the chart says what the OBSPT list offers";
             unlinked->accept();
         }
         auto scatter = std::make_unique<GageScatterChartDialog>(window.get(), set(), c.quantity);

@@ -2,6 +2,7 @@
 // enabled by a run and by the result files that exist.
 #include "gui/pest/PestWindowProject.h"
 #include "gui/runs/RunSupport.h"
+#include "core/model/GagedPackage.h"
 #include "support/TestSupport.h"
 #include "menus/ModelMenu.h"
 #include "menus/PestMenu.h"
@@ -12,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -56,8 +58,9 @@ protected:
 TEST_F(PestMenuTest, ItemsToolTipsAndSubMenus)
 {
     EXPECT_EQ(menu->title(), "PEST");
-    EXPECT_EQ(texts(menu), QStringList({"Settings...", "-", "Run...", "-", "Run PESTCHEK...", "-", "View"}));
+    EXPECT_EQ(texts(menu), QStringList({"Settings...", "Build PEST Files...", "-", "Run...", "-", "Run PESTCHEK...", "-", "View"}));
     EXPECT_EQ(menu->settingsAction->toolTip(), "Configure the estimable parameters and\nset the PEST input variables.");
+    EXPECT_EQ(menu->buildAction->toolTip(), "Build the PEST input files without running PEST\nand name the programs a run still needs.");
     EXPECT_EQ(menu->runAction->toolTip(), "Start PEST or BeoPEST.");
     EXPECT_TRUE(menu->pestchekAction->toolTip().startsWith("Check the entire PEST input dataset\nfor correctness and consistency."));
     EXPECT_EQ(texts(menu->viewMenu),
@@ -137,6 +140,66 @@ TEST_F(PestMenuTest, RunsAndViewsFollowTheEngineAndTheFilesThatExist)
 }  // namespace
 
 namespace {
+
+// Before any run: "Build PEST Files..." writes the files, names the program of the model command
+// that cannot be found, and PESTCHEK is offered on the files.
+TEST_F(PestMenuTest, BuildPestFilesNamesWhatARunStillNeedsAndOffersPestchek)
+{
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("pestbin")));
+    appData.pestPath = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
+    appData.pestchekPath = writeScript(dir.filePath("pestchek"), "exit 0\n");
+    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    activateRechargeParameter();
+    addObservation("B1", ZObservation::Head);
+    emit menu->aboutToShow();
+    EXPECT_FALSE(menu->pestchekAction->isEnabled());
+    EXPECT_TRUE(menu->pestchekAction->toolTip().endsWith("are not built yet: Build PEST Files... or Run... builds them."))
+        << menu->pestchekAction->toolTip().toStdString();
+
+    const QString built = "The PEST files are built in the model folder:\n" + modelFolder();
+    const QString mod2obs = dir.filePath("pestbin/mod2obs");
+    menu->buildAction->trigger();
+    EXPECT_EQ(interaction.messages,
+              QStringList{built + "\n\nA PEST run would be refused:\nThe model command \"modelrun.bat\" calls programs that "
+                                  "were not found:\n" + mod2obs + "\nPEST cannot run the model without them."});
+    EXPECT_TRUE(QFileInfo::exists(modelFolder() + "pest.pst"));
+    emit menu->aboutToShow();
+    EXPECT_TRUE(menu->pestchekAction->isEnabled()) << menu->pestchekAction->toolTip().toStdString();
+
+    writeScript(mod2obs, "exit 0\n");
+    interaction.messages.clear();
+    menu->buildAction->trigger();
+    EXPECT_EQ(interaction.messages, QStringList{built}) << "nothing is missing any more";
+}
+
+// A set-up without any observation is told once by the build; one observed at a lake's gage only
+// needs no bores and is told nothing.
+TEST_F(PestMenuTest, TheBuildSaysOnceAndOnlyWithoutAnyObservationThatNoBoreHasObservations)
+{
+    const QString noBores = "Could not find any observation boreholes within the model grid with vaild observation data.";
+    appData.pestPath = writeScript(dir.filePath("pest"), "exit 0\n");
+    appData.modflow2005Path = writeScript(dir.filePath("mf2005.sh"), "exit 0\n");
+    activateRechargeParameter();
+    const struct {
+        const char* what;
+        bool lake;
+        int told;
+    } cases[] = {
+        {"no observation", false, 1},
+        {"a lake's stage", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lake) {
+            addObservation("L1", ZObservation::Stage);
+            (new GagedPackage(model(), PackageKind::LAK))->lakes << "L1";
+        }
+        interaction.messages.clear();
+        menu->buildAction->trigger();
+        EXPECT_EQ(interaction.messages.count(noBores), c.told) << interaction.messages.join('|').toStdString();
+        EXPECT_EQ(readWholeFile(modelFolder() + "pest.pst").contains("lakestageobs"), c.lake);
+    }
+}
 
 TEST_F(PestMenuTest, TheChartEntriesOpenTheModelsObservationCharts)
 {

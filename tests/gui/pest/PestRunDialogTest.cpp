@@ -27,24 +27,6 @@ namespace {
 class PestRunDialogTest : public PestWindowProject
 {
 protected:
-    // A head observation inside the grid, within the simulated time: the model command runs
-    // mod2obs for it.
-    void addHeadObservation()
-    {
-        ObservationPoint point;
-        point.id = point.name = point.label = QStringLiteral("B1");
-        point.mercator = model()->discretization->GetPointInCell(1, 1, 0.5, 0.5);
-        point.geographic = point.mercator;
-        point.local = model()->discretization->GetCellFraction(point.mercator.x, point.mercator.y);
-        point.UpdateInterpolationWeights(model());
-        model()->observationSet->observations()->points.insert(point.id, point);
-        TimeValue value;
-        value.elapsedTime = model()->discretization->GetSimulationLength();
-        value.observedValue = 5.0;
-        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(ZObservation::Head), {value},
-                                                           point.id, QString()));
-    }
-
     QString statusOf(PestRunDialog& dialog, const ZModflowPackage* package) const
     {
         PestRunModel* table = dialog.pestRunModel();
@@ -99,7 +81,7 @@ TEST_F(PestRunDialogTest, TheBuildNamesAMissingMod2obsAndOffersPestchekOnItsFile
     appData.pestPath = writeScript(dir.filePath("pestbin/pest"), "exit 0\n");
     appData.pestchekPath = dir.filePath("tools/pestchek");
     activateRechargeParameter();
-    addHeadObservation();
+    addObservation("B1", ZObservation::Head);
 
     PestRunDialog dialog(window.get(), model());
     QMenu* more = dialog.pbMoreActions->menu();

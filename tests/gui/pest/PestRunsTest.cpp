@@ -123,6 +123,36 @@ TEST_F(PestRunsTest, PestFilesAreBuiltWithoutPestAndMissingProgramsAreNamedBefor
     EXPECT_FALSE(item->IsRunning());
 }
 
+// A run that estimated parameters says at its end where the estimates are and how the model
+// takes them; a single model run, or one that wrote no estimates, does not.
+TEST_F(PestRunsTest, AnEstimatingRunSaysWhereItsEstimatesAreAndHowTheModelTakesThem)
+{
+    const QString note = " PEST wrote the estimated parameter values to \"pest.par\". The model keeps its PARVAL1 values "
+                         "until PEST > Settings... > More Actions > Update takes the estimates and OK stores them.";
+    const struct {
+        const char* what;
+        int mode;
+        bool writesEstimates;
+        bool told;
+    } cases[] = {
+        {"parameter estimation", 0, true, true},
+        {"regularisation", 3, true, true},
+        {"a single model run with the PARVAL1 values", 2, true, false},
+        {"estimation that wrote no estimates", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(modelFolder() + "pest.par");
+        pest()->OperationMode = c.mode;
+        appData.pestPath =
+            writeScript(dir.filePath("pest.sh"), c.writesEstimates ? "printf 'single point\\nRCH_1 0.5 1 0\\n' > pest.par\n" : "exit 0\n");
+        EXPECT_EQ(runPest(), 1);
+        ASSERT_TRUE(waitForEnd());
+        EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal);
+        EXPECT_TRUE(console().endsWith(" The run ended normally." + QString(c.told ? "\n" + note : ""))) << console().toStdString();
+    }
+}
+
 TEST_F(PestRunsTest, BeopestStartsTheMasterAndTheAgentsInTheirOwnFolders)
 {
     appData.pestVersion = 1;

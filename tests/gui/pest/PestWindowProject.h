@@ -6,6 +6,9 @@
 #include "support/RecordingInteraction.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
+#include "observations/ObservationPoint.h"
+#include "observations/ZObservation.h"
 #include "pest/PestData.h"
 #include "pest/PestParameterData.h"
 
@@ -62,6 +65,23 @@ protected:
         parameter.PARLBND = 0.002;
         parameter.PARUBND = 2000.0;
         storedParameters() = {parameter};
+    }
+
+    // An observation point inside the grid with one value of the kind (ZObservation::Head,
+    // Stage, ...) at the end of the simulation: a head makes the model command run mod2obs.
+    void addObservation(const QString& id, int type)
+    {
+        ObservationPoint point;
+        point.id = point.name = point.label = id;
+        point.mercator = model()->discretization->GetPointInCell(1, 1, 0.5, 0.5);
+        point.geographic = point.mercator;
+        point.local = model()->discretization->GetCellFraction(point.mercator.x, point.mercator.y);
+        point.UpdateInterpolationWeights(model());
+        model()->observationSet->observations()->points.insert(point.id, point);
+        TimeValue value;
+        value.elapsedTime = model()->discretization->GetSimulationLength();
+        value.observedValue = 5.0;
+        ASSERT_TRUE(ObservationPoint::writeTimeValuesToDB(model(), ZObservation::typeKey(type), {value}, point.id, QString()));
     }
 
     XModflowItem* item = nullptr;

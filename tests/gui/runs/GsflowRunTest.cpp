@@ -15,6 +15,8 @@
 #include "runs/GsflowRunModel.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunSteps.h"
+#include "runs/ModflowRunModel.h"
+#include "model/ZModflowPackage.h"
 #include "menus/GsflowMenu.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelDataStore.h"
@@ -25,6 +27,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
 #include <QSignalSpy>
 
 #include <functional>
@@ -225,6 +230,45 @@ TEST_F(GsflowRunTest, TheMenusRunOfACoupledModelRoutesTheBasinsStreamflowThrough
     ASSERT_EQ(days.size(), gsflowengine::kDays + 1);
     EXPECT_TRUE(days.first().startsWith("Date,StreamOut_Q"));
     EXPECT_NEAR(days.last().split(',').value(1).toDouble(), outflow, 1e-3 * outflow);
+}
+
+// The MODFLOW part of a coupled run tells a word where a number belongs only in MODFLOW's listing
+// and the engine stops without a line of success: the run failed, and the message quotes the
+// listing's line and names the listing.
+TEST_F(GsflowRunTest, AnErrorToldOnlyInTheModflowListingFailsTheRunAndIsQuoted)
+{
+    GV_SKIP_WITHOUT_ENGINE("gsflow");
+    gsflowcoupled::build(*model());
+    appData.gsflowPath = enginePath("gsflow");
+    ASSERT_FALSE(menuRunOutput().isEmpty());
+    ZModflowPackage* solver = model()->typedPackage(PackageKind::PCG);
+    ASSERT_NE(solver, nullptr);
+    const QString solverFile = folder() + solver->m_qsOutputFileName;
+    QStringList lines = QString::fromLatin1(readWholeFile(solverFile)).split('\n');
+    const int item1 = lines.indexOf(QRegularExpression("^\\s*\\d.*"));
+    ASSERT_GE(item1, 0);
+    lines[item1].replace(QRegularExpression("^(\\s*)\\d+"), "\\1XX");
+    ASSERT_TRUE(writeWholeFile(solverFile, lines.join('\n').toLatin1()));
+
+    auto* menu = qobject_cast<GsflowMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Gsflow));
+    ASSERT_NE(menu, nullptr);
+    interaction.messages.clear();
+    // The file spoiled outside the program is kept: its Build box unticked.
+    RunDialogClicker clicker([solver](ModflowRunDialog& dialog) {
+        const QModelIndex build = dialog.runModel()->index(dialog.runModel()->rowOfPackage(solver), ModflowRunModel::ColumnBuild);
+        dialog.table->setCurrentIndex(build);
+        if (build.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+            QTest::keyClick(dialog.table->viewport(), Qt::Key_Space);
+        ASSERT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    });
+    ASSERT_TRUE(runToEnd(120000, [menu] { menu->runAction->trigger(); }));
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed);
+    EXPECT_EQ(interaction.messages,
+              QStringList{"The run failed: the engine ended without \"Normal termination of simulation\" or \"Normal "
+                          "completion of GSFLOW\".\n"
+                          "The engine reported in \"modflow.list\": FILE UNIT  301 : ERROR CONVERTING \"XX\" TO AN "
+                          "INTEGER IN LINE: XX 30 1 -- 1. Data MXITER ITER1 NPCOND"})
+        << item->console()->textBox->toPlainText().right(1500).toStdString();
 }
 
 }  // namespace

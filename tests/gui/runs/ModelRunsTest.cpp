@@ -15,6 +15,8 @@
 #include "results/ZModflowHeadResult.h"
 #include "runs/ModflowOutputDialog.h"
 #include "runs/ModflowRunDialog.h"
+#include "runs/ModflowRunModel.h"
+#include "model/ZModflowPackage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +24,9 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
@@ -181,6 +186,87 @@ TEST_F(ModelRunsTest, AFailedRunIsReportedAsSuch)
         "The run failed: the engine ended with exit code 2.\nThe engine's last message: Cannot open modflow.bas6";
     EXPECT_EQ(interaction.messages, QStringList{verdict});
     EXPECT_TRUE(consoleText(item).contains(" Run Finished or Terminated.\n " + verdict)) << consoleText(item).toStdString();
+}
+
+// MODFLOW's reader tells a word where a number belongs only in the listing and stops after the
+// banner: the message quotes the listing's line, not the banner's last line.
+TEST_F(ModelRunsTest, AnErrorToldOnlyInTheListingIsQuotedWithTheListingsName)
+{
+    XModflowItem* item = newModel();
+    ASSERT_NE(item, nullptr);
+    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"),
+                                          "cat > /dev/null\n"
+                                          "printf ' WELL PACKAGE\\n\\n FILE UNIT  126 : ERROR CONVERTING \"XX\" TO AN INTEGER IN "
+                                          "LINE:\\n XX 0\\n' > modflow.list\n"
+                                          "echo ' Run start date and time (yyyy/mm/dd hh:mm:ss): 2026/12/29 18:02:42'\n");
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item));
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed);
+    const QString verdict = "The run failed: the engine ended without \"Normal termination of simulation\".\n"
+                            "The engine reported in \"modflow.list\": FILE UNIT  126 : ERROR CONVERTING \"XX\" TO AN "
+                            "INTEGER IN LINE: XX 0";
+    EXPECT_EQ(interaction.messages, QStringList{verdict});
+    EXPECT_TRUE(consoleText(item).contains(" Run Finished or Terminated.\n " + verdict)) << consoleText(item).toStdString();
+}
+
+// The same on the real engine: an imported model whose well file was spoiled outside the program
+// and kept (its Build box unticked in the pre-run dialog).
+TEST_F(ModelRunsTest, TheRealEnginesErrorToldOnlyInTheListingIsQuoted)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    XModflowItem* item = importFixture("mf2005/bcf2ss");
+    ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
+    appData.modflow2005Path = testsupport::enginePath("mf2005");
+    interaction.messages.clear();
+    {
+        RunDialogClicker clicker;
+        ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+        ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
+    }
+    ZModflowPackage* wells = item->model()->typedPackage(PackageKind::WEL);
+    ASSERT_NE(wells, nullptr);
+    const QString wellFile = modelFile(wells->m_qsOutputFileName);
+    QStringList lines = QString::fromLatin1(readWholeFile(wellFile)).split('\n');
+    const int item2 = lines.indexOf(QRegularExpression("^\\s*\\d.*"));
+    ASSERT_GE(item2, 0) << "the well file's first record";
+    lines[item2].replace(QRegularExpression("\\d+"), "XX");
+    ASSERT_TRUE(writeWholeFile(wellFile, lines.join('\n').toLatin1()));
+
+    RunDialogClicker clicker([wells](ModflowRunDialog& dialog) {
+        const QModelIndex build = dialog.runModel()->index(dialog.runModel()->rowOfPackage(wells), ModflowRunModel::ColumnBuild);
+        ASSERT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Checked) << "a file changed outside is proposed for building";
+        dialog.table->setCurrentIndex(build);
+        QTest::keyClick(dialog.table->viewport(), Qt::Key_Space);
+        ASSERT_EQ(build.data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    });
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    EXPECT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Failed) << consoleText(item).toStdString();
+    ASSERT_EQ(interaction.messages.size(), 1) << interaction.messages.join('|').toStdString();
+    const QString message = interaction.messages.first();
+    EXPECT_TRUE(message.startsWith("The run failed: the engine ended without \"Normal termination of simulation\".\n"
+                                   "The engine reported in \"modflow.list\": FILE UNIT"))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains("ERROR CONVERTING \"XX\" TO AN INTEGER IN LINE: XX")) << message.toStdString();
+}
+
+// With the project saved before each run, a run that ends as it should leaves nothing to save:
+// leaving the program asks no question.
+TEST_F(ModelRunsTest, AfterARunSavedBeforehandLeavingAsksNothing)
+{
+    XModflowItem* item = importFixture("mf2005/bcf2ss");
+    ASSERT_NE(item, nullptr) << importNotes.join('|').toStdString();
+    appData.saveProjectFileOption = 0;
+    const QString results = testsupport::fixturesDir() + "/mf2005/bcf2ss/";
+    appData.modflow2005Path = writeScript(dir.filePath("engine.sh"),
+                                          "cat > /dev/null\ncp '" + results.toUtf8() + "bcf2ss.lst' modflow.list\n"
+                                          "printf ' Normal termination of simulation\\n'\n");
+    RunDialogClicker clicker;
+    ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
+    ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
+    EXPECT_FALSE(appData.modified) << "the run changed nothing the project stores";
+    prompts->questions.clear();
+    window->close();
+    EXPECT_EQ(prompts->questions, QStringList());
 }
 
 TEST_F(ModelRunsTest, AModelMadeInTheProgramRunsOnTheRealEngine)

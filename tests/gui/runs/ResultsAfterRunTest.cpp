@@ -115,6 +115,41 @@ TEST_F(ResultsAfterRunTest, TheSecondRunsHeadsReplaceTheFirstOnTheMapAndInTheTab
     EXPECT_TRUE(interaction.messages.isEmpty()) << interaction.messages.join('|').toStdString();
 }
 
+// With the project saved before each run, a run leaves something to save only when it changed
+// what the project stores: the new levels of an "Auto" head map, not the drawings made again.
+TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLevelsMoved)
+{
+    useCopyingEngine();
+    const auto heads = [this](float base) {
+        return writeWholeFile(dir.filePath("next.head"), headFile([base](int, int cell) { return base + float(cell % 7); }));
+    };
+    ASSERT_TRUE(heads(100.0f));
+    ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+    XModflowContourItem* map = addHeadMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->contour()->Sync, 2) << "a new map follows the model (Auto)";
+    appData.saveProjectFileOption = 0;
+    const struct {
+        const char* what;
+        float base;
+        bool changed;
+    } runs[] = {
+        {"the same heads again", 100.0f, false},
+        {"heads the map's levels follow", 300.0f, true},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        ASSERT_TRUE(heads(run.base));
+        ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
+        ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
+        EXPECT_FLOAT_EQ(float(shownHead(map, 0)), run.base);
+        EXPECT_EQ(appData.modified, run.changed);
+    }
+    prompts->questions.clear();
+    window->close();
+    EXPECT_EQ(prompts->questions, QStringList{"Save the changes to the current session?"});
+}
+
 // Making a legend row lets pending events run; a legend asked for by one of them while the rows
 // are made must not delete the row under construction.
 TEST_F(ResultsAfterRunTest, ALegendAskedForAgainWhileItsRowsAreMadeKeepsWholeRows)

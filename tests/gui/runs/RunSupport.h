@@ -12,18 +12,23 @@
 #include <QPointer>
 #include <QTimer>
 
-// Clicks Run in every pre-run dialog that opens while it lives, and counts them.
+#include <functional>
+
+// Clicks Run in every pre-run dialog that opens while it lives, and counts them; beforeRun, when
+// given, does what the person does in the dialog first.
 class RunDialogClicker
 {
 public:
-    RunDialogClicker()
+    explicit RunDialogClicker(std::function<void(ModflowRunDialog&)> beforeRun = {})
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, beforeRun] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* dialog = qobject_cast<ModflowRunDialog*>(modal)) {
                 if (dialog != m_last.data()) {
                     m_last = dialog;
                     ++opened;
+                    if (beforeRun)
+                        beforeRun(*dialog);
                     dialog->pbRun->click();
                 }
             } else if (modal) {

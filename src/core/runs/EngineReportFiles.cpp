@@ -1,0 +1,82 @@
+#include "runs/EngineReportFiles.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// The lines of a text file with their ends cut and blanks at either end trimmed; empty when it
+// cannot be read.
+QStringList trimmedLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    while (!file.atEnd())
+        lines << QString::fromLatin1(file.readLine()).trimmed();
+    return lines;
+}
+
+QString unquoted(QString name)
+{
+    return name.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+}
+
+// The first value of a PRMS control parameter: after its "####" line come the name, the
+// number of values, the type, then the values.
+QString controlValue(const QStringList& lines, const QString& name)
+{
+    for (int i = 1; i + 3 < lines.size(); ++i)
+        if (lines[i - 1].startsWith(QLatin1String("####")) && lines[i].section(QLatin1Char(' '), 0, 0) == name)
+            return unquoted(lines[i + 3]);
+    return QString();
+}
+
+// The logs MODPATH 7 and GSFLOW write in their working folder (MODPATH unless it is given
+// another name on its command line).
+const char* const kModpathLog = "mpath7.log";
+const char* const kGsflowLog = "gsflow.log";
+
+}  // namespace
+
+namespace EngineReportFiles {
+
+QStringList ofNameFile(const QString& folder, const QString& nameFile)
+{
+    for (const QString& line : trimmedLines(QDir(folder).filePath(nameFile))) {
+        const QStringList words = line.simplified().split(QLatin1Char(' '));
+        if (words.size() >= 3 && words[0].compare(QLatin1String("LIST"), Qt::CaseInsensitive) == 0)
+            return {unquoted(words[2])};
+    }
+    return {};
+}
+
+QStringList ofModpathSimulation(const QString& folder, const QString& simulationFile)
+{
+    QStringList records;
+    for (const QString& line : trimmedLines(QDir(folder).filePath(simulationFile)))
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            records << line;
+    QStringList files;
+    if (records.size() >= 2)
+        files << unquoted(records[1].section(QLatin1Char(' '), 0, 0));
+    files << QLatin1String(kModpathLog);
+    return files;
+}
+
+QStringList ofGsflowControl(const QString& folder, const QString& controlFile)
+{
+    const QStringList lines = trimmedLines(QDir(folder).filePath(controlFile));
+    const QString nameFile = controlValue(lines, QStringLiteral("modflow_name"));
+    QStringList files = nameFile.isEmpty() ? QStringList() : ofNameFile(folder, nameFile);
+    files << QLatin1String(kGsflowLog);
+    for (const char* parameter : {"gsflow_output_file", "model_output_file"}) {
+        const QString file = controlValue(lines, QLatin1String(parameter));
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
+}
+
+}  // namespace EngineReportFiles
