@@ -300,8 +300,76 @@ protected:
                writeWholeFile(nameFile, mnw2frommnw1::mnw1EntryAsMnw2(readWholeFile(nameFile)));
     }
 
+    // The same wells observed through the MNWI file given (Mnw2FromMnw1.h).
+    bool makeObservedCopy(const QString& copy, const QByteArray& mnwi)
+    {
+        if (!copyFixtureFolder("mf2005/mnw1", copy))
+            return false;
+        const QString nameFile = nameFileIn(copy);
+        SubstitutionRuns::removeOutputs(copy, QFileInfo(nameFile).fileName());
+        return writeWholeFile(copy + "/mnw1.mnw", mnw2frommnw1::fileWithItsOwnOutputs()) &&
+               writeWholeFile(copy + "/mnw1.mnwi", mnwi) &&
+               writeWholeFile(nameFile, mnw2frommnw1::withObservedWells(readWholeFile(nameFile)));
+    }
+
     BasicPackageClasses classes;
 };
+
+// What the import refuses of an MNWI file stops the engine too: a well the MNW2 file lacks,
+// more observation wells than wells, a negative MNWOBS, a flag that is no whole number, a
+// negative unit, a file that ends inside item 3. The refusal names the MNWI file's line.
+TEST_F(MNW2FileEngineTest, TheEngineStopsOnTheMnwiFilesTheImportRefuses)
+{
+    struct Case {
+        const char* what;
+        QByteArray mnwi;
+        const char* refusal;
+    };
+    const QByteArray text = mnw2frommnw1::mnwiFile();
+    const Case cases[] = {
+        {"a well the MNW2 file lacks", QByteArray(text).replace("WELL-C 46", "WELL-D 46"),
+         "mnw1.mnwi, line 5: the MNW2 file has no well WELL-D"},
+        {"more observation wells than wells", QByteArray(text).replace("3                     2.", "4"),
+         "mnw1.mnwi, line 2: MNWOBS is 4, more than the 3 wells"},
+        {"a negative MNWOBS", QByteArray(text).replace("3                     2.", "-1"),
+         "mnw1.mnwi, line 2: MNWOBS is -1"},
+        {"a flag that is no whole number", QByteArray(text).replace("0 81 82", "0 81.0 82"),
+         "mnw1.mnwi, line 1: \"81.0\" is not a whole number"},
+        {"a negative unit", QByteArray(text).replace("WELL-C 46", "WELL-C -46"),
+         "mnw1.mnwi, line 5: the unit of observation well WELL-C is -46"},
+        {"a file that ends inside item 3", QByteArray(text).replace("WELL-C 46 0 0\n", "WELL-C 46\n"),
+         "mnw1.mnwi, line 5: the file ends before QNDflag QBHflag"},
+    };
+    QVector<QPair<QString, QString>> runs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString id = QString::number(&c - cases);
+        const QString copy = folder.filePath("refused_" + id);
+        ASSERT_TRUE(makeObservedCopy(copy, c.mnwi));
+        ZModflowData model;
+        model.m_id = "refused_" + id;
+        model.projectFolder = folder.path();
+        model.OpenImportLog(model.GetModelFolder(true));
+        EXPECT_FALSE(model.ImportBasicFiles(nameFileIn(copy), model.importLog.get()) &&
+                     model.ImportPackageFiles(model.importLog.get()));
+        model.CloseImportLog();
+        EXPECT_TRUE(model.importFailure.contains(c.refusal)) << model.importFailure.toStdString();
+        runs.append({copy, QFileInfo(nameFileIn(copy)).fileName()});
+    }
+    if (mf2005Path().isEmpty())
+        GTEST_SKIP() << missingEngineMessage("mf2005").toStdString();
+    const QVector<EngineRun> results = runMf2005(runs);
+    ASSERT_EQ(results.size(), int(std::size(cases)));
+    for (int i = 0; i < results.size(); ++i)
+        EXPECT_FALSE(results.at(i).normalTermination()) << cases[i].what << "\n" << results.at(i).output.right(600).toStdString();
+    // The file undamaged runs.
+    const QString whole = folder.filePath("whole");
+    ASSERT_TRUE(makeObservedCopy(whole, text));
+    const QVector<EngineRun> run = runMf2005({{whole, QFileInfo(nameFileIn(whole)).fileName()}});
+    ASSERT_EQ(run.size(), 1);
+    EXPECT_TRUE(run.at(0).normalTermination()) << run.at(0).output.right(600).toStdString();
+    EXPECT_TRUE(QFileInfo(whole + "/mnw1.wab").size() > 0 && QFileInfo(whole + "/mnw1.wc").size() > 0);
+}
 
 TEST_F(MNW2FileEngineTest, WellsLeftOutOfAPeriodStayOutOfItAndTheHeadsAreTheFilesOwn)
 {

@@ -9,6 +9,7 @@
 // The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "core/packages/Mnw2FromMnw1.h"
 #include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ZModflowPackage.h"
@@ -206,6 +207,26 @@ void addReachOnAnInactiveCell(const QString& original, const QString&)
     writeWholeFile(file, text.toLatin1());
 }
 
+// mnw1's wells as multi-node wells 2 (Mnw2FromMnw1.h) with budget and print choices of their own
+// and observed through an MNWI file.
+void observeMultiNodeWells2(const QString& original, const QString& nameFile)
+{
+    writeWholeFile(original + "/mnw1.mnw", mnw2frommnw1::fileWithItsOwnOutputs());
+    writeWholeFile(original + "/mnw1.mnwi", mnw2frommnw1::mnwiFile());
+    writeWholeFile(nameFile, mnw2frommnw1::withObservedWells(readWholeFile(nameFile)));
+}
+
+// mnw1 with its flow package saving the cell-by-cell flows (IBCFCB 90): the fixed heads of its
+// column 14 stand side by side, and its BAS6 file does not ask for the flows between them
+// (CHTOCH), which the budget file's CONSTANT HEAD and FLOW FRONT FACE records would then carry.
+void saveFlowPackageBudget(const QString& original, const QString&)
+{
+    const QString file = original + "/mnw1.bcf";
+    QByteArray text = readWholeFile(file);
+    text.replace(" 0  90.0  0  0.0  0  0  Item 1", "90  90.0  0  0.0  0  0  Item 1");
+    writeWholeFile(file, text);
+}
+
 // The outputs beside heads and budgets that both runs of a round trip wrote.
 struct OutputComparison {
     QStringList compared;    // their file names, ours after a slash where it is named otherwise
@@ -234,21 +255,26 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
     OutputComparison result;
     QStringList theirs = runoutputs::writtenSince(trip.original, since).filter(
         QRegularExpression("^(?!roundtrip\\.hds$)(?!" + QRegularExpression::escape(theirListing) + "$)"));
-    const QStringList ours =
+    QStringList ours =
         runoutputs::writtenSince(trip.written, since).filter(QRegularExpression("^(?!roundtrip\\.hds$)(?!modflow\\.list$)"));
-    // A unit their name file does not name is written as Fortran records (fort.30): compared
-    // without the record lengths, which the program's named budget file does not have.
+    // A unit a name file does not name is written as Fortran records (their fort.30, our fort.308
+    // where the model's own output control saves no budget file but the test's does): compared
+    // without the record lengths, which a named budget file does not have.
     QMap<QString, QString> shownAs;
-    for (QString& file : theirs) {
-        const QByteArray bytes = readWholeFile(trip.original + "/" + file);
-        const QByteArray records = runoutputs::withoutRecordMarkers(bytes);
-        if (records == bytes)
-            continue;
-        const QString unwrapped = file + ".records";
-        writeWholeFile(trip.original + "/" + unwrapped, records);
-        shownAs.insert(unwrapped, file + " (without its record lengths)");
-        file = unwrapped;
-    }
+    const auto unwrapRecords = [&](const QString& folder, QStringList& files) {
+        for (QString& file : files) {
+            const QByteArray bytes = readWholeFile(folder + "/" + file);
+            const QByteArray records = runoutputs::withoutRecordMarkers(bytes);
+            if (records == bytes)
+                continue;
+            const QString unwrapped = file + ".records";
+            writeWholeFile(folder + "/" + unwrapped, records);
+            shownAs.insert(unwrapped, file + " (without its record lengths)");
+            file = unwrapped;
+        }
+    };
+    unwrapRecords(trip.original, theirs);
+    unwrapRecords(trip.written, ours);
     QStringList unpaired;
     QVector<runoutputs::OutputPair> pairs = runoutputs::pairOutputs(
         trip.original, trip.nameFile, theirs, trip.written, trip.written + "/modflow.nam", ours, unpaired);
@@ -275,7 +301,7 @@ OutputComparison compareOtherOutputs(const RoundTrip& trip, const QString& their
             runoutputs::compareOutputs(trip.original + "/" + pair.theirs, trip.written + "/" + pair.ours);
         const QString theirName = shownAs.value(pair.theirs, pair.theirs);
         const bool oursNamed = pair.theirs != pair.ours && !pair.ours.endsWith(".their-records");
-        const QString named = oursNamed ? theirName + "/" + pair.ours : theirName;
+        const QString named = oursNamed ? theirName + "/" + shownAs.value(pair.ours, pair.ours) : theirName;
         result.compared << named;
         if (!difference.isEmpty()) {
             result.differing << named;
@@ -436,6 +462,9 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
                       writeWholeFile(original + "/twrip.drn", twripdrainreturns::file());
                       writeWholeFile(nameFile, twripdrainreturns::drainEntryAsDrainReturns(readWholeFile(nameFile)));
                   }});
+    trips.append({"mnw1 with multi-node wells 2 and observation wells", "mnw1", {}, {}, {}, {}, {}, 0,
+                  observeMultiNodeWells2});
+    trips.append({"mnw1 with its flow package's budget saved", "mnw1", {}, {}, {}, {}, {}, 0, saveFlowPackageBudget});
     EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 3) << "the variants are always compared";
 }
 
@@ -490,6 +519,14 @@ TEST_F(RoundTripTableTest, BudgetFilesOfOtherLayoutsAreComparedRecordByRecord)
     EXPECT_EQ(runoutputs::budgetRecordsOf(wells + later, storage + wells + record(2, "STORAGE", 4) + later), wells + later);
     EXPECT_TRUE(runoutputs::budgetRecordsOf(wells + later, storage + wells).isEmpty()) << "ours lacks period 2";
     EXPECT_TRUE(runoutputs::budgetRecordsOf(wells.left(40), storage + wells).isEmpty()) << "not a budget file";
+    // Bytes that are no budget file (a text output tried as one) give no records, whatever the
+    // value and list counts of a compact record say.
+    const auto compact = [&](qint32 type, qint32 count) {
+        return word(1) + word(1) + QByteArray("MNW2").leftJustified(16, ' ') + word(2) + word(1) + word(-1) + word(type) +
+               real(1) + real(1) + real(1) + word(count);
+    };
+    for (qint32 type : {2, 5})
+        EXPECT_TRUE(runoutputs::budgetRecordsOf(wells, compact(type, -100000000)).isEmpty()) << type;
 }
 
 // Engine-free: every fixture model that imports whole (no package passed over), written by the
@@ -506,6 +543,7 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
         for (const QString& fixture : fixtureModelNames(set))
             cases.append({set, fixture, set + "/" + fixture});
     cases.append({"mf2005", "bcf2ss", "mf2005/bcf2ss with a reach on an inactive cell", addReachOnAnInactiveCell});
+    cases.append({"mf2005", "mnw1", "mf2005/mnw1 with multi-node wells 2 and observation wells", observeMultiNodeWells2});
     int checked = 0;
     for (const Case& c : cases) {
         const std::string name = c.name.toStdString();

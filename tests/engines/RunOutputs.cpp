@@ -111,44 +111,57 @@ qint32 wordAt(const QByteArray& bytes, qint64 at)
 }
 
 // A budget file's records, each under its step, period and label; false when the bytes do not
-// split into records of the engine's layouts (4-byte reals).
+// split into records of the engine's layouts (4-byte reals). The sizes are read where the bytes
+// hold them, and those of another file (a text output tried as a budget file) can be any
+// numbers: none may reach beyond the bytes.
 bool splitBudgetRecords(const QByteArray& bytes, QVector<QPair<QByteArray, QByteArray>>& records)
 {
     constexpr qint64 header = 36, compactHeader = 16;
+    const qint64 size = bytes.size();
     qint64 at = 0;
-    while (at < bytes.size()) {
-        if (at + header > bytes.size())
+    qint64 end = 0;
+    // `count` items of `itemSize` bytes after `end`, where the bytes hold them.
+    const auto skip = [&](qint64 count, qint64 itemSize) {
+        if (count < 0 || count > (size - end) / itemSize)
             return false;
-        const qint64 cells = qint64(wordAt(bytes, at + 24)) * wordAt(bytes, at + 28);
-        const qint32 layers = wordAt(bytes, at + 32);
-        qint64 end = at + header;
-        if (cells <= 0 || layers == 0)
+        end += count * itemSize;
+        return true;
+    };
+    while (at < size) {
+        end = at;
+        if (!skip(1, header))
             return false;
-        if (layers > 0) {
-            end += cells * layers * 4;
-        } else {
-            if (end + compactHeader > bytes.size())
+        const qint64 ncol = wordAt(bytes, at + 24), nrow = wordAt(bytes, at + 28), nlay = wordAt(bytes, at + 32);
+        if (ncol < 1 || nrow < 1 || nlay == 0 || ncol > size || nrow > size)
+            return false;
+        const qint64 cells = ncol * nrow;
+        if (nlay > 0) {
+            if (nlay > size || !skip(cells, 4 * nlay))
                 return false;
-            const qint32 type = wordAt(bytes, end);
-            end += compactHeader;
+        } else {
+            if (!skip(1, compactHeader))
+                return false;
+            const qint32 type = wordAt(bytes, end - compactHeader);
             qint64 values = 1;
-            if (type == 5 && end + 4 <= bytes.size()) {
-                values = wordAt(bytes, end);
-                end += 4 + (values - 1) * 16;
+            if (type == 5) {
+                if (!skip(1, 4))
+                    return false;
+                values = wordAt(bytes, end - 4);
+                if (values < 1 || !skip(values - 1, 16))
+                    return false;
             }
-            if ((type == 2 || type == 5) && end + 4 <= bytes.size())
-                end += 4 + qint64(wordAt(bytes, end)) * (4 + 4 * values);
+            bool fits = false;
+            if (type == 2 || type == 5)
+                fits = skip(1, 4) && skip(wordAt(bytes, end - 4), 4 + 4 * values);
             else if (type == 3)
-                end += cells * 8;
+                fits = skip(cells, 8);
             else if (type == 4)
-                end += cells * 4;
+                fits = skip(cells, 4);
             else if (type == 0 || type == 1)
-                end += cells * -layers * 4;
-            else
+                fits = -nlay <= size && skip(cells, 4 * -nlay);
+            if (!fits)
                 return false;
         }
-        if (end > bytes.size())
-            return false;
         records.append({bytes.mid(at, 24), bytes.mid(at, end - at)});
         at = end;
     }

@@ -1,13 +1,31 @@
 #include "formats/NameFileEntries.h"
 
+#include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace NameFileEntries {
+
+namespace {
+
+QStringList partsOf(const QString& simplified)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
+    return simplified.split(separators, Qt::SkipEmptyParts);
+}
+
+QString writtenFileName(const QString& part)
+{
+    return QString(part).remove(QLatin1Char('"')).replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+}  // namespace
 
 bool parseLine(const QString& raw, Fields& fields)
 {
@@ -15,16 +33,30 @@ bool parseLine(const QString& raw, Fields& fields)
     fields.line = raw.simplified();
     if (fields.line.isEmpty() || fields.line.startsWith(QLatin1Char('#')))
         return false;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]"));
-    const QStringList parts = fields.line.split(separators, Qt::SkipEmptyParts);
+    const QStringList parts = partsOf(fields.line);
     fields.complete = parts.size() >= 3;
     if (fields.complete) {
         fields.type = parts.at(0).simplified().toLower();
         fields.unit = parts.at(1).simplified().toLower();
-        fields.fileName =
-            parts.at(2).simplified().toLower().remove(QLatin1Char('"')).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        fields.fileName = writtenFileName(parts.at(2).toLower());
     }
     return true;
+}
+
+QString fileNameOfUnit(const QString& nameFile, int unit)
+{
+    QFile file(nameFile);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    QString raw;
+    Fields fields;
+    while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1)) {
+        bool isNumber = false;
+        if (parseLine(raw, fields) && fields.complete && fields.unit.toInt(&isNumber) == unit && isNumber)
+            return writtenFileName(partsOf(fields.line).at(2));
+    }
+    return QString();
 }
 
 QString locateListedFile(const QString& folder, const QString& fileName)

@@ -24,4 +24,8 @@ bool parseLine(const QString& raw, Fields& fields);
 // empty when there is none.
 QString locateListedFile(const QString& folder, const QString& fileName);
 
+// The file name (in its own case, "\" turned into "/") the name file gives the unit, whether the
+// file exists or not (an output of a run to come); empty when no line names the unit.
+QString fileNameOfUnit(const QString& nameFile, int unit);
+
 }  // namespace NameFileEntries

@@ -24,6 +24,11 @@ struct ModflowRunSettings {
     int SelectedModflowSolver = 4002;  // 4000 DE4, 4001 GMG, 4002 PCG, 4003 PCGN, 4004 SIP, 4005 NWT
     bool STOPERROR = true;
     double STOPER = 3.0;
+    // The basic package's CHTOCH (flows between adjacent constant-head cells, which the budget
+    // file then carries) and PRINTTIME (run times in the listing): an imported model keeps its
+    // file's choice, a model made in the program computes those flows.
+    bool CHTOCH = true;
+    bool PRINTTIME = false;
     int DisplayModelBeforeSimulationStart = 1;
     int DisplayModelAfterSimulationEnd = 1;
     bool building = false;  // set while BuildInputFiles writes the package files

@@ -778,6 +778,8 @@ void ZModflowData::visitModelSetting(const Visit& visit, ChildObjects& children,
     visit("MagicNumber", MagicNumber);
     visit("STOPERROR", STOPERROR);
     visit("STOPER", STOPER);
+    visit("CHTOCH", CHTOCH);
+    visit("PRINTTIME", PRINTTIME);
     visit("lastFindColumn", lastFindColumn);
     visit("lastFindRow", lastFindRow);
 }

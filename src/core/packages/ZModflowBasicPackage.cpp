@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <QTextStream>
@@ -58,9 +57,14 @@ QString ZModflowBasicPackage::GetNameFileEntry()
 
 QString ZModflowBasicPackage::OptionsLine() const
 {
+    QStringList options = {QStringLiteral("FREE")};
+    if (!model || model->CHTOCH)
+        options << QStringLiteral("CHTOCH");
+    if (model && model->PRINTTIME)
+        options << QStringLiteral("PRINTTIME");
     if (model && model->STOPERROR)
-        return QStringLiteral("FREE CHTOCH STOPERROR %1").arg(ZModflowUtility::formatReal(model->STOPER));
-    return QStringLiteral("FREE CHTOCH");
+        options << QStringLiteral("STOPERROR") << ZModflowUtility::formatReal(model->STOPER);
+    return options.join(QLatin1Char(' '));
 }
 
 int ZModflowBasicPackage::WriteInputFile(QTextStream* log, const QString& folder)
@@ -184,19 +188,19 @@ bool ZModflowBasicPackage::checkDryFixedHeadCells(QTextStream& log, int ncol, in
 
 // --- Import ------------------------------------------------------------------------------------
 
-void ZModflowBasicPackage::applyOptions(const QString& options)
+// As the engine reads the options: whole words of the line's first 199 characters, STOPER the
+// word after STOPERROR (0 when the line ends there: the run then stops where the solver fails).
+void ZModflowBasicPackage::applyOptions(const ModflowInputReader& reader, const QString& line)
 {
-    model->freeFormatInput = options.contains(QLatin1String("FREE"));
-    model->XSectionInput = options.contains(QLatin1String("XSECTION"));
-    model->STOPERROR = options.contains(QLatin1String("STOPERROR"));
-    if (!model->STOPERROR)
-        return;
-    const QStringList words = ModflowInputReader::freeFields(options);
+    const QStringList words = ModflowInputReader::freeFields(line.left(199).toUpper());
+    model->freeFormatInput = words.contains(QLatin1String("FREE"));
+    model->XSectionInput = words.contains(QLatin1String("XSECTION"));
+    model->CHTOCH = words.contains(QLatin1String("CHTOCH"));
+    model->PRINTTIME = words.contains(QLatin1String("PRINTTIME"));
     const int at = words.indexOf(QStringLiteral("STOPERROR"));
-    bool ok = false;
-    const double stoper = at >= 0 && at + 1 < words.size() ? words.at(at + 1).toDouble(&ok) : 0.0;
-    if (ok && std::isfinite(stoper))
-        model->STOPER = stoper;
+    model->STOPERROR = at >= 0;
+    if (model->STOPERROR)
+        model->STOPER = at + 1 < words.size() ? reader.real(words.at(at + 1), QStringLiteral("STOPER after STOPERROR")) : 0.0;
 }
 
 bool ZModflowBasicPackage::readHNOFLO(QTextStream& in)
@@ -317,7 +321,7 @@ bool ZModflowBasicPackage::ImportModflow1996File(QTextStream& log, const QString
         model->Heading1 = reader.required(QStringLiteral("the first heading")).simplified();
         model->Heading2 = reader.required(QStringLiteral("the second heading")).simplified();
         reader.required(QStringLiteral("NLAY NROW NCOL NPER ITMUNI"));
-        applyOptions(reader.required(QStringLiteral("the options")).toUpper());
+        applyOptions(reader, reader.required(QStringLiteral("the options")));
         reader.required(QStringLiteral("IAPART ISTRT"));
         const bool stored = importArrays(log, in, unit, false, false);
         if (stored)
@@ -353,7 +357,7 @@ bool ZModflowBasicPackage::ImportModflow2000File(QTextStream& log, const QString
                 model->Heading2 = simplified;
             ++comments;
         }
-        applyOptions(line.toUpper());
+        applyOptions(reader, line);
         const bool stored = importArrays(log, in, unit, true, true);
         if (stored)
             log << "...." << basicText("imported successfully") << ".\r\n";

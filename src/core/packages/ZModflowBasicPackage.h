@@ -2,6 +2,7 @@
 
 #include "model/ZModflowPackage.h"
 
+class ModflowInputReader;
 class QFile;
 
 // The basic package (BAS6): writes IBOUND, HNOFLOW and the starting heads that the model keeps
@@ -36,7 +37,7 @@ private:
     // The part both file forms share after their options: IBOUND, HNOFLO, starting heads.
     bool importArrays(QTextStream& log, QTextStream& in, int unit, bool withProgress, bool storeICBOUND);
     bool readHNOFLO(QTextStream& in);
-    // Applies an upper-cased options line to the model.
-    void applyOptions(const QString& options);
+    // Applies the options line to the model; a STOPER that is no number is refused.
+    void applyOptions(const ModflowInputReader& reader, const QString& line);
     bool checkDryFixedHeadCells(QTextStream& log, int ncol, int nrow, int nlay);
 };

@@ -70,7 +70,8 @@ QByteArray ZModflowMNW2Package::settingsRecord() const
 {
     QByteArray bytes;
     XDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << DataVersion << WEL1FileName << BYNDFileName << QSUMFileName << WEL1flag << BYNDflag << QSUMflag << wells;
+    stream << DataVersion << WEL1FileName << BYNDFileName << QSUMFileName << WEL1flag << BYNDflag << QSUMflag << wells
+           << qint32(MNWPRNT) << qint32(budgetChoice) << observations;
     return bytes;
 }
 
@@ -80,8 +81,22 @@ bool ZModflowMNW2Package::readSettingsRecord(const QByteArray& bytes)
     stream >> DataVersion >> WEL1FileName >> BYNDFileName >> QSUMFileName >> WEL1flag >> BYNDflag >> QSUMflag;
     QList<MNW2Well> read;
     stream >> read;  // a well that does not decode whole leaves the list empty
-    wells = stream.status() == QDataStream::Ok ? read : QList<MNW2Well>();
-    return stream.status() == QDataStream::Ok;
+    const bool wellsRead = stream.status() == QDataStream::Ok;
+    wells = wellsRead ? read : QList<MNW2Well>();
+    MNWPRNT = kPrintFollowsOutputControl;
+    budgetChoice = BudgetSaved;
+    observations.clear();
+    if (!wellsRead || stream.atEnd())
+        return wellsRead;
+    qint32 print = kPrintFollowsOutputControl, budget = BudgetSaved;
+    QList<MNWIObservation> observed;
+    stream >> print >> budget >> observed;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    MNWPRNT = print;
+    budgetChoice = std::clamp<int>(budget, BudgetListedToo, BudgetSaved);
+    observations = observed;
+    return true;
 }
 
 bool ZModflowMNW2Package::LoadData(int period, int, int, bool force, bool)

@@ -5,6 +5,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/MNW2Well.h"
+#include "packages/MNWIObservation.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QList>
@@ -27,6 +28,11 @@ class ZModflowMNW2Package : public ZModflowFlowPackage, public ZModflowPackageOu
 public:
     static constexpr int kBudgetUnit = 308;  // IWL2CB
     static constexpr int kLongestWellID = 20;
+    // What item 1's IWL2CB asks for, by its sign: the wells' flows in the budget file (> 0), in
+    // it and, each well and node, in the listing (< 0), or not saved (0).
+    enum BudgetChoice { BudgetListedToo = -1, BudgetNotSaved = 0, BudgetSaved = 1 };
+    // MNWPRNT of a model made in the program: 2 while output control prints the input values.
+    static constexpr int kPrintFollowsOutputControl = -1;
 
     static void registerFactory();
 
@@ -43,7 +49,9 @@ public:
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;
 
     // ---- Storage ----
-    // The stored record: the data version, the three MNWI file names and switches, the wells.
+    // The stored record: the data version, the three MNWI file names and switches, the wells,
+    // then MNWPRNT, the budget choice and the MNWI observation wells (a record of older projects
+    // ends with the wells: those read as a model made in the program).
     QByteArray settingsRecord() const;
     // Reads a record into the members; a record cut short leaves no wells (the fixed fields
     // keep what was read). False when the record does not decode whole.
@@ -56,6 +64,9 @@ public:
     void clearData() override;
     // The stored wells, for the model's current stress period.
     bool loadCurrentPeriod() { return LoadData(model ? gridOf(model)->currentStressPeriod : 0, -1, -1, true, false); }
+    // The stored wells unless some are loaded (a model's build unloads each package once its
+    // file is written).
+    void loadStoredWellsIfUnloaded();
     bool CopyLayerData(int, int, int, int) override { return false; }
 
     // ---- Wells ----
@@ -131,11 +142,22 @@ public:
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     // The file's text (every line ends CR LF), for the listed wells.
     QString inputFileText() const;
+    // The listed wells in the file's order with the WELLIDs the file gives them (upper case, 20
+    // characters, made unique among themselves: the engine tells wells apart by this form).
+    struct WrittenWell {
+        const MNW2Well* well;
+        QString id;
+    };
+    QList<WrittenWell> writtenWells() const;
+    // Item 1's IWL2CB and MNWPRNT.
+    int writtenBudgetUnit() const { return budgetChoice * kBudgetUnit; }
+    int writtenPrintFlag() const;
     // MNW1 and MNW2 cannot run together: the engine stops. Reported as an error.
     bool CheckModelData(QTextStream* report) override;
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    // Reads an MNW2 file (items 1 to 4b) and then the switches of the name file's MNWI file.
-    // A line that does not hold what its item needs refuses the whole file: nothing is kept.
+    // Reads an MNW2 file (items 1 to 4b) and then the name file's MNWI file (its switches and
+    // observation wells). A line that does not hold what its item needs, in either file, refuses
+    // the whole file: nothing is kept.
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
 
     // Tools > Package > "Append Wells...": the wells of a well file the person chooses.
@@ -158,6 +180,10 @@ public:
     bool WEL1flag = true;
     bool BYNDflag = true;
     bool QSUMflag = true;
+    // Item 1 as an imported file gives it (MNWPRNT below 0 reads as 0, as the engine takes it).
+    int MNWPRNT = kPrintFollowsOutputControl;
+    int budgetChoice = BudgetSaved;
+    QList<MNWIObservation> observations;
 
     QStringList namesAtInspectedCell;
     QList<MNW2Well> wells;
@@ -166,7 +192,6 @@ public:
     QList<MNW2Well> columnSectionWells;
 
 private:
-    void loadStoredWellsIfUnloaded();
     // Layers of the model whose cell at the node's row and column the screen reaches.
     QList<int> screenedLayers(const MNW2Node& node) const;
     // The display cells' rates summed into `size` places; `place` gives a cell's place, or -1

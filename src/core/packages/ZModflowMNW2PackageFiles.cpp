@@ -159,21 +159,6 @@ QString pumpingLines(const MNW2Well& well, const MNW2Pumping& pumping, const QSt
     return text + QStringLiteral("%1 %2  --- 4b. Data: Hlim QCUT\r\n").arg(decimal(pumping.Hlim)).arg(pumping.QCut);
 }
 
-// The written WELLIDs of the wells (upper case, 20 characters), made unique among themselves:
-// the engine tells wells apart by this form.
-QStringList writtenWellIDs(const QList<const MNW2Well*>& listed)
-{
-    QStringList ids;
-    QSet<QString> taken;
-    for (const MNW2Well* well : listed) {
-        const QString id = ZModflowMNW2Package::uniqueName(MNW2Well::WrittenWellID(well->WellID),
-                                                           [&](const QString& name) { return taken.contains(name); });
-        taken.insert(id);
-        ids << id;
-    }
-    return ids;
-}
-
 }  // namespace
 
 // ---- The input file ----
@@ -186,19 +171,42 @@ QString ZModflowMNW2Package::GetNameFileEntry()
     return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
 }
 
+QList<ZModflowMNW2Package::WrittenWell> ZModflowMNW2Package::writtenWells() const
+{
+    QList<WrittenWell> written;
+    QSet<QString> taken;
+    for (const MNW2Well& well : wells) {
+        if (!isListed(well))
+            continue;
+        const QString id = uniqueName(MNW2Well::WrittenWellID(well.WellID),
+                                      [&](const QString& name) { return taken.contains(name); });
+        taken.insert(id);
+        written.append({&well, id});
+    }
+    return written;
+}
+
+int ZModflowMNW2Package::writtenPrintFlag() const
+{
+    if (MNWPRNT != kPrintFollowsOutputControl)
+        return MNWPRNT;
+    return model && fileModelOf(model)->PrintInputValues() ? 2 : 0;
+}
+
 QString ZModflowMNW2Package::inputFileText() const
 {
+    const QList<WrittenWell> written = writtenWells();
     QList<const MNW2Well*> listed;
-    for (const MNW2Well& well : wells)
-        if (isListed(well))
-            listed.append(&well);
-    const QStringList ids = writtenWellIDs(listed);
-    const bool printInput = model && fileModelOf(model)->PrintInputValues();
+    QStringList ids;
+    for (const WrittenWell& entry : written) {
+        listed.append(entry.well);
+        ids.append(entry.id);
+    }
     QString text = PackageFileSteps::inputFileHeader(m_qsDescription) + QStringLiteral("\r\n");
     text += QStringLiteral("%1 %2 %3 --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}\r\n")
                 .arg(listed.size())
-                .arg(kBudgetUnit)
-                .arg(printInput ? 2 : 0);
+                .arg(writtenBudgetUnit())
+                .arg(writtenPrintFlag());
     for (int i = 0; i < listed.size(); ++i)
         text += wellLines(*listed.at(i), ids.at(i));
     // A well is written in every period from its first pumping record on, with its latest, but
@@ -551,14 +559,39 @@ struct ImportedWell {
     PumpingLimits limits;
 };
 
-int firstItemValue(Mnw2Lines& in)
+struct Item1 {
+    int mnwmax = 0;
+    int iwl2cb = 0;
+    int mnwprnt = 0;
+};
+
+// Item 1 as the engine reads it: MNWMAX (below 0 its size, with NODTOT after it), IWL2CB and
+// MNWPRNT, a word the line lacks read as 0; the auxiliary variables it names are not kept.
+Item1 readItem1(Mnw2Lines& in)
 {
     QString line;
     do {
         line = in.line();
     } while (line.simplified().isEmpty() || line.simplified().startsWith(QLatin1Char('#')));
     in.announce(QStringLiteral("1. Data: MNWMAX IWL2CB MNWPRNT {OPTION}"));
-    return in.integer(itemWords(line), 0, QStringLiteral("MNWMAX"));
+    const QStringList words = itemWords(line);
+    int at = 0;
+    const auto next = [&](const QString& what) { return at < words.size() ? in.integer(words, at++, what) : 0; };
+    Item1 item;
+    item.mnwmax = in.integer(words, at++, QStringLiteral("MNWMAX"));
+    if (item.mnwmax < 0) {
+        next(QStringLiteral("NODTOT"));
+        item.mnwmax = -item.mnwmax;
+    }
+    item.iwl2cb = next(QStringLiteral("IWL2CB"));
+    item.mnwprnt = next(QStringLiteral("MNWPRNT"));
+    for (; at + 1 < words.size(); at += 2) {
+        const QString option = words.at(at).toUpper();
+        if (option != QLatin1String("AUX") && option != QLatin1String("AUXILIARY"))
+            break;
+        in.log() << QStringLiteral("....The auxiliary variable %1 is not kept.\r\n").arg(words.at(at + 1));
+    }
+    return item;
 }
 
 void readPumpLocation(Mnw2Lines& in, MNW2Well& well, int pumploc)
@@ -593,12 +626,10 @@ void readPumpCurve(Mnw2Lines& in, MNW2Well& well, int pumpcap)
     }
 }
 
-// Items 1 to 2h: the wells appended to `wells`, named by `uniqueName`.
-QList<ImportedWell> readWells(Mnw2Lines& in, const ZModflowData* model,
+// Items 2a to 2h of the file's MNWMAX wells: the wells appended to `wells`, named by `uniqueName`.
+QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ZModflowData* model,
                               const std::function<QString(const QString&)>& uniqueName, QList<MNW2Well>& wells)
 {
-    const int mnwmax = firstItemValue(in);
-    in.require(mnwmax >= 0, QStringLiteral("             MNWMAX may not be negative."));
     QList<ImportedWell> read;
     for (int n = 0; n < mnwmax; ++n) {
         MNW2Well well;
@@ -741,6 +772,8 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
     // Appended wells keep the names of those already stored.
     LoadData(gridOf(model)->currentStressPeriod, -1, -1, true, false);
     QList<MNW2Well> imported;
+    Item1 first;
+    QHash<QString, QString> keysByEngineName;  // the file's wells as the engine names them
     const bool read = PackageFileSteps::readLocatedInputFile(
         *this, log, fileName, QStringLiteral("mnw2"),
         [&](ModflowInputReader& reader, int) {
@@ -752,18 +785,24 @@ bool ZModflowMNW2Package::ImportModflow2000File(QTextStream& log, const QString&
                            || std::any_of(imported.cbegin(), imported.cend(), named);
                 });
             };
-            const QList<ImportedWell> wellsRead = readWells(in, model, unique, imported);
+            first = readItem1(in);
+            const QList<ImportedWell> wellsRead = readWells(in, first.mnwmax, model, unique, imported);
             readPeriods(in, gridOf(model)->GetNumberOfStressPeriods(), wellsRead, imported);
+            for (int i = 0; i < wellsRead.size(); ++i)
+                keysByEngineName.insert(MNW2Well::WrittenWellID(wellsRead.at(i).nameAsRead), imported.at(i).GUID);
             return true;
         },
         false);
     if (!read)
         return false;
+    if (m_mnwi && fileModelOf(model)->GetInputFileByType(QStringLiteral("mnwi"))
+        && !m_mnwi->ImportFromModflowFile(&log, keysByEngineName, first.mnwmax))
+        return false;
     for (MNW2Well& well : imported)
         well.Qlimit = well.Qlimit != 0 ? 1 : 0;
     wells += imported;
-    if (m_mnwi && fileModelOf(model)->GetInputFileByType(QStringLiteral("mnwi")))
-        m_mnwi->ImportFromModflowFile(&log);
+    MNWPRNT = std::max(0, first.mnwprnt);
+    budgetChoice = first.iwl2cb > 0 ? BudgetSaved : first.iwl2cb < 0 ? BudgetListedToo : BudgetNotSaved;
     if (!SaveData(-1, -1, -1))
         return false;
     RefreshDisplayCells(gridOf(model)->currentStressPeriod);

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "packages/MNWIObservation.h"
 #include "packages/ZModflowFlowPackage.h"
+
+#include <QHash>
+#include <QList>
 
 class ZModflowMNW2Package;
 
 // The multi-node well information package (MNWI), the MNW2 package's companion: its file
 // "modflow.mnwi" tells the engine which of the well summary, total-flow and by-node output files
-// to write. The switches and file names are the owner's; this package keeps its own settings
-// document, its build state and its name-file line, found by its key "MDT_MNWI". It has no
-// tree item, cells or drawing and lives exactly as long as its owner.
+// to write, and which wells to observe, each into a file of its own. The switches, file names
+// and observation wells are the owner's; this package keeps its own settings document, its build
+// state and its name-file lines, found by its key "MDT_MNWI". It has no tree item, cells or
+// drawing and lives exactly as long as its owner.
 class ZModflowMNWIPackage : public ZModflowFlowPackage
 {
     Q_OBJECT
@@ -18,6 +23,8 @@ public:
     static constexpr int kWel1Unit = 320;
     static constexpr int kBynodeUnit = 321;
     static constexpr int kQsumUnit = 322;
+    // The observation wells' files take units from here on, one per file.
+    static constexpr int kFirstObservationUnit = 4001;
 
     ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Package* owner);
     ~ZModflowMNWIPackage() override;
@@ -25,17 +32,33 @@ public:
 
     QString getClassName() const override { return QStringLiteral("ZModflowMNWIPackage"); }
 
-    // Empty while the owner is off.
+    // The MNWI line and a DATA line per observation file written; empty while the owner is off.
     QString GetNameFileEntry() override;
-    // Item 1 (the three output units, 0 for an option that is off) and item 2, MNWOBS 0, which
+    // Item 1 (the three output units, 0 for an option that is off), item 2 MNWOBS and item 3,
+    // a line per observation well whose MNW2 well the owner's file lists; without one, MNWOBS 0
     // ends the file without a line end.
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     QString inputFileText() const;
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
-    // The owner's switches from the first line of the imported name file's "mnwi" file; a unit
-    // above 0 switches its option on.
-    bool ImportFromModflowFile(QTextStream* log);
+    // Reads the imported name file's "mnwi" file into the owner's switches (a unit above 0
+    // switches its option on) and observation wells, as the engine reads it: list-directed, a
+    // record short of its values going on to the next line. Item 3 names its wells as the engine
+    // compares them (upper case, 20 characters) among `wellKeys`, the keys of the MNW2 file's
+    // `wellCount` wells by that name. What the engine stops on (a well it does not know, more
+    // observation wells than MNW2 wells, a value that is no number) refuses the file with its
+    // line, and nothing changes. The observations replace the owner's, or are added to them
+    // where the owner's import keeps its data.
+    bool ImportFromModflowFile(QTextStream* log, const QHash<QString, QString>& wellKeys, int wellCount);
+
+    // The observations written (those whose well the owner's file lists, at most one per well
+    // it lists), each with the WELLID the file gives its well and its file's unit.
+    struct WrittenObservation {
+        const MNWIObservation* observation;
+        QString wellID;
+        int unit;
+    };
+    QList<WrittenObservation> writtenObservations() const;
 
     void ClearCurrentData() override {}
     bool SaveData(int, int, int) override { return SetBasicSettingsXML(); }
@@ -43,7 +66,8 @@ public:
     bool LoadPeriodData(int) override { return true; }
     bool CopyLayerData(int, int, int, int) override { return false; }
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
-    bool ImportModflow2000File(QTextStream& log, const QString&) override { return ImportFromModflowFile(&log); }
+    // Against the owner's wells.
+    bool ImportModflow2000File(QTextStream& log, const QString&) override;
 
 private:
     ZModflowMNW2Package* m_owner = nullptr;

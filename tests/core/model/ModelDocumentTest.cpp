@@ -67,6 +67,8 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
     model.PrimaryFlowPackage = 2;
     model.STOPERROR = false;
     model.STOPER = 1.5;
+    model.CHTOCH = false;
+    model.PRINTTIME = true;
     model.DisplayModelBeforeSimulationStart = 0;
     model.DisplayModelAfterSimulationEnd = 2;
     model.wrapOption = 4;
@@ -118,6 +120,8 @@ TEST_F(ModelDocumentTest, EverySettingComesBackFromTheDocument)
     EXPECT_EQ(copy.PrimaryFlowPackage, 2);
     EXPECT_FALSE(copy.STOPERROR);
     EXPECT_EQ(copy.STOPER, 1.5);
+    EXPECT_FALSE(copy.CHTOCH);
+    EXPECT_TRUE(copy.PRINTTIME);
     EXPECT_EQ(copy.DisplayModelBeforeSimulationStart, 0);
     EXPECT_EQ(copy.DisplayModelAfterSimulationEnd, 2);
     EXPECT_EQ(copy.wrapOption, 4);
@@ -176,6 +180,9 @@ TEST_F(ModelDocumentTest, AbsentAttributesKeepTheDefaultsAndOlderKeysAreRead)
     EXPECT_EQ(model.defaultValues.HK, 0.0001);
     EXPECT_EQ(model.rncols, 100);
     EXPECT_TRUE(model.STOPERROR);
+    // A document of before the basic package kept its options: the program's own.
+    EXPECT_TRUE(model.CHTOCH);
+    EXPECT_FALSE(model.PRINTTIME);
 
     ZModflowData current;
     ASSERT_TRUE(current.readDocument(documentOf("<ModelSetting" + attribute("dataVersion", QStringLiteral("1.01")) + "/>"),

@@ -1,6 +1,8 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
+#include "formats/NameFileEntries.h"
+#include "support/TestSupport.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -242,6 +244,19 @@ TEST_F(ModelPackagesTest, NameFileEntriesAreFoundByTheirUnitNumber)
     EXPECT_EQ(model.GetInputFileNameByUnit(12), "/m/a.bas");
     EXPECT_EQ(model.GetInputFileNameByUnit(0), "") << "a unit that is no number is no unit 0";
     EXPECT_EQ(model.GetInputFileNameByUnit(13), "");
+}
+
+// Outputs of a run to come are no files yet: the name file gives their names as written.
+TEST_F(ModelPackagesTest, TheNameFileGivesTheFileOfAUnitAsWritten)
+{
+    const QString nameFile = folder.filePath("m.nam");
+    ASSERT_TRUE(testsupport::writeWholeFile(nameFile, "LIST 7 m.lst\n# DATA 45 comment.txt\nDATA  45 Out\\Well-A.TXT REPLACE\n"
+                                                      "DATA,046,\"Two.Dat\"\n"));
+    EXPECT_EQ(NameFileEntries::fileNameOfUnit(nameFile, 45), "Out/Well-A.TXT");
+    EXPECT_EQ(NameFileEntries::fileNameOfUnit(nameFile, 46), "Two.Dat");
+    EXPECT_EQ(NameFileEntries::fileNameOfUnit(nameFile, 7), "m.lst");
+    EXPECT_EQ(NameFileEntries::fileNameOfUnit(nameFile, 8), "");
+    EXPECT_EQ(NameFileEntries::fileNameOfUnit(folder.filePath("none.nam"), 7), "");
 }
 
 TEST_F(ModelPackagesTest, GeoreferenceIsAppliedOnlyWhenTheEditorAccepts)

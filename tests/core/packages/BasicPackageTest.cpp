@@ -100,6 +100,53 @@ TEST_F(BasicPackageTest, StoperIsWrittenInFullAndReadBack)
     EXPECT_EQ(writeFile().at(2), "FREE CHTOCH");
 }
 
+// An imported file's options as the engine reads them, whole words: its choices of CHTOCH and
+// PRINTTIME are kept, STOPER is the word after STOPERROR (0 where the line ends); the written
+// line, imported again, gives the same model. A model made in the program writes "FREE CHTOCH".
+TEST_F(BasicPackageTest, AnImportedFileKeepsItsOwnOptions)
+{
+    EXPECT_TRUE(project.model->CHTOCH);
+    EXPECT_FALSE(project.model->PRINTTIME);
+    struct Case {
+        const char* options;
+        bool free, chtoch, printtime, stoperror;
+        double stoper;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"FREE", true, false, false, false, 0, "FREE"},
+        {"free chtoch", true, true, false, false, 0, "FREE CHTOCH"},
+        {"FREE,PRINTTIME, CHTOCH STOPERROR 2.5", true, true, true, true, 2.5, "FREE CHTOCH PRINTTIME STOPERROR 2.5"},
+        {"FREE STOPERROR", true, false, false, true, 0, "FREE STOPERROR 0"},
+        {"FREE  # not CHTOCH", true, true, false, false, 0, "FREE CHTOCH"},
+        {"FREEFORMAT NOCHTOCH XSTOPERROR", false, false, false, false, 0, "FREE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        QByteArray arrays = c.free ? "CONSTANT 1\n-1\nCONSTANT 0\n" : "         0         1\n-1\n         0         0\n";
+        ASSERT_TRUE(import(QByteArray(c.options) + "\n" + arrays));
+        EXPECT_EQ(project.model->freeFormatInput, c.free);
+        EXPECT_EQ(project.model->CHTOCH, c.chtoch);
+        EXPECT_EQ(project.model->PRINTTIME, c.printtime);
+        EXPECT_EQ(project.model->STOPERROR, c.stoperror);
+        if (c.stoperror) {
+            EXPECT_EQ(project.model->STOPER, c.stoper);
+        }
+        const QString written = writeFile().at(2);
+        EXPECT_EQ(written, c.written);
+        ASSERT_TRUE(import((written + "\nCONSTANT 1\n-1\nCONSTANT 0\n").toLatin1()));
+        EXPECT_EQ(project.model->CHTOCH, c.chtoch);
+        EXPECT_EQ(project.model->PRINTTIME, c.printtime);
+        EXPECT_EQ(writeFile().at(2), c.written);
+    }
+    // The engine stops on a STOPER that is no number.
+    QString log;
+    EXPECT_FALSE(import("# heading\nFREE STOPERROR CHTOCH\nCONSTANT 1\n-1\nCONSTANT 0\n", &log));
+    EXPECT_TRUE(project.model->importFailure.contains("imported.ba6, line 2: \"CHTOCH\" is not a finite number (expected "
+                                                      "STOPER after STOPERROR)"))
+        << project.model->importFailure.toStdString();
+}
+
 TEST_F(BasicPackageTest, ImportReadsHeadingsArraysAndFixedFormatHnoflo)
 {
     QString log;

@@ -10,6 +10,7 @@
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNWIPackage.h"
+#include "common/XDataStream.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST_F(MNW2Package, TheStoredRecordKeepsEveryFieldAndACutRecordLoadsNoWells)
     EXPECT_EQ(r.Nodes.at(1).Order, 2);
 
     // A record cut inside its wells loads no well; its fixed fields are read.
-    ASSERT_FALSE(mnw->readSettingsRecord(record.left(record.size() - 3)));
+    ASSERT_FALSE(mnw->readSettingsRecord(record.left(record.size() / 2)));
     EXPECT_TRUE(mnw->wells.isEmpty());
     EXPECT_FALSE(mnw->WEL1flag);
     // No stored record: the wells held stay.
@@ -394,11 +395,13 @@ TEST(MNW2WellLines, QuotedNamesStayOneWord)
 
 TEST_F(MNW2Package, TheCompanionReadsItsSwitchesAndTheCheckRefusesMnw1BesideIt)
 {
-    model.AddInputFile("mnwi", inputFile("in.mnwi", "320, 0 321\n0\n"), "128");
-    ASSERT_TRUE(mnw->mnwi()->ImportFromModflowFile(&log)) << logText.toStdString();
+    // Its three values read list-directed: a record short of them goes on to the next line.
+    model.AddInputFile("mnwi", inputFile("in.mnwi", "320, 0\n 321 9\n0\n"), "128");
+    ASSERT_TRUE(mnw->mnwi()->ImportModflow2000File(log, QString())) << logText.toStdString();
     EXPECT_TRUE(mnw->WEL1flag);
     EXPECT_FALSE(mnw->QSUMflag);
     EXPECT_TRUE(mnw->BYNDflag);
+    EXPECT_TRUE(mnw->observations.isEmpty());
 
     QString report;
     QTextStream out(&report);
@@ -640,6 +643,204 @@ TEST_F(MNW2Package, SwitchingThePackageOffOrOnSwitchesItsCompanion)
     PackageActivationQuestion::askToActivatePackage(mnw, {});
     EXPECT_TRUE(mnw->Active);
     EXPECT_TRUE(mnw->mnwi()->Active);
+}
+
+// Item 1 of files of every form (MNWMAX below 0 with NODTOT after it, words left out, auxiliary
+// variables) and what is written: the budget choice by IWL2CB's sign on the program's budget
+// unit, MNWPRNT as given (below 0 as 0, as the engine takes it); written and imported again, the
+// same line.
+TEST_F(MNW2Package, ItemOneKeepsTheFilesBudgetChoiceAndPrintFlag)
+{
+    struct Case {
+        const char* item1;
+        const char* written;
+        int budgetChoice;
+    };
+    const Case cases[] = {
+        {"2 -53 2 ; MNWMAX IWL2CB MNWPRNT", "2 -308 2", ZModflowMNW2Package::BudgetListedToo},
+        {"2 0 0", "2 0 0", ZModflowMNW2Package::BudgetNotSaved},
+        {"2 60 1", "2 308 1", ZModflowMNW2Package::BudgetSaved},
+        {"-2 7 -53 2", "2 -308 2", ZModflowMNW2Package::BudgetListedToo},
+        {"2", "2 0 0", ZModflowMNW2Package::BudgetNotSaved},
+        {"2, -1, -3 AUX CONC AUXILIARY DEPTH", "2 -308 0", ZModflowMNW2Package::BudgetListedToo},
+    };
+    const QString comment = QStringLiteral(" --- 1. MNWMAX IWL2CB MNWPRNT {OPTION}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item1);
+        logText.clear();
+        ASSERT_TRUE(import(QString(kImportedFile).replace("2 0 0 ; MNWMAX IWL2CB MNWPRNT", c.item1)))
+            << logText.toStdString();
+        EXPECT_EQ(mnw->budgetChoice, c.budgetChoice);
+        ASSERT_EQ(write(), 1);
+        EXPECT_EQ(fileLines("modflow.mnw2").value(1), c.written + comment);
+        EXPECT_EQ(storedWells().size(), 2);
+        ASSERT_TRUE(import(fileText("modflow.mnw2")));
+        ASSERT_EQ(write(), 1);
+        EXPECT_EQ(fileLines("modflow.mnw2").value(1), c.written + comment);
+    }
+    EXPECT_TRUE(logText.contains("....The auxiliary variable CONC is not kept.\r\n")) << logText.toStdString();
+    EXPECT_TRUE(logText.contains("....The auxiliary variable DEPTH is not kept.\r\n"));
+}
+
+// A record of an older project ends with the wells: it reads as a model made in the program
+// (IWL2CB on the budget file, MNWPRNT after output control, no observation wells); one cut
+// inside the observations keeps its wells and is reported.
+TEST_F(MNW2Package, OlderRecordsReadAsAModelMadeInTheProgram)
+{
+    const QList<MNW2Well> wells = {byNodeWell("W1", {nodeAt(0, 1, 2)}, {pumpingFrom(0, -5.0)})};
+    QByteArray older;
+    {
+        XDataStream stream(&older, QIODevice::WriteOnly);
+        stream << QString("1.00") << QString("w.txt") << QString("b.txt") << QString("q.txt") << true << false << true
+               << wells;
+    }
+    mnw->MNWPRNT = 1;
+    mnw->budgetChoice = ZModflowMNW2Package::BudgetNotSaved;
+    mnw->observations = {MNWIObservation()};
+    ASSERT_TRUE(mnw->readSettingsRecord(older));
+    EXPECT_EQ(mnw->wells.size(), 1);
+    EXPECT_FALSE(mnw->BYNDflag);
+    EXPECT_EQ(mnw->MNWPRNT, ZModflowMNW2Package::kPrintFollowsOutputControl);
+    EXPECT_EQ(mnw->budgetChoice, ZModflowMNW2Package::BudgetSaved);
+    EXPECT_TRUE(mnw->observations.isEmpty());
+    EXPECT_EQ(mnw->writtenPrintFlag(), 0);
+    EXPECT_EQ(mnw->writtenBudgetUnit(), 308);
+
+    MNWIObservation observed;
+    observed.wellKey = wells.at(0).GUID;
+    observed.fileName = "w1.txt";
+    observed.QNDflag = 1;
+    observed.CONCflag = 1;
+    mnw->observations = {observed, observed};
+    mnw->MNWPRNT = 2;
+    mnw->budgetChoice = ZModflowMNW2Package::BudgetListedToo;
+    const QByteArray record = mnw->settingsRecord();
+    mnw->observations.clear();
+    mnw->MNWPRNT = 0;
+    ASSERT_TRUE(mnw->readSettingsRecord(record));
+    EXPECT_EQ(mnw->observations, (QList<MNWIObservation>{observed, observed}));
+    EXPECT_EQ(mnw->MNWPRNT, 2);
+    EXPECT_EQ(mnw->budgetChoice, ZModflowMNW2Package::BudgetListedToo);
+    EXPECT_FALSE(mnw->readSettingsRecord(record.left(record.size() - 6)));
+    EXPECT_EQ(mnw->wells.size(), 1);
+    EXPECT_TRUE(mnw->observations.isEmpty());
+}
+
+// The MNWI file of kImportedFile's wells: WELL-A and "WELL A" observed into one file, a record
+// running on over a line end, the file named by the name file's unit.
+const char* const kObservingFile = "0, 81 82 ; 1. Wel1flag QSUMflag BYNDflag\n"
+                                   "2 ; 2. MNWOBS\n"
+                                   "'well-a' 45 1 1 1 ; WELLID UNIT QNDflag QBHflag CONCflag\n"
+                                   "\"WELL A\" 45.0\n"
+                                   " 0 0\n";
+
+// Imported, the observation wells are the owner's, each naming its well by key; written, they
+// share the unit of their file, listed in the name file, and import again to the same file. A
+// well no longer written leaves its observation out, and a unit the name file does not list
+// gets a file of the program's.
+TEST_F(MNW2Package, ObservationWellsOfTheMnwiFileAreKeptAndWrittenOnUnitsOfTheirFiles)
+{
+    model.AddInputFile("data", inputFile("obs.txt", ""), "45");
+    model.AddInputFile("mnwi", inputFile("in.mnwi", kObservingFile), "128");
+    ASSERT_TRUE(import(kImportedFile)) << logText.toStdString();
+    const QList<MNW2Well> wells = storedWells();
+    ASSERT_EQ(wells.size(), 2);
+    EXPECT_FALSE(mnw->WEL1flag);
+    EXPECT_TRUE(mnw->QSUMflag && mnw->BYNDflag);
+    ASSERT_EQ(mnw->observations.size(), 2);
+    const MNWIObservation& a = mnw->observations.at(0);
+    EXPECT_EQ(a.wellKey, wells.at(0).GUID);
+    EXPECT_EQ(a.fileName, "obs.txt");
+    EXPECT_EQ(a.QNDflag, 1);
+    EXPECT_EQ(a.QBHflag, 1);
+    EXPECT_EQ(a.CONCflag, 1);
+    const MNWIObservation& b = mnw->observations.at(1);
+    EXPECT_EQ(b.wellKey, wells.at(1).GUID);
+    EXPECT_EQ(b.fileName, "obs.txt");
+    EXPECT_EQ(b.QNDflag + b.QBHflag + b.CONCflag, 0);
+
+    mnw->Active = true;
+    ZModflowMNWIPackage* mnwi = mnw->mnwi();
+    const QString item3 = QStringLiteral(" -- 3. WELLID UNIT QNDflag QBHflag CONCflag\r\n");
+    const QString expected = QStringLiteral("0 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n2 -- 2. MNWOBS\r\n") +
+                             "\"WELL-A\" 4001 1 1 1" + item3 + "\"WELL A\" 4001 0 0 0" + item3;
+    ASSERT_EQ(write(), 1);
+    EXPECT_EQ(fileText("modflow.mnwi"), expected);
+    EXPECT_EQ(mnwi->GetNameFileEntry(), "MNWI" + QString(13, ' ') + "128 modflow.mnwi\r\n" + "DATA" +
+                                            QString(12, ' ') + "4001 obs.txt\r\n");
+
+    // What was written, imported again, gives the same file.
+    const QString written = fileText("modflow.mnw2");
+    model.ClearInputFiles();
+    model.AddInputFile("mnwi", inputFile("again.mnwi", fileText("modflow.mnwi")), "128");
+    model.AddInputFile("data", inputFile("obs.txt", ""), "4001");
+    ASSERT_TRUE(import(written)) << logText.toStdString();
+    ASSERT_EQ(write(), 1);
+    EXPECT_EQ(fileText("modflow.mnwi"), expected);
+
+    // "WELL A" inactive: its observation is left out, the file stays WELL-A's.
+    mnw->LoadData(0, -1, -1, true, false);
+    mnw->wells[1].Active = 0;
+    ASSERT_TRUE(mnw->SaveData(-1, -1, -1));
+    logText.clear();
+    ASSERT_EQ(write(), 1);
+    EXPECT_EQ(fileText("modflow.mnwi"), QStringLiteral("0 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n1 -- 2. MNWOBS\r\n") +
+                                            "\"WELL-A\" 4001 1 1 1" + item3);
+    EXPECT_TRUE(logText.contains("...1 observation well(s) left out")) << logText.toStdString();
+    EXPECT_EQ(mnwi->GetNameFileEntry().count("DATA"), 1);
+
+    // A unit the name file does not list: the engine's fort.46, the program's file of its own.
+    model.ClearInputFiles();
+    model.AddInputFile("mnwi", inputFile("in.mnwi", QString(kObservingFile).replace("45.0", "46")), "128");
+    logText.clear();
+    ASSERT_TRUE(import(kImportedFile)) << logText.toStdString();
+    ASSERT_EQ(mnw->observations.size(), 2);
+    EXPECT_EQ(mnw->observations.at(1).fileName, "modflow_mnwi_46.txt");
+    EXPECT_TRUE(logText.contains("lists no file on unit 46 of observation well WELL A")) << logText.toStdString();
+    mnw->LoadData(0, -1, -1, true, false);
+    EXPECT_TRUE(mnwi->GetNameFileEntry().contains("4002 modflow_mnwi_46.txt\r\n"));
+}
+
+// What the engine stops on in an MNWI file refuses the MNW2 import with the MNWI file's line;
+// the wells, switches and observations stay as they were.
+TEST_F(MNW2Package, AnMnwiFileTheEngineStopsOnRefusesTheImport)
+{
+    model.AddInputFile("data", inputFile("obs.txt", ""), "45");
+    model.AddInputFile("mnwi", inputFile("in.mnwi", kObservingFile), "128");
+    ASSERT_TRUE(import(kImportedFile));
+    const QList<MNWIObservation> observations = mnw->observations;
+    struct Case {
+        const char* what;
+        QString text;
+        const char* refusal;
+    };
+    const QString text = kObservingFile;
+    const Case cases[] = {
+        {"a well the MNW2 file lacks", QString(text).replace("'well-a'", "WELL-C"),
+         "in.mnwi, line 3: the MNW2 file has no well WELL-C; the engine stops"},
+        {"more observation wells than wells", QString(text).replace("2 ; 2. MNWOBS", "3"),
+         "in.mnwi, line 2: MNWOBS is 3, more than the 2 wells of the MNW2 file"},
+        {"a negative MNWOBS", QString(text).replace("2 ; 2. MNWOBS", "-1"), "in.mnwi, line 2: MNWOBS is -1"},
+        {"a flag that is no whole number", QString(text).replace("81 82", "81.0 82"),
+         "in.mnwi, line 1: \"81.0\" is not a whole number (expected QSUMflag)"},
+        {"a unit that is no number", QString(text).replace("45.0", "x"), "in.mnwi, line 4: \"x\" is not a finite number"},
+        {"a negative unit", QString(text).replace("45.0", "-45"),
+         "in.mnwi, line 4: the unit of observation well WELL A is -45; the engine cannot write to it"},
+        {"a file cut short", QString(text).remove(" 0 0\n"), "in.mnwi, line 4: the file ends before QNDflag QBHflag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.ClearInputFiles();
+        model.AddInputFile("data", inputFile("obs.txt", ""), "45");
+        // Every output switched on, where the stored file has WEL1 off.
+        model.AddInputFile("mnwi", inputFile("in.mnwi", QString(c.text).replace("0, 81", "320, 81")), "128");
+        model.importFailure.clear();
+        EXPECT_FALSE(import(kImportedFile, true));
+        EXPECT_TRUE(model.importFailure.contains(c.refusal)) << model.importFailure.toStdString();
+        EXPECT_EQ(storedWells().size(), 2);
+        EXPECT_EQ(mnw->observations, observations);
+        EXPECT_FALSE(mnw->WEL1flag);
+    }
 }
 
 }  // namespace

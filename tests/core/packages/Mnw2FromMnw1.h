@@ -62,4 +62,35 @@ inline QByteArray mnw1EntryAsMnw2(const QByteArray& nameFile)
     return text.replace("MNW1  75 mnw1.mnw", "MNW2  75 mnw1.mnw");
 }
 
+// The wells above with the budget and print choices of their own (IWL2CB -53: the wells' flows
+// on unit 53, which the name file does not list, and each well's and node's in the listing;
+// MNWPRNT 2), observed through an MNWI file (mnwiFile): the total flows and the flows by node
+// on units 81 and 82, WELL-A (with its flows by node and along its borehole) and WELL-B into one
+// file on unit 45, WELL-C into its own on 46.
+inline QByteArray fileWithItsOwnOutputs()
+{
+    return QByteArray(file()).replace("3 0 0                 1. MNWMAX IWL2CB MNWPRNT",
+                                      "3 -53 2               1. MNWMAX IWL2CB MNWPRNT");
+}
+
+// Read list-directed, as the engine reads it: item 3's lines end in words it does not read.
+inline QByteArray mnwiFile()
+{
+    return "0 81 82               1. Wel1flag QSUMflag BYNDflag\n"  // 1
+           "3                     2. MNWOBS\n"
+           "WELL-A 45 1 1         3. WELLID UNIT QNDflag QBHflag\n"
+           "'well-b' 45 0 0\n"
+           "WELL-C 46 0 0\n";  // 5
+}
+
+// The name file of the copy that runs the wells of fileWithItsOwnOutputs with mnwiFile as
+// mnw1.mnwi.
+inline QByteArray withObservedWells(const QByteArray& nameFile)
+{
+    QByteArray text = mnw1EntryAsMnw2(nameFile);
+    if (!text.endsWith('\n'))
+        text += '\n';
+    return text + "MNWI  79 mnw1.mnwi\nDATA  81 mnw1.qsu\nDATA  82 mnw1.byn\nDATA  45 mnw1.wab\nDATA  46 mnw1.wc\n";
+}
+
 }  // namespace mnw2frommnw1
