@@ -178,6 +178,30 @@ TEST_F(GageValuesTest, LakeStageOfTheGagedLakeFromTheEnginesLakeGageFile)
     EXPECT_FALSE(set->points["free"].stageComputed);
 }
 
+// An imported model's lake gages may write to files of their own: each file the lake package
+// names is read, and a gage of another file takes its rows from it.
+TEST_F(GageValuesTest, LakeGagesOfSeveralFilesEachTakeTheirFilesRows)
+{
+    placeText(" \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) Volume\"\n 0.0 10 500\n 1.0 11 510\n",
+              model->poolprobeFileName);
+    placeText(" \"GAGE No.  2:  Lake No. =   2 \"\n \"DATA: Time Volume Stage(H) \"\n 0.0 700 20\n 1.0 710 21\n",
+              "modflow.poolprobeoutput.38");
+    gageLake("one", 1);
+    gageLake("two", 2);
+    lak->lakeFiles = {{"DATA", 37, model->poolprobeFileName}, {"DATA", 38, "modflow.poolprobeoutput.38"}};
+    addPoint("one");
+    addPoint("two");
+    set->ComputeCalculatedStages();
+    const QList<TimeValue>& one = set->points["one"].stageCalculated;
+    const QList<TimeValue>& two = set->points["two"].stageCalculated;
+    ASSERT_EQ(one.size(), 2);
+    ASSERT_EQ(two.size(), 2);
+    EXPECT_EQ(one[1].calculatedValue, 11);
+    EXPECT_EQ(two[0].calculatedValue, 20);
+    EXPECT_EQ(two[1].calculatedValue, 21);
+    EXPECT_TRUE(set->points["two"].stageComputed);
+}
+
 TEST_F(GageValuesTest, LakeGagesSharingAFileTakeTheRowsInTurn)
 {
     placeText(" \"GAGE No.  1:  Lake No. =   2 \"\n \"DATA: Time Volume Stage(H) \"\n"
