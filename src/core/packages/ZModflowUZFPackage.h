@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // MODFLOW's unsaturated-zone flow package UZF1: twelve arrays over the plan view, seven kept for
 // the whole run (IUZFBND, VKS, EPS, THTS, THTR, THTI, IRUNBND; period -1) and five per stress
@@ -184,6 +185,10 @@ private:
     // The options before item 1 (an OPTIONS block or the older line of its first three
     // keywords); returns item 1's line.
     QString readOptionsBlock(ImportFile& file);
+    // The switch an option word turns on (null for another word); the older line knows three.
+    bool* optionSwitch(const QString& word, bool olderLine);
+    static const std::pair<const char*, bool ZModflowUZFPackage::*> kOptionSwitches[7];
+    static constexpr int kOlderLineSwitches = 3;
     QString readOptionsLine(ImportFile& file, const QStringList& words);
     void readGages(ImportFile& file, int count);
     // Whether the options need an OPTIONS block (the older line holds only three of them).

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 // ---- Input file and template ----
 
@@ -59,28 +61,19 @@ bool ZModflowUZFPackage::optionsBlockWritten() const
 // block, the one form in which the engines read the others.
 QString ZModflowUZFPackage::optionsText() const
 {
+    // SPECIFYTHTR and SPECIFYTHTI only where unsaturated flow reads their arrays.
     const bool unsaturated = writtenIUZFOPT() > 0;
+    const bool block = optionsBlockWritten();
     QStringList words;
-    if (SPECIFYTHTR && unsaturated)
-        words << QStringLiteral("SPECIFYTHTR");
-    if (SPECIFYTHTI && unsaturated)
-        words << QStringLiteral("SPECIFYTHTI");
-    if (NOSURFLEAK)
-        words << QStringLiteral("NOSURFLEAK");
-    if (!optionsBlockWritten())
+    for (int i = 0; i < (block ? int(std::size(kOptionSwitches)) : kOlderLineSwitches); ++i)
+        if (this->*kOptionSwitches[i].second && (unsaturated || i >= 2))
+            words << QLatin1String(kOptionSwitches[i].first);
+    if (!block)
         return words.isEmpty() ? QString() : words.join(QLatin1Char(' ')) + QStringLiteral(" \r\n");
-    if (SPECIFYSURFK)
-        words << QStringLiteral("SPECIFYSURFK");
-    if (REJECTSURFK)
-        words << QStringLiteral("REJECTSURFK");
-    if (SEEPSURFK)
-        words << QStringLiteral("SEEPSURFK");
     if (ETSQUARE)
         words << QStringLiteral("ETSQUARE %1").arg(QString::number(SMOOTHFACT, 'G', 12));
     if (NETFLUX)
         words << QStringLiteral("NETFLUX %1 %2").arg(writtenUnit(UNITRECH)).arg(writtenUnit(UNITDIS));
-    if (SAVEFINF)
-        words << QStringLiteral("SAVEFINF");
     return QStringLiteral("OPTIONS\r\n") + words.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND\r\n");
 }
 
@@ -241,8 +234,9 @@ QString nextUncommentedLine(QTextStream& in, const QString& expected)
 // open the older line of those three; a number is item 1 itself.
 void ZModflowUZFPackage::readOptions(ImportFile& file, QString line)
 {
-    SPECIFYTHTR = SPECIFYTHTI = NOSURFLEAK = false;
-    SPECIFYSURFK = REJECTSURFK = SEEPSURFK = ETSQUARE = NETFLUX = SAVEFINF = false;
+    for (const auto& option : kOptionSwitches)
+        this->*option.second = false;
+    ETSQUARE = NETFLUX = false;
     SMOOTHFACT = 0.0;
     UNITRECH = UNITDIS = 0;
     gages.clear();
@@ -258,6 +252,24 @@ void ZModflowUZFPackage::readOptions(ImportFile& file, QString line)
     importStaticArrays(file, engineOption);
 }
 
+// The switches an option word turns on, in the order the files are written: the older line
+// takes the first three.
+const std::pair<const char*, bool ZModflowUZFPackage::*> ZModflowUZFPackage::kOptionSwitches[] = {
+    {"SPECIFYTHTR", &ZModflowUZFPackage::SPECIFYTHTR},   {"SPECIFYTHTI", &ZModflowUZFPackage::SPECIFYTHTI},
+    {"NOSURFLEAK", &ZModflowUZFPackage::NOSURFLEAK},     {"SPECIFYSURFK", &ZModflowUZFPackage::SPECIFYSURFK},
+    {"REJECTSURFK", &ZModflowUZFPackage::REJECTSURFK},   {"SEEPSURFK", &ZModflowUZFPackage::SEEPSURFK},
+    {"SAVEFINF", &ZModflowUZFPackage::SAVEFINF},
+};
+
+bool* ZModflowUZFPackage::optionSwitch(const QString& word, bool olderLine)
+{
+    const int count = olderLine ? kOlderLineSwitches : int(std::size(kOptionSwitches));
+    for (int i = 0; i < count; ++i)
+        if (word == QLatin1String(kOptionSwitches[i].first))
+            return &(this->*kOptionSwitches[i].second);
+    return nullptr;
+}
+
 QString ZModflowUZFPackage::readOptionsBlock(ImportFile& file)
 {
     QTextStream& in = file.in;
@@ -266,32 +278,21 @@ QString ZModflowUZFPackage::readOptionsBlock(ImportFile& file)
         const QString word = t.value(0);
         if (word == QLatin1String("END"))
             break;
-        if (word == QLatin1String("SPECIFYTHTR"))
-            SPECIFYTHTR = true;
-        else if (word == QLatin1String("SPECIFYTHTI"))
-            SPECIFYTHTI = true;
-        else if (word == QLatin1String("NOSURFLEAK"))
-            NOSURFLEAK = true;
-        else if (word == QLatin1String("SPECIFYSURFK"))
-            SPECIFYSURFK = true;
-        else if (word == QLatin1String("REJECTSURFK"))
-            REJECTSURFK = true;
-        else if (word == QLatin1String("SEEPSURFK"))
-            SEEPSURFK = true;
-        else if (word == QLatin1String("SAVEFINF"))
-            SAVEFINF = true;
-        else if (word == QLatin1String("ETSQUARE")) {
+        if (bool* on = optionSwitch(word, false)) {
+            *on = true;
+        } else if (word == QLatin1String("ETSQUARE")) {
             ETSQUARE = true;
             SMOOTHFACT = ModflowInputReader::realAt(in, t.value(1), QStringLiteral("the ETSQUARE smoothing factor"));
         } else if (word == QLatin1String("NETFLUX")) {
             NETFLUX = true;
             UNITRECH = ModflowInputReader::fortranIntegerAt(in, t.value(1), QStringLiteral("NETFLUX's UNITRECH"));
             UNITDIS = ModflowInputReader::fortranIntegerAt(in, t.value(2), QStringLiteral("NETFLUX's UNITDIS"));
-        } else if (word == QLatin1String("CAPILLARYUZET"))
+        } else if (word == QLatin1String("CAPILLARYUZET")) {
             ModflowInputReader::refuseAt(in, QStringLiteral("the option CAPILLARYUZET (the air-entry and root pressures "
                                                             "of each stress period) is not read by the program"));
-        else
+        } else {
             refuseOption(in, word);
+        }
     }
     return nextUncommentedLine(in, optionNames());
 }
@@ -301,14 +302,10 @@ QString ZModflowUZFPackage::readOptionsLine(ImportFile& file, const QStringList&
     for (const QString& word : words) {
         if (word.startsWith(QLatin1Char('#')))
             break;
-        if (word == QLatin1String("SPECIFYTHTR"))
-            SPECIFYTHTR = true;
-        else if (word == QLatin1String("SPECIFYTHTI"))
-            SPECIFYTHTI = true;
-        else if (word == QLatin1String("NOSURFLEAK"))
-            NOSURFLEAK = true;
-        else
+        bool* on = optionSwitch(word, true);
+        if (!on)
             refuseOption(file.in, word);
+        *on = true;
     }
     return nextUncommentedLine(file.in, optionNames());
 }

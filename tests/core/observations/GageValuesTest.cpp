@@ -192,13 +192,14 @@ TEST_F(GageValuesTest, LakeGagesOfSeveralFilesEachTakeTheirFilesRows)
     addPoint("one");
     addPoint("two");
     set->ComputeCalculatedStages();
-    const QList<TimeValue>& one = set->points["one"].stageCalculated;
-    const QList<TimeValue>& two = set->points["two"].stageCalculated;
-    ASSERT_EQ(one.size(), 2);
-    ASSERT_EQ(two.size(), 2);
-    EXPECT_EQ(one[1].calculatedValue, 11);
-    EXPECT_EQ(two[0].calculatedValue, 20);
-    EXPECT_EQ(two[1].calculatedValue, 21);
+    const auto stages = [&](const QString& id) {
+        QList<double> values;
+        for (const TimeValue& value : set->points[id].stageCalculated)
+            values << value.calculatedValue;
+        return values;
+    };
+    EXPECT_EQ(stages("one"), (QList<double>{10, 11}));
+    EXPECT_EQ(stages("two"), (QList<double>{20, 21})) << "from the second file";
     EXPECT_TRUE(set->points["two"].stageComputed);
 }
 

@@ -231,8 +231,8 @@ const FileCase kFileCases[] = {
          p.gages = {{2, 3, 65, 3}, {0, 0, 150, 4}};
      },
      true,
-     {"OPTIONS", "SPECIFYTHTR", "NOSURFLEAK", "SPECIFYSURFK", "REJECTSURFK", "ETSQUARE 0.25", "NETFLUX 40 4502",
-      "SAVEFINF", "END", "1 1 0 1 308 0 15 10 2 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+     {"OPTIONS", "SPECIFYTHTR", "NOSURFLEAK", "SPECIFYSURFK", "REJECTSURFK", "SAVEFINF", "ETSQUARE 0.25",
+      "NETFLUX 40 4502", "END", "1 1 0 1 308 0 15 10 2 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [4b. Data SURFK(NCOL,NROW)] ",
       "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ", "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ",
       "CONSTANT   0 -- [6b. Data THTR(NCOL,NROW)] ", "2 3 65 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT",
@@ -431,7 +431,7 @@ TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
     ASSERT_EQ(writeInputFile(), 1);
     const QStringList written = writtenLines("modflow.uzf");
     EXPECT_EQ(written.mid(1, 11), (QStringList{"OPTIONS", "SPECIFYTHTI", "SPECIFYSURFK", "REJECTSURFK", "SEEPSURFK",
-                                               "ETSQUARE 0.5", "NETFLUX 40 4501", "SAVEFINF", "END",
+                                               "SAVEFINF", "ETSQUARE 0.5", "NETFLUX 40 4501", "END",
                                                "1 1 0 1 0 -308 15 10 2 0.5",
                                                "CONSTANT   1 -- [2. Data IUZFBND(NCOL,NROW)] "}));
     EXPECT_EQ(written.value(13), "CONSTANT   2E-07 -- [4b. Data SURFK(NCOL,NROW)] ") << "after VKS";
