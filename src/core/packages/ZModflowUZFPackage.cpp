@@ -186,10 +186,43 @@ void ZModflowUZFPackage::writeSettings(QXmlStreamWriter& writer) const
 void ZModflowUZFPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
                                           const QList<int>& layerCounts, int period, ProgressSteps* progress)
 {
-    // SURFK is read before the base's refinement changes nothing of the grid's sizes.
-    if (period < 0)
+    // SURFK and the gages go with the arrays of the whole run.
+    if (period < 0) {
         refineSurfaceConductivity(columnCounts, rowCounts);
+        refineGageCells(columnCounts, rowCounts);
+    }
     ZModflowArealPackage::RefineGridPeriod(columnCounts, rowCounts, layerCounts, period, progress);
+}
+
+namespace {
+
+// The new row (column) from 1 at the middle of old row (column) `old` from 1; as it was outside
+// the counts.
+int refinedPlace(int old, const QList<int>& counts)
+{
+    if (old < 1 || old > counts.size())
+        return old;
+    const int first = 1 + std::accumulate(counts.cbegin(), counts.cbegin() + (old - 1), 0);
+    return first + (std::max(1, counts.at(old - 1)) - 1) / 2;
+}
+
+}  // namespace
+
+// A gage's cell becomes the refined cell at the middle of it.
+void ZModflowUZFPackage::refineGageCells(const QList<int>& columnCounts, const QList<int>& rowCounts)
+{
+    ReadSettings();
+    if (gages.isEmpty() || !model)
+        return;
+    const bool columns = columnCounts.size() == gridOf(model)->GetNumberOfColumns();
+    const bool rows = rowCounts.size() == gridOf(model)->GetNumberOfRows();
+    for (Gage& gage : gages) {
+        if (columns)
+            gage.IUZCOL = refinedPlace(gage.IUZCOL, columnCounts);
+        if (rows)
+            gage.IUZROW = refinedPlace(gage.IUZROW, rowCounts);
+    }
+    WriteSettings();
 }
 
 // SURFK goes with the arrays of the whole run: a refined cell takes its old cell's value.

@@ -59,7 +59,8 @@ public:
     // Only MODFLOW-2000/2005 files are read.
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
-    // The arrays as the base refines them, and SURFK with those of the whole run.
+    // The arrays as the base refines them, and SURFK and the gages' cells with those of the
+    // whole run.
     void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
                           int period, ProgressSteps* progress) override;
 
@@ -195,6 +196,7 @@ private:
     bool optionsBlockWritten() const;
     QString optionsText() const;
     void refineSurfaceConductivity(const QList<int>& columnCounts, const QList<int>& rowCounts);
+    void refineGageCells(const QList<int>& columnCounts, const QList<int>& rowCounts);
     PackageOutputUnits outputUnits() const;
     // Whether an imported IUZFCB2 saves to a file apart from IUZFCB1's.
     bool compactBudgetApart() const;

@@ -591,6 +591,7 @@ TEST_F(UZFPackageTest, RefinementRepeatsCellsAndMovesIuzfbndToTheTopOfItsLayer)
     dis->UpdateEdgeCoordinates();
     ::setPeriods(*dis, {1, 1});
     uzf->NUZTOP = 1;
+    uzf->gages = {{1, 1, 65, 1}, {2, 2, 66, 2}, {0, 0, 67, 4}};
     ASSERT_TRUE(uzf->WriteSettings());
     store("MDT_UZF_BND", -1, {1, 2, 3, 0});
     store("MDT_UZF_VKS", -1, {1, 2, 3, 4});
@@ -612,6 +613,11 @@ TEST_F(UZFPackageTest, RefinementRepeatsCellsAndMovesIuzfbndToTheTopOfItsLayer)
     EXPECT_EQ(stored("MDT_UZF_VKS", -1), (QList<double>{1, 1, 2, 3, 3, 4, 3, 3, 4, 3, 3, 4}));
     EXPECT_EQ(stored(ZModflowUZFPackage::surfaceConductivityKey(), -1), stored("MDT_UZF_VKS", -1))
         << "SURFK with the arrays of the whole run";
+    // A gage's cell the middle of its refined cells (row 2 became rows 2 to 4); the model's
+    // budget has none.
+    ZModflowUZFPackage reread(model.get(), nullptr);
+    ASSERT_TRUE(reread.ReadSettings());
+    EXPECT_EQ(reread.gages, (QList<ZModflowUZFPackage::Gage>{{1, 1, 65, 1}, {3, 3, 66, 2}, {0, 0, 67, 4}}));
     EXPECT_EQ(stored("MDT_UZF_BND", -1), (QList<double>{1, 1, 3, 6, 6, 0, 6, 6, 0, 6, 6, 0}));
     EXPECT_EQ(stored("MDT_UZF_FINF", 0), (QList<double>{5, 5, 6, 7, 7, 8, 7, 7, 8, 7, 7, 8}));
     EXPECT_EQ(stored("MDT_UZF_PET", 0), filled(12, 1.0)) << "each row the period has";
