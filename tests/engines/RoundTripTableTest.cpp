@@ -580,6 +580,8 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
             cases.append({set, fixture, set + "/" + fixture});
     cases.append({"mf2005", "bcf2ss", "mf2005/bcf2ss with a reach on an inactive cell", addReachOnAnInactiveCell});
     cases.append({"mf2005", "mnw1", "mf2005/mnw1 with multi-node wells 2 and observation wells", observeMultiNodeWells2});
+    cases.append({"mf2005", "l1a2k", "mf2005/l1a2k with gages on units of their own",
+                  [](const QString& copy, const QString&) { l1a2kgagevariants::withGagesOfTheirOwn(copy); }});
     int checked = 0;
     for (const Case& c : cases) {
         const std::string name = c.name.toStdString();
