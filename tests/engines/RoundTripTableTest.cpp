@@ -1,7 +1,8 @@
 // The standing round trip: every model folder of the engine fixtures is imported through its
 // name file with the packages the program registers at start-up (as the window imports it),
 // written again by the program's writers and run beside a scratch copy of its original files.
-// A package the program does not build runs from its original file, named in the output. Both
+// A package the program does not build runs from its original file, named in the output, and so
+// does one a trip keeps from the import (a stream file of a layout the import refuses). Both
 // runs get the same output control of the test's own, which saves every step's heads in binary
 // form and prints every step's budget; heads and budgets must agree. The program's run gets its
 // name file at the engine's prompt, as the program gives it. A model the program refuses (a
