@@ -8,6 +8,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "engines/Mt3dOutputs.h"
+#include "engines/RunOutputs.h"
 #include "engines/TransportRunFiles.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
@@ -23,6 +24,7 @@
 #include "transport/Mt3dLKTPackage.h"
 #include "transport/Mt3dSSMPackage.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -250,9 +252,11 @@ bool makeFourPeriods(const QString& copy)
 
 // A lake transport file of four periods as a modeller writes it: rain of concentration 2 in
 // period 1, none in period 2 (one boundary of concentration 0), 5 in period 3, and in period 4
-// NTMP 0, which keeps period 3's.
+// NTMP 0, which keeps period 3's; the lake budgets saved on unit 81 (ICBCLK), which the name
+// file gives kLakeBudgetFile.
+const char* const kLakeBudgetFile = "lake.cobs";
 const char* const kFourPeriodLakeTransport =
-    "1 1 0 0                    NLKINIT MXLKBC ICBCLK IETLAK\n"
+    "1 1 81 0                   NLKINIT MXLKBC ICBCLK IETLAK\n"
     "         0       7.5       CINITLAK\n"
     "         1                 NTMP of period 1\n"
     "1 1 2.0\n"
@@ -295,7 +299,9 @@ protected:
             return ::testing::AssertionFailure() << "the original: " << messages.join('\n').toStdString();
         original = folder.filePath("original");
         if (!copyRunFolder(model->GetModelFolder(false), original) ||
-            !writeWholeFile(original + "/mt3d.lkt", kFourPeriodLakeTransport))
+            !writeWholeFile(original + "/mt3d.lkt", kFourPeriodLakeTransport) ||
+            !writeWholeFile(original + "/mt3d.nam", readWholeFile(original + "/mt3d.nam") + "DATA 81 " +
+                                                        QByteArray(kLakeBudgetFile) + "\r\n"))
             return ::testing::AssertionFailure() << "copying the original";
         model = importFixtureModel(original + "/modflow.nam", "lkt_ours", folder.path());
         if (!model)
@@ -336,6 +342,7 @@ TEST_F(LakeTransportPeriodsTest, FourPeriodsOfLakeBoundariesRunTheSameFromThePro
     GV_SKIP_WITHOUT_ENGINE("mfnwt");
     GV_SKIP_WITHOUT_ENGINE("mt3dusgs");
     ASSERT_TRUE(writeOriginalAndOurs());
+    const QDateTime runsStarted = QDateTime::currentDateTime();
     for (const QString& run : {original, ours}) {
         SCOPED_TRACE(run.toStdString());
         const EngineRun flow = runEngine("mfnwt", {{run, "modflow.nam"}}).value(0);
@@ -371,8 +378,25 @@ TEST_F(LakeTransportPeriodsTest, FourPeriodsOfLakeBoundariesRunTheSameFromThePro
     expectClose(massRows(original), massRows(ours), "mass budget");
     const QList<double> lakeBudgets = lakeBudgetNumbers(original + "/mt3d.list");
     expectClose(lakeBudgets, lakeBudgetNumbers(ours + "/mt3d.list"), "lake budget");
-    std::printf("[ lake periods ] %lld concentration values, %lld lake budget numbers the same\n",
-                static_cast<long long>(concentrations(original).size()), static_cast<long long>(lakeBudgets.size()));
+    // Every other output of the two runs has its partner and agrees: the lake budgets of ICBCLK
+    // too (the listings aside, which are dated).
+    const QRegularExpression notAListing("^(?!.*\\.list$)");
+    QStringList unpaired;
+    const QVector<runoutputs::OutputPair> pairs = runoutputs::pairOutputs(
+        original, original + "/mt3d.nam", runoutputs::writtenSince(original, runsStarted).filter(notAListing), ours,
+        ours + "/mt3d.nam", runoutputs::writtenSince(ours, runsStarted).filter(notAListing), unpaired);
+    EXPECT_TRUE(unpaired.isEmpty()) << "written by the original only: " << unpaired.join(", ").toStdString();
+    QStringList compared;
+    for (const runoutputs::OutputPair& pair : pairs) {
+        const QString difference = runoutputs::compareOutputs(original + "/" + pair.theirs, ours + "/" + pair.ours);
+        EXPECT_TRUE(difference.isEmpty()) << pair.theirs.toStdString() << ": " << difference.toStdString();
+        compared << (pair.theirs == pair.ours ? pair.theirs : pair.theirs + "/" + pair.ours);
+    }
+    EXPECT_TRUE(compared.contains(QString(kLakeBudgetFile) + "/" + Mt3dLKTPackage::budgetFileName()))
+        << compared.join(", ").toStdString();
+    std::printf("[ lake periods ] %lld concentration values, %lld lake budget numbers the same; outputs compared: %s\n",
+                static_cast<long long>(concentrations(original).size()), static_cast<long long>(lakeBudgets.size()),
+                qPrintable(compared.join(", ")));
 }
 
 }  // namespace

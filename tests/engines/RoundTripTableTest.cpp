@@ -1,7 +1,8 @@
 // The standing round trip: every model folder of the engine fixtures is imported through its
 // name file with the packages the program registers at start-up (as the window imports it),
 // written again by the program's writers and run beside a scratch copy of its original files.
-// A package the program does not build runs from its original file, named in the output. Both
+// A package the program does not build runs from its original file, named in the output, and so
+// does one a trip keeps from the import (a stream file of a layout the import refuses). Both
 // runs get the same output control of the test's own, which saves every step's heads in binary
 // form and prints every step's budget; heads and budgets must agree. The program's run gets its
 // name file at the engine's prompt, as the program gives it. A model the program refuses (a
@@ -9,8 +10,10 @@
 // The MODFLOW-2005 models run in MODFLOW-2005, the MODFLOW-NWT ones in MODFLOW-NWT.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
+#include "core/packages/L1a2kGageVariants.h"
 #include "core/packages/Mnw2FromMnw1.h"
 #include "core/packages/TwripDrainReturns.h"
+#include "core/packages/UZFtest2Variants.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ZModflowPackage.h"
 #include "support/EngineRun.h"
@@ -245,7 +248,22 @@ struct RoundTrip {
     qint64 writeMs = 0;    // import and writing
     // Changes to the original's copy that make this variant (a file written another way).
     std::function<void(const QString& original, const QString& nameFile)> prepare = {};
+    // Name-file types the import is not given, run from the original's files in ours (a package
+    // whose file layout the import refuses, and the files that name its parts).
+    QStringList fromOriginal = {};
 };
+
+// A copy of the name file beside it without the given types: what the import of a trip reads.
+QString nameFileWithout(const QString& nameFile, const QStringList& types)
+{
+    if (types.isEmpty())
+        return nameFile;
+    const QString copy = QFileInfo(nameFile).absolutePath() + "/roundtrip-import.nam";
+    QFile::remove(copy);
+    QFile::copy(nameFile, copy);
+    dropTypes(copy, types);
+    return copy;
+}
 
 // Compares every output both runs of the trip wrote since `since` (the listings and the test's
 // head files aside, which are compared on their own); a difference fails the test with the
@@ -371,7 +389,8 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         clock.start();
         messages.clear();
         QString failure;
-        auto model = importAsTheWindowDoes(trip.nameFile, set + "_written_" + QString::number(&trip - trips.data()), failure);
+        auto model = importAsTheWindowDoes(nameFileWithout(trip.nameFile, trip.fromOriginal),
+                                           set + "_written_" + QString::number(&trip - trips.data()), failure);
         if (!model) {
             std::printf("[ round trip ] %s | %s | refused: %s\n", qPrintable(trip.name), qPrintable(engine),
                         qPrintable(failure));
@@ -389,10 +408,11 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
             continue;
         }
         trip.written = model->GetModelFolder(false);
-        QStringList originals = missingPackages(trip.nameFile);
+        QStringList originals = missingPackages(trip.nameFile) + trip.fromOriginal;
         for (const QString& type : unreadTypes(trip.written + "/modflow_import_log.txt"))
             if (!originals.contains(type))
                 originals << type;
+        originals.removeDuplicates();
         trip.originals = originals;
         addOriginalFiles(trip.written, trip.original, trip.nameFile, originals);
         trip.writeMs = clock.elapsed();
@@ -465,7 +485,18 @@ TEST_F(RoundTripTableTest, EveryBuiltModelRunsTheSameFromTheFilesWeWrite)
     trips.append({"mnw1 with multi-node wells 2 and observation wells", "mnw1", {}, {}, {}, {}, {}, 0,
                   observeMultiNodeWells2});
     trips.append({"mnw1 with its flow package's budget saved", "mnw1", {}, {}, {}, {}, {}, 0, saveFlowPackageBudget});
-    EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 3) << "the variants are always compared";
+    // UZFtest2's stream file is of a layout the import refuses: it runs from the original's file,
+    // with the gage file that names its reaches, and every output of the unsaturated zone is ours.
+    const QStringList streams{"SFR", "GAGE"};
+    trips.append({"UZFtest2 with its streams from the original's files", "UZFtest2", {}, {}, {}, {}, {}, 0, {}, streams});
+    trips.append({"UZFtest2 with IUZFOPT 2", "UZFtest2", {}, {}, {}, {}, {}, 0,
+                  [](const QString& original, const QString&) {
+                      uzftest2variants::withUnsaturatedFlowOnTheFlowPackagesConductivity(original);
+                  },
+                  streams});
+    trips.append({"l1a2k with gages on units of their own", "l1a2k", {}, {}, {}, {}, {}, 0,
+                  [](const QString& original, const QString&) { l1a2kgagevariants::withGagesOfTheirOwn(original); }});
+    EXPECT_GE(runRoundTrips("mf2005", "mf2005", trips), 6) << "the variants are always compared";
 }
 
 TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)
@@ -477,6 +508,12 @@ TEST_F(RoundTripTableTest, EveryNwtModelRunsTheSameFromTheFilesWeWrite)
     if (trips.isEmpty())
         GTEST_SKIP() << "no MODFLOW-NWT fixture models";
     runRoundTrips("mfnwt", "mfnwt", trips);
+    // The options of the unsaturated zone's OPTIONS block (no fixture of MODFLOW-NWT has them):
+    // UZFtest2 given them, its streams run from the original's files.
+    QVector<RoundTrip> options{{"UZFtest2 with the options of an OPTIONS block", "UZFtest2", {}, {}, {}, {}, {}, 0,
+                                [](const QString& original, const QString&) { uzftest2variants::withNwtOptions(original); },
+                                {"SFR", "GAGE"}}};
+    EXPECT_EQ(runRoundTrips("mf2005", "mfnwt", options), 1) << "the options are always compared";
 }
 
 // Engine-free: the test's output control and the original files it adds stand in the name
@@ -544,6 +581,8 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
             cases.append({set, fixture, set + "/" + fixture});
     cases.append({"mf2005", "bcf2ss", "mf2005/bcf2ss with a reach on an inactive cell", addReachOnAnInactiveCell});
     cases.append({"mf2005", "mnw1", "mf2005/mnw1 with multi-node wells 2 and observation wells", observeMultiNodeWells2});
+    cases.append({"mf2005", "l1a2k", "mf2005/l1a2k with gages on units of their own",
+                  [](const QString& copy, const QString&) { l1a2kgagevariants::withGagesOfTheirOwn(copy); }});
     int checked = 0;
     for (const Case& c : cases) {
         const std::string name = c.name.toStdString();

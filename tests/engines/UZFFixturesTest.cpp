@@ -1,12 +1,13 @@
 // The unsaturated-zone flow package against the MODFLOW-2005 models that carry one: every UZF
 // file imports to the values the model gives, is written by our writer and re-imports to the same
-// settings, arrays and period statuses, and the real engine given our file gives the reference
-// heads and budgets.
+// settings, arrays, gages and period statuses, and the real engine given our file gives the
+// reference heads, budgets and gage files.
 #include "PackageFixturesTest.h"
 #include "core/packages/FixtureImport.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "SubstitutionRuns.h"
+#include "engines/RunOutputs.h"
 #include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
@@ -24,9 +25,11 @@ struct UzfData {
     QList<double> settings;
     QMap<QString, QMap<int, QList<double>>> arrays;
     QList<int> withoutData;
+    QList<ZModflowUZFPackage::Gage> gages;
     bool operator==(const UzfData& other) const
     {
-        return settings == other.settings && arrays == other.arrays && withoutData == other.withoutData;
+        return settings == other.settings && arrays == other.arrays && withoutData == other.withoutData &&
+               gages == other.gages;
     }
 };
 
@@ -45,7 +48,8 @@ UzfData uzfDataOf(ZModflowData& model)
     data.settings = {double(package->NUZTOP), double(package->IUZFOPT), double(package->IRUNFLG),
                      double(package->IETFLG), double(package->NTRAIL2), double(package->NSETS2),
                      double(package->NOSURFLEAK), double(package->SPECIFYTHTR), double(package->SPECIFYTHTI),
-                     package->SURFDEP};
+                     package->SURFDEP, double(package->fileIUZFOPT), double(package->fileIUZFCB1)};
+    data.gages = package->gages;
     for (const ZModflowArealPackage::ArealArray& array : package->arealArrays()) {
         QList<double> values;
         if (array.wholeRun) {
@@ -104,7 +108,9 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
         EXPECT_TRUE(data.arrays.contains("MDT_UZF_FINF"));
         if (name == "UZFtest2") {
             // 1 1 1 1 0 61 25 20 4 1.0; (20I4) integer arrays, a 1e-6 multiplier on VKS.
-            EXPECT_EQ(data.settings, (QList<double>{0, 1, 1, 1, 25, 20, 0, 0, 0, 1.0}));
+            EXPECT_EQ(data.settings, (QList<double>{0, 1, 1, 1, 25, 20, 0, 0, 0, 1.0, 0, 0}));
+            EXPECT_EQ(package->fileIUZFCB2, 61);
+            EXPECT_EQ(data.gages, (QList<ZModflowUZFPackage::Gage>{{3, 6, 65, 1}, {6, 3, 66, 2}, {10, 5, 67, 3}, {0, 0, 68, 4}}));
             const int ncol = model->GetNumberOfColumns();
             EXPECT_EQ(data.arrays["MDT_UZF_IRUNBND"][-1].value(1 * ncol + 5), 3.0);
             EXPECT_FLOAT_EQ(float(data.arrays["MDT_UZF_VKS"][-1].value(0)), 1.0e-6f);
@@ -119,7 +125,8 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
         ASSERT_TRUE(again);
         EXPECT_TRUE(uzfDataOf(*again) == data) << "our file reads back to the original's values";
 
-        // Our file has no gages and writes its budget to our unit, not to the original's 61.
+        // Our file writes its gages on the original's units (those up to 100 stay) and its
+        // budget to our unit, not to the original's 61.
         ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_uzf.cbc", 61));
         listings << ours + "/" + nameFileEntries(nameFileIn(ours)).value("LIST").value(0);
     }
@@ -135,6 +142,13 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
         EXPECT_NEAR(budgetValue(budgets, "step 1 period 1 | RATES IN | UZF RECHARGE"), 8.4750, 1e-4 * 8.4750);
         const QString lastStep = budgets.last().label.section(" | ", 0, 0);
         EXPECT_NEAR(budgetValue(budgets, lastStep + " | RATES OUT | GW ET"), 19.6313, 1e-4 * 19.6313);
+        // The engine's gage files from our file, against those of the fixture's run.
+        const QString ours = QFileInfo(listings[i]).absolutePath();
+        for (const char* gage : {"UZFtest2.uzf1", "UZFtest2.uzf2", "UZFtest2.uzf3", "UZFtest2.uzf4"}) {
+            const QString difference = runoutputs::compareTextOutputs(
+                fixturesDir() + "/mf2005/UZFtest2/" + QLatin1String(gage), ours + "/" + QLatin1String(gage), 1e-4, 1e-3);
+            EXPECT_TRUE(difference.isEmpty()) << gage << ": " << difference.toStdString();
+        }
     }
 }
 

@@ -144,8 +144,11 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     const QString binary = QStringLiteral("DATA(BINARY)");
     if (conditions.sfr2 && gageCountOf(typedPackage(PackageKind::SFR2)) > 0)
         text += NameFileLine(data, 323, reachprobeFileName);
-    if (conditions.lak && gageCountOf(typedPackage(PackageKind::LAK)) > 0)
-        text += NameFileLine(data, 324, poolprobeFileName);
+    for (ZModflowPackage* package : packages) {
+        const ZModflowPackageOutputs* outputs = package->Active ? package->outputs() : nullptr;
+        for (const NameFileOutput& file : outputs ? outputs->outputFiles() : QList<NameFileOutput>())
+            text += NameFileLine(file.type, file.unit, file.fileName);
+    }
     if (oc && oc->saveTransportLink() && !conditions.swi2)
         text += NameFileLine(QStringLiteral("LMT6"), 307, QLatin1String(kLinkFileName));
     if (oc && oc->saveHeadFile())

@@ -7,7 +7,19 @@
 
 class ZModflowSFR2Cell;
 
-// What a package adds to the model's name file beyond its own line: gage output (SFR2, LAK), the
+// A file the engine writes on a unit that the model's name file opens for a package: "DATA" or
+// "DATA(BINARY)", the unit and the file name.
+struct NameFileOutput {
+    QString type;
+    int unit = 0;
+    QString fileName;
+    bool operator==(const NameFileOutput& other) const
+    {
+        return type == other.type && unit == other.unit && fileName == other.fileName;
+    }
+};
+
+// What a package adds to the model's name file beyond its own line: gage output (SFR2, LAK, UZF), the
 // stream package's tabular inflow files (SFR2), the multi-node well output files (MNW2) and the
 // subsidence output (SUB), output control's choice of the engine's result files (OC), and the gages that observation points stand for (SFR2, LAK). The
 // packages that have such output implement it beside ZModflowPackage and give it as their
@@ -19,6 +31,9 @@ public:
 
     // Reaches or lakes whose gage flag is set.
     virtual int getNumberOfGages() const { return 0; }
+    // The files the package's own outputs (its gages, the unsaturated zone's net fluxes) go to,
+    // in the order the name file lists them.
+    virtual QList<NameFileOutput> outputFiles() const { return {}; }
     // Number of entries of each tabular inflow series, by series key (text order).
     virtual QMap<QString, int> tabularSeriesSizes() const { return {}; }
     // The file of one of the three MNWI output options (1 well output, 2 output by node, 3 total

@@ -3,6 +3,7 @@
 
 #include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowPackageOutputs.h"
 #include "observations/GageOutputFile.h"
 
 #include <QFileInfo>
@@ -55,8 +56,12 @@ void ZObservation::ComputeCalculatedStages()
 {
     if (!model)
         return;
-    const QString path = model->GetModelFolderPath(false) + model->poolprobeFileName;
-    if (!QFileInfo::exists(path))
+    QStringList paths;
+    const ZModflowPackageOutputs* lakes = model->packageOutputs(PackageKind::LAK);
+    for (const NameFileOutput& file : lakes ? lakes->outputFiles() : QList<NameFileOutput>())
+        if (QFileInfo::exists(model->GetModelFolderPath(false) + file.fileName))
+            paths << model->GetModelFolderPath(false) + file.fileName;
+    if (paths.isEmpty())
         return;
     QMap<QString, int> lakeOf;
     for (ObservationPoint& point : points) {
@@ -66,8 +71,17 @@ void ZObservation::ComputeCalculatedStages()
         if (lake > 0)
             lakeOf.insert(point.id, lake);
     }
+    // Each lake gage file of the model (an imported model's gages may write to several).
     QList<GageOutputFile::Gage> gages;
-    if (lakeOf.isEmpty() || !GageOutputFile::readLakeGages(path, gages))
+    bool read = false;
+    for (const QString& path : qAsConst(paths)) {
+        QList<GageOutputFile::Gage> ofFile;
+        if (!lakeOf.isEmpty() && GageOutputFile::readLakeGages(path, ofFile)) {
+            read = true;
+            gages += ofFile;
+        }
+    }
+    if (!read)
         return;
     for (auto it = lakeOf.cbegin(); it != lakeOf.cend(); ++it) {
         ObservationPoint& point = points[it.key()];

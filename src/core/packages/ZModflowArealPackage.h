@@ -318,6 +318,9 @@ protected:
     // default "......Read <label>", see ImportLogStyle). An array that cannot
     // be read logs its line with " -- [FAILED]" and refuses the file.
     void importRealArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
+    // The same into a row of the package's own that is none of its declared arrays.
+    void importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
+                       const QString& readLine = {});
     void importLayerArray(ImportFile& file, int period, int array, const QString& label, const QString& readLine = {});
     // Reads the array (a layer indicator as whole numbers) when read is true, else reuses it.
     void importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
@@ -351,7 +354,8 @@ private:
     // The editor on a shape's values; accepted, the first value per array is replaced.
     bool editShapeValues(EditRequest& request, QList<double>& values);
     void readParameterDefinitions(ImportFile& file);
-    void storeImported(ImportFile& file, int period, int array, const QString& readLine, const QList<double>& values);
+    void storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& readLine,
+                       const QList<double>& values);
     // Reads with `read`; a refusal is logged on the read line before it ends the import.
     template <class Read>
     auto readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read());

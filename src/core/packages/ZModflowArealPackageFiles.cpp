@@ -298,11 +298,10 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     return false;
 }
 
-void ZModflowArealPackage::storeImported(ImportFile& file, int period, int array, const QString& readLine,
+void ZModflowArealPackage::storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& readLine,
                                          const QList<double>& values)
 {
-    const bool done = ModelDataStore::writeDoubleList(modelId(), kArealFileRows, m_arrays.at(array).key, -1,
-                                                       rowPeriod(array, period), -1, values);
+    const bool done = ModelDataStore::writeDoubleList(modelId(), kArealFileRows, key, -1, rowPeriod, -1, values);
     const bool marked = importLogStyle == ImportLogStyle::Marked || !done;
     logLine(file.log, marked ? QStringLiteral("%1 -- %2").arg(readLine, okText(done)) : readLine);
     file.stored = done && file.stored;
@@ -322,12 +321,18 @@ auto ZModflowArealPackage::readLogged(ImportFile& file, const QString& readLine,
 void ZModflowArealPackage::importRealArray(ImportFile& file, int period, int array, const QString& label,
                                            const QString& readLine)
 {
+    importRealRow(file, m_arrays.at(array).key, rowPeriod(array, period), label, readLine);
+}
+
+void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
+                                         const QString& readLine)
+{
     const QString logged = readLine.isEmpty() ? QStringLiteral("......Read ") + label : readLine;
     const QList<double> values = readLogged(file, logged, [&] {
         return ZModflowUtility::requireRealArray(*model, file.unit, file.in, cellCount(),
-                                                 arrayWhat(label, period));
+                                                 arrayWhat(label, rowPeriod));
     });
-    storeImported(file, period, array, logged, values);
+    storeImported(file, key, rowPeriod, logged, values);
 }
 
 void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
@@ -341,7 +346,7 @@ void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int ar
     QList<double> values;
     for (int layer : layers)
         values << double(layer);
-    storeImported(file, period, array, logged, values);
+    storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), logged, values);
 }
 
 void ZModflowArealPackage::importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
@@ -371,7 +376,7 @@ void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, in
     const QString problem = ZModflowUtility::arrayParameterProblem(*model, parameterType, names, file.parameters);
     if (!problem.isEmpty())
         ModflowInputReader::refuseAt(file.in, problem);
-    storeImported(file, period, array, QStringLiteral("......Read ") + label,
+    storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), QStringLiteral("......Read ") + label,
                   ZModflowUtility::evaluateArrayParameters(*model, -1, parameterType, names, file.parameters));
 }
 

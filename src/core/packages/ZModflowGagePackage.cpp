@@ -11,13 +11,13 @@
 #include <QCoreApplication>
 #include <QMap>
 
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <QTextStream>
 
 namespace {
 
-const int kLakeGageUnit = 324;
 const int kStreamGageUnit = 323;
 
 ZModflowGageSites* sitesOf(ZModflowPackage* package)
@@ -28,6 +28,18 @@ ZModflowGageSites* sitesOf(ZModflowPackage* package)
 ZModflowGageSites* activeSitesOf(ZModflowPackage* package)
 {
     return package && package->Active ? sitesOf(package) : nullptr;
+}
+
+// A lake record's unit and, after a negative one, its OUTTYPE.
+ZModflowGageSites::LakeGageOutput lakeOutput(const ModflowInputReader& reader, const QStringList& fields,
+                                             const QString& what)
+{
+    ZModflowGageSites::LakeGageOutput output;
+    const int unit = reader.integer(fields.value(1), what + QStringLiteral(" (UNIT)"));
+    output.unit = std::abs(unit);
+    if (unit < 0)
+        output.outType = reader.integer(fields.value(2), what + QStringLiteral(" (OUTTYPE)"));
+    return output;
 }
 
 }  // namespace
@@ -64,10 +76,14 @@ QStringList ZModflowGagePackage::Records() const
 {
     QStringList lakes, streams;
     if (const ZModflowGageSites* lake = activeLakes()) {
-        const QList<bool> flags = lake->lakeGageFlags();
-        for (int i = 0; i < flags.size(); ++i)
-            if (flags.at(i))
-                lakes.append(QStringLiteral("-%1 %2 %3").arg(i + 1).arg(kLakeGageUnit).arg(1));
+        // A negative unit makes the engine read OUTTYPE; after a positive one it reads none, and
+        // the 1 stands where the program has always written it.
+        const QList<QList<ZModflowGageSites::LakeGageOutput>> outputs = lake->lakeGageOutputs();
+        for (int i = 0; i < outputs.size(); ++i)
+            for (const ZModflowGageSites::LakeGageOutput& output : outputs.at(i))
+                lakes.append(output.outType >= 0
+                                 ? QStringLiteral("-%1 -%2 %3").arg(i + 1).arg(output.unit).arg(output.outType)
+                                 : QStringLiteral("-%1 %2 1").arg(i + 1).arg(output.unit));
     }
     if (const ZModflowGageSites* stream = activeStreams()) {
         // Segments in order of first appearance, reaches ascending within a segment; a later
@@ -118,9 +134,10 @@ bool ZModflowGagePackage::GetBasicSettingsXML()
     return PackageFileSteps::loadSettings(*this, QStringLiteral("ZModflowGagePackage::GetBasicSettingsXML"), {});
 }
 
-// The engine reads a lake record as LAKE UNIT [OUTTYPE] (LAKE negative) and a stream record as
-// GAGESEG GAGERCH UNIT OUTTYPE. Flags go to the model's lake and streamflow-routing packages,
-// whether or not they are active yet.
+// The engine reads a lake record as LAKE UNIT, and OUTTYPE after it when UNIT is negative (LAKE
+// negative), and a stream record as GAGESEG GAGERCH UNIT OUTTYPE. A lake's records go to the
+// lake package with their units and OUTTYPE, the stream records set the reaches' flags, whether
+// or not the packages are active yet.
 bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
 {
     return PackageFileSteps::importInputFile(*this, log, QStringLiteral("gage"), [this, log](QTextStream& in, const QString& path) {
@@ -136,7 +153,7 @@ bool ZModflowGagePackage::ImportFromModflowFile(QTextStream* log)
             const int a = reader.integer(fields.value(0), what);
             bool known = false;
             if (a < 0)
-                known = lakes && lakes->setLakeGage(-a, true);
+                known = lakes && lakes->addLakeGage(-a, lakeOutput(reader, fields, what));
             else if (fields.size() >= 2)
                 known = streams && streams->setReachGage(a, reader.integer(fields.at(1), what), true);
             if (!known)

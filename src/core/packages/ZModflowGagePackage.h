@@ -7,8 +7,9 @@
 
 class ZModflowGageSites;
 
-// The GAGE file: the gage flags of the lakes and stream reaches gathered into one file, lake
-// stations writing to unit 324 and stream stations to unit 323.
+// The GAGE file: the gages of the lakes and stream reaches gathered into one file, each lake
+// gage writing to the unit its lake's record gives (324 for the program's own) and stream
+// stations to unit 323.
 class ZModflowGagePackage : public ZModflowPackage, public ZModflowFileImport
 {
     Q_OBJECT
@@ -21,8 +22,8 @@ public:
     bool GetBasicSettingsXML() override;
     QString GetNameFileEntry() override;
     bool RemovePeriodData(int) override { return true; }
-    // Reads the stations of the imported GAGE file into the flags of the lakes and reaches
-    // (run after the lake and streamflow-routing files are in).
+    // Reads the stations of the imported GAGE file into the lakes' records and the reaches'
+    // flags (run after the lake and streamflow-routing files are in).
     bool ImportFromModflowFile(QTextStream* log) override;
     ZModflowFileImport* fileImport() override { return this; }
 

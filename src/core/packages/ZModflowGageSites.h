@@ -16,10 +16,22 @@ public:
 
     virtual ~ZModflowGageSites() = default;
 
+    // Where a lake gage's record sends its output: the unit and, where the record gives one
+    // (after a negative unit), OUTTYPE; -1 where it gives none (the engine's OUTTYPE 0).
+    struct LakeGageOutput {
+        int unit = 0;
+        int outType = -1;
+        bool operator==(const LakeGageOutput& other) const { return unit == other.unit && outType == other.outType; }
+    };
+
     // Lake gage flags by lake index (lake number - 1); an absent lake has no gage.
     virtual QList<bool> lakeGageFlags() const { return {}; }
-    // Sets the flag of lake number (from 1); false when the package has no such lake.
-    virtual bool setLakeGage(int /*lakeNumber*/, bool /*on*/) { return false; }
+    // The records of each lake by lake index, with the units the written files give them: none
+    // for a lake without a gage.
+    virtual QList<QList<LakeGageOutput>> lakeGageOutputs() const { return {}; }
+    // Sets the flag of lake number (from 1) and adds the record of an imported gage file; false
+    // when the package has no such lake.
+    virtual bool addLakeGage(int /*lakeNumber*/, const LakeGageOutput& /*output*/) { return false; }
     // The reaches in the package's order.
     virtual QList<Reach> gageReaches() const { return {}; }
     // Sets the flag of a reach; false when the package has no such reach.

@@ -9,9 +9,13 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/ZModflowData.h"
+#include "packages/PackageOutputUnits.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -423,14 +427,50 @@ QList<bool> ZModflowLAKPackage::lakeGageFlags() const
     return flags;
 }
 
-bool ZModflowLAKPackage::setLakeGage(int lakeNumber, bool on)
+bool ZModflowLAKPackage::addLakeGage(int lakeNumber, const LakeGageOutput& output)
 {
     auto lake = m_Lakes.find(lakeNumber - 1);
     if (lake == m_Lakes.end())
         return false;
-    lake->m_Gage = on;
+    lake->m_Gage = true;
+    lake->m_GageOutputs << output.unit << output.outType;
     SavePackageSettings();
     return true;
+}
+
+QList<QList<ZModflowLAKPackage::LakeGageOutput>> ZModflowLAKPackage::lakeGageOutputs() const
+{
+    QList<int> importedUnits;
+    for (const ZModflowLake& lake : m_Lakes)
+        for (int i = 0; lake.m_Gage && i + 1 < lake.m_GageOutputs.size(); i += 2)
+            importedUnits << lake.m_GageOutputs.at(i);
+    const PackageOutputUnits units(kFirstMovedGageUnit, importedUnits);
+    QList<QList<LakeGageOutput>> outputs;
+    for (const ZModflowLake& lake : m_Lakes) {
+        QList<LakeGageOutput> records;
+        for (int i = 0; lake.m_Gage && i + 1 < lake.m_GageOutputs.size(); i += 2)
+            records.append({units.written(lake.m_GageOutputs.at(i)), lake.m_GageOutputs.at(i + 1)});
+        if (lake.m_Gage && records.isEmpty())
+            records.append({kGageUnit, -1});
+        outputs.append(records);
+    }
+    return outputs;
+}
+
+QList<NameFileOutput> ZModflowLAKPackage::outputFiles() const
+{
+    const_cast<ZModflowLAKPackage*>(this)->LoadPackageSettings();
+    const QString first = model ? model->poolprobeFileName : QStringLiteral("modflow.poolprobeoutput");
+    QList<NameFileOutput> files;
+    for (const QList<LakeGageOutput>& records : lakeGageOutputs())
+        for (const LakeGageOutput& record : records) {
+            const bool named = std::any_of(files.cbegin(), files.cend(),
+                                           [&](const NameFileOutput& file) { return file.unit == record.unit; });
+            if (!named && record.unit > 0)
+                files.append({QStringLiteral("DATA"), record.unit,
+                              files.isEmpty() ? first : QStringLiteral("%1.%2").arg(first).arg(record.unit)});
+        }
+    return files;
 }
 
 int ZModflowLAKPackage::getNumberOfGages() const

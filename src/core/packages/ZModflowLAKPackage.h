@@ -34,6 +34,10 @@ public:
     static constexpr int kBudgetUnit = 308;
     static constexpr int kNoPestParameterLimit = 10000;
     static constexpr int kFirstTableUnit = 2001;
+    // The lake gage file of the program's own gages, and where an imported gage unit above 100
+    // moves to (PackageOutputUnits).
+    static constexpr int kGageUnit = 324;
+    static constexpr int kFirstMovedGageUnit = 4001;
     static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
 
     static void registerFactory();
@@ -145,8 +149,13 @@ public:
 
     // ---- Gages ----
     QList<bool> lakeGageFlags() const override;
-    bool setLakeGage(int lakeNumber, bool on) override;
+    // A gaged lake without records of its own writes to kGageUnit, without OUTTYPE.
+    QList<QList<LakeGageOutput>> lakeGageOutputs() const override;
+    bool addLakeGage(int lakeNumber, const LakeGageOutput& output) override;
     int getNumberOfGages() const override;
+    // The lake gage files by their written units in the order of the gages: the first is the
+    // model's lake gage file (modflow.poolprobeoutput), a further one that name and its unit.
+    QList<NameFileOutput> outputFiles() const override;
     QStringList lakeGageNames() const override;
     QList<double> lakeGageWeights() const override;
 

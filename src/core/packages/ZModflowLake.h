@@ -44,6 +44,7 @@ public:
         visit("TableUnit", lake.m_TableUnit);
         visit("TableFileName", lake.m_TableFileName);
         visit("TableText", lake.m_TableText);
+        visit("GageOutputs", lake.m_GageOutputs);
     }
     template <class Lake, class Visit>
     static void visitPeriodFields(Lake& lake, Visit&& visit)
@@ -76,6 +77,9 @@ public:
     // lake file; lakes of one unit hold the same file. Empty when no file backs the unit.
     QString m_TableFileName;
     QString m_TableText;
+    // The gage records an imported GAGE file gives the lake, as pairs of its unit and OUTTYPE
+    // (-1 where the record gives none). Empty: a gage writes to the program's lake gage file.
+    QList<int> m_GageOutputs;
 
     double m_Precipitation = 0.0;
     double m_Evaporation = 0.0;

@@ -5,6 +5,7 @@
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/InstalledEditor.h"
+#include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
@@ -15,6 +16,7 @@
 #include <QXmlStreamWriter>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -129,6 +131,23 @@ void ZModflowUZFPackage::readSettings(const QXmlStreamAttributes& a)
     read("SPECIFYTHTR", SPECIFYTHTR);
     read("IETFLG", IETFLG);
     read("SURFDEP", SURFDEP);
+    read("FileIUZFOPT", fileIUZFOPT);
+    read("FileIUZFCB1", fileIUZFCB1);
+    read("FileIUZFCB2", fileIUZFCB2);
+    read("SPECIFYSURFK", SPECIFYSURFK);
+    read("REJECTSURFK", REJECTSURFK);
+    read("SEEPSURFK", SEEPSURFK);
+    read("ETSQUARE", ETSQUARE);
+    read("SMOOTHFACT", SMOOTHFACT);
+    read("NETFLUX", NETFLUX);
+    read("UNITRECH", UNITRECH);
+    read("UNITDIS", UNITDIS);
+    read("SAVEFINF", SAVEFINF);
+    QList<int> gageValues;
+    read("UZGAGES", gageValues);
+    gages.clear();
+    for (int i = 0; i + 3 < gageValues.size(); i += 4)
+        gages.append({gageValues.at(i), gageValues.at(i + 1), gageValues.at(i + 2), gageValues.at(i + 3)});
 }
 
 void ZModflowUZFPackage::writeSettings(QXmlStreamWriter& writer) const
@@ -143,6 +162,87 @@ void ZModflowUZFPackage::writeSettings(QXmlStreamWriter& writer) const
     writer.writeAttribute(QStringLiteral("SPECIFYTHTR"), toBase64Value(SPECIFYTHTR));
     writer.writeAttribute(QStringLiteral("IETFLG"), toBase64Value(IETFLG));
     writer.writeAttribute(QStringLiteral("SURFDEP"), toBase64Value(SURFDEP));
+    writer.writeAttribute(QStringLiteral("FileIUZFOPT"), toBase64Value(fileIUZFOPT));
+    writer.writeAttribute(QStringLiteral("FileIUZFCB1"), toBase64Value(fileIUZFCB1));
+    writer.writeAttribute(QStringLiteral("FileIUZFCB2"), toBase64Value(fileIUZFCB2));
+    writer.writeAttribute(QStringLiteral("SPECIFYSURFK"), toBase64Value(SPECIFYSURFK));
+    writer.writeAttribute(QStringLiteral("REJECTSURFK"), toBase64Value(REJECTSURFK));
+    writer.writeAttribute(QStringLiteral("SEEPSURFK"), toBase64Value(SEEPSURFK));
+    writer.writeAttribute(QStringLiteral("ETSQUARE"), toBase64Value(ETSQUARE));
+    writer.writeAttribute(QStringLiteral("SMOOTHFACT"), toBase64Value(SMOOTHFACT));
+    writer.writeAttribute(QStringLiteral("NETFLUX"), toBase64Value(NETFLUX));
+    writer.writeAttribute(QStringLiteral("UNITRECH"), toBase64Value(UNITRECH));
+    writer.writeAttribute(QStringLiteral("UNITDIS"), toBase64Value(UNITDIS));
+    writer.writeAttribute(QStringLiteral("SAVEFINF"), toBase64Value(SAVEFINF));
+    // Four whole numbers a gage: IUZROW, IUZCOL, IFTUNIT, IUZOPT.
+    QList<int> gageValues;
+    for (const Gage& gage : gages)
+        gageValues << gage.IUZROW << gage.IUZCOL << gage.IFTUNIT << gage.IUZOPT;
+    writer.writeAttribute(QStringLiteral("UZGAGES"), toBase64Value(gageValues));
+}
+
+// ---- Grid refinement ----
+
+void ZModflowUZFPackage::RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts,
+                                          const QList<int>& layerCounts, int period, ProgressSteps* progress)
+{
+    // SURFK and the gages go with the arrays of the whole run.
+    if (period < 0) {
+        refineSurfaceConductivity(columnCounts, rowCounts);
+        refineGageCells(columnCounts, rowCounts);
+    }
+    ZModflowArealPackage::RefineGridPeriod(columnCounts, rowCounts, layerCounts, period, progress);
+}
+
+namespace {
+
+// The new row (column) from 1 at the middle of old row (column) `old` from 1; as it was outside
+// the counts.
+int refinedPlace(int old, const QList<int>& counts)
+{
+    if (old < 1 || old > counts.size())
+        return old;
+    const int first = 1 + std::accumulate(counts.cbegin(), counts.cbegin() + (old - 1), 0);
+    return first + (std::max(1, counts.at(old - 1)) - 1) / 2;
+}
+
+}  // namespace
+
+// A gage's cell becomes the refined cell at the middle of it.
+void ZModflowUZFPackage::refineGageCells(const QList<int>& columnCounts, const QList<int>& rowCounts)
+{
+    ReadSettings();
+    if (gages.isEmpty() || !model)
+        return;
+    const bool columns = columnCounts.size() == gridOf(model)->GetNumberOfColumns();
+    const bool rows = rowCounts.size() == gridOf(model)->GetNumberOfRows();
+    for (Gage& gage : gages) {
+        if (columns)
+            gage.IUZCOL = refinedPlace(gage.IUZCOL, columnCounts);
+        if (rows)
+            gage.IUZROW = refinedPlace(gage.IUZROW, rowCounts);
+    }
+    WriteSettings();
+}
+
+// SURFK goes with the arrays of the whole run: a refined cell takes its old cell's value.
+void ZModflowUZFPackage::refineSurfaceConductivity(const QList<int>& columnCounts, const QList<int>& rowCounts)
+{
+    QList<double> values;
+    if (!model || !ModelDataStore::readDoubleList(modelId(), QStringLiteral("ModelData"), surfaceConductivityKey(), -1,
+                                                  -1, -1, values) ||
+        values.size() != cellCount())
+        return;
+    const int ncol = gridOf(model)->GetNumberOfColumns(), nrow = gridOf(model)->GetNumberOfRows();
+    int columns = ncol;
+    if (columnCounts.size() == ncol) {
+        values = ZModflowAquiferProperty::RepeatColumns(values, columnCounts, nrow, 0.0);
+        columns = std::accumulate(columnCounts.cbegin(), columnCounts.cend(), 0);
+    }
+    if (rowCounts.size() == nrow)
+        values = ZModflowAquiferProperty::RepeatRows(values, rowCounts, columns, 0.0);
+    ModelDataStore::writeDoubleList(modelId(), QStringLiteral("ModelData"), surfaceConductivityKey(), -1, -1, -1,
+                                    values);
 }
 
 // ---- The editor ----

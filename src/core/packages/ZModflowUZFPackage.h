@@ -1,19 +1,24 @@
 #pragma once
 
+#include "model/ZModflowPackageOutputs.h"
+#include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowArealPackage.h"
 
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // MODFLOW's unsaturated-zone flow package UZF1: twelve arrays over the plan view, seven kept for
 // the whole run (IUZFBND, VKS, EPS, THTS, THTR, THTI, IRUNBND; period -1) and five per stress
 // period (FINF, PET, EXTDP, EXTWC and the PEST parameter number of FINF), and ten package-wide
 // settings of item 1. The value order (data tools, editor, shapes, highlight) is IUZFBND, VKS,
 // EPS, THTS, THTR, THTI, FINF, PET, EXTDP, EXTWC, PN, IRUNBND. The input file is "modflow.uzf",
-// its template "pest.uzf" (markers on FINF).
-class ZModflowUZFPackage : public ZModflowArealPackage
+// its template "pest.uzf" (markers on FINF). What an imported file gives beyond them is kept
+// and written again: the options of an OPTIONS block with the SURFK array, IUZFOPT -1 and 2, and
+// the gages of item 8 with their files in the name file.
+class ZModflowUZFPackage : public ZModflowArealPackage, public ZModflowPackageOutputs
 {
     Q_OBJECT
 
@@ -34,6 +39,8 @@ public:
     };
     static constexpr int kVariableCount = 12;
     static constexpr int kBudgetUnit = 308;
+    // Where an imported output unit above 100 moves to (PackageOutputUnits).
+    static constexpr int kFirstMovedOutputUnit = 4501;
 
     // Shows the editor with the twelve values in value order followed by NUZTOP, SURFDEP,
     // NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI, SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG (the
@@ -45,12 +52,17 @@ public:
     ZModflowUZFPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowUZFPackage"); }
+    const ZModflowPackageOutputs* outputs() const override { return this; }
     bool CopyLayerData(int, int, int, int) override { return true; }
     void ChangeLayer(int, int, int, int) override {}
 
     // Only MODFLOW-2000/2005 files are read.
     bool ImportModflow1996File(QTextStream&, const QString&) override { return false; }
     bool ImportModflow2000File(QTextStream& log, const QString& fileName) override;
+    // The arrays as the base refines them, and SURFK and the gages' cells with those of the
+    // whole run.
+    void RefineGridPeriod(const QList<int>& columnCounts, const QList<int>& rowCounts, const QList<int>& layerCounts,
+                          int period, ProgressSteps* progress) override;
 
     QMap<QString, QList<double>> GetValueRangeMap() const override;
     FilterFormatList getImportFormats() override;
@@ -59,7 +71,9 @@ public:
     // THTR, THTI, PET, EXTDP and EXTWC only where the settings use them.
     QList<PropertyRow> CellInfoRows(int index3D) override;
 
-    // Item 1's two budget units from the output control: IUZFCB1, IUZFCB2.
+    // Item 1's two budget units, IUZFCB1 and IUZFCB2: those an imported file gives, on the
+    // model's budget file (308) with their signs, an IUZFCB2 apart from a different IUZFCB1 on a
+    // file of its own; else those the output control asks for.
     QPair<int, int> budgetUnits() const;
 
 public slots:
@@ -84,6 +98,14 @@ public:
     // The engine's NUZTOP - 1 (0 ... 3).
     int NUZTOP = 0;
     bool IUZFOPT = false;
+    // An imported file's IUZFOPT where the switch alone does not say it: -1 (VKS read, no
+    // unsaturated flow) or 2 (unsaturated flow on the flow package's vertical conductivity, no
+    // VKS); 0 otherwise. The switch decides between its two values.
+    int fileIUZFOPT = 0;
+    // IUZFCB1 and IUZFCB2 as an imported file gives them; both 0 for a model made in the
+    // program, whose budget units follow the output control.
+    int fileIUZFCB1 = 0;
+    int fileIUZFCB2 = 0;
     bool IRUNFLG = false;
     int NTRAIL2 = 15;
     int NSETS2 = 10;
@@ -92,6 +114,45 @@ public:
     bool SPECIFYTHTI = false;
     bool IETFLG = true;
     double SURFDEP = 0.5;
+
+    // The options the engines read only in an OPTIONS block, kept as an imported file gives
+    // them: the land surface's vertical conductivity SURFK (read after VKS) and what the engine
+    // uses it for, the square ET function with its smoothing factor, the net recharge and
+    // discharge saved on the units UNITRECH and UNITDIS, and FINF saved for GSFLOW.
+    bool SPECIFYSURFK = false;
+    bool REJECTSURFK = false;
+    bool SEEPSURFK = false;
+    bool ETSQUARE = false;
+    double SMOOTHFACT = 0.0;
+    bool NETFLUX = false;
+    int UNITRECH = 0;
+    int UNITDIS = 0;
+    bool SAVEFINF = false;
+
+    // A gage of item 8: the cell (IUZROW, IUZCOL from 1) whose unsaturated zone the engine
+    // prints on IFTUNIT as IUZOPT (1 to 3) says, or the whole model's unsaturated-zone budget
+    // (IUZOPT 4, no cell: a negative IFTUNIT in the file). Only imported files have gages.
+    struct Gage {
+        int IUZROW = 0;
+        int IUZCOL = 0;
+        int IFTUNIT = 0;
+        int IUZOPT = 0;
+        bool operator==(const Gage& other) const
+        {
+            return IUZROW == other.IUZROW && IUZCOL == other.IUZCOL && IFTUNIT == other.IFTUNIT &&
+                   IUZOPT == other.IUZOPT;
+        }
+    };
+    QList<Gage> gages;
+
+    // The engine's IUZFOPT as written.
+    int writtenIUZFOPT() const;
+    // The row of SURFK (kept for the whole run, none of the editor's arrays).
+    static QString surfaceConductivityKey();
+    // The units the gages and NETFLUX write to as the written files name them (a gage's own
+    // unit, or the unit it moved to), and their lines of the name file.
+    int writtenUnit(int unit) const;
+    QList<NameFileOutput> outputFiles() const override;
 
 protected:
     QList<double>* storedArray(int index) override;
@@ -118,10 +179,27 @@ protected:
 private:
     // Item 1's tokens; the engine's IUZFOPT (-1, 0, 1 or 2) is returned.
     int readItem1(ImportFile& file, const QString& line);
-    void importStaticArrays(ImportFile& file, int engineOption, bool surfaceConductivity);
+    void importStaticArrays(ImportFile& file, int engineOption);
     // One NUZFn line and its array: read, reused from the latest earlier period, or skipped.
     void importPeriodArray(ImportFile& file, int period, int array, const QString& item, const QString& label);
     bool thetaInitialWritten() const;
+    // The options before item 1 (an OPTIONS block or the older line of its first three
+    // keywords); returns item 1's line.
+    QString readOptionsBlock(ImportFile& file);
+    // The switch an option word turns on (null for another word); the older line knows three.
+    bool* optionSwitch(const QString& word, bool olderLine);
+    static const std::pair<const char*, bool ZModflowUZFPackage::*> kOptionSwitches[7];
+    static constexpr int kOlderLineSwitches = 3;
+    QString readOptionsLine(ImportFile& file, const QStringList& words);
+    void readGages(ImportFile& file, int count);
+    // Whether the options need an OPTIONS block (the older line holds only three of them).
+    bool optionsBlockWritten() const;
+    QString optionsText() const;
+    void refineSurfaceConductivity(const QList<int>& columnCounts, const QList<int>& rowCounts);
+    void refineGageCells(const QList<int>& columnCounts, const QList<int>& rowCounts);
+    PackageOutputUnits outputUnits() const;
+    // Whether an imported IUZFCB2 saves to a file apart from IUZFCB1's.
+    bool compactBudgetApart() const;
     bool editingVertex = false;
-    int gageLinesToSkip = 0;  // item 8's lines (NUZGAG), read past after the static arrays
+    int gageCount = 0;  // NUZGAG of item 1, read after the static arrays
 };

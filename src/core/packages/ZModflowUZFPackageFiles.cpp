@@ -14,11 +14,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 // ---- Input file and template ----
 
+bool ZModflowUZFPackage::compactBudgetApart() const
+{
+    return fileIUZFCB1 != 0 && fileIUZFCB2 != 0 && std::abs(fileIUZFCB1) != std::abs(fileIUZFCB2);
+}
+
+// The engine writes IUZFCB1's records as full arrays and IUZFCB2's in the compact form, and
+// more of them when either is negative: an imported file keeps its choice.
 QPair<int, int> ZModflowUZFPackage::budgetUnits() const
 {
+    if (fileIUZFCB1 != 0 || fileIUZFCB2 != 0) {
+        const auto onBudgetFile = [](int unit) { return unit == 0 ? 0 : unit < 0 ? -kBudgetUnit : kBudgetUnit; };
+        const int apart = fileIUZFCB2 < 0 ? -writtenUnit(-fileIUZFCB2) : writtenUnit(fileIUZFCB2);
+        return qMakePair(onBudgetFile(fileIUZFCB1), compactBudgetApart() ? apart : onBudgetFile(fileIUZFCB2));
+    }
     const ZModflowPackageOutputs* oc = model ? model->outputControl() : nullptr;
     const bool compact = oc && oc->compactBudget();
     const int unit = oc && oc->saveUnsaturatedZoneFlows() ? -kBudgetUnit : kBudgetUnit;
@@ -31,25 +45,96 @@ QString ZModflowUZFPackage::inputFileFirstLine() const
            QDateTime::currentDateTime().toString();
 }
 
+int ZModflowUZFPackage::writtenIUZFOPT() const
+{
+    if (IUZFOPT)
+        return fileIUZFOPT == 2 ? 2 : 1;
+    return fileIUZFOPT == -1 ? -1 : 0;
+}
+
+bool ZModflowUZFPackage::optionsBlockWritten() const
+{
+    return SPECIFYSURFK || REJECTSURFK || SEEPSURFK || ETSQUARE || NETFLUX || SAVEFINF;
+}
+
+// The older line (each keyword and a blank) where its three keywords say all; else an OPTIONS
+// block, the one form in which the engines read the others.
+QString ZModflowUZFPackage::optionsText() const
+{
+    // SPECIFYTHTR and SPECIFYTHTI only where unsaturated flow reads their arrays.
+    const bool unsaturated = writtenIUZFOPT() > 0;
+    const bool block = optionsBlockWritten();
+    QStringList words;
+    for (int i = 0; i < (block ? int(std::size(kOptionSwitches)) : kOlderLineSwitches); ++i)
+        if (this->*kOptionSwitches[i].second && (unsaturated || i >= 2))
+            words << QLatin1String(kOptionSwitches[i].first);
+    if (!block)
+        return words.isEmpty() ? QString() : words.join(QLatin1Char(' ')) + QStringLiteral(" \r\n");
+    if (ETSQUARE)
+        words << QStringLiteral("ETSQUARE %1").arg(QString::number(SMOOTHFACT, 'G', 12));
+    if (NETFLUX)
+        words << QStringLiteral("NETFLUX %1 %2").arg(writtenUnit(UNITRECH)).arg(writtenUnit(UNITDIS));
+    return QStringLiteral("OPTIONS\r\n") + words.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND\r\n");
+}
+
 QString ZModflowUZFPackage::optionLine() const
 {
-    QString options;
-    if (SPECIFYTHTR && IUZFOPT)
-        options += QStringLiteral("SPECIFYTHTR ");
-    if (SPECIFYTHTI && IUZFOPT)
-        options += QStringLiteral("SPECIFYTHTI ");
-    if (NOSURFLEAK)
-        options += QStringLiteral("NOSURFLEAK ");
-    if (!options.isEmpty())
-        options += QStringLiteral("\r\n");
     const QPair<int, int> units = budgetUnits();
-    QStringList item1{QString::number(NUZTOP + 1), QString::number(IUZFOPT ? 1 : 0), QString::number(IRUNFLG ? 1 : 0),
+    const int option = writtenIUZFOPT();
+    QStringList item1{QString::number(NUZTOP + 1), QString::number(option), QString::number(IRUNFLG ? 1 : 0),
                       QString::number(IETFLG ? 1 : 0), QString::number(units.first), QString::number(units.second)};
-    if (IUZFOPT)
+    if (option > 0)
         item1 << QString::number(NTRAIL2) << QString::number(NSETS2);
-    // No gage records are written: NUZGAG 0.
-    item1 << QStringLiteral("0") << QString::number(SURFDEP, 'G', 12);
-    return options + item1.join(QLatin1Char(' ')) + QStringLiteral("\r\n");
+    item1 << QString::number(gages.size()) << QString::number(SURFDEP, 'G', 12);
+    return optionsText() + item1.join(QLatin1Char(' ')) + QStringLiteral("\r\n");
+}
+
+QString ZModflowUZFPackage::surfaceConductivityKey()
+{
+    return QStringLiteral("MDT_UZF_SURFK");
+}
+
+PackageOutputUnits ZModflowUZFPackage::outputUnits() const
+{
+    QList<int> units;
+    for (const Gage& gage : gages)
+        units << gage.IFTUNIT;
+    if (NETFLUX)
+        units << UNITRECH << UNITDIS;
+    if (compactBudgetApart())
+        units << std::abs(fileIUZFCB2);
+    return PackageOutputUnits(kFirstMovedOutputUnit, units);
+}
+
+int ZModflowUZFPackage::writtenUnit(int unit) const
+{
+    return outputUnits().written(unit);
+}
+
+// The gages' files in their order, then NETFLUX's two binary files (the engine writes them only
+// when both units are given) and a compact budget file apart.
+QList<NameFileOutput> ZModflowUZFPackage::outputFiles() const
+{
+    const_cast<ZModflowUZFPackage*>(this)->ReadSettings();
+    const PackageOutputUnits units = outputUnits();
+    QList<NameFileOutput> files;
+    const auto add = [&](const QString& type, int unit, const QString& name) {
+        const int written = units.written(unit);
+        for (const NameFileOutput& file : qAsConst(files))
+            if (file.unit == written)
+                return;
+        files.append({type, written, name.arg(written)});
+    };
+    for (const Gage& gage : gages)
+        if (gage.IFTUNIT > 0)
+            add(QStringLiteral("DATA"), gage.IFTUNIT, QStringLiteral("modflow.uzfgage.%1"));
+    if (NETFLUX && UNITRECH > 0 && UNITDIS > 0) {
+        add(QStringLiteral("DATA(BINARY)"), UNITRECH, QStringLiteral("modflow.uzfnetrech.%1"));
+        add(QStringLiteral("DATA(BINARY)"), UNITDIS, QStringLiteral("modflow.uzfnetdis.%1"));
+    }
+    if (compactBudgetApart())
+        add(QStringLiteral("DATA(BINARY)"), std::abs(fileIUZFCB2), QStringLiteral("modflow.uzfbudget.%1"));
+    return files;
 }
 
 bool ZModflowUZFPackage::thetaInitialWritten() const
@@ -65,18 +150,35 @@ void ZModflowUZFPackage::writeStaticRecords(QTextStream& out, int ncol, int nrow
     const auto record = [&](int array, const char* label) {
         writeRealArray(out, array, -1, ncol, nrow, print, false, QString::fromLatin1(label));
     };
+    const int option = writtenIUZFOPT();
     record(BoundaryVariable, "-- [2. Data IUZFBND(NCOL,NROW)]");
     if (IRUNFLG)
         record(RunoffVariable, "-- [3. Data IRUNBND(NCOL,NROW)]");
-    if (!IUZFOPT)
-        return;
-    record(VksVariable, "-- [4. Data VKS(NCOL,NROW)]");
-    record(EpsVariable, "-- [5. Data EPS(NCOL,NROW)]");
-    record(ThtsVariable, "-- [6a. Data THTS(NCOL,NROW)]");
-    if (SPECIFYTHTR)
-        record(ThtrVariable, "-- [6b. Data THTR(NCOL,NROW)]");
-    if (thetaInitialWritten())
-        record(ThtiVariable, "-- [7. Data THTI(NCOL,NROW)]");
+    if (std::abs(option) == 1)
+        record(VksVariable, "-- [4. Data VKS(NCOL,NROW)]");
+    if (SPECIFYSURFK)
+        ZModflowUtility::writeRealArrayFromDB(*model, out, surfaceConductivityKey(), -1, -1, -1, ncol, nrow, 0.0, print,
+                                              QStringLiteral("-- [4b. Data SURFK(NCOL,NROW)]"));
+    if (option > 0) {
+        record(EpsVariable, "-- [5. Data EPS(NCOL,NROW)]");
+        record(ThtsVariable, "-- [6a. Data THTS(NCOL,NROW)]");
+        if (SPECIFYTHTR)
+            record(ThtrVariable, "-- [6b. Data THTR(NCOL,NROW)]");
+        if (thetaInitialWritten())
+            record(ThtiVariable, "-- [7. Data THTI(NCOL,NROW)]");
+    }
+    const PackageOutputUnits units = outputUnits();
+    for (const Gage& gage : gages) {
+        const int unit = units.written(gage.IFTUNIT);
+        if (gage.IUZROW == 0 && gage.IUZCOL == 0 && gage.IUZOPT == 4 && unit > 0)
+            out << QStringLiteral("-%1 -- 8. -IFTUNIT: the unsaturated zone's budget\r\n").arg(unit);
+        else
+            out << QStringLiteral("%1 %2 %3 %4 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT\r\n")
+                       .arg(gage.IUZROW)
+                       .arg(gage.IUZCOL)
+                       .arg(unit)
+                       .arg(gage.IUZOPT);
+    }
 }
 
 void ZModflowUZFPackage::writePeriod(QTextStream& out, int period, int ncol, int nrow, bool print, bool asTemplate)
@@ -106,23 +208,106 @@ bool ZModflowUZFPackage::ImportModflow2000File(QTextStream& log, const QString& 
     return importFile(log, fileName, false);
 }
 
+namespace {
+
+// The next line whose first character is not "#", as the engine reads the lines around the
+// options.
+QString nextUncommentedLine(QTextStream& in, const QString& expected)
+{
+    QString line;
+    do {
+        if (!ModflowInputReader::nextLine(in, line))
+            ModflowInputReader::refuseAt(in, QStringLiteral("the file ends before %1").arg(expected));
+    } while (line.startsWith(QLatin1Char('#')));
+    return line;
+}
+
+[[noreturn]] void refuseOption(QTextStream& in, const QString& word)
+{
+    ModflowInputReader::refuseAt(in, QStringLiteral("Invalid UZF Option: %1 (the engine stops on it)").arg(word));
+}
+
+}  // namespace
+
+// The engine tells the options by the first word of the first line that is not a comment:
+// OPTIONS opens a block of one option a line up to END; SPECIFYTHTR, SPECIFYTHTI or NOSURFLEAK
+// open the older line of those three; a number is item 1 itself.
 void ZModflowUZFPackage::readOptions(ImportFile& file, QString line)
 {
-    static const QStringList kOptionWords = {
-        QStringLiteral("SPECIFYTHTR"), QStringLiteral("SPECIFYTHTI"), QStringLiteral("NOSURFLEAK"),
-        QStringLiteral("SPECIFYSURFK"), QStringLiteral("REJECTSURFK"), QStringLiteral("SEEPSURFK"),
-        QStringLiteral("ETSQUARE"), QStringLiteral("NETFLUX")};
-    const QString upper = line.toUpper();
-    bool optionsLine = false;
-    for (const QString& word : kOptionWords)
-        optionsLine = optionsLine || upper.contains(word);
-    SPECIFYTHTR = upper.contains(QLatin1String("SPECIFYTHTR"));
-    SPECIFYTHTI = upper.contains(QLatin1String("SPECIFYTHTI"));
-    NOSURFLEAK = upper.contains(QLatin1String("NOSURFLEAK"));
-    const bool surfaceConductivity = upper.contains(QLatin1String("SPECIFYSURFK"));
-    const QString item1 = optionsLine ? requireLine(file.in, optionNames()).toUpper() : upper;
-    const int engineOption = readItem1(file, item1);
-    importStaticArrays(file, engineOption, surfaceConductivity);
+    for (const auto& option : kOptionSwitches)
+        this->*option.second = false;
+    ETSQUARE = NETFLUX = false;
+    SMOOTHFACT = 0.0;
+    UNITRECH = UNITDIS = 0;
+    gages.clear();
+    const QStringList words = fields(line.toUpper());
+    const QString first = words.value(0);
+    QString item1 = line;
+    if (first == QLatin1String("OPTIONS"))
+        item1 = readOptionsBlock(file);
+    else if (first == QLatin1String("SPECIFYTHTR") || first == QLatin1String("SPECIFYTHTI") ||
+             first == QLatin1String("NOSURFLEAK"))
+        item1 = readOptionsLine(file, words);
+    const int engineOption = readItem1(file, item1.toUpper());
+    importStaticArrays(file, engineOption);
+}
+
+// The switches an option word turns on, in the order the files are written: the older line
+// takes the first three.
+const std::pair<const char*, bool ZModflowUZFPackage::*> ZModflowUZFPackage::kOptionSwitches[] = {
+    {"SPECIFYTHTR", &ZModflowUZFPackage::SPECIFYTHTR},   {"SPECIFYTHTI", &ZModflowUZFPackage::SPECIFYTHTI},
+    {"NOSURFLEAK", &ZModflowUZFPackage::NOSURFLEAK},     {"SPECIFYSURFK", &ZModflowUZFPackage::SPECIFYSURFK},
+    {"REJECTSURFK", &ZModflowUZFPackage::REJECTSURFK},   {"SEEPSURFK", &ZModflowUZFPackage::SEEPSURFK},
+    {"SAVEFINF", &ZModflowUZFPackage::SAVEFINF},
+};
+
+bool* ZModflowUZFPackage::optionSwitch(const QString& word, bool olderLine)
+{
+    const int count = olderLine ? kOlderLineSwitches : int(std::size(kOptionSwitches));
+    for (int i = 0; i < count; ++i)
+        if (word == QLatin1String(kOptionSwitches[i].first))
+            return &(this->*kOptionSwitches[i].second);
+    return nullptr;
+}
+
+QString ZModflowUZFPackage::readOptionsBlock(ImportFile& file)
+{
+    QTextStream& in = file.in;
+    for (;;) {
+        const QStringList t = fields(nextUncommentedLine(in, QStringLiteral("END of the UZF options")).toUpper());
+        const QString word = t.value(0);
+        if (word == QLatin1String("END"))
+            break;
+        if (bool* on = optionSwitch(word, false)) {
+            *on = true;
+        } else if (word == QLatin1String("ETSQUARE")) {
+            ETSQUARE = true;
+            SMOOTHFACT = ModflowInputReader::realAt(in, t.value(1), QStringLiteral("the ETSQUARE smoothing factor"));
+        } else if (word == QLatin1String("NETFLUX")) {
+            NETFLUX = true;
+            UNITRECH = ModflowInputReader::fortranIntegerAt(in, t.value(1), QStringLiteral("NETFLUX's UNITRECH"));
+            UNITDIS = ModflowInputReader::fortranIntegerAt(in, t.value(2), QStringLiteral("NETFLUX's UNITDIS"));
+        } else if (word == QLatin1String("CAPILLARYUZET")) {
+            ModflowInputReader::refuseAt(in, QStringLiteral("the option CAPILLARYUZET (the air-entry and root pressures "
+                                                            "of each stress period) is not read by the program"));
+        } else {
+            refuseOption(in, word);
+        }
+    }
+    return nextUncommentedLine(in, optionNames());
+}
+
+QString ZModflowUZFPackage::readOptionsLine(ImportFile& file, const QStringList& words)
+{
+    for (const QString& word : words) {
+        if (word.startsWith(QLatin1Char('#')))
+            break;
+        bool* on = optionSwitch(word, true);
+        if (!on)
+            refuseOption(file.in, word);
+        *on = true;
+    }
+    return nextUncommentedLine(file.in, optionNames());
 }
 
 int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
@@ -155,6 +340,9 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
     integer(3, "IETFLG", flag);
     IETFLG = flag != 0;
     IUZFOPT = option >= 1;
+    fileIUZFOPT = option == -1 || option == 2 ? option : 0;
+    integer(4, "IUZFCB1", fileIUZFCB1);
+    integer(5, "IUZFCB2", fileIUZFCB2);
     const int gageField = IUZFOPT ? 8 : 6;
     if (IUZFOPT) {
         integer(6, "NTRAIL2", NTRAIL2);
@@ -164,34 +352,27 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
         // The engine takes a negative count of trailing waves as positive.
         NTRAIL2 = std::abs(NTRAIL2);
     }
-    int gages = 0;
-    integer(gageField, "NUZGAG", gages);
+    integer(gageField, "NUZGAG", gageCount);
+    // Fields after SURFDEP are not read (the engines read NOSURFLEAK as an option only).
     SURFDEP = gageField + 1 < t.size() ? ModflowInputReader::realAt(in, t.at(gageField + 1), QStringLiteral("SURFDEP")) : 0.0;
-    // An eleventh field is NOSURFLEAK's older place; words after the data leave it.
-    int leak = 0;
-    if (IUZFOPT && t.size() > 10 && ModflowInputReader::toInteger(t.at(10), leak))
-        NOSURFLEAK = leak == 1;
     logLine(file.log, QStringLiteral("NUZTOP IUZFOPT IRUNFLG IETFLG = %1 %2 %3 %4")
                           .arg(nuztop)
                           .arg(option)
                           .arg(IRUNFLG ? 1 : 0)
                           .arg(IETFLG ? 1 : 0));
-    gageLinesToSkip = std::max(0, gages);
     return option;
 }
 
-void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption, bool surfaceConductivity)
+void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
 {
     importRealArray(file, -1, BoundaryVariable, QStringLiteral("IUZFBND"), QStringLiteral("......Read 2. Data IUZFBND"));
     if (IRUNFLG)
         importRealArray(file, -1, RunoffVariable, QStringLiteral("IRUNBND"), QStringLiteral("......Read 3. Data IRUNBND"));
     if (engineOption == 1 || engineOption == -1)
         importRealArray(file, -1, VksVariable, QStringLiteral("VKS"), QStringLiteral("......Read 4. Data VKS"));
-    if (surfaceConductivity) {
-        logLine(file.log, QStringLiteral("......Read optional 4b. Data SURFK"));
-        logLine(file.log, QStringLiteral("      Note that SURFK is not supported and will be ignored."));
-        ZModflowUtility::requireRealArray(*model, file.unit, file.in, cellCount(), QStringLiteral("SURFK"));
-    }
+    if (SPECIFYSURFK)
+        importRealRow(file, surfaceConductivityKey(), -1, QStringLiteral("SURFK"),
+                      QStringLiteral("......Read optional 4b. Data SURFK"));
     if (engineOption >= 1) {
         importRealArray(file, -1, EpsVariable, QStringLiteral("EPS"), QStringLiteral("......Read 5. Data EPS"));
         importRealArray(file, -1, ThtsVariable, QStringLiteral("THTS"), QStringLiteral("......Read 6a. Data THTS"));
@@ -202,12 +383,35 @@ void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption, 
         if (SPECIFYTHTI || !steadyStart)
             importRealArray(file, -1, ThtiVariable, QStringLiteral("THTI"), QStringLiteral("......Read 7. Data THTI"));
     }
-    if (gageLinesToSkip > 0) {
-        logLine(file.log, QStringLiteral("......Skip 8. Data [IUZROW] [IUZCOL] IFTUNIT [IUZOPT]"));
-        for (int g = 0; g < gageLinesToSkip; ++g)
-            requireLine(file.in, QStringLiteral("gage line %1 of %2 (item 8)").arg(g + 1).arg(gageLinesToSkip));
+    if (gageCount > 0)
+        readGages(file, gageCount);
+    gageCount = 0;
+}
+
+// Item 8 as the engine reads it: a negative first value is the unit of the model's budget, else
+// the record's four values, which may go on over lines (a list-directed read).
+void ZModflowUZFPackage::readGages(ImportFile& file, int count)
+{
+    QTextStream& in = file.in;
+    for (int g = 0; g < count; ++g) {
+        const QString what = QStringLiteral("gage %1 of %2 (item 8: IUZROW IUZCOL IFTUNIT IUZOPT)").arg(g + 1).arg(count);
+        QStringList values = fields(requireLine(in, what));
+        const int first = ModflowInputReader::fortranIntegerAt(in, values.value(0), what);
+        Gage gage;
+        if (first < 0) {
+            gage.IFTUNIT = -first;
+            gage.IUZOPT = 4;
+        } else {
+            while (values.size() < 4)
+                values += fields(requireLine(in, what));
+            gage.IUZROW = first;
+            gage.IUZCOL = ModflowInputReader::fortranIntegerAt(in, values.at(1), what);
+            gage.IFTUNIT = ModflowInputReader::fortranIntegerAt(in, values.at(2), what);
+            gage.IUZOPT = ModflowInputReader::fortranIntegerAt(in, values.at(3), what);
+        }
+        gages.append(gage);
     }
-    gageLinesToSkip = 0;
+    logLine(file.log, QStringLiteral("......Read 8. Data [IUZROW] [IUZCOL] IFTUNIT [IUZOPT] (%1 gages)").arg(count));
 }
 
 void ZModflowUZFPackage::importPeriodArray(ImportFile& file, int period, int array, const QString& item,

@@ -84,7 +84,10 @@ QString Mt3dLKTPackage::GetNameFileEntry()
         return QString();
     // MT3D-USGS reads the lake transport file from its own unit 18 whatever unit the name file
     // gives (and the stream transport file from 19): on any other unit the engine finds no data.
-    return nameFileLine(QStringLiteral("LKT"), kEngineUnit);
+    QString entry = nameFileLine(QStringLiteral("LKT"), kEngineUnit);
+    if (writtenIcbclk() > 0)
+        entry += ModflowFileModel::NameFileLine(QStringLiteral("DATA"), writtenIcbclk(), budgetFileName());
+    return entry;
 }
 
 ZModflowLAKPackage* Mt3dLKTPackage::requiredLakes(QTextStream* log) const
@@ -155,7 +158,7 @@ void Mt3dLKTPackage::writeFile(QTextStream& out, ZModflowLAKPackage& lak, QTextS
     out << QStringLiteral("%1 %2 %3 %4            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK\r\n")
                .arg(lakes)
                .arg(GetMaxNumberOfLakeBCs())
-               .arg(0)
+               .arg(writtenIcbclk())
                .arg(ietlak);
     for (int p = 0; p < periods; ++p)
         if (lak.HasPeriodData(p) && lak.PeriodDataStatus.value(p).UseFlag > 0) {
@@ -248,13 +251,14 @@ struct LakeBoundary {
 // 0 or negative keeps the boundaries of the period before it (the engine reads no records and
 // resets nothing).
 struct LakeTransportFile {
+    int icbclk = 0;
     int ietlak = 0;
     QList<QList<double>> initial;  // CINITLAK by active species
     QList<std::optional<QList<LakeBoundary>>> periods;
 };
 
 // Item 1, NLKINIT MXLKBC ICBCLK IETLAK (free format); NLKINIT must be the lake package's count.
-void readFirstItem(ModflowInputReader& reader, int lakes, int& nlkinit, int& mxlkbc, int& ietlak)
+void readFirstItem(ModflowInputReader& reader, int lakes, int& nlkinit, int& mxlkbc, LakeTransportFile& file)
 {
     const QString what = QStringLiteral("1. NLKINIT, MXLKBC, ICBCLK, IETLAK");
     const QStringList fields = ModflowInputReader::freeFields(reader.required(what));
@@ -262,8 +266,8 @@ void readFirstItem(ModflowInputReader& reader, int lakes, int& nlkinit, int& mxl
         reader.refuse(QStringLiteral("the line holds fewer than the 4 values of %1").arg(what));
     nlkinit = reader.integer(fields.at(0), QStringLiteral("NLKINIT"));
     mxlkbc = reader.integer(fields.at(1), QStringLiteral("MXLKBC"));
-    reader.integer(fields.at(2), QStringLiteral("ICBCLK"));
-    ietlak = reader.integer(fields.at(3), QStringLiteral("IETLAK"));
+    file.icbclk = reader.integer(fields.at(2), QStringLiteral("ICBCLK"));
+    file.ietlak = reader.integer(fields.at(3), QStringLiteral("IETLAK"));
     if (nlkinit != lakes)
         reader.refuse(QStringLiteral("NLKINIT is %1, but the lake package (LAK) defines %2 lakes").arg(nlkinit).arg(lakes));
     if (nlkinit < 0 || mxlkbc < 0)
@@ -371,7 +375,7 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
     ModflowInputReader reader(in);
     LakeTransportFile file;
     int nlkinit = 0, mxlkbc = 0;
-    readFirstItem(reader, lakes, nlkinit, mxlkbc, file.ietlak);
+    readFirstItem(reader, lakes, nlkinit, mxlkbc, file);
     logText(log, QStringLiteral("....Read 1. NLKINIT, MXLKBC, ICBCLK, IETLAK...[%1]\r\n").arg(lktReadStatus(true)));
     for (const species& s : active) {
         file.initial << (nlkinit > 0
@@ -405,6 +409,7 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
         logText(log, QStringLiteral("....Read 4. ILKBC, ILKBCTYP, (CBCLK(n), n=1, NCOMP)...[OK]\r\n"));
     }
     ietlak = file.ietlak;
+    icbclk = file.icbclk;
     storeFile(file, lak, active);
     return true;
 }
@@ -414,10 +419,12 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
 void Mt3dLKTPackage::writeDetails(QXmlStreamWriter& writer) const
 {
     RecordXml::write(writer, "ietlak", ietlak);
+    RecordXml::write(writer, "icbclk", icbclk);
 }
 
 void Mt3dLKTPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
     const RecordXml::Reader visit{attributes};
     visit("ietlak", ietlak);
+    visit("icbclk", icbclk);
 }

@@ -6,13 +6,17 @@ class ZModflowLAKPackage;
 
 // The lake transport package (MT3D-USGS): the lake concentrations of the flow model's lake
 // package (each lake's initial, precipitation and runoff concentrations per species and stress
-// period) written as "mt3d.lkt" and read back from LKT files. Its one setting of its own is IETLAK.
+// period) written as "mt3d.lkt" and read back from LKT files. Its settings of its own are IETLAK
+// and ICBCLK (the lake budgets saved, each with the file the name file gives it).
 class Mt3dLKTPackage : public Mt3dPackage
 {
     Q_OBJECT
 
 public:
     static constexpr int kEngineUnit = 18;
+    // Where the lake budgets go when the file saves them (ICBCLK above 0), as
+    // kBudgetFileName; the stream transport's observations take 60.
+    static constexpr int kBudgetUnit = 61;
 
     Mt3dLKTPackage(ZModflowData* model, ZMt3dData* transport);
 
@@ -31,6 +35,11 @@ public:
     int GetMaxNumberOfLakeBCs();
 
     qint32 ietlak = 0;
+    // ICBCLK as the imported file gives it (0 for a model made in the program: no lake budgets);
+    // written as kBudgetUnit when it is above 0.
+    qint32 icbclk = 0;
+    int writtenIcbclk() const { return icbclk > 0 ? kBudgetUnit : icbclk; }
+    static QString budgetFileName() { return QStringLiteral("mt3d.lkt.budget"); }
 
 protected:
     QString settingsOwner() const override { return QStringLiteral("Mt3dLKTPackage::GetBasicSettingsXML"); }

@@ -8,13 +8,19 @@
 #include <QStringList>
 
 // A lake or streamflow-routing package whose gages name observation points: the lakes' gage
-// names by lake index and the reaches with their gage flags.
+// names by lake index, the files they write to (the program's lake gage file unless a test
+// gives others) and the reaches with their gage flags.
 class GagedPackage : public LeastPackage, public ZModflowPackageOutputs
 {
 public:
     const ZModflowPackageOutputs* outputs() const override { return this; }
-    GagedPackage(ZModflowData* model, PackageKind kind) : LeastPackage(model, kind, "gaged") {}
+    GagedPackage(ZModflowData* model, PackageKind kind) : LeastPackage(model, kind, "gaged")
+    {
+        if (kind == PackageKind::LAK)
+            lakeFiles = {{"DATA", 324, "modflow.poolprobeoutput"}};
+    }
     QStringList lakeGageNames() const override { return lakes; }
+    QList<NameFileOutput> outputFiles() const override { return lakeFiles; }
     QList<const ZModflowSFR2Cell*> streamReaches() const override
     {
         QList<const ZModflowSFR2Cell*> list;
@@ -23,5 +29,6 @@ public:
         return list;
     }
     QStringList lakes;
+    QList<NameFileOutput> lakeFiles;
     QList<ZModflowSFR2Cell> reaches;
 };

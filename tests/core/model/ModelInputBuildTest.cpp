@@ -41,6 +41,7 @@ public:
         return failStatus;
     }
     int getNumberOfGages() const override { return gages; }
+    QList<NameFileOutput> outputFiles() const override { return files; }
     QMap<QString, int> tabularSeriesSizes() const override { return series; }
     QString mnwiOutputFileName(int option) const override { return mnwiFiles.value(option); }
     bool saveSubsidence() const override { return subOutputs.contains(1); }
@@ -51,6 +52,7 @@ public:
     int unit;
     int failStatus = 0;
     int gages = 0;
+    QList<NameFileOutput> files;
     QMap<QString, int> series;
     QMap<int, QString> mnwiFiles;
     QList<int> subOutputs;
@@ -186,19 +188,27 @@ TEST_F(ModelInputBuild, GageProbeAndTabFileLinesFollowTheStreamAndLakePackages)
         bool sfrActive, lakActive;
         QStringList expectedExtra;
         bool gageActive;
+        QList<NameFileOutput> lakFiles = {};
     };
     const QString tab10 = line("DATA", 3001, "tabfiles/modflow.sfr2.tabfile_10", 10);
     const QString tabB = line("DATA", 3002, "tabfiles/modflow.sfr2.tabfile_B b", 10);
+    const NameFileOutput programs{"DATA", 324, "modflow.poolprobeoutput"};
+    const QList<NameFileOutput> ownUnits{{"DATA", 37, "modflow.poolprobeoutput"},
+                                         {"DATA", 4001, "modflow.poolprobeoutput.4001"}};
     const Case cases[] = {
         {"lake in use without gages", 0, 0, false, true, {}, true},
-        {"lake gages", 0, 2, false, true, {line("DATA", 324, "modflow.poolprobeoutput")}, true},
+        {"lake gages", 0, 2, false, true, {line("DATA", 324, "modflow.poolprobeoutput")}, true, {programs}},
+        {"lake gages on units of their own", 0, 2, false, true,
+         {line("DATA", 37, "modflow.poolprobeoutput"), line("DATA", 4001, "modflow.poolprobeoutput.4001")}, true,
+         ownUnits},
         {"stream gages and series", 1, 0, true, false,
          {line("DATA", 323, "modflow.reachprobeoutput"), tab10, tabB}, true},
-        {"neither in use", 3, 3, false, false, {}, false},
+        {"neither in use", 3, 3, false, false, {}, false, ownUnits},
     };
     for (const Case& c : cases) {
         sfr.gages = c.sfrGages;
         lak.gages = c.lakGages;
+        lak.files = c.lakFiles;
         sfr.Active = c.sfrActive;
         lak.Active = c.lakActive;
         oc().SaveHead = oc().SaveFlow = false;

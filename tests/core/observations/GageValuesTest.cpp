@@ -178,6 +178,31 @@ TEST_F(GageValuesTest, LakeStageOfTheGagedLakeFromTheEnginesLakeGageFile)
     EXPECT_FALSE(set->points["free"].stageComputed);
 }
 
+// An imported model's lake gages may write to files of their own: each file the lake package
+// names is read, and a gage of another file takes its rows from it.
+TEST_F(GageValuesTest, LakeGagesOfSeveralFilesEachTakeTheirFilesRows)
+{
+    placeText(" \"GAGE No.  1:  Lake No. =   1 \"\n \"DATA: Time Stage(H) Volume\"\n 0.0 10 500\n 1.0 11 510\n",
+              model->poolprobeFileName);
+    placeText(" \"GAGE No.  2:  Lake No. =   2 \"\n \"DATA: Time Volume Stage(H) \"\n 0.0 700 20\n 1.0 710 21\n",
+              "modflow.poolprobeoutput.38");
+    gageLake("one", 1);
+    gageLake("two", 2);
+    lak->lakeFiles = {{"DATA", 37, model->poolprobeFileName}, {"DATA", 38, "modflow.poolprobeoutput.38"}};
+    addPoint("one");
+    addPoint("two");
+    set->ComputeCalculatedStages();
+    const auto stages = [&](const QString& id) {
+        QList<double> values;
+        for (const TimeValue& value : set->points[id].stageCalculated)
+            values << value.calculatedValue;
+        return values;
+    };
+    EXPECT_EQ(stages("one"), (QList<double>{10, 11}));
+    EXPECT_EQ(stages("two"), (QList<double>{20, 21})) << "from the second file";
+    EXPECT_TRUE(set->points["two"].stageComputed);
+}
+
 TEST_F(GageValuesTest, LakeGagesSharingAFileTakeTheRowsInTurn)
 {
     placeText(" \"GAGE No.  1:  Lake No. =   2 \"\n \"DATA: Time Volume Stage(H) \"\n"

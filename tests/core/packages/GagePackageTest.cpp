@@ -3,8 +3,13 @@
 #include "packages/ZModflowGagePackage.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "model/ZModflowPackageOutputs.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace {
 
@@ -91,6 +96,39 @@ TEST_F(GagePackageTest, LakeRecordsThenStreamRecordsBySegmentAndReach)
     EXPECT_EQ(writeFile(), QStringList({"0"}));
 }
 
+// An imported lake's records keep their units and OUTTYPE (a negative unit before it), one above
+// 100 moved; a gaged lake without records writes to the program's unit, and a lake whose gage
+// is off writes none. The files are named in the order of the records, the first the model's
+// lake gage file.
+TEST_F(GagePackageTest, ALakesOwnRecordsKeepTheirUnitsAndOutputTypes)
+{
+    setLakes({true, true, false});
+    lakes->m_Lakes[0].m_GageOutputs = {37, 3, 138, -1};
+    lakes->m_Lakes[2].m_GageOutputs = {39, 1};
+    EXPECT_EQ(writeFile(), QStringList({"3", "-1 -37 3", "-1 4001 1", "-2 324 1"}));
+    EXPECT_EQ(lakes->outputFiles(), (QList<NameFileOutput>{{"DATA", 37, "modflow.poolprobeoutput"},
+                                                          {"DATA", 4001, "modflow.poolprobeoutput.4001"},
+                                                          {"DATA", 324, "modflow.poolprobeoutput.324"}}));
+    lakes->m_Lakes[0].m_Gage = false;
+    EXPECT_EQ(lakes->outputFiles(), (QList<NameFileOutput>{{"DATA", 324, "modflow.poolprobeoutput"}}));
+
+    // Stored with the lake's settings and read back; an older record without them reads none.
+    QByteArray stored;
+    QXmlStreamWriter writer(&stored);
+    lakes->m_Lakes[2].writeSettingsXML(writer);
+    const auto readBack = [](const QByteArray& document) {
+        ZModflowLake lake;
+        lake.m_GageOutputs = {1, 1};
+        QXmlStreamReader reader(document);
+        lake.readSettingsXML(reader);
+        return lake.m_GageOutputs;
+    };
+    EXPECT_EQ(readBack(stored), (QList<int>{39, 1}));
+    const QByteArray older = QString::fromLatin1(stored).remove(QRegularExpression(" GageOutputs=\"[^\"]*\"")).toLatin1();
+    ASSERT_NE(older, stored);
+    EXPECT_EQ(readBack(older), (QList<int>{1, 1})) << "an absent value keeps the lake's";
+}
+
 TEST_F(GagePackageTest, NeighboursBuildFlagsCountAsTheGagesOwn)
 {
     gage->rebuildInputFile = false;
@@ -114,6 +152,8 @@ TEST_F(GagePackageTest, ImportSetsTheFlagsOfKnownLakesAndReachesAndLogsTheRest)
     ASSERT_TRUE(gage->ImportFromModflowFile(&log));
     log.flush();
     EXPECT_EQ(lakes->lakeGageFlags(), QList<bool>({false, true}));
+    EXPECT_EQ(lakes->lakeGageOutputs(), (QList<QList<ZModflowGageSites::LakeGageOutput>>{{}, {{37, -1}}}))
+        << "the unit of lake 2's record, no OUTTYPE after a positive unit";
     EXPECT_EQ(streams->stations(), 1);
     EXPECT_TRUE(streams->reaches.at(1).gage);
     EXPECT_TRUE(text.contains("Gage record 4 names no known lake or reach: -9 -38 1")) << text.toStdString();

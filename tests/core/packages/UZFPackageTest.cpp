@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -194,6 +195,48 @@ const FileCase kFileCases[] = {
      {"1 1 0 1 308 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
       "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ",
       "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ", "CONSTANT   0 -- [7. Data THTI(NCOL,NROW)] "}},
+    // What only imported files give: IUZFOPT 2 reads no VKS, -1 reads VKS alone; the switch
+    // decides between the two values the file's IUZFOPT stands for.
+    {"ImportedIuzfoptTwoReadsNoVks",
+     [](ZModflowUZFPackage& p) {
+         p.IUZFOPT = true;
+         p.fileIUZFOPT = 2;
+     },
+     true,
+     {"1 2 0 1 308 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+      "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ", "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ",
+      "1 -- 9. NUZF1. Stress Period 1"}},
+    {"ImportedIuzfoptTwoSwitchedOffIsZero", [](ZModflowUZFPackage& p) { p.fileIUZFOPT = 2; }, true,
+     {"1 0 0 1 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1"}},
+    {"ImportedIuzfoptMinusOneReadsVksAlone", [](ZModflowUZFPackage& p) { p.fileIUZFOPT = -1; }, true,
+     {"1 -1 0 1 308 0 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+      "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "1 -- 9. NUZF1. Stress Period 1"}},
+    {"ImportedIuzfoptMinusOneSwitchedOnIsOne",
+     [](ZModflowUZFPackage& p) {
+         p.IUZFOPT = true;
+         p.fileIUZFOPT = -1;
+     },
+     true,
+     {"1 1 0 1 308 0 15 10 0 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+      "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] "}},
+    // The options the older line cannot hold make an OPTIONS block, with SURFK after VKS; the
+    // gages follow the arrays of the whole run, NUZGAG counting them, a unit above 100 moved.
+    {"ImportedOptionsAndGages",
+     [](ZModflowUZFPackage& p) {
+         p.IUZFOPT = p.NOSURFLEAK = p.SPECIFYSURFK = p.REJECTSURFK = p.ETSQUARE = p.NETFLUX = p.SAVEFINF = true;
+         p.SPECIFYTHTR = true;
+         p.SMOOTHFACT = 0.25;
+         p.UNITRECH = 40;
+         p.UNITDIS = 141;
+         p.gages = {{2, 3, 65, 3}, {0, 0, 150, 4}};
+     },
+     true,
+     {"OPTIONS", "SPECIFYTHTR", "NOSURFLEAK", "SPECIFYSURFK", "REJECTSURFK", "SAVEFINF", "ETSQUARE 0.25",
+      "NETFLUX 40 4502", "END", "1 1 0 1 308 0 15 10 2 0.5", "CONSTANT   0 -- [2. Data IUZFBND(NCOL,NROW)] ",
+      "CONSTANT   0 -- [4. Data VKS(NCOL,NROW)] ", "CONSTANT   0 -- [4b. Data SURFK(NCOL,NROW)] ",
+      "CONSTANT   0 -- [5. Data EPS(NCOL,NROW)] ", "CONSTANT   0 -- [6a. Data THTS(NCOL,NROW)] ",
+      "CONSTANT   0 -- [6b. Data THTR(NCOL,NROW)] ", "2 3 65 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT",
+      "-4501 -- 8. -IFTUNIT: the unsaturated zone's budget", "1 -- 9. NUZF1. Stress Period 1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Settings, UZFFileTest, ::testing::ValuesIn(kFileCases),
@@ -217,6 +260,36 @@ TEST_F(UZFPackageTest, BudgetUnitsFollowTheOutputControl)
     uzf->rebuildInputFile = false;
     EXPECT_EQ(uzf->WriteInputFile(nullptr, folder.path() + "/"), -1);
     EXPECT_FALSE(QFile::exists(folder.filePath("modflow.uzf")));
+}
+
+// An imported file's IUZFCB1 and IUZFCB2 keep their slots (full arrays or the compact form) and
+// signs on the model's budget file; an IUZFCB2 apart from IUZFCB1 keeps a file of its own.
+TEST_F(UZFPackageTest, ImportedBudgetUnitsKeepTheirFormOnTheBudgetFile)
+{
+    struct Case {
+        int iuzfcb1, iuzfcb2;
+        QPair<int, int> written;
+        QList<NameFileOutput> files;
+    };
+    const Case cases[] = {
+        {0, 61, {0, 308}, {}},
+        {-60, 0, {-308, 0}, {}},
+        {60, 60, {308, 308}, {}},
+        {60, -61, {308, -61}, {{"DATA(BINARY)", 61, "modflow.uzfbudget.61"}}},
+        {60, 161, {308, 4501}, {{"DATA(BINARY)", 4501, "modflow.uzfbudget.4501"}}},
+    };
+    BasicPackageClasses classes;
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
+    ASSERT_NE(oc, nullptr);
+    oc->CompactBudget = 1;  // the output control's choice gives way to the file's
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.iuzfcb1 << " " << c.iuzfcb2);
+        uzf->fileIUZFCB1 = c.iuzfcb1;
+        uzf->fileIUZFCB2 = c.iuzfcb2;
+        ASSERT_TRUE(uzf->WriteSettings());
+        EXPECT_EQ(uzf->budgetUnits(), c.written);
+        EXPECT_EQ(uzf->outputFiles(), c.files);
+    }
 }
 
 TEST_F(UZFPackageTest, PestParametersScaleTheInfiltrationAndTheTemplateIsTheInputFile)
@@ -257,7 +330,7 @@ TEST_F(UZFPackageTest, ImportReadsItemOneAsTheEngineDoes)
 {
     QString log;
     ASSERT_TRUE(import("# comment\n2 2 1 1 0 0 15 10 2 0.5\nCONSTANT 1\nCONSTANT 4\nCONSTANT 3.5\nCONSTANT 0.3\n"
-                       "1 1 65\n2 2 66\n-1 -- NUZF1\n1\nCONSTANT 5e-8\n1\nCONSTANT 15\n1\nCONSTANT 0.1\n"
+                       "1 1 65 1\n2 2 66 2\n-1 -- NUZF1\n1\nCONSTANT 5e-8\n1\nCONSTANT 15\n1\nCONSTANT 0.1\n"
                        "1\nCONSTANT 2e-8\n-1\n-1\n-1\n",
                        log))
         << log.toStdString();
@@ -275,7 +348,9 @@ TEST_F(UZFPackageTest, ImportReadsItemOneAsTheEngineDoes)
     EXPECT_EQ(stored("MDT_UZF_THTS", -1), uzfAll(0.3));
     EXPECT_TRUE(stored("MDT_UZF_THTI", -1).isEmpty()) << "a steady first period without SPECIFYTHTI";
     EXPECT_TRUE(stored("MDT_UZF_FINF", 0).isEmpty());
-    EXPECT_TRUE(log.contains("......Skip 8. Data [IUZROW] [IUZCOL] IFTUNIT [IUZOPT]\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("......Read 8. Data [IUZROW] [IUZCOL] IFTUNIT [IUZOPT] (2 gages)\r\n")) << log.toStdString();
+    EXPECT_EQ(uzf->gages, (QList<ZModflowUZFPackage::Gage>{{1, 1, 65, 1}, {2, 2, 66, 2}}));
+    EXPECT_EQ(uzf->fileIUZFOPT, 2) << "no VKS: the flow package's vertical conductivity";
     EXPECT_TRUE(log.contains("......Skip FINF\r\n......Read 12. Data PET for Period 1\r\n")) << log.toStdString();
     EXPECT_EQ(stored("MDT_UZF_EXTWC", 0), uzfAll(0.1));
     EXPECT_EQ(stored("MDT_UZF_FINF", 1), uzfAll(2e-8));
@@ -298,6 +373,119 @@ TEST_F(UZFPackageTest, ImportReadsItemOneAsTheEngineDoes)
     EXPECT_EQ(stored("MDT_UZF_FINF", 1), uzfAll(2e-8));
 }
 
+// What the import keeps of an imported file beyond the ten settings, as one package's state.
+struct ImportedUzf {
+    bool SPECIFYTHTR, SPECIFYTHTI, NOSURFLEAK, SPECIFYSURFK, REJECTSURFK, SEEPSURFK, ETSQUARE, NETFLUX, SAVEFINF;
+    double SMOOTHFACT;
+    int UNITRECH, UNITDIS, fileIUZFOPT, fileIUZFCB1, fileIUZFCB2;
+    QList<ZModflowUZFPackage::Gage> gages;
+
+    static ImportedUzf of(const ZModflowUZFPackage& p)
+    {
+        return {p.SPECIFYTHTR, p.SPECIFYTHTI, p.NOSURFLEAK, p.SPECIFYSURFK, p.REJECTSURFK, p.SEEPSURFK, p.ETSQUARE,
+                p.NETFLUX,     p.SAVEFINF,    p.SMOOTHFACT, p.UNITRECH,     p.UNITDIS,     p.fileIUZFOPT,
+                p.fileIUZFCB1, p.fileIUZFCB2, p.gages};
+    }
+    bool operator==(const ImportedUzf& o) const
+    {
+        return SPECIFYTHTR == o.SPECIFYTHTR && SPECIFYTHTI == o.SPECIFYTHTI && NOSURFLEAK == o.NOSURFLEAK &&
+               SPECIFYSURFK == o.SPECIFYSURFK && REJECTSURFK == o.REJECTSURFK && SEEPSURFK == o.SEEPSURFK &&
+               ETSQUARE == o.ETSQUARE && NETFLUX == o.NETFLUX && SAVEFINF == o.SAVEFINF && SMOOTHFACT == o.SMOOTHFACT &&
+               UNITRECH == o.UNITRECH && UNITDIS == o.UNITDIS && fileIUZFOPT == o.fileIUZFOPT &&
+               fileIUZFCB1 == o.fileIUZFCB1 && fileIUZFCB2 == o.fileIUZFCB2 && gages == o.gages;
+    }
+};
+
+// An OPTIONS block (its words in any case, comment lines between), item 1 with the budget units
+// and a gage of the model's budget: each value kept, SURFK stored, and the written file read
+// again gives the same.
+TEST_F(UZFPackageTest, AnOptionsBlockAndItsGagesAreKeptAndWrittenAgain)
+{
+    const char* const file =
+        "# options of MODFLOW-NWT\nOPTIONS\nspecifythti\nSPECIFYSURFK\n# between\nREJECTSURFK\nSEEPSURFK\n"
+        "ETSQUARE 0.5\nNETFLUX 40 141\nSAVEFINF\nEND\n# item 1 follows\n1 1 0 1 0 -61 15 10 2 0.5\n"
+        "CONSTANT 1\nCONSTANT 4e-6\nCONSTANT 2e-7  SURFK\nCONSTANT 3.5\nCONSTANT 0.3\nCONSTANT 0.2\n"
+        "3 2\n 65 1  the record goes on over lines\n-77\n1\nCONSTANT 1e-8\n1\nCONSTANT 5e-8\n1\nCONSTANT 15\n1\n"
+        "CONSTANT 0.1\n-1\n-1\n-1\n-1\n";
+    QString log;
+    ASSERT_TRUE(import(file, log)) << log.toStdString();
+    const ImportedUzf imported = ImportedUzf::of(*uzf);
+    EXPECT_TRUE(uzf->SPECIFYTHTI && uzf->SPECIFYSURFK && uzf->REJECTSURFK && uzf->SEEPSURFK && uzf->SAVEFINF);
+    EXPECT_FALSE(uzf->SPECIFYTHTR || uzf->NOSURFLEAK);
+    EXPECT_TRUE(uzf->ETSQUARE);
+    EXPECT_EQ(uzf->SMOOTHFACT, 0.5);
+    EXPECT_TRUE(uzf->NETFLUX);
+    EXPECT_EQ(uzf->UNITRECH, 40);
+    EXPECT_EQ(uzf->UNITDIS, 141);
+    EXPECT_EQ(uzf->fileIUZFCB2, -61);
+    EXPECT_EQ(uzf->gages, (QList<ZModflowUZFPackage::Gage>{{3, 2, 65, 1}, {0, 0, 77, 4}}));
+    EXPECT_EQ(stored(ZModflowUZFPackage::surfaceConductivityKey(), -1), uzfAll(2e-7));
+    EXPECT_EQ(stored("MDT_UZF_EPS", -1), uzfAll(3.5)) << "SURFK read before EPS";
+    EXPECT_EQ(stored("MDT_UZF_THTI", -1), uzfAll(0.2));
+    EXPECT_EQ(stored("MDT_UZF_FINF", 0), uzfAll(1e-8)) << "the gages read before the periods";
+    EXPECT_EQ(uzf->outputFiles(), (QList<NameFileOutput>{{"DATA", 65, "modflow.uzfgage.65"},
+                                                        {"DATA", 77, "modflow.uzfgage.77"},
+                                                        {"DATA(BINARY)", 40, "modflow.uzfnetrech.40"},
+                                                        {"DATA(BINARY)", 4501, "modflow.uzfnetdis.4501"}}));
+
+    ASSERT_EQ(writeInputFile(), 1);
+    const QStringList written = writtenLines("modflow.uzf");
+    EXPECT_EQ(written.mid(1, 11), (QStringList{"OPTIONS", "SPECIFYTHTI", "SPECIFYSURFK", "REJECTSURFK", "SEEPSURFK",
+                                               "SAVEFINF", "ETSQUARE 0.5", "NETFLUX 40 4501", "END",
+                                               "1 1 0 1 0 -308 15 10 2 0.5",
+                                               "CONSTANT   1 -- [2. Data IUZFBND(NCOL,NROW)] "}));
+    EXPECT_EQ(written.value(13), "CONSTANT   2E-07 -- [4b. Data SURFK(NCOL,NROW)] ") << "after VKS";
+    EXPECT_TRUE(written.contains("3 2 65 1 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT"));
+    EXPECT_TRUE(written.contains("-77 -- 8. -IFTUNIT: the unsaturated zone's budget"));
+
+    // The written file imported again: the same values, the moved unit kept where it went.
+    ZModflowUZFPackage again(model.get(), nullptr);
+    QString againLog;
+    QTextStream out(&againLog);
+    ASSERT_TRUE(again.ImportModflow2000File(out, folder.filePath("modflow.uzf"))) << againLog.toStdString();
+    ImportedUzf expected = imported;
+    expected.UNITDIS = 4501;
+    expected.fileIUZFCB2 = -308;
+    EXPECT_TRUE(ImportedUzf::of(again) == expected);
+    EXPECT_EQ(stored(ZModflowUZFPackage::surfaceConductivityKey(), -1), uzfAll(2e-7));
+}
+
+// The older line: only its three keywords, a "#" ending it; a field after SURFDEP is no
+// NOSURFLEAK, as neither engine reads one there. A settings row of an older project, without the
+// values of imported files, reads them as a model made in the program has them.
+TEST_F(UZFPackageTest, TheOlderOptionsLineAndOlderSettingsRows)
+{
+    QString log;
+    ASSERT_TRUE(import("NOSURFLEAK # the older line\n1 1 0 0 0 0 15 10 0 0.5 0\nCONSTANT 1\nCONSTANT 1\nCONSTANT 3.5\n"
+                       "CONSTANT 0.3\n1\nCONSTANT 1e-8\n-1\n",
+                       log))
+        << log.toStdString();
+    EXPECT_TRUE(uzf->NOSURFLEAK);
+    EXPECT_FALSE(uzf->SPECIFYSURFK || uzf->ETSQUARE || uzf->NETFLUX);
+
+    QByteArray document;
+    ASSERT_TRUE(ModelDataStore::readByteArrayGlobal(model->m_id, kUzfTable, uzf->settingsRowName(), document));
+    const QList<QByteArray> added = {"FileIUZFOPT", "FileIUZFCB1", "FileIUZFCB2", "SPECIFYSURFK", "REJECTSURFK",
+                                     "SEEPSURFK", "ETSQUARE", "SMOOTHFACT", "NETFLUX", "UNITRECH", "UNITDIS",
+                                     "SAVEFINF", "UZGAGES"};
+    for (const QByteArray& name : added) {
+        const QRegularExpression attribute(" " + QString::fromLatin1(name) + "=\"[^\"]*\"");
+        ASSERT_TRUE(QString::fromLatin1(document).contains(attribute)) << name.toStdString();
+        document = QString::fromLatin1(document).remove(attribute).toLatin1();
+    }
+    ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal(model->m_id, kUzfTable, uzf->settingsRowName(), document));
+    ZModflowUZFPackage older(model.get(), nullptr);
+    older.fileIUZFCB2 = 9;
+    older.gages = {{1, 1, 1, 1}};
+    ASSERT_TRUE(older.ReadSettings());
+    EXPECT_TRUE(older.NOSURFLEAK && older.IUZFOPT) << "the older values read";
+    EXPECT_EQ(older.fileIUZFCB2, 9) << "an absent value keeps the package's";
+    older.fileIUZFCB2 = 0;
+    older.gages.clear();
+    EXPECT_EQ(older.budgetUnits(), qMakePair(308, 0));
+    EXPECT_TRUE(older.outputFiles().isEmpty());
+}
+
 TEST_F(UZFPackageTest, ImportRefusesWhatTheEngineCannotRead)
 {
     struct Refusal {
@@ -309,6 +497,16 @@ TEST_F(UZFPackageTest, ImportRefusesWhatTheEngineCannotRead)
         {"1 0 0 1 0 0 0 0.5\nCONSTANT 1\n1\nINTERNAL 1 (FREE) -1\n1 2 3\n", "input.uzf, line 5: the file ends"},
         {"1 0 0 1 0 0 0 0.5\nCONSTANT 1\n1\nCONSTANT 1\n", "input.uzf, line 4: the file ends before 11. NUZF2"},
         {"7 0 0 1 0 0 0 0.5\n", "NUZTOP is 7"},
+        // The options as the engine stops on them.
+        {"SPECIFYTHTI REJECTSURFK\n1 0 0 1 0 0 0 0.5\n", "input.uzf, line 1: Invalid UZF Option: REJECTSURFK"},
+        {"OPTIONS\nSPECIFYTHTI\nETSQUARES 0.5\nEND\n", "input.uzf, line 3: Invalid UZF Option: ETSQUARES"},
+        {"OPTIONS\n\nEND\n", "input.uzf, line 2: Invalid UZF Option: "},
+        {"OPTIONS\nSPECIFYTHTI\n", "the file ends before END of the UZF options"},
+        {"OPTIONS\nETSQUARE x\nEND\n", "the ETSQUARE smoothing factor"},
+        {"OPTIONS\nNETFLUX 4.5 6\nEND\n", "NETFLUX's UNITRECH"},
+        {"OPTIONS\nCAPILLARYUZET\nEND\n", "CAPILLARYUZET"},
+        {"1 0 0 1 0 0 2 0.5\nCONSTANT 1\n1 1 65 1\n", "the file ends before gage 2 of 2"},
+        {"1 0 0 1 0 0 1 0.5\nCONSTANT 1\n1 1.5 65 1\n", "gage 1 of 1"},
     };
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.text);
@@ -393,9 +591,11 @@ TEST_F(UZFPackageTest, RefinementRepeatsCellsAndMovesIuzfbndToTheTopOfItsLayer)
     dis->UpdateEdgeCoordinates();
     ::setPeriods(*dis, {1, 1});
     uzf->NUZTOP = 1;
+    uzf->gages = {{1, 1, 65, 1}, {2, 2, 66, 2}, {0, 0, 67, 4}};
     ASSERT_TRUE(uzf->WriteSettings());
     store("MDT_UZF_BND", -1, {1, 2, 3, 0});
     store("MDT_UZF_VKS", -1, {1, 2, 3, 4});
+    store(ZModflowUZFPackage::surfaceConductivityKey(), -1, {1, 2, 3, 4});
     for (const char* key : {"MDT_UZF_EPS", "MDT_UZF_THTS", "MDT_UZF_THTR", "MDT_UZF_THTI", "MDT_UZF_IRUNBND"})
         store(key, -1, {0, 0, 0, 0});
     store("MDT_UZF_FINF", 0, {5, 6, 7, 8});
@@ -411,6 +611,13 @@ TEST_F(UZFPackageTest, RefinementRepeatsCellsAndMovesIuzfbndToTheTopOfItsLayer)
     uzf->RefineGridPeriod(columns, rows, layers, 1, nullptr);
     // Row 1 (old row 0) once, rows 2 to 4 (old row 1) three times; columns 1-2 old column 0.
     EXPECT_EQ(stored("MDT_UZF_VKS", -1), (QList<double>{1, 1, 2, 3, 3, 4, 3, 3, 4, 3, 3, 4}));
+    EXPECT_EQ(stored(ZModflowUZFPackage::surfaceConductivityKey(), -1), stored("MDT_UZF_VKS", -1))
+        << "SURFK with the arrays of the whole run";
+    // A gage's cell the middle of its refined cells (row 2 became rows 2 to 4); the model's
+    // budget has none.
+    ZModflowUZFPackage reread(model.get(), nullptr);
+    ASSERT_TRUE(reread.ReadSettings());
+    EXPECT_EQ(reread.gages, (QList<ZModflowUZFPackage::Gage>{{1, 1, 65, 1}, {3, 3, 66, 2}, {0, 0, 67, 4}}));
     EXPECT_EQ(stored("MDT_UZF_BND", -1), (QList<double>{1, 1, 3, 6, 6, 0, 6, 6, 0, 6, 6, 0}));
     EXPECT_EQ(stored("MDT_UZF_FINF", 0), (QList<double>{5, 5, 6, 7, 7, 8, 7, 7, 8, 7, 7, 8}));
     EXPECT_EQ(stored("MDT_UZF_PET", 0), filled(12, 1.0)) << "each row the period has";

@@ -152,6 +152,40 @@ TEST_F(Mt3dLKTPackageTest, AnImportWritesTheConcentrationsBackAndKeepsTheInitial
     EXPECT_TRUE(built().join("\n").contains("0.25"));
 }
 
+// ICBCLK as the file gives it: the lake budgets of a file that saves them (a unit above 0) go to
+// the program's unit with a line of the name file, read again as they were written; 0 or a
+// negative unit saves none and names no file.
+TEST_F(Mt3dLKTPackageTest, AnImportedFilesLakeBudgetsAreSavedWithTheirFileInTheNameFile)
+{
+    storeLakes({lake(0.1, 0.2, 0, 0), lake(0.3, 0.4, 0, 0)});
+    struct Case {
+        int icbclk;
+        QString firstLine, nameFile;
+    };
+    const QString lktLine = "LKT" + QString(15, ' ') + "18 mt3d.lkt\r\n";
+    const Case cases[] = {
+        {81, "2 2 61 1            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK",
+         lktLine + "DATA" + QString(14, ' ') + "61 mt3d.lkt.budget\r\n"},
+        {0, "2 2 0 1            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK", lktLine},
+        {-3, "2 2 -3 1            -- 1. NLKINIT, MXLKBC, ICBCLK, IETLAK", lktLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icbclk);
+        QString log;
+        ASSERT_TRUE(imported(QString("2 2 %1 1\nCONSTANT 0.25\nCONSTANT 0.5\n2\n1 1 7 8\n2 2 9 10\n-1\n").arg(c.icbclk), log))
+            << log.toStdString();
+        EXPECT_EQ(lkt.icbclk, c.icbclk);
+        EXPECT_EQ(built().value(0), c.firstLine);
+        EXPECT_EQ(lkt.GetNameFileEntry(), c.nameFile);
+        // The settings stored and read back (a project opened again) keep it.
+        lkt.icbclk = 7;
+        ASSERT_TRUE(lkt.GetBasicSettingsXML());
+        EXPECT_EQ(lkt.icbclk, c.icbclk);
+        ASSERT_TRUE(imported(writtenFile(lkt), log)) << log.toStdString();
+        EXPECT_EQ(lkt.writtenIcbclk(), c.icbclk > 0 ? Mt3dLKTPackage::kBudgetUnit : c.icbclk) << "written again the same";
+    }
+}
+
 // A file the engine would not read as it stands is refused with its file, line and reason, and
 // nothing of it is stored: no lake is added and the initial concentrations stay.
 TEST_F(Mt3dLKTPackageTest, ImportRefusals)

@@ -1,0 +1,193 @@
+// Fixture models whose files ask for options and outputs of their own, engine-free: UZFtest2's
+// unsaturated-zone gages, the options of an OPTIONS block and IUZFOPT 2 (its variants), and
+// l1a2k's lake gage with a variant of gages on units of their own. Each is imported, written
+// (the lines are those the engine reads) and imported again from what was written, giving the
+// same values. The standing round trip runs the same models in the engines.
+#include "core/packages/BasicPackagesProject.h"
+#include "core/packages/FixtureImport.h"
+#include "core/packages/L1a2kGageVariants.h"
+#include "core/packages/UZFtest2Variants.h"
+#include "model/ModelDataStore.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowUZFPackage.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Gage = ZModflowUZFPackage::Gage;
+using LakeOutput = ZModflowGageSites::LakeGageOutput;
+
+// What the unsaturated-zone package keeps of an imported file beyond its ten settings.
+struct UzfOutputs {
+    int fileIUZFOPT, fileIUZFCB1, fileIUZFCB2;
+    bool SPECIFYSURFK, REJECTSURFK, SEEPSURFK, ETSQUARE, NETFLUX;
+    double SMOOTHFACT;
+    int UNITRECH, UNITDIS;
+    QList<Gage> gages;
+    QList<double> surfaceConductivity;
+
+    bool operator==(const UzfOutputs& o) const
+    {
+        return fileIUZFOPT == o.fileIUZFOPT && fileIUZFCB1 == o.fileIUZFCB1 && fileIUZFCB2 == o.fileIUZFCB2 &&
+               SPECIFYSURFK == o.SPECIFYSURFK && REJECTSURFK == o.REJECTSURFK && SEEPSURFK == o.SEEPSURFK &&
+               ETSQUARE == o.ETSQUARE && NETFLUX == o.NETFLUX && SMOOTHFACT == o.SMOOTHFACT &&
+               UNITRECH == o.UNITRECH && UNITDIS == o.UNITDIS && gages == o.gages &&
+               surfaceConductivity == o.surfaceConductivity;
+    }
+};
+
+UzfOutputs uzfOutputsOf(ZModflowData& model)
+{
+    auto* p = model.packageAs<ZModflowUZFPackage>(PackageKind::UZF);
+    if (!p)
+        return {};
+    p->ReadSettings();
+    QList<double> surfk;
+    ModelDataStore::readDoubleList(model.m_id, "ModelData", ZModflowUZFPackage::surfaceConductivityKey(), -1, -1, -1,
+                                   surfk);
+    return {p->fileIUZFOPT, p->fileIUZFCB1, p->fileIUZFCB2, p->SPECIFYSURFK, p->REJECTSURFK, p->SEEPSURFK,
+            p->ETSQUARE,    p->NETFLUX,     p->SMOOTHFACT,  p->UNITRECH,     p->UNITDIS,     p->gages,
+            surfk};
+}
+
+QStringList crLfLines(const QString& path)
+{
+    return QString::fromLatin1(testsupport::readWholeFile(path)).split("\r\n");
+}
+
+class ImportedOutputsTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    // The fixture copied and changed as `prepare` says, imported, and its files written.
+    std::unique_ptr<ZModflowData> importAndWrite(const QString& fixture, const QString& id,
+                                                 const std::function<bool(const QString&)>& prepare)
+    {
+        const QString copy = folder.filePath("copy_" + id);
+        if (!testsupport::copyFixtureFolder("mf2005/" + fixture, copy) || (prepare && !prepare(copy)))
+            return nullptr;
+        return writtenAgain(nameFileIn(copy), id);
+    }
+    std::unique_ptr<ZModflowData> writtenAgain(const QString& nameFile, const QString& id)
+    {
+        auto model = importFixtureModel(nameFile, id, folder.path());
+        if (!model)
+            return nullptr;
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        return model->BuildInputFiles() ? std::move(model) : nullptr;
+    }
+
+    BasicPackageClasses classes;
+};
+
+struct UzfCase {
+    const char* name;
+    std::function<bool(const QString&)> prepare;
+    QList<QString> writtenLines;  // lines of modflow.uzf in their order (not each next to the other)
+    QStringList nameFileLines;
+};
+
+// UZFtest2's gages: three cells and the model's budget (-68); IUZFCB2 61, the compact form.
+const QStringList kUzfTest2Gages = {"3 6 65 1 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT",
+                                    "6 3 66 2 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT",
+                                    "10 5 67 3 -- 8. IUZROW IUZCOL IFTUNIT IUZOPT",
+                                    "-68 -- 8. -IFTUNIT: the unsaturated zone's budget"};
+const QStringList kUzfTest2GageFiles = {"DATA              65 modflow.uzfgage.65", "DATA              66 modflow.uzfgage.66",
+                                        "DATA              67 modflow.uzfgage.67", "DATA              68 modflow.uzfgage.68"};
+
+TEST_F(ImportedOutputsTest, UnsaturatedZoneGagesAndOptionsAreWrittenAndReadAgain)
+{
+    const UzfCase cases[] = {
+        {"UZFtest2", {}, QStringList{"1 1 1 1 0 308 25 20 4 1", "-- [4. Data VKS(NCOL,NROW)]"} + kUzfTest2Gages,
+         kUzfTest2GageFiles},
+        {"UZFtest2 with IUZFOPT 2", uzftest2variants::withUnsaturatedFlowOnTheFlowPackagesConductivity,
+         QStringList{"1 2 1 1 0 308 25 20 4 1", "-- [5. Data EPS(NCOL,NROW)]"} + kUzfTest2Gages, kUzfTest2GageFiles},
+        {"UZFtest2 with the options of an OPTIONS block", uzftest2variants::withNwtOptions,
+         QStringList{"OPTIONS", "SPECIFYSURFK", "REJECTSURFK", "SEEPSURFK", "ETSQUARE 0.5", "NETFLUX 100 4501", "END",
+                     "1 1 1 1 0 308 25 20 4 1", "-- [4. Data VKS(NCOL,NROW)]", "CONSTANT   5E-09 -- [4b. Data SURFK(NCOL,NROW)] ",
+                     "-- [5. Data EPS(NCOL,NROW)]"} +
+             kUzfTest2Gages,
+         kUzfTest2GageFiles + QStringList{"DATA(BINARY)     100 modflow.uzfnetrech.100",
+                                          "DATA(BINARY)    4501 modflow.uzfnetdis.4501"}},
+    };
+    for (const UzfCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QString::number(&c - cases);
+        auto first = importAndWrite("UZFtest2", "uzf" + id, c.prepare);
+        ASSERT_TRUE(first) << messages.join('\n').toStdString();
+        const UzfOutputs imported = uzfOutputsOf(*first);
+        EXPECT_EQ(imported.gages, (QList<Gage>{{3, 6, 65, 1}, {6, 3, 66, 2}, {10, 5, 67, 3}, {0, 0, 68, 4}}));
+        EXPECT_EQ(imported.fileIUZFCB2, 61);
+        const QString written = first->GetModelFolder(false);
+        // Each expected line where the engine reads it: in the order given, a line that ends in
+        // a comment found by its ending.
+        const QStringList lines = crLfLines(written + "/modflow.uzf");
+        int at = 0;
+        for (const QString& expected : c.writtenLines) {
+            const auto found = std::find_if(lines.cbegin() + at, lines.cend(), [&](const QString& line) {
+                return line == expected ||
+                       (expected.startsWith("--") && (line.endsWith(expected) || line.endsWith(expected + " ")));
+            });
+            ASSERT_NE(found, lines.cend()) << "not found after line " << at << ": " << expected.toStdString();
+            at = int(found - lines.cbegin()) + 1;
+        }
+        const QStringList names = crLfLines(written + "/modflow.nam");
+        for (const QString& line : c.nameFileLines)
+            EXPECT_TRUE(names.contains(line)) << line.toStdString() << "\n" << names.join('\n').toStdString();
+
+        auto second = writtenAgain(written + "/modflow.nam", "again" + id);
+        ASSERT_TRUE(second) << messages.join('\n').toStdString();
+        UzfOutputs expected = imported;
+        expected.fileIUZFCB2 = 308;  // the compact budget on the model's budget file
+        if (expected.NETFLUX)
+            expected.UNITDIS = 4501;
+        EXPECT_TRUE(uzfOutputsOf(*second) == expected) << "what was written reads back to the values imported";
+    }
+}
+
+// l1a2k's gage (unit 37, no OUTTYPE) and its variant's three: each record keeps its unit (one
+// above 100 moved) and OUTTYPE, the first unit the model's lake gage file.
+TEST_F(ImportedOutputsTest, LakeGagesKeepTheirUnitsAndOutputTypes)
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> prepare;
+        QList<LakeOutput> outputs;
+        QStringList gageFile, nameFileLines;
+    };
+    const Case cases[] = {
+        {"l1a2k", {}, {{37, -1}}, {"1", "-1 37 1"}, {"DATA              37 modflow.poolprobeoutput"}},
+        {"l1a2k with gages on units of their own", l1a2kgagevariants::withGagesOfTheirOwn,
+         {{37, 3}, {38, 2}, {4001, -1}},
+         {"3", "-1 -37 3", "-1 -38 2", "-1 4001 1"},
+         {"DATA              37 modflow.poolprobeoutput", "DATA              38 modflow.poolprobeoutput.38",
+          "DATA            4001 modflow.poolprobeoutput.4001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = QString::number(&c - cases);
+        auto first = importAndWrite("l1a2k", "lake" + id, c.prepare);
+        ASSERT_TRUE(first) << messages.join('\n').toStdString();
+        auto* lak = first->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+        ASSERT_NE(lak, nullptr);
+        EXPECT_EQ(lak->lakeGageOutputs(), QList<QList<LakeOutput>>{c.outputs});
+        const QString written = first->GetModelFolder(false);
+        QStringList gage = crLfLines(written + "/modflow.gage");
+        gage.removeAll(QString());
+        EXPECT_EQ(gage, c.gageFile);
+        const QStringList names = crLfLines(written + "/modflow.nam");
+        EXPECT_EQ(names.filter("poolprobe"), c.nameFileLines);
+
+        auto second = writtenAgain(written + "/modflow.nam", "lakeAgain" + id);
+        ASSERT_TRUE(second) << messages.join('\n').toStdString();
+        auto* again = second->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->lakeGageOutputs(), QList<QList<LakeOutput>>{c.outputs}) << "read again as written";
+    }
+}
+
+}  // namespace
