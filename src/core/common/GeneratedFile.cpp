@@ -95,9 +95,9 @@ void GeneratedFile::cancelWriting()
 int GeneratedFile::removeUnfinishedWrites(const QString& folder)
 {
     static const QRegularExpression unfinished(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
-    QDir dir(folder);
     if (QFileInfo(folder).isSymLink())
         return 0;
+    QDir dir(folder);
     int removed = 0;
     const QFileInfoList entries = dir.entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& entry : entries)

@@ -83,11 +83,6 @@ QString resolvedPath(const QString& path)
     return missing.isEmpty() ? canonical : canonical + QLatin1Char('/') + missing.join(QLatin1Char('/'));
 }
 
-QString linkText(const QString& name, const QFileInfo& link)
-{
-    return QStringLiteral("%1 (a link to %2)").arg(name, link.symLinkTarget());
-}
-
 // The folder's own entries that are links (dangling ones too), by their names in lower case.
 QHash<QString, QFileInfo> linkEntries(const QString& folder)
 {
@@ -124,12 +119,17 @@ QString deeperLink(const QString& folder, const QStringList& parts)
         path += QLatin1Char('/') + parts.at(i);
         const QFileInfo info(path);
         if (info.isSymLink())
-            return linkText(parts.mid(0, i + 1).join(QLatin1Char('/')), info);
+            return linkDescription(parts.mid(0, i + 1).join(QLatin1Char('/')), path);
     }
     return QString();
 }
 
 }  // namespace
+
+QString linkDescription(const QString& name, const QString& linkPath)
+{
+    return QStringLiteral("%1 (a link to %2)").arg(name, QFileInfo(linkPath).symLinkTarget());
+}
 
 bool liesInside(const QString& folder, const QString& target)
 {
@@ -152,7 +152,7 @@ QStringList linksAmong(const QString& folder, const QStringList& names)
         if (parts.isEmpty())
             continue;
         for (const QFileInfo& link : matchingLinks(links, parts.first()))
-            found << linkText(link.fileName(), link);
+            found << linkDescription(link.fileName(), link.filePath());
         if (parts.size() > 1 && !links.contains(parts.first().toLower()))
             found << deeperLink(folder, parts);
     }

@@ -19,6 +19,8 @@ QString plainNameOr(const QString& stored, const QString& fallback);
 // that does not exist yet is judged by its nearest existing parent; one that names ".." is
 // never inside, whatever its links would make of it.
 bool liesInside(const QString& folder, const QString& target);
+// "name (a link to target)": how a link is named to the person.
+QString linkDescription(const QString& name, const QString& linkPath);
 // The names, relative to folder, that lead through a link there: an entry of the folder that is a
 // link (its name matched without regard to case, as an engine's file names are written in either;
 // a name may be a wildcard pattern such as "pest.*"), or a link further down a name's path. Each

@@ -1,8 +1,7 @@
 #include "common/ReplacedLinks.h"
 
+#include "common/ProjectPaths.h"
 #include "common/UserInteraction.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -29,7 +28,7 @@ ReplacedLinks::~ReplacedLinks()
 void ReplacedLinks::note(const QString& path)
 {
     if (g_depth > 0)
-        g_noted << QStringLiteral("%1 (a link to %2)").arg(path, QFileInfo(path).symLinkTarget());
+        g_noted << ProjectPaths::linkDescription(path, path);
 }
 
 QStringList ReplacedLinks::noted() const
