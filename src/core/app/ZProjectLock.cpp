@@ -1,10 +1,12 @@
 #include "app/ZProjectLock.h"
 
+#include "common/FileFunctions.h"
+#include "common/ReplacedLinks.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -35,18 +37,16 @@ QString ZProjectLock::lockPath(const QString& projectPath)
 
 void ZProjectLock::writeLockFile(const QString& projectPath, const Identity& self)
 {
-    // Written whole or not at all, so another copy never reads half a lock.
-    QSaveFile file(lockPath(projectPath));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+    // Written whole or not at all, so another copy never reads half a lock; a link at the lock's
+    // name is replaced, never written through, and the person told.
+    const ReplacedLinks told;
     const QStringList lines{kHeader,
                             kFormatVersion,
                             QDateTime::currentDateTime().toString(Qt::ISODate),
                             self.machineId,
                             self.hostName,
                             self.userName};
-    file.write((lines.join("\r\n") + "\r\n").toLocal8Bit());
-    file.commit();
+    writeFileWhole(lockPath(projectPath), (lines.join("\r\n") + "\r\n").toLocal8Bit());
 }
 
 bool ZProjectLock::removeLockFile(const QString& projectPath)
@@ -71,9 +71,14 @@ bool ZProjectLock::isLockedByOther(const QString& projectPath, const QString& op
     if (projectPath.compare(openProjectPath, Qt::CaseInsensitive) == 0)
         return false;
     const QString fileName = QFileInfo(projectPath).fileName();
-    QFile file(lockPath(projectPath));
-    if (!file.exists())
+    const QFileInfo lock(lockPath(projectPath));
+    if (!lock.exists() && !lock.isSymLink())
         return false;
+    // The program writes its lock as a plain file. A link, or a pipe or device whose reading
+    // would never end, is no lock of a copy of the program: writing the lock replaces it.
+    if (lock.isSymLink() || !lock.isFile())
+        return false;
+    QFile file(lock.filePath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return true;
     QTextStream in(&file);

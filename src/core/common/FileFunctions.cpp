@@ -1,11 +1,11 @@
 #include "common/FileFunctions.h"
 
 #include "common/GeneratedFile.h"
+#include "common/ReplacedLinks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -16,6 +16,10 @@
 
 void removeFolder(const QString& path)
 {
+    if (QFileInfo(path).isSymLink()) {
+        QFile::remove(path);
+        return;
+    }
     const QString folder = path.endsWith('/') ? path : path + '/';
     QDir dir(folder);
     const QFileInfoList entries =
@@ -28,6 +32,42 @@ void removeFolder(const QString& path)
             QFile::remove(entry.absoluteFilePath());
     }
     dir.rmdir(folder);
+}
+
+bool removeLinkAt(const QString& path)
+{
+    if (!QFileInfo(path).isSymLink())
+        return true;
+    ReplacedLinks::note(path);
+    return QFile::remove(path);
+}
+
+bool openAtOwnName(QFile& file, QIODevice::OpenMode mode)
+{
+    return removeLinkAt(file.fileName()) && file.open(mode);
+}
+
+bool makeOwnFolder(const QString& path)
+{
+    QString trimmed = QDir::fromNativeSeparators(path);
+    while (trimmed.size() > 1 && trimmed.endsWith('/'))
+        trimmed.chop(1);
+    const QFileInfo info(trimmed);
+    if (info.isDir() && !info.isSymLink())
+        return true;
+    return removeLinkAt(trimmed) && makePath(trimmed);
+}
+
+int removeMatchingFiles(const QString& folder, const QStringList& patterns)
+{
+    if (QFileInfo(folder).isSymLink())
+        return 0;
+    QDir dir(folder);
+    int removed = 0;
+    for (const QFileInfo& entry : dir.entryInfoList(patterns, QDir::Files | QDir::System | QDir::Hidden))
+        if ((entry.isSymLink() || !entry.isDir()) && dir.remove(entry.fileName()))
+            ++removed;
+    return removed;
 }
 
 QString findFileIgnoringCase(const QString& folder, const QString& fileName)
@@ -122,12 +162,6 @@ QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algor
         hash.addData(block);
     }
     return hash.result();
-}
-
-bool commitTextFile(QTextStream& out, QSaveFile& file)
-{
-    out.flush();
-    return out.status() == QTextStream::Ok && file.error() == QFileDevice::NoError && file.commit();
 }
 
 bool commitTextFile(QTextStream& out, GeneratedFile& file)

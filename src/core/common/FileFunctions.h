@@ -6,13 +6,31 @@
 #include <QString>
 
 class GeneratedFile;
-class QSaveFile;
+class QFile;
 class QTextStream;
 
 // File-system helpers.
+//
+// A project folder may come from someone else and hold links anywhere. What the program writes or
+// removes there is never followed through a link: a link at a name it writes is replaced by the
+// new file or folder (and noted, see ReplacedLinks), one it removes goes itself, and what a link
+// leads to is left alone. Whole files are written through GeneratedFile (writeFileWhole).
 
-// Deletes a folder and everything in it; failures are ignored.
+// Deletes a folder and everything in it; failures are ignored. Links are removed, never
+// followed, the folder itself included.
 void removeFolder(const QString& path);
+// Removes a link at the path (noted, see ReplacedLinks), so that what is written there next is
+// new; true when no link is left there.
+bool removeLinkAt(const QString& path);
+// Opens the file for writing at its own name (a log written as a step goes): a link there is
+// removed first, so that the file written is a new one in its folder.
+bool openAtOwnName(QFile& file, QIODevice::OpenMode mode);
+// A folder the program fills itself (a model's "binary" folder, a PEST agent's folder), made with
+// its parents; a link at its name is removed first and a real folder made in its place.
+bool makeOwnFolder(const QString& path);
+// Removes the folder's files whose names match one of the wildcard patterns (links among them as
+// links); a folder that is itself a link is not entered. The number removed.
+int removeMatchingFiles(const QString& folder, const QStringList& patterns);
 // True when the folder exists or could be created, parents first.
 bool makePath(const QString& path);
 // A folder of `parent` that only this user can enter, named after `name` and the user: made
@@ -28,7 +46,6 @@ QString findFileIgnoringCase(const QString& folder, const QString& fileName);
 QByteArray fileChecksum(const QString& path, QCryptographicHash::Algorithm algorithm);
 // Flushes the stream into the file and, when every byte reached it, renames the file over the old
 // one of its name. False leaves the old file as it was.
-bool commitTextFile(QTextStream& out, QSaveFile& file);
 bool commitTextFile(QTextStream& out, GeneratedFile& file);
 // Writes the bytes beside the file and renames them over it, so that the file is either the old
 // one or the whole new one (a generated file: see GeneratedFile).

@@ -1,21 +1,16 @@
 #include "common/GeneratedFile.h"
 
+#include "common/ReplacedLinks.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-// The file a link leads to, however many links deep (at most 128, as QSaveFile follows them).
-QString resolvedTarget(const QString& path)
-{
-    QFileInfo info(path);
-    for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
-}
 
 std::filesystem::path nativePath(const QString& path)
 {
@@ -41,9 +36,10 @@ bool GeneratedFile::open(OpenMode mode)
         setErrorString(QStringLiteral("A generated file opens once, for writing only"));
         return false;
     }
-    m_target = resolvedTarget(m_target);
+    // A link is replaced whatever it leads to, so only a file of the target's own is looked at.
     const QFileInfo existing(m_target);
-    if (existing.exists() && (existing.isDir() || !existing.isWritable())) {
+    const bool ownFile = existing.exists() && !existing.isSymLink();
+    if (ownFile && (existing.isDir() || !existing.isWritable())) {
         setErrorString(QStringLiteral("%1 is not writable").arg(m_target));
         return false;
     }
@@ -53,11 +49,11 @@ bool GeneratedFile::open(OpenMode mode)
                                                                     QLatin1Char('0')));
         if (QFile::open(writing)) {
             m_writing = true;
-            if (existing.exists())
+            if (ownFile)
                 setPermissions(existing.permissions());
             return true;
         }
-        if (QFileInfo::exists(fileName()))
+        if (QFileInfo::exists(fileName()) || QFileInfo(fileName()).isSymLink())
             continue;  // a name already taken: try another
         return false;
     }
@@ -74,6 +70,8 @@ bool GeneratedFile::commit()
         cancelWriting();
         return false;
     }
+    if (QFileInfo(m_target).isSymLink())
+        ReplacedLinks::note(m_target);
     std::error_code failure;
     std::filesystem::rename(nativePath(fileName()), nativePath(m_target), failure);
     if (failure) {
@@ -92,4 +90,18 @@ void GeneratedFile::cancelWriting()
     m_writing = false;
     close();
     QFile::remove(fileName());
+}
+
+int GeneratedFile::removeUnfinishedWrites(const QString& folder)
+{
+    static const QRegularExpression unfinished(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
+    if (QFileInfo(folder).isSymLink())
+        return 0;
+    QDir dir(folder);
+    int removed = 0;
+    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& entry : entries)
+        if (unfinished.match(entry.fileName()).hasMatch() && dir.remove(entry.fileName()))
+            ++removed;
+    return removed;
 }

@@ -10,8 +10,13 @@
 // on a busy one), and a file lost to a power cut is made again by the next build. The project
 // database keeps its own syncs.
 //
-// Like QSaveFile: a target that exists but is not writable does not open; a link is written
-// through to the file it names; an existing target's permissions are kept.
+// Like QSaveFile, a target that exists but is not writable does not open, and an existing
+// target's permissions are kept. Unlike it, a link at the target's name is not followed: the new
+// file replaces the link itself (noted, see ReplacedLinks) and what the link leads to is left
+// alone, since a project folder from someone else may hold links where the program writes.
+//
+// The file written beside the target is named "<target>.<8 hex digits>.part"; a write that was
+// killed leaves it behind, and the next build removes it (removeUnfinishedWrites).
 class GeneratedFile : public QFile
 {
 public:
@@ -28,6 +33,10 @@ public:
     void cancelWriting();
 
     QString targetName() const { return m_target; }
+
+    // Removes the files that writes of this kind left in the folder when they were killed (plain
+    // files of the name pattern above, never links); the number removed.
+    static int removeUnfinishedWrites(const QString& folder);
 
 private:
     QString m_target;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Names and paths that come from a project file: a project passed on by someone else may carry
 // any text where the program keeps a folder or file name, so a stored name is taken only as one
 // plain name, and nothing is deleted or written outside the project folder.
 namespace ProjectPaths {
 
-// One name that stays inside its folder: not empty, not "." or "..", and without separators,
-// quotes, wildcards, control characters or surrounding blanks.
+// One name as a person gives a project, model or file, and that stays inside its folder: letters
+// of any script (with their combining marks), digits, blanks and - _ . , ( ) [ ] { } + = & # @ ~;
+// no separator, quote, wildcard, control or direction-changing character, and neither a blank
+// nor a dot at either end (so never "." or "..").
 bool isPlainName(const QString& name);
 // The stored name when it is a plain name, else the fallback (the object's own fixed name).
 QString plainNameOr(const QString& stored, const QString& fallback);
@@ -16,5 +19,12 @@ QString plainNameOr(const QString& stored, const QString& fallback);
 // that does not exist yet is judged by its nearest existing parent; one that names ".." is
 // never inside, whatever its links would make of it.
 bool liesInside(const QString& folder, const QString& target);
+// "name (a link to target)": how a link is named to the person.
+QString linkDescription(const QString& name, const QString& linkPath);
+// The names, relative to folder, that lead through a link there: an entry of the folder that is a
+// link (its name matched without regard to case, as an engine's file names are written in either;
+// a name may be a wildcard pattern such as "pest.*"), or a link further down a name's path. Each
+// as "name (a link to target)", in the order of the names.
+QStringList linksAmong(const QString& folder, const QStringList& names);
 
 }  // namespace ProjectPaths

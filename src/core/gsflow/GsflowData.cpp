@@ -3,9 +3,11 @@
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
 #include "common/FileFunctions.h"
+#include "common/GeneratedFile.h"
 #include "common/GuidKey.h"
 #include "common/ObjectDataDocument.h"
 #include "common/RecordXml.h"
+#include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
 #include "gsflow/GsflowModuleMarks.h"
 #include "gsflow/GsflowOCSettings.h"
@@ -17,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -208,12 +209,12 @@ void GsflowData::announceStep(ZModflowPackage* marker, const QString& text, bool
 
 bool GsflowData::BuildInputFiles()
 {
-    if (!model->ModelFolderMayBeWritten())
+    const ReplacedLinks told;
+    const QString folder = model->BuildFolderPath();
+    if (folder.isEmpty())
         return false;
-    const QString folder = model->GetModelFolderPath(true);
-    makePath(folder);
     QFile logFile(folder + QStringLiteral("gsflow_build_log.txt"));
-    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QCoreApplication::translate("GsflowData", "Could not open the following log file for writing.\n")
                                  + logFile.fileName());
         return false;
@@ -318,14 +319,14 @@ bool GsflowData::writeInputFile(QTextStream* log, const QString& folder, const Q
 {
     if (log)
         *log << logLine << "\r\n";
-    QSaveFile file(folder + fileName);
+    GeneratedFile file(folder + fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (log) {
             if (!failureTitle.isEmpty())
                 *log << failureTitle << "\r\n";
             *log << style.indent
                  << QCoreApplication::translate("GsflowData", "...Could not open the following file for writing.\r\n")
-                 << style.indent << "   " << file.fileName() << "\r\n";
+                 << style.indent << "   " << file.targetName() << "\r\n";
         }
         return false;
     }

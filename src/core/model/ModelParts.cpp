@@ -86,3 +86,8 @@ QString modelFolderPathOf(const ZModflowData* model, bool create)
 {
     return model ? model->GetModelFolderPath(create) : QString();
 }
+
+bool modelFolderMayBeWritten(const ZModflowData* model)
+{
+    return model && model->ModelFolderMayBeWritten();
+}

@@ -39,3 +39,6 @@ GsflowData* gsflowOf(ZModflowData* model);
 // ZModflowData::GetModelFolder and GetModelFolderPath.
 QString modelFolderOf(const ZModflowData* model, bool create);
 QString modelFolderPathOf(const ZModflowData* model, bool create);
+// ZModflowData::ModelFolderMayBeWritten (false, and the person told, when it may not); false
+// without a model.
+bool modelFolderMayBeWritten(const ZModflowData* model);

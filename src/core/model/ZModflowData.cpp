@@ -1,8 +1,11 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowGridData.h"
 
+#include "common/FileFunctions.h"
+#include "common/GeneratedFile.h"
 #include "common/InstalledEditor.h"
 #include "common/ProjectPaths.h"
+#include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
 #include "app/ZItemLink.h"
 #include "model/Layer.h"
@@ -175,8 +178,8 @@ void ZModflowData::RemoveModel()
     layerFileKeys.clear();
     cellTopCache.clear();
     cellBottomCache.clear();
-    if (!m_id.isEmpty() && ProjectPaths::liesInside(projectFolderPath(), GetBinaryFolder(false)))
-        QDir(GetBinaryFolder(false)).removeRecursively();
+    if (!m_id.isEmpty() && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false)))
+        removeFolder(GetBinaryFolder(false));
     packages.clear();
     inputFiles.clear();
     currentLayerIBOUND.clear();
@@ -574,6 +577,16 @@ bool ZModflowData::ModelFolderMayBeWritten() const
     return false;
 }
 
+QString ZModflowData::BuildFolderPath() const
+{
+    if (!ModelFolderMayBeWritten())
+        return QString();
+    const QString folder = GetModelFolderPath(true);
+    makePath(folder);
+    GeneratedFile::removeUnfinishedWrites(folder);
+    return folder;
+}
+
 QString ZModflowData::GetModelFolderPath(bool create) const
 {
     return GetModelFolder(create) + "/";
@@ -582,8 +595,10 @@ QString ZModflowData::GetModelFolderPath(bool create) const
 QString ZModflowData::GetBinaryFolder(bool create) const
 {
     const QString folder = GetModelFolder(false) + "/binary";
-    if (create && ProjectPaths::liesInside(projectFolderPath(), folder))
-        QDir().mkpath(folder);
+    if (create && ProjectPaths::liesInside(projectFolderPath(), GetModelFolder(false))) {
+        const ReplacedLinks told;
+        makeOwnFolder(folder);
+    }
     return folder;
 }
 

@@ -183,8 +183,14 @@ public:
     // True when the model folder lies inside the project folder (its links followed); otherwise
     // tells the person that nothing is written there. Every build asks first.
     bool ModelFolderMayBeWritten() const;
+    // The model folder a build writes into, with a trailing "/": made when missing, and the
+    // unfinished files of a killed build's writes removed from it. Empty when the folder may not
+    // be written (the person was told).
+    QString BuildFolderPath() const;
     QString GetModelFolderPath(bool create) const;  // the same with a trailing "/"
-    QString GetBinaryFolder(bool create) const;     // <model folder>/binary
+    // <model folder>/binary; with create it is made a real folder of its own (a link there is
+    // replaced, the person told), when it lies inside the project folder.
+    QString GetBinaryFolder(bool create) const;
     // projectFolder when set, else the folder of the open project file; empty without either.
     QString projectFolderPath() const;
 

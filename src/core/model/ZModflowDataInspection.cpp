@@ -2,6 +2,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/ZItemLink.h"
+#include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -79,9 +80,11 @@ QString ZModflowData::InspectionQuestion(bool completed, bool passed, const QStr
 
 bool ZModflowData::InspectModelData()
 {
+    if (!ModelFolderMayBeWritten())
+        return false;
     const QString logPath = GetInspectionLogFilePath(true);
     QFile logFile(logPath);
-    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::error(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "model/ZModflowData.h"
 
+#include "common/FileFunctions.h"
 #include "common/ProjectPaths.h"
 #include "common/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
@@ -196,7 +197,7 @@ void ZModflowData::OpenImportLog(const QString& folder)
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/modflow_import_log.txt");
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!openAtOwnName(*file, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         UserInteraction::error(QStringLiteral("Could not open the following log file for writing.\n") + path);
         return;
     }
@@ -488,5 +489,5 @@ void ZModflowData::removeRefusedImportFolder(bool logShown)
     if (logShown)
         RegisterModelFolder();
     else
-        QDir(GetModelFolder(false)).removeRecursively();
+        removeFolder(GetModelFolder(false));
 }

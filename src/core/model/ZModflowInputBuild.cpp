@@ -3,6 +3,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/FileFunctions.h"
+#include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ZModflowPackage.h"
@@ -40,7 +41,7 @@ int gageCountOf(const ZModflowPackage* package)
 
 bool openForWriting(QFile& file, const QString& message)
 {
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (openAtOwnName(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return true;
     UserInteraction::error(message + file.fileName());
     return false;
@@ -235,10 +236,10 @@ QString ZModflowData::linkFileText() const
 
 bool ZModflowData::BuildInputFiles()
 {
-    if (!ModelFolderMayBeWritten())
+    const ReplacedLinks told;
+    const QString folder = BuildFolderPath();
+    if (folder.isEmpty())
         return false;
-    const QString folder = GetModelFolderPath(true);
-    makePath(folder);
     QFile logFile(folder + QLatin1String(kBuildLogName));
     if (!openForWriting(logFile, QStringLiteral("Could not open the following log file for writing.\n")))
         return false;

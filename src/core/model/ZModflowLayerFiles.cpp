@@ -6,6 +6,7 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
+#include "common/FileFunctions.h"
 #include "common/QListSlots.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
@@ -255,6 +256,9 @@ bool ZModflowData::SetCellValue(int index2D, int layer, double value, const QStr
         return false;
     const int perLayer = discretization->NCOL * discretization->NROW;
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
+    // A working file is the program's own: one that is a link is made anew rather than written through.
+    if (!removeLinkAt(path))
+        return false;
     if (!QFileInfo::exists(path) && !CreateLayerBinaryFile(typeKey, false, layer, kMissingLayerValue))
         return false;
     const qint64 offset = qint64(index2D) * qint64(sizeof(double));
@@ -340,9 +344,10 @@ bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByte
     if (lastStoredRows.typeKey.compare(typeKey, Qt::CaseInsensitive) == 0)
         lastStoredRows = StoredRowsRead{};
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
-    if (QFileInfo::exists(path) && !makeWritable(path))
-        return false;
     layerFiles.close(typeKey, layer);
+    // A link at the file's name goes before anything is asked or changed: the new file replaces it.
+    if (!removeLinkAt(path) || (QFileInfo::exists(path) && !makeWritable(path)))
+        return false;
     QFile::remove(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -372,14 +377,9 @@ void ZModflowData::DeleteLayerBinaryFiles(const QString& typeKey)
     layerFileKeys.remove(typeKey.toUpper());
     if (m_id.isEmpty() || projectFolderPath().isEmpty())
         return;
-    QDir folder(GetBinaryFolder(false));
-    if (!folder.exists())
-        return;
     // The layer number follows the key's underscore, so the files of "MDT_S" are not those of
     // "MDT_Ss", "MDT_Sy" or "MDT_S_PN".
-    const QString pattern = typeKey + QStringLiteral("_Layer*.bin");
-    for (const QString& name : folder.entryList(QStringList{pattern}, QDir::Files))
-        folder.remove(name);
+    removeMatchingFiles(GetBinaryFolder(false), {typeKey + QStringLiteral("_Layer*.bin")});
 }
 
 void ZModflowData::DeleteAllLayerBinaryFiles()
@@ -390,11 +390,7 @@ void ZModflowData::DeleteAllLayerBinaryFiles()
     cellBottomCache.clear();
     if (m_id.isEmpty() || projectFolderPath().isEmpty())
         return;
-    QDir folder(GetBinaryFolder(false));
-    if (!folder.exists())
-        return;
-    for (const QString& name : folder.entryList(QStringList{QStringLiteral("*.bin")}, QDir::Files))
-        folder.remove(name);
+    removeMatchingFiles(GetBinaryFolder(false), {QStringLiteral("*.bin")});
 }
 
 void ZModflowData::forgetLayerFiles(const QString& typeKey, int layer)

@@ -65,7 +65,7 @@ void ZMt3dData::openImportLog(const QString& path)
     closeImportLog();
     makePath(QFileInfo(path).absolutePath());
     auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openAtOwnName(*file, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QStringLiteral("Could not open the following log file for writing.\n%1").arg(path));
         return;
     }
@@ -253,7 +253,7 @@ bool ZMt3dData::finishModelImport(bool imported, const QString& logPath, bool as
 
 bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3dNameFile)
 {
-    if (!model)
+    if (!model || !model->ModelFolderMayBeWritten())
         return false;
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/mt3d_import_log.txt");
     bool imported = false;
@@ -269,7 +269,7 @@ bool ZMt3dData::importMt3dModel(const QString& flowNameFile, const QString& mt3d
 
 bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
 {
-    if (!model)
+    if (!model || !model->ModelFolderMayBeWritten())
         return false;
     const QString logPath = model->GetModelFolder(true) + QStringLiteral("/seawat_import_log.txt");
     bool imported = false;
@@ -303,7 +303,7 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
         QFile logFile(logPath);
         QTextStream logStream(&logFile);
         QTextStream* log = nullptr;
-        if (logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
             logStream << QString(108, QLatin1Char('-')) << "\r\n" << dateTimeLine();
             log = &logStream;
         }

@@ -6,6 +6,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/FileFunctions.h"
+#include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -25,7 +26,7 @@ bool packageOn(const ZModflowPackage* package)
 
 bool openTransportFile(QFile& file, const QString& message)
 {
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (openAtOwnName(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return true;
     UserInteraction::warning(message + file.fileName());
     return false;
@@ -112,10 +113,12 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
 
 bool ZMt3dData::buildInputFiles()
 {
-    if (!model || !model->ModelFolderMayBeWritten())
+    if (!model)
         return false;
-    const QString folder = model->GetModelFolderPath(true);
-    makePath(folder);
+    const ReplacedLinks told;
+    const QString folder = model->BuildFolderPath();
+    if (folder.isEmpty())
+        return false;
     const bool seawat = TransportModel == SEAWAT;
     const QString nameFile = nameFilePath();
     if (!(seawat ? writeSeawatNameFile(nameFile) : writeMt3dNameFile(nameFile)))

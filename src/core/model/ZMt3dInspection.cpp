@@ -83,14 +83,14 @@ bool ZMt3dData::runInspectionChecks(QTextStream& log, bool& passed)
 
 bool ZMt3dData::CheckModelData()
 {
-    if (!model)
+    if (!model || !model->ModelFolderMayBeWritten())
         return false;
     const QString folder = model->GetModelFolderPath(true);
     makePath(folder);
     const QString logPath = folder + (TransportModel == SEAWAT ? QStringLiteral("seawat_inspection_log.txt")
                                                                : QStringLiteral("mt3d_inspection_log.txt"));
     QFile logFile(logPath);
-    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QObject::tr("Could not open the following log file for writing.\n") + logPath);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "app/ApplicationInfo.h"
 #include "common/FileFunctions.h"
+#include "common/GeneratedFile.h"
+#include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -12,7 +14,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -69,12 +70,15 @@ QString ZModflowPathline::budgetFileProblem() const
 
 bool ZModflowPathline::BuildModpathFiles()
 {
-    if (!model || !model->discretization || !model->ModelFolderMayBeWritten())
+    if (!model || !model->discretization)
         return false;
-    const QString logPath = model->GetModelFolderPath(true) + QStringLiteral("MODPATH-") + m_id
-                            + QStringLiteral("_build_log.txt");
+    const ReplacedLinks told;
+    const QString folder = model->BuildFolderPath();
+    if (folder.isEmpty())
+        return false;
+    const QString logPath = folder + QStringLiteral("MODPATH-") + m_id + QStringLiteral("_build_log.txt");
     QFile logFile(logPath);
-    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
         return false;
     }
@@ -92,7 +96,7 @@ bool ZModflowPathline::writeInstanceFile(const QString& suffix, bool& shouldBuil
     if (!model)
         return false;
     const QString path = model->GetModelFolderPath(true) + QStringLiteral("MODPATH-") + m_id + suffix;
-    QSaveFile file(path);
+    GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(QStringLiteral("Could not open the following file for writing.\n") + path);
         return false;

@@ -3,6 +3,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZFDModel.h"
 #include "app/ZObjectData.h"
+#include "common/FileFunctions.h"
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
 #include "common/ValueFunctions.h"
@@ -276,7 +277,7 @@ WorkbookSheet* ObservationWorkbook::findSheet(const Workbook& book, const QStrin
 bool ObservationWorkbook::verify(const QString& fileName, const QString& logPath, bool* logOpened)
 {
     QFile file(logPath);
-    *logOpened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    *logOpened = openAtOwnName(file, QIODevice::WriteOnly | QIODevice::Truncate);
     if (!*logOpened)
         return false;
     QTextStream log(&file);

@@ -5,6 +5,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
+#include "common/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -74,9 +75,9 @@ bool ZModflowLAKPackage::writeTableFiles(QTextStream* log, const QString& folder
         for (const ZModflowLake& lake : m_Lakes)
             if (lake.m_TableUnit == it.key())
                 text = lake.m_TableText;
-        QFile file(folder + QLatin1Char('/') + it->second);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toLatin1()) < 0) {
-            PackageFileSteps::logText(log, QStringLiteral("...Could not write the bathymetry table %1\r\n").arg(file.fileName()));
+        const QString path = folder + QLatin1Char('/') + it->second;
+        if (!writeFileWhole(path, text.toLatin1())) {
+            PackageFileSteps::logText(log, QStringLiteral("...Could not write the bathymetry table %1\r\n").arg(path));
             return false;
         }
     }

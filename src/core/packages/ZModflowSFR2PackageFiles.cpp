@@ -88,7 +88,8 @@ int ZModflowSFR2Package::GetMaxTabFileValues() const
 bool ZModflowSFR2Package::WriteTabFiles(const QString& folder, QTextStream* log)
 {
     const QString tabFolder = folder + QStringLiteral("tabfiles");
-    QDir().mkpath(tabFolder);
+    makeOwnFolder(tabFolder);
+    GeneratedFile::removeUnfinishedWrites(tabFolder);
     bool written = true;
     for (auto it = Tabfiles.cbegin(); it != Tabfiles.cend(); ++it) {
         if (it.value().isEmpty())

@@ -1,6 +1,8 @@
 #include "pest/PestData.h"
 
 #include "app/ZItemLink.h"
+#include "common/FileFunctions.h"
+#include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -157,13 +159,13 @@ void PestData::RefreshObservations()
 
 bool PestData::BuildInputFiles()
 {
-    if (!model->ModelFolderMayBeWritten())
+    const ReplacedLinks told;
+    const QString folder = model->BuildFolderPath();
+    if (folder.isEmpty())
         return false;
-    const QString folder = model->GetModelFolderPath(true);
-    QDir().mkpath(folder);
     const QString logPath = folder + QStringLiteral("pest_build_log.txt");
     QFile logFile(logPath);
-    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         UserInteraction::warning(PestText::translated("Could not open the following log file for writing.\n") + logPath);
         return false;
     }

@@ -1,9 +1,9 @@
 #include "pest/PestText.h"
 #include "common/FileFunctions.h"
+#include "common/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <exception>
@@ -43,7 +43,7 @@ int writeFile(QTextStream* logStream, const QString& description, const QString&
               const std::function<bool(QTextStream& out)>& body)
 {
     log(logStream, logLine + QStringLiteral("\r\n"));
-    QSaveFile file(path);
+    GeneratedFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         log(logStream, description + QStringLiteral("\r\n")
                            + translated("...Could not open the following file for writing.\r\n")

@@ -1,5 +1,8 @@
 #include "runs/EngineProcess.h"
 
+#include "common/ProjectPaths.h"
+#include "formats/NameFileEntries.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -59,9 +62,27 @@ bool EngineProcess::start(const Request& request)
     m_message.clear();
     m_active = true;
     emit runningChanged(true);
+    m_refusedLinks = ProjectPaths::linksAmong(request.workingFolder, request.files + request.reportFiles);
+    if (!m_refusedLinks.isEmpty()) {
+        end(Outcome::Refused);
+        return true;
+    }
     // A start that fails is answered from the event loop (startFailed), as a run's end is.
     m_process.start(request.program, request.arguments, request.workingFolder, engineEnvironment().toStringList());
     return true;
+}
+
+QStringList EngineProcess::nameFileNames(const QString& folder, const QString& nameFile)
+{
+    QFile file(QDir(folder).filePath(nameFile));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList names{nameFile};
+    NameFileEntries::Fields fields;
+    while (!file.atEnd())
+        if (NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) && fields.complete)
+            names << fields.fileName;
+    return names;
 }
 
 bool EngineProcess::isRunning() const
@@ -188,6 +209,10 @@ QString EngineProcess::outcomeText() const
         return tr("The run was terminated.");
     case Outcome::TimedOut:
         return tr("The run was stopped after the time-out of %1 seconds.").arg(m_request.timeoutSeconds);
+    case Outcome::Refused:
+        return tr("The run was not started: the engine would follow these links out of the model folder:\n%1\n"
+                  "Remove them and run again.")
+            .arg(m_refusedLinks.join(QLatin1Char('\n')));
     }
     return QString();
 }

@@ -29,6 +29,7 @@ public:
         Crashed,
         Terminated,   // stopped by terminate()
         TimedOut,     // stopped when the time-out passed
+        Refused,      // not started: the engine's files in the working folder lead through links
     };
     Q_ENUM(Outcome)
 
@@ -45,12 +46,17 @@ public:
         // print (its listing, its log; EngineReportFiles): a failed run whose console names no
         // cause is looked for in them, in this order.
         QStringList reportFiles = {};
+        // The working folder's files the engine reads or writes, besides its report files (names
+        // relative to the folder; wildcard patterns such as "pest.*" allowed). The engine follows
+        // a link among them out of the folder, so one refuses the run.
+        QStringList files = {};
     };
 
     explicit EngineProcess(QObject* parent = nullptr);
     ~EngineProcess() override;
 
-    // False (nothing started) while a run is on.
+    // False (nothing started) while a run is on. A run refused for links among its files ends
+    // (finished with Refused) before this returns.
     bool start(const Request& request);
     // Starting or running.
     bool isRunning() const;
@@ -76,6 +82,10 @@ public:
     static QString errorText(QProcess::ProcessError error);
     // Lines containing ">NUL" are echoed batch commands whose output is thrown away.
     static bool isShownOutputLine(const QString& line);
+    // True when a run of that outcome started the engine (it may have written its outputs).
+    static bool engineStarted(Outcome outcome) { return outcome != Outcome::StartFailed && outcome != Outcome::Refused; }
+    // The name file and the files its entries name, as written there; empty without the file.
+    static QStringList nameFileNames(const QString& folder, const QString& nameFile);
 
 signals:
     void started();
@@ -108,4 +118,5 @@ private:
     bool m_timedOut = false;
     bool m_successSeen = false;
     EngineMessage m_message;
+    QStringList m_refusedLinks;
 };

@@ -48,9 +48,12 @@ QString unwritableFilesMessage(const QStringList& paths)
 bool removeFiles(const QStringList& paths)
 {
     bool removed = true;
-    for (const QString& path : paths)
-        if (QFileInfo::exists(path) && !QFile::remove(path))
+    for (const QString& path : paths) {
+        // A link at a result's name goes itself, whatever it leads to.
+        const QFileInfo info(path);
+        if ((info.exists() || info.isSymLink()) && !QFile::remove(path))
             removed = false;
+    }
     return removed;
 }
 
@@ -87,6 +90,7 @@ EngineProcess::Request modflowRequest(const ZModflowData& model, const QString& 
     request.workingFolder = modelFolderOf(&model, true);
     request.standardInput = QByteArray(kNameFileAnswer);
     request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
+    request.files = EngineProcess::nameFileNames(request.workingFolder, QString::fromLatin1(kNameFileAnswer).trimmed());
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
     request.timeoutSeconds = timeoutSeconds;
     return request;

@@ -6,6 +6,8 @@
 #include "runs/EngineReportFiles.h"
 #include "runs/ModflowRunSteps.h"
 
+#include <QFileInfo>
+
 namespace ModpathRunSteps {
 
 QString gridProblem(const ZModflowData& model)
@@ -36,6 +38,8 @@ EngineProcess::Request request(const ZModflowData& model, const QString& program
     request.standardInput = (simulationFile + QStringLiteral("\r\n")).toUtf8();
     request.reportFiles = EngineReportFiles::ofModpathSimulation(request.workingFolder, simulationFile);
     request.successTexts = QStringList{QLatin1String(kNormalTermination)};
+    // The simulation's files all carry its name ("MODPATH-<id>.sim", ".nam", ".endpoint" ...).
+    request.files = QStringList{QFileInfo(simulationFile).completeBaseName() + QLatin1Char('*')};
     request.timeoutSeconds = timeoutSeconds;
     return request;
 }

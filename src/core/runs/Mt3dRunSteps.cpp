@@ -86,6 +86,9 @@ EngineProcess::Request transportRequest(const ZModflowData& model, const QString
     const QString nameFile = seawat ? QStringLiteral("seawat.nam") : QStringLiteral("mt3d.nam");
     request.standardInput = nameFile.toLatin1() + "\r\n";
     request.reportFiles = EngineReportFiles::ofNameFile(request.workingFolder, nameFile);
+    // The files of its name file and those of fixed names it writes (MT3D001.UCN, MT3D001.MAS,
+    // MT3D.CNF, ...).
+    request.files = EngineProcess::nameFileNames(request.workingFolder, nameFile) + QStringList{QStringLiteral("MT3D*")};
     if (!seawat)
         request.successTexts = QStringList{QStringLiteral("Program completed")};
     request.timeoutSeconds = timeoutSeconds;

@@ -1,5 +1,6 @@
 #include "runs/PestRunSteps.h"
 
+#include "common/FileFunctions.h"
 #include "runs/ModflowRunSteps.h"
 
 #include <QDateTime>
@@ -39,6 +40,11 @@ EngineProcess::Request requestOn(const QString& program, const QString& modelFol
         request.program = program;
     request.workingFolder = modelFolder;
     request.arguments = arguments;
+    // PEST's own files, the model command's and, since that runs the flow engine in the folder,
+    // the flow engine's.
+    request.files = QStringList{QStringLiteral("pest.*"), QStringLiteral("beopest*"), QStringLiteral("modelrun.bat"),
+                                QStringLiteral("startit"), QStringLiteral("settings.fig")}
+                    + EngineProcess::nameFileNames(modelFolder, QStringLiteral("modflow.nam"));
     return request;
 }
 
@@ -66,6 +72,20 @@ QStringList matchingFiles(const QDir& folder, const QString& pattern, const QStr
     return files;
 }
 
+// An agent folder holds copies only: a link there (an engine would write through it) goes.
+void removeLinks(const QString& folder, QStringList& problems)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isSymLink())
+            continue;
+        if (QFile::remove(entry.filePath()))
+            problems << QStringLiteral("Removed the link %1 (to %2) from the agent folder").arg(entry.filePath(), entry.symLinkTarget());
+        else
+            problems << QStringLiteral("Could not remove the link %1 from the agent folder").arg(entry.filePath());
+    }
+}
+
 bool isCurrentCopy(const QFileInfo& original, const QFileInfo& copy)
 {
     return copy.isFile() && copy.size() == original.size() && copy.lastModified() == original.lastModified();
@@ -74,7 +94,8 @@ bool isCurrentCopy(const QFileInfo& original, const QFileInfo& copy)
 // Replaces the copy by the original, whose modification time it takes; false with the problem.
 bool copyInto(const QString& original, const QString& copy, QStringList& problems)
 {
-    if (QFileInfo::exists(copy) && !QFile::remove(copy)) {
+    const QFileInfo existing(copy);
+    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(copy)) {
         problems << QStringLiteral("Could not remove the outdated file %1").arg(copy);
         return false;
     }
@@ -134,7 +155,8 @@ QString unwritableResultsMessage(const QStringList& resultFiles)
 bool removeStopFile(const QString& folder)
 {
     const QString path = QDir(folder).filePath(QLatin1String(kStopFile));
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    const QFileInfo stop(path);
+    return (!stop.exists() && !stop.isSymLink()) || QFile::remove(path);
 }
 
 QString programFolder(const QString& program)
@@ -198,10 +220,14 @@ QStringList refreshAgentFolder(const QString& modelFolder, int agent)
 {
     QStringList problems;
     const QString target = agentFolder(modelFolder, agent);
-    if (!QDir().mkpath(target)) {
+    if (QFileInfo(target).isSymLink())
+        problems << QStringLiteral("The agent folder %1 was a link to %2: a folder of its own takes its place")
+                        .arg(target, QFileInfo(target).symLinkTarget());
+    if (!makeOwnFolder(target)) {
         problems << QStringLiteral("Could not create the folder %1").arg(target);
         return problems;
     }
+    removeLinks(target, problems);
     const QDir source(modelFolder);
     const QDir copies(target);
     for (const QString& name : kAgentStartFiles) {
@@ -245,8 +271,7 @@ int stopAgents(const QList<QPair<qint64, QString>>& agents)
 
 bool writeStopFile(const QString& folder)
 {
-    QFile stop(QDir(folder).filePath(QLatin1String(kStopFile)));
-    return stop.open(QIODevice::WriteOnly | QIODevice::Truncate) && stop.write("1\n") == 2;
+    return writeFileWhole(QDir(folder).filePath(QLatin1String(kStopFile)), "1\n");
 }
 
 }  // namespace PestRunSteps

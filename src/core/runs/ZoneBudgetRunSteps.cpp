@@ -187,6 +187,7 @@ EngineProcess::Request request(const QString& program, const QString& workingFol
     r.program = program;
     r.workingFolder = workingFolder;
     r.standardInput = standardInput(batch);
+    r.files = QStringList{QStringLiteral("zonebudget*"), batch ? QStringLiteral("../modflow.flow") : QStringLiteral("modflow.flow")};
     r.timeoutSeconds = timeoutSeconds;
     return r;
 }

@@ -138,7 +138,7 @@ void PackageMenu::AppendPackageClicked() { importPackage(true); }
 void PackageMenu::importPackage(bool append)
 {
     ZModflowPackage* package = editedPackage();
-    if (!package || !package->isBoundaryPackage() || !package->model)
+    if (!package || !package->isBoundaryPackage() || !package->model || !package->model->ModelFolderMayBeWritten())
         return;
     ZModflowData* model = package->model;
     const QString folder = model->GetModelFolder(false);
@@ -168,7 +168,7 @@ void PackageMenu::importPackage(bool append)
     {
         ImportProgress progress;
         QFile logFile(logPath);
-        if (logFile.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Append)) {
             QTextStream log(&logFile);
             log << QString(108, QLatin1Char('-')) << "\r\n"
                 << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";

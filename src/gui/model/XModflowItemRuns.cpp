@@ -160,6 +160,8 @@ void XModflowItem::RunGsflow()
     // A coupled run ends as MODFLOW does, PRMS alone with GSFLOW's own line.
     request.successTexts = QStringList{QLatin1String(ModflowRunSteps::kNormalTermination),
                                        QStringLiteral("Normal completion of GSFLOW")};
+    request.files = QStringList{QStringLiteral("gsflow*")}
+                    + EngineProcess::nameFileNames(request.workingFolder, QStringLiteral("modflow.nam"));
     request.timeoutSeconds = gAppData ? gAppData->engineTimeoutSeconds : 0;
     m_engine.start(request);
 }
@@ -292,7 +294,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_console->setRunning(false);
         m_console->engineKind = -1;
     }
-    if (engineKind == 0 && m_model && outcome != EngineProcess::Outcome::StartFailed) {
+    if (engineKind == 0 && m_model && EngineProcess::engineStarted(outcome)) {
         m_model->GetHeadResult()->ScanFile();
         m_model->GetDrawdownResult()->ScanFile();
         m_model->GetFlowResult()->ScanFlowTerms();
@@ -301,7 +303,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
         m_model->InvalidateObservationValues();
         refreshResultsAfterRun();
     }
-    if (engineKind == 1 && m_model && outcome != EngineProcess::Outcome::StartFailed) {
+    if (engineKind == 1 && m_model && EngineProcess::engineStarted(outcome)) {
         forEachConcentrationMap([](XMt3dConcItem& map) { map.UpdateResultFile(); });
         m_model->InvalidateConcentrationValues();
         refreshResultsAfterRun();

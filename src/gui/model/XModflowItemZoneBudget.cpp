@@ -5,6 +5,7 @@
 
 #include "app/GAppData.h"
 #include "app/XMainWindow.h"
+#include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "runs/ModflowRunSteps.h"
@@ -50,7 +51,7 @@ bool XModflowItem::startZoneBudget(const QString& folder, const QString& working
 {
     const QString logPath = folder + kBuildLog;
     QFile logFile(logPath);
-    if (!logFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    if (!openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Text)) {
         UserInteraction::warning(QStringLiteral("Could not open the following log file for writing.\n") + logPath);
         return false;
     }
@@ -87,6 +88,8 @@ void XModflowItem::RunZoneBudget()
         UserInteraction::warning(problem);
         return;
     }
+    if (!m_model->ModelFolderMayBeWritten())
+        return;
     const QString folder = m_model->GetModelFolderPath(true);
     if (!clearResultFiles(folder))
         return;
@@ -102,6 +105,8 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
         UserInteraction::warning(problem);
         return;
     }
+    if (!m_model->ModelFolderMayBeWritten())
+        return;
     const QStringList files =
         UserInteraction::current().openFileNames(QStringLiteral("Open File(s)"), QStringLiteral("3D Modflow Array (*.3darray)"));
     if (files.isEmpty())
@@ -112,7 +117,7 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
     QSet<QString> usedNames;
     for (const QString& file : files) {
         const QString subfolder = ZoneBudgetRunSteps::batchFolder(modelFolder, file, usedNames);
-        QDir().mkpath(subfolder);
+        makeOwnFolder(subfolder);
         const QString folder = subfolder + QLatin1Char('/');
         if (!clearResultFiles(folder))
             break;

@@ -478,7 +478,7 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
     if (failed)
         UserInteraction::warning(m_engine.outcomeText());
     // An engine that never started wrote nothing: the earlier results stay.
-    if (!m_pathline || outcome == EngineProcess::Outcome::StartFailed)
+    if (!m_pathline || !EngineProcess::engineStarted(outcome))
         return;
     m_pathline->LastRunTime = QDateTime::currentDateTime();
     refreshSettingTable();

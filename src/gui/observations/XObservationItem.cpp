@@ -220,7 +220,7 @@ void XObservationItem::ExportToExcelFile()
 
 bool XObservationItem::VerifyExcelFile(const QString& fileName)
 {
-    if (!observation || !m_model)
+    if (!observation || !m_model || !m_model->ModelFolderMayBeWritten())
         return false;
     const QString logPath = ObservationWorkbook::newImportLogPath(*m_model);
     bool logOpened = false;

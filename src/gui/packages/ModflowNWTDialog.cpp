@@ -1,6 +1,7 @@
 #include "packages/ModflowNWTDialog.h"
 
 #include "app/ZAppContext.h"
+#include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
 #include "common/SciXDoubleSpinbox.h"
 #include "common/UserInteraction.h"
@@ -344,7 +345,7 @@ void ModflowNWTDialog::accept()
 void ModflowNWTDialog::import_slot()
 {
     ZModflowNWTPackage* p = nwt();
-    if (!p || !m_model)
+    if (!p || !modelFolderMayBeWritten(m_model))
         return;
     const QString folder = modelFolderOf(m_model, true);
     QDir().mkpath(folder);
@@ -353,7 +354,7 @@ void ModflowNWTDialog::import_slot()
         return;
     const QString logPath = folder + QStringLiteral("/modflow_import_log.txt");
     QFile logFile(logPath);
-    const bool logged = logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+    const bool logged = openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
     QTextStream log(&logFile);
     if (logged)
         log << QString(108, QLatin1Char('-')) << "\r\n"

@@ -1,5 +1,6 @@
 #include "transport/Mt3dGCGDialog.h"
 
+#include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
@@ -239,7 +240,7 @@ void Mt3dGCGDialog::accept()
 
 void Mt3dGCGDialog::import_slot()
 {
-    if (!m_gcg || !m_model)
+    if (!m_gcg || !m_model || !m_model->ModelFolderMayBeWritten())
         return;
     const QString folder = m_model->GetModelFolder(true);
     const QString fileName = UserInteraction::current().openFileName(QStringLiteral("Open File"),
@@ -265,7 +266,7 @@ bool Mt3dGCGDialog::importFile(const QString& fileName, const QString& logPath)
     QFile logFile(logPath);
     QTextStream logStream(&logFile);
     QTextStream* log = nullptr;
-    if (logFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (openAtOwnName(logFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         logStream << QString(108, QLatin1Char('-')) << "\r\n"
                   << "DateTime: " << QDateTime::currentDateTime().toString(Qt::TextDate) << "\r\n";
         log = &logStream;

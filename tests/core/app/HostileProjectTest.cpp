@@ -9,9 +9,7 @@
 #include "model/ModelDataStore.h"
 #include "support/ProjectBesideVictim.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,23 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Every file and folder below `root` with its size and time of change: what "nothing changed"
-// is compared on.
-QStringList snapshot(const QString& root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        entries << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(
-                       info.lastModified().toMSecsSinceEpoch());
-    }
-    entries.sort();
-    return entries;
-}
 
 // A project someone else made, beside a folder it must never reach.
 class HostileProjectTest : public ::testing::Test
@@ -109,12 +90,12 @@ TEST_F(HostileProjectTest, AProjectThatNamesPlacesOutsideItsFolderOrRunsCodeIsRe
     for (const auto& c : cases) {
         QFile::remove(project);
         c.make(*this);
-        const QStringList before = snapshot(dir.path());
+        const QStringList before = testsupport::folderSnapshot(dir.path());
         const ProjectFileInspection inspection(project);
         EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused) << c.what;
         EXPECT_TRUE(inspection.unreadable().contains(c.named))
             << c.what << ": " << inspection.unreadable().toStdString();
-        EXPECT_EQ(snapshot(dir.path()), before) << c.what;
+        EXPECT_EQ(testsupport::folderSnapshot(dir.path()), before) << c.what;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/FileFunctions.h"
 
+#include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -38,6 +39,68 @@ TEST(FileFunctions, RemoveFolderDeletesContentsButNotLinkTargets)
     removeFolder(doomed);
     EXPECT_FALSE(QFileInfo::exists(doomed));
     EXPECT_TRUE(QFileInfo::exists(keep + "/precious.txt"));
+}
+
+// What the program writes or removes in a project folder never goes through a link: a log opened
+// at a link's name, a folder of its own made there, a folder or matching files removed there each
+// leave what the link leads to as it was.
+TEST(FileFunctions, WritesAndRemovalsNeverFollowALink)
+{
+    testsupport::RecordingInteraction interaction;
+    QTemporaryDir dir;
+    const QString outside = dir.path() + "/outside";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(testsupport::writeWholeFile(outside + "/notes.txt", "notes"));
+    ASSERT_TRUE(testsupport::writeWholeFile(outside + "/MDT_HK_Layer1.bin", "kept"));
+    const QString project = dir.path() + "/project";
+    ASSERT_TRUE(QDir().mkpath(project));
+    const auto linkAt = [&](const QString& name, const QString& target) {
+        QFile::remove(project + "/" + name);
+        return QFile::link(target, project + "/" + name);
+    };
+    const auto outsideKept = [&] {
+        return testsupport::readWholeFile(outside + "/notes.txt") == "notes" &&
+               testsupport::readWholeFile(outside + "/MDT_HK_Layer1.bin") == "kept";
+    };
+
+    const struct {
+        const char* what;
+        QString target;
+        std::function<bool(const QString& path)> act;  // true when it did what it should
+    } cases[] = {
+        {"a log opened at a link to a file", outside + "/notes.txt",
+         [](const QString& path) {
+             QFile log(path);
+             return openAtOwnName(log, QIODevice::WriteOnly | QIODevice::Append) && log.write("log") == 3;
+         }},
+        {"a folder of its own at a link to a folder", outside,
+         [](const QString& path) { return makeOwnFolder(path) && QFileInfo(path).isDir() && !QFileInfo(path).isSymLink(); }},
+        {"a folder of its own at a dangling link", outside + "/missing",
+         [](const QString& path) { return makeOwnFolder(path + "/") && QFileInfo(path).isDir(); }},
+        {"matching files removed in a linked folder", outside,
+         [](const QString& path) { return removeMatchingFiles(path, {"*.bin", "*.txt"}) == 0; }},
+        {"a linked folder removed", outside,
+         [](const QString& path) {
+             removeFolder(path);
+             return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+         }},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(linkAt("entry", c.target)) << c.what;
+        EXPECT_TRUE(c.act(project + "/entry")) << c.what;
+        EXPECT_TRUE(outsideKept()) << c.what;
+        removeFolder(project + "/entry");
+        QFile::remove(project + "/entry");
+    }
+    EXPECT_EQ(testsupport::readWholeFile(outside + "/notes.txt"), "notes");
+
+    // In a real folder the matching files go, links among them as links.
+    ASSERT_TRUE(testsupport::writeWholeFile(project + "/MDT_HK_Layer1.bin", "x"));
+    ASSERT_TRUE(testsupport::writeWholeFile(project + "/MDT_HK.txt", "x"));
+    ASSERT_TRUE(linkAt("MDT_VK_Layer1.bin", outside + "/MDT_HK_Layer1.bin"));
+    EXPECT_EQ(removeMatchingFiles(project, {"*.bin"}), 2);
+    EXPECT_EQ(QDir(project).entryList(QDir::Files | QDir::System), QStringList{"MDT_HK.txt"});
+    EXPECT_TRUE(outsideKept());
 }
 
 TEST(FileFunctions, ChecksumAndWritable)

@@ -1,0 +1,263 @@
+// A project folder from someone else that holds links leading out of it, as unzip and tar keep
+// them: at the lock file, at an input file and the build log, at the "binary" folder and a
+// working file in it, among an engine's outputs, at an agent folder and inside one. Whatever the
+// program writes or removes there, nothing outside the project folder changes, and the person
+// hears what was replaced or refused.
+#include "app/ZProjectLock.h"
+#include "core/model/ModelTestProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "engines/StripModel.h"
+#include "model/ZModflowData.h"
+#include "runs/EngineProcess.h"
+#include "runs/ModflowRunSteps.h"
+#include "runs/PestRunSteps.h"
+#include "runs/ZoneBudgetRunSteps.h"
+#include "support/ProjectBesideVictim.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace testsupport;
+
+namespace {
+
+class HostileProjectLinksTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(victim + "/binary"));
+        ASSERT_TRUE(writeWholeFile(victim + "/precious1.txt", "precious"));
+        ASSERT_TRUE(writeWholeFile(victim + "/notes.txt", "notes without a lock header\r\n"));
+        ASSERT_TRUE(writeWholeFile(victim + "/binary/keep.txt", "kept"));
+        ASSERT_TRUE(writeWholeFile(victim + "/binary/MDT_HK_Layer1.bin", QByteArray(88, '\1')));
+        before = folderSnapshot(victim);
+    }
+
+    // A link in the project folder (a path relative to it) to a place of the victim's.
+    void link(const QString& name, const QString& victimPart)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.filePath(name)).path()));
+        ASSERT_TRUE(QFile::link(victim + "/" + victimPart, folder.filePath(name))) << name.toStdString();
+    }
+
+    std::unique_ptr<ZModflowData> builtStrip()
+    {
+        auto model = makeStripModel("m1", folder.path(), 11);
+        if (!model)
+            return nullptr;
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        EXPECT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        return model;
+    }
+
+    bool toldOf(const QString& name) const
+    {
+        return !messages.filter(folder.filePath(name) + " (a link to ").isEmpty();
+    }
+
+    void expectVictimUnchanged(const char* what) const
+    {
+        EXPECT_EQ(folderSnapshot(victim), before) << what;
+    }
+
+    QTemporaryDir outside;
+    const QString victim = outside.path() + "/victim";
+    QStringList before;
+    BasicPackageClasses classes;
+};
+
+// Opening writes the lock: a link at its name is no lock of anyone's, and it is replaced, never
+// written through; a pipe there is not read (reading it would never end).
+TEST_F(HostileProjectLinksTest, TheLockFileReplacesALinkAndReadsNoPipe)
+{
+    const ZProjectLock::Identity self{"machine", "host", "user"};
+    const QString lock = ZProjectLock::lockPath(projectPath);
+    link(QFileInfo(lock).fileName(), "notes.txt");
+    ZProjectLock::Holder holder;
+    EXPECT_FALSE(ZProjectLock::isLockedByOther(projectPath, QString(), self, {}, holder));
+    ZProjectLock::writeLockFile(projectPath, self);
+    expectVictimUnchanged("after the lock was written");
+    EXPECT_FALSE(QFileInfo(lock).isSymLink());
+    EXPECT_TRUE(readWholeFile(lock).startsWith("#GV_Lockfile\r\n"));
+    EXPECT_TRUE(toldOf(QFileInfo(lock).fileName())) << messages.join('\n').toStdString();
+
+    ASSERT_TRUE(QFile::remove(lock));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+    EXPECT_FALSE(ZProjectLock::isLockedByOther(projectPath, QString(), self, {}, holder));
+}
+
+// A build writes every file at its own name: links there (the name file, a package's file, the
+// build log) are replaced by the files written, and the person is told which.
+TEST_F(HostileProjectLinksTest, ABuildReplacesLinksAtItsFilesNamesAndSaysSo)
+{
+    const QStringList linked = {"m1/modflow.nam", "m1/modflow.dis", "m1/modflow_build_log.txt"};
+    link(linked[0], "precious1.txt");
+    link(linked[1], "missing.dis");
+    link(linked[2], "notes.txt");
+    auto model = builtStrip();
+    ASSERT_TRUE(model);
+    expectVictimUnchanged("after the build");
+    for (const QString& name : linked) {
+        EXPECT_FALSE(QFileInfo(folder.filePath(name)).isSymLink()) << name.toStdString();
+        EXPECT_GT(QFileInfo(folder.filePath(name)).size(), 0) << name.toStdString();
+        EXPECT_TRUE(toldOf(name)) << name.toStdString() << ": " << messages.join('\n').toStdString();
+    }
+    EXPECT_TRUE(readWholeFile(folder.filePath("m1/modflow.nam")).contains("modflow.dis"));
+}
+
+// What killed writes left ("modflow.<package>.<hex>.part") goes with the next build; a link of
+// that name stays, and so does what it leads to.
+TEST_F(HostileProjectLinksTest, TheNextBuildRemovesTheUnfinishedWritesOfAKilledOne)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("m1")));
+    ASSERT_TRUE(writeWholeFile(folder.filePath("m1/modflow.wel.0123abcd.part"), QByteArray(1000, 'x')));
+    ASSERT_TRUE(writeWholeFile(folder.filePath("m1/modflow.lpf.ffff0000.part"), "x"));
+    ASSERT_TRUE(writeWholeFile(folder.filePath("m1/notes.part"), "the person's own"));
+    link("m1/modflow.oc.89abcdef.part", "precious1.txt");
+    auto model = builtStrip();
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("m1/modflow.wel.0123abcd.part")));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("m1/modflow.lpf.ffff0000.part")));
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("m1/notes.part")));
+    EXPECT_TRUE(QFileInfo(folder.filePath("m1/modflow.oc.89abcdef.part")).isSymLink());
+    EXPECT_TRUE(QDir(folder.filePath("m1")).entryList({"*.part"}, QDir::Files | QDir::NoSymLinks) == QStringList{"notes.part"});
+    expectVictimUnchanged("after the build");
+}
+
+// The "binary" folder holds the model's working files: one that is a link is never entered to
+// remove files, and is replaced by a folder of its own before a file is written; a working file
+// that is a link is made anew rather than written into.
+TEST_F(HostileProjectLinksTest, TheBinaryFolderAndItsFilesAreTheModelsOwn)
+{
+    auto model = makeStripModel("m1", folder.path(), 11);
+    ASSERT_TRUE(model);
+    link("m1/binary", "binary");
+    model->DeleteLayerBinaryFiles("MDT_HK");
+    model->DeleteAllLayerBinaryFiles();
+    expectVictimUnchanged("after the working files were removed");
+
+    EXPECT_TRUE(model->WriteLayerBinaryFile("MDT_HK", 0, filled(11, 2.0)));
+    expectVictimUnchanged("after a working file was written");
+    const QString binary = folder.filePath("m1/binary");
+    EXPECT_TRUE(QFileInfo(binary).isDir() && !QFileInfo(binary).isSymLink());
+    EXPECT_EQ(QFileInfo(binary + "/MDT_HK_Layer1.bin").size(), 11 * qint64(sizeof(double)));
+    EXPECT_TRUE(toldOf("m1/binary")) << messages.join('\n').toStdString();
+
+    // The stored rows of the array give the file that takes the link's place.
+    ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", "MDT_VK", 0, -1, -1, filled(11, 3.0)));
+    link("m1/binary/MDT_VK_Layer1.bin", "binary/MDT_HK_Layer1.bin");
+    EXPECT_TRUE(model->SetCellValue(4, 0, 7.0, "MDT_VK"));
+    expectVictimUnchanged("after a cell of a linked working file was set");
+    EXPECT_FALSE(QFileInfo(binary + "/MDT_VK_Layer1.bin").isSymLink());
+    EXPECT_DOUBLE_EQ(model->GetCellValue(4, "MDT_VK"), 7.0);
+    EXPECT_DOUBLE_EQ(model->GetCellValue(3, "MDT_VK"), 3.0);
+
+    model->DeleteAllLayerBinaryFiles();
+    EXPECT_TRUE(QDir(binary).entryList({"*.bin"}, QDir::Files).isEmpty());
+}
+
+// An engine started in a folder that holds a link among its files would follow it: the run is
+// refused before anything starts, the link named with where it leads.
+TEST_F(HostileProjectLinksTest, ARunIsRefusedWhenTheEnginesFilesLeadThroughLinks)
+{
+    auto model = builtStrip();
+    ASSERT_TRUE(model);
+    const QString modelFolder = model->GetModelFolder(false);
+    // Stands in for every engine: it writes into each file it is given, the way an engine writes
+    // its listing and results.
+    const QString engine = outside.filePath("engine.sh");
+    ASSERT_TRUE(writeWholeFile(engine, "#!/bin/sh\nfor f in modflow.list pest.rec zonebudget.csv; do echo written > \"$f\"; done\n"));
+    ASSERT_TRUE(QFile::setPermissions(engine, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    const struct {
+        const char* what;
+        QString linkName;
+        EngineProcess::Request request;
+    } cases[] = {
+        {"MODFLOW's listing, named by its name file", "modflow.list", ModflowRunSteps::modflowRequest(*model, engine, 0)},
+        {"PEST's record", "pest.rec", PestRunSteps::pestRequest(engine, modelFolder)},
+        {"the flow engine's listing in a PEST run", "modflow.list", PestRunSteps::pestRequest(engine, modelFolder)},
+        {"ZONEBUDGET's table", "zonebudget.csv", ZoneBudgetRunSteps::request(engine, modelFolder + "/", false, 0)},
+    };
+    for (const auto& c : cases) {
+        link("m1/" + c.linkName, "precious1.txt");
+        EngineProcess process;
+        QSignalSpy started(&process, &EngineProcess::started);
+        QSignalSpy finished(&process, &EngineProcess::finished);
+        EXPECT_TRUE(process.start(c.request)) << c.what;
+        EXPECT_EQ(finished.count(), 1) << c.what;
+        EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Refused) << c.what;
+        EXPECT_EQ(started.count(), 0) << c.what;
+        EXPECT_FALSE(process.isRunning()) << c.what;
+        EXPECT_TRUE(process.outcomeText().contains(c.linkName + " (a link to " + victim + "/precious1.txt)"))
+            << c.what << ": " << process.outcomeText().toStdString();
+        EXPECT_FALSE(EngineProcess::engineStarted(process.outcome())) << c.what;
+        expectVictimUnchanged(c.what);
+        ASSERT_TRUE(QFile::remove(folder.filePath("m1/" + c.linkName)));
+    }
+
+    // The same folder without the links runs.
+    EngineProcess process;
+    QSignalSpy finished(&process, &EngineProcess::finished);
+    ASSERT_TRUE(process.start(PestRunSteps::pestRequest(engine, modelFolder)));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
+    EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Normal) << process.outcomeText().toStdString();
+    EXPECT_EQ(readWholeFile(modelFolder + "/pest.rec"), "written\n");
+}
+
+// A link at a result's name goes before the run, itself, not what it leads to.
+TEST_F(HostileProjectLinksTest, OldResultsThatAreLinksAreRemovedAsLinks)
+{
+    ASSERT_TRUE(QDir().mkpath(folder.filePath("m1")));
+    link("m1/modflow.head", "precious1.txt");
+    link("m1/modflow.flow", "missing.flow");
+    auto model = makeStripModel("m1", folder.path(), 11);
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(ModflowRunSteps::removeFiles(ModflowRunSteps::resultFiles(*model)));
+    EXPECT_FALSE(QFileInfo(folder.filePath("m1/modflow.head")).isSymLink());
+    EXPECT_FALSE(QFileInfo(folder.filePath("m1/modflow.flow")).isSymLink());
+    expectVictimUnchanged("after the results were removed");
+}
+
+// An agent works on copies in a folder of its own: an agent folder that is a link is replaced by
+// a real one, a link inside one is removed (its engine would write through it), and the copies
+// are made there; the console is told each.
+TEST_F(HostileProjectLinksTest, AgentFoldersAreRealFoldersOfCopies)
+{
+    const QString modelFolder = folder.filePath("m1");
+    ASSERT_TRUE(QDir().mkpath(modelFolder + "/PestAgent2"));
+    for (const char* name : {"settings.fig", "modelrun.bat", "startit", "beopest_agent.bat", "beopest_agent.sh", "pest.pst",
+                             "modflow.nam", "modflow.dis"})
+        ASSERT_TRUE(writeWholeFile(modelFolder + "/" + name, QByteArray(name) + "\n"));
+    link("m1/PestAgent1", "binary");
+    link("m1/PestAgent2/modflow.list", "notes.txt");
+    link("m1/PestAgent2/modflow.dis", "precious1.txt");
+
+    QStringList problems;
+    for (int agent : {1, 2})
+        problems += PestRunSteps::refreshAgentFolder(modelFolder, agent);
+    expectVictimUnchanged("after the agent folders were refreshed");
+    for (const QString& agent : {QStringLiteral("PestAgent1"), QStringLiteral("PestAgent2")}) {
+        const QString path = modelFolder + "/" + agent;
+        EXPECT_TRUE(QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) << agent.toStdString();
+        EXPECT_EQ(readWholeFile(path + "/modflow.dis"), "modflow.dis\n") << agent.toStdString();
+        EXPECT_EQ(readWholeFile(path + "/pest.pst"), "pest.pst\n") << agent.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(modelFolder + "/PestAgent2/modflow.list"));
+    EXPECT_FALSE(QFileInfo(modelFolder + "/PestAgent2/modflow.list").isSymLink());
+    const QString told = problems.join('\n');
+    EXPECT_TRUE(told.contains(modelFolder + "/PestAgent1 was a link to " + victim + "/binary")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Removed the link " + modelFolder + "/PestAgent2/modflow.list")) << told.toStdString();
+}
+
+}  // namespace
