@@ -133,7 +133,8 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
         TransportTrip trip;
         const FixtureImportOutcome outcome =
             prepare(name, trip) ? importBoth(trip)
-                                : FixtureImportOutcome::refused("no transport name file (\"*_mt.nam\") beside one flow name file", {});
+                                : FixtureImportOutcome::refused("no transport name file (\"*_mt.nam\") beside one flow name file",
+                                                                trip.original);
         EXPECT_TRUE(outcome.isExpectedOf("mt3dusgs/" + name));
         if (outcome.isRefused())
             continue;

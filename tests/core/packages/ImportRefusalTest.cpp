@@ -165,7 +165,8 @@ TEST_F(ValidAfterAll, EveryFixtureModelImportsAsTheTableSays)
             const FixtureImportOutcome outcome = FixtureImportOutcome::of(
                 imported, model.importFailure, copyOf(model), model.GetModelFolder(false) + "/modflow_import_log.txt");
             EXPECT_TRUE(outcome.isExpectedOf(set + "/" + name));
-            EXPECT_EQ(model.importFailure.isEmpty(), imported) << name.toStdString() << ": " << model.importFailure.toStdString();
+            EXPECT_EQ(model.importFailure.isEmpty(), imported)
+                << set.toStdString() << "/" << name.toStdString() << ": " << model.importFailure.toStdString();
         }
 }
 
