@@ -2,6 +2,12 @@
 // 1000 x 1000 x 10 grid with GetCellValue, against bare pread calls on the same files. Both sides
 // must add up the cells to the sum known when the files were written: a side that read nothing
 // (a missing file reads as a failure, fast) is reported as an error, not timed.
+//
+// The model has an id of its own: stored rows written for a model id drop the layer files of
+// every live model of that id (ZModflowData::ArrayRowsChanged), and the other fixtures of this
+// program, kept alive beside this one in projects of their own, store their IBOUND rows for
+// models named "bench". Run between two repetitions of this case, they took its first layers'
+// files away.
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "app/ZDatabase.h"
@@ -36,7 +42,7 @@ struct IboundFiles
     IboundFiles()
     {
         model = std::make_unique<ZModflowData>();
-        model->m_id = QStringLiteral("bench");
+        model->m_id = QStringLiteral("layer_files_bench");
         model->projectFolder = project.folder.path();
         auto* dis = new ZModflowDiscretization(model.get());
         dis->NCOL = kColumns;
@@ -73,8 +79,11 @@ struct IboundFiles
     // Other benchmarks of this program, run in between, may have taken the folder away.
     void keepFiles()
     {
-        if (!QFile::exists(layerFile(kLayers - 1)))
-            writeFiles();
+        for (int layer = 0; layer < kLayers; ++layer)
+            if (!QFile::exists(layerFile(layer))) {
+                writeFiles();
+                return;
+            }
     }
 
     BenchProject project;

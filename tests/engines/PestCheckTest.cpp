@@ -1,6 +1,6 @@
 // A built PEST set-up checked by PEST's own PESTCHEK, when it is there (GV_ENGINE_DIR or PATH):
 // one with each observation kind the program writes, and one with all of them; no error and no
-// warning (what PESTCHEK 13.x reports on the control-data line, and why: engines/PestchekRun.h).
+// warning (what some builds of PESTCHEK report on the control-data line, and why: engines/PestchekRun.h).
 // The engine-free checks of the same rules are in tests/core/pest.
 #include "core/model/GagedPackage.h"
 #include "core/pest/PestFileRules.h"

@@ -273,7 +273,7 @@ TEST_F(PestGageTwinCalibrationTest, PestppFindsTheKnownValuesFromStreamflowsAndA
 }
 
 // PEST itself (the author's Unix build) reads the same control file, with the control-data line
-// that PESTCHEK 13.x refuses (engines/PestchekRun.h), and finds the same values; its iteration
+// that some builds of PESTCHEK refuse (engines/PestchekRun.h), and finds the same values; its iteration
 // limit is far from reached (PEST 13.6 ends by itself after twelve iterations).
 TEST_F(PestGageTwinCalibrationTest, PestItselfFindsTheKnownValuesFromStreamflowsAndALakeStage)
 {

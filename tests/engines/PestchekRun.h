@@ -2,16 +2,16 @@
 
 // PESTCHEK, PEST's own check of a PEST set-up, on the "pest.pst" of a folder, and what it found.
 //
-// PESTCHEK 13.x (13.6 is the version of its author's public Unix source) tests two flags of the
-// control-data line, set when it meets DOAUI and SENREUSE, that it never clears before it reads
-// the line: on our line "0.1 1 0 noaui nosenreuse noboundscale" (PHIREDSWH NOPTSWITCH SPLITSWH,
-// then DOAUI, DOSENREUSE and BOUNDSCALE) it reports "SENREUSE variable provided twice",
-// which PEST 13.6 itself and PEST++ accept; and with that error it stops before its warnings and
-// its checks of the template and instruction files. So from 13.x we expect that one error and
-// nothing else, and no error and no warning at all on a copy whose line lacks the word
-// "nosenreuse" (which says what PEST does without it): every other check of the set-up still
-// runs. The check needs a PESTCHEK that reads the line as PEST does (any other than 13.x), which
-// must find nothing on the file as it is.
+// Some builds of PESTCHEK (13.6 and 14.02 from their author's public Unix source, as built here)
+// test two flags of the control-data line, set when they meet DOAUI and SENREUSE, that they never
+// clear before they read the line; what the flags hold then depends on the build. On our line
+// "0.1 1 0 noaui nosenreuse noboundscale" (PHIREDSWH NOPTSWITCH SPLITSWH, then DOAUI, DOSENREUSE
+// and BOUNDSCALE) such a build reports "SENREUSE variable provided twice", which PEST itself and
+// PEST++ accept, and with that error stops before its warnings and its checks of the template and
+// instruction files; another build of the same source finds nothing. So PESTCHEK must find
+// nothing, or that one error on the line holding "nosenreuse" and nothing else; and on a copy whose
+// line lacks the word (which says what PEST does without it) it must find no error and no warning
+// at all, so that every other check of the set-up runs whichever build it is.
 #include "support/EngineRun.h"
 
 #include <QDir>
@@ -91,17 +91,29 @@ inline QString version()
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-inline bool leavesItsFlagsUncleared(const QString& version)
-{
-    return version.section('.', 0, 0) == "13";
-}
-
 inline void expectNothingFound(const Findings& findings)
 {
     EXPECT_TRUE(findings.noErrors) << findings.output.toStdString();
     EXPECT_TRUE(findings.errors.isEmpty()) << findings.errors.join('\n').toStdString();
     EXPECT_TRUE(findings.noWarnings) << findings.output.toStdString();
     EXPECT_TRUE(findings.warnings.isEmpty()) << findings.warnings.join('\n').toStdString();
+}
+
+// The uncleared flags' one error, on the control-data line of the folder's "pest.pst", and
+// nothing else.
+inline void expectOnlyTheUnclearedFlagError(const Findings& findings, const QString& folder)
+{
+    EXPECT_FALSE(findings.noErrors) << findings.output.toStdString();
+    ASSERT_EQ(findings.errors.size(), 1) << findings.output.toStdString();
+    const auto error = QRegularExpression("^Line (\\d+) of file pest.pst: " + QRegularExpression::escape(kUnclearedFlagError) + "$")
+                           .match(findings.errors.first());
+    ASSERT_TRUE(error.hasMatch()) << findings.errors.first().toStdString();
+    QFile control(folder + "/pest.pst");
+    ASSERT_TRUE(control.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = control.readAll().split('\n');
+    EXPECT_TRUE(lines.value(error.captured(1).toInt() - 1).contains(" noaui nosenreuse "))
+        << "the line it names is the control-data line with both words";
+    EXPECT_TRUE(findings.warnings.isEmpty()) << findings.output.toStdString();
 }
 
 // The folder's files, with the control file's DOSENREUSE word taken out, in a new folder.
@@ -122,36 +134,25 @@ inline bool copyWithoutSenreuseWord(const QString& from, const QString& to)
     return control.open(QIODevice::WriteOnly | QIODevice::Truncate) && control.write(text) == text.size();
 }
 
-// PESTCHEK finds no error and no warning in the folder's PEST set-up, as said above for 13.x.
+// PESTCHEK finds no error and no warning in the folder's PEST set-up, as said above.
 inline void expectNoFinding(const QString& folder)
 {
     const QString found = version();
     ASSERT_FALSE(found.isEmpty()) << "PESTCHEK names its version when started without a case";
     const Findings findings = check(folder);
-    if (!leavesItsFlagsUncleared(found)) {
+    if (findings.errors.isEmpty()) {
         expectNothingFound(findings);
-        return;
+    } else {
+        static bool told = false;
+        if (!std::exchange(told, true))
+            std::cout << "PESTCHEK " << found.toStdString()
+                      << " leaves its DOAUI and SENREUSE flags uncleared: its one error on the control-data line is "
+                         "expected, the rest is checked on a copy without \"nosenreuse\"" << std::endl;
+        expectOnlyTheUnclearedFlagError(findings, folder);
     }
-    const std::string why = "PESTCHEK " + found.toStdString()
-                            + " leaves its DOAUI and SENREUSE flags uncleared: its one error on the control-data line is "
-                              "expected, the rest is checked on a copy without \"nosenreuse\"";
-    static bool told = false;
-    if (!std::exchange(told, true))
-        std::cout << why << std::endl;
-    SCOPED_TRACE(why);
-    EXPECT_FALSE(findings.noErrors) << findings.output.toStdString();
-    ASSERT_EQ(findings.errors.size(), 1) << findings.output.toStdString();
-    const auto error = QRegularExpression("^Line (\\d+) of file pest.pst: " + QRegularExpression::escape(kUnclearedFlagError) + "$")
-                           .match(findings.errors.first());
-    ASSERT_TRUE(error.hasMatch()) << findings.errors.first().toStdString();
-    QFile control(folder + "/pest.pst");
-    ASSERT_TRUE(control.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = control.readAll().split('\n');
-    EXPECT_TRUE(lines.value(error.captured(1).toInt() - 1).contains(" noaui nosenreuse "))
-        << "the line it names is the control-data line with both words";
-    EXPECT_TRUE(findings.warnings.isEmpty()) << findings.output.toStdString();
     QTemporaryDir copy;
     ASSERT_TRUE(copyWithoutSenreuseWord(folder, copy.path())) << "the control-data line holds the word once";
+    SCOPED_TRACE("the copy without \"nosenreuse\"");
     expectNothingFound(check(copy.path()));
 }
 

@@ -17,6 +17,7 @@
 #include "formats/ModflowInputFile.h"
 #include "model/ZModflowPackage.h"
 #include "support/EngineRun.h"
+#include "support/FixtureImportOutcome.h"
 #include "engines/RunOutputs.h"
 
 #include <gtest/gtest.h>
@@ -95,20 +96,6 @@ void dropTypes(const QString& nameFile, const QStringList& types)
         if (!types.contains(line.simplified().section(' ', 0, 0).toUpper()))
             kept << line;
     writeWholeFile(nameFile, kept.join('\n').toLatin1());
-}
-
-// The file types the import passed over for want of a reader (upper case), from its log.
-QStringList unreadTypes(const QString& importLog)
-{
-    static const QRegularExpression passedOver("The file type '([^']+)' \\(.*\\) is not imported");
-    QStringList types;
-    auto matches = passedOver.globalMatch(QString::fromLatin1(readWholeFile(importLog)));
-    while (matches.hasNext()) {
-        const QString type = matches.next().captured(1).toUpper();
-        if (!types.contains(type))
-            types << type;
-    }
-    return types;
 }
 
 QSet<int> unitsOf(const QString& nameFile)
@@ -362,8 +349,16 @@ protected:
         return model;
     }
 
+    // What the import of the copy in `copy` came to, in the words of the table of fixture imports.
+    static FixtureImportOutcome importOutcome(const ZModflowData* model, const QString& failure, const QString& copy)
+    {
+        return FixtureImportOutcome::of(model != nullptr, failure, copy,
+                                        model ? model->GetModelFolder(false) + "/modflow_import_log.txt" : QString());
+    }
+
     // Imports each trip of the fixture set, writes it again and runs both copies in the engine;
-    // returns how many were compared.
+    // returns how many were compared. A trip's import must come to what the table of fixture
+    // imports says of its fixture.
     int runRoundTrips(const QString& set, const QString& engine, QVector<RoundTrip> trips);
 
     BasicPackageClasses classes;
@@ -391,6 +386,13 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         QString failure;
         auto model = importAsTheWindowDoes(nameFileWithout(trip.nameFile, trip.fromOriginal),
                                            set + "_written_" + QString::number(&trip - trips.data()), failure);
+        const FixtureImportOutcome outcome = importOutcome(model.get(), failure, trip.original);
+        if (trip.fromOriginal.isEmpty()) {
+            EXPECT_TRUE(outcome.isExpectedOf(set + "/" + trip.fixture));
+        } else {
+            // A variant made to run its refused types from the original's files must import.
+            EXPECT_FALSE(outcome.isRefused()) << trip.name.toStdString() << " " << outcome.text().toStdString();
+        }
         if (!model) {
             std::printf("[ round trip ] %s | %s | refused: %s\n", qPrintable(trip.name), qPrintable(engine),
                         qPrintable(failure));
@@ -409,7 +411,7 @@ int RoundTripTableTest::runRoundTrips(const QString& set, const QString& engine,
         }
         trip.written = model->GetModelFolder(false);
         QStringList originals = missingPackages(trip.nameFile) + trip.fromOriginal;
-        for (const QString& type : unreadTypes(trip.written + "/modflow_import_log.txt"))
+        for (const QString& type : FixtureImportOutcome::passedOverIn(trip.written + "/modflow_import_log.txt"))
             if (!originals.contains(type))
                 originals << type;
         originals.removeDuplicates();
@@ -568,7 +570,9 @@ TEST_F(RoundTripTableTest, BudgetFilesOfOtherLayoutsAreComparedRecordByRecord)
 
 // Engine-free: every fixture model that imports whole (no package passed over), written by the
 // program, imported again from what it wrote and written again, gives the same files, byte for
-// byte. A difference names the model, the file and its first differing line.
+// byte. A difference names the model, the file and its first differing line. Each import must
+// come to what the table of fixture imports says of the model: one that stops importing whole
+// fails here.
 TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFiles)
 {
     struct Case {
@@ -583,7 +587,6 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
     cases.append({"mf2005", "mnw1", "mf2005/mnw1 with multi-node wells 2 and observation wells", observeMultiNodeWells2});
     cases.append({"mf2005", "l1a2k", "mf2005/l1a2k with gages on units of their own",
                   [](const QString& copy, const QString&) { l1a2kgagevariants::withGagesOfTheirOwn(copy); }});
-    int checked = 0;
     for (const Case& c : cases) {
         const std::string name = c.name.toStdString();
         SCOPED_TRACE(name);
@@ -594,16 +597,22 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
             c.prepare(copy, nameFileIn(copy));
         QString failure;
         auto first = importAsTheWindowDoes(nameFileIn(copy), "first_" + id, failure);
-        if (!first || !first->hasFlowPackage() || !missingPackages(nameFileIn(copy)).isEmpty())
+        const FixtureImportOutcome outcome = importOutcome(first.get(), failure, copy);
+        EXPECT_TRUE(outcome.isExpectedOf(c.set + "/" + c.fixture));
+        if (!outcome.isWhole()) {
+            std::printf("[ fixed point ] %s | not whole: %s\n", qPrintable(c.name), qPrintable(outcome.text()));
+            continue;
+        }
+        EXPECT_TRUE(first->hasFlowPackage()) << name << " imports whole, but without a flow package";
+        if (!first->hasFlowPackage())
             continue;
         for (ZModflowPackage* package : first->packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(first->BuildInputFiles()) << messages.join('\n').toStdString();
         const QString written = first->GetModelFolder(false);
-        if (!unreadTypes(written + "/modflow_import_log.txt").isEmpty())
-            continue;
         auto second = importAsTheWindowDoes(written + "/modflow.nam", "second_" + id, failure);
         ASSERT_TRUE(second) << name << ": what the program wrote is refused: " << failure.toStdString();
+        EXPECT_TRUE(importOutcome(second.get(), failure, written).isWhole()) << name << ": what the program wrote";
         for (ZModflowPackage* package : second->packages)
             package->rebuildInputFile = true;
         ASSERT_TRUE(second->BuildInputFiles()) << messages.join('\n').toStdString();
@@ -613,9 +622,7 @@ TEST_F(RoundTripTableTest, EveryWholeImportWrittenAndImportedAgainGivesTheSameFi
             ADD_FAILURE() << name << ", " << difference.toStdString();
         std::printf("[ fixed point ] %s | %d files | %s\n", qPrintable(c.name), files,
                     differences.isEmpty() ? "the same bytes" : "DIFFERENT");
-        ++checked;
     }
-    EXPECT_GE(checked, 3) << "whole imports checked";
 }
 
 TEST_F(RoundTripTableTest, EveryFixtureImportsItsBasicPackagesAndLogsThoseNotBuiltYet)

@@ -13,6 +13,7 @@
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
 #include "support/EngineRun.h"
+#include "support/FixtureImportOutcome.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -52,9 +53,9 @@ protected:
         return !trip.flowNameFile.isEmpty() && !trip.transportNameFile.isEmpty();
     }
 
-    // Imports both models as the window does and writes the program's files; the transport
-    // files it does not read are added from the original to its name file.
-    ::testing::AssertionResult writeOurs(TransportTrip& trip)
+    // Imports both models as the window does; what came of it, in the words of the table of
+    // fixture imports (the types passed over are the flow model's, then the transport model's).
+    FixtureImportOutcome importBoth(const TransportTrip& trip)
     {
         model = std::make_unique<ZModflowData>();
         model->m_id = "ours_" + trip.name;
@@ -64,10 +65,21 @@ protected:
                           model->ImportPackageFiles(model->importLog.get());
         model->CloseImportLog();
         if (!flow)
-            return ::testing::AssertionFailure() << "flow import: " << model->importFailure.toStdString();
+            return FixtureImportOutcome::refused(model->importFailure, trip.original);
         ZMt3dData& transport = *model->GetMt3dData();
         if (!transport.importMt3dModel(trip.flowNameFile, trip.transportNameFile))
-            return ::testing::AssertionFailure() << "transport import: " << messages.join('\n').toStdString();
+            return FixtureImportOutcome::refused(messages.join(' ').simplified(), trip.original);
+        QStringList passedOver = FixtureImportOutcome::passedOverIn(model->GetModelFolder(false) + "/modflow_import_log.txt");
+        for (const QString& file : transport.passedOverFiles)
+            passedOver << file.section(' ', 0, 0);
+        return FixtureImportOutcome::passingOver(passedOver);
+    }
+
+    // Writes the program's files of the models importBoth imported; the transport files it does
+    // not read are added from the original to its name file.
+    ::testing::AssertionResult writeOurs(TransportTrip& trip)
+    {
+        ZMt3dData& transport = *model->GetMt3dData();
         transport.TransportModel = ZMt3dData::MT3DUSGS;
         for (ZModflowPackage* package : model->packages)
             package->rebuildInputFile = true;
@@ -96,6 +108,8 @@ protected:
         again.original = trip.written;
         again.flowNameFile = trip.written + "/modflow.nam";
         again.transportNameFile = trip.written + "/mt3d.nam";
+        const FixtureImportOutcome outcome = importBoth(again);
+        ASSERT_TRUE(outcome.isWhole()) << trip.name.toStdString() << ", what the program wrote " << outcome.text().toStdString();
         ASSERT_TRUE(writeOurs(again));
         int files = 0;
         const QStringList differences = runoutputs::builtFileDifferences(trip.written, again.written, files);
@@ -117,7 +131,12 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         TransportTrip trip;
-        if (!prepare(name, trip))
+        const FixtureImportOutcome outcome =
+            prepare(name, trip) ? importBoth(trip)
+                                : FixtureImportOutcome::refused("no transport name file (\"*_mt.nam\") beside one flow name file",
+                                                                trip.original);
+        EXPECT_TRUE(outcome.isExpectedOf("mt3dusgs/" + name));
+        if (outcome.isRefused())
             continue;
         ASSERT_TRUE(writeOurs(trip));
         // Engine-free: the program's name file lists each transport file it wrote or took.
@@ -125,7 +144,7 @@ TEST_F(TransportRoundTripTest, EveryTransportFixtureRunsTheSameFromTheProgramsFi
         EXPECT_TRUE(ours.contains("BTN") && ours.contains("FTL")) << ours.toStdString();
         for (const QString& passed : trip.originals)
             EXPECT_TRUE(ours.contains(passed.section(' ', 1))) << passed.toStdString();
-        if (trip.originals.isEmpty())
+        if (outcome.isWhole())
             expectTheSameFilesWrittenAgain(trip);
         if (enginePath("mf2005").isEmpty() || enginePath("mt3dusgs").isEmpty())
             continue;

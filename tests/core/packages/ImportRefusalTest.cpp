@@ -8,12 +8,12 @@
 #include "app/ZDatabase.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
+#include "support/FixtureImportOutcome.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -102,16 +102,23 @@ INSTANTIATE_TEST_SUITE_P(DamagedCopies, ImportRefusal, ::testing::ValuesIn(kRefu
 class ValidAfterAll : public ::testing::Test, protected ModelTestProject
 {
 protected:
+    // The folder of the copy importCopy makes for the model.
+    QString copyOf(const ZModflowData& model) const { return folder.filePath(model.m_id); }
+
     // Imports a copy of a fixture model whole, through its name file (the folder's only one when
-    // none is named); false when the import fails.
+    // none is named), with its import log; false when the import fails.
     bool importCopy(const QString& fixture, ZModflowData& model, const QString& nameFile = {})
     {
-        const QString copy = folder.filePath(model.m_id);
+        const QString copy = copyOf(model);
         if (!testsupport::copyFixtureFolder(fixture, copy))
             return false;
         model.projectFolder = folder.path();
         const QString path = nameFile.isEmpty() ? nameFileIn(copy) : copy + QLatin1Char('/') + nameFile;
-        return model.ImportBasicFiles(path, nullptr) && model.ImportPackageFiles(nullptr);
+        model.OpenImportLog(model.GetModelFolder(true));
+        const bool imported = model.ImportBasicFiles(path, model.importLog.get()) &&
+                              model.ImportPackageFiles(model.importLog.get());
+        model.CloseImportLog();
+        return imported;
     }
 
     BasicPackageClasses classes;
@@ -144,19 +151,23 @@ TEST_F(ValidAfterAll, BlankOptionsLineAndFreeArraysReadAsTheEngineReadsThem)
     EXPECT_EQ(heads.at(31), 1350956);
 }
 
-// Every engine model still imports whole, whatever GV_FIXTURES holds, but for stream files
-// (SFR) of a layout the stream import does not take, which it refuses by name.
-TEST_F(ValidAfterAll, EveryFixtureModelImports)
+// Every model of the flow fixtures imports as the table of fixture imports says: whole, passing
+// over the packages the program does not read, or refused for the reason it names (stream files
+// of a layout the stream import does not take). A model the table does not know, of a larger
+// GV_FIXTURES, may be refused for a reason it names.
+TEST_F(ValidAfterAll, EveryFixtureModelImportsAsTheTableSays)
 {
-    for (const QString& name : fixtureModelNames()) {
-        ZModflowData model;
-        model.m_id = "m_" + name;
-        const bool imported = importCopy("mf2005/" + name, model);
-        if (!imported && model.importFailure.contains(QRegularExpression("\\.sfr, line \\d+: ")))
-            continue;
-        EXPECT_TRUE(imported) << name.toStdString() << ": " << model.importFailure.toStdString();
-        EXPECT_TRUE(model.importFailure.isEmpty()) << name.toStdString();
-    }
+    for (const QString& set : {QStringLiteral("mf2005"), QStringLiteral("mfnwt"), QStringLiteral("mp7")})
+        for (const QString& name : fixtureModelNames(set)) {
+            ZModflowData model;
+            model.m_id = set + "_" + name;
+            const bool imported = importCopy(set + "/" + name, model);
+            const FixtureImportOutcome outcome = FixtureImportOutcome::of(
+                imported, model.importFailure, copyOf(model), model.GetModelFolder(false) + "/modflow_import_log.txt");
+            EXPECT_TRUE(outcome.isExpectedOf(set + "/" + name));
+            EXPECT_EQ(model.importFailure.isEmpty(), imported)
+                << set.toStdString() << "/" << name.toStdString() << ": " << model.importFailure.toStdString();
+        }
 }
 
 }  // namespace

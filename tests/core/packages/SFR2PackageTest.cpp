@@ -11,6 +11,8 @@
 #include "model/StressPeriod.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
+#include "support/EngineRun.h"
+#include "support/FixtureImportOutcome.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
 
@@ -602,33 +604,36 @@ TEST_F(SFR2Import, FieldsAndPeriodsReadAsTheEngineReadsThem)
 }
 
 // The stream files of the fixture models use options our import does not take (no REACHINPUT, or
-// ISFROPT 5): each is refused at its options with the message that names why.
+// ISFROPT 5): the package refuses each at its options with the refusal the table of fixture
+// imports gives the model, and keeps the options it had. A stream file of another model (one the
+// table does not know, or one whose import the table does not refuse at that file) is read as
+// far as a one-layer grid lets it, and what came of it printed.
 TEST(SFR2Fixtures, FilesOutsideTheSupportedSubsetAreRefusedWithTheirMessage)
 {
-    const QMap<QString, QString> expected = {
-        {"test1ss", "The input file does not contain the REACHINPUT option."},
-        {"test1tr", "The input file does not contain the REACHINPUT option."},
-        {"UZFtest2", "The input file does not contain the REACHINPUT option."},
-        {"testsfr2", "ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3."},
-        {"testsfr2_tab", "ISFROPT of dataset 1c must be equal to 0, 1, 2 or 3."},
-    };
-    int checked = 0;
     for (const QString& name : fixtureModelNames()) {
         const QString folder = testsupport::fixturesDir() + "/mf2005/" + name;
-        const QStringList sfrFiles = QDir(folder).entryList({"*.sfr"}, QDir::Files);
-        if (sfrFiles.isEmpty() || !expected.contains(name))
+        const QString sfrFile = testsupport::nameFileEntries(nameFileIn(folder)).value("SFR").value(0);
+        if (sfrFile.isEmpty())
             continue;
+        SCOPED_TRACE(name.toStdString());
         SmallGridProject project(1);
         ZModflowSFR2Package sfr(project.model.get(), nullptr);
         QString log;
         QTextStream stream(&log);
-        EXPECT_FALSE(sfr.ImportModflowFile(stream, folder + "/" + sfrFiles.first(), 1, false)) << name.toStdString();
+        const bool imported = sfr.ImportModflowFile(stream, folder + "/" + sfrFile, 1, false);
         stream.flush();
-        EXPECT_TRUE(log.contains(expected.value(name))) << name.toStdString() << log.toStdString();
+        const FixtureImportOutcome seen = imported ? FixtureImportOutcome::whole()
+                                                   : FixtureImportOutcome::refused(project.model->importFailure, folder);
+        const std::optional<FixtureImportOutcome> expected = FixtureImportOutcome::expectedOf("mf2005/" + name);
+        if (!expected || !expected->refusesFile(sfrFile)) {
+            std::printf("[ stream file ] mf2005/%s, %s on a one-layer grid: %s\n", qPrintable(name), qPrintable(sfrFile),
+                        qPrintable(seen.text()));
+            continue;
+        }
+        EXPECT_EQ(seen.text().toStdString(), expected->text().toStdString());
+        EXPECT_TRUE(log.contains("....Failed: " + project.model->importFailure)) << log.toStdString();
         EXPECT_EQ(sfr.isfropt, 1) << "options as they were";
-        ++checked;
     }
-    EXPECT_GT(checked, 0) << "no stream fixture found under " << testsupport::fixturesDir().toStdString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/packages/FixtureImport.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"
+#include "support/FixtureImportOutcome.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,16 @@ TEST_F(WrittenFilesTest, EveryFixtureModelWritesTheBytesItWroteBefore)
         const QString reason = unwritten.value(model.key().section('+', 0, 0), QStringLiteral("it is not among the fixtures"));
         ADD_FAILURE() << model.key().toStdString() << " must write " << model->size()
                       << " files, but wrote none: " << reason.toStdString();
+    }
+    // A model without digests is left unwritten for the reason printed here, unless the table of
+    // fixture imports says it imports whole (tc2hufv4's flow package is not read: nothing is built).
+    for (auto model = unwritten.cbegin(); model != unwritten.cend(); ++model) {
+        if (expected.contains(model.key()))
+            continue;
+        std::printf("[ written ] %s: no digests, not written: %s\n", qPrintable(model.key()), qPrintable(*model));
+        const std::optional<FixtureImportOutcome> imports = FixtureImportOutcome::expectedOf(model.key());
+        EXPECT_FALSE(imports && imports->isWhole()) << model.key().toStdString() << " imports whole, but "
+                                                    << model->toStdString();
     }
     for (auto model = written.cbegin(); model != written.cend(); ++model) {
         SCOPED_TRACE(model.key().toStdString());

@@ -5,9 +5,11 @@
 // start.
 #include "ImportedModelProject.h"
 
+#include "app/XUpdateTimer.h"
 #include "common/XCanvas3D.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,10 +29,16 @@ protected:
         ImportedModelProject::TearDown();
     }
 
-    // The frames a change drew, once the events it left are done.
+    // The frames a change drew, once the events it left are done. The count starts from a
+    // window with nothing left to draw: a dock's resize leaves a redraw of the view for the map's
+    // size to the update timer, a second later, which would otherwise fall into whichever change
+    // runs when it comes due.
     template <class Change>
     int framesOf(Change&& change)
     {
+        const bool settled = QTest::qWaitFor(
+            [&] { return !appData.updateTimer->isActive() && !window->canvas()->renderPending(); }, 10000);
+        EXPECT_TRUE(settled) << "the update timer or a render still due";
         QCoreApplication::processEvents();
         const int before = window->canvas()->framesDrawn();
         change();
