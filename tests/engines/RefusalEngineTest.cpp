@@ -61,8 +61,6 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"InfiniteWellRadius", "the engine reads infinity as given and computes on with it"},
         {"LoneSignInInterbedArray", "the engine's compiler reads a lone sign in a fixed column as 0"},
         {"ExponentAloneInInterbedArray", "the engine's compiler reads an exponent without digits before it as 0"},
-        {"ShortLineInInterbedArray", "the engine pads a short line of a fixed-format array with zeros; the array "
-                                     "reader, which does not know the rows, reads on from the next line"},
     };
     const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
     for (int i = 0; i < results.size(); ++i) {

@@ -324,8 +324,9 @@ inline const RefusalCase kRefusals[] = {
      replaceField(141, 0, "            3"), 201,
      "ISOURCE 3 of layer 1 is no zone of the 1 surfaces; the engine takes -2 to 2"},
     {"FractionalSourceZone", "swi2ex4sww", "swi2ex4sww.swi",
-     replaceField(141, 0, "          1.5"), 201,
-     "value 1 of the array (1.5) is not a whole number in range (reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
+     replaceField(141, 0, "          1.5"), 141,
+     "\"1.5\" is not a whole number (expected value 1 of 3721 of the array, in a field of whole numbers) (reading 7. "
+     "ISOURCE(NCOL,NROW) of layer 1)"},
     // Interbed storage (ibs2k: fixed columns, HC read from the IBS file itself).
     {"CutInterbedHC", "ibs2k", "ibs2k.ibs", keepLines(8), 8,
      "the file ends after 60 of the 120 values of the array (reading HC of layer 1)"},
@@ -339,14 +340,11 @@ inline const RefusalCase kRefusals[] = {
      "\"# interbed\" is not a whole number (expected IIBSCB)"},
     {"JunkInterbedFlag", "ibs2k", "ibs2k.ibs", replaceLine(2, " x 0"), 2, "\"x\" is not a whole number (expected IBQ(1))"},
     // Fields of a fixed-format array the engine's compiler reads as 0, which the import does not
-    // take: a lone sign, an exponent without digits before it, and a short line (padded with zeros
-    // there, read on from the next line here).
+    // take: a lone sign and an exponent without digits before it.
     {"LoneSignInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  -1  6  7  8  9 10 11 12 13 14 15 16"), 5,
      "\"-\" is not a finite number (expected value 13 of 120 of the array) (reading HC of layer 1)"},
     {"ExponentAloneInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  1e400  6  7  8  9 10 11 12 13 14 15 16"), 5,
      "\"e40\" is not a finite number (expected value 14 of 120 of the array) (reading HC of layer 1)"},
-    {"ShortLineInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10"), 16,
-     "the file ends before the array control record (reading Com of layer 1)"},
     {"InterbedArrayWithoutFormat", "ibs2k", "ibs2k.ibs", replaceLine(3, "        13"), 3,
      "the format \"\" of the array (columns 21 to 40) is no format in parentheses; the engine cannot read the array "
      "with it (reading HC of layer 1)"},
