@@ -81,10 +81,16 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     IITER = SolverInputLines::wholeAt(line1, 1);
     HCLOSE = SolverInputLines::realAt(line1, 2);
     MXITER = SolverInputLines::wholeAt(line1, 3);
-    SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
-    SolverInputLines::requireIterations(IITER, "IITER");
     SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
     SolverInputLines::requireIterations(MXITER, "MXITER");
+    // The engine's inner solver makes one iteration at least and compares the square of the
+    // residual with the square of RCLOSE; with one outer iteration RCLOSE closes the solve.
+    if (MXITER == 1 || RCLOSE == 0.0)
+        SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
+    RCLOSE = lines.keptAs(RCLOSE, std::fabs(RCLOSE), "RCLOSE",
+                          QStringLiteral("as the engine's inner closure test takes its square"), log);
+    IITER = lines.keptAs(IITER, qMax(IITER, 1), "IITER",
+                         QStringLiteral("the inner iterations the engine makes for an IITER below 1"), log);
 
     const QStringList line2 = lines.requireWords(QStringLiteral("DAMP IADAMP IOUTGMG"));
     const double damp = SolverInputLines::realAt(line2, 0);

@@ -7,6 +7,8 @@
 
 #include <QTextStream>
 
+#include <cmath>
+
 namespace {
 
 const ZModflowSolverPackage::Identity kPCGN = {
@@ -109,7 +111,11 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
     CLOSE_H = SolverInputLines::realAt(item1, 3);
     SolverInputLines::requireIterations(ITER_MO, "ITER_MO");
     SolverInputLines::requireIterations(ITER_MI, "ITER_MI");
-    SolverInputLines::requireClosure(CLOSE_R, "CLOSE_R");
+    // The engine's inner closure test takes the square of CLOSE_R.
+    if (CLOSE_R == 0.0)
+        SolverInputLines::requireClosure(CLOSE_R, "CLOSE_R");
+    CLOSE_R = lines.keptAs(CLOSE_R, std::fabs(CLOSE_R), "CLOSE_R",
+                           QStringLiteral("as the engine's closure test takes its square"), log);
     // A linear problem (ITER_MO 1) tests no head closure.
     if (ITER_MO > 1)
         SolverInputLines::requireClosure(CLOSE_H, "CLOSE_H");

@@ -129,10 +129,12 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
                                               "inner iteration")
                                    .arg(mxiter)
                                    .arg(iter1));
-    SolverInputLines::requireChoice(npcond, "NPCOND", 1, 2, "runs neither of its preconditioners for any other value");
     MXITER = mxiter;
     ITER1 = iter1;
-    NPCOND = npcond - 1;
+    NPCOND = lines.keptAs(npcond, npcond == 2 ? 2 : 1, "NPCOND",
+                          QStringLiteral("as the program offers the preconditioners 1 (Cholesky) and 2 (polynomial) only"),
+                          log) -
+             1;
 
     const QStringList names{"HCLOSE", "RCLOSE", "RELAX", "NBPOL", "IPRPCG", "MUTPCG", "DAMPPCG"};
     QStringList item2 = lines.requireListed(names);
@@ -140,13 +142,10 @@ void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     RCLOSE = SolverInputLines::realAt(item2, 1, "RCLOSE");
     SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
     SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
-    // The engine relaxes only the Cholesky preconditioner; for the polynomial one it takes 1.
+    // The engine relaxes only the Cholesky preconditioner, and takes 1 for the polynomial one.
     const double relax = SolverInputLines::realAt(item2, 2, "RELAX");
-    if (npcond == 2 && relax < 0.0)
-        RELAX = lines.keptAs(relax, 1.0, "RELAX", QStringLiteral("the value the engine takes with NPCOND 2"), log);
-    else
-        RELAX = relax;
-    SolverInputLines::requireNotNegative(RELAX, "RELAX");
+    RELAX = lines.keptAs(relax, relax < 0.0 ? 1.0 : relax, "RELAX",
+                         QStringLiteral("as the program holds no negative relaxation factor"), log);
     const int nbpol = SolverInputLines::wholeAt(item2, 3, "NBPOL");
     CalculateMaximumEigenvalue = lines.keptAs(nbpol, nbpol == 2 ? 2 : 1, "NBPOL",
                                               QStringLiteral("as the engine calculates the bound for any NBPOL but 2"),
