@@ -183,7 +183,7 @@ inline const RefusalCase kRefusals[] = {
     {"NonWholePcgPrintChoice", "mnw1", "mnw1.pcg",
      replaceLine(2, "  0.001101  0.911000        1.         2         1       1.5    1.0"), 2,
      "\"1.5\" is not a finite number (expected MUTPCG)"},
-    // Damaged files read as the engine reads them (issue 144, part 2), refused where it stops or
+    // Damaged files read as the engine reads them, refused where it stops or
     // cannot run. Fixed-format array fields are cut by their format's width: a wider field the
     // engine cannot convert stops it, in an integer array and in a real one.
     {"UnconvertibleWideFieldInIBOUND", "ibs2k", "ibs2k.ba6",
@@ -558,7 +558,7 @@ inline const RefusalCase kRefusals[] = {
 };
 
 
-// Damaged copies the import takes as the engine takes them (issue 144, part 2): where the
+// Damaged copies the import takes as the engine takes them: where the
 // program keeps a value other than the file's, or reads a field the file does not hold, the
 // import log says so in one warning line of the file and line; where it reads the file as it
 // stands, the log has no warning.
