@@ -157,6 +157,34 @@ void SolverInputLines::requireNotNegative(double value, const char* name)
                                    .arg(value));
 }
 
+double SolverInputLines::closureAt(const QStringList& values, int index, const char* name)
+{
+    const double value = realAt(values, index, name);
+    requireClosure(value, name);
+    return value;
+}
+
+int SolverInputLines::iterationsAt(const QStringList& values, int index, const char* name)
+{
+    const int value = wholeAt(values, index, name);
+    requireIterations(value, name);
+    return value;
+}
+
+double SolverInputLines::notNegativeAt(const QStringList& values, int index, const char* name)
+{
+    const double value = realAt(values, index, name);
+    requireNotNegative(value, name);
+    return value;
+}
+
+int SolverInputLines::countAt(const QStringList& values, int index, const char* name)
+{
+    const int value = wholeAt(values, index, name);
+    requireNotNegative(value, name);
+    return value;
+}
+
 double SolverInputLines::keptAs(double read, double kept, const char* name, const QString& why, QTextStream* log) const
 {
     if (read != kept && log)

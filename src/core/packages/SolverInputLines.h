@@ -48,9 +48,10 @@ public:
     QStringList requireLineOf(const QStringList& names);
 
     // Values by position; a value the line does not hold is 0. A value that is not a number is
-    // refused with a ModflowReadError (without a place: the solver import adds location()).
-    static int wholeAt(const QStringList& values, int index, const char* name = nullptr);
-    static double realAt(const QStringList& values, int index, const char* name = nullptr);
+    // refused with a ModflowReadError naming the value (without a place: the solver import adds
+    // location()).
+    static int wholeAt(const QStringList& values, int index, const char* name);
+    static double realAt(const QStringList& values, int index, const char* name);
     // A missing value leaves the field as it is.
     static void readInt(const QStringList& values, int index, int& field);
     static void readDouble(const QStringList& values, int index, double& field);
@@ -64,6 +65,11 @@ public:
     static void requireClosure(double value, const char* name);
     static void requireChoice(int value, const char* name, int first, int last, const char* otherwise);
     static void requireNotNegative(double value, const char* name);
+    // The value at index (0 when missing) under the same rules.
+    static double closureAt(const QStringList& values, int index, const char* name);
+    static int iterationsAt(const QStringList& values, int index, const char* name);
+    static double notNegativeAt(const QStringList& values, int index, const char* name);
+    static int countAt(const QStringList& values, int index, const char* name);
     // `kept` in place of the value read; where the two differ the log gets the warning line of the
     // line taken last: "<name> is <read>; kept as <kept>, <why>".
     double keptAs(double read, double kept, const char* name, const QString& why, QTextStream* log) const;

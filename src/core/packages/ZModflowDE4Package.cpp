@@ -63,7 +63,7 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream* l
     // The engine takes ITMX below 1 as 1, and MXUP, MXLOW or MXBW below 1 as "compute it", which
     // is our 0.
     auto atLeast = [&](int index, const char* name, int below, const QString& why) {
-        const int value = SolverInputLines::wholeAt(line1, index);
+        const int value = SolverInputLines::wholeAt(line1, index, name);
         return lines.keptAs(value, value < 1 ? below : value, name, why, log);
     };
     const QString computed = QStringLiteral("computed from the grid, as the engine takes a count below 1");
@@ -72,23 +72,23 @@ bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream* l
     MXLOW = atLeast(2, "MXLOW", 0, computed);
     MXBW = atLeast(3, "MXBW", 0, computed);
     const QStringList line2 = lines.requireListed({"IFREQ", "MUTD4", "ACCL", "HCLOSE", "IPRD4"});
-    const int fileType = SolverInputLines::wholeAt(line2, 0);
+    const int fileType = SolverInputLines::wholeAt(line2, 0, "IFREQ");
     SolverInputLines::requireChoice(fileType, "IFREQ", 1, 3, "stops on any other value");
     IFREQ = fileType - kFileProblemTypeOffset;
-    const int printout = SolverInputLines::wholeAt(line2, 1);
+    const int printout = SolverInputLines::wholeAt(line2, 1, "MUTD4");
     MUTD4 = lines.keptAs(printout, printout >= 0 && printout <= 2 ? printout : 0, "MUTD4",
                          printout == 3 ? QStringLiteral("as the program offers printouts 0 to 2 (the engine's 3 prints "
                                                         "what 0 prints, and only when the solver fails)")
                                        : QStringLiteral("the value the engine takes for a MUTD4 outside 0 to 3"),
                          log);
-    const double accl = SolverInputLines::realAt(line2, 2);
+    const double accl = SolverInputLines::realAt(line2, 2, "ACCL");
     ACCL = lines.keptAs(accl, accl > 0.0 ? accl : 1.0, "ACCL",
                         QStringLiteral("the value the engine takes for an ACCL not above 0"), log);
-    HCLOSE = SolverInputLines::realAt(line2, 3);
+    HCLOSE = SolverInputLines::realAt(line2, 3, "HCLOSE");
     // With one iteration the engine solves directly and tests no closure.
     if (ITMX > 1)
         SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
-    const int interval = SolverInputLines::wholeAt(line2, 4);
+    const int interval = SolverInputLines::wholeAt(line2, 4, "IPRD4");
     IPRD4 = lines.keptAs(interval, qMax(interval, 0), "IPRD4",
                          QStringLiteral("which the engine takes as 999 as it takes a negative one"), log);
     return true;

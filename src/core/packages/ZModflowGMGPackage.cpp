@@ -77,12 +77,10 @@ void ZModflowGMGPackage::writeDataLines(QTextStream& out) const
 bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
     const QStringList line1 = lines.requireLineOf({"RCLOSE", "IITER", "HCLOSE", "MXITER"});
-    RCLOSE = SolverInputLines::realAt(line1, 0);
-    IITER = SolverInputLines::wholeAt(line1, 1);
-    HCLOSE = SolverInputLines::realAt(line1, 2);
-    MXITER = SolverInputLines::wholeAt(line1, 3);
-    SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
-    SolverInputLines::requireIterations(MXITER, "MXITER");
+    RCLOSE = SolverInputLines::realAt(line1, 0, "RCLOSE");
+    IITER = SolverInputLines::wholeAt(line1, 1, "IITER");
+    HCLOSE = SolverInputLines::closureAt(line1, 2, "HCLOSE");
+    MXITER = SolverInputLines::iterationsAt(line1, 3, "MXITER");
     // The engine's inner solver makes one iteration at least and compares the square of the
     // residual with the square of RCLOSE; with one outer iteration RCLOSE closes the solve.
     if (MXITER == 1 || RCLOSE == 0.0)
@@ -93,36 +91,32 @@ bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* l
                          QStringLiteral("the inner iterations the engine makes for an IITER below 1"), log);
 
     const QStringList line2 = lines.requireWords(QStringLiteral("DAMP IADAMP IOUTGMG"));
-    const double damp = SolverInputLines::realAt(line2, 0);
+    const double damp = SolverInputLines::realAt(line2, 0, "DAMP");
     DAMP = lines.keptAs(damp, damp > 0.0 && damp <= 1.0 ? damp : 1.0, "DAMP",
                         QStringLiteral("the value the engine takes for a DAMP not above 0 or above 1"), log);
-    IADAMP = SolverInputLines::wholeAt(line2, 1);
+    IADAMP = SolverInputLines::wholeAt(line2, 1, "IADAMP");
     SolverInputLines::requireChoice(IADAMP, "IADAMP", 0, 2, "stops on any other value");
     // The engine prints as 0 below 0 and as 3 (to the screen) above 3.
-    const int printout = SolverInputLines::wholeAt(line2, 2);
+    const int printout = SolverInputLines::wholeAt(line2, 2, "IOUTGMG");
     IOUTGMG = lines.keptAs(printout, qBound(0, printout, 3), "IOUTGMG",
                            QStringLiteral("the printout the engine gives for it"), log);
 
     const QStringList line3 = lines.requireLineOf(IADAMP == kRelativeReducedResidual
                                                       ? QStringList{"ISM", "ISC", "DUP", "DLOW", "CHGLIMIT"}
                                                       : QStringList{"ISM", "ISC"});
-    ISM = SolverInputLines::wholeAt(line3, 0);
-    ISC = SolverInputLines::wholeAt(line3, 1);
+    ISM = SolverInputLines::wholeAt(line3, 0, "ISM");
+    ISC = SolverInputLines::wholeAt(line3, 1, "ISC");
     SolverInputLines::requireChoice(ISM, "ISM", 0, 1, "builds no smoother for any other value");
     SolverInputLines::requireChoice(ISC, "ISC", 0, 4, "stops on any other value");
     if (IADAMP == kRelativeReducedResidual) {
-        DUP = SolverInputLines::realAt(line3, 2);
-        DLOW = SolverInputLines::realAt(line3, 3);
-        CHGLIMIT = SolverInputLines::realAt(line3, 4);
-        SolverInputLines::requireNotNegative(DUP, "DUP");
-        SolverInputLines::requireNotNegative(DLOW, "DLOW");
-        SolverInputLines::requireNotNegative(CHGLIMIT, "CHGLIMIT");
+        DUP = SolverInputLines::notNegativeAt(line3, 2, "DUP");
+        DLOW = SolverInputLines::notNegativeAt(line3, 3, "DLOW");
+        CHGLIMIT = SolverInputLines::notNegativeAt(line3, 4, "CHGLIMIT");
     }
     // The engine reads RELAX only for the ILU smoother with relaxation (ISC 4); otherwise a
     // RELAX line is kept when it holds a number, and its absence or text is no fault.
     if (ISC == kIluWithRelaxation) {
-        RELAX = SolverInputLines::realAt(lines.requireLineOf({"RELAX"}), 0);
-        SolverInputLines::requireNotNegative(RELAX, "RELAX");
+        RELAX = SolverInputLines::notNegativeAt(lines.requireLineOf({"RELAX"}), 0, "RELAX");
     } else {
         double relax = 0.0;
         const QStringList line4 = lines.takeValues();

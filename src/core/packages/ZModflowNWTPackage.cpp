@@ -24,25 +24,10 @@ QStringList tokens(const QString& line)
     return ModflowInputReader::freeFields(line);
 }
 
-// A count the engine takes as given, of which the program holds no negative value.
-int countAt(const QStringList& values, int index, const char* name)
-{
-    const int value = SolverInputLines::wholeAt(values, index);
-    SolverInputLines::requireNotNegative(value, name);
-    return value;
-}
-
-double notNegativeAt(const QStringList& values, int index, const char* name)
-{
-    const double value = SolverInputLines::realAt(values, index);
-    SolverInputLines::requireNotNegative(value, name);
-    return value;
-}
-
 // A list choice the file gives from `first`, kept as its place in the list.
 int choiceAt(const QStringList& values, int index, const char* name, int first, int last)
 {
-    const int value = SolverInputLines::wholeAt(values, index);
+    const int value = SolverInputLines::wholeAt(values, index, name);
     SolverInputLines::requireChoice(value, name, first, last, "knows no other");
     return value - first;
 }
@@ -175,20 +160,17 @@ void ZModflowNWTPackage::writeDataLines(QTextStream& out) const
 bool ZModflowNWTPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
     const QStringList values = tokens(lines.takeLine());
-    HEADTOL = SolverInputLines::realAt(values, 0);
-    FLUXTOL = SolverInputLines::realAt(values, 1);
-    MAXITEROUT = SolverInputLines::wholeAt(values, 2);
-    THICKFACT = SolverInputLines::realAt(values, 3);
-    SolverInputLines::requireClosure(HEADTOL, "HEADTOL");
-    SolverInputLines::requireClosure(FLUXTOL, "FLUXTOL");
-    SolverInputLines::requireIterations(MAXITEROUT, "MAXITEROUT");
+    HEADTOL = SolverInputLines::closureAt(values, 0, "HEADTOL");
+    FLUXTOL = SolverInputLines::closureAt(values, 1, "FLUXTOL");
+    MAXITEROUT = SolverInputLines::iterationsAt(values, 2, "MAXITEROUT");
+    THICKFACT = SolverInputLines::realAt(values, 3, "THICKFACT");
     if (!(THICKFACT > 0.0 && THICKFACT < 1.0))
         throw ModflowReadError(QStringLiteral("THICKFACT is %1; the engine takes it as a portion of each cell's thickness, "
                                               "above 0 and below 1")
                                    .arg(THICKFACT));
     LINMETH = choiceAt(values, 4, "LINMETH", 1, 2) == 1 ? ChiMD : GMRES;
-    IPRNWT = SolverInputLines::wholeAt(values, 5) != 0;
-    IBOTAV = SolverInputLines::wholeAt(values, 6) != 0;
+    IPRNWT = SolverInputLines::wholeAt(values, 5, "IPRNWT") != 0;
+    IBOTAV = SolverInputLines::wholeAt(values, 6, "IBOTAV") != 0;
     static const QStringList optionWords = {"SIMPLE", "MODERATE", "COMPLEX", "SPECIFIED"};
     const QString keyword = values.value(7);
     if (!optionWords.contains(keyword))
@@ -203,43 +185,39 @@ bool ZModflowNWTPackage::importDataLines(SolverInputLines& lines, QTextStream* l
     if (OPTIONS != Specified)
         return true;
     const int first = CONTINUE ? 9 : 8;
-    const double theta = SolverInputLines::realAt(values, first);
+    const double theta = SolverInputLines::realAt(values, first, "DBDTHETA");
     DBDTHETA = lines.keptAs(theta, theta < 1e-15 ? 0.9 : theta, "DBDTHETA",
                             QStringLiteral("the value the engine takes for a DBDTHETA not above 0"), log);
-    DBDKAPPA = notNegativeAt(values, first + 1, "DBDKAPPA");
-    DBDGAMMA = notNegativeAt(values, first + 2, "DBDGAMMA");
-    MOMFACT = notNegativeAt(values, first + 3, "MOMFACT");
-    BACKFLAG = SolverInputLines::wholeAt(values, first + 4) > 0;
+    DBDKAPPA = SolverInputLines::notNegativeAt(values, first + 1, "DBDKAPPA");
+    DBDGAMMA = SolverInputLines::notNegativeAt(values, first + 2, "DBDGAMMA");
+    MOMFACT = SolverInputLines::notNegativeAt(values, first + 3, "MOMFACT");
+    BACKFLAG = SolverInputLines::wholeAt(values, first + 4, "BACKFLAG") > 0;
     if (BACKFLAG) {
-        MAXBACKITER = countAt(values, first + 5, "MAXBACKITER");
-        BACKTOL = notNegativeAt(values, first + 6, "BACKTOL");
-        BACKREDUCE = notNegativeAt(values, first + 7, "BACKREDUCE");
+        MAXBACKITER = SolverInputLines::countAt(values, first + 5, "MAXBACKITER");
+        BACKTOL = SolverInputLines::notNegativeAt(values, first + 6, "BACKTOL");
+        BACKREDUCE = SolverInputLines::notNegativeAt(values, first + 7, "BACKREDUCE");
     }
     if (!lines.findFirstDataLine())
         throw ModflowReadError(QStringLiteral("the file ends before item 2, the linear solver's settings that SPECIFIED "
                                               "asks for"));
     const QStringList item2 = tokens(lines.takeLine());
     if (LINMETH == GMRES) {
-        MAXITINNER = SolverInputLines::wholeAt(item2, 0);
-        SolverInputLines::requireIterations(MAXITINNER, "MAXITINNER");
+        MAXITINNER = SolverInputLines::iterationsAt(item2, 0, "MAXITINNER");
         ILUMETHOD = choiceAt(item2, 1, "ILUMETHOD", 1, 2);
-        LEVFILL = countAt(item2, 2, "LEVFILL");
-        STOPTOL = SolverInputLines::realAt(item2, 3);
-        SolverInputLines::requireClosure(STOPTOL, "STOPTOL");
-        MSDR = countAt(item2, 4, "MSDR");
+        LEVFILL = SolverInputLines::countAt(item2, 2, "LEVFILL");
+        STOPTOL = SolverInputLines::closureAt(item2, 3, "STOPTOL");
+        MSDR = SolverInputLines::countAt(item2, 4, "MSDR");
     } else {
         IACL = choiceAt(item2, 0, "IACL", 0, 2);
         NORDER = choiceAt(item2, 1, "NORDER", 0, 2);
-        LEVEL = countAt(item2, 2, "LEVEL");
-        NORTH = countAt(item2, 3, "NORTH");
+        LEVEL = SolverInputLines::countAt(item2, 2, "LEVEL");
+        NORTH = SolverInputLines::countAt(item2, 3, "NORTH");
         IREDSYS = choiceAt(item2, 4, "IREDSYS", 0, 1);
-        RRCTOLS = notNegativeAt(item2, 5, "RRCTOLS");
+        RRCTOLS = SolverInputLines::notNegativeAt(item2, 5, "RRCTOLS");
         IDROPTOL = choiceAt(item2, 6, "IDROPTOL", 0, 1);
-        EPSRN = notNegativeAt(item2, 7, "EPSRN");
-        HCLOSEXMD = SolverInputLines::realAt(item2, 8);
-        SolverInputLines::requireClosure(HCLOSEXMD, "HCLOSEXMD");
-        MXITERXMD = SolverInputLines::wholeAt(item2, 9);
-        SolverInputLines::requireIterations(MXITERXMD, "MXITERXMD");
+        EPSRN = SolverInputLines::notNegativeAt(item2, 7, "EPSRN");
+        HCLOSEXMD = SolverInputLines::closureAt(item2, 8, "HCLOSEXMD");
+        MXITERXMD = SolverInputLines::iterationsAt(item2, 9, "MXITERXMD");
     }
     return true;
 }

@@ -31,17 +31,9 @@ QStringList nextItem(SolverInputLines& lines, const QStringList& names, const QS
 // A choice 0 to 2 of the adaptive modes, which the engine takes as 0 outside them.
 int modeAt(const SolverInputLines& lines, const QStringList& values, int index, const char* name, QTextStream* log)
 {
-    const int mode = SolverInputLines::wholeAt(values, index);
+    const int mode = SolverInputLines::wholeAt(values, index, name);
     return lines.keptAs(mode, mode >= 0 && mode <= 2 ? mode : 0, name,
                         QStringLiteral("the value the engine takes for a mode outside 0 to 2"), log);
-}
-
-// A setting the engine takes as given that the program holds no negative value of.
-double notNegativeAt(const QStringList& values, int index, const char* name)
-{
-    const double value = SolverInputLines::realAt(values, index);
-    SolverInputLines::requireNotNegative(value, name);
-    return value;
 }
 
 }  // namespace
@@ -105,12 +97,10 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
 {
     const bool freeFormat = freeFormatFile();
     const QStringList item1 = nextItem(lines, {"ITER_MO", "ITER_MI", "CLOSE_R", "CLOSE_H"}, QStringLiteral("item 1"), freeFormat);
-    ITER_MO = SolverInputLines::wholeAt(item1, 0);
-    ITER_MI = SolverInputLines::wholeAt(item1, 1);
-    CLOSE_R = SolverInputLines::realAt(item1, 2);
-    CLOSE_H = SolverInputLines::realAt(item1, 3);
-    SolverInputLines::requireIterations(ITER_MO, "ITER_MO");
-    SolverInputLines::requireIterations(ITER_MI, "ITER_MI");
+    ITER_MO = SolverInputLines::iterationsAt(item1, 0, "ITER_MO");
+    ITER_MI = SolverInputLines::iterationsAt(item1, 1, "ITER_MI");
+    CLOSE_R = SolverInputLines::realAt(item1, 2, "CLOSE_R");
+    CLOSE_H = SolverInputLines::realAt(item1, 3, "CLOSE_H");
     // The engine's inner closure test takes the square of CLOSE_R.
     if (CLOSE_R == 0.0)
         SolverInputLines::requireClosure(CLOSE_R, "CLOSE_R");
@@ -120,28 +110,28 @@ bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* 
     if (ITER_MO > 1)
         SolverInputLines::requireClosure(CLOSE_H, "CLOSE_H");
     const QStringList item2 = nextItem(lines, {"RELAX", "IFILL", "UNIT_PC", "UNIT_TS"}, QStringLiteral("item 2"), freeFormat);
-    RELAX = notNegativeAt(item2, 0, "RELAX");
-    IFILL = SolverInputLines::wholeAt(item2, 1);
+    RELAX = SolverInputLines::notNegativeAt(item2, 0, "RELAX");
+    IFILL = SolverInputLines::wholeAt(item2, 1, "IFILL");
     SolverInputLines::requireChoice(IFILL, "IFILL", 0, 1, "makes no preconditioner arrays for any other value");
     if (ITER_MO <= 1)
         return true;
     const QString asked = QStringLiteral("item %1, which ITER_MO above 1 asks for");
     const QStringList item3 = nextItem(lines, {"ADAMP", "DAMP", "DAMP_LB", "RATE_D", "CHGLIMIT"}, asked.arg(3), freeFormat);
     ADAMP = modeAt(lines, item3, 0, "ADAMP", log);
-    const double damp = SolverInputLines::realAt(item3, 1);
+    const double damp = SolverInputLines::realAt(item3, 1, "DAMP");
     DAMP = lines.keptAs(damp, damp > 0.0 && damp <= 1.0 ? damp : 0.5, "DAMP",
                         QStringLiteral("the value the engine takes for a DAMP not above 0 or above 1"), log);
-    DAMP_LB = notNegativeAt(item3, 2, "DAMP_LB");
-    RATE_D = notNegativeAt(item3, 3, "RATE_D");
-    CHGLIMIT = notNegativeAt(item3, 4, "CHGLIMIT");
+    DAMP_LB = SolverInputLines::notNegativeAt(item3, 2, "DAMP_LB");
+    RATE_D = SolverInputLines::notNegativeAt(item3, 3, "RATE_D");
+    CHGLIMIT = SolverInputLines::notNegativeAt(item3, 4, "CHGLIMIT");
     const QStringList item4 = nextItem(lines, {"ACNVG", "CNVG_LB", "MCNVG", "RATE_C", "IPUNIT"}, asked.arg(4), freeFormat);
     ACNVG = modeAt(lines, item4, 0, "ACNVG", log);
-    CNVG_LB = notNegativeAt(item4, 1, "CNVG_LB");
-    const int magnification = SolverInputLines::wholeAt(item4, 2);
+    CNVG_LB = SolverInputLines::notNegativeAt(item4, 1, "CNVG_LB");
+    const int magnification = SolverInputLines::wholeAt(item4, 2, "MCNVG");
     SolverInputLines::requireNotNegative(magnification, "MCNVG");
     MCNVG = lines.keptAs(magnification, qMin(magnification, 6), "MCNVG",
                          QStringLiteral("the value the engine takes for an MCNVG above 6"), log);
-    RATE_C = notNegativeAt(item4, 3, "RATE_C");
-    IPUNIT = SolverInputLines::wholeAt(item4, 4);
+    RATE_C = SolverInputLines::notNegativeAt(item4, 3, "RATE_C");
+    IPUNIT = SolverInputLines::wholeAt(item4, 4, "IPUNIT");
     return true;
 }

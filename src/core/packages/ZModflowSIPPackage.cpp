@@ -63,25 +63,22 @@ void ZModflowSIPPackage::writeDataLines(QTextStream& out) const
 bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
     const QStringList item1 = lines.requireWords(QStringLiteral("MXITER NPARM"));
-    MXITER = SolverInputLines::wholeAt(item1, 0);
-    NPARM = SolverInputLines::wholeAt(item1, 1);
-    SolverInputLines::requireIterations(MXITER, "MXITER");
+    MXITER = SolverInputLines::iterationsAt(item1, 0, "MXITER");
+    NPARM = SolverInputLines::wholeAt(item1, 1, "NPARM");
     // The engine builds NPARM iteration parameters before the first iteration; a count beyond
     // any use (5 is usual) keeps it from ever starting.
     if (NPARM < 1 || NPARM > kMostIterationParameters)
         throw ModflowReadError(QStringLiteral("NPARM is %1; it must be between 1 and %2").arg(NPARM).arg(kMostIterationParameters));
     const QStringList item2 = lines.requireListed({"ACCL", "HCLOSE", "IPCALC", "WSEED", "IPRSIP"});
-    ACCL = SolverInputLines::realAt(item2, 0);
-    HCLOSE = SolverInputLines::realAt(item2, 1);
-    IPCALC = SolverInputLines::wholeAt(item2, 2);
-    WSEED = SolverInputLines::realAt(item2, 3);
     // The engine takes an ACCL of 0 as 1, which the file keeps saying; a negative one it takes as given.
-    SolverInputLines::requireNotNegative(ACCL, "ACCL");
-    SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
+    ACCL = SolverInputLines::notNegativeAt(item2, 0, "ACCL");
+    HCLOSE = SolverInputLines::closureAt(item2, 1, "HCLOSE");
+    IPCALC = SolverInputLines::wholeAt(item2, 2, "IPCALC");
+    WSEED = SolverInputLines::realAt(item2, 3, "WSEED");
     // The engine raises WSEED to fractional powers: a negative seed gives no iteration parameters.
     if (IPCALC == 0)
         SolverInputLines::requireNotNegative(WSEED, "WSEED");
-    const int printout = SolverInputLines::wholeAt(item2, 4);
+    const int printout = SolverInputLines::wholeAt(item2, 4, "IPRSIP");
     IPRSIP = lines.keptAs(printout, qMax(printout, 0), "IPRSIP",
                           QStringLiteral("which the engine takes as 999 as it takes a negative one"), log);
     return true;
