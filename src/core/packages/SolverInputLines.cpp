@@ -157,32 +157,36 @@ void SolverInputLines::requireNotNegative(double value, const char* name)
                                    .arg(value));
 }
 
+namespace {
+
+// The value once the rule has passed it.
+template <class Value>
+Value passed(Value value, const char* name, void (*rule)(double, const char*))
+{
+    rule(value, name);
+    return value;
+}
+
+}  // namespace
+
 double SolverInputLines::closureAt(const QStringList& values, int index, const char* name)
 {
-    const double value = realAt(values, index, name);
-    requireClosure(value, name);
-    return value;
+    return passed(realAt(values, index, name), name, &requireClosure);
 }
 
 int SolverInputLines::iterationsAt(const QStringList& values, int index, const char* name)
 {
-    const int value = wholeAt(values, index, name);
-    requireIterations(value, name);
-    return value;
+    return passed(wholeAt(values, index, name), name, [](double value, const char* n) { requireIterations(int(value), n); });
 }
 
 double SolverInputLines::notNegativeAt(const QStringList& values, int index, const char* name)
 {
-    const double value = realAt(values, index, name);
-    requireNotNegative(value, name);
-    return value;
+    return passed(realAt(values, index, name), name, &requireNotNegative);
 }
 
 int SolverInputLines::countAt(const QStringList& values, int index, const char* name)
 {
-    const int value = wholeAt(values, index, name);
-    requireNotNegative(value, name);
-    return value;
+    return passed(wholeAt(values, index, name), name, &requireNotNegative);
 }
 
 double SolverInputLines::keptAs(double read, double kept, const char* name, const QString& why, QTextStream* log) const
