@@ -73,25 +73,35 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"InfiniteWellRadius", "the engine reads infinity as given and computes on with it"},
         {"LoneSignInInterbedArray", "the engine's compiler reads a lone sign in a fixed column as 0"},
         {"ExponentAloneInInterbedArray", "the engine's compiler reads an exponent without digits before it as 0"},
-        {"PcgNegativeOuterIterations", "MXITER -40: the engine iterates not once and ends normally, its heads unsolved"},
-        {"PcgnCutToTwoOfItsFourItems", "the engine reads the missing items from memory the file never filled, and its "
-                                       "heads differ from the whole file's in 98 of the 150 cells"},
-        {"PcgnNegativeOuterIterations", "ITER_MO -50: the engine iterates not once and ends normally, its heads unsolved"},
-        {"NwtNegativeOuterIterations", "MAXITEROUT -500: the engine iterates not once and ends normally, its heads "
-                                       "unsolved"},
+
+    };
+    // Where the engine reads what no file gave it, and so ends one run normally and the next not;
+    // the heads of a normal end are not the solved ones.
+    const QString unsetFlag = QStringLiteral("fewer than one iteration: the engine never sets its convergence flag");
+    const QMap<QString, QString> engineEndVaries = {
+        {"PcgNegativeOuterIterations", unsetFlag},
+        {"SipNegativeIterations", unsetFlag},
+        {"PcgnNegativeOuterIterations", unsetFlag},
+        {"NwtNegativeOuterIterations", unsetFlag},
+        {"PcgnCutToTwoOfItsFourItems", "the engine reads the missing items from memory the file never filled (bcf2ss: "
+                                       "its heads then differ from the whole file's in 98 of the 150 cells)"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
         const QStringList& engineNames = names[engine.key()];
         const QVector<EngineRun> results = runEngine(engine.key(), engine.value(), 120000);
         for (int i = 0; i < results.size(); ++i) {
-            SCOPED_TRACE(engineNames[i].toStdString());
-            EXPECT_EQ(results[i].normalTermination(), engineRunsIt.contains(engineNames[i]))
-                << "the engine's end:\n" << results[i].output.right(800).toStdString();
+            const QString& name = engineNames[i];
+            SCOPED_TRACE(name.toStdString());
+            if (!engineEndVaries.contains(name)) {
+                EXPECT_EQ(results[i].normalTermination(), engineRunsIt.contains(name))
+                    << "the engine's end:\n" << results[i].output.right(800).toStdString();
+            }
             const QString last = results[i].output.trimmed().section('\n', -1).trimmed();
-            std::printf("[ refusal ] %s: %s %s (%s)\n", qPrintable(engineNames[i]), qPrintable(engine.key()),
-                        results[i].normalTermination() ? qPrintable("ran it: " + engineRunsIt.value(engineNames[i]))
+            const QString reason = engineRunsIt.value(name, engineEndVaries.value(name));
+            std::printf("[ refusal ] %s: %s %s (%s)\n", qPrintable(name), qPrintable(engine.key()),
+                        results[i].normalTermination() ? qPrintable("ran it: " + reason)
                         : results[i].timedOut          ? "did not end"
-                                                       : "stopped",
+                                                       : qPrintable("stopped" + (reason.isEmpty() ? QString() : ": " + reason)),
                         qPrintable(last.left(100)));
         }
     }

@@ -76,7 +76,6 @@ struct ValueLayout
 struct ArrayRead
 {
     int rowLength = 0;
-    // Off for the data tools' array files, whose values run on over line ends as they stand.
     bool padShortRecords = true;
     int paddedLines = 0;
     QString firstPadded;  // "<file>, line <n>" of the first
@@ -757,13 +756,21 @@ int valuesPerRow(const ModflowFileModel& model, int count, int rowLength)
     return ncol > 0 && nrow > 0 && ncol * nrow == count ? int(ncol) : count;
 }
 
+// The readers that know no rows (zone files, the data tools' files): values run on over line
+// ends as they stand, and a line that ends early gives no values.
+ArrayRead runningOn()
+{
+    ArrayRead read;
+    read.padShortRecords = false;
+    return read;
+}
+
 // The array read strictly, the model told of the lines the engine pads.
 void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
                     int rowLength, const QString& what, bool asTheEngine = true)
 {
-    ArrayRead read;
+    ArrayRead read = asTheEngine ? ArrayRead{} : runningOn();
     read.rowLength = asTheEngine ? valuesPerRow(model, count, rowLength) : count;
-    read.padShortRecords = asTheEngine;
     readArrayStrictly(model, unit, in, values, count, store, read);
     if (read.paddedLines == 0)
         return;
@@ -783,7 +790,7 @@ bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, 
 
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store)
 {
-    ArrayRead read;
+    ArrayRead read = runningOn();
     return answered([&] { readValues(in, values, format, count, multiplier, store, false, read); });
 }
 
@@ -792,7 +799,7 @@ bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QStr
 {
     QString none;
     QTextStream control(&none);
-    ArrayRead read;
+    ArrayRead read = runningOn();
     return answered([&] { readExternalValues(control, values, entry, format, count, multiplier, store, read); });
 }
 
@@ -803,7 +810,7 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream in(&file);
-    ArrayRead read;
+    ArrayRead read = runningOn();
     return answered([&] { readValues(in, values, format, count, multiplier, store, true, read); });
 }
 

@@ -47,6 +47,7 @@ QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& i
 // The data tools' array files: the values run on over line ends whatever the rows, and a line
 // that ends early gives no values.
 bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store);
+// The values alone, running on over line ends as they stand (zone files).
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store);
 bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
                              double multiplier, bool store);
