@@ -1,6 +1,9 @@
 // The import's strictness must not refuse what the engine runs: every damaged copy the import
-// refuses (the refusal test's cases) is run in MODFLOW-2005, which must not end it normally
-// either. The engine-free side is the refusal test itself.
+// refuses (the refusal test's cases) is run in its engine (MODFLOW-2005, MODFLOW-NWT for the NWT
+// fixtures), which must not end it normally either. Every damaged copy the import takes (with a
+// warning where it keeps a value other than the file's) is written again: the engine runs the
+// written files, and the damaged copy itself, to the same budget. The engine-free side is the
+// refusal test itself.
 #include "core/model/ModelTestProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/ImportRefusalCases.h"
@@ -23,25 +26,34 @@ class RefusalEngineTest : public ::testing::Test, protected ModelTestProject
 {
 };
 
+// Copies the case's fixture into folder with the damaged file, and the name file edited where the
+// engine runs it so; the name file's path, empty when the fixture is missing.
+template <class Case>
+QString writeDamagedCopy(const Case& c, const QString& copy)
+{
+    if (!copyFixtureFolder(fixtureOf(c), copy))
+        return {};
+    const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
+    if (!writeWholeFile(path, c.edit(readWholeFile(path))))
+        return {};
+    const QString nameFile = nameFileIn(copy);
+    if (c.nameFileEdit && !c.nameFileEditForImportOnly && !writeWholeFile(nameFile, c.nameFileEdit(readWholeFile(nameFile))))
+        return {};
+    return nameFile;
+}
+
 TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
 {
     GV_SKIP_WITHOUT_ENGINE("mf2005");
-    QVector<QPair<QString, QString>> runs;
-    QStringList names;
+    GV_SKIP_WITHOUT_ENGINE("mfnwt");
+    QMap<QString, QVector<QPair<QString, QString>>> runs;  // by engine
+    QMap<QString, QStringList> names;
     for (const RefusalCase& c : kRefusals) {
-        const QString copy = folder.filePath(QLatin1String(c.what));
-        if (!copyFixtureFolder(QStringLiteral("mf2005/") + QLatin1String(c.fixture), copy))
+        const QString nameFile = writeDamagedCopy(c, folder.filePath(QLatin1String(c.what)));
+        if (nameFile.isEmpty())
             continue;
-        const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
-        ASSERT_TRUE(writeWholeFile(path, c.edit(readWholeFile(path))));
-        // The engine runs the copy the import refused, its name file edited as well where the
-        // model runs so.
-        const QString nameFile = nameFileIn(copy);
-        if (c.nameFileEdit && !c.nameFileEditForImportOnly) {
-            ASSERT_TRUE(writeWholeFile(nameFile, c.nameFileEdit(readWholeFile(nameFile))));
-        }
-        runs.append({copy, QFileInfo(nameFile).fileName()});
-        names << QLatin1String(c.what);
+        runs[engineOf(c)].append({QFileInfo(nameFile).absolutePath(), QFileInfo(nameFile).fileName()});
+        names[engineOf(c)] << QLatin1String(c.what);
     }
     ASSERT_FALSE(runs.isEmpty());
     // Where the engine ends normally all the same; the import keeps its refusal for the reason given.
@@ -61,20 +73,115 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"InfiniteWellRadius", "the engine reads infinity as given and computes on with it"},
         {"LoneSignInInterbedArray", "the engine's compiler reads a lone sign in a fixed column as 0"},
         {"ExponentAloneInInterbedArray", "the engine's compiler reads an exponent without digits before it as 0"},
-        {"ShortLineInInterbedArray", "the engine pads a short line of a fixed-format array with zeros; the array "
-                                     "reader, which does not know the rows, reads on from the next line"},
+
     };
-    const QVector<EngineRun> results = runEngine("mf2005", runs, 120000);
-    for (int i = 0; i < results.size(); ++i) {
-        SCOPED_TRACE(names[i].toStdString());
-        EXPECT_EQ(results[i].normalTermination(), engineRunsIt.contains(names[i]))
-            << "the engine's end:\n" << results[i].output.right(800).toStdString();
-        const QString last = results[i].output.trimmed().section('\n', -1).trimmed();
-        std::printf("[ refusal ] %s: the engine %s (%s)\n", qPrintable(names[i]),
-                    results[i].normalTermination() ? qPrintable("ran it: " + engineRunsIt.value(names[i]))
-                    : results[i].timedOut          ? "did not end"
-                                                   : "stopped",
-                    qPrintable(last.left(100)));
+    // Where the engine reads what no file gave it, and so ends one run normally and the next not;
+    // the heads of a normal end are not the solved ones.
+    const QString unsetFlag = QStringLiteral("fewer than one iteration: the engine never sets its convergence flag");
+    const QMap<QString, QString> engineEndVaries = {
+        {"PcgNegativeOuterIterations", unsetFlag},
+        {"SipNegativeIterations", unsetFlag},
+        {"PcgnNegativeOuterIterations", unsetFlag},
+        {"NwtNegativeOuterIterations", unsetFlag},
+        {"PcgnCutToTwoOfItsFourItems", "the engine reads the missing items from memory the file never filled (bcf2ss: "
+                                       "its heads then differ from the whole file's in 98 of the 150 cells)"},
+    };
+    for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
+        const QStringList& engineNames = names[engine.key()];
+        const QVector<EngineRun> results = runEngine(engine.key(), engine.value(), 120000);
+        for (int i = 0; i < results.size(); ++i) {
+            const QString& name = engineNames[i];
+            SCOPED_TRACE(name.toStdString());
+            if (!engineEndVaries.contains(name)) {
+                EXPECT_EQ(results[i].normalTermination(), engineRunsIt.contains(name))
+                    << "the engine's end:\n" << results[i].output.right(800).toStdString();
+            }
+            const QString last = results[i].output.trimmed().section('\n', -1).trimmed();
+            const QString reason = engineRunsIt.value(name, engineEndVaries.value(name));
+            std::printf("[ refusal ] %s: %s %s (%s)\n", qPrintable(name), qPrintable(engine.key()),
+                        results[i].normalTermination() ? qPrintable("ran it: " + reason)
+                        : results[i].timedOut          ? "did not end"
+                                                       : qPrintable("stopped" + (reason.isEmpty() ? QString() : ": " + reason)),
+                        qPrintable(last.left(100)));
+        }
+    }
+}
+
+// The flows of one step's budget ("step 1 period 2"), the label's step part left out. The
+// discrepancy (IN - OUT and its percent) is the solver's residual, which solvers converging to
+// the same heads leave differently, and is passed over.
+QVector<BudgetEntry> budgetOfStep(const QVector<BudgetEntry>& budgets, const QString& step)
+{
+    QVector<BudgetEntry> entries;
+    for (const BudgetEntry& entry : budgets) {
+        const QString term = entry.label.section(QStringLiteral(" | "), 1);
+        if (entry.label.section(QStringLiteral(" | "), 0, 0) == step && !term.endsWith(QLatin1String("IN - OUT")) &&
+            !term.endsWith(QLatin1String("PERCENT DISCREPANCY")))
+            entries.append({term, entry.value});
+    }
+    return entries;
+}
+
+class TakenCopiesEngineTest : public ::testing::Test, protected ModelTestProject
+{
+protected:
+    BasicPackageClasses classes;
+};
+
+TEST_F(TakenCopiesEngineTest, TheEngineRunsWhatTheImportWritesOfThemToTheSameBudget)
+{
+    GV_SKIP_WITHOUT_ENGINE("mf2005");
+    QVector<QPair<QString, QString>> theirRuns, ourRuns;
+    QVector<const TakenCase*> cases;
+    QVector<int> ourRunOf;  // index into ourRuns, -1 where the import keeps part of the model
+    for (const TakenCase& c : kTaken) {
+        SCOPED_TRACE(c.what);
+        const QString nameFile = writeDamagedCopy(c, folder.filePath(QLatin1String(c.what)));
+        ASSERT_FALSE(nameFile.isEmpty());
+        theirRuns.append({QFileInfo(nameFile).absolutePath(), QFileInfo(nameFile).fileName()});
+        cases.append(&c);
+        ourRunOf.append(-1);
+        if (c.nameFileEditForImportOnly)
+            continue;
+        messages.clear();
+        auto model = importFixtureModel(nameFile, QLatin1String(c.what) + QStringLiteral("_ours"), folder.path());
+        ASSERT_TRUE(model) << messages.join('\n').toStdString();
+        for (ZModflowPackage* package : model->packages)
+            package->rebuildInputFile = true;
+        ASSERT_TRUE(model->BuildInputFiles()) << messages.join('\n').toStdString();
+        ourRunOf.last() = ourRuns.size();
+        ourRuns.append({model->GetModelFolder(false), QStringLiteral("modflow.nam")});
+    }
+    const QVector<EngineRun> theirs = runEngine("mf2005", theirRuns);
+    const QVector<EngineRun> ours = runEngine("mf2005", ourRuns, kEngineTimeoutMs, NameFileGiven::AtPrompt);
+    for (int i = 0; i < cases.size(); ++i) {
+        const TakenCase& c = *cases[i];
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(theirs[i].normalTermination()) << "theirs:\n" << theirs[i].output.right(800).toStdString();
+        if (ourRunOf[i] < 0) {
+            std::printf("[ taken ] %s: the engine ends the damaged copy normally; the import keeps part of the model, "
+                        "which is not run\n",
+                        c.what);
+            continue;
+        }
+        const EngineRun& our = ours[ourRunOf[i]];
+        const QString ourFolder = ourRuns[ourRunOf[i]].first;
+        ASSERT_TRUE(our.normalTermination()) << "ours:\n" << our.output.right(800).toStdString();
+        const QString theirListing = theirRuns[i].first + QLatin1Char('/') +
+                                     nameFileEntries(theirRuns[i].first + QLatin1Char('/') + theirRuns[i].second)
+                                         .value(QStringLiteral("LIST"))
+                                         .value(0);
+        const QVector<BudgetEntry> theirBudgets = listingBudgets(theirListing);
+        QString compared = QStringLiteral("nothing: the damaged copy prints no budget");
+        if (!theirBudgets.isEmpty()) {
+            const QString lastStep = theirBudgets.last().label.section(QStringLiteral(" | "), 0, 0);
+            const QString difference = compareBudgets(budgetOfStep(theirBudgets, lastStep),
+                                                      budgetOfStep(listingBudgets(ourFolder + "/modflow.list"), lastStep),
+                                                      1e-3, 1e-3);
+            EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();
+            compared = QStringLiteral("the flows of the budget of %1").arg(lastStep);
+        }
+        std::printf("[ taken ] %s: both runs end normally; compared %s\n", c.what, qPrintable(compared));
     }
 }
 

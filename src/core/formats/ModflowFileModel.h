@@ -61,6 +61,9 @@ public:
 
     // Records why an import step failed, for the import's report.
     virtual void noteImportFailure(const QString& message) = 0;
+    // Writes a warning of the running import into its log: what a file held and what the import
+    // kept of it where the two differ ("<file>, line <n>: ...").
+    virtual void noteImportWarning(const QString& message) = 0;
 
     // One name-file line: the type left-justified in 15 characters, the unit right-justified in
     // unitWidth, a blank and the file name, ending with CR LF.

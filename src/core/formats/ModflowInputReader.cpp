@@ -283,6 +283,11 @@ bool ModflowInputReader::toInteger(QStringView field, int& value)
     return true;
 }
 
+QString ModflowInputReader::warningLine(const QString& message)
+{
+    return QStringLiteral("....Warning: %1\r\n").arg(message);
+}
+
 QString ModflowInputReader::notANumber(const QString& field, const QString& what)
 {
     const QString shown = field.trimmed().isEmpty() ? QStringLiteral("an empty field") :

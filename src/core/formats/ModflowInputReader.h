@@ -83,6 +83,9 @@ public:
     static bool toInteger(QStringView field, int& value);
     // "\"<field>\" is not a number" and its like, for a refusal.
     static QString notANumber(const QString& field, const QString& what);
+    // The import log's line of a warning: what a file held and what the import kept of it where
+    // the two differ ("<file>, line <n>: ..."), so that no change of an imported file is silent.
+    static QString warningLine(const QString& message);
 
 private:
     QTextStream& m_in;

@@ -257,7 +257,7 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     const int iread = line.left(10).trimmed().toInt(&isNumber);
     if (!isNumber || (iread != kBlockRecord && iread != kZoneRecord)) {
         in.seek(start);
-        return ZModflowUtility::requireRealArray(model, unit, in, count, what);
+        return ZModflowUtility::requireRealArray(model, unit, in, count, what, ncol);
     }
     if (count <= 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read (%2)").arg(count).arg(what));

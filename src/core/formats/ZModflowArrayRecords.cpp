@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "formats/ArrayTextBuffer.h"
+#include "formats/FortranField.h"
 #include "formats/StoredArrayValues.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowFileModel.h"
@@ -60,11 +61,24 @@ double multiplierFrom(QTextStream& in, const QString& field)
 struct ValueLayout
 {
     bool free = true;
-    int width = 0;  // fixed width of each field when not free
-    // The fields of one line when the format lists them, e.g. (I1,17I2): widths in order, a
-    // negative entry columns to pass over (nX). After the last, the next line starts, as a
-    // Fortran format reverts; what else the line holds is not read.
-    QList<int> lineFields;
+    // A fixed format whose descriptors are not all understood: the width of its fields, each
+    // line cut into as many as it holds.
+    FortranField field;
+    // The fields of one record when the format lists them, e.g. (I1,17I2), in order. After the
+    // last, the next line starts, as a Fortran format reverts.
+    QList<FortranField> lineFields;
+};
+
+// What a read of an array's values needs beyond them, and what it found. Each row is read by a
+// READ of its own: it starts on a new line, and what its last line holds beyond it is not read
+// (rowLength 0: the array is one row). Fields a line does not reach are blank, 0, as the
+// engine pads a short record; the lines that end so are counted.
+struct ArrayRead
+{
+    int rowLength = 0;
+    bool padShortRecords = true;
+    int paddedLines = 0;
+    QString firstPadded;  // "<file>, line <n>" of the first
 };
 
 // A repeat count or width of a format (digits; empty: 1). One beyond the range of int, which the
@@ -81,37 +95,48 @@ int formatCount(QTextStream& in, const QString& digits, const QString& format)
     return count;
 }
 
-// The field widths of a format of simple edit descriptors such as (I1,17I2), (1P10E12.4) or
-// (2X,8F10.3); empty for any other format.
-QList<int> lineFieldsOf(QTextStream& in, const QString& format)
+// The fields of a format of simple edit descriptors such as (I1,17I2), (1P10E12.4) or
+// (2X,8F10.3); empty for any other format. A scale factor stays in force for the descriptors
+// after it, as in a Fortran format.
+QList<FortranField> lineFieldsOf(QTextStream& in, const QString& format)
 {
     QString body = format.trimmed();
     if (!body.startsWith(QLatin1Char('(')) || !body.endsWith(QLatin1Char(')')))
         return {};
     body = body.mid(1, body.size() - 2);
     static const QRegularExpression descriptor(
-        QStringLiteral("^(?:[+-]?\\d+P)?(\\d*)(I|F|E|ES|EN|G|D)(\\d+)(?:\\.\\d+)?(?:E\\d+)?$"));
+        QStringLiteral("^(?:([+-]?\\d+)P)?(\\d*)(I|F|E|ES|EN|G|D)(\\d+)(?:\\.(\\d+))?(?:E\\d+)?$"));
     static const QRegularExpression skip(QStringLiteral("^(\\d*)X$"));
-    static const QRegularExpression scale(QStringLiteral("^[+-]?\\d+P$"));
-    QList<int> widths;
+    static const QRegularExpression scaleFactor(QStringLiteral("^([+-]?\\d+)P$"));
+    QList<FortranField> fields;
+    int scale = 0;
     for (const QString& rawPiece : body.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString piece = rawPiece.trimmed();
         if (const auto m = descriptor.match(piece); m.hasMatch()) {
-            const int repeats = formatCount(in, m.captured(1), format);
-            const int width = formatCount(in, m.captured(3), format);
-            for (int r = 0; r < repeats && widths.size() < 100000; ++r)
-                widths.append(width);
-        } else if (scale.match(piece).hasMatch()) {
-            continue;
+            if (m.capturedLength(1) > 0)
+                scale = m.captured(1).toInt();
+            FortranField field;
+            field.integer = m.captured(3) == QLatin1String("I");
+            field.width = formatCount(in, m.captured(4), format);
+            field.decimals = m.capturedLength(5) > 0 ? formatCount(in, m.captured(5), format) : 0;
+            field.scale = scale;
+            const int repeats = formatCount(in, m.captured(2), format);
+            for (int r = 0; r < repeats && fields.size() < 100000; ++r)
+                fields.append(field);
+        } else if (const auto p = scaleFactor.match(piece); p.hasMatch()) {
+            scale = p.captured(1).toInt();
         } else if (const auto x = skip.match(piece); x.hasMatch()) {
-            widths.append(-formatCount(in, x.captured(1), format));
+            FortranField passed;
+            passed.skip = true;
+            passed.width = formatCount(in, x.captured(1), format);
+            fields.append(passed);
         } else {
             return {};
         }
     }
-    for (int width : widths)
-        if (width > 0)
-            return widths;
+    for (const FortranField& field : fields)
+        if (!field.skip && field.width > 0)
+            return fields;
     return {};
 }
 
@@ -142,7 +167,7 @@ ValueLayout layoutOf(QTextStream& in, const QString& formatText)
     for (const char letter : {'E', 'F', 'G', 'D'}) {
         if (format.contains(QLatin1Char(letter))) {
             layout.free = false;
-            layout.width = widthAfter(format, QLatin1Char(letter), true);
+            layout.field.width = widthAfter(format, QLatin1Char(letter), true);
             layout.lineFields = lineFieldsOf(in, format);
             return layout;
         }
@@ -153,7 +178,8 @@ ValueLayout layoutOf(QTextStream& in, const QString& formatText)
     const auto match = integerDescriptor.match(format);
     if (match.hasMatch() && formatCount(in, match.captured(1), format) > 0) {
         layout.free = false;
-        layout.width = match.captured(1).toInt();
+        layout.field.width = match.captured(1).toInt();
+        layout.field.integer = true;
         layout.lineFields = lineFieldsOf(in, format);
     }
     return layout;
@@ -199,8 +225,10 @@ struct ValueSink
     double multiplier;
     bool store;
     int taken = 0;
+    int rowEnd = 0;  // the values of the row being read end here
 
-    bool full() const { return taken >= count; }
+    bool full() const { return taken >= rowEnd; }
+    bool done() const { return taken >= count; }
     void put(double value)
     {
         const double product = engineProduct(value, multiplier);
@@ -211,10 +239,14 @@ struct ValueSink
         ++taken;
     }
     void skip() { ++taken; }
-    [[noreturn]] void refuseField(const char* begin, const char* end) const
+    [[noreturn]] void refuseField(const char* begin, const char* end, bool wholeNumber = false) const
     {
-        refuse(in, ModflowInputReader::notANumber(QString::fromLatin1(begin, int(end - begin)),
-                                                  QStringLiteral("value %1 of %2 of the array").arg(taken + 1).arg(count)));
+        const QString field = QString::fromLatin1(begin, int(end - begin));
+        const QString what = QStringLiteral("value %1 of %2 of the array").arg(taken + 1).arg(count);
+        if (wholeNumber)
+            refuse(in, QStringLiteral("\"%1\" is not a whole number (expected %2, in a field of whole numbers)")
+                           .arg(field.trimmed(), what));
+        refuse(in, ModflowInputReader::notANumber(field, what));
     }
 };
 
@@ -242,20 +274,13 @@ double parseValue(const char* begin, const char* end, const ValueSink& sink)
     return value;
 }
 
-// A fixed-column field as the engine's edit descriptors read it: blanks inside it are ignored
-// ("9 1" is 91), an all-blank field is 0.
-double parseFixedValue(const char* begin, const char* end, const ValueSink& sink)
+// A fixed-column field as the engine's edit descriptor converts it; a field it stops on is refused.
+double fixedValue(const char* begin, const char* end, const FortranField& field, const ValueSink& sink)
 {
-    char digits[64];
-    size_t length = 0;
-    for (const char* c = begin; c != end; ++c) {
-        if (*c == ' ' || *c == '\t')
-            continue;
-        if (length + 1 >= sizeof digits)
-            sink.refuseField(begin, end);
-        digits[length++] = *c;
-    }
-    return length == 0 ? 0.0 : parseValue(digits, digits + length, sink);
+    double value = 0.0;
+    if (!field.convert(begin, end, value))
+        sink.refuseField(begin, end, field.integer);
+    return value;
 }
 
 // A free-format field, with MODFLOW's repeat counts: "3*1.5" is three values 1.5, "3*" leaves
@@ -302,59 +327,67 @@ void takeFreeFields(const QString& line, ValueSink& sink)
     }
 }
 
-void takeFixedFields(QString line, int width, ValueSink& sink)
+QByteArray withoutTrailingBlanks(QString line)
 {
     while (!line.isEmpty() && line.back().isSpace())
         line.chop(1);
-    const QByteArray bytes = line.toLatin1();
-    for (int start = 0; start < bytes.size() && !sink.full(); start += width) {
+    return line.toLatin1();
+}
+
+void takeFixedFields(const QString& line, const FortranField& field, ValueSink& sink)
+{
+    const QByteArray bytes = withoutTrailingBlanks(line);
+    for (int start = 0; start < bytes.size() && !sink.full(); start += field.width) {
         const char* begin = bytes.constData() + start;
-        const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
-        sink.put(parseFixedValue(begin, end, sink));
+        const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
+        sink.put(fixedValue(begin, end, field, sink));
     }
 }
 
-void takeListedFields(QString line, const QList<int>& widths, ValueSink& sink)
+// One record of the format's fields; a field past the line's end reads as 0, and the line is
+// counted as padded.
+void takeListedFields(const QString& line, const QList<FortranField>& fields, ValueSink& sink, ArrayRead& read)
 {
-    while (!line.isEmpty() && line.back().isSpace())
-        line.chop(1);
-    const QByteArray bytes = line.toLatin1();
+    const QByteArray bytes = withoutTrailingBlanks(line);
     int start = 0;
-    for (int width : widths) {
-        if (sink.full() || start >= bytes.size())
-            return;
-        if (width < 0) {
-            start -= width;
-            continue;
+    bool padded = false;
+    for (const FortranField& field : fields) {
+        if (sink.full() || (!read.padShortRecords && start >= bytes.size()))
+            break;
+        if (!field.skip) {
+            const char* begin = bytes.constData() + std::min<int>(start, bytes.size());
+            const char* end = bytes.constData() + std::min<int>(start + field.width, bytes.size());
+            padded = padded || start >= bytes.size();
+            sink.put(fixedValue(begin, end, field, sink));
         }
-        const char* begin = bytes.constData() + start;
-        const char* end = bytes.constData() + std::min<int>(start + width, bytes.size());
-        sink.put(parseFixedValue(begin, end, sink));
-        start += width;
+        start += field.width;
     }
+    if (padded && read.paddedLines++ == 0)
+        read.firstPadded = ModflowInputReader::locationAt(sink.in);
 }
 
 bool readValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store,
-                bool forceFree)
+                bool forceFree, ArrayRead& read)
 {
-    ValueLayout layout = layoutOf(in, format);
-    if (forceFree)
-        layout = ValueLayout{};
-    if (!layout.free && layout.width <= 0 && count > 0)
+    const ValueLayout layout = forceFree ? ValueLayout{} : layoutOf(in, format);
+    if (!layout.free && layout.field.width <= 0 && count > 0)
         refuse(in, QStringLiteral("the format %1 of the array cannot be read").arg(format));
     ValueSink sink{in, values, count, multiplier, store};
+    const int rowLength = read.rowLength > 0 ? read.rowLength : count;
     QString line;
-    while (!sink.full() && ModflowInputReader::nextLine(in, line)) {
-        if (layout.free) {
-            takeFreeFields(line, sink);
-        } else if (!layout.lineFields.isEmpty()) {
-            takeListedFields(line, layout.lineFields, sink);
-        } else {
-            takeFixedFields(line, layout.width, sink);
+    while (!sink.done()) {
+        sink.rowEnd = std::min(count, sink.taken + rowLength);
+        while (!sink.full()) {
+            if (!ModflowInputReader::nextLine(in, line))
+                refuse(in, QStringLiteral("the file ends after %1 of the %2 values of the array").arg(sink.taken).arg(count));
+            if (layout.free)
+                takeFreeFields(line, sink);
+            else if (!layout.lineFields.isEmpty())
+                takeListedFields(line, layout.lineFields, sink, read);
+            else
+                takeFixedFields(line, layout.field, sink);
         }
     }
-    if (!sink.full())
-        refuse(in, QStringLiteral("the file ends after %1 of the %2 values of the array").arg(sink.taken).arg(count));
     return true;
 }
 
@@ -430,15 +463,15 @@ bool isFile(const QString& path)
 }
 
 void readExternalValues(QTextStream& control, double* values, ModflowInputFile& entry, const QString& format, int count,
-                        double multiplier, bool store);
+                        double multiplier, bool store, ArrayRead& read);
 
 bool readFromUnitFile(ModflowFileModel& model, QTextStream& in, const QString& unit, const QString& format,
-                      double* values, int count, double multiplier, bool store)
+                      double* values, int count, double multiplier, bool store, ArrayRead& read)
 {
     ModflowInputFile* entry = model.GetInputFileByUnit(unit);
     if (!entry)
         refuse(in, QStringLiteral("the unit %1 of the EXTERNAL array is not in the name file").arg(unit));
-    readExternalValues(in, values, *entry, format, count, multiplier, store);
+    readExternalValues(in, values, *entry, format, count, multiplier, store, read);
     return true;
 }
 
@@ -449,7 +482,7 @@ bool readFromUnitFile(ModflowFileModel& model, QTextStream& in, const QString& u
 }
 
 bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& record, double* values,
-                           int count, bool store)
+                           int count, bool store, ArrayRead& read)
 {
     bool ok = false;
     const int locat = record.left(10).trimmed().toInt(&ok);
@@ -471,17 +504,20 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
     const QString locatText = QString::number(locat);
     const bool sameStream = locat == unit || unit == unknownUnit || locat == 11 || locat == 100 || locat == 103 ||
                             model.GetInputFileByUnit(locatText) == nullptr;
+    // MT3D reads its list-directed 103 arrays whole, by one READ.
+    if (locat == 103)
+        read.rowLength = 0;
     if (sameStream)
-        return readValues(in, values, format, count, multiplier, store, false);
+        return readValues(in, values, format, count, multiplier, store, false, read);
     ModflowInputFile* entry = model.GetInputFileByUnit(locatText);
-    readExternalValues(in, values, *entry, format, count, multiplier, store);
+    readExternalValues(in, values, *entry, format, count, multiplier, store, read);
     return true;
 }
 
 // The values of an array in the file of a name-file unit, from where the unit's last array
 // ended; a file that cannot be read there is refused at the control record.
 void readExternalValues(QTextStream& control, double* values, ModflowInputFile& entry, const QString& format, int count,
-                        double multiplier, bool store)
+                        double multiplier, bool store, ArrayRead& read)
 {
     QFile file(entry.fileName);
     if (!QFileInfo(entry.fileName).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -491,7 +527,7 @@ void readExternalValues(QTextStream& control, double* values, ModflowInputFile& 
     QTextStream in(&file);
     if (!in.seek(entry.readPosition))
         refuse(control, QStringLiteral("the file %1 of the array cannot be read").arg(entry.fileName));
-    readValues(in, values, format, count, multiplier, store, false);
+    readValues(in, values, format, count, multiplier, store, false, read);
     entry.readPosition = in.pos();
 }
 
@@ -637,7 +673,8 @@ bool failsCondition(int condition, double value)
 namespace {
 
 // The control record and the values of one array; what cannot be read is refused.
-void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store)
+void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
+                       ArrayRead& read)
 {
     QString line;
     if (!nextRecordLine(in, line))
@@ -660,14 +697,15 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         requireFields(3);
         if (isBinaryFormat(fields.at(2)))
             refuseBinary(in);
-        readValues(in, values, fields.at(2), count, multiplierFrom(in, fields.at(1)), store, false);
+        readValues(in, values, fields.at(2), count, multiplierFrom(in, fields.at(1)), store, false, read);
         return;
     }
     if (keyword == QLatin1String("EXTERNAL")) {
         requireFields(4);
         if (isBinaryFormat(fields.at(3)))
             refuseBinary(in);
-        readFromUnitFile(model, in, fields.at(1), fields.at(3), values, count, multiplierFrom(in, fields.at(2)), store);
+        readFromUnitFile(model, in, fields.at(1), fields.at(3), values, count, multiplierFrom(in, fields.at(2)), store,
+                         read);
         return;
     }
     if (keyword == QLatin1String("OPEN/CLOSE")) {
@@ -684,10 +722,10 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
             refuse(in, QStringLiteral("the file %1 of the OPEN/CLOSE record cannot be opened").arg(path));
         QTextStream openClose(&file);
-        readValues(openClose, values, QStringLiteral("(FREE)"), count, multiplier, store, true);
+        readValues(openClose, values, QStringLiteral("(FREE)"), count, multiplier, store, true, read);
         return;
     }
-    readFixedColumnRecord(model, unit, in, record, values, count, store);
+    readFixedColumnRecord(model, unit, in, record, values, count, store, read);
 }
 
 // Runs a strict read for the forms that answer true or false; the values are left zero on a
@@ -708,16 +746,52 @@ QString withWhat(const ModflowReadError& error, const QString& what)
     return what.isEmpty() ? error.message() : error.message() + QStringLiteral(" (reading %1)").arg(what);
 }
 
+// The values of a row: the model's NCOL for an array of a layer's cells, else the whole array.
+int valuesPerRow(const ModflowFileModel& model, int count, int rowLength)
+{
+    if (rowLength != layerRows)
+        return rowLength;
+    const qint64 ncol = model.GetNumberOfColumns();
+    const qint64 nrow = model.GetNumberOfRows();
+    return ncol > 0 && nrow > 0 && ncol * nrow == count ? int(ncol) : count;
+}
+
+// The readers that know no rows (zone files, the data tools' files): values run on over line
+// ends as they stand, and a line that ends early gives no values.
+ArrayRead runningOn()
+{
+    ArrayRead read;
+    read.padShortRecords = false;
+    return read;
+}
+
+// The array read strictly, the model told of the lines the engine pads.
+void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
+                    int rowLength, const QString& what, bool asTheEngine = true)
+{
+    ArrayRead read = asTheEngine ? ArrayRead{} : runningOn();
+    read.rowLength = asTheEngine ? valuesPerRow(model, count, rowLength) : count;
+    readArrayStrictly(model, unit, in, values, count, store, read);
+    if (read.paddedLines == 0)
+        return;
+    const QString more = read.paddedLines > 1 ? QStringLiteral(" (and %1 more lines)").arg(read.paddedLines - 1) : QString();
+    const QString array = what.isEmpty() ? QStringLiteral("the array") : what;
+    model.noteImportWarning(QStringLiteral("%1: the line ends before the fields its record gives %2%3; the engine reads "
+                                           "the missing fields as blanks, and so they are kept as 0")
+                                .arg(read.firstPadded, array, more));
+}
+
 }  // namespace
 
 bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store)
 {
-    return answered([&] { readArrayStrictly(model, unit, in, values, count, store); });
+    return answered([&] { readArrayNoted(model, unit, in, values, count, store, count, QString(), false); });
 }
 
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store)
 {
-    return answered([&] { readValues(in, values, format, count, multiplier, store, false); });
+    ArrayRead read = runningOn();
+    return answered([&] { readValues(in, values, format, count, multiplier, store, false, read); });
 }
 
 bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
@@ -725,7 +799,8 @@ bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QStr
 {
     QString none;
     QTextStream control(&none);
-    return answered([&] { readExternalValues(control, values, entry, format, count, multiplier, store); });
+    ArrayRead read = runningOn();
+    return answered([&] { readExternalValues(control, values, entry, format, count, multiplier, store, read); });
 }
 
 bool readOpenCloseArrayValues(double* values, const QString& fileName, const QString& format, int count,
@@ -735,16 +810,18 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream in(&file);
-    return answered([&] { readValues(in, values, format, count, multiplier, store, true); });
+    ArrayRead read = runningOn();
+    return answered([&] { readValues(in, values, format, count, multiplier, store, true, read); });
 }
 
-QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what)
+QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
+                               int rowLength)
 {
     if (count < 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
     std::vector<double> values(size_t(count), 0.0);
     try {
-        readArrayStrictly(model, unit, in, values.data(), count, true);
+        readArrayNoted(model, unit, in, values.data(), count, true, rowLength, what);
     } catch (const ModflowReadError& error) {
         throw ModflowReadError(withWhat(error, what));
     }
@@ -755,9 +832,10 @@ QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& i
     return out;
 }
 
-QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what)
+QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
+                               int rowLength)
 {
-    const QList<double> reals = requireRealArray(model, unit, in, count, what);
+    const QList<double> reals = requireRealArray(model, unit, in, count, what, rowLength);
     QList<int> out;
     out.reserve(count);
     for (int i = 0; i < reals.size(); ++i) {

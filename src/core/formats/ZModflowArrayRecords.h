@@ -26,14 +26,28 @@ enum ArrayCondition { MustBePositive = 0, MustBeNonNegative = 1, MustBeZero = 2,
 
 // --- Reading -----------------------------------------------------------------------------------
 
+// rowLength of an array of one layer's cells: the engine reads it row by row, NCOL values each,
+// when count is the model's NCOL x NROW; any other array is one row.
+constexpr int layerRows = -1;
+
 // The imports read arrays with these: a control record or a value that cannot be read (an early
 // end, a field that is not a finite number, a missing EXTERNAL or OPEN/CLOSE file, a binary
 // array) throws a ModflowReadError naming the file and line, and `what` (e.g. "IBOUND of
 // layer 1"). The forms below that answer true or false leave the values 0 on such a refusal.
-QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what);
-QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what);
+// The values are read as the engine's READ of each row of rowLength values reads them (one row:
+// rowLength = count, as for DELR): a row starts on a new line and what its last line holds
+// beyond it is not read; fixed-format fields are cut and converted as the format's edit
+// descriptors say. A line that ends before the fields of its record is read as the engine pads
+// it, with blanks (0), and the model is told (noteImportWarning) once for the array.
+QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
+                               int rowLength = layerRows);
+QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
+                               int rowLength = layerRows);
 
+// The data tools' array files: the values run on over line ends whatever the rows, and a line
+// that ends early gives no values.
 bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store);
+// The values alone, running on over line ends as they stand (zone files).
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store);
 bool readExternalArrayValues(double* values, ModflowInputFile& entry, const QString& format, int count,
                              double multiplier, bool store);

@@ -242,6 +242,8 @@ public:
         if (importFailure.isEmpty())
             importFailure = message;
     }
+    // Into the import log, when one is open.
+    void noteImportWarning(const QString& message) override;
     // ---- end of import ----
 
     // The rest of the model as the engine-file readers and writers see it: the import's name

@@ -321,8 +321,9 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
         layers[l].LAYCBD = laycbd.at(l);
 
     const int cells = NCOL * NROW;
+    // DELR and DELC are one row each; the layer arrays NROW rows of NCOL.
     auto readArray = [&](int count, const QString& what) {
-        return ZModflowUtility::requireRealArray(*model, unit, in, count, what);
+        return ZModflowUtility::requireRealArray(*model, unit, in, count, what, count == cells ? NCOL : count);
     };
     // Every array is read before anything is stored.
     DELR = readArray(NCOL, QStringLiteral("DELR"));

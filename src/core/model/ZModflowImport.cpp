@@ -207,6 +207,12 @@ void ZModflowData::OpenImportLog(const QString& folder)
                << QStringLiteral("\r\n");
 }
 
+void ZModflowData::noteImportWarning(const QString& message)
+{
+    if (importLog)
+        *importLog << ModflowInputReader::warningLine(message);
+}
+
 void ZModflowData::CloseImportLog()
 {
     if (importLog)

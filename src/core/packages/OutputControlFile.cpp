@@ -14,10 +14,20 @@ bool isBlankOrComment(const QString& line)
     return t.isEmpty() || t.startsWith(QLatin1Char('#'));
 }
 
-bool nextWordLine(ModflowInputReader& reader, QString& line)
+// The first line: blank lines and comments before it passed over, as the engine passes them.
+bool firstWordLine(ModflowInputReader& reader, QString& line)
 {
     while (reader.next(line))
         if (!isBlankOrComment(line))
+            return true;
+    return false;
+}
+
+// A later line: the engine passes over blank lines only.
+bool nextWordLine(ModflowInputReader& reader, QString& line)
+{
+    while (reader.next(line))
+        if (!line.trimmed().isEmpty())
             return true;
     return false;
 }
@@ -57,12 +67,13 @@ bool namesSomeLayersOnly(const QStringList& words, int layerCount)
 }  // namespace
 
 OutputControlFile OutputControlFile::read(ModflowInputReader& reader, const QList<int>& stepCounts, int layerCount,
-                                          bool freeFormat)
+                                          bool freeFormat, const UnitOwner& unitOwner)
 {
     OutputControlFile file;
+    file.m_unitOwner = unitOwner;
     QString line;
-    if (!nextWordLine(reader, line))
-        return file;
+    if (!firstWordLine(reader, line))
+        reader.refuse(QStringLiteral("the file holds no output-control line; the engine stops at its end"));
     static const QStringList headerWords = {"PERIOD", "HEAD", "DRAWDOWN", "COMPACT", "IBOUND"};
     if (headerWords.contains(wordAt(upperWords(line), 0)))
         file.readWordForm(reader, line, stepCounts, layerCount);
@@ -77,6 +88,35 @@ void OutputControlFile::note(const QString& text)
         unkept.append(text);
 }
 
+void OutputControlFile::requireWritableUnit(const ModflowInputReader& reader, int unit, const char* output) const
+{
+    const QString owner = m_unitOwner && unit > 0 ? m_unitOwner(unit) : QString();
+    if (!owner.isEmpty())
+        reader.refuse(QStringLiteral("the %1 save unit %2 is the unit of %3, which the engine cannot write %1s into; "
+                                     "it stops there")
+                          .arg(QLatin1String(output))
+                          .arg(unit)
+                          .arg(owner));
+}
+
+namespace {
+
+// The engine reads the word form line by line and stops on a line it does not know: the first
+// word must be one the part it reads takes, and each word after it one of those that may follow.
+[[noreturn]] void refuseWord(const ModflowInputReader& reader, const QString& line, const QString& problem)
+{
+    reader.refuse(QStringLiteral("\"%1\": %2; the engine stops on the line").arg(line.trimmed().left(60), problem));
+}
+
+void requireWord(const ModflowInputReader& reader, const QString& line, const QStringList& words, int i,
+                 const QStringList& allowed)
+{
+    if (!allowed.contains(wordAt(words, i)))
+        refuseWord(reader, line, QStringLiteral("after %1 the engine reads %2").arg(words.mid(0, i).join(' '), allowed.join(QStringLiteral(" or "))));
+}
+
+}  // namespace
+
 void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, const QList<int>& stepCounts,
                                      int layerCount)
 {
@@ -87,36 +127,61 @@ void OutputControlFile::readWordForm(ModflowInputReader& reader, QString line, c
         const QString first = wordAt(words, 0);
         const QString second = wordAt(words, 1);
         const QString third = wordAt(words, 2);
+        if (first.startsWith(QLatin1Char('#')))
+            refuseWord(reader, line, QStringLiteral("a comment after the first line, which the engine reads as a word"));
         if (first == QLatin1String("PERIOD")) {
-            const Step step{integerAt(reader, words, 1, QStringLiteral("the stress period of PERIOD")),
-                            integerAt(reader, words, 3, QStringLiteral("the time step of STEP"))};
+            const int period = integerAt(reader, words, 1, QStringLiteral("the stress period of PERIOD"));
+            requireWord(reader, line, words, 2, {QStringLiteral("STEP")});
+            const Step step{period, integerAt(reader, words, 3, QStringLiteral("the time step of STEP"))};
             blocks.append({step, StepOutputs()});
             current = &blocks.last().second;
             if (wordAt(words, 4) == QLatin1String("DDREFERENCE"))
                 note(QStringLiteral("drawdown references reset at chosen steps (DDREFERENCE)"));
         } else if ((first == QLatin1String("HEAD") || first == QLatin1String("DRAWDOWN")) && !current) {
-            bool& unit = first == QLatin1String("HEAD") ? headSaveUnit : drawdownSaveUnit;
-            if (second == QLatin1String("SAVE") && third == QLatin1String("UNIT"))
-                unit = integerAt(reader, words, 3, QStringLiteral("the save unit")) > 0;
-            else if (second == QLatin1String("SAVE") && third == QLatin1String("FORMAT"))
-                note(first == QLatin1String("HEAD") ? QStringLiteral("heads saved as formatted text (HEAD SAVE FORMAT)")
-                                                    : QStringLiteral("drawdowns saved as formatted text (DRAWDOWN SAVE FORMAT)"));
-        } else if (first == QLatin1String("COMPACT") && second == QLatin1String("BUDGET")) {
+            requireWord(reader, line, words, 1, {QStringLiteral("PRINT"), QStringLiteral("SAVE")});
+            const bool head = first == QLatin1String("HEAD");
+            if (second == QLatin1String("PRINT")) {
+                requireWord(reader, line, words, 2, {QStringLiteral("FORMAT")});
+                integerAt(reader, words, 3, QStringLiteral("the print format"));
+                continue;
+            }
+            requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
+            if (third == QLatin1String("UNIT")) {
+                const int unit = integerAt(reader, words, 3, QStringLiteral("the save unit"));
+                requireWritableUnit(reader, unit, head ? "head" : "drawdown");
+                (head ? headSaveUnit : drawdownSaveUnit) = unit > 0;
+            } else {
+                note(head ? QStringLiteral("heads saved as formatted text (HEAD SAVE FORMAT)")
+                          : QStringLiteral("drawdowns saved as formatted text (DRAWDOWN SAVE FORMAT)"));
+            }
+        } else if (first == QLatin1String("COMPACT") && !current) {
+            requireWord(reader, line, words, 1, {QStringLiteral("BUDGET")});
             compactBudget = true;
-        } else if (first == QLatin1String("IBOUND")) {
+        } else if (first == QLatin1String("IBOUND") && !current) {
+            requireWord(reader, line, words, 1, {QStringLiteral("SAVE")});
+            requireWord(reader, line, words, 2, {QStringLiteral("UNIT"), QStringLiteral("FORMAT")});
+            if (third == QLatin1String("UNIT"))
+                requireWritableUnit(reader, integerAt(reader, words, 3, QStringLiteral("the save unit")), "IBOUND");
             note(QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
         } else if (current && (first == QLatin1String("PRINT") || first == QLatin1String("SAVE"))) {
             const bool save = first == QLatin1String("SAVE");
+            requireWord(reader, line, words, 1,
+                        save ? QStringList{"BUDGET", "HEAD", "DRAWDOWN", "IBOUND"} : QStringList{"BUDGET", "HEAD", "DRAWDOWN"});
             if (second == QLatin1String("BUDGET"))
                 (save ? current->saveBudget : current->printBudget) = true;
             else if (second == QLatin1String("HEAD"))
                 (save ? current->saveHead : current->printHead) = true;
             else if (second == QLatin1String("DRAWDOWN"))
                 (save ? current->saveDrawdown : current->printDrawdown) = true;
-            else if (second == QLatin1String("IBOUND"))
+            else
                 note(QStringLiteral("the IBOUND array saved (IBOUND SAVE)"));
             if (namesSomeLayersOnly(words, layerCount))
                 note(QStringLiteral("output of chosen layers only"));
+        } else {
+            refuseWord(reader, line,
+                       current ? QStringLiteral("after a PERIOD line the engine reads only PERIOD, PRINT and SAVE lines")
+                               : QStringLiteral("before the first PERIOD line the engine reads only HEAD, DRAWDOWN, "
+                                                "COMPACT and IBOUND lines"));
         }
     } while (nextWordLine(reader, line));
     placeBlocks(blocks, stepCounts);
@@ -148,8 +213,12 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
                                         int layerCount, bool freeFormat)
 {
     const QStringList header = PackageFileSteps::dataFields(first, freeFormat);
-    headSaveUnit = integerAt(reader, header, 2, QStringLiteral("IHEDUN")) > 0;
-    drawdownSaveUnit = integerAt(reader, header, 3, QStringLiteral("IDDNUN")) > 0;
+    const int headUnit = integerAt(reader, header, 2, QStringLiteral("IHEDUN"));
+    const int drawdownUnit = integerAt(reader, header, 3, QStringLiteral("IDDNUN"));
+    requireWritableUnit(reader, headUnit, "head");
+    requireWritableUnit(reader, drawdownUnit, "drawdown");
+    headSaveUnit = headUnit > 0;
+    drawdownSaveUnit = drawdownUnit > 0;
     std::vector<std::array<int, 4>> layerFlags(size_t(qMax(layerCount, 1)), std::array<int, 4>{0, 0, 0, 0});
     // The engine reads each record with (4I10), where a blank line is zeros, or list-directed
     // in free format, where a blank line is passed over.
@@ -173,7 +242,10 @@ void OutputControlFile::readNumericForm(ModflowInputReader& reader, const QStrin
         for (int step = 1; step <= stepCounts.at(period - 1); ++step) {
             QString line;
             if (!nextRecord(line))
-                return;  // the engine stops here; the steps read so far are what the file says
+                reader.refuse(QStringLiteral("the file ends before the record of time step %1 of stress period %2 "
+                                             "(INCODE IHDDFL IBUDFL ICBCFL); the engine stops there")
+                                  .arg(step)
+                                  .arg(period));
             const QStringList fields = PackageFileSteps::dataFields(line, freeFormat);
             const int incode = integerAt(reader, fields, 0, QStringLiteral("INCODE"));
             const bool headsAndDrawdowns = integerAt(reader, fields, 1, QStringLiteral("IHDDFL")) != 0;

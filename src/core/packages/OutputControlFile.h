@@ -5,6 +5,8 @@
 #include <QPair>
 #include <QStringList>
 
+#include <functional>
+
 class ModflowInputReader;
 
 // What a MODFLOW output-control file asks for, read as MODFLOW-2005 reads it: the word form
@@ -24,10 +26,17 @@ public:
     };
     using Step = QPair<int, int>;  // period, time step, from 1
 
+    // What a unit of the name file is, when it is one the engine reads from or writes text to
+    // ("the BAS6 file twrip.ba6"); empty for a unit a saved output may go to.
+    using UnitOwner = std::function<QString(int unit)>;
+
     // stepCounts: the time steps of each stress period. A header flag names a saved output only
-    // when its save unit is given: a head saved on no unit is not saved.
+    // when its save unit is given: a head saved on no unit is not saved. What the engine stops
+    // on is refused (a ModflowReadError naming the line): an empty file, a line of a word it does
+    // not read where it stands, a numeric form that ends before the last time step, a save unit
+    // of another file (unitOwner).
     static OutputControlFile read(ModflowInputReader& reader, const QList<int>& stepCounts, int layerCount,
-                                  bool freeFormat);
+                                  bool freeFormat, const UnitOwner& unitOwner = {});
 
     bool compactBudget = false;
     bool headSaveUnit = false;
@@ -46,4 +55,6 @@ private:
     void readNumericForm(ModflowInputReader& reader, const QString& first, const QList<int>& stepCounts,
                          int layerCount, bool freeFormat);
     void note(const QString& text);
+    void requireWritableUnit(const ModflowInputReader& reader, int unit, const char* output) const;
+    UnitOwner m_unitOwner;
 };

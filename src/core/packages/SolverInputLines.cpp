@@ -7,19 +7,19 @@
 #include <QIODevice>
 #include <QTextStream>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
 constexpr int kFixedColumnWidth = 10;
 
-// "5.", "1E2": whole numbers written as reals are taken; anything else is refused.
-int toInteger(const QString& text)
+// "5.", "1E2": whole numbers written as reals are taken; anything else is refused, naming the
+// value expected.
+int toInteger(const QString& text, const char* name = nullptr)
 {
     int value = 0;
     if (!ModflowInputReader::toInteger(text, value))
-        throw ModflowReadError(ModflowInputReader::notANumber(text, QStringLiteral("a whole number")));
+        throw ModflowReadError(ModflowInputReader::notANumber(
+            text, name ? QString::fromLatin1(name) : QStringLiteral("a whole number")));
     return value;
 }
 
@@ -38,6 +38,18 @@ SolverInputLines::SolverInputLines(QIODevice& file, bool freeFormat) : m_freeFor
             m_lines << piece;
         if (line.endsWith(QLatin1Char('\r')))
             m_lines.removeLast();
+    }
+}
+
+bool SolverInputLines::readData(QIODevice& file, bool freeFormat, const std::function<bool(SolverInputLines&)>& read)
+{
+    SolverInputLines lines(file, freeFormat);
+    try {
+        if (!lines.findFirstDataLine())
+            throw ModflowReadError(QStringLiteral("the file holds no data line"));
+        return read(lines);
+    } catch (const ModflowReadError& e) {
+        throw ModflowReadError(lines.location() + QStringLiteral(": ") + e.message());
     }
 }
 
@@ -73,17 +85,132 @@ QStringList SolverInputLines::takeValues()
 {
     if (atEnd())
         return {};
-    const QString line = takeLine();
+    // As written: a refusal shows the value the file holds.
+    const QString line = m_lines[m_next++];
     if (m_freeFormat)
         return ModflowInputReader::freeFields(line);
     return ModflowInputReader::fixedLineFields(line, kFixedColumnWidth);
 }
 
-double SolverInputLines::toNumber(const QString& text)
+QStringList SolverInputLines::requireListed(const QStringList& names)
+{
+    QStringList values;
+    while (values.size() < names.size()) {
+        if (atEnd())
+            throw ModflowReadError(QStringLiteral("the file ends before %1").arg(names.mid(values.size()).join(' ')));
+        values += takeValues();
+    }
+    return values;
+}
+
+QStringList SolverInputLines::requireLineOf(const QStringList& names)
+{
+    const QStringList values = requireValues(names.join(' '));
+    if (values.size() < names.size())
+        throw ModflowReadError(QStringLiteral("the line ends before %1; the engine reads %2 from this line alone")
+                                   .arg(names.at(values.size()), names.join(' ')));
+    return values;
+}
+
+int SolverInputLines::wholeAt(const QStringList& values, int index, const char* name)
+{
+    return index < values.size() ? toInteger(values[index], name) : 0;
+}
+
+double SolverInputLines::realAt(const QStringList& values, int index, const char* name)
+{
+    return index < values.size() ? toNumber(values[index], name) : 0.0;
+}
+
+void SolverInputLines::requireIterations(int value, const char* name)
+{
+    if (value < 1)
+        throw ModflowReadError(
+            QStringLiteral("%1 is %2; the engine needs at least one iteration").arg(QLatin1String(name)).arg(value));
+}
+
+void SolverInputLines::requireClosure(double value, const char* name)
+{
+    if (!(value > 0.0))
+        throw ModflowReadError(QStringLiteral("%1 is %2; the engine's closure test (a change of at most %1) cannot pass "
+                                              "with it")
+                                   .arg(QLatin1String(name))
+                                   .arg(value));
+}
+
+void SolverInputLines::requireChoice(int value, const char* name, int first, int last, const char* otherwise)
+{
+    if (value < first || value > last)
+        throw ModflowReadError(QStringLiteral("%1 is %2; the engine takes %3 to %4 and %5")
+                                   .arg(QLatin1String(name))
+                                   .arg(value)
+                                   .arg(first)
+                                   .arg(last)
+                                   .arg(QLatin1String(otherwise)));
+}
+
+void SolverInputLines::requireNotNegative(double value, const char* name)
+{
+    if (value < 0.0)
+        throw ModflowReadError(QStringLiteral("%1 is %2; the engine takes it as given, and the program holds no negative %1")
+                                   .arg(QLatin1String(name))
+                                   .arg(value));
+}
+
+namespace {
+
+// The value once the rule has passed it.
+template <class Value>
+Value passed(Value value, const char* name, void (*rule)(double, const char*))
+{
+    rule(value, name);
+    return value;
+}
+
+}  // namespace
+
+double SolverInputLines::closureAt(const QStringList& values, int index, const char* name)
+{
+    return passed(realAt(values, index, name), name, &requireClosure);
+}
+
+int SolverInputLines::iterationsAt(const QStringList& values, int index, const char* name)
+{
+    return passed(wholeAt(values, index, name), name, [](double value, const char* n) { requireIterations(int(value), n); });
+}
+
+double SolverInputLines::notNegativeAt(const QStringList& values, int index, const char* name)
+{
+    return passed(realAt(values, index, name), name, &requireNotNegative);
+}
+
+int SolverInputLines::countAt(const QStringList& values, int index, const char* name)
+{
+    return passed(wholeAt(values, index, name), name, &requireNotNegative);
+}
+
+double SolverInputLines::keptAs(double read, double kept, const char* name, const QString& why, QTextStream* log) const
+{
+    if (read != kept && log)
+        *log << ModflowInputReader::warningLine(QStringLiteral("%1: %2 is %3; kept as %4, %5")
+                                                    .arg(location(), QLatin1String(name))
+                                                    .arg(read)
+                                                    .arg(kept)
+                                                    .arg(why));
+    return kept;
+}
+
+int SolverInputLines::keptAs(int read, int kept, const char* name, const QString& why, QTextStream* log) const
+{
+    return int(keptAs(double(read), double(kept), name, why, log));
+}
+
+double SolverInputLines::toNumber(const QString& text, const char* name)
 {
     double value = 0.0;
     if (!ModflowInputReader::toReal(text, value))
-        throw ModflowReadError(ModflowInputReader::notANumber(text, QStringLiteral("a number")));
+        throw ModflowReadError(
+            ModflowInputReader::notANumber(text, name ? QString::fromLatin1(name) : QStringLiteral("a number")));
     return value;
 }
 
@@ -97,18 +224,4 @@ void SolverInputLines::readDouble(const QStringList& values, int index, double& 
 {
     if (index < values.size())
         field = toNumber(values[index]);
-}
-
-void SolverInputLines::readAbsInt(const QStringList& values, int index, int& field)
-{
-    if (index < values.size()) {
-        const int value = toInteger(values[index]);
-        field = value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(value);
-    }
-}
-
-void SolverInputLines::readAbsDouble(const QStringList& values, int index, double& field)
-{
-    if (index < values.size())
-        field = std::fabs(toNumber(values[index]));
 }

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QIODevice;
+class QTextStream;
 
 // The data lines of a solver's input file: comment lines ("#") and blank lines before the first
 // data line are passed over; after it every line counts, whatever it holds. A line's values are
@@ -17,9 +20,13 @@ public:
 
     SolverInputLines(QIODevice& file, bool freeFormat);
 
+    // Reads the file's data lines with `read`, the first data line current; its result. A file
+    // without a data line is refused, and every refusal is placed at the line taken last.
+    static bool readData(QIODevice& file, bool freeFormat, const std::function<bool(SolverInputLines&)>& read);
+
     // Moves to the first data line; false when the file holds none.
     bool findFirstDataLine();
-    // The values of the current data line, then moves on; empty once the file has ended.
+    // The values of the current data line as written, then moves on; empty once the file has ended.
     QStringList takeValues();
     // The same, refusing the end of the file (a ModflowReadError naming what was expected).
     QStringList requireValues(const QString& expected);
@@ -29,14 +36,44 @@ public:
     QString takeLine();
     bool atEnd() const { return m_next >= m_lines.size(); }
 
-    // Values by position. A missing value leaves the field as it is; a value that is not a
-    // finite number is refused with a ModflowReadError (without a place: the solver import adds
-    // location()). The absolute forms drop the sign.
+    // The values of the next line as the engine's word reader takes them: a value the line does
+    // not hold reads as 0 (wholeAt, realAt). The end of the file is refused.
+    QStringList requireWords(const QString& expected) { return requireValues(expected); }
+    // The named values as a list-directed READ takes them: from the next line on, over as many
+    // lines as they need (with what the last of those lines holds beyond them); the end of the
+    // file before the last is refused, naming the ones missing.
+    QStringList requireListed(const QStringList& names);
+    // The named values of the next line, which must hold them all (the engine reads them from
+    // that line alone); a short line is refused, naming the first missing.
+    QStringList requireLineOf(const QStringList& names);
+
+    // Values by position; a value the line does not hold is 0. A value that is not a number is
+    // refused with a ModflowReadError naming the value (without a place: the solver import adds
+    // location()).
+    static int wholeAt(const QStringList& values, int index, const char* name);
+    static double realAt(const QStringList& values, int index, const char* name);
+    // A missing value leaves the field as it is.
     static void readInt(const QStringList& values, int index, int& field);
     static void readDouble(const QStringList& values, int index, double& field);
-    static void readAbsInt(const QStringList& values, int index, int& field);
-    static void readAbsDouble(const QStringList& values, int index, double& field);
-    static double toNumber(const QString& text);
+    static double toNumber(const QString& text, const char* name = nullptr);
+
+    // What the engines do with a value, refused as a ModflowReadError where they cannot run with
+    // it: fewer than one iteration, a closure criterion not above 0 (the closure test never
+    // passes), a choice outside first..last, a negative value the engine takes as given and the
+    // program holds none of.
+    static void requireIterations(int value, const char* name);
+    static void requireClosure(double value, const char* name);
+    static void requireChoice(int value, const char* name, int first, int last, const char* otherwise);
+    static void requireNotNegative(double value, const char* name);
+    // The value at index (0 when missing) under the same rules.
+    static double closureAt(const QStringList& values, int index, const char* name);
+    static int iterationsAt(const QStringList& values, int index, const char* name);
+    static double notNegativeAt(const QStringList& values, int index, const char* name);
+    static int countAt(const QStringList& values, int index, const char* name);
+    // `kept` in place of the value read; where the two differ the log gets the warning line of the
+    // line taken last: "<name> is <read>; kept as <kept>, <why>".
+    double keptAs(double read, double kept, const char* name, const QString& why, QTextStream* log) const;
+    int keptAs(int read, int kept, const char* name, const QString& why, QTextStream* log) const;
 
 private:
     QString m_fileName;

@@ -541,7 +541,7 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
             setUpWetting();
 
         log << (modflow96 ? "....Read 3. TRPY(NLAY)\r\n....Read 3. Data TRPY(NLAY).." : "....Read 3. TRPY(NLAY) \r\n");
-        const QList<double> trpy = ZModflowUtility::requireRealArray(*model, unit, in, nlay, QStringLiteral("TRPY"));
+        const QList<double> trpy = ZModflowUtility::requireRealArray(*model, unit, in, nlay, QStringLiteral("TRPY"), nlay);
         if (modflow96)
             log << "[OK]\r\n";
         for (int k = 0; k < nlay; ++k)
@@ -549,10 +549,10 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
         dis->SaveLayersToDatabaseXML();
         if (modflow96) {
             log << "....Read 4. DELR(NCOL)..";
-            ZModflowUtility::requireRealArray(*model, unit, in, dis->NCOL, QStringLiteral("DELR"));
+            ZModflowUtility::requireRealArray(*model, unit, in, dis->NCOL, QStringLiteral("DELR"), dis->NCOL);
             log << "[OK]\r\n";
             log << "....Read 5. DELC(NROW)..";
-            ZModflowUtility::requireRealArray(*model, unit, in, dis->NROW, QStringLiteral("DELC"));
+            ZModflowUtility::requireRealArray(*model, unit, in, dis->NROW, QStringLiteral("DELC"), dis->NROW);
             log << "[OK]\r\n";
         }
 

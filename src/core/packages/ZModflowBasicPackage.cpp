@@ -234,7 +234,7 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     // A cross section is one array of NCOL x NLAY values whose row k is layer k.
     auto readSection = [&](const QString& name, const char* label) {
         const QList<double> values = ZModflowUtility::requireRealArray(
-            *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)));
+            *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)), ncol);
         for (int k = 0; k < nlay; ++k)
             store(name, k, values.mid(k * ncol, ncol));
     };

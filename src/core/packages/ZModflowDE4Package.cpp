@@ -8,10 +8,9 @@
 
 namespace {
 
-constexpr int kFileProblemTypeOffset = 2;  // list choice 0 / 1 is IFREQ 2 / 3 in the file
-// IFREQ 1 of a file (coefficients never change) has no list choice: it is kept as -1, which is
-// written back as 1.
-constexpr int kConstantCoefficientsChoice = 1 - kFileProblemTypeOffset;
+// List choice 0 / 1 is IFREQ 2 / 3 in the file; a file's IFREQ 1 (coefficients never change) has
+// no list choice: it is kept as -1, which is written back as 1.
+constexpr int kFileProblemTypeOffset = 2;
 
 const ZModflowSolverPackage::Identity kDE4 = {
     PackageKind::DE4, "Direct (DE4)", "Modflow Direct Solver Package", "DE4", 304, "ZModflowDE4Package"};
@@ -56,31 +55,41 @@ void ZModflowDE4Package::writeDataLines(QTextStream& out) const
         << IPRD4 << "\r\n";
 }
 
-bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream*)
+// As MODFLOW-2005 reads the file: line 1 with its word reader (a missing value is 0), line 2
+// list-directed, over as many lines as its five values take.
+bool ZModflowDE4Package::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    const QStringList line1 = lines.requireValues(QStringLiteral("ITMX MXUP MXLOW MXBW"));
-    const QStringList line2 = lines.requireValues(QStringLiteral("IFREQ MUTD4 ACCL HCLOSE IPRD4"));
+    const QStringList line1 = lines.requireWords(QStringLiteral("ITMX MXUP MXLOW MXBW"));
     // The engine takes ITMX below 1 as 1, and MXUP, MXLOW or MXBW below 1 as "compute it", which
-    // is our 0; their absolute values would be other settings.
-    auto readAtLeast = [&](int index, int& field, int lowest, int below) {
-        int value = field;
-        SolverInputLines::readInt(line1, index, value);
-        field = value < lowest ? below : value;
+    // is our 0.
+    auto atLeast = [&](int index, const char* name, int below, const QString& why) {
+        const int value = SolverInputLines::wholeAt(line1, index, name);
+        return lines.keptAs(value, value < 1 ? below : value, name, why, log);
     };
-    readAtLeast(0, ITMX, 1, 1);
-    readAtLeast(1, MXUP, 1, 0);
-    readAtLeast(2, MXLOW, 1, 0);
-    readAtLeast(3, MXBW, 1, 0);
-    int fileType = -1;
-    SolverInputLines::readAbsInt(line2, 0, fileType);
-    if (fileType >= 0)
-        IFREQ = fileType == 1 ? kConstantCoefficientsChoice : fileType == 2 ? 0 : 1;
-    int printout = -1;
-    SolverInputLines::readAbsInt(line2, 1, printout);
-    if (printout >= 0)
-        MUTD4 = printout <= 2 ? printout : 0;
-    SolverInputLines::readAbsDouble(line2, 2, ACCL);
-    SolverInputLines::readAbsDouble(line2, 3, HCLOSE);
-    SolverInputLines::readAbsInt(line2, 4, IPRD4);
+    const QString computed = QStringLiteral("computed from the grid, as the engine takes a count below 1");
+    ITMX = atLeast(0, "ITMX", 1, QStringLiteral("the value the engine takes for an ITMX below 1"));
+    MXUP = atLeast(1, "MXUP", 0, computed);
+    MXLOW = atLeast(2, "MXLOW", 0, computed);
+    MXBW = atLeast(3, "MXBW", 0, computed);
+    const QStringList line2 = lines.requireListed({"IFREQ", "MUTD4", "ACCL", "HCLOSE", "IPRD4"});
+    const int fileType = SolverInputLines::wholeAt(line2, 0, "IFREQ");
+    SolverInputLines::requireChoice(fileType, "IFREQ", 1, 3, "stops on any other value");
+    IFREQ = fileType - kFileProblemTypeOffset;
+    const int printout = SolverInputLines::wholeAt(line2, 1, "MUTD4");
+    MUTD4 = lines.keptAs(printout, printout >= 0 && printout <= 2 ? printout : 0, "MUTD4",
+                         printout == 3 ? QStringLiteral("as the program offers printouts 0 to 2 (the engine's 3 prints "
+                                                        "what 0 prints, and only when the solver fails)")
+                                       : QStringLiteral("the value the engine takes for a MUTD4 outside 0 to 3"),
+                         log);
+    const double accl = SolverInputLines::realAt(line2, 2, "ACCL");
+    ACCL = lines.keptAs(accl, accl > 0.0 ? accl : 1.0, "ACCL",
+                        QStringLiteral("the value the engine takes for an ACCL not above 0"), log);
+    HCLOSE = SolverInputLines::realAt(line2, 3, "HCLOSE");
+    // With one iteration the engine solves directly and tests no closure.
+    if (ITMX > 1)
+        SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
+    const int interval = SolverInputLines::wholeAt(line2, 4, "IPRD4");
+    IPRD4 = lines.keptAs(interval, qMax(interval, 0), "IPRD4",
+                         QStringLiteral("which the engine takes as 999 as it takes a negative one"), log);
     return true;
 }

@@ -19,22 +19,6 @@ const ZModflowSolverPackage::Identity kGMG = {
     PackageKind::GMG, "Geometric MultiGrid (GMG)",
     "Modflow Geometric Multigrid Solver Package", "GMG", 303, "ZModflowGMGPackage"};
 
-// A list choice from the file: values past the last choice become 0, which the log notes.
-void readChoice(const QStringList& values, int index, int last, const char* name, int& field, QTextStream* log)
-{
-    int value = -1;
-    SolverInputLines::readAbsInt(values, index, value);
-    if (value < 0)
-        return;
-    if (value > last) {
-        if (log)
-            *log << QStringLiteral("%1 %2 is not one of 0 to %3 and is replaced by 0.\r\n")
-                        .arg(QLatin1String(name)).arg(value).arg(last);
-        value = 0;
-    }
-    field = value;
-}
-
 }  // namespace
 
 ZModflowGMGPackage::ZModflowGMGPackage(ZModflowData* model) : ZModflowSolverPackage(model, kGMG)
@@ -88,38 +72,56 @@ void ZModflowGMGPackage::writeDataLines(QTextStream& out) const
     out << "\r\n" << real(RELAX) << "\r\n";
 }
 
+// As MODFLOW-2005 reads the file: lines 1, 3 and 4 each list-directed from the one line (a short
+// one stops the engine), line 2 with its word reader (a missing value is 0).
 bool ZModflowGMGPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    const QStringList line1 = lines.requireValues(QStringLiteral("RCLOSE IITER HCLOSE MXITER"));
-    const QStringList line2 = lines.requireValues(QStringLiteral("DAMP IADAMP IOUTGMG"));
-    SolverInputLines::readAbsDouble(line1, 0, RCLOSE);
-    SolverInputLines::readAbsInt(line1, 1, IITER);
-    SolverInputLines::readAbsDouble(line1, 2, HCLOSE);
-    SolverInputLines::readAbsInt(line1, 3, MXITER);
-    SolverInputLines::readAbsDouble(line2, 0, DAMP);
-    // MODFLOW-2005 stops on an IADAMP other than 0, 1 or 2.
-    readChoice(line2, 1, 2, "IADAMP", IADAMP, log);
-    readChoice(line2, 2, 3, "IOUTGMG", IOUTGMG, log);
-    const QStringList line3 = lines.requireValues(QStringLiteral("ISM ISC"));
-    // The engine reads DUP DLOW CHGLIMIT on the same line when IADAMP is 2.
-    if (IADAMP == kRelativeReducedResidual && line3.size() < 5)
-        throw ModflowReadError(QStringLiteral("IADAMP is 2, so the line must hold ISM ISC DUP DLOW CHGLIMIT"));
-    readChoice(line3, 0, 1, "ISM", ISM, log);
-    readChoice(line3, 1, 4, "ISC", ISC, log);
+    const QStringList line1 = lines.requireLineOf({"RCLOSE", "IITER", "HCLOSE", "MXITER"});
+    RCLOSE = SolverInputLines::realAt(line1, 0, "RCLOSE");
+    IITER = SolverInputLines::wholeAt(line1, 1, "IITER");
+    HCLOSE = SolverInputLines::closureAt(line1, 2, "HCLOSE");
+    MXITER = SolverInputLines::iterationsAt(line1, 3, "MXITER");
+    // The engine's inner solver makes one iteration at least and compares the square of the
+    // residual with the square of RCLOSE; with one outer iteration RCLOSE closes the solve.
+    if (MXITER == 1 || RCLOSE == 0.0)
+        SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
+    RCLOSE = lines.keptAs(RCLOSE, std::fabs(RCLOSE), "RCLOSE",
+                          QStringLiteral("as the engine's inner closure test takes its square"), log);
+    IITER = lines.keptAs(IITER, qMax(IITER, 1), "IITER",
+                         QStringLiteral("the inner iterations the engine makes for an IITER below 1"), log);
+
+    const QStringList line2 = lines.requireWords(QStringLiteral("DAMP IADAMP IOUTGMG"));
+    const double damp = SolverInputLines::realAt(line2, 0, "DAMP");
+    DAMP = lines.keptAs(damp, damp > 0.0 && damp <= 1.0 ? damp : 1.0, "DAMP",
+                        QStringLiteral("the value the engine takes for a DAMP not above 0 or above 1"), log);
+    IADAMP = SolverInputLines::wholeAt(line2, 1, "IADAMP");
+    SolverInputLines::requireChoice(IADAMP, "IADAMP", 0, 2, "stops on any other value");
+    // The engine prints as 0 below 0 and as 3 (to the screen) above 3.
+    const int printout = SolverInputLines::wholeAt(line2, 2, "IOUTGMG");
+    IOUTGMG = lines.keptAs(printout, qBound(0, printout, 3), "IOUTGMG",
+                           QStringLiteral("the printout the engine gives for it"), log);
+
+    const QStringList line3 = lines.requireLineOf(IADAMP == kRelativeReducedResidual
+                                                      ? QStringList{"ISM", "ISC", "DUP", "DLOW", "CHGLIMIT"}
+                                                      : QStringList{"ISM", "ISC"});
+    ISM = SolverInputLines::wholeAt(line3, 0, "ISM");
+    ISC = SolverInputLines::wholeAt(line3, 1, "ISC");
+    SolverInputLines::requireChoice(ISM, "ISM", 0, 1, "builds no smoother for any other value");
+    SolverInputLines::requireChoice(ISC, "ISC", 0, 4, "stops on any other value");
     if (IADAMP == kRelativeReducedResidual) {
-        SolverInputLines::readAbsDouble(line3, 2, DUP);
-        SolverInputLines::readAbsDouble(line3, 3, DLOW);
-        SolverInputLines::readAbsDouble(line3, 4, CHGLIMIT);
+        DUP = SolverInputLines::notNegativeAt(line3, 2, "DUP");
+        DLOW = SolverInputLines::notNegativeAt(line3, 3, "DLOW");
+        CHGLIMIT = SolverInputLines::notNegativeAt(line3, 4, "CHGLIMIT");
     }
     // The engine reads RELAX only for the ILU smoother with relaxation (ISC 4); otherwise a
     // RELAX line is kept when it holds a number, and its absence or text is no fault.
     if (ISC == kIluWithRelaxation) {
-        SolverInputLines::readAbsDouble(lines.requireValues(QStringLiteral("RELAX")), 0, RELAX);
+        RELAX = SolverInputLines::notNegativeAt(lines.requireLineOf({"RELAX"}), 0, "RELAX");
     } else {
         double relax = 0.0;
         const QStringList line4 = lines.takeValues();
-        if (!line4.isEmpty() && ModflowInputReader::toReal(line4.first(), relax))
-            RELAX = std::fabs(relax);
+        if (!line4.isEmpty() && ModflowInputReader::toReal(line4.first(), relax) && relax >= 0.0)
+            RELAX = relax;
     }
     return true;
 }

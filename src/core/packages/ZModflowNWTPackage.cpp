@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
+#include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include "formats/ModflowInputReader.h"
@@ -23,12 +24,12 @@ QStringList tokens(const QString& line)
     return ModflowInputReader::freeFields(line);
 }
 
-void readFlag(const QStringList& values, int index, bool& field)
+// A list choice the file gives from `first`, kept as its place in the list.
+int choiceAt(const QStringList& values, int index, const char* name, int first, int last)
 {
-    int value = -1;
-    SolverInputLines::readInt(values, index, value);
-    if (index < values.size())
-        field = value != 0;
+    const int value = SolverInputLines::wholeAt(values, index, name);
+    SolverInputLines::requireChoice(value, name, first, last, "knows no other");
+    return value - first;
 }
 
 }  // namespace
@@ -154,67 +155,69 @@ void ZModflowNWTPackage::writeDataLines(QTextStream& out) const
             << IDROPTOL << ' ' << real(EPSRN) << ' ' << real(HCLOSEXMD) << ' ' << MXITERXMD << "\r\n";
 }
 
+// As MODFLOW-NWT reads the file: each item with its word reader (a missing value is 0), the
+// options word the eighth of item 1, then CONTINUE or not, then the SPECIFIED values.
 bool ZModflowNWTPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    QString item1 = lines.takeLine().simplified();
-    CONTINUE = item1.contains(QLatin1String("CONTINUE"));
-    item1 = item1.remove(QLatin1String("CONTINUE")).trimmed();
-    const QStringList values = tokens(item1);
-    SolverInputLines::readAbsDouble(values, 0, HEADTOL);
-    SolverInputLines::readAbsDouble(values, 1, FLUXTOL);
-    SolverInputLines::readAbsInt(values, 2, MAXITEROUT);
-    SolverInputLines::readAbsDouble(values, 3, THICKFACT);
-    int method = -1;
-    SolverInputLines::readAbsInt(values, 4, method);
-    if (method >= 0)
-        LINMETH = method == 2 ? ChiMD : GMRES;
-    readFlag(values, 5, IPRNWT);
-    readFlag(values, 6, IBOTAV);
+    const QStringList values = tokens(lines.takeLine());
+    HEADTOL = SolverInputLines::closureAt(values, 0, "HEADTOL");
+    FLUXTOL = SolverInputLines::closureAt(values, 1, "FLUXTOL");
+    MAXITEROUT = SolverInputLines::iterationsAt(values, 2, "MAXITEROUT");
+    THICKFACT = SolverInputLines::realAt(values, 3, "THICKFACT");
+    if (!(THICKFACT > 0.0 && THICKFACT < 1.0))
+        throw ModflowReadError(QStringLiteral("THICKFACT is %1; the engine takes it as a portion of each cell's thickness, "
+                                              "above 0 and below 1")
+                                   .arg(THICKFACT));
+    LINMETH = choiceAt(values, 4, "LINMETH", 1, 2) == 1 ? ChiMD : GMRES;
+    IPRNWT = SolverInputLines::wholeAt(values, 5, "IPRNWT") != 0;
+    IBOTAV = SolverInputLines::wholeAt(values, 6, "IBOTAV") != 0;
+    static const QStringList optionWords = {"SIMPLE", "MODERATE", "COMPLEX", "SPECIFIED"};
     const QString keyword = values.value(7);
-    if (keyword.contains(QLatin1String("SIMPLE")))
-        OPTIONS = Simple;
-    else if (keyword.contains(QLatin1String("COMPLEX")))
-        OPTIONS = Complex;
-    else if (keyword.contains(QLatin1String("MODERATE")))
-        OPTIONS = Moderate;
-    else
-        OPTIONS = Specified;
+    if (!optionWords.contains(keyword))
+        throw ModflowReadError(QStringLiteral("the options word \"%1\" is none of SIMPLE, MODERATE, COMPLEX and "
+                                              "SPECIFIED; the engine stops on it")
+                                   .arg(keyword));
+    OPTIONS = keyword == QLatin1String("SIMPLE")     ? Simple
+              : keyword == QLatin1String("MODERATE") ? Moderate
+              : keyword == QLatin1String("COMPLEX")  ? Complex
+                                                     : Specified;
+    CONTINUE = values.value(8) == QLatin1String("CONTINUE");
     if (OPTIONS != Specified)
         return true;
-    SolverInputLines::readAbsDouble(values, 8, DBDTHETA);
-    SolverInputLines::readAbsDouble(values, 9, DBDKAPPA);
-    SolverInputLines::readAbsDouble(values, 10, DBDGAMMA);
-    SolverInputLines::readAbsDouble(values, 11, MOMFACT);
-    readFlag(values, 12, BACKFLAG);
-    SolverInputLines::readInt(values, 13, MAXBACKITER);
-    SolverInputLines::readDouble(values, 14, BACKTOL);
-    SolverInputLines::readDouble(values, 15, BACKREDUCE);
-    if (!lines.findFirstDataLine()) {
-        if (log)
-            *log << QStringLiteral("Failed: the solver parameters of the SPECIFIED options are missing\r\n");
-        return false;
+    const int first = CONTINUE ? 9 : 8;
+    const double theta = SolverInputLines::realAt(values, first, "DBDTHETA");
+    DBDTHETA = lines.keptAs(theta, theta < 1e-15 ? 0.9 : theta, "DBDTHETA",
+                            QStringLiteral("the value the engine takes for a DBDTHETA not above 0"), log);
+    DBDKAPPA = SolverInputLines::notNegativeAt(values, first + 1, "DBDKAPPA");
+    DBDGAMMA = SolverInputLines::notNegativeAt(values, first + 2, "DBDGAMMA");
+    MOMFACT = SolverInputLines::notNegativeAt(values, first + 3, "MOMFACT");
+    BACKFLAG = SolverInputLines::wholeAt(values, first + 4, "BACKFLAG") > 0;
+    if (BACKFLAG) {
+        MAXBACKITER = SolverInputLines::countAt(values, first + 5, "MAXBACKITER");
+        BACKTOL = SolverInputLines::notNegativeAt(values, first + 6, "BACKTOL");
+        BACKREDUCE = SolverInputLines::notNegativeAt(values, first + 7, "BACKREDUCE");
     }
-    const QStringList item2 = tokens(lines.takeLine().simplified());
+    if (!lines.findFirstDataLine())
+        throw ModflowReadError(QStringLiteral("the file ends before item 2, the linear solver's settings that SPECIFIED "
+                                              "asks for"));
+    const QStringList item2 = tokens(lines.takeLine());
     if (LINMETH == GMRES) {
-        SolverInputLines::readAbsInt(item2, 0, MAXITINNER);
-        int ilu = -1;
-        SolverInputLines::readAbsInt(item2, 1, ilu);
-        if (ilu >= 0)
-            ILUMETHOD = ilu - 1;
-        SolverInputLines::readAbsInt(item2, 2, LEVFILL);
-        SolverInputLines::readAbsDouble(item2, 3, STOPTOL);
-        SolverInputLines::readAbsInt(item2, 4, MSDR);
+        MAXITINNER = SolverInputLines::iterationsAt(item2, 0, "MAXITINNER");
+        ILUMETHOD = choiceAt(item2, 1, "ILUMETHOD", 1, 2);
+        LEVFILL = SolverInputLines::countAt(item2, 2, "LEVFILL");
+        STOPTOL = SolverInputLines::closureAt(item2, 3, "STOPTOL");
+        MSDR = SolverInputLines::countAt(item2, 4, "MSDR");
     } else {
-        SolverInputLines::readAbsInt(item2, 0, IACL);
-        SolverInputLines::readAbsInt(item2, 1, NORDER);
-        SolverInputLines::readAbsInt(item2, 2, LEVEL);
-        SolverInputLines::readAbsInt(item2, 3, NORTH);
-        SolverInputLines::readAbsInt(item2, 4, IREDSYS);
-        SolverInputLines::readAbsDouble(item2, 5, RRCTOLS);
-        SolverInputLines::readAbsInt(item2, 6, IDROPTOL);
-        SolverInputLines::readAbsDouble(item2, 7, EPSRN);
-        SolverInputLines::readAbsDouble(item2, 8, HCLOSEXMD);
-        SolverInputLines::readAbsInt(item2, 9, MXITERXMD);
+        IACL = choiceAt(item2, 0, "IACL", 0, 2);
+        NORDER = choiceAt(item2, 1, "NORDER", 0, 2);
+        LEVEL = SolverInputLines::countAt(item2, 2, "LEVEL");
+        NORTH = SolverInputLines::countAt(item2, 3, "NORTH");
+        IREDSYS = choiceAt(item2, 4, "IREDSYS", 0, 1);
+        RRCTOLS = SolverInputLines::notNegativeAt(item2, 5, "RRCTOLS");
+        IDROPTOL = choiceAt(item2, 6, "IDROPTOL", 0, 1);
+        EPSRN = SolverInputLines::notNegativeAt(item2, 7, "EPSRN");
+        HCLOSEXMD = SolverInputLines::closureAt(item2, 8, "HCLOSEXMD");
+        MXITERXMD = SolverInputLines::iterationsAt(item2, 9, "MXITERXMD");
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
 #include "formats/ModflowFileModel.h"
+#include "formats/ModflowInputFile.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
@@ -13,6 +14,7 @@
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -222,7 +224,16 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
             for (const auto& period : dis->periods)
                 stepCounts.append(period.nTimeSteps);
         const int layerCount = dis ? dis->NLAY : 1;
-        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettingsOf(model)->freeFormatInput), log);
+        // A file of the name file other than an output's is read by the engine, or written as text.
+        const auto unitOwner = [this](int unit) {
+            const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
+            if (!entry || entry->fileType == QLatin1String("data") || entry->fileType == QLatin1String("data(binary)"))
+                return QString();
+            return QStringLiteral("the %1 file %2").arg(entry->fileType.toUpper(), QFileInfo(entry->fileName).fileName());
+        };
+        takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettingsOf(model)->freeFormatInput,
+                                         unitOwner),
+                 log);
         return true;
     });
 }

@@ -2,9 +2,12 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
+#include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>
+
+#include <cmath>
 
 namespace {
 
@@ -13,13 +16,24 @@ const ZModflowSolverPackage::Identity kPCGN = {
     "Modflow Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control Package",
     "PCGN", 305, "ZModflowPCGNPackage"};
 
-// A list choice 0 to last; larger values read as 0.
-void readChoice(const QStringList& values, int index, int last, int& field)
+// The next item: the engine takes the file's first four lines that are neither blank nor
+// comments; in free format each item's values must all stand on its line, in fixed format the
+// 10-column fields a line does not reach read as 0.
+QStringList nextItem(SolverInputLines& lines, const QStringList& names, const QString& item, bool freeFormat)
 {
-    int value = -1;
-    SolverInputLines::readAbsInt(values, index, value);
-    if (value >= 0)
-        field = value > last ? 0 : value;
+    if (!lines.findFirstDataLine())
+        throw ModflowReadError(QStringLiteral("the file ends before %1 (%2); the engine reads it from a line the file "
+                                              "does not hold")
+                                   .arg(item, names.join(' ')));
+    return freeFormat ? lines.requireLineOf(names) : lines.takeValues();
+}
+
+// A choice 0 to 2 of the adaptive modes, which the engine takes as 0 outside them.
+int modeAt(const SolverInputLines& lines, const QStringList& values, int index, const char* name, QTextStream* log)
+{
+    const int mode = SolverInputLines::wholeAt(values, index, name);
+    return lines.keptAs(mode, mode >= 0 && mode <= 2 ? mode : 0, name,
+                        QStringLiteral("the value the engine takes for a mode outside 0 to 2"), log);
 }
 
 }  // namespace
@@ -79,29 +93,45 @@ void ZModflowPCGNPackage::writeDataLines(QTextStream& out) const
     out << ACNVG << ' ' << real(CNVG_LB) << ' ' << MCNVG << ' ' << real(RATE_C) << ' ' << IPUNIT << "\r\n";
 }
 
-bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream*)
+bool ZModflowPCGNPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    const QStringList item1 = lines.takeValues();
-    const QStringList item2 = lines.takeValues();
-    SolverInputLines::readAbsInt(item1, 0, ITER_MO);
-    SolverInputLines::readAbsInt(item1, 1, ITER_MI);
-    SolverInputLines::readAbsDouble(item1, 2, CLOSE_R);
-    SolverInputLines::readAbsDouble(item1, 3, CLOSE_H);
-    SolverInputLines::readAbsDouble(item2, 0, RELAX);
-    readChoice(item2, 1, 1, IFILL);
+    const bool freeFormat = freeFormatFile();
+    const QStringList item1 = nextItem(lines, {"ITER_MO", "ITER_MI", "CLOSE_R", "CLOSE_H"}, QStringLiteral("item 1"), freeFormat);
+    ITER_MO = SolverInputLines::iterationsAt(item1, 0, "ITER_MO");
+    ITER_MI = SolverInputLines::iterationsAt(item1, 1, "ITER_MI");
+    CLOSE_R = SolverInputLines::realAt(item1, 2, "CLOSE_R");
+    CLOSE_H = SolverInputLines::realAt(item1, 3, "CLOSE_H");
+    // The engine's inner closure test takes the square of CLOSE_R.
+    if (CLOSE_R == 0.0)
+        SolverInputLines::requireClosure(CLOSE_R, "CLOSE_R");
+    CLOSE_R = lines.keptAs(CLOSE_R, std::fabs(CLOSE_R), "CLOSE_R",
+                           QStringLiteral("as the engine's closure test takes its square"), log);
+    // A linear problem (ITER_MO 1) tests no head closure.
+    if (ITER_MO > 1)
+        SolverInputLines::requireClosure(CLOSE_H, "CLOSE_H");
+    const QStringList item2 = nextItem(lines, {"RELAX", "IFILL", "UNIT_PC", "UNIT_TS"}, QStringLiteral("item 2"), freeFormat);
+    RELAX = SolverInputLines::notNegativeAt(item2, 0, "RELAX");
+    IFILL = SolverInputLines::wholeAt(item2, 1, "IFILL");
+    SolverInputLines::requireChoice(IFILL, "IFILL", 0, 1, "makes no preconditioner arrays for any other value");
     if (ITER_MO <= 1)
         return true;
-    const QStringList item3 = lines.takeValues();
-    const QStringList item4 = lines.takeValues();
-    readChoice(item3, 0, 2, ADAMP);
-    SolverInputLines::readAbsDouble(item3, 1, DAMP);
-    SolverInputLines::readAbsDouble(item3, 2, DAMP_LB);
-    SolverInputLines::readAbsDouble(item3, 3, RATE_D);
-    SolverInputLines::readAbsDouble(item3, 4, CHGLIMIT);
-    readChoice(item4, 0, 2, ACNVG);
-    SolverInputLines::readAbsDouble(item4, 1, CNVG_LB);
-    SolverInputLines::readAbsInt(item4, 2, MCNVG);
-    SolverInputLines::readAbsDouble(item4, 3, RATE_C);
-    SolverInputLines::readInt(item4, 4, IPUNIT);
+    const QString asked = QStringLiteral("item %1, which ITER_MO above 1 asks for");
+    const QStringList item3 = nextItem(lines, {"ADAMP", "DAMP", "DAMP_LB", "RATE_D", "CHGLIMIT"}, asked.arg(3), freeFormat);
+    ADAMP = modeAt(lines, item3, 0, "ADAMP", log);
+    const double damp = SolverInputLines::realAt(item3, 1, "DAMP");
+    DAMP = lines.keptAs(damp, damp > 0.0 && damp <= 1.0 ? damp : 0.5, "DAMP",
+                        QStringLiteral("the value the engine takes for a DAMP not above 0 or above 1"), log);
+    DAMP_LB = SolverInputLines::notNegativeAt(item3, 2, "DAMP_LB");
+    RATE_D = SolverInputLines::notNegativeAt(item3, 3, "RATE_D");
+    CHGLIMIT = SolverInputLines::notNegativeAt(item3, 4, "CHGLIMIT");
+    const QStringList item4 = nextItem(lines, {"ACNVG", "CNVG_LB", "MCNVG", "RATE_C", "IPUNIT"}, asked.arg(4), freeFormat);
+    ACNVG = modeAt(lines, item4, 0, "ACNVG", log);
+    CNVG_LB = SolverInputLines::notNegativeAt(item4, 1, "CNVG_LB");
+    const int magnification = SolverInputLines::wholeAt(item4, 2, "MCNVG");
+    SolverInputLines::requireNotNegative(magnification, "MCNVG");
+    MCNVG = lines.keptAs(magnification, qMin(magnification, 6), "MCNVG",
+                         QStringLiteral("the value the engine takes for an MCNVG above 6"), log);
+    RATE_C = SolverInputLines::notNegativeAt(item4, 3, "RATE_C");
+    IPUNIT = SolverInputLines::wholeAt(item4, 4, "IPUNIT");
     return true;
 }

@@ -5,7 +5,8 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
-#include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
+#include "packages/SolverInputLines.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 
@@ -117,85 +118,68 @@ bool ZModflowPCGPackage::GetBasicSettingsXML()
         });
 }
 
-namespace {
-
-// Field `index` of the line the reader read last, as a whole number or a real; false when the
-// line does not hold it. In free format each field must be there (the engine reads on into the
-// next line otherwise); in fixed columns a blank one reads as 0.
-bool readField(const ModflowInputReader& reader, const QStringList& fields, int index, const char* name,
-               bool freeFormat, bool whole, double& value)
+void ZModflowPCGPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    if (index >= fields.size()) {
-        if (freeFormat)
-            reader.refuse(QStringLiteral("the line ends before %1").arg(QLatin1String(name)));
-        return false;
+    const QStringList item1 = lines.requireWords(QStringLiteral("MXITER ITER1 NPCOND"));
+    const int mxiter = SolverInputLines::wholeAt(item1, 0, "MXITER");
+    const int iter1 = SolverInputLines::wholeAt(item1, 1, "ITER1");
+    const int npcond = SolverInputLines::wholeAt(item1, 2, "NPCOND");
+    if (mxiter < 1 || iter1 < 1)
+        throw ModflowReadError(QStringLiteral("MXITER is %1 and ITER1 is %2; the engine needs at least one outer and one "
+                                              "inner iteration")
+                                   .arg(mxiter)
+                                   .arg(iter1));
+    MXITER = mxiter;
+    ITER1 = iter1;
+    NPCOND = lines.keptAs(npcond, npcond == 2 ? 2 : 1, "NPCOND",
+                          QStringLiteral("as the program offers the preconditioners 1 (Cholesky) and 2 (polynomial) only"),
+                          log) -
+             1;
+
+    const QStringList names{"HCLOSE", "RCLOSE", "RELAX", "NBPOL", "IPRPCG", "MUTPCG", "DAMPPCG"};
+    QStringList item2 = lines.requireListed(names);
+    HCLOSE = SolverInputLines::realAt(item2, 0, "HCLOSE");
+    RCLOSE = SolverInputLines::realAt(item2, 1, "RCLOSE");
+    SolverInputLines::requireClosure(HCLOSE, "HCLOSE");
+    SolverInputLines::requireClosure(RCLOSE, "RCLOSE");
+    // The engine relaxes only the Cholesky preconditioner, and takes 1 for the polynomial one.
+    const double relax = SolverInputLines::realAt(item2, 2, "RELAX");
+    RELAX = lines.keptAs(relax, relax < 0.0 ? 1.0 : relax, "RELAX",
+                         QStringLiteral("as the program holds no negative relaxation factor"), log);
+    const int nbpol = SolverInputLines::wholeAt(item2, 3, "NBPOL");
+    CalculateMaximumEigenvalue = lines.keptAs(nbpol, nbpol == 2 ? 2 : 1, "NBPOL",
+                                              QStringLiteral("as the engine calculates the bound for any NBPOL but 2"),
+                                              log) != 2;
+    const int interval = SolverInputLines::wholeAt(item2, 4, "IPRPCG");
+    IPRPCG = lines.keptAs(interval, qMax(interval, 0), "IPRPCG",
+                          QStringLiteral("which the engine takes as 999 as it takes a negative one"), log);
+    // The engine prints all below 1 and nothing above 3, as for 2.
+    const int printout = SolverInputLines::wholeAt(item2, 5, "MUTPCG");
+    MUTPCG = lines.keptAs(printout, printout < 0 ? 0 : printout > 3 ? 2 : printout, "MUTPCG",
+                          QStringLiteral("the printout the engine gives for it"), log);
+    // As MODFLOW-2005 reads it: a negative DAMPPCG is followed by the transient damping factor,
+    // read on from the next line when the line holds no more.
+    const double damp = SolverInputLines::realAt(item2, 6, "DAMPPCG");
+    if (damp < 0.0) {
+        if (item2.size() < names.size() + 1)
+            item2 += lines.requireListed({"DAMPPCGT"});
+        DAMPPCG = -damp;
+        DAMPPCGT = SolverInputLines::realAt(item2, 7, "DAMPPCGT");
+        SolverInputLines::requireNotNegative(DAMPPCGT, "DAMPPCGT");
+    } else {
+        // The engine damps with 1 for a DAMPPCG of 0, which the file keeps saying.
+        DAMPPCG = damp;
+        DAMPPCGT = DAMPPCG;
     }
-    const QString& field = fields.at(index);
-    if (field.isEmpty())
-        value = 0.0;
-    else
-        value = whole ? reader.integer(field, QLatin1String(name)) : reader.real(field, QLatin1String(name));
-    return true;
-}
-
-// The fields of a data line: free fields as written, or the whole 10-character columns.
-QStringList lineFields(const QString& line, bool freeFormat)
-{
-    return freeFormat ? ModflowInputReader::freeFields(line) : PackageFileSteps::dataFields(line, false);
-}
-
-}  // namespace
-
-void ZModflowPCGPackage::ReadIterationItem(const ModflowInputReader& reader, const QString& item1, bool freeFormat)
-{
-    const QStringList first = lineFields(item1, freeFormat);
-    double mxiter = 0.0, iter1 = 0.0, npcond = 0.0;
-    readField(reader, first, 0, "MXITER", freeFormat, true, mxiter);
-    readField(reader, first, 1, "ITER1", freeFormat, true, iter1);
-    const bool method = readField(reader, first, 2, "NPCOND", freeFormat, true, npcond);
-    if (std::fabs(mxiter) < 1 || std::fabs(iter1) < 1)
-        reader.refuse(QStringLiteral("MXITER is %1 and ITER1 is %2; the engine needs at least one outer and one inner "
-                                     "iteration").arg(std::fabs(mxiter)).arg(std::fabs(iter1)));
-    MXITER = int(std::fabs(mxiter));
-    ITER1 = int(std::fabs(iter1));
-    if (method)
-        NPCOND = std::fabs(npcond) == 2.0 ? 1 : 0;  // anything but the polynomial choice is the Cholesky one
-}
-
-void ZModflowPCGPackage::ReadClosureItem(const ModflowInputReader& reader, const QString& item2, bool freeFormat)
-{
-    const QStringList second = lineFields(item2, freeFormat);
-    double value = 0.0;
-    if (readField(reader, second, 0, "HCLOSE", freeFormat, false, value))
-        HCLOSE = std::fabs(value);
-    if (readField(reader, second, 1, "RCLOSE", freeFormat, false, value))
-        RCLOSE = std::fabs(value);
-    if (readField(reader, second, 2, "RELAX", freeFormat, false, value))
-        RELAX = std::fabs(value);
-    if (readField(reader, second, 3, "NBPOL", freeFormat, true, value))
-        CalculateMaximumEigenvalue = value != 2.0;
-    if (readField(reader, second, 4, "IPRPCG", freeFormat, true, value))
-        IPRPCG = int(value);
-    if (readField(reader, second, 5, "MUTPCG", freeFormat, true, value))
-        MUTPCG = std::fabs(value) > 3.0 ? 0 : int(std::fabs(value));
-    double damp = DAMPPCG;
-    readField(reader, second, 6, "DAMPPCG", freeFormat, false, damp);
-    DAMPPCG = std::fabs(damp);
-    DAMPPCGT = DAMPPCG;
-    // As MODFLOW-2005 reads it: a negative DAMPPCG is followed by the transient damping factor.
-    if (damp < 0 && readField(reader, second, 7, "DAMPPCGT", false, false, value))
-        DAMPPCGT = std::fabs(value);
 }
 
 bool ZModflowPCGPackage::ImportFromModflowFile(QTextStream* log)
 {
-    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("pcg"), [this](QTextStream& in, const QString& path) {
-        ModflowInputReader reader(in, path);
-        const bool freeFormat = model && runSettingsOf(model)->freeFormatInput;
-        const QString item1 = reader.requiredData(QStringLiteral("MXITER ITER1 NPCOND"));
-        ReadIterationItem(reader, item1, freeFormat);
-        const QString item2 = reader.required(QStringLiteral("HCLOSE RCLOSE RELAX NBPOL IPRPCG MUTPCG DAMPPCG"));
-        ReadClosureItem(reader, item2, freeFormat);
+    return PackageFileSteps::importInputFile(*this, log, QStringLiteral("pcg"), [this, log](QTextStream& in, const QString&) {
+        SolverInputLines::readData(*in.device(), true, [&](SolverInputLines& lines) {
+            importDataLines(lines, log);
+            return true;
+        });
         SetBasicSettingsXML();
         return true;
     });

@@ -3,7 +3,7 @@
 #include "model/ZModflowFileImport.h"
 #include "model/ZModflowPackage.h"
 
-class ModflowInputReader;
+class SolverInputLines;
 
 // Settings of MODFLOW's preconditioned conjugate-gradient solver: its input file and name-file
 // line (only while it is the model's selected solver) and the import of a PCG file.
@@ -33,11 +33,10 @@ public:
     // The two data lines of the input file.
     QString Item1Line() const;
     QString Item2Line() const;
-    // Read the two data lines of a PCG file (free format or 10-character columns), each the line
-    // the reader read last; a field that is no number of its kind, or too few iterations, is
-    // refused.
-    void ReadIterationItem(const ModflowInputReader& reader, const QString& item1, bool freeFormat);
-    void ReadClosureItem(const ModflowInputReader& reader, const QString& item2, bool freeFormat);
+    // Reads the two data items of a PCG file as MODFLOW-2005 reads them, whatever the basic
+    // package's format: item 1 with its word reader (a missing value is 0), item 2 list-directed;
+    // what the engine cannot run with is refused (a ModflowReadError without a place).
+    void importDataLines(SolverInputLines& lines, QTextStream* log);
 
     qint32 MXITER = 50;
     qint32 ITER1 = 30;

@@ -58,27 +58,28 @@ void ZModflowSIPPackage::writeDataLines(QTextStream& out) const
                .arg(IPRSIP);
 }
 
-bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream*)
+// As MODFLOW-2005 reads the file: item 1 with its word reader (a missing value is 0), item 2
+// list-directed, over as many lines as its five values take.
+bool ZModflowSIPPackage::importDataLines(SolverInputLines& lines, QTextStream* log)
 {
-    const QStringList item1 = lines.requireValues(QStringLiteral("MXITER NPARM"));
-    if (freeFormatInput()) {
-        SolverInputLines::readAbsInt(item1, 0, MXITER);
-        SolverInputLines::readAbsInt(item1, 1, NPARM);
-    } else {
-        SolverInputLines::readInt(item1, 0, MXITER);
-        SolverInputLines::readInt(item1, 1, NPARM);
-    }
-    if (MXITER < 1)
-        throw ModflowReadError(QStringLiteral("MXITER is %1; the engine needs at least one iteration").arg(MXITER));
+    const QStringList item1 = lines.requireWords(QStringLiteral("MXITER NPARM"));
+    MXITER = SolverInputLines::iterationsAt(item1, 0, "MXITER");
+    NPARM = SolverInputLines::wholeAt(item1, 1, "NPARM");
     // The engine builds NPARM iteration parameters before the first iteration; a count beyond
     // any use (5 is usual) keeps it from ever starting.
     if (NPARM < 1 || NPARM > kMostIterationParameters)
         throw ModflowReadError(QStringLiteral("NPARM is %1; it must be between 1 and %2").arg(NPARM).arg(kMostIterationParameters));
-    const QStringList item2 = lines.requireValues(QStringLiteral("ACCL HCLOSE IPCALC WSEED IPRSIP"));
-    SolverInputLines::readDouble(item2, 0, ACCL);
-    SolverInputLines::readDouble(item2, 1, HCLOSE);
-    SolverInputLines::readInt(item2, 2, IPCALC);
-    SolverInputLines::readDouble(item2, 3, WSEED);
-    SolverInputLines::readInt(item2, 4, IPRSIP);
+    const QStringList item2 = lines.requireListed({"ACCL", "HCLOSE", "IPCALC", "WSEED", "IPRSIP"});
+    // The engine takes an ACCL of 0 as 1, which the file keeps saying; a negative one it takes as given.
+    ACCL = SolverInputLines::notNegativeAt(item2, 0, "ACCL");
+    HCLOSE = SolverInputLines::closureAt(item2, 1, "HCLOSE");
+    IPCALC = SolverInputLines::wholeAt(item2, 2, "IPCALC");
+    WSEED = SolverInputLines::realAt(item2, 3, "WSEED");
+    // The engine raises WSEED to fractional powers: a negative seed gives no iteration parameters.
+    if (IPCALC == 0)
+        SolverInputLines::requireNotNegative(WSEED, "WSEED");
+    const int printout = SolverInputLines::wholeAt(item2, 4, "IPRSIP");
+    IPRSIP = lines.keptAs(printout, qMax(printout, 0), "IPRSIP",
+                          QStringLiteral("which the engine takes as 999 as it takes a negative one"), log);
     return true;
 }

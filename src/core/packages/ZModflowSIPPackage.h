@@ -26,4 +26,6 @@ protected:
     void readSettings(const QXmlStreamAttributes& attributes) override;
     void writeDataLines(QTextStream& out) const override;
     bool importDataLines(SolverInputLines& lines, QTextStream* log) override;
+    // MODFLOW-2005 reads the file free-format, whatever the basic package says.
+    bool freeFormatFile() const override { return true; }
 };

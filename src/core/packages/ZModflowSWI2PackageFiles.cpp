@@ -277,11 +277,12 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
 {
     const int n = cellsPerLayer();
     const int nlay = model->GetNumberOfLayers();
-    auto read = [&](const QString& logLine, int count) {
+    // NU is one row; the others are arrays of a layer.
+    auto read = [&](const QString& logLine, int count, int rowLength = ZModflowUtility::layerRows) {
         log << logLine << "..";
         try {
-            QList<double> values =
-                ZModflowUtility::requireRealArray(*model, unit, reader.stream(), count, swiImportLabel(logLine));
+            QList<double> values = ZModflowUtility::requireRealArray(*model, unit, reader.stream(), count,
+                                                                      swiImportLabel(logLine), rowLength);
             log << "[OK]\r\n";
             return values;
         } catch (const ModflowReadError&) {
@@ -289,7 +290,7 @@ void ZModflowSWI2Package::importArrays(ModflowInputReader& reader, QTextStream& 
             throw;
         }
     };
-    arrays.nu = read(tr("......Read 4. NU(ISTRAT=0: NSRF+2, ISTRAT=1: NSRF+1)"), densityCount());
+    arrays.nu = read(tr("......Read 4. NU(ISTRAT=0: NSRF+2, ISTRAT=1: NSRF+1)"), densityCount(), densityCount());
     for (int surface = 0; surface < NSRF; ++surface)
         for (int layer = 0; layer < nlay; ++layer)
             arrays.zeta[surface][layer] =

@@ -262,16 +262,8 @@ bool ZModflowSolverPackage::importFile(QTextStream* log, const QString& fileName
         logLine(log, QStringLiteral("Failed: could not open the file\r\n"));
         return false;
     }
-    SolverInputLines lines(file, freeFormatFile());
-    // The values' refusals are placed at the line taken last.
-    try {
-        if (!lines.findFirstDataLine())
-            throw ModflowReadError(QStringLiteral("the file holds no data line"));
-        if (!importDataLines(lines, log))
-            return false;
-    } catch (const ModflowReadError& e) {
-        throw ModflowReadError(lines.location() + QStringLiteral(": ") + e.message());
-    }
+    if (!SolverInputLines::readData(file, freeFormatFile(), [&](SolverInputLines& lines) { return importDataLines(lines, log); }))
+        return false;
     SetBasicSettingsXML();
     logLine(log, QStringLiteral("....%1.\r\n").arg(tr("imported successfully")));
     return true;

@@ -349,8 +349,15 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
         integer(7, "NSETS2", NSETS2);
         if (NTRAIL2 == 0)
             ModflowInputReader::refuseAt(in, QStringLiteral("NTRAIL2 is 0; the engine then leaves the package out"));
-        // The engine takes a negative count of trailing waves as positive.
-        NTRAIL2 = std::abs(NTRAIL2);
+        // The engine takes a negative count of trailing waves as positive, and says so; so does the log.
+        if (NTRAIL2 < 0) {
+            file.log << ModflowInputReader::warningLine(
+                QStringLiteral("%1: NTRAIL2 is %2; kept as %3, as the engine takes a negative count of trailing waves")
+                    .arg(ModflowInputReader::locationAt(in))
+                    .arg(NTRAIL2)
+                    .arg(-qint64(NTRAIL2)));
+            NTRAIL2 = std::abs(NTRAIL2);
+        }
     }
     integer(gageField, "NUZGAG", gageCount);
     // Fields after SURFDEP are not read (the engines read NOSURFLEAK as an option only).

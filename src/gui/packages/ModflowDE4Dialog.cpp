@@ -34,7 +34,7 @@ ModflowDE4Dialog::ModflowDE4Dialog(QWidget* parent, ZModflowData* model)
     QGroupBox* printout = addGroup(tr("Printout from the Solver"));
     cbPrintoutOption = addComboBox(printout, tr("Printout Option (MUTD4):"), QStringLiteral("cbPrintoutOption"),
                                    {tr("All available information"), tr("The number of iterations only"), tr("None")});
-    sbPrintoutInterval = addSpinBox(printout, tr("Printout Interval (IPRD4)l:"), QStringLiteral("sbPrintoutInterval"), 1,
+    sbPrintoutInterval = addSpinBox(printout, tr("Printout Interval (IPRD4)l:"), QStringLiteral("sbPrintoutInterval"), 0,
                                     kLargestCount, 1, 1);
     finishForm();
     fillFromPackage();

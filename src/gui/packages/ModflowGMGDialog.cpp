@@ -32,7 +32,7 @@ ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
                          tr("3: The rows and layers are coarsened, but the columns are not."),
                          tr("4: No coarsening takes place.")});
     sbRelaxationParameter = addDoubleSpinBox(preconditioning, tr("Relaxation Parameter (RELAX):"),
-                                             QStringLiteral("sbRelaxationParameter"), 3, 0.001, 99.99, 0.1, 1.0);
+                                             QStringLiteral("sbRelaxationParameter"), 3, 0.0, 99.99, 0.1, 1.0);
     lRelaxationParameter = labelOfField(sbRelaxationParameter);
     QGroupBox* iteration = addGroup(tr("Iteration Parameters"));
     sbMXITER = addSpinBox(iteration, tr("Maximum Number of Outer Iterations (MXITER):"), QStringLiteral("sbMXITER"), 1,
@@ -46,7 +46,8 @@ ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
     QGroupBox* damping = addGroup(tr("Damping Parameters"));
     cbIADAMP = addComboBox(damping, tr("Damping Mode (IADAMP):"), QStringLiteral("cbIADAMP"),
                            {tr("0: Ordinary"), tr("1: Cooley\u2019s method"), tr("2. Relative reduced residual method")});
-    sbDAMP = addDoubleSpinBox(damping, tr("Damping Parameter (DAMP):"), QStringLiteral("sbDAMP"), 3, 0.001, 99.99, 0.1, 1.0);
+    // The engine takes a DAMP not above 0 or above 1 as 1.
+    sbDAMP = addDoubleSpinBox(damping, tr("Damping Parameter (DAMP):"), QStringLiteral("sbDAMP"), 3, 0.001, 1.0, 0.1, 1.0);
     sbDUP = new QDoubleSpinBox(damping);
     sbDLOW = new QDoubleSpinBox(damping);
     sbCHGLIMIT = new QDoubleSpinBox(damping);
@@ -65,7 +66,7 @@ ModflowGMGDialog::ModflowGMGDialog(QWidget* parent, ZModflowData* model)
     for (const auto& field : adaptive) {
         field.box->setObjectName(QLatin1String(field.name));
         field.box->setDecimals(3);
-        field.box->setRange(0.001, field.maximum);
+        field.box->setRange(0.0, field.maximum);
         field.box->setSingleStep(0.1);
         field.box->setValue(field.value);
         *field.label = addRow(damping, field.text, field.box);

@@ -26,20 +26,22 @@
 
 namespace {
 
-QSpinBox* countBox(int step, int value)
+// Counts from `minimum`; the printout interval takes 0, which the engine reads as 999.
+QSpinBox* countBox(int step, int value, int minimum = 1)
 {
     auto* box = new QSpinBox;
-    box->setRange(1, 999999999);
+    box->setRange(minimum, 999999999);
     box->setSingleStep(step);
     box->setValue(value);
     return box;
 }
 
+// RELAX 0 relaxes nothing, and the engine damps with 1 for a DAMPPCG of 0: both are kept.
 QDoubleSpinBox* factorBox()
 {
     auto* box = new QDoubleSpinBox;
     box->setDecimals(3);
-    box->setRange(0.001, 99.99);
+    box->setRange(0.0, 99.99);
     box->setSingleStep(0.1);
     box->setValue(1.0);
     return box;
@@ -136,7 +138,7 @@ void ModflowPCGDialog::buildForm()
                                 QStringLiteral("1: The number of iterations only"), QStringLiteral("2: None"),
                                 QStringLiteral("3: Print as for 0, but only if solver convergence fails ")});
     sbPrintoutInterval = named(
-        countBox(1, 1), "sbPrintoutInterval",
+        countBox(1, 1, 0), "sbPrintoutInterval",
         QStringLiteral("The extreme head change and residual (positive or negative) are printed for each iteration of "
                        "a time step whenever the time step is an even multiple of the printout interval. The printout "
                        "also occurs at the end of each stress period regardless of the value of the printout interval."));

@@ -34,16 +34,17 @@ ModflowPCGNDialog::ModflowPCGNDialog(QWidget* parent, ZModflowData* model)
     cbACNVG = addComboBox(inner, tr("Convergence Mode (ACNVG):"), QStringLiteral("cbACNVG"),
                           {tr("0: Standard"), tr("1: Adaptive"), tr("2. Enhanced")});
     sbCNVGLB = addDoubleSpinBox(inner, tr("Minimum Value of the Relative Convergence Criterion (CNVG_LB):"),
-                                QStringLiteral("sbCNVGLB"), 6, 0.000001, 1000000000.0, 0.1, 0.001);
+                                QStringLiteral("sbCNVGLB"), 6, 0.0, 1000000000.0, 0.1, 0.001);
     sbMCNVG = addSpinBox(inner, tr("Modifier of the Relative Convergence Criterion (MCNVG):"), QStringLiteral("sbMCNVG"),
-                         1, 6, 1, 1);
+                         0, 6, 1, 1);
     sbRate_C = addDoubleSpinBox(inner, tr("Rate Parameter (RATE_C):"), QStringLiteral("sbRate_C"), 3, 0.001, 1.0, 0.1, 0.01);
     QGroupBox* damping = addGroup(tr("Adaptive Damping Parameters"));
     cbAdamp = addComboBox(damping, tr("Damping Mode (ADAMP):"), QStringLiteral("cbAdamp"),
                           {tr("0: Ordinary"), tr("1: Adaptive"), tr("2. Enhanced")});
-    sbDamp = addDoubleSpinBox(damping, tr("Damping Parameter (DAMP):"), QStringLiteral("sbDamp"), 3, 0.001, 99.99, 0.1, 1.0);
+    // The engine takes a DAMP not above 0 or above 1 as 0.5.
+    sbDamp = addDoubleSpinBox(damping, tr("Damping Parameter (DAMP):"), QStringLiteral("sbDamp"), 3, 0.001, 1.0, 0.1, 1.0);
     sbDampLB = addDoubleSpinBox(damping, tr("Lower Limit for the Damping Parameter (DAMP_LB):"),
-                                QStringLiteral("sbDampLB"), 3, 0.001, 99.99, 0.1, 1.0);
+                                QStringLiteral("sbDampLB"), 3, 0.0, 99.99, 0.1, 1.0);
     sbCHGLIMIT = addDoubleSpinBox(damping, tr("Head Change Limit (CHGLIMIT):"), QStringLiteral("sbCHGLIMIT"), 3, 0.0,
                                   1000000000.0, 1.0, 0.0);
     sbRate_D = addDoubleSpinBox(damping, tr("Rate Parameter (RATE_D):"), QStringLiteral("sbRate_D"), 3, 0.001, 1.0, 0.1, 0.01);

@@ -17,12 +17,12 @@ ModflowSIPDialog::ModflowSIPDialog(QWidget* parent, ZModflowData* model)
     resize(358, 357);
     QGroupBox* iteration = addGroup(tr("Iteration Parameters"));
     sbMXITER = addSpinBox(iteration, tr("Maximum Number of Iterations (MXITER):"), QStringLiteral("sbMXITER"), 1, kLargestCount, 10, 50);
-    sbNPARM = addSpinBox(iteration, tr("Number of Iteration Parameters (NPARM):"), QStringLiteral("sbNPARM"), 0, kLargestCount, 10, 5);
+    sbNPARM = addSpinBox(iteration, tr("Number of Iteration Parameters (NPARM):"), QStringLiteral("sbNPARM"), 1, kLargestCount, 10, 5);
     sbACCL = addDoubleSpinBox(iteration, tr("Acceleration Parameter (ACCL):"), QStringLiteral("sbACCL"), 3, 0.0, 10.0, 0.1, 1.0);
     QGroupBox* criteria = addGroup(tr("Convergence Criteria"));
     leHCLOSE = addLineEdit(criteria, tr("Head Change (HCLOSE) [L]:"), QStringLiteral("leHCLOSE"), QStringLiteral("0.01"));
     QGroupBox* printout = addGroup(tr("Printout from the Solver"));
-    sbPrintoutInterval = addSpinBox(printout, tr("Printout Interval (IPRSIP):"), QStringLiteral("sbPrintoutInterval"), 1,
+    sbPrintoutInterval = addSpinBox(printout, tr("Printout Interval (IPRSIP):"), QStringLiteral("sbPrintoutInterval"), 0,
                                     kLargestCount, 1, 1);
     finishForm();
     if (const ZModflowSIPPackage* p = sip()) {

@@ -167,7 +167,7 @@ TEST_F(BasicPackageTest, ImportReadsHeadingsArraysAndFixedFormatHnoflo)
     EXPECT_TRUE(log.contains("....Read 2. Data IBOUND for Layer 1..[OK]\r\n")) << log.toStdString();
     EXPECT_TRUE(log.endsWith("....imported successfully.\r\n"));
 
-    ASSERT_TRUE(import("FREE\nINTERNAL 1 (FREE) 0\n1 2 3 4 5 6\n1e30 rest\nCONSTANT 7\n"));
+    ASSERT_TRUE(import("FREE\nINTERNAL 1 (FREE) 0\n1 2 3\n4 5 6\n1e30 rest\nCONSTANT 7\n"));
     EXPECT_TRUE(project.model->freeFormatInput);
     EXPECT_DOUBLE_EQ(project.model->HNOFLOW, 1e30);
     EXPECT_EQ(storedLayer("MDT_IBOUND", 0), QList<double>({1, 2, 3, 4, 5, 6}));

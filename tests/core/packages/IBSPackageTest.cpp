@@ -230,7 +230,7 @@ TEST_F(IBSPackageTest, ImportReadsFixedFieldsAndEveryFlaggedLayersArrays)
     // IBQ 3 and 2 flag interbeds, -1 none (the engine takes a positive flag only); a line that
     // ends early counts as 0 and the import goes on.
     ASSERT_TRUE(import("       308         1\n 3 2-1\nCONSTANT 5\nCONSTANT 1e-4\nCONSTANT 1e-3\nCONSTANT 0\n"
-                       "INTERNAL 1.0 (FREE) 0\n1 2 3 4 5 6\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
+                       "INTERNAL 1.0 (FREE) 0\n1 2 3\n4 5 6\nCONSTANT 2\nCONSTANT 3\nCONSTANT 4\n"
                        "         0         0         0       311       311       311\n",
                        log))
         << log.toStdString();

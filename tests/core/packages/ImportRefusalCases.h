@@ -78,10 +78,25 @@ inline Edit wholeFile(const QByteArray& replacement)
     return [=](const QByteArray&) { return replacement; };
 }
 
+// The name file with the type of one entry changed (its file and unit kept): a solver file read
+// as another solver's.
+inline Edit retyped(const QByteArray& from, const QByteArray& to)
+{
+    return [=](const QByteArray& text) {
+        QList<QByteArray> lines = linesOf(text);
+        for (QByteArray& line : lines) {
+            const QByteArray trimmed = line.trimmed();
+            if (trimmed.toUpper().startsWith(from + ' '))
+                line = to + ' ' + trimmed.mid(from.size()).trimmed();
+        }
+        return joined(lines);
+    };
+}
+
 struct RefusalCase
 {
     const char* what;
-    const char* fixture;  // folder below mf2005
+    const char* fixture;  // folder below mf2005, or "<set>/<folder>" of another set (its engine)
     const char* file;     // the damaged file of the folder
     Edit edit;
     // The refusal after "<damaged file>, line <line>: ".
@@ -93,6 +108,20 @@ struct RefusalCase
     // left out would not run whole.
     bool nameFileEditForImportOnly = false;
 };
+
+// The fixture folder of a case below the fixtures, and the engine that runs its set.
+template <class Case>
+QString fixtureOf(const Case& c)
+{
+    const QString fixture = QLatin1String(c.fixture);
+    return fixture.contains(QLatin1Char('/')) ? fixture : QStringLiteral("mf2005/") + fixture;
+}
+
+template <class Case>
+QString engineOf(const Case& c)
+{
+    return fixtureOf(c).startsWith(QLatin1String("mfnwt/")) ? QStringLiteral("mfnwt") : QStringLiteral("mf2005");
+}
 
 // The name file without the lines of the given file types.
 inline Edit withoutTypes(const QList<QByteArray>& types)
@@ -154,6 +183,107 @@ inline const RefusalCase kRefusals[] = {
     {"NonWholePcgPrintChoice", "mnw1", "mnw1.pcg",
      replaceLine(2, "  0.001101  0.911000        1.         2         1       1.5    1.0"), 2,
      "\"1.5\" is not a finite number (expected MUTPCG)"},
+    // Damaged files read as the engine reads them, refused where it stops or
+    // cannot run. Fixed-format array fields are cut by their format's width: a wider field the
+    // engine cannot convert stops it, in an integer array and in a real one.
+    {"UnconvertibleWideFieldInIBOUND", "ibs2k", "ibs2k.ba6",
+     replaceLine(5, "  -1 1-1   1   1   1   1   1   1   1   1   1  -1"), 5,
+     "\"1-1\" is not a whole number (expected value 2 of 120 of the array, in a field of whole numbers) (reading IBOUND "
+     "of layer 1)"},
+    {"UnconvertibleWideFieldInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10 11 12 13 14 151.-"),
+     5, "\"1.-\" is not a finite number (expected value 24 of 120 of the array) (reading HC of layer 1)"},
+    // Solver settings the engine cannot run with, negative ones among them.
+    {"PcgNegativeOuterIterations", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "       -40        20         1"), 1,
+     "MXITER is -40 and ITER1 is 20; the engine needs at least one outer and one inner iteration"},
+    {"PcgNegativeHeadClosure", "bcf2ss", "bcf2ss.pcg",
+     replaceLine(2, "    -.0010    1000.0       1.0         2         1         1         0"), 2,
+     "HCLOSE is -0.001; the engine's closure test (a change of at most HCLOSE) cannot pass with it"},
+    {"PcgNegativeResidualClosure", "bcf2ss", "bcf2ss.pcg",
+     replaceLine(2, "     .0010   -1000.0       1.0         2         1         1         0"), 2,
+     "RCLOSE is -1000; the engine's closure test (a change of at most RCLOSE) cannot pass with it"},
+    {"PcgNegativeTransientDamping", "mnw1", "mnw1.pcg",
+     replaceLine(2, "  0.001101  0.911000        1.         2         1         1    -1.0  -0.5"), 2,
+     "DAMPPCGT is -0.5; the engine takes it as given, and the program holds no negative DAMPPCGT"},
+    // DAMPPCGT is read on from the next line, which holds the names of the values.
+    {"PcgNegativeDampingWithoutTransientDamping", "mnw1", "mnw1.pcg",
+     replaceLine(2, "  0.001101  0.911000        1.         2         1         1    -1.0"), 3,
+     "\"HCLOSE\" is not a finite number (expected DAMPPCGT)"},
+    {"PcgCutSecondItem", "bcf2ss", "bcf2ss.pcg", replaceLine(2, "     .0010    1000.0       1.0         2"), 2,
+     "the file ends before IPRPCG MUTPCG DAMPPCG"},
+    {"SipNegativeIterations", "fhb", "fhb.sip", replaceLine(1, "      -120         5   MXITER  NPARM"), 1,
+     "MXITER is -120; the engine needs at least one iteration"},
+    {"SipNegativeAcceleration", "fhb", "fhb.sip", replaceLine(2, "       -1.    .00100         1         0         5"), 2,
+     "ACCL is -1; the engine takes it as given, and the program holds no negative ACCL"},
+    {"SipNegativeClosure", "fhb", "fhb.sip", replaceLine(2, "        1.   -.00100         1         0         5"), 2,
+     "HCLOSE is -0.001; the engine's closure test (a change of at most HCLOSE) cannot pass with it"},
+    {"SipNegativeSeed", "fhb", "fhb.sip", replaceLine(2, "        1.    .00100         0      -0.5         5"), 2,
+     "WSEED is -0.5; the engine takes it as given, and the program holds no negative WSEED"},
+    {"SipCutSecondItem", "fhb", "fhb.sip", replaceLine(2, "        1.    .00100         1"), 2,
+     "the file ends before WSEED IPRSIP"},
+    {"EmptySipFile", "fhb", "fhb.sip", wholeFile(""), 1, "the file holds no data line"},
+    {"De4ProblemTypeOutOfRange", "fhb", "fhb.sip",
+     wholeFile("        50         0         0         0\n        -2         0         1     0.001         1\n"), 2,
+     "IFREQ is -2; the engine takes 1 to 3 and stops on any other value", retyped("SIP", "DE4")},
+    {"De4NegativeClosure", "fhb", "fhb.sip",
+     wholeFile("        50         0         0         0\n         3         0         1    -0.001         1\n"), 2,
+     "HCLOSE is -0.001; the engine's closure test (a change of at most HCLOSE) cannot pass with it", retyped("SIP", "DE4")},
+    {"GmgSmootherOutOfRange", "fhb", "fhb.sip", wholeFile("0.0001 30 0.001 50\n1.0 0 1\n9 0\n"), 3,
+     "ISM is 9; the engine takes 0 to 1 and builds no smoother for any other value", retyped("SIP", "GMG")},
+    {"GmgCoarseningOutOfRange", "fhb", "fhb.sip", wholeFile("0.0001 30 0.001 50\n1.0 0 1\n0 9\n"), 3,
+     "ISC is 9; the engine takes 0 to 4 and stops on any other value", retyped("SIP", "GMG")},
+    {"GmgDampingModeOutOfRange", "fhb", "fhb.sip", wholeFile("0.0001 30 0.001 50\n1.0 3 1\n0 0\n"), 2,
+     "IADAMP is 3; the engine takes 0 to 2 and stops on any other value", retyped("SIP", "GMG")},
+    {"GmgShortFirstLine", "fhb", "fhb.sip", wholeFile("0.0001 30 0.001\n1.0 0 1\n0 0\n"), 1,
+     "the line ends before MXITER; the engine reads RCLOSE IITER HCLOSE MXITER from this line alone", retyped("SIP", "GMG")},
+    // bcf2ss's 150 cells: the engine reads the cut file's missing items from memory the file never
+    // filled, and its heads then differ from the whole file's in 98 cells.
+    {"PcgnCutToTwoOfItsFourItems", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"), 2,
+     "the file ends before item 3, which ITER_MO above 1 asks for (ADAMP DAMP DAMP_LB RATE_D CHGLIMIT); the engine "
+     "reads it from a line the file does not hold", retyped("PCG", "PCGN")},
+    {"PcgnNegativeOuterIterations", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("       -50        30       1.0     0.001\n      0.99         0         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     1, "ITER_MO is -50; the engine needs at least one iteration", retyped("PCG", "PCGN")},
+    {"PcgnNegativeInnerIterations", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50       -30       1.0     0.001\n      0.99         0         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     1, "ITER_MI is -30; the engine needs at least one iteration", retyped("PCG", "PCGN")},
+    {"PcgnFillLevelOutOfRange", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99        -1         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     2, "IFILL is -1; the engine takes 0 to 1 and makes no preconditioner arrays for any other value",
+     retyped("PCG", "PCGN")},
+    {"NwtNegativeHeadTolerance", "mfnwt/Pr1a", "Pr1a.NWT",
+     replaceLine(2, "-1.0e-4 1.0e-4 500 1.0e-5  2  1 1 SPECIFIED 0.99 0.0001 0.000  0.00 0  20 2.0 0.6"), 2,
+     "HEADTOL is -0.0001; the engine's closure test (a change of at most HEADTOL) cannot pass with it"},
+    {"NwtNegativeOuterIterations", "mfnwt/Pr1a", "Pr1a.NWT",
+     replaceLine(2, "1.0e-4 1.0e-4 -500 1.0e-5  2  1 1 SPECIFIED 0.99 0.0001 0.000  0.00 0  20 2.0 0.6"), 2,
+     "MAXITEROUT is -500; the engine needs at least one iteration"},
+    {"NwtLinearSolverOutOfRange", "mfnwt/Pr1a", "Pr1a.NWT",
+     replaceLine(2, "1.0e-4 1.0e-4 500 1.0e-5  9  1 1 SPECIFIED 0.99 0.0001 0.000  0.00 0  20 2.0 0.6"), 2,
+     "LINMETH is 9; the engine takes 1 to 2 and knows no other"},
+    {"NwtThicknessFactorAboveOne", "mfnwt/Pr1a", "Pr1a.NWT",
+     replaceLine(2, "1.0e-4 1.0e-4 500 5  2  1 1 SPECIFIED 0.99 0.0001 0.000  0.00 0  20 2.0 0.6"), 2,
+     "THICKFACT is 5; the engine takes it as a portion of each cell's thickness, above 0 and below 1"},
+    {"NwtUnknownOptions", "mfnwt/Pr1a", "Pr1a.NWT",
+     replaceLine(2, "1.0e-4 1.0e-4 500 1.0e-5  2  1 1 EASY 0.99 0.0001 0.000  0.00 0  20 2.0 0.6"), 2,
+     "the options word \"EASY\" is none of SIMPLE, MODERATE, COMPLEX and SPECIFIED; the engine stops on it"},
+    // Output control (twrip: the word form, fhb: the numeric form).
+    {"EmptyOutputControl", "twrip", "twrip.oc", wholeFile(""), 1,
+     "the file holds no output-control line; the engine stops at its end"},
+    {"UnknownOutputControlWord", "twrip", "twrip.oc", replaceLine(3, "PRINT HEADS"), 3,
+     "\"PRINT HEADS\": after PRINT the engine reads BUDGET or HEAD or DRAWDOWN; the engine stops on the line"},
+    {"BarePeriod", "twrip", "twrip.oc", replaceLine(2, "PERIOD"), 2,
+     "\"PERIOD\": after PERIOD the engine reads STEP; the engine stops on the line"},
+    {"CommentInsideOutputControl", "twrip", "twrip.oc", replaceLine(2, "# heads\nPERIOD 1 STEP 1"), 2,
+     "\"# heads\": a comment after the first line, which the engine reads as a word; the engine stops on the line"},
+    {"HeadsSavedOnTheBasicFilesUnit", "twrip", "twrip.oc", wholeFile("HEAD SAVE UNIT 3\nPERIOD 1 STEP 1\nSAVE HEAD\n"), 1,
+     "the head save unit 3 is the unit of the BAS6 file twrip.ba6, which the engine cannot write heads into; it stops "
+     "there"},
+    {"NumericOutputControlCutToOneLine", "fhb", "fhb.oc", keepLines(1), 1,
+     "the file ends before the record of time step 1 of stress period 1 (INCODE IHDDFL IBUDFL ICBCFL); the engine "
+     "stops there"},
     // Multi-node wells (mnw1.mnw: 17 nodes a period, MXMNW 120): the numbers as the engine reads them.
     {"NaNWellRate", "mnw1", "mnw1.mnw",
      replaceLine(5, "        1         3         3      nan      395    0.5        1        SITE:Well-A"), 5,
@@ -324,8 +454,9 @@ inline const RefusalCase kRefusals[] = {
      replaceField(141, 0, "            3"), 201,
      "ISOURCE 3 of layer 1 is no zone of the 1 surfaces; the engine takes -2 to 2"},
     {"FractionalSourceZone", "swi2ex4sww", "swi2ex4sww.swi",
-     replaceField(141, 0, "          1.5"), 201,
-     "value 1 of the array (1.5) is not a whole number in range (reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
+     replaceField(141, 0, "          1.5"), 141,
+     "\"1.5\" is not a whole number (expected value 1 of 3721 of the array, in a field of whole numbers) (reading 7. "
+     "ISOURCE(NCOL,NROW) of layer 1)"},
     // Interbed storage (ibs2k: fixed columns, HC read from the IBS file itself).
     {"CutInterbedHC", "ibs2k", "ibs2k.ibs", keepLines(8), 8,
      "the file ends after 60 of the 120 values of the array (reading HC of layer 1)"},
@@ -339,14 +470,11 @@ inline const RefusalCase kRefusals[] = {
      "\"# interbed\" is not a whole number (expected IIBSCB)"},
     {"JunkInterbedFlag", "ibs2k", "ibs2k.ibs", replaceLine(2, " x 0"), 2, "\"x\" is not a whole number (expected IBQ(1))"},
     // Fields of a fixed-format array the engine's compiler reads as 0, which the import does not
-    // take: a lone sign, an exponent without digits before it, and a short line (padded with zeros
-    // there, read on from the next line here).
+    // take: a lone sign and an exponent without digits before it.
     {"LoneSignInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  -1  6  7  8  9 10 11 12 13 14 15 16"), 5,
      "\"-\" is not a finite number (expected value 13 of 120 of the array) (reading HC of layer 1)"},
     {"ExponentAloneInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  1e400  6  7  8  9 10 11 12 13 14 15 16"), 5,
      "\"e40\" is not a finite number (expected value 14 of 120 of the array) (reading HC of layer 1)"},
-    {"ShortLineInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10"), 16,
-     "the file ends before the array control record (reading Com of layer 1)"},
     {"InterbedArrayWithoutFormat", "ibs2k", "ibs2k.ibs", replaceLine(3, "        13"), 3,
      "the format \"\" of the array (columns 21 to 40) is no format in parentheses; the engine cannot read the array "
      "with it (reading HC of layer 1)"},
@@ -429,5 +557,69 @@ inline const RefusalCase kRefusals[] = {
      "the line is longer than 4194304 characters"},
 };
 
+
+// Damaged copies the import takes as the engine takes them: where the
+// program keeps a value other than the file's, or reads a field the file does not hold, the
+// import log says so in one warning line of the file and line; where it reads the file as it
+// stands, the log has no warning.
+struct TakenCase
+{
+    const char* what;
+    const char* fixture;  // as RefusalCase::fixture
+    const char* file;
+    Edit edit;
+    int line;
+    const char* warning;  // after "<damaged file>, line <line>: "; null for none
+    Edit nameFileEdit = {};
+    // As RefusalCase::nameFileEditForImportOnly: the engine runs the copy with the fixture's own
+    // name file; what the import writes of it is not the whole model, and is not run.
+    bool nameFileEditForImportOnly = false;
+};
+
+inline const TakenCase kTaken[] = {
+    // The engine reads the field's width only; the next rows are read as they stand.
+    {"WideFieldInIBOUND", "ibs2k", "ibs2k.ba6", replaceLine(5, "  -1-1999999999999   1   1   1   1   1   1   1   1   1  -1"),
+     0, nullptr},
+    {"ShortLineInInterbedArray", "ibs2k", "ibs2k.ibs", replaceLine(5, "  5  6  7  8  9 10"), 5,
+     "the line ends before the fields its record gives HC of layer 1; the engine reads the missing fields as blanks, "
+     "and so they are kept as 0"},
+    {"PcgPreconditionerOutOfRange", "bcf2ss", "bcf2ss.pcg", replaceLine(1, "        40        20        -1"), 1,
+     "NPCOND is -1; kept as 1, as the program offers the preconditioners 1 (Cholesky) and 2 (polynomial) only"},
+    {"PcgNegativeRelaxation", "bcf2ss", "bcf2ss.pcg",
+     replaceLine(2, "     .0010    1000.0      -1.0         2         1         1         0"), 2,
+     "RELAX is -1; kept as 1, as the program holds no negative relaxation factor"},
+    {"SipNegativePrintInterval", "fhb", "fhb.sip", replaceLine(2, "        1.    .00100         1         0        -5"), 2,
+     "IPRSIP is -5; kept as 0, which the engine takes as 999 as it takes a negative one"},
+    {"De4AccelerationNotAboveZero", "fhb", "fhb.sip",
+     wholeFile("        50         0         0         0\n         3         0      -0.5     0.001         1\n"), 2,
+     "ACCL is -0.5; kept as 1, the value the engine takes for an ACCL not above 0", retyped("SIP", "DE4")},
+    {"De4PrintoutOnlyWhenFailing", "fhb", "fhb.sip",
+     wholeFile("        50         0         0         0\n         3         3         1     0.001         1\n"), 2,
+     "MUTD4 is 3; kept as 0, as the program offers printouts 0 to 2 (the engine's 3 prints what 0 prints, and only "
+     "when the solver fails)", retyped("SIP", "DE4")},
+    {"GmgDampingAboveOne", "bcf2ss", "bcf2ss.pcg", wholeFile("0.0001 30 0.001 50\n1.5 0 1\n0 0\n"), 2,
+     "DAMP is 1.5; kept as 1, the value the engine takes for a DAMP not above 0 or above 1", retyped("PCG", "GMG")},
+    {"GmgInnerIterationsBelowOne", "bcf2ss", "bcf2ss.pcg", wholeFile("0.0001 -30 0.001 50\n1.0 0 1\n0 0\n"), 1,
+     "IITER is -30; kept as 1, the inner iterations the engine makes for an IITER below 1", retyped("PCG", "GMG")},
+    {"PcgnNegativeDamping", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
+               "         0      -0.7       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     3, "DAMP is -0.7; kept as 0.5, the value the engine takes for a DAMP not above 0 or above 1", retyped("PCG", "PCGN")},
+    {"PcgnDampingModeOutOfRange", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30       1.0     0.001\n      0.99         0         0         0\n"
+               "         3       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     3, "ADAMP is 3; kept as 0, the value the engine takes for a mode outside 0 to 2", retyped("PCG", "PCGN")},
+    {"PcgnNegativeResidualClosure", "bcf2ss", "bcf2ss.pcg",
+     wholeFile("        50        30      -1.0     0.001\n      0.99         0         0         0\n"
+               "         0       1.0       0.5      0.05       0.0\n         0     0.001         1      0.01         1\n"),
+     1, "CLOSE_R is -1; kept as 1, as the engine's closure test takes its square", retyped("PCG", "PCGN")},
+    // The import reads UZFtest2 without its streams, whose file it does not take; the engine runs
+    // the damaged copy whole.
+    {"UzfNegativeTrailingWaves", "UZFtest2", "UZFtest2.uzf", replaceLine(2, "      1  1  1  1   0  61 -25 20 4  1.0"), 2,
+     "NTRAIL2 is -25; kept as 25, as the engine takes a negative count of trailing waves", withoutTypes({"SFR", "GAGE"}),
+     true},
+    // A word-form output control cut to its first line asks for no output at any step: so it is read.
+    {"OutputControlCutToOneLine", "twrip", "twrip.oc", keepLines(1), 0, nullptr},
+};
 
 }  // namespace refusalcases

@@ -21,14 +21,16 @@ namespace {
 
 using namespace refusalcases;
 
-class ImportRefusal : public ::testing::TestWithParam<RefusalCase>, protected ModelTestProject
+// What the refused and the taken copies share: the damaged copy and its whole import.
+class DamagedCopyImport : protected ModelTestProject
 {
 protected:
     // A copy of the fixture with one file edited; the copy's name file.
-    QString damagedCopy(const RefusalCase& c)
+    template <class Case>
+    QString damagedCopy(const Case& c)
     {
         const QString copy = folder.filePath(QStringLiteral("copy"));
-        EXPECT_TRUE(testsupport::copyFixtureFolder(QStringLiteral("mf2005/") + QLatin1String(c.fixture), copy));
+        EXPECT_TRUE(testsupport::copyFixtureFolder(fixtureOf(c), copy));
         const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
         const QByteArray original = testsupport::readWholeFile(path);
         EXPECT_FALSE(original.isEmpty()) << c.file;
@@ -60,6 +62,10 @@ protected:
     }
 
     BasicPackageClasses classes;
+};
+
+class ImportRefusal : public ::testing::TestWithParam<RefusalCase>, protected DamagedCopyImport
+{
 };
 
 TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
@@ -98,6 +104,73 @@ TEST_P(ImportRefusal, IsRefusedWithFileAndLineAndKeepsNothingOfThePackage)
 
 INSTANTIATE_TEST_SUITE_P(DamagedCopies, ImportRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.what); });
+
+class TakenAsTheEngineTakesIt : public ::testing::TestWithParam<TakenCase>, protected DamagedCopyImport
+{
+};
+
+// The import succeeds; its log names the one warning of the case at its file and line, and no
+// other, or none where the file is read as it stands.
+TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
+{
+    const TakenCase& c = GetParam();
+    const QString nameFile = damagedCopy(c);
+    ZModflowData model;
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    model.CloseImportLog();
+    const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
+    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+    if (!c.warning) {
+        EXPECT_FALSE(log.contains(QStringLiteral("Warning"))) << log.toStdString();
+        return;
+    }
+    const QString path = QFileInfo(nameFile).absolutePath() + QLatin1Char('/') + QLatin1String(c.file);
+    const QString expected = ModflowInputReader::warningLine(ModflowInputReader::location(path, c.line) +
+                                                             QStringLiteral(": ") + QLatin1String(c.warning));
+    EXPECT_EQ(log.count(expected), 1) << "expected: " << expected.toStdString() << "\nlog:\n" << log.toStdString();
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), 1) << log.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedCopies, TakenAsTheEngineTakesIt, ::testing::ValuesIn(kTaken),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+class RepairedModel : public ::testing::Test, protected DamagedCopyImport
+{
+};
+
+// A model whose solver file holds several values the engine takes otherwise: the log names each,
+// in the file's order, at the file's lines.
+TEST_F(RepairedModel, EveryRepairIsNamedInItsImportLog)
+{
+    const TakenCase c{"SeveralRepairs", "bcf2ss", "bcf2ss.pcg",
+                      [](const QByteArray& text) {
+                          return replaceLine(2, "     .0010    1000.0      -1.0         2        -3         7         0")(
+                              replaceLine(1, "        40        20        -1")(text));
+                      },
+                      0, nullptr};
+    const QString nameFile = damagedCopy(c);
+    ZModflowData model;
+    ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    model.CloseImportLog();
+    const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
+    const QString path = QFileInfo(nameFile).absolutePath() + QStringLiteral("/bcf2ss.pcg");
+    const QStringList warnings = {
+        ModflowInputReader::location(path, 1) +
+            ": NPCOND is -1; kept as 1, as the program offers the preconditioners 1 (Cholesky) and 2 (polynomial) only",
+        ModflowInputReader::location(path, 2) + ": RELAX is -1; kept as 1, as the program holds no negative relaxation factor",
+        ModflowInputReader::location(path, 2) +
+            ": IPRPCG is -3; kept as 0, which the engine takes as 999 as it takes a negative one",
+        ModflowInputReader::location(path, 2) + ": MUTPCG is 7; kept as 2, the printout the engine gives for it",
+    };
+    int at = 0;
+    for (const QString& warning : warnings) {
+        const int found = log.indexOf(ModflowInputReader::warningLine(warning), at);
+        EXPECT_GE(found, at) << warning.toStdString() << "\nlog:\n" << log.toStdString();
+        at = qMax(at, found);
+    }
+    EXPECT_EQ(log.count(QStringLiteral("Warning")), warnings.size()) << log.toStdString();
+    EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();
+}
 
 class ValidAfterAll : public ::testing::Test, protected ModelTestProject
 {

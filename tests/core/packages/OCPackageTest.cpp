@@ -4,6 +4,8 @@
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
 
+#include "formats/ModflowInputReader.h"
+
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -174,11 +176,10 @@ TEST_F(OCPackageTest, ImportTakesCompactBudgetFromTheWordFormOnly)
         int compact;
     };
     const Case cases[] = {
-        {"# comment\n\nHEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n  PRINT BUDGET\ncompact budget aux\n", 1},
-        {"HEAD PRINT FORMAT 4\nPeriod 1 Step 1\nCOMPACT BUDGET\n", 1},
+        {"# comment\n\nHEAD SAVE UNIT 30\ncompact budget aux\nPERIOD 1 STEP 1\n  PRINT BUDGET\n", 1},
+        {"HEAD PRINT FORMAT 4\nCOMPACT BUDGET\n\nPeriod 1 Step 1\n", 1},
         {"HEAD PRINT FORMAT 4\nPERIOD 1 STEP 1\n PRINT BUDGET\n", 0},
         {"         0         0        30         0\n         0         0         1         1\n         0         0         1         0\n", 0},
-        {"# only a comment\n", 0},
     };
     setPeriods(*project.dis, {1});
     for (const Case& c : cases) {
@@ -200,6 +201,54 @@ TEST_F(OCPackageTest, ImportTakesCompactBudgetFromTheWordFormOnly)
     EXPECT_FALSE(oc->ImportFromModflowFile(&logStream));
     logStream.flush();
     EXPECT_EQ(log, "Import Modflow Output Control Options\r\nFailed: could not locate the input file\r\n");
+}
+
+// What the engine stops on is refused with its line: an empty file, a word it does not read where
+// it stands (a comment after the first line is one), PERIOD without STEP, a numeric form that ends
+// before the model's last time step, a save unit of a file the engine reads or writes as text.
+TEST_F(OCPackageTest, ImportRefusesWhatTheEngineStopsOn)
+{
+    struct Case {
+        const char* text;
+        int line;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"", 1, "the file holds no output-control line; the engine stops at its end"},
+        {"# only a comment\n", 1, "the file holds no output-control line; the engine stops at its end"},
+        {"HEAD SAVE UNITS 30\nPERIOD 1 STEP 1\n", 1,
+         "\"HEAD SAVE UNITS 30\": after HEAD SAVE the engine reads UNIT or FORMAT; the engine stops on the line"},
+        {"HEAD PRINT FORMAT 4\nPERIOD 1 STEP 1\nPRINT HEADS\n", 3,
+         "\"PRINT HEADS\": after PRINT the engine reads BUDGET or HEAD or DRAWDOWN; the engine stops on the line"},
+        {"HEAD PRINT FORMAT 4\nPERIOD\nPRINT HEAD\n", 2,
+         "\"PERIOD\": after PERIOD the engine reads STEP; the engine stops on the line"},
+        {"HEAD PRINT FORMAT 4\nPERIOD 1 STEP 1\n# heads\nPRINT HEAD\n", 3,
+         "\"# heads\": a comment after the first line, which the engine reads as a word; the engine stops on the line"},
+        {"HEAD PRINT FORMAT 4\nSAVE HEAD\n", 2,
+         "\"SAVE HEAD\": before the first PERIOD line the engine reads only HEAD, DRAWDOWN, COMPACT and IBOUND lines; "
+         "the engine stops on the line"},
+        {"PERIOD 1 STEP 1\nCOMPACT BUDGET\n", 2,
+         "\"COMPACT BUDGET\": after a PERIOD line the engine reads only PERIOD, PRINT and SAVE lines; the engine stops "
+         "on the line"},
+        {"         0         0        30         0\n", 1,
+         "the file ends before the record of time step 1 of stress period 1 (INCODE IHDDFL IBUDFL ICBCFL); the engine "
+         "stops there"},
+        {"HEAD SAVE UNIT 22\nPERIOD 1 STEP 1\nSAVE HEAD\n", 1,
+         "the head save unit 22 is the unit of the OC file imported.oc, which the engine cannot write heads into; it "
+         "stops there"},
+    };
+    setPeriods(*project.dis, {1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString path = project.folder.filePath("imported.oc");
+        ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("oc", path, "22");
+        project.model->importFailure.clear();
+        EXPECT_FALSE(oc->ImportFromModflowFile(nullptr));
+        EXPECT_EQ(project.model->importFailure.toStdString(),
+                  (ModflowInputReader::location(path, c.line) + ": " + c.refusal).toStdString());
+    }
 }
 
 // What an imported output control saves, prints and at which steps, over two periods of three

@@ -76,8 +76,13 @@ TEST_F(PCGPackageTest, ImportReadsBothFormsAndTheTransientDamping)
         {"# c\n\n50,30,2\n0.001 10 1 2 5 1 0.8\n", true, 50, 30, 1, 0.001, 10, 1, false, 5, 1, 0.8, 0.8},
         {"        50        30         2\n     0.001        10         1         2         5         1       0.8\n",
          false, 50, 30, 1, 0.001, 10, 1, false, 5, 1, 0.8, 0.8},
-        {"-40 -20 7\n1e-3 2 0.99 1 -3 5 0.5 0.7\n", true, 40, 20, 0, 0.001, 2, 0.99, true, -3, 0, 0.5, 0.5},
-        {"10 5 0\n0.1 0.1 1 1 1 2 -0.6 0.3\n", true, 10, 5, 0, 0.1, 0.1, 1, true, 1, 2, 0.6, 0.3},
+        // The engine prints every 999 steps for IPRPCG below 1 (kept as 0), and as for 2 with
+        // MUTPCG above 3.
+        {"40 20 1\n1e-3 2 0.99 1 -3 5 0.5 0.7\n", true, 40, 20, 0, 0.001, 2, 0.99, true, 0, 2, 0.5, 0.5},
+        {"10 5 1\n0.1 0.1 1 1 1 2 -0.6 0.3\n", true, 10, 5, 0, 0.1, 0.1, 1, true, 1, 2, 0.6, 0.3},
+        // A negative DAMPPCG asks for DAMPPCGT, which the engine reads on from the next line; it
+        // reads the file free-format even where the basic package does not say FREE.
+        {"10 5 1\n0.1 0.1 1 1 1 2 -0.6\n0.3\n", false, 10, 5, 0, 0.1, 0.1, 1, true, 1, 2, 0.6, 0.3},
     };
     for (const ImportCase& c : cases) {
         SCOPED_TRACE(c.text);

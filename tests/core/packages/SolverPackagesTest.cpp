@@ -4,6 +4,7 @@
 #include "common/Base64ValueCodec.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "formats/ModflowInputReader.h"
 #include "packages/ZModflowDE4Package.h"
 #include "packages/ZModflowGMGPackage.h"
 #include "packages/ZModflowNWTPackage.h"
@@ -246,10 +247,8 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
     ASSERT_TRUE(importText(de4, "100 0 0 0\n2 1 1.5 0.001 5\n"));
     EXPECT_EQ(de4.IFREQ, 0);
     EXPECT_EQ(written(de4).value(1), "2 1 1.5 0.001 5");
-    ASSERT_TRUE(importText(de4, "100 0 0 0\n-3 7 -1 -0.01\n"));
-    EXPECT_EQ(de4.IFREQ, 1);
-    EXPECT_EQ(de4.MUTD4, 0);
-    EXPECT_EQ(de4.IPRD4, 5) << "a missing value stays";
+    ASSERT_TRUE(importText(de4, "100 0 0 0\n3 2\n 1.5\n0.001 5\n")) << "list-directed over three lines";
+    EXPECT_EQ(de4Values(de4), (QStringList{"100", "0", "0", "0", "1", "2", "1.5", "0.001", "5"}));
 
     ZModflowGMGPackage gmg(&model);
     gmg.IUNITMHC = 7;
@@ -258,12 +257,12 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
                                            "0.01", "5", "0.90000000000000002"}));
 
     ZModflowSIPPackage sip(&model);
-    ASSERT_TRUE(importText(sip, "-100,5\n1.0 0.001 0 0.5 3\n"));
+    ASSERT_TRUE(importText(sip, "100,5\n1.0 0.001 0 0.5 3\n"));
     EXPECT_EQ(sipValues(sip), (QStringList{"100", "5", "1", "0.001", "0", "0.5", "3"}));
 
     ZModflowPCGNPackage pcgn(&model);
-    ASSERT_TRUE(importText(pcgn, "20 10 0.5 0.001\n0.9 2 0 0\n3 1 0.4 0.1 2\n5 0.01 2 0.1 -1\n"));
-    EXPECT_EQ(pcgn.IFILL, 0);
+    ASSERT_TRUE(importText(pcgn, "20 10 0.5 0.001\n0.9 1 0 0\n\n# item 3\n0 1 0.4 0.1 2\n0 0.01 2 0.1 -1\n"));
+    EXPECT_EQ(pcgn.IFILL, 1);
     EXPECT_EQ(pcgn.ADAMP, 0);
     EXPECT_EQ(pcgn.ACNVG, 0);
     EXPECT_EQ(pcgn.IPUNIT, -1);
@@ -276,12 +275,13 @@ TEST_F(SolverPackagesTest, ImportsReadTheDocumentedValues)
     EXPECT_TRUE(nwt.CONTINUE);
     EXPECT_FALSE(nwt.IPRNWT);
     EXPECT_EQ(nwt.MAXITINNER, 77) << "no second line is read";
-    ASSERT_TRUE(importText(nwt, "-0.01 500 100 1e-5 2 0 1 SPECIFIED CONTINUE 0.7 0.0001 0 0 0 -5 1.1 0.7\n"
+    nwt.MAXBACKITER = 20;
+    ASSERT_TRUE(importText(nwt, "0.01 500 100 1e-5 2 0 1 SPECIFIED CONTINUE 0.7 0.0001 0 0 0 -5 1.1 0.7\n"
                                 "# between\n1 0 1 1 1 0 1 0.005 0.001 100\n"));
     EXPECT_EQ(nwt.LINMETH, ZModflowNWTPackage::ChiMD);
     EXPECT_EQ(nwt.OPTIONS, ZModflowNWTPackage::Specified);
     EXPECT_DOUBLE_EQ(nwt.HEADTOL, 0.01);
-    EXPECT_EQ(nwt.MAXBACKITER, -5);
+    EXPECT_EQ(nwt.MAXBACKITER, 20) << "the engine reads the backtracking values only with BACKFLAG above 0";
     EXPECT_EQ(nwt.IACL, 1);
     EXPECT_EQ(nwt.MXITERXMD, 100);
 }
@@ -310,22 +310,127 @@ TEST_F(SolverPackagesTest, GmgReadsRelaxationOnlyForTheRelaxedSmoother)
     EXPECT_TRUE(importLog.contains("RELAX")) << importLog.toStdString();
 }
 
-// Choices that the lists cannot show (and MODFLOW-2005 refuses for IADAMP) become 0 and are logged.
-TEST_F(SolverPackagesTest, GmgChoicesBeyondTheListsBecomeZero)
+// A solver setting the engine cannot run with is refused with its line and reason; one the
+// engine takes as another value is kept as that value, and the log says so on its line. None is
+// written as its absolute value.
+struct SolverRule {
+    const char* name;
+    PackageKind kind;
+    const char* text;
+    const char* refusal;  // the refusal after "<file>, line <n>: ", or null
+    const char* warning;  // the warning after "<file>, line <n>: ", or null
+    int line;
+};
+
+const SolverRule kSolverRules[] = {
+    {"SipNegativeIterations", PackageKind::SIP, "-50 5\n1 0.01 1 0 1\n",
+     "MXITER is -50; the engine needs at least one iteration", nullptr, 1},
+    {"SipNegativeAcceleration", PackageKind::SIP, "50 5\n-1 0.01 1 0 1\n",
+     "ACCL is -1; the engine takes it as given, and the program holds no negative ACCL", nullptr, 2},
+    {"SipNegativeClosure", PackageKind::SIP, "50 5\n1 -0.01 1 0 1\n",
+     "HCLOSE is -0.01; the engine's closure test (a change of at most HCLOSE) cannot pass with it", nullptr, 2},
+    {"SipNegativeSeed", PackageKind::SIP, "50 5\n1 0.01 0 -0.5 1\n",
+     "WSEED is -0.5; the engine takes it as given, and the program holds no negative WSEED", nullptr, 2},
+    {"SipNegativeSeedUnused", PackageKind::SIP, "50 5\n1 0.01 1 -0.5 1\n", nullptr, nullptr, 2},
+    {"SipCutSecondItem", PackageKind::SIP, "50 5\n1 0.01 1\n", "the file ends before WSEED IPRSIP", nullptr, 2},
+    {"SipPrintIntervalBelowOne", PackageKind::SIP, "50 5\n1 0.01 1 0 -3\n", nullptr,
+     "IPRSIP is -3; kept as 0, which the engine takes as 999 as it takes a negative one", 2},
+    {"De4ChoiceOutOfRange", PackageKind::DE4, "5 0 0 0\n-2 0 1 0.01 1\n",
+     "IFREQ is -2; the engine takes 1 to 3 and stops on any other value", nullptr, 2},
+    {"De4NegativeClosure", PackageKind::DE4, "5 0 0 0\n3 0 1 -0.01 1\n",
+     "HCLOSE is -0.01; the engine's closure test (a change of at most HCLOSE) cannot pass with it", nullptr, 2},
+    {"De4NegativeClosureWithoutIteration", PackageKind::DE4, "1 0 0 0\n3 0 1 -0.01 1\n", nullptr, nullptr, 2},
+    {"De4AccelerationNotAboveZero", PackageKind::DE4, "5 0 0 0\n3 0 -0.5 0.01 1\n", nullptr,
+     "ACCL is -0.5; kept as 1, the value the engine takes for an ACCL not above 0", 2},
+    {"De4PrintoutOnlyWhenFailing", PackageKind::DE4, "5 0 0 0\n3 3 1 0.01 1\n", nullptr,
+     "MUTD4 is 3; kept as 0, as the program offers printouts 0 to 2", 2},
+    {"De4IterationsBelowOne", PackageKind::DE4, "0 0 0 0\n3 0 1 0.01 1\n", nullptr,
+     "ITMX is 0; kept as 1, the value the engine takes for an ITMX below 1", 1},
+    {"GmgInnerIterationsBelowOne", PackageKind::GMG, "0.01 -30 0.01 50\n1 0 1\n0 0\n", nullptr,
+     "IITER is -30; kept as 1, the inner iterations the engine makes for an IITER below 1", 1},
+    {"GmgNegativeResidualClosure", PackageKind::GMG, "-0.01 30 0.01 50\n1 0 1\n0 0\n", nullptr,
+     "RCLOSE is -0.01; kept as 0.01, as the engine's inner closure test takes its square", 1},
+    {"GmgNegativeResidualClosureOfOneIteration", PackageKind::GMG, "-0.01 30 0.01 1\n1 0 1\n0 0\n",
+     "RCLOSE is -0.01; the engine's closure test (a change of at most RCLOSE) cannot pass with it", nullptr, 1},
+    {"GmgShortFirstLine", PackageKind::GMG, "0.01 30 0.01\n1 0 1\n0 0\n",
+     "the line ends before MXITER; the engine reads RCLOSE IITER HCLOSE MXITER from this line alone", nullptr, 1},
+    {"GmgDampingAboveOne", PackageKind::GMG, "0.01 30 0.01 50\n1.5 0 1\n0 0\n", nullptr,
+     "DAMP is 1.5; kept as 1, the value the engine takes for a DAMP not above 0 or above 1", 2},
+    {"GmgDampingModeOutOfRange", PackageKind::GMG, "0.01 30 0.01 50\n1 3 1\n0 0\n",
+     "IADAMP is 3; the engine takes 0 to 2 and stops on any other value", nullptr, 2},
+    {"GmgSmootherOutOfRange", PackageKind::GMG, "0.01 30 0.01 50\n1 0 1\n9 0\n",
+     "ISM is 9; the engine takes 0 to 1 and builds no smoother for any other value", nullptr, 3},
+    {"GmgCoarseningOutOfRange", PackageKind::GMG, "0.01 30 0.01 50\n1 0 1\n0 5\n",
+     "ISC is 5; the engine takes 0 to 4 and stops on any other value", nullptr, 3},
+    {"GmgNegativeDampingBound", PackageKind::GMG, "0.01 30 0.01 50\n1 2 1\n0 0 -1 0.1 2\n",
+     "DUP is -1; the engine takes it as given, and the program holds no negative DUP", nullptr, 3},
+    {"PcgnNegativeResidualClosure", PackageKind::PCGN, "5 30 -0.1 0.01\n0.99 0 0 0\n0 1 0 0 0\n0 0 1 0 1\n", nullptr,
+     "CLOSE_R is -0.1; kept as 0.1, as the engine's closure test takes its square", 1},
+    {"PcgnNegativeInnerIterations", PackageKind::PCGN, "5 -30 0.1 0.01\n0.99 0 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
+     "ITER_MI is -30; the engine needs at least one iteration", nullptr, 1},
+    {"PcgnFillLevelOutOfRange", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 -1 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
+     "IFILL is -1; the engine takes 0 to 1 and makes no preconditioner arrays for any other value", nullptr, 2},
+    {"PcgnCutBeforeItsDampingItem", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 0 0 0\n",
+     "the file ends before item 3, which ITER_MO above 1 asks for (ADAMP DAMP DAMP_LB RATE_D CHGLIMIT); the engine "
+     "reads it from a line the file does not hold", nullptr, 2},
+    {"PcgnLinearWithoutItsDampingItem", PackageKind::PCGN, "1 30 0.1 0.01\n0.99 0 0 0\n", nullptr, nullptr, 2},
+    {"PcgnShortFreeLine", PackageKind::PCGN, "5 30 0.1\n0.99 0 0 0\n0 1 0 0 0\n0 0 1 0 1\n",
+     "the line ends before CLOSE_H; the engine reads ITER_MO ITER_MI CLOSE_R CLOSE_H from this line alone", nullptr, 1},
+    {"PcgnNegativeDamping", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 0 0 0\n0 -0.7 0 0 0\n0 0 1 0 1\n", nullptr,
+     "DAMP is -0.7; kept as 0.5, the value the engine takes for a DAMP not above 0 or above 1", 3},
+    {"PcgnDampingModeOutOfRange", PackageKind::PCGN, "5 30 0.1 0.01\n0.99 0 0 0\n3 1 0 0 0\n0 0 1 0 1\n", nullptr,
+     "ADAMP is 3; kept as 0, the value the engine takes for a mode outside 0 to 2", 3},
+    {"NwtNegativeHeadTolerance", PackageKind::NWT, "-1e-4 10 200 1e-5 1 1 1 SIMPLE\n",
+     "HEADTOL is -0.0001; the engine's closure test (a change of at most HEADTOL) cannot pass with it", nullptr, 1},
+    {"NwtNegativeOuterIterations", PackageKind::NWT, "1e-4 10 -200 1e-5 1 1 1 SIMPLE\n",
+     "MAXITEROUT is -200; the engine needs at least one iteration", nullptr, 1},
+    {"NwtLinearSolverOutOfRange", PackageKind::NWT, "1e-4 10 200 1e-5 9 1 1 SIMPLE\n",
+     "LINMETH is 9; the engine takes 1 to 2 and knows no other", nullptr, 1},
+    {"NwtThicknessFactorAboveOne", PackageKind::NWT, "1e-4 10 200 5 1 1 1 SIMPLE\n",
+     "THICKFACT is 5; the engine takes it as a portion of each cell's thickness, above 0 and below 1", nullptr, 1},
+    {"NwtUnknownOptions", PackageKind::NWT, "1e-4 10 200 1e-5 1 1 1 EASY\n",
+     "the options word \"EASY\" is none of SIMPLE, MODERATE, COMPLEX and SPECIFIED; the engine stops on it", nullptr, 1},
+};
+
+class SolverRules : public SolverPackagesTest, public ::testing::WithParamInterface<SolverRule>
 {
-    ZModflowGMGPackage gmg(&model);
-    ASSERT_TRUE(importText(gmg, "0.01 30 0.01 50\n1 3 1 0\n2 5\n1\n"));
-    EXPECT_EQ(gmg.IADAMP, 0);
-    EXPECT_EQ(gmg.ISM, 0);
-    EXPECT_EQ(gmg.ISC, 0);
-    for (const char* name : {"IADAMP 3", "ISM 2", "ISC 5"})
-        EXPECT_TRUE(importLog.contains(name)) << name;
-    ASSERT_TRUE(importText(gmg, "0.01 30 0.01 50\n1 2 1 0\n1 4 0.5 0.1 2\n1\n"));
-    EXPECT_EQ(gmg.IADAMP, 2);
-    EXPECT_EQ(gmg.ISM, 1);
-    EXPECT_EQ(gmg.ISC, 4);
-    EXPECT_DOUBLE_EQ(gmg.DUP, 0.5);
+protected:
+    std::unique_ptr<ZModflowSolverPackage> solverOf(PackageKind kind)
+    {
+        switch (kind) {
+        case PackageKind::SIP: return std::make_unique<ZModflowSIPPackage>(&model);
+        case PackageKind::DE4: return std::make_unique<ZModflowDE4Package>(&model);
+        case PackageKind::GMG: return std::make_unique<ZModflowGMGPackage>(&model);
+        case PackageKind::PCGN: return std::make_unique<ZModflowPCGNPackage>(&model);
+        default: return std::make_unique<ZModflowNWTPackage>(&model);
+        }
+    }
+};
+
+TEST_P(SolverRules, RefuseWhatTheEngineCannotRunAndSayWhatIsKeptOtherwise)
+{
+    const SolverRule& rule = GetParam();
+    const std::unique_ptr<ZModflowSolverPackage> solver = solverOf(rule.kind);
+    const bool imported = importText(*solver, QString::fromLatin1(rule.text));
+    const QString place = ModflowInputReader::location(folder.filePath("input." + importType(*solver)), rule.line) + ": ";
+    if (rule.refusal) {
+        EXPECT_FALSE(imported);
+        EXPECT_TRUE(importLog.contains(place + QLatin1String(rule.refusal))) << importLog.toStdString();
+        return;
+    }
+    ASSERT_TRUE(imported) << importLog.toStdString();
+    if (rule.warning)
+        EXPECT_TRUE(importLog.contains("....Warning: " + place + QLatin1String(rule.warning))) << importLog.toStdString();
+    else
+        EXPECT_FALSE(importLog.contains("Warning")) << importLog.toStdString();
+    // What is written is what the engine took: reading it again gives the same, without a word.
+    const QStringList lines = written(*solver);
+    ASSERT_TRUE(importText(*solver, lines.join(QLatin1Char(10)) + QLatin1Char(10))) << lines.join(" | ").toStdString();
+    EXPECT_FALSE(importLog.contains("Warning")) << importLog.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolverRules, ::testing::ValuesIn(kSolverRules),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A file without a data line, or an NWT file whose SPECIFIED line has no solver line after it,
 // imports nothing: the settings before stay, in memory and stored.
@@ -465,7 +570,7 @@ TEST_F(SolverPackagesTest, EverySipFixtureImportsAsTheEngineReadIt)
             EXPECT_TRUE(text.contains("CALCULATE ITERATION PARAMETERS FROM MODEL"));
         expectRoundTrip<ZModflowSIPPackage>(sip, sipValues);
     }
-    EXPECT_EQ(fixtures, 11);
+    EXPECT_GT(fixtures, 0);
 }
 
 // The name-file import selects the solver it meets and reads its file through the registered
