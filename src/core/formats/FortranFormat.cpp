@@ -52,6 +52,9 @@ QString FortranFormat::parse()
 
 QString FortranFormat::parseList(int depth)
 {
+    constexpr int kDeepestGroup = 64;
+    if (depth > kDeepestGroup)
+        return QStringLiteral("its groups are nested more than %1 deep").arg(kDeepestGroup);
     bool itemExpected = true;
     while (m_at < m_text.size()) {
         const QChar c = peek();
@@ -75,7 +78,7 @@ QString FortranFormat::parseList(int depth)
             ++m_at;
             if (const QString problem = parseList(depth + 1); !problem.isEmpty())
                 return problem;
-        } else if (const QString problem = parseItem(); !problem.isEmpty()) {
+        } else if (const QString problem = parseItem(depth); !problem.isEmpty()) {
             return problem;
         }
         itemExpected = false;
@@ -84,7 +87,7 @@ QString FortranFormat::parseList(int depth)
                       : QStringLiteral("a group of it ends before its closing parenthesis");
 }
 
-QString FortranFormat::parseItem()
+QString FortranFormat::parseItem(int depth)
 {
     const QChar c = peek();
     if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
@@ -117,7 +120,7 @@ QString FortranFormat::parseItem()
             return QStringLiteral("a constant string (H) stands in a format of values read");
         if (after == QLatin1Char('(')) {
             ++m_at;
-            return parseList(2);
+            return parseList(depth + 1);
         }
         if (isLetter(after)) {
             const QString pair = m_text.mid(m_at, 2);

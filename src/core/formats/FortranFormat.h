@@ -25,7 +25,7 @@ private:
 
     QString parse();
     QString parseList(int depth);
-    QString parseItem();
+    QString parseItem(int depth);
     QString parseDataDescriptor(const QString& name);
     QString parsePositionOrMode(QChar letter);
     bool number(int& value);

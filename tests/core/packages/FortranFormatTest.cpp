@@ -78,6 +78,15 @@ const FormatCase kFormats[] = {
     {"(5L5)", Values::Either, "L reads no decimal values, and the import reads no others"},
 };
 
+// A group nested beyond any format of a record is refused, not followed down.
+TEST(FormatNesting, DeepGroupsAreRefusedWithoutRecursingWithoutBound)
+{
+    const QString deep = QString(100000, QLatin1Char('(')) + QStringLiteral("F5.0") + QString(100000, QLatin1Char(')'));
+    EXPECT_EQ(FortranFormat::problem(deep, Values::Reals).toStdString(), "its groups are nested more than 64 deep");
+    const QString fine = QString(3, QLatin1Char('(')) + QStringLiteral("F5.0") + QString(3, QLatin1Char(')'));
+    EXPECT_EQ(FortranFormat::problem(fine, Values::Reals).toStdString(), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, FormatRead, ::testing::ValuesIn(kFormats), [](const auto& info) {
     return std::to_string(info.index);
 });

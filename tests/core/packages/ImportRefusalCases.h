@@ -158,6 +158,13 @@ inline const char* unlistedUnit55(const char* what)
     return texts.back().constData();
 }
 
+// A damaged copy whose fixed-column array record of line n reads from unit 55.
+inline RefusalCase unlistedUnitCase(const char* what, const char* fixture, const char* file, int line,
+                                    const char* reading)
+{
+    return {what, fixture, file, replaceField(line, 0, "        55"), line, unlistedUnit55(reading)};
+}
+
 // A damaged copy of mnw1's wells as MNW2 wells (Mnw2FromMnw1.h), the edit made to the MNW2 file.
 inline RefusalCase mnw2Case(const char* what, const Edit& edit, int line, const char* refusal)
 {
@@ -589,8 +596,7 @@ inline const RefusalCase kRefusals[] = {
      "LN holds 1 of the 3 layers of its interbed systems; the engine reads them from this one line and stops at its end"},
     // Array control records the engine cannot read the values of: a unit that is neither the
     // file's own nor in the name file, and a format its run-time library stops on.
-    {"LakeArrayOnAnUnlistedUnit", "l1a2k", "l1a2k.lak", replaceField(5, 0, "        55"), 5,
-     unlistedUnit55("LKARR of layer 1 of stress period 1")},
+    unlistedUnitCase("LakeArrayOnAnUnlistedUnit", "l1a2k", "l1a2k.lak", 5, "LKARR of layer 1 of stress period 1"),
     {"LakeArrayOfAnUnknownDescriptor", "l1a2k", "l1a2k.lak", replaceField(5, 20, "(24Q3)"), 5,
      "the format (24Q3) of the array stops the engine: Q is no edit descriptor (reading LKARR of layer 1 of stress "
      "period 1)"},
@@ -601,26 +607,23 @@ inline const RefusalCase kRefusals[] = {
      replaceLine(35, "INTERNAL   1.0E-6 (10F4)    0         VKS"), 35,
      "the format (10F4) of the array stops the engine: F needs the digits after its decimal point (Fw.d) (reading VKS)",
      withoutTypes({"SFR", "GAGE"}), true},
-    {"InterbedArrayOnAnUnlistedUnit", "ibs2k", "ibs2k.ibs", replaceField(3, 0, "        55"), 3,
-     unlistedUnit55("HC of layer 1")},
+    unlistedUnitCase("InterbedArrayOnAnUnlistedUnit", "ibs2k", "ibs2k.ibs", 3, "HC of layer 1"),
     {"InterbedArrayOfAnUnknownDescriptor", "ibs2k", "ibs2k.ibs", replaceLine(3, "        13        1.(12Q3.0)"), 3,
      "the format (12Q3.0) of the array stops the engine: Q is no edit descriptor (reading HC of layer 1)"},
-    {"SubsidenceArrayOnAnUnlistedUnit", "tr2k_s3", "tr2k_s3.sub", replaceField(12, 0, "        55"), 12,
-     unlistedUnit55("10. Sfv(NCOL,NROW) of interbed 2")},
+    unlistedUnitCase("SubsidenceArrayOnAnUnlistedUnit", "tr2k_s3", "tr2k_s3.sub", 12,
+                     "10. Sfv(NCOL,NROW) of interbed 2"),
     {"SubsidenceArrayOfWholeNumbers", "tr2k_s3", "tr2k_s3.sub", replaceField(12, 20, "(10I7)  "), 12,
      "the format (10I7) of the array stops the engine: I reads whole numbers, and the array's values are reals "
      "(reading 10. Sfv(NCOL,NROW) of interbed 2)"},
-    {"SeawaterSourceArrayOnAnUnlistedUnit", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 0, "        55"), 140,
-     unlistedUnit55("7. ISOURCE(NCOL,NROW) of layer 1")},
+    unlistedUnitCase("SeawaterSourceArrayOnAnUnlistedUnit", "swi2ex4sww", "swi2ex4sww.swi", 140,
+                     "7. ISOURCE(NCOL,NROW) of layer 1"),
     {"SeawaterSourceArrayOfReals", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 20, "          (61F13.0)"), 140,
      "the format (61F13.0) of the array stops the engine: F reads reals, and the array's values are whole numbers "
      "(reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
-    {"EvapotranspirationArrayOnAnUnlistedUnit", "l1a2k", "l1a2k.evt", replaceField(3, 0, "        55"), 3,
-     unlistedUnit55("SURF of stress period 1")},
+    unlistedUnitCase("EvapotranspirationArrayOnAnUnlistedUnit", "l1a2k", "l1a2k.evt", 3, "SURF of stress period 1"),
     {"EvapotranspirationArrayFormatNotClosed", "l1a2k", "l1a2k.evt", replaceField(3, 20, "(19F6.1 "), 3,
      "the format (19F6.1 of the array stops the engine: it ends before its closing parenthesis (reading SURF of stress period 1)"},
-    {"ReservoirArrayOnAnUnlistedUnit", "restest", "restest.res", replaceField(2, 0, "        55"), 2,
-     unlistedUnit55("IRES")},
+    unlistedUnitCase("ReservoirArrayOnAnUnlistedUnit", "restest", "restest.res", 2, "IRES"),
     {"ReservoirArrayOfNoWidth", "restest", "restest.res", replaceField(15, 20, "(12F0.0)"), 15,
      "the format (12F0.0) of the array stops the engine: F has a width of 0, which reads nothing (reading BRES)"},
     // Name file.
