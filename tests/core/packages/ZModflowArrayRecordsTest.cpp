@@ -166,8 +166,10 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("arrays.dat"), "5 6\n"));
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("eleven.dat"), "7 8\n"));
     ZModflowData model;
     model.AddInputFile("DATA", dir.filePath("arrays.dat"), "33");
+    model.AddInputFile("DATA", dir.filePath("eleven.dat"), "11");
     constexpr int kOwnUnit = 16;
     struct Case {
         const char* record;
@@ -183,8 +185,9 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
         {"        55         1(2I3)\n  1  2\n", kOwnUnit, true,
          "line 1: the array is read from unit 55, which names no file of the name file; the engine cannot read it there "
          "(reading A)", {}},
-        {"        11        1.(2F5.0)\n    1    2\n", kOwnUnit, false,
-         "the array is read from unit 11, which names no file of the name file", {}},
+        {"        11        1.(FREE)\n    1    2\n", kOwnUnit, false, "", {7, 8}},
+        {"        12        1.(2F5.0)\n    1    2\n", kOwnUnit, false,
+         "the array is read from unit 12, which names no file of the name file", {}},
         {"        16         1(12Q3.0)\n  1  2\n", kOwnUnit, false,
          "line 1: the format (12Q3.0) of the array stops the engine: Q is no edit descriptor (reading A)", {}},
         {"INTERNAL 1 (2F5.0) -1\n    1    2\n", kOwnUnit, true,
@@ -203,6 +206,7 @@ TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
         model.GetInputFileByUnit("33")->readPosition = 0;
+        model.GetInputFileByUnit("11")->readPosition = 0;
         QString text = QString::fromLatin1(c.record);
         QTextStream in(&text);
         try {
