@@ -121,11 +121,6 @@ void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
     throw ModflowReadError(locationAt(in) + QStringLiteral(": ") + problem);
 }
 
-void ModflowInputReader::warnAt(QTextStream& in, QTextStream& log, const QString& repair)
-{
-    log << warningLine(locationAt(in) + QStringLiteral(": ") + repair);
-}
-
 void ModflowInputReader::warnOfUnreadLines(QTextStream& in, QTextStream& log)
 {
     QString line;

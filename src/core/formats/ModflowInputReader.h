@@ -46,7 +46,6 @@ public:
     static bool nextLine(QTextStream& in, QString& line);
     // Refuses at the stream's position: the line named is the one read last.
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
-    static void warnAt(QTextStream& in, QTextStream& log, const QString& repair);
     // Reads the stream to its end: lines of data the engine would not read after the records it
     // reads (a flag that reuses data, with the data still written after it) are said, at the
     // first of them.
