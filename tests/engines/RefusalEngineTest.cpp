@@ -31,7 +31,7 @@ class RefusalEngineTest : public ::testing::Test, protected ModelTestProject
 template <class Case>
 QString writeDamagedCopy(const Case& c, const QString& copy)
 {
-    if (!copyFixtureFolder(fixtureOf(c), copy))
+    if (!copyFixtureFolder(fixtureOf(c), copy) || !prepared(c, copy))
         return {};
     const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
     if (!writeWholeFile(path, c.edit(readWholeFile(path))))
@@ -85,6 +85,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"NwtNegativeOuterIterations", unsetFlag},
         {"PcgnCutToTwoOfItsFourItems", "the engine reads the missing items from memory the file never filled (bcf2ss: "
                                        "its heads then differ from the whole file's in 98 of the 150 cells)"},
+        {"LakeRatesOfNoEarlierPeriod", "the engine computes with lake rates no file gave it, from memory it never set"},
     };
     for (auto engine = runs.cbegin(); engine != runs.cend(); ++engine) {
         const QStringList& engineNames = names[engine.key()];

@@ -85,6 +85,12 @@ void ModflowInputReader::refuse(const QString& problem) const
     throw ModflowReadError(location(name, lineOfStream(m_in)) + QStringLiteral(": ") + problem);
 }
 
+void ModflowInputReader::warn(QTextStream& log, const QString& repair, qint64 line) const
+{
+    const QString name = m_fileName.isEmpty() ? QStringLiteral("(text)") : m_fileName;
+    log << warningLine(location(name, line > 0 ? line : lineOfStream(m_in)) + QStringLiteral(": ") + repair);
+}
+
 double ModflowInputReader::real(const QString& field, const QString& what) const
 {
     double value = 0.0;
@@ -113,6 +119,28 @@ bool ModflowInputReader::nextLine(QTextStream& in, QString& line)
 void ModflowInputReader::refuseAt(QTextStream& in, const QString& problem)
 {
     throw ModflowReadError(locationAt(in) + QStringLiteral(": ") + problem);
+}
+
+void ModflowInputReader::warnOfUnreadLines(QTextStream& in, QTextStream& log)
+{
+    QString line;
+    QString where;
+    QString firstLine;
+    int count = 0;
+    while (nextLine(in, line)) {
+        if (isCommentOrBlank(line))
+            continue;
+        if (count++ == 0) {
+            where = locationAt(in);
+            firstLine = line.simplified().left(40);
+        }
+    }
+    if (count > 0)
+        log << warningLine(QStringLiteral("%1: %2 line(s) of data follow the records of the last stress period (the "
+                                          "first \"%3\"); the engine does not read them, and neither does the import")
+                               .arg(where)
+                               .arg(count)
+                               .arg(firstLine));
 }
 
 QString ModflowInputReader::locationAt(QTextStream& in)

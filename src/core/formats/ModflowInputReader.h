@@ -33,6 +33,10 @@ public:
 
     // Refuses the line read last: "<file>, line <n>: <problem>".
     [[noreturn]] void refuse(const QString& problem) const;
+    // Where the import reads a line otherwise than it stands (a repair, or what the engine makes
+    // of it), says so in the import log: one warning line naming the line read last, or `line`,
+    // what it held and what the import keeps.
+    void warn(QTextStream& log, const QString& repair, qint64 line = 0) const;
     // A field of the line read last as a finite real or a whole number, else refused as `what`.
     double real(const QString& field, const QString& what) const;
     int integer(const QString& field, const QString& what) const;
@@ -42,6 +46,10 @@ public:
     static bool nextLine(QTextStream& in, QString& line);
     // Refuses at the stream's position: the line named is the one read last.
     [[noreturn]] static void refuseAt(QTextStream& in, const QString& problem);
+    // Reads the stream to its end: lines of data the engine would not read after the records it
+    // reads (a flag that reuses data, with the data still written after it) are said, at the
+    // first of them.
+    static void warnOfUnreadLines(QTextStream& in, QTextStream& log);
     static QString locationAt(QTextStream& in);
     // A field of the line the stream read last as a finite real or a whole number; a blank field
     // (fixed columns) reads as 0, as the engine reads it; anything else is refused as `what`.

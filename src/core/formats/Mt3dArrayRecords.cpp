@@ -166,6 +166,8 @@ void readZones(QTextStream& in, int count, const QString& format, std::vector<do
     const std::vector<double> zoneValues = freeReals(in, zoneCount, QStringLiteral("the zone values"));
     std::vector<double> zones(size_t(count), 0.0);
     const QString zoneFormat = format.trimmed().isEmpty() ? QStringLiteral("(FREE)") : format;
+    if (const QString problem = FortranFormat::problem(zoneFormat, FortranFormat::Values::Either); !problem.isEmpty())
+        refuse(in, QStringLiteral("the format %1 of the zone numbers stops the engine: %2").arg(zoneFormat.trimmed(), problem));
     if (!ZModflowUtility::readArrayValues(in, zones.data(), zoneFormat, count, 1.0, true))
         refuse(in, QStringLiteral("the zone numbers of the array cannot be read"));
     for (int i = 0; i < count; ++i) {
@@ -257,7 +259,7 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
     const int iread = line.left(10).trimmed().toInt(&isNumber);
     if (!isNumber || (iread != kBlockRecord && iread != kZoneRecord)) {
         in.seek(start);
-        return ZModflowUtility::requireRealArray(model, unit, in, count, what, ncol);
+        return ZModflowUtility::requireArray(model, unit, in, count, what, FortranFormat::Values::Either, ncol);
     }
     if (count <= 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read (%2)").arg(count).arg(what));

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/FortranField.h"
+#include "formats/FortranFormat.h"
 #include "formats/StoredArrayValues.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowFileModel.h"
@@ -79,6 +80,8 @@ struct ArrayRead
     bool padShortRecords = true;
     int paddedLines = 0;
     QString firstPadded;  // "<file>, line <n>" of the first
+    // The kind of values the READ takes, which the record's format must read.
+    FortranFormat::Values values = FortranFormat::Values::Either;
 };
 
 // A repeat count or width of a format (digits; empty: 1). One beyond the range of int, which the
@@ -481,6 +484,34 @@ bool readFromUnitFile(ModflowFileModel& model, QTextStream& in, const QString& u
     refuse(in, QString::fromLatin1(binaryMessage));
 }
 
+// The engine reads the values with the record's format, of which it keeps 20 characters; a
+// format its run-time library stops on is refused at the record.
+void refuseUnreadableFormat(QTextStream& in, const QString& format, FortranFormat::Values values)
+{
+    constexpr int kFormatLength = 20;
+    const QString problem = FortranFormat::problem(format.left(kFormatLength), values);
+    if (problem.isEmpty())
+        return;
+    refuse(in, QStringLiteral("the format %1 of the array stops the engine: %2%3")
+                   .arg(format.left(60), problem,
+                        format.size() > kFormatLength ? QStringLiteral(" (the engine reads its first 20 characters)")
+                                                      : QString()));
+}
+
+// A unit the file does not stand on and the name file does not list is one the engine cannot
+// read the values from. Without the file's unit (a file read outside a name file) the values
+// are taken from the file itself. MT3D's codes 100 and 103 are values that follow in the file.
+void refuseUnlistedUnit(const ModflowFileModel& model, int unit, int locat, QTextStream& in)
+{
+    const bool unitKnown = unit != unknownUnit && unit != 0;
+    if (!unitKnown || locat == unit || locat == 100 || locat == 103)
+        return;
+    if (model.GetInputFileByUnit(QString::number(locat)) == nullptr)
+        refuse(in, QStringLiteral("the array is read from unit %1, which names no file of the name file; the engine "
+                                  "cannot read it there")
+                       .arg(locat));
+}
+
 bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, const QString& record, double* values,
                            int count, bool store, ArrayRead& read)
 {
@@ -501,8 +532,11 @@ bool readFixedColumnRecord(ModflowFileModel& model, int unit, QTextStream& in, c
         refuse(in, QStringLiteral("the format \"%1\" of the array (columns 21 to 40) is no format in parentheses; the "
                                   "engine cannot read the array with it")
                        .arg(format.left(20)));
+    if (locat != 103)
+        refuseUnreadableFormat(in, format, read.values);
+    refuseUnlistedUnit(model, unit, locat, in);
     const QString locatText = QString::number(locat);
-    const bool sameStream = locat == unit || unit == unknownUnit || locat == 11 || locat == 100 || locat == 103 ||
+    const bool sameStream = locat == unit || unit == unknownUnit || locat == 100 || locat == 103 ||
                             model.GetInputFileByUnit(locatText) == nullptr;
     // MT3D reads its list-directed 103 arrays whole, by one READ.
     if (locat == 103)
@@ -672,7 +706,8 @@ bool failsCondition(int condition, double value)
 
 namespace {
 
-// The control record and the values of one array; what cannot be read is refused.
+// The control record and the values of one array of the read's kind; what cannot be read is
+// refused.
 void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
                        ArrayRead& read)
 {
@@ -697,6 +732,7 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         requireFields(3);
         if (isBinaryFormat(fields.at(2)))
             refuseBinary(in);
+        refuseUnreadableFormat(in, fields.at(2), read.values);
         readValues(in, values, fields.at(2), count, multiplierFrom(in, fields.at(1)), store, false, read);
         return;
     }
@@ -704,6 +740,7 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         requireFields(4);
         if (isBinaryFormat(fields.at(3)))
             refuseBinary(in);
+        refuseUnreadableFormat(in, fields.at(3), read.values);
         readFromUnitFile(model, in, fields.at(1), fields.at(3), values, count, multiplierFrom(in, fields.at(2)), store,
                          read);
         return;
@@ -712,6 +749,7 @@ void readArrayStrictly(ModflowFileModel& model, int unit, QTextStream& in, doubl
         requireFields(4);
         if (isBinaryFormat(fields.at(3)))
             refuseBinary(in);
+        refuseUnreadableFormat(in, fields.at(3), read.values);
         const double multiplier = multiplierFrom(in, fields.at(2));
         // The file name keeps the letter case it was written with.
         const QString writtenName = stripQuotes(splitFields(line).at(1));
@@ -767,10 +805,11 @@ ArrayRead runningOn()
 
 // The array read strictly, the model told of the lines the engine pads.
 void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store,
-                    int rowLength, const QString& what, bool asTheEngine = true)
+                    int rowLength, const QString& what, FortranFormat::Values kind, bool asTheEngine = true)
 {
     ArrayRead read = asTheEngine ? ArrayRead{} : runningOn();
     read.rowLength = asTheEngine ? valuesPerRow(model, count, rowLength) : count;
+    read.values = kind;
     readArrayStrictly(model, unit, in, values, count, store, read);
     if (read.paddedLines == 0)
         return;
@@ -785,7 +824,9 @@ void readArrayNoted(ModflowFileModel& model, int unit, QTextStream& in, double* 
 
 bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store)
 {
-    return answered([&] { readArrayNoted(model, unit, in, values, count, store, count, QString(), false); });
+    return answered([&] {
+        readArrayNoted(model, unit, in, values, count, store, count, QString(), FortranFormat::Values::Either, false);
+    });
 }
 
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store)
@@ -814,14 +855,14 @@ bool readOpenCloseArrayValues(double* values, const QString& fileName, const QSt
     return answered([&] { readValues(in, values, format, count, multiplier, store, true, read); });
 }
 
-QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
-                               int rowLength)
+QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
+                           FortranFormat::Values kind, int rowLength)
 {
     if (count < 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
     std::vector<double> values(size_t(count), 0.0);
     try {
-        readArrayNoted(model, unit, in, values.data(), count, true, rowLength, what);
+        readArrayNoted(model, unit, in, values.data(), count, true, rowLength, what, kind);
     } catch (const ModflowReadError& error) {
         throw ModflowReadError(withWhat(error, what));
     }
@@ -832,10 +873,16 @@ QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& i
     return out;
 }
 
+QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
+                               int rowLength)
+{
+    return requireArray(model, unit, in, count, what, FortranFormat::Values::Reals, rowLength);
+}
+
 QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
                                int rowLength)
 {
-    const QList<double> reals = requireRealArray(model, unit, in, count, what, rowLength);
+    const QList<double> reals = requireArray(model, unit, in, count, what, FortranFormat::Values::WholeNumbers, rowLength);
     QList<int> out;
     out.reserve(count);
     for (int i = 0; i < reals.size(); ++i) {

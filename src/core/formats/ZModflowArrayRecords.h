@@ -4,6 +4,8 @@
 // them (and their PEST template variant) into the input files the program builds, checking
 // array values, and writing per-layer binary working files.
 
+#include "formats/FortranFormat.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,7 +33,9 @@ enum ArrayCondition { MustBePositive = 0, MustBeNonNegative = 1, MustBeZero = 2,
 constexpr int layerRows = -1;
 
 // The imports read arrays with these: a control record or a value that cannot be read (an early
-// end, a field that is not a finite number, a missing EXTERNAL or OPEN/CLOSE file, a binary
+// end, a field that is not a finite number, a missing EXTERNAL or OPEN/CLOSE file, a unit that
+// is neither the file's own (`unit`) nor one the name file lists, a format the engine's run-time
+// library stops on or whose descriptors read the other kind of values (FortranFormat), a binary
 // array) throws a ModflowReadError naming the file and line, and `what` (e.g. "IBOUND of
 // layer 1"). The forms below that answer true or false leave the values 0 on such a refusal.
 // The values are read as the engine's READ of each row of rowLength values reads them (one row:
@@ -43,9 +47,13 @@ QList<double> requireRealArray(ModflowFileModel& model, int unit, QTextStream& i
                                int rowLength = layerRows);
 QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
                                int rowLength = layerRows);
+// The same for values of the kind given: the format of the control record must read them (a
+// reader that takes reals and whole numbers alike, as it reads them, gives Either).
+QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, int count, const QString& what,
+                           FortranFormat::Values kind, int rowLength = layerRows);
 
 // The data tools' array files: the values run on over line ends whatever the rows, and a line
-// that ends early gives no values.
+// that ends early gives no values; they are read as reals whatever their format's descriptors.
 bool readArrayControlRecord(ModflowFileModel& model, int unit, QTextStream& in, double* values, int count, bool store);
 // The values alone, running on over line ends as they stand (zone files).
 bool readArrayValues(QTextStream& in, double* values, const QString& format, int count, double multiplier, bool store);

@@ -231,10 +231,15 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
     auto store = [&](const QString& name, int layer, const QList<double>& values) {
         rows.append({name, layer, values});
     };
+    // The engine reads IBOUND as whole numbers, the starting heads as reals.
+    auto valuesOf = [](const QString& name) {
+        return name == kBasicIBOUND ? FortranFormat::Values::WholeNumbers : FortranFormat::Values::Reals;
+    };
     // A cross section is one array of NCOL x NLAY values whose row k is layer k.
     auto readSection = [&](const QString& name, const char* label) {
-        const QList<double> values = ZModflowUtility::requireRealArray(
-            *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)), ncol);
+        const QList<double> values = ZModflowUtility::requireArray(
+            *model, unit, in, ncol * nlay, QStringLiteral("the cross section's %1").arg(QLatin1String(label)),
+            valuesOf(name), ncol);
         for (int k = 0; k < nlay; ++k)
             store(name, k, values.mid(k * ncol, ncol));
     };
@@ -245,8 +250,9 @@ bool ZModflowBasicPackage::importArrays(QTextStream& log, QTextStream& in, int u
                 log << QStringLiteral("....Read 2. Data %1 for Layer %2..").arg(QLatin1String(label)).arg(k + 1);
             QList<double> values;
             try {
-                values = ZModflowUtility::requireRealArray(
-                    *model, unit, in, ncol * nrow, QStringLiteral("%1 of layer %2").arg(QLatin1String(label)).arg(k + 1));
+                values = ZModflowUtility::requireArray(*model, unit, in, ncol * nrow,
+                                                       QStringLiteral("%1 of layer %2").arg(QLatin1String(label)).arg(k + 1),
+                                                       valuesOf(name));
             } catch (const ModflowReadError&) {
                 if (withProgress)
                     log << "[Failed]\r\n";

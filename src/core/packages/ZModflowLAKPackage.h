@@ -234,8 +234,9 @@ private:
     bool importLakeFile(QTextStream& in, int unit, QTextStream& log);
     // The table files of the lakes' units from the imported name file, each checked as the
     // engine reads it (151 rows of stage, volume and area per lake of the unit). A unit no file
-    // backs leaves every lake without its table, noted in the log.
-    void importBathymetryTables(QTextStream& log);
+    // backs is refused at its lake's line of item 3 (unitLines: "<file>, line <n>" of each lake),
+    // as the engine cannot read the table.
+    void importBathymetryTables(const QStringList& unitLines);
     static void checkBathymetryTable(const QString& text, const QString& fileName, int lakes);
     SublakeSystems importSublakeSystems(QTextStream& in, int nlakes, const QString& period) const;
 };

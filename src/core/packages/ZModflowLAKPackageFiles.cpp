@@ -8,6 +8,7 @@
 #include "common/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
+#include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -591,9 +592,11 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
 
     // Item 3, one line per lake; the lakes are made as their lines are read.
     const bool steadyFirst = firstPeriodSteady();
+    QStringList unitLines;
     for (int i = 0; i < nlakes; ++i) {
         const QString what = QStringLiteral("STAGES of lake %1").arg(i + 1);
         line = required(what);
+        unitLines << ModflowInputReader::locationAt(in);
         requireValues(line, 1 + (steadyFirst ? 2 : 0) + (tableInput ? 1 : 0), what);
         ZModflowLake lake;
         real(value(line, 1, 1, 10), lake.m_InitialStage, what);
@@ -608,7 +611,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         m_Lakes.insert(i, lake);
     }
     if (tableInput)
-        importBathymetryTables(log);
+        importBathymetryTables(unitLines);
 
     bool stored = true;
     for (int j = 0; j < nper; ++j) {
@@ -623,6 +626,13 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         integer(value(line, 1, 1, 10), itmp, QStringLiteral("ITMP") + period);
         integer(value(line, 2, 11, 20), itmp1, QStringLiteral("ITMP1") + period);
         integer(value(line, 3, 21, 30), lwrt, QStringLiteral("LWRT") + period);
+        // The engine's rates are not set before their first record: it would compute with
+        // whatever its memory holds.
+        if (j == 0 && itmp != 0 && itmp1 < 0)
+            ModflowInputReader::refuseAt(in, QStringLiteral("ITMP1 is %1 in stress period 1: the engine would reuse the "
+                                                            "lake rates of an earlier period, and there is none (it "
+                                                            "computes with rates it never read)")
+                                                 .arg(itmp1));
         if (itmp > 0) {
             for (int layer = 0; layer < nlay; ++layer) {
                 const QList<int> numbers = ZModflowUtility::requireIntegerArray(
@@ -673,6 +683,7 @@ bool ZModflowLAKPackage::importLakeFile(QTextStream& in, int unit, QTextStream& 
         if (itmp >= 0 || newRates)
             stored = SaveLakesToDatabaseXML(j, newRates) && stored;
     }
+    ModflowInputReader::warnOfUnreadLines(in, log);
     return stored;
 }
 
@@ -730,31 +741,28 @@ ZModflowLAKPackage::SublakeSystems ZModflowLAKPackage::importSublakeSystems(QTex
     return systems;
 }
 
-void ZModflowLAKPackage::importBathymetryTables(QTextStream& log)
+void ZModflowLAKPackage::importBathymetryTables(const QStringList& unitLines)
 {
     QMap<int, int> lakesOfUnit;
-    for (const ZModflowLake& lake : qAsConst(m_Lakes))
-        ++lakesOfUnit[lake.m_TableUnit];
+    QMap<int, QString> firstLineOfUnit;
+    for (auto lake = m_Lakes.cbegin(); lake != m_Lakes.cend(); ++lake) {
+        ++lakesOfUnit[lake->m_TableUnit];
+        if (!firstLineOfUnit.contains(lake->m_TableUnit))
+            firstLineOfUnit.insert(lake->m_TableUnit,
+                                   unitLines.value(lake.key()) + QStringLiteral(": IUNITLAKTAB of lake %1").arg(lake.key() + 1));
+    }
     QMap<int, QPair<QString, QString>> files;  // unit -> (file name, text)
-    QStringList missing;
     for (auto it = lakesOfUnit.cbegin(); it != lakesOfUnit.cend(); ++it) {
         const ModflowInputFile* entry = it.key() > 0 ? model->GetInputFileByUnit(QString::number(it.key())) : nullptr;
         QFile file(entry ? entry->fileName : QString());
-        if (!entry || !file.open(QIODevice::ReadOnly)) {
-            missing << QString::number(it.key());
-            continue;
-        }
+        if (!entry || !file.open(QIODevice::ReadOnly))
+            throw ModflowReadError(QStringLiteral("%1 is %2, a unit on which the name file gives no file that is there; "
+                                                  "the engine cannot read the lake's bathymetry table (TABLEINPUT)")
+                                       .arg(firstLineOfUnit.value(it.key()))
+                                       .arg(it.key()));
         const QString text = QString::fromLatin1(file.readAll());
         checkBathymetryTable(text, file.fileName(), it.value());
         files.insert(it.key(), {QFileInfo(file.fileName()).fileName(), text});
-    }
-    if (!missing.isEmpty()) {
-        log << QStringLiteral("...no file backs the bathymetry table unit %1 (TABLEINPUT): the lakes' areas and "
-                              "volumes are taken from the lake cells.\r\n")
-                   .arg(missing.join(QStringLiteral(", ")));
-        for (ZModflowLake& lake : m_Lakes)
-            lake.m_TableUnit = 0;
-        return;
     }
     for (ZModflowLake& lake : m_Lakes) {
         lake.m_TableFileName = files.value(lake.m_TableUnit).first;

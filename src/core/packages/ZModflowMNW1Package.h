@@ -102,7 +102,8 @@ private:
     QString nodeLine(const ZModflowMNW1Cell& node, const ZModflowMNW1Well& well, int position, double wellRate) const;
     bool readImportedFile(ModflowInputReader& reader, QTextStream& log);
     // Records 1 and 2: MXMNW, the reference stress period and the well-loss type.
-    void readHeaderRecords(ModflowInputReader& reader, int& maxWells);
+    void readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells);
+    void readLossType(ModflowInputReader& reader, QTextStream& log);
     QString wellKeyOf(const QString& name, bool multiNode);
     void closeImportedGroup(QVector<ZModflowMNW1Cell>& group, QVector<ZModflowMNW1Cell>& periodNodes);
 

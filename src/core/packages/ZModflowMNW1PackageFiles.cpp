@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <QTextStream>
 
 namespace {
@@ -232,6 +234,36 @@ int firstNumber(const QStringList& tokens, int from, double& value)
     return -1;
 }
 
+// A word as the engine reads a number of record 2 (an F edit descriptor): NaN and infinities are
+// numbers to it, one beyond a double is infinite, a lone sign or point is 0, and an exponent may
+// stand without its letter (1.5+3).
+bool engineNumber(const QString& word, double& value)
+{
+    static const QRegularExpression special(QStringLiteral("^([+-]?)(NAN(\\(.*\\))?|INF|INFINITY)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression number(QStringLiteral("^([+-]?\\d*(?:\\.\\d*)?)(?:[EDQ]([+-]?\\d+)|([+-]\\d+))?$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = special.match(word); m.hasMatch()) {
+        const double magnitude = m.captured(2).startsWith(QLatin1String("N"), Qt::CaseInsensitive)
+                                     ? std::numeric_limits<double>::quiet_NaN()
+                                     : std::numeric_limits<double>::infinity();
+        value = m.captured(1) == QLatin1String("-") ? -magnitude : magnitude;
+        return true;
+    }
+    const QRegularExpressionMatch m = number.match(word);
+    if (!m.hasMatch())
+        return false;
+    QString mantissa = m.captured(1);
+    if (mantissa.remove(QRegularExpression(QStringLiteral("^[+-]"))).remove(QLatin1Char('.')).isEmpty()) {
+        value = 0.0;
+        return true;
+    }
+    const QString exponent = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
+    const QByteArray text = (m.captured(1) + QStringLiteral("E") + (exponent.isEmpty() ? QStringLiteral("0") : exponent)).toLatin1();
+    value = std::strtod(text.constData(), nullptr);
+    return true;
+}
+
 // Takes "SITE:" and its label out of the line; the label, or empty without one.
 QString takeSiteLabel(QString& line)
 {
@@ -411,7 +443,7 @@ void ZModflowMNW1Package::closeImportedGroup(QVector<ZModflowMNW1Cell>& group, Q
     group.clear();
 }
 
-void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, int& maxWells)
+void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, QTextStream& log, int& maxWells)
 {
     // Record 1: MXMNW first; a REFerence period is the first number after "REF".
     const QString first = recordText(reader, QStringLiteral("record 1 (MXMNW IWL2CB IWELPT)")).toUpper();
@@ -426,19 +458,37 @@ void ZModflowMNW1Package::readHeaderRecords(ModflowInputReader& reader, int& max
             reader.refuse(QStringLiteral("REFerence SP is not followed by the stress period"));
         kspref = wholeValue(reader, value, QStringLiteral("the reference stress period"));
     }
-    // Record 2: a line with "LINEAR" gives the loss exponent (after its first ":", 1 without
-    // one): up to 0.99 the loss is the skin's, up to 1.001 linear; any other line is SKIN.
+    readLossType(reader, log);
+}
+
+// Record 2: a line with "LINEAR" gives the loss exponent, the first word the engine reads as a
+// number after the line's first ":" (1 without one): above 1.001 the loss is nonlinear, above
+// 0.99 linear, else (NaN too, on which every test of the engine fails) the skin's; any other
+// line is SKIN. Where that is not the loss the line names, the log says so.
+void ZModflowMNW1Package::readLossType(ModflowInputReader& reader, QTextStream& log)
+{
     const QString loss = recordText(reader, QStringLiteral("record 2 (LOSSTYPE)")).toUpper();
     lossType = Skin;
-    if (loss.contains(QLatin1String("LINEAR"))) {
-        double power = 1.0;
-        firstNumber(tokensOf(loss.mid(loss.indexOf(QLatin1Char(':')) + 1)), 0, power);
-        if (power > kLargestLossExponent)
-            reader.refuse(QStringLiteral("the well-loss exponent %1 exceeds the engine's maximum of 3.6").arg(power));
-        lossType = power > 1.001 ? Nonlinear : power > 0.99 ? Linear : Skin;
-        if (lossType == Nonlinear)
-            exponent = power;
-    }
+    if (!loss.contains(QLatin1String("LINEAR")))
+        return;
+    double power = 1.0;
+    QStringList words = tokensOf(loss.mid(loss.indexOf(QLatin1Char(':')) + 1));
+    words.removeAll(QStringLiteral("LINEAR"));
+    words.removeAll(QStringLiteral("NONLINEAR"));
+    const auto numeric = std::find_if(words.cbegin(), words.cend(), [&](const QString& w) { return engineNumber(w, power); });
+    if (power > kLargestLossExponent)
+        reader.refuse(QStringLiteral("the well-loss exponent %1 exceeds the engine's maximum of 3.6").arg(power));
+    lossType = power > 1.001 ? Nonlinear : power > 0.99 ? Linear : Skin;
+    if (lossType == Nonlinear)
+        exponent = power;
+    const int named = loss.contains(QLatin1String("NONLINEAR")) ? Nonlinear : Linear;
+    const QString read = numeric == words.cend() ? QStringLiteral("no exponent the engine reads (it takes 1)")
+                                                 : QStringLiteral("the exponent %1").arg(*numeric);
+    const bool wordsUnread = numeric == words.cend() && loss.contains(QLatin1Char(':')) && !words.isEmpty();
+    if (lossType != named || wordsUnread)
+        reader.warn(log, QStringLiteral("the loss type %1 with %2 is %3 to the engine, and is kept so")
+                             .arg(named == Nonlinear ? QStringLiteral("NONLINEAR") : QStringLiteral("LINEAR"), read,
+                                  lossTypeRecord(lossType, exponent)));
 }
 
 bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStream& log)
@@ -447,7 +497,7 @@ bool ZModflowMNW1Package::readImportedFile(ModflowInputReader& reader, QTextStre
     if (!model || !gridOf(model)->GetModelSize(ncol, nrow, nlay))
         return false;
     int maxWells = 0;
-    readHeaderRecords(reader, maxWells);
+    readHeaderRecords(reader, log, maxWells);
     QString itmpText;
     do
         itmpText = recordText(reader, QStringLiteral("ITMP of stress period 1")).toUpper();

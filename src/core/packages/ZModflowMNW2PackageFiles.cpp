@@ -354,6 +354,8 @@ public:
     }
     int lineNumber() const { return m_reader.lineNumber(); }
     QTextStream& log() { return m_log; }
+    // A line read otherwise than it stands: one warning line of the log.
+    void warn(int line, const QString& repair) { m_reader.warn(m_log, repair, line); }
 
 private:
     void logError(int line)
@@ -679,6 +681,14 @@ QList<ImportedWell> readWells(Mnw2Lines& in, int mnwmax, const ZModflowData* mod
     return read;
 }
 
+// The well's record of the pumping record's period, which a later line of the period replaces.
+void replacePeriodRecord(MNW2Well& well, const MNW2Pumping& pumping)
+{
+    for (MNW2Pumping& record : well.Pumping)
+        if (record.Period == pumping.Period)
+            record = pumping;
+}
+
 // Items 3 to 4b of every stress period: the pumping records of the wells read (the last
 // read.size() of `wells`). As the engine reads it, a well that a period's list (ITMP >= 0)
 // leaves out is inactive in that period: it gets a record that is not listed.
@@ -702,10 +712,12 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
         if (itmp < 0)
             continue;
         QStringList current;
+        QList<int> listedOnLine;
         for (int k = 0; k < itmp; ++k) {
             in.announce(
                 QStringLiteral("4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period %1").arg(p + 1));
             const QStringList a = in.wellWords(2);
+            const int line = in.lineNumber();
             const QString name = MNW2Well::WrittenWellID(a.at(0).simplified());
             in.require(byName.contains(name), QStringLiteral("           WellID %1 was not defined in 2a. Data.").arg(name));
             const int index = byName.value(name);
@@ -720,8 +732,20 @@ void readPeriods(Mnw2Lines& in, int periods, const QList<ImportedWell>& read, QL
                     readLimits(in, QStringLiteral("4b. Data: Hlim QCUT {Qfrcmn Qfrcmx} for stress period %1").arg(p + 1),
                                true),
                     pumping);
+            if (const int earlier = current.indexOf(name); earlier >= 0) {
+                replacePeriodRecord(well, pumping);
+                in.warn(line, QStringLiteral("the WELLID %1 is listed again in stress period %2 (first on line %3); as the "
+                                             "engine, which sets the well anew from each line, the import keeps this "
+                                             "line's Qdes %4 for the well once")
+                                  .arg(name)
+                                  .arg(p + 1)
+                                  .arg(listedOnLine.at(earlier))
+                                  .arg(pumping.QDes));
+                continue;
+            }
             well.Pumping.append(pumping);
             current << name;
+            listedOnLine << line;
         }
         for (const QString& name : qAsConst(previous))
             if (!current.contains(name)) {

@@ -243,8 +243,15 @@ QList<int> ZModflowSUBPackage::importLayers(ModflowInputReader& reader, int coun
     QTextStream& in = reader.stream();
     const QStringList fields = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, what));
     const int nlay = model->GetNumberOfLayers();
+    // The engine reads the count's layers from this one line and stops at its end.
+    if (fields.size() < count)
+        ModflowInputReader::refuseAt(in, QStringLiteral("%1 holds %2 of the %3 layers of its interbed systems; the engine "
+                                                        "reads them from this one line and stops at its end")
+                                             .arg(what)
+                                             .arg(fields.size())
+                                             .arg(count));
     QList<int> layers;
-    for (int system = 0; system < count && system < fields.size(); ++system) {
+    for (int system = 0; system < count; ++system) {
         const QString name = QStringLiteral("%1 of system %2").arg(what).arg(system + 1);
         const int layer = ModflowInputReader::integerAt(in, fields.at(system), name);
         if (layer < 1 || layer > nlay)

@@ -372,9 +372,9 @@ int ZModflowUZFPackage::readItem1(ImportFile& file, const QString& line)
 
 void ZModflowUZFPackage::importStaticArrays(ImportFile& file, int engineOption)
 {
-    importRealArray(file, -1, BoundaryVariable, QStringLiteral("IUZFBND"), QStringLiteral("......Read 2. Data IUZFBND"));
+    importLayerArray(file, -1, BoundaryVariable, QStringLiteral("IUZFBND"), QStringLiteral("......Read 2. Data IUZFBND"));
     if (IRUNFLG)
-        importRealArray(file, -1, RunoffVariable, QStringLiteral("IRUNBND"), QStringLiteral("......Read 3. Data IRUNBND"));
+        importLayerArray(file, -1, RunoffVariable, QStringLiteral("IRUNBND"), QStringLiteral("......Read 3. Data IRUNBND"));
     if (engineOption == 1 || engineOption == -1)
         importRealArray(file, -1, VksVariable, QStringLiteral("VKS"), QStringLiteral("......Read 4. Data VKS"));
     if (SPECIFYSURFK)

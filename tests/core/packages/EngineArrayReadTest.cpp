@@ -21,12 +21,14 @@ struct RowCase
     const char* text;
     std::vector<double> expected;  // empty: refused
     const char* message;           // the refusal, or the warning after its place; may be null
+    // The kind the engine reads: whole numbers for a format of I fields.
+    FortranFormat::Values values = FortranFormat::Values::Reals;
 };
 
 const RowCase kRowCases[] = {
     // A field wider than its format leaves the rest of its line unread, not the next row shifted.
     {"WideIntegerFieldStaysInItsRow", "INTERNAL 1 (20I4) 0\n   1-1999999999999   1   1\n   5   6   7\n",
-     {1, -199, 9999, 5, 6, 7}, nullptr},
+     {1, -199, 9999, 5, 6, 7}, nullptr, FortranFormat::Values::WholeNumbers},
     {"FreeRowStartsOnItsOwnLine", "INTERNAL 1 (FREE) 0\n1 2 3 4\n5 6 7\n", {1, 2, 3, 5, 6, 7}, nullptr},
     {"FreeRowRunsOnOverLines", "INTERNAL 1 (FREE) 0\n1 2\n3\n5 6 7\n", {1, 2, 3, 5, 6, 7}, nullptr},
     {"RepeatCountEndsWithItsRow", "INTERNAL 1 (FREE)\n3*2 9\n4 5 6\n", {2, 2, 2, 4, 5, 6}, nullptr},
@@ -42,7 +44,7 @@ const RowCase kRowCases[] = {
      "blanks, and so they are kept as 0"},
     {"PointInAWholeNumberField", "INTERNAL 1 (3I4)\n 1.0   2   3\n   4   5   6\n", {},
      "(text), line 2: \"1.0\" is not a whole number (expected value 1 of 6 of the array, in a field of whole numbers) "
-     "(reading HK)"},
+     "(reading HK)", FortranFormat::Values::WholeNumbers},
     {"ExponentWithoutDigits", "INTERNAL 1 (3F6.0)\n 1.5E+     2     3\n     4     5     6\n", {},
      "(text), line 2: \"1.5E+\" is not a finite number (expected value 1 of 6 of the array) (reading HK)"},
 };
@@ -67,7 +69,7 @@ TEST_P(EngineArrayRead, ReadsEachRowAsTheEngineDoes)
     QList<double> values;
     QString refusal;
     try {
-        values = ZModflowUtility::requireRealArray(*project.model, ZModflowUtility::unknownUnit, in, 6, "HK");
+        values = ZModflowUtility::requireArray(*project.model, ZModflowUtility::unknownUnit, in, 6, "HK", c.values);
     } catch (const ModflowReadError& error) {
         refusal = error.message();
     }

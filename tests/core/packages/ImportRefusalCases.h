@@ -3,14 +3,23 @@
 // The damaged copies of engine models that the import refuses, each made from a fixture by one
 // edit: shared by the import's refusal test and the engine check that the engine does not run
 // them either.
+#include "core/packages/L1a2kTwoPeriods.h"
 #include "core/packages/Mnw2FromMnw1.h"
 #include "core/packages/Sfr2FromTest1tr.h"
 #include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputReader.h"
+#include "model/PackageKind.h"
+#include "model/ZModflowData.h"
+#include "packages/MNW2Well.h"
+#include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW1Package.h"
+#include "packages/ZModflowMNW2Package.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 
+#include <deque>
 #include <functional>
 
 namespace refusalcases {
@@ -133,6 +142,27 @@ inline Edit withoutTypes(const QList<QByteArray>& types)
                 kept << line;
         return joined(kept);
     };
+}
+
+inline Edit unchanged()
+{
+    return [](const QByteArray& text) { return text; };
+}
+
+// The refusal of an array read from unit 55, which no fixture's name file lists.
+inline const char* unlistedUnit55(const char* what)
+{
+    static std::deque<QByteArray> texts;
+    texts.push_back("the array is read from unit 55, which names no file of the name file; the engine cannot read it "
+                    "there (reading " + QByteArray(what) + ")");
+    return texts.back().constData();
+}
+
+// A damaged copy whose fixed-column array record of line n reads from unit 55.
+inline RefusalCase unlistedUnitCase(const char* what, const char* fixture, const char* file, int line,
+                                    const char* reading)
+{
+    return {what, fixture, file, replaceField(line, 0, "        55"), line, unlistedUnit55(reading)};
 }
 
 // A damaged copy of mnw1's wells as MNW2 wells (Mnw2FromMnw1.h), the edit made to the MNW2 file.
@@ -548,6 +578,54 @@ inline const RefusalCase kRefusals[] = {
              "the line does not contain valid data for 4a. Data: WELLID Qdes {CapMult} {Cprime} {xyz} for stress period 2 "
      "(WellID WELL-D was not defined in 2a. Data.)"),
     mnw2Case("CutMnw2File", keepLines(19), 19, "the file ends before 3. Data: ITMP for stress period 2"),
+    // Package records the engine stops on: a bathymetry table on a unit no file backs, lake
+    // rates reused in the first period, and a layer list short of its systems (the engine reads
+    // it from its one line).
+    {"BathymetryTableOnAnUnlistedUnit", "l1b2k_bath", "l1b2k_bath.lak",
+     replaceLine(6, "     110.0     100.0     170.0   23   Item 3:  STAGES,SSMN,SSMX,IUNITLAKTAB"), 6,
+     "IUNITLAKTAB of lake 1 is 23, a unit on which the name file gives no file that is there; the engine cannot read "
+     "the lake's bathymetry table (TABLEINPUT)"},
+    {"MissingBathymetryFile", "l1b2k_bath", "l1b2k_bath.lak", unchanged(), 6,
+     "IUNITLAKTAB of lake 1 is 22, a unit on which the name file gives no file that is there; the engine cannot read "
+     "the lake's bathymetry table (TABLEINPUT)",
+     [](const QByteArray& text) { return QByteArray(text).replace("lak1b_bath.txt", "nothere.txt"); }},
+    {"LakeRatesOfNoEarlierPeriod", "l1a2k", "l1a2k.lak", replaceLine(4, "         1        -1         0"), 4,
+     "ITMP1 is -1 in stress period 1: the engine would reuse the lake rates of an earlier period, and there is none (it "
+     "computes with rates it never read)"},
+    {"CutInterbedLayerList", "tr2k_s3", "tr2k_s3.sub", replaceLine(2, "  1"), 2,
+     "LN holds 1 of the 3 layers of its interbed systems; the engine reads them from this one line and stops at its end"},
+    // Array control records the engine cannot read the values of: a unit that is neither the
+    // file's own nor in the name file, and a format its run-time library stops on.
+    unlistedUnitCase("LakeArrayOnAnUnlistedUnit", "l1a2k", "l1a2k.lak", 5, "LKARR of layer 1 of stress period 1"),
+    {"LakeArrayOfAnUnknownDescriptor", "l1a2k", "l1a2k.lak", replaceField(5, 20, "(24Q3)"), 5,
+     "the format (24Q3) of the array stops the engine: Q is no edit descriptor (reading LKARR of layer 1 of stress "
+     "period 1)"},
+    {"UzfArrayOnAnUnlistedUnit", "UZFtest2", "UZFtest2.uzf",
+     replaceLine(3, "        55         1(20I4)                       6         UZFBND"), 3, unlistedUnit55("IUZFBND"),
+     withoutTypes({"SFR", "GAGE"}), true},
+    {"UzfArrayFormatWithoutDecimals", "UZFtest2", "UZFtest2.uzf",
+     replaceLine(35, "INTERNAL   1.0E-6 (10F4)    0         VKS"), 35,
+     "the format (10F4) of the array stops the engine: F needs the digits after its decimal point (Fw.d) (reading VKS)",
+     withoutTypes({"SFR", "GAGE"}), true},
+    unlistedUnitCase("InterbedArrayOnAnUnlistedUnit", "ibs2k", "ibs2k.ibs", 3, "HC of layer 1"),
+    {"InterbedArrayOfAnUnknownDescriptor", "ibs2k", "ibs2k.ibs", replaceLine(3, "        13        1.(12Q3.0)"), 3,
+     "the format (12Q3.0) of the array stops the engine: Q is no edit descriptor (reading HC of layer 1)"},
+    unlistedUnitCase("SubsidenceArrayOnAnUnlistedUnit", "tr2k_s3", "tr2k_s3.sub", 12,
+                     "10. Sfv(NCOL,NROW) of interbed 2"),
+    {"SubsidenceArrayOfWholeNumbers", "tr2k_s3", "tr2k_s3.sub", replaceField(12, 20, "(10I7)  "), 12,
+     "the format (10I7) of the array stops the engine: I reads whole numbers, and the array's values are reals "
+     "(reading 10. Sfv(NCOL,NROW) of interbed 2)"},
+    unlistedUnitCase("SeawaterSourceArrayOnAnUnlistedUnit", "swi2ex4sww", "swi2ex4sww.swi", 140,
+                     "7. ISOURCE(NCOL,NROW) of layer 1"),
+    {"SeawaterSourceArrayOfReals", "swi2ex4sww", "swi2ex4sww.swi", replaceField(140, 20, "          (61F13.0)"), 140,
+     "the format (61F13.0) of the array stops the engine: F reads reals, and the array's values are whole numbers "
+     "(reading 7. ISOURCE(NCOL,NROW) of layer 1)"},
+    unlistedUnitCase("EvapotranspirationArrayOnAnUnlistedUnit", "l1a2k", "l1a2k.evt", 3, "SURF of stress period 1"),
+    {"EvapotranspirationArrayFormatNotClosed", "l1a2k", "l1a2k.evt", replaceField(3, 20, "(19F6.1 "), 3,
+     "the format (19F6.1 of the array stops the engine: it ends before its closing parenthesis (reading SURF of stress period 1)"},
+    unlistedUnitCase("ReservoirArrayOnAnUnlistedUnit", "restest", "restest.res", 2, "IRES"),
+    {"ReservoirArrayOfNoWidth", "restest", "restest.res", replaceField(15, 20, "(12F0.0)"), 15,
+     "the format (12F0.0) of the array stops the engine: F has a width of 0, which reads nothing (reading BRES)"},
     // Name file.
     {"UnitGivenTwice", "bcf2ss", "bcf2ss.nam", replaceLine(2, "BAS6 10 bcf2ss.ba6"), 9,
      "the unit 10 is given twice (also on line 2)"},
@@ -574,7 +652,61 @@ struct TakenCase
     // As RefusalCase::nameFileEditForImportOnly: the engine runs the copy with the fixture's own
     // name file; what the import writes of it is not the whole model, and is not run.
     bool nameFileEditForImportOnly = false;
+    // Changes the copy of the fixture before the damage (false when it cannot).
+    bool (*prepare)(const QString& copy) = nullptr;
+    // What the import keeps of the damaged line, as `kept` tells it of the imported model.
+    const char* keptText = nullptr;
+    QString (*kept)(ZModflowData& model) = nullptr;
 };
+
+// The copy of a case's fixture made ready for its damage.
+inline bool prepared(const RefusalCase&, const QString&)
+{
+    return true;
+}
+
+inline bool prepared(const TakenCase& c, const QString& copy)
+{
+    return !c.prepare || c.prepare(copy);
+}
+
+// WELL-A's records of stress period 1: "<count> x Qdes <rate>".
+inline QString firstPeriodRatesOfWellA(ZModflowData& model)
+{
+    auto* mnw = model.packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    if (!mnw || !mnw->LoadData(0, -1, -1, true, false))
+        return {};
+    QStringList rates;
+    for (const MNW2Well& well : qAsConst(mnw->wells))
+        for (const MNW2Pumping& pumping : well.Pumping)
+            if (well.WellID == QLatin1String("WELL-A") && pumping.Period == 0)
+                rates << QString::number(pumping.QDes);
+    return QStringLiteral("%1 x Qdes %2").arg(rates.size()).arg(rates.join(QLatin1Char(' ')));
+}
+
+inline QString lossTypeKept(ZModflowData& model)
+{
+    const auto* mnw = model.packageAs<ZModflowMNW1Package>(PackageKind::MNW1);
+    if (!mnw)
+        return {};
+    const char* const names[] = {"SKIN", "LINEAR", "NONLINEAR"};
+    return QLatin1String(names[mnw->lossType]);
+}
+
+// The first lake's rain in stress period 2.
+inline QString secondPeriodRainOfLakeOne(ZModflowData& model)
+{
+    auto* lak = model.packageAs<ZModflowLAKPackage>(PackageKind::LAK);
+    if (!lak)
+        return {};
+    lak->LoadSettingsFromDatabaseXML();
+    ZModflowLAKPackage::Lakes lakes = lak->m_Lakes;
+    ZModflowLAKPackage::SublakeSystems systems;
+    if (!lak->readPeriodRecord(lak->GetEffectivePeriod(1), lakes, systems) || lakes.isEmpty())
+        return {};
+    return QStringLiteral("PRCPLK %1").arg(lakes.first().m_Precipitation);
+}
+
 
 inline const TakenCase kTaken[] = {
     // The engine reads the field's width only; the next rows are read as they stand.
@@ -620,6 +752,31 @@ inline const TakenCase kTaken[] = {
      true},
     // A word-form output control cut to its first line asks for no output at any step: so it is read.
     {"OutputControlCutToOneLine", "twrip", "twrip.oc", keepLines(1), 0, nullptr},
+    // Package records read as the engine reads them. A well listed twice in one period is set
+    // anew from each line, the last one's rate holding.
+    {"WellListedTwiceInAPeriod", "mnw1", "mnw1.mnw",
+     mnw2frommnw1::asMnw2([](const QByteArray& text) {
+         return replaceLine(16, "4                     3. ITMP of stress period 1")(
+             replaceLine(19, "WELL-C -10000.\nWELL-A -15000.")(text));
+     }),
+     20,
+     "the WELLID WELL-A is listed again in stress period 1 (first on line 17); as the engine, which sets the well anew "
+     "from each line, the import keeps this line's Qdes -15000 for the well once",
+     mnw2frommnw1::mnw1EntryAsMnw2, false, nullptr, "1 x Qdes -15000", firstPeriodRatesOfWellA},
+    // The loss exponent as the engine reads it: NaN, on which each of its tests fails, gives the
+    // skin's loss; a word that is no number leaves the exponent 1, the linear loss.
+    {"NaNLossExponent", "mnw1", "mnw1.mnw", replaceLine(2, "NONLINEAR: nan"), 2,
+     "the loss type NONLINEAR with the exponent NAN is SKIN to the engine, and is kept so", {}, false, nullptr, "SKIN",
+     lossTypeKept},
+    {"LossExponentThatIsNoNumber", "mnw1", "mnw1.mnw", replaceLine(2, "NONLINEAR: abc"), 2,
+     "the loss type NONLINEAR with no exponent the engine reads (it takes 1) is LINEAR to the engine, and is kept so",
+     {}, false, nullptr, "LINEAR", lossTypeKept},
+    // ITMP1 -1 in the last period reuses the rates of the period before: the period's 9a line
+    // that still follows is not read.
+    {"LakeRatesReusedAboveTheirLine", "l1a2k", "l1a2k.lak", replaceLine(51, "        -1        -1         0"), 52,
+     "1 line(s) of data follow the records of the last stress period (the first \"0.0200 0.0103 0.0 0.0\"); the "
+     "engine does not read them, and neither does the import",
+     {}, false, l1a2ktwoperiods::prepare, "PRCPLK 0.0116", secondPeriodRainOfLakeOne},
 };
 
 }  // namespace refusalcases

@@ -31,6 +31,7 @@ protected:
     {
         const QString copy = folder.filePath(QStringLiteral("copy"));
         EXPECT_TRUE(testsupport::copyFixtureFolder(fixtureOf(c), copy));
+        EXPECT_TRUE(prepared(c, copy));
         const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
         const QByteArray original = testsupport::readWholeFile(path);
         EXPECT_FALSE(original.isEmpty()) << c.file;
@@ -109,14 +110,18 @@ class TakenAsTheEngineTakesIt : public ::testing::TestWithParam<TakenCase>, prot
 {
 };
 
-// The import succeeds; its log names the one warning of the case at its file and line, and no
-// other, or none where the file is read as it stands.
+// The import succeeds, keeping what the engine reads where the case says it; its log names the
+// one warning of the case at its file and line, and no other, or none where the file is read as
+// it stands.
 TEST_P(TakenAsTheEngineTakesIt, ImportsAndItsLogSaysWhatItKeptOtherwise)
 {
     const TakenCase& c = GetParam();
     const QString nameFile = damagedCopy(c);
     ZModflowData model;
     ASSERT_TRUE(importModel(model, nameFile)) << model.importFailure.toStdString();
+    if (c.kept) {
+        EXPECT_EQ(c.kept(model).toStdString(), c.keptText);
+    }
     model.CloseImportLog();
     const QString log = QString::fromLatin1(testsupport::readWholeFile(model.GetModelFolder(false) + "/modflow_import_log.txt"));
     EXPECT_TRUE(log.trimmed().endsWith(QStringLiteral("imported successfully."))) << log.toStdString();

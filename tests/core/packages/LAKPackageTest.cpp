@@ -439,9 +439,10 @@ TEST_F(LAKPackageTest, ARecordWithoutTheRatesFlagFollowsThePeriodStatus)
 }
 
 // TABLEINPUT: the table file of each lake's unit comes from the name file, is written beside
-// the lake file under a unit of ours and named in the name file; a unit no file backs leaves
-// the tables out, as the log says; a table shorter than the engine reads is refused.
-TEST_F(LAKImportTest, BathymetryTablesAreCarriedOrLeftOutAndSaidSo)
+// the lake file under a unit of ours and named in the name file; a unit no file backs, on which
+// the engine cannot read the table, is refused at the lake's line, as is a table shorter than
+// the engine reads.
+TEST_F(LAKImportTest, BathymetryTablesAreCarriedAndAUnitWithoutItsFileIsRefused)
 {
     auto tableRows = [](int rows) {
         QByteArray table;
@@ -456,16 +457,15 @@ TEST_F(LAKImportTest, BathymetryTablesAreCarriedOrLeftOutAndSaidSo)
     const QByteArray text = "TABLEINPUT\n2 0\n0.5\n110 22\n111 22\n1 0 0\n" + constantArrays(1) + "0\n0 0 0 0\n0 0 0 0\n-1 -1 0\n";
 
     QString log;
-    ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
-    EXPECT_TRUE(log.contains("no file backs the bathymetry table unit 22")) << log.toStdString();
-    ASSERT_EQ(build(), 1);
-    EXPECT_FALSE(built().join('\n').contains("TABLEINPUT"));
-    EXPECT_EQ(built().value(3), "110 -- 3. STAGES");
-    EXPECT_FALSE(lak->GetNameFileEntry().contains("DATA"));
+    EXPECT_FALSE(importText(text, true, &log));
+    EXPECT_TRUE(log.contains("lake.lak, line 4: IUNITLAKTAB of lake 1 is 22, a unit on which the name file gives no "
+                             "file that is there; the engine cannot read the lake's bathymetry table (TABLEINPUT)"))
+        << log.toStdString();
 
     model->AddInputFile("data", tablePath, "22");
+    log.clear();
     ASSERT_TRUE(importText(text, true, &log)) << log.toStdString();
-    EXPECT_FALSE(log.contains("no file backs")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Warning")) << log.toStdString();
     ASSERT_EQ(build(), 1);
     const QStringList lines = built();
     EXPECT_EQ(lines.value(1), "TABLEINPUT -- 1a.");

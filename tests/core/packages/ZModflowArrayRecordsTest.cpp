@@ -2,6 +2,7 @@
 #include "support/RecordingInteraction.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
+#include "formats/ModflowInputFile.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "support/TestSupport.h"
@@ -153,6 +154,77 @@ TEST(ArrayReadFiles, ExternalRecordsOfOneUnitReadSuccessiveArrays)
     QString unknown = "EXTERNAL 44 1.0 (FREE) -1\n";
     QTextStream in2(&unknown);
     EXPECT_FALSE(readRealArray(model, unknownUnit, in2, third, 1, true));
+}
+
+// What the engine cannot read the values of is refused at the control record: a unit that is
+// neither the file's own nor one the name file lists (a file outside a name file, of no unit,
+// reads its values itself), a format its run-time library stops on or whose descriptors read the
+// other kind of values (the engine keeps 20 characters of a free record's format, a word that
+// ends at a blank or a comma). The file's
+// own unit and a listed one read as before.
+TEST(ArrayReadFiles, UnitsAndFormatsTheEngineCannotReadAreRefusedAtTheRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("arrays.dat"), "5 6\n"));
+    ASSERT_TRUE(testsupport::writeWholeFile(dir.filePath("eleven.dat"), "7 8\n"));
+    ZModflowData model;
+    model.AddInputFile("DATA", dir.filePath("arrays.dat"), "33");
+    model.AddInputFile("DATA", dir.filePath("eleven.dat"), "11");
+    constexpr int kOwnUnit = 16;
+    struct Case {
+        const char* record;
+        int unit;
+        bool wholeNumbers;
+        const char* refusal;  // empty: read
+        std::vector<double> values;
+    };
+    const Case cases[] = {
+        {"        16         1(2I3)\n  1  2\n", kOwnUnit, true, "", {1, 2}},
+        {"        33         1(FREE)\n", kOwnUnit, false, "", {5, 6}},
+        {"        55         1(2I3)\n  1  2\n", unknownUnit, true, "", {1, 2}},
+        {"        55         1(2I3)\n  1  2\n", kOwnUnit, true,
+         "line 1: the array is read from unit 55, which names no file of the name file; the engine cannot read it there "
+         "(reading A)", {}},
+        {"        11        1.(FREE)\n    1    2\n", kOwnUnit, false, "", {7, 8}},
+        {"        12        1.(2F5.0)\n    1    2\n", kOwnUnit, false,
+         "the array is read from unit 12, which names no file of the name file", {}},
+        {"        16         1(12Q3.0)\n  1  2\n", kOwnUnit, false,
+         "line 1: the format (12Q3.0) of the array stops the engine: Q is no edit descriptor (reading A)", {}},
+        {"INTERNAL 1 (2F5.0) -1\n    1    2\n", kOwnUnit, true,
+         "the format (2F5.0) of the array stops the engine: F reads reals, and the array's values are whole numbers", {}},
+        {"INTERNAL 1 (2I5) -1\n    1    2\n", kOwnUnit, false,
+         "the format (2I5) of the array stops the engine: I reads whole numbers, and the array's values are reals", {}},
+        {"EXTERNAL 33 1 (2F5) -1\n", kOwnUnit, false, "F needs the digits after its decimal point (Fw.d)", {}},
+        {"OPEN/CLOSE arrays.dat 1 (2X) -1\n", kOwnUnit, false, "it holds no data edit descriptor", {}},
+        {"INTERNAL 1 (1P10E12.4E2/10E12.4E2) -1\n 1 2\n", kOwnUnit, false,
+         "it ends before its closing parenthesis (the engine reads its first 20 characters)", {}},
+        // The engine's words of a free record end at commas too.
+        {"INTERNAL 1 (2F5.0,1X) -1\n    1    2\n", kOwnUnit, false,
+         "the format (2F5.0 of the array stops the engine: it ends before its closing parenthesis", {}},
+    };
+    model.importFolder = dir.path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        model.GetInputFileByUnit("33")->readPosition = 0;
+        model.GetInputFileByUnit("11")->readPosition = 0;
+        QString text = QString::fromLatin1(c.record);
+        QTextStream in(&text);
+        try {
+            std::vector<double> values;
+            if (c.wholeNumbers) {
+                for (int v : requireIntegerArray(model, c.unit, in, 2, "A"))
+                    values.push_back(v);
+            } else {
+                for (double v : requireRealArray(model, c.unit, in, 2, "A"))
+                    values.push_back(v);
+            }
+            EXPECT_STREQ(c.refusal, "") << "read";
+            EXPECT_EQ(values, c.values);
+        } catch (const ModflowReadError& error) {
+            EXPECT_NE(std::string(c.refusal), "") << error.what();
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String(c.refusal))) << error.what();
+        }
+    }
 }
 
 // The engine multiplies in single precision; the stored product is the engine's number, kept as

@@ -197,8 +197,18 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         const char* text;
         int line;
         const char* refusal;
+        // Read as the transport name file's LKT entry on the engine's unit 18 (else the file
+        // alone, of no unit).
+        bool listed = false;
     };
     const Case cases[] = {
+        // Array control records the engine cannot read the values of.
+        {"1 1 0 0\nINTERNAL 1 (12Q3.0) -1\n0.5\nCONSTANT 0\n1\n1 1 5 6\n", 2,
+         "the format (12Q3.0) of the array stops the engine: Q is no edit descriptor (reading CINITLAK of species 1)"},
+        {"1 1 0 0\n        55        1.(FREE)\n0.5\nCONSTANT 0\n1\n1 1 5 6\n", 2,
+         "the array is read from unit 55, which names no file of the name file; the engine cannot read it there "
+         "(reading CINITLAK of species 1)",
+         true},
         {"2 0 0 0\n", 1, "NLKINIT is 2, but the lake package (LAK) defines 1 lakes"},
         {"1 1 0\n", 1, "the line holds fewer than the 4 values of 1. NLKINIT, MXLKBC, ICBCLK, IETLAK"},
         {"1 1 0 0\nCONSTANT 1e400\nCONSTANT 0\n1\n1 1 5 6\n", 2, "\"1E400\" is not a finite number"},
@@ -222,7 +232,10 @@ TEST_F(Mt3dLKTPackageTest, ImportRefusals)
         const QString path = fileWith("lake.lkt", c.text);
         QString log;
         QTextStream stream(&log);
-        EXPECT_FALSE(lkt.ImportFromMt3dFile(&stream, path));
+        if (c.listed) {
+            ASSERT_TRUE(transport.readNameFile(fileWith("lake.nam", "LKT 18 lake.lkt\n"), &stream));
+        }
+        EXPECT_FALSE(lkt.ImportFromMt3dFile(&stream, c.listed ? QString() : path));
         stream.flush();
         const QString expected = ModflowInputReader::location(path, c.line) + ": " + c.refusal;
         EXPECT_TRUE(model->importFailure.startsWith(expected))
