@@ -217,18 +217,18 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
 void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const
 {
     QTextStream& in = reader.stream();
-    if (NDB > 0 && NMZ < kLeastMaterialZones)
-        ModflowInputReader::refuseAt(in, QStringLiteral("NMZ is %1; with delay interbeds (NDB %2) the engine requires at "
-                                                        "least %3 material zone")
-                                             .arg(NMZ)
-                                             .arg(NDB)
-                                             .arg(kLeastMaterialZones));
-    if (NDB > 0 && NN < kLeastNodes)
-        ModflowInputReader::refuseAt(in, QStringLiteral("NN is %1; with delay interbeds (NDB %2) the engine requires at "
-                                                        "least %3 nodes in each string")
-                                             .arg(NN)
-                                             .arg(NDB)
-                                             .arg(kLeastNodes));
+    const auto requireForDelayBeds = [&](const char* name, int value, int least, const char* what) {
+        if (NDB > 0 && value < least)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2; with delay interbeds (NDB %3) the engine requires "
+                                                            "at least %4 %5")
+                                                 .arg(QLatin1String(name))
+                                                 .arg(value)
+                                                 .arg(NDB)
+                                                 .arg(least)
+                                                 .arg(QLatin1String(what)));
+    };
+    requireForDelayBeds("NMZ", NMZ, kLeastMaterialZones, "material zone");
+    requireForDelayBeds("NN", NN, kLeastNodes, "nodes in each string");
     // Restart records: the engine reads the delay beds' heads from IDREST in the place of the
     // Dstart and DHC arrays, which such a file leaves out.
     if (NDB > 0 && idrest > 0)

@@ -177,6 +177,14 @@ inline RefusalCase mnw2Case(const char* what, const Edit& edit, int line, const 
     return {what, "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(edit), line, refusal, mnw2frommnw1::mnw1EntryAsMnw2};
 }
 
+// A damaged copy of twrip's drains given as drain returns (TwripDrainReturns.h), the edit made to
+// its drain-return file.
+inline RefusalCase drtCase(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "twrip", "twrip.drn", twripdrainreturns::asDrainReturns(edit), line, refusal,
+            twripdrainreturns::drainEntryAsDrainReturns};
+}
+
 // A damaged copy of test1tr's streams given by reach (Sfr2FromTest1tr.h), the edit made to its SFR file.
 inline RefusalCase sfr2Case(const char* what, const Edit& edit, int line, const char* refusal)
 {
@@ -674,14 +682,12 @@ inline const RefusalCase kRefusals[] = {
      "BDTIM(3) is 200, less than BDTIM(2) (307); the engine requires the times not to decrease"},
     {"SpecifiedFlowTimesNotFromZero", "fhb", "fhb.fhb", replaceLine(3, "   5.0  307. 791. 1000."), 3,
      "BDTIM(1) is 5; the engine requires the first time to be 0"},
-    {"DrainReturnProportionAboveOne", "twrip", "twrip.drn",
-     twripdrainreturns::asDrainReturns(
-         replaceLine(5, "         1         8         3        0.     1.E00         2         8         3       1.5")),
-     5, "Rfprop is 1.5; the engine takes a return-flow proportion from 0 to 1", twripdrainreturns::drainEntryAsDrainReturns},
-    {"NegativeDrainReturnProportion", "twrip", "twrip.drn",
-     twripdrainreturns::asDrainReturns(
-         replaceLine(7, "         1         8         4       10.     1.E00         2         9         4     -0.25")),
-     7, "Rfprop is -0.25; the engine takes a return-flow proportion from 0 to 1", twripdrainreturns::drainEntryAsDrainReturns},
+    drtCase("DrainReturnProportionAboveOne",
+            replaceLine(5, "         1         8         3        0.     1.E00         2         8         3       1.5"), 5,
+            "Rfprop is 1.5; the engine takes a return-flow proportion from 0 to 1"),
+    drtCase("NegativeDrainReturnProportion",
+            replaceLine(7, "         1         8         4       10.     1.E00         2         9         4     -0.25"), 7,
+            "Rfprop is -0.25; the engine takes a return-flow proportion from 0 to 1"),
     {"SegmentBelowTheExtinctionDepth", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(24, "         0       1.5")),
      24, "PXDP of Segment 1 is 1.5 at row 1, column 1, outside 0 to 1; the engine's ET curve then breaks off at the ET "
      "surface or the extinction depth and never reaches the segments below",
