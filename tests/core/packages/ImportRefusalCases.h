@@ -664,6 +664,8 @@ inline const RefusalCase kRefusals[] = {
      1, "\"x\" is not a finite number (expected IDSAVE)"},
     {"TextSubsidenceRestartReadUnit", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  -1  x"),
      1, "\"x\" is not a finite number (expected IDREST)"},
+    mnw2Case("TextMultiNodeWellPrintFlag", replaceLine(2, "3 0 x                 1. MNWMAX IWL2CB MNWPRNT"), 2,
+             "\"x\" is not a finite number (expected MNWPRNT)"),
     {"RealWellCount", "bcf2ss", "bcf2ss.wel", replaceLine(1, "       2.0        30"), 1,
      "\"2.0\" is not a whole number (expected the counts of item 2)"},
     // Values the engine stops on: subsidence strings and delay beds, specified-flow times, return
