@@ -72,10 +72,9 @@ public:
         return whole ? integer : real;
     }
     int whole(const QString& field, const char* what) const { return int(number(field, what, true)); }
-    int lineNumber() const { return m_number; }
-    const QString& fileName() const { return m_fileName; }
     double real(const QString& field, const char* what) const { return number(field, what, false); }
     qint64 fileSize() const { return m_in.device() ? m_in.device()->size() : 0; }
+    int lineNumber() const { return m_number; }
 
 private:
     QTextStream& m_in;
@@ -192,14 +191,13 @@ void requireStreamRoom(const StrImportLines& lines, int mxacts, int parameterRea
 }
 
 // The engine keeps its segments' data by number: a reach of a segment beyond them reads outside.
-bool requireSegmentOfReach(const StrImportLines& lines, const ZModflowSTRCell& reach, int nss)
+void requireSegmentOfReach(const StrImportLines& lines, const ZModflowSTRCell& reach, int nss)
 {
     if (reach.segment < 1 || reach.segment > nss)
         lines.refuse(QStringLiteral("the reach names segment %1; the engine holds segments 1 to NSS (%2) and reads "
                                     "beyond them")
                          .arg(reach.segment)
                          .arg(nss));
-    return true;
 }
 
 }  // namespace
@@ -345,10 +343,12 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                 for (int i = 0; i < itmp; ++i) {
                     const QString reachLine = lines.next(QStringLiteral("a reach (item 6) of stress period %1").arg(p + 1));
                     ZModflowSTRCell reach;
-                    if (readStrReachLine(lines, reachLine, freeFormat, reach) && requireSegmentOfReach(lines, reach, NSS))
+                    if (readStrReachLine(lines, reachLine, freeFormat, reach)) {
+                        requireSegmentOfReach(lines, reach, NSS);
                         plain.append(reach);
-                    else if (!modflow96)
+                    } else if (!modflow96) {
                         logStr(log, QStringLiteral("The following line in 6 is incorrect\n%1\r\n").arg(reachLine));
+                    }
                 }
             }
 
