@@ -402,7 +402,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                                       .arg(c));
                 parameter.clusters << ParameterCluster(
                     reader.required(QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(parameter.PARNAM)), true);
-                warnOfClusterOutsideTheLayers(log, in, parameter.clusters.last(), c + 1, parameter.PARNAM);
+                warnOfClusterOutsideTheLayers(log, reader, parameter.clusters.last(), c + 1, parameter.PARNAM);
             }
             parameters << parameter;
         }
@@ -583,20 +583,19 @@ QString LayerPropertyFlowFile::storedKeyOfType(const QString& type) const
     return QString();
 }
 
-void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, QTextStream& in,
+void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, const ModflowInputReader& reader,
                                                           const ParameterCluster& cluster, int number,
                                                           const QString& parameter) const
 {
     const int nlay = m_model.discretization->NLAY;
     if (cluster.Layer >= 1 && cluster.Layer <= nlay)
         return;
-    log << ModflowInputReader::warningLine(
-        QStringLiteral("%1: cluster %2 of parameter %3 names layer %4, not one of the %5 layers; the engine leaves it out")
-            .arg(ModflowInputReader::locationAt(in))
-            .arg(number)
-            .arg(parameter)
-            .arg(cluster.Layer)
-            .arg(nlay));
+    reader.warn(log, QStringLiteral("cluster %1 of parameter %2 names layer %3, not one of the %4 layers; the engine "
+                                    "leaves it out")
+                         .arg(number)
+                         .arg(parameter)
+                         .arg(cluster.Layer)
+                         .arg(nlay));
 }
 
 QStringList LayerPropertyFlowFile::typesTheEngineChecks(int k, const QStringList& types) const

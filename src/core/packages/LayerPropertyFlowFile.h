@@ -68,8 +68,8 @@ public:
 
 private:
     // A cluster of a layer outside the grid, which the engine leaves out, is named in the log.
-    void warnOfClusterOutsideTheLayers(QTextStream& log, QTextStream& in, const ParameterCluster& cluster, int number,
-                                       const QString& parameter) const;
+    void warnOfClusterOutsideTheLayers(QTextStream& log, const ModflowInputReader& reader, const ParameterCluster& cluster,
+                                       int number, const QString& parameter) const;
     // The parameter types the engine takes a layer's arrays of (from 0) from, of those `types` the
     // file defines: the arrays the layer has.
     QStringList typesTheEngineChecks(int k, const QStringList& types) const;

@@ -627,12 +627,13 @@ void ZModflowListPackageBase::warnOfActiveCount(QTextStream& log, const ImportLi
     if (!ModflowInputReader::roomFarFromRecords(read, largestPeriod))
         return;
     const PackageKindInfo& kind = kindInfoOfType(m_Type);
-    log << ModflowInputReader::warningLine(
-        QStringLiteral("%1: %2 is %3, and the stress periods hold at most %4 active %5; the file is written with %4")
-            .arg(ModflowInputReader::location(lines.fileName(), line), kind.activeCountName)
-            .arg(read)
-            .arg(largestPeriod)
-            .arg(kind.activeRecords));
+    lines.warn(log,
+               QStringLiteral("%1 is %2, and the stress periods hold at most %3 active %4; the file is written with %3")
+                   .arg(kind.activeCountName)
+                   .arg(read)
+                   .arg(largestPeriod)
+                   .arg(kind.activeRecords),
+               line);
 }
 
 QString ZModflowListPackageBase::conductanceProblem(double conductance, const char* boundary)

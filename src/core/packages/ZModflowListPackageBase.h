@@ -168,6 +168,7 @@ public:
         QString firstDataLine();
         int lineNumber() const { return reader.lineNumber(); }
         const QString& fileName() const { return reader.fileName(); }
+        void warn(QTextStream& log, const QString& repair, qint64 line) const { reader.warn(log, repair, line); }
         [[noreturn]] void refuse(const QString& problem) const { reader.refuse(problem); }
         int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
         double real(const QString& field, const QString& what) const { return reader.real(field, what); }

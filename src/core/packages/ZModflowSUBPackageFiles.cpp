@@ -237,10 +237,10 @@ void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& l
                                              .arg(idrest));
     const auto written = [&](const char* name, int value, const char* what) {
         if (value > 0)
-            log << ModflowInputReader::warningLine(QStringLiteral("%1: %2 is %3 (%4); the file is written with 0")
-                                                       .arg(ModflowInputReader::locationAt(in), QLatin1String(name))
-                                                       .arg(value)
-                                                       .arg(QLatin1String(what)));
+            reader.warn(log, QStringLiteral("%1 is %2 (%3); the file is written with 0")
+                                 .arg(QLatin1String(name))
+                                 .arg(value)
+                                 .arg(QLatin1String(what)));
     };
     written("IDSAVE", idsave, "the engine saves the delay interbeds' restart records on that unit");
     if (NDB <= 0)
