@@ -190,6 +190,7 @@ TEST_F(LakeTransportEngineTest, Mt3dUsgsCompletesNoneOfTheCopiesTheImportRefuses
         {"Undamaged", -2, QString(), true},
         {"NaNInitialConcentration", 1, "CONSTANT nan", false},
         {"MoreLakesThanTheLakePackage", 0, "2 1 0 0", false},
+        {"RoomForMoreBoundariesThanMemory", 0, "1 2147483647 0 0", false},
         {"LakeBeyondNLKINIT", record, "2 1 2", false},
         {"UnknownBoundaryType", record, "1 3 2", false},
         {"MoreBoundariesThanMXLKBC", record - 1, QString("%1").arg(2, 10), false},

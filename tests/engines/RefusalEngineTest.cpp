@@ -73,6 +73,7 @@ TEST_F(RefusalEngineTest, TheEngineRunsNoneOfTheCopiesTheImportRefuses)
         {"InfiniteWellRadius", "the engine reads infinity as given and computes on with it"},
         {"LoneSignInInterbedArray", "the engine's compiler reads a lone sign in a fixed column as 0"},
         {"ExponentAloneInInterbedArray", "the engine's compiler reads an exponent without digits before it as 0"},
+        {"StreamWithRoomForNoReach", "the engine reads nothing more of the stream file and runs without streams"},
 
     };
     // Where the engine reads what no file gave it, and so ends one run normally and the next not;

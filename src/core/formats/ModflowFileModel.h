@@ -64,6 +64,10 @@ public:
     // Writes a warning of the running import into its log: what a file held and what the import
     // kept of it where the two differ ("<file>, line <n>: ...").
     virtual void noteImportWarning(const QString& message) = 0;
+    // The refusal of a parameter defined at `place` whose name the running import defined before
+    // (the engine keeps one list of names for every package); empty when it did not, and this
+    // definition is noted.
+    virtual QString parameterNameProblem(const QString& name, const QString& place) = 0;
 
     // One name-file line: the type left-justified in 15 characters, the unit right-justified in
     // unitWidth, a blank and the file name, ending with CR LF.

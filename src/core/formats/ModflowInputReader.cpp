@@ -3,9 +3,9 @@
 #include "formats/ModflowReadError.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -104,6 +104,8 @@ int ModflowInputReader::integer(const QString& field, const QString& what) const
     int value = 0;
     if (!toInteger(field, value))
         refuse(notANumber(field, what));
+    if (!isWholeNumberText(field))
+        refuse(notAWholeNumber(field, what));
     return value;
 }
 
@@ -160,6 +162,18 @@ double ModflowInputReader::realAt(QTextStream& in, const QString& field, const Q
 int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const QString& what)
 {
     int value = 0;
+    if (field.trimmed().isEmpty())
+        return value;
+    if (!toInteger(field, value))
+        refuseAt(in, notANumber(field, what));
+    if (!isWholeNumberText(field))
+        refuseAt(in, notAWholeNumber(field, what));
+    return value;
+}
+
+int ModflowInputReader::dataFileIntegerAt(QTextStream& in, const QString& field, const QString& what)
+{
+    int value = 0;
     if (!field.trimmed().isEmpty() && !toInteger(field, value))
         refuseAt(in, notANumber(field, what));
     return value;
@@ -167,10 +181,8 @@ int ModflowInputReader::integerAt(QTextStream& in, const QString& field, const Q
 
 int ModflowInputReader::fortranIntegerAt(QTextStream& in, const QString& field, const QString& what)
 {
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString trimmed = field.trimmed();
-    if (!trimmed.isEmpty() && !digits.match(trimmed).hasMatch())
-        refuseAt(in, QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(trimmed.left(40), what));
+    if (!field.trimmed().isEmpty() && !isWholeNumberText(field))
+        refuseAt(in, notAWholeNumber(field, what));
     return integerAt(in, field, what);
 }
 
@@ -321,4 +333,34 @@ QString ModflowInputReader::notANumber(const QString& field, const QString& what
     const QString shown = field.trimmed().isEmpty() ? QStringLiteral("an empty field") :
                                                       QStringLiteral("\"%1\"").arg(field.trimmed().left(40));
     return QStringLiteral("%1 is not a finite number (expected %2)").arg(shown, what);
+}
+
+bool ModflowInputReader::isWholeNumberText(QStringView field)
+{
+    field = field.trimmed();
+    if (field.startsWith(QLatin1Char('+')) || field.startsWith(QLatin1Char('-')))
+        field = field.mid(1);
+    return !field.isEmpty() && std::all_of(field.begin(), field.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+QString ModflowInputReader::notAWholeNumber(const QString& field, const QString& what)
+{
+    return QStringLiteral("\"%1\" is not a whole number (expected %2)").arg(field.trimmed().left(40), what);
+}
+
+QString ModflowInputReader::roomProblem(const QString& name, qint64 count, const QString& records)
+{
+    if (count <= kLargestRoom)
+        return {};
+    return QStringLiteral("%1 is %2; the engine allocates room for that many %3 at once and stops without the memory "
+                          "(at most %4 are taken)")
+        .arg(name)
+        .arg(count)
+        .arg(records)
+        .arg(kLargestRoom);
+}
+
+bool ModflowInputReader::roomFarFromRecords(qint64 room, qint64 most)
+{
+    return room < 0 || room > most * kFarAboveFactor;
 }

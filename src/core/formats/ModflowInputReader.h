@@ -16,6 +16,9 @@ class ModflowInputReader
 public:
     // Longer lines are refused unread: a file without line ends is never read whole.
     static constexpr int kLongestLine = 1 << 22;
+    // The engines allocate room for a file's largest counts at once (the most records of a list,
+    // of stream reaches, of lake boundaries): more records than this they cannot hold.
+    static constexpr int kLargestRoom = 100000000;
 
     // The file name is taken from the stream's file when not given.
     explicit ModflowInputReader(QTextStream& in, const QString& fileName = QString());
@@ -38,6 +41,8 @@ public:
     // what it held and what the import keeps.
     void warn(QTextStream& log, const QString& repair, qint64 line = 0) const;
     // A field of the line read last as a finite real or a whole number, else refused as `what`.
+    // A whole number is digits with a sign, the only text the engine's integer read converts:
+    // "1.0" or "1E2" stop the engine ("ERROR CONVERTING") and are refused.
     double real(const QString& field, const QString& what) const;
     int integer(const QString& field, const QString& what) const;
 
@@ -51,13 +56,26 @@ public:
     // first of them.
     static void warnOfUnreadLines(QTextStream& in, QTextStream& log);
     static QString locationAt(QTextStream& in);
-    // A field of the line the stream read last as a finite real or a whole number; a blank field
-    // (fixed columns) reads as 0, as the engine reads it; anything else is refused as `what`.
+    // A field of the line the stream read last as a finite real or a whole number (digits with a
+    // sign, as the engine's integer read takes them); a blank field (fixed columns) reads as 0, as
+    // the engine reads it; anything else is refused as `what`.
     static double realAt(QTextStream& in, const QString& field, const QString& what);
     static int integerAt(QTextStream& in, const QString& field, const QString& what);
-    // The same as the engine's integer read takes it: digits with a sign, blank as 0; "1.0" or
-    // "1E2", which integerAt takes, stop the engine and are refused.
+    // The same, refusing "1.0" or "1E2" as no whole number before anything else.
     static int fortranIntegerAt(QTextStream& in, const QString& field, const QString& what);
+    // A whole number of the program's own data files (cell and reach files), which may hold one
+    // written as a real without a fraction ("1.0"); a blank field reads 0, anything else is refused.
+    static int dataFileIntegerAt(QTextStream& in, const QString& field, const QString& what);
+    // Digits with an optional sign: the only text the engine's integer read converts.
+    static bool isWholeNumberText(QStringView field);
+    static QString notAWholeNumber(const QString& field, const QString& what);
+    // Why a count of `records` the engine allocates room for at once cannot be taken (beyond
+    // kLargestRoom); empty when it can.
+    static QString roomProblem(const QString& name, qint64 count, const QString& records);
+    // Whether a count of room the program writes its own of (MXACT ...) is worth a word: below 0,
+    // or far above the most records a stress period holds (more than kFarAboveFactor times them).
+    static constexpr int kFarAboveFactor = 10;
+    static bool roomFarFromRecords(qint64 room, qint64 most);
     static qint64 lineOfStream(QTextStream& in);
     // The number of the line that holds the byte before position (the line read last), from 1.
     static qint64 lineAt(const QString& fileName, qint64 position);

@@ -6,6 +6,7 @@
 #include "formats/ZModflowArrayRecords.h"
 
 #include <QFile>
+#include <QHash>
 #include <QTextStream>
 
 #include <algorithm>
@@ -181,11 +182,19 @@ void readPvalLines(QTextStream& in, QMap<QString, double>& values, QTextStream* 
     const int np = firstCount(reader, QStringLiteral("NP, the number of parameter values"));
     logParameterFile(log, QStringLiteral("....Read 1. NP = %1\r\n").arg(np));
     logParameterFile(log, QStringLiteral("....Read 2. PARNAM Parval\r\n"));
+    QHash<QString, int> listedOn;  // the names as the engine compares them, with their lines
     for (int i = 0; i < np; ++i) {
         const QString what = QStringLiteral("PARNAM and Parval of parameter %1 of %2").arg(i + 1).arg(np);
         const QStringList fields = ParameterCluster::splitFields(reader.required(what));
         if (fields.size() < 2)
             reader.refuse(QStringLiteral("the line holds fewer fields than %1").arg(what));
+        const QString engineName = ZModflowUtility::engineParameterName(fields.at(0));
+        if (listedOn.contains(engineName))
+            reader.refuse(QStringLiteral("the parameter %1 is listed twice (also on line %2); the engine requires each "
+                                         "name (upper case, 10 characters) once")
+                              .arg(engineName)
+                              .arg(listedOn.value(engineName)));
+        listedOn.insert(engineName, reader.lineNumber());
         values.insert(fields.at(0).toLower(), reader.real(fields.at(1), QStringLiteral("Parval of %1").arg(fields.at(0))));
     }
     logParameterFile(log, QStringLiteral("    [OK]\r\n"));
@@ -293,6 +302,20 @@ bool importMultFile(ModflowFileModel& model, const QString& fileName, int unit, 
                            readMultiplierArrays);
 }
 
+QString engineParameterName(const QString& name)
+{
+    return name.trimmed().toUpper().left(10);
+}
+
+QString parameterTypeProblem(const QString& type, const QStringList& required, const QString& fileType)
+{
+    if (required.contains(type))
+        return {};
+    const QString types = required.size() == 1 ? required.first()
+                                               : QStringLiteral("one of %1").arg(required.join(QStringLiteral(", ")));
+    return QStringLiteral("the parameter type is \"%1\"; the engine requires %2 in the %3 file").arg(type, types, fileType);
+}
+
 QString arrayParameterProblem(const ModflowFileModel& model, const QString& type, const QStringList& namesInUse,
                               const QList<MF2KParameter>& parameters)
 {
@@ -312,6 +335,32 @@ QString arrayParameterProblem(const ModflowFileModel& model, const QString& type
         }
     }
     return {};
+}
+
+QList<int> parameterCoverage(const ModflowFileModel& model, int layer, const QString& type,
+                             const QList<MF2KParameter>& parameters)
+{
+    QList<int> counts;
+    const int cells = gridCellCount(model);
+    counts.reserve(cells);
+    while (counts.size() < cells)
+        counts.append(0);
+    for (const MF2KParameter& parameter : parameters) {
+        if (parameter.PARTYP != type)
+            continue;
+        for (const ParameterCluster& cluster : parameter.clusters) {
+            if (cluster.Layer != layer)
+                continue;
+            QList<int> zones;
+            const bool allCells = cluster.Zonarr.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
+            if (!allCells && !model.readStoredIntegers(zoneArrayName(cluster.Zonarr), -1, -1, -1, zones))
+                continue;
+            for (int cell = 0; cell < counts.size(); ++cell)
+                if (allCells || (cell < zones.size() && cluster.IZ.contains(zones.at(cell))))
+                    ++counts[cell];
+        }
+    }
+    return counts;
 }
 
 QList<double> evaluateArrayParameters(const ModflowFileModel& model, int layer, const QString& type,

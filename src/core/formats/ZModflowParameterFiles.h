@@ -33,11 +33,23 @@ bool importMultFile(ModflowFileModel& model, const QString& fileName, int unit, 
 QList<double> evaluateArrayParameters(const ModflowFileModel& model, int layer, const QString& type,
                                       const QStringList& namesInUse, const QList<MF2KParameter>& parameters);
 
+// Per cell of the layer (from 1; 0 for the packages whose clusters carry no layer) how many
+// clusters of the type's parameters cover it, as the engine counts them to find the cells its
+// parameters leave undefined.
+QList<int> parameterCoverage(const ModflowFileModel& model, int layer, const QString& type,
+                             const QList<MF2KParameter>& parameters);
+
 // Why the named parameters cannot give an array, as the engine would refuse them: a name that
 // no parameter of the type defines, or a cluster whose zone or multiplier array the zone and
 // multiplier files did not define. Empty when they can.
 QString arrayParameterProblem(const ModflowFileModel& model, const QString& type, const QStringList& namesInUse,
                               const QList<MF2KParameter>& parameters);
+
+// A parameter's name as the engine compares names: upper case, its first 10 characters.
+QString engineParameterName(const QString& name);
+// Why the engine stops on a parameter of that type in a file of fileType ("WEL") that takes the
+// types `required` ("Q"); empty for one of them.
+QString parameterTypeProblem(const QString& type, const QStringList& required, const QString& fileType);
 
 // Stored names of the arrays.
 QString zoneArrayName(const QString& name);

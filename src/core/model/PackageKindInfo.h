@@ -69,9 +69,14 @@ struct PackageKindInfo {
     // The data tools' "Modify Data" offers a choice of period for the kind's packages.
     bool modifyOffersPeriod = false;
     // A list package's data-tool name of whole records ("Wells"), and the whole numbers of
-    // item 2 before its options in its file.
+    // item 2 before its options in its file; the type of its file's list parameters ("Q"), and
+    // the name of item 2's first count ("MXACTW"), the most records ("wells") a stress period
+    // holds active.
     QString cellsEntryName;
     int importHeaderCountFields = 0;
+    QString listParameterType;
+    QString activeCountName;
+    QString activeRecords;
     // What a person sees of the kind: the caption of its tree item (a kind with one is a
     // package item of the model tree), its entry in the MODFLOW menu's "Packages" sub-menu
     // (or, for a solver, in "Solvers"): text, tool tip, place from 1 and a separator above.

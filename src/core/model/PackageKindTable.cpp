@@ -82,23 +82,28 @@ constexpr bool rowsInKindOrder()
 }
 static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
 
-// The list packages' own columns: the data-tool name of whole records and the whole numbers of
-// item 2 before its options (the values of a line come from the record's field table).
+// The list packages' own columns: the data-tool name of whole records, the whole numbers of
+// item 2 before its options (the values of a line come from the record's field table), the type
+// the engine requires of the file's list parameters, and the name of item 2's first count, the
+// most records a stress period may hold active, with what it counts.
 struct ListKindRow {
     Kind kind;
     const char* cellsEntryName;
     int importHeaderCountFields;
+    const char* parameterType;
+    const char* activeCountName;
+    const char* activeRecords;
 };
 
 // clang-format off
 constexpr ListKindRow kListKindRows[] = {
-    {Kind::CHD, "CHD Cells", 1},
-    {Kind::DRN, "Drains",    2},
-    {Kind::DRT, "Drains",    4},
-    {Kind::GHB, "GHB Cells", 2},
-    {Kind::HFB, "HFB Cells", 3},
-    {Kind::RIV, "Rivers",    2},
-    {Kind::WEL, "Wells",     2},
+    {Kind::CHD, "CHD Cells", 1, "CHD", "MXACTC", "constant-head cells"},
+    {Kind::DRN, "Drains",    2, "DRN", "MXACTD", "drains"},
+    {Kind::DRT, "Drains",    4, "DRT", "MXADRT", "drains"},
+    {Kind::GHB, "GHB Cells", 2, "GHB", "MXACTB", "general-head cells"},
+    {Kind::HFB, "HFB Cells", 3, "HFB", "MXFB",   "barriers"},
+    {Kind::RIV, "Rivers",    2, "RIV", "MXACTR", "river cells"},
+    {Kind::WEL, "Wells",     2, "Q",   "MXACTW", "wells"},
 };
 // clang-format on
 
@@ -318,6 +323,9 @@ void addListColumns(PackageKindInfo& info, const ListKindRow& row)
 {
     info.cellsEntryName = QString::fromLatin1(row.cellsEntryName);
     info.importHeaderCountFields = row.importHeaderCountFields;
+    info.listParameterType = QString::fromLatin1(row.parameterType);
+    info.activeCountName = QString::fromLatin1(row.activeCountName);
+    info.activeRecords = QString::fromLatin1(row.activeRecords);
 }
 
 void addSinkSourceColumns(PackageKindInfo& info, const SinkSourceKindRow& row)

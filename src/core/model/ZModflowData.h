@@ -22,6 +22,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFile;
@@ -244,6 +245,11 @@ public:
     }
     // Into the import log, when one is open.
     void noteImportWarning(const QString& message) override;
+    // The parameter names the running import defined, as the engine compares them, with the
+    // place of each definition: kept from the name file's basic files to the end of its package
+    // imports, or through the import of one package on its own.
+    std::optional<QHash<QString, QString>> importedParameterPlaces;
+    QString parameterNameProblem(const QString& name, const QString& place) override;
     // ---- end of import ----
 
     // The rest of the model as the engine-file readers and writers see it: the import's name
@@ -472,6 +478,8 @@ private:
     };
 
     void initializeSettings();
+    // The first phase of the import itself (ImportBasicFiles keeps the parameter names around it).
+    bool importBasicFiles(const QString& nameFile, QTextStream* log);
     // The current layer's stored boundary array, all ones when it is missing or of another size.
     QList<double> currentLayerBoundary(const QString& arrayName) const;
     ChildObjects treeChildren() const;

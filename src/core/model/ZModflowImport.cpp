@@ -213,6 +213,20 @@ void ZModflowData::noteImportWarning(const QString& message)
         *importLog << ModflowInputReader::warningLine(message);
 }
 
+QString ZModflowData::parameterNameProblem(const QString& name, const QString& place)
+{
+    if (!importedParameterPlaces)
+        return {};
+    const QString engineName = ZModflowUtility::engineParameterName(name);
+    const auto earlier = importedParameterPlaces->constFind(engineName);
+    if (earlier != importedParameterPlaces->constEnd())
+        return QStringLiteral("the parameter %1 is defined twice (also at %2); the engine requires each parameter's "
+                              "name (upper case, 10 characters) to be unique")
+            .arg(engineName, *earlier);
+    importedParameterPlaces->insert(engineName, place);
+    return {};
+}
+
 void ZModflowData::CloseImportLog()
 {
     if (importLog)
@@ -279,6 +293,17 @@ QString ZModflowData::unreadFlowPackageType() const
 }
 
 bool ZModflowData::ImportBasicFiles(const QString& nameFile, QTextStream* log)
+{
+    // The parameters of the model's files share one list of names from here to the end of the
+    // package imports.
+    importedParameterPlaces.emplace();
+    const bool imported = importBasicFiles(nameFile, log);
+    if (!imported)
+        importedParameterPlaces.reset();
+    return imported;
+}
+
+bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
 {
     if (!ValidateNameFile(nameFile)) {
         if (!importFailure.isEmpty())
@@ -410,6 +435,7 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
         result = importPackageOfKind(*this, PackageKind::GAGE, *gage, log, false);
     for (const auto& entry : inputFiles)
         entry->readPosition = 0;
+    importedParameterPlaces.reset();
     return result;
 }
 

@@ -413,11 +413,17 @@ bool ZModflowPackage::ImportModflowFile(QTextStream& log, const QString& fileNam
         clearData();
     const int form = version < 0 && model ? model->ModflowVersion : version;
     keepDataOnImport = keepData;
+    // A package imported on its own, outside a model's import, checks its own parameters' names.
+    const bool ownParameterNames = model && !model->importedParameterPlaces;
+    if (ownParameterNames)
+        model->importedParameterPlaces.emplace();
     bool result = false;
     if (form == 0)
         result = ImportModflow1996File(log, fileName);
     else if (form == 1)
         result = ImportModflow2000File(log, fileName);
+    if (ownParameterNames)
+        model->importedParameterPlaces.reset();
     if ((form == 0 || form == 1) && result) {
         modified = true;
         SetBasicSettingsXML();

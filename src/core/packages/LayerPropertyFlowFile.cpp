@@ -10,6 +10,7 @@
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
 #include "formats/MF2KParameter.h"
+#include "formats/ParameterCluster.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -388,6 +389,12 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             MF2KParameter parameter(reader.required(what), true);
             if (!parameter.valid)
                 reader.refuse(QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
+            QString problem = m_model.parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
+            if (problem.isEmpty())
+                problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, lpfParameterTypeOrder(),
+                                                                isUPW() ? QStringLiteral("UPW") : QStringLiteral("LPF"));
+            if (!problem.isEmpty())
+                reader.refuse(problem);
             for (int c = 0; c < parameter.NCLU; ++c) {
                 log << (isUPW() ? QStringLiteral("....Read 8. [Layer Mltarr Zonarr IZ] for Parameter Cluster %1\r\n")
                                       .arg(c + 1)
@@ -395,6 +402,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                                       .arg(c));
                 parameter.clusters << ParameterCluster(
                     reader.required(QStringLiteral("cluster %1 of parameter %2").arg(c + 1).arg(parameter.PARNAM)), true);
+                warnOfClusterOutsideTheLayers(log, reader, parameter.clusters.last(), c + 1, parameter.PARNAM);
             }
             parameters << parameter;
         }
@@ -411,6 +419,11 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
             for (const MF2KParameter& parameter : parameters)
                 if (parameter.PARTYP == type && !types.contains(type))
                     types << type;
+        // NOPARCHECK leaves the engine's check of the cells the parameters define out.
+        if (!item1.toUpper().contains(QLatin1String("NOPARCHECK")))
+            for (int j = 0; j < dis->NLAY; ++j)
+                for (const QString& type : typesTheEngineChecks(j, types))
+                    requireDefinedCells(reader, j, type, parameters);
         for (int j = 0; j < dis->NLAY; ++j) {
             for (const QString& type : types) {
                 const int laytyp = j < dis->layers.size() ? dis->layers.at(j).LAYTYP : 0;
@@ -451,8 +464,12 @@ bool LayerPropertyFlowFile::readLayerItems(QTextStream& in, QTextStream& log)
     }
     log << "....Read 3. LAYAVG(NLAY)\r\n";
     const QList<int> layavg = lpfIntegers(in, nlay, QStringLiteral("LAYAVG"));
-    for (int k = 0; k < nlay; ++k)
-        dis->layers[k].LAYAVG = layavg.at(k) < 0 || layavg.at(k) > 2 ? 0 : layavg.at(k);
+    for (int k = 0; k < nlay; ++k) {
+        if (layavg.at(k) < 0 || layavg.at(k) > 2)
+            ModflowInputReader::refuseAt(
+                in, QStringLiteral("LAYAVG of layer %1 is %2; the engine takes 0, 1 or 2").arg(k + 1).arg(layavg.at(k)));
+        dis->layers[k].LAYAVG = layavg.at(k);
+    }
     log << "....Read 4. CHANI(NLAY) horizontal anisotropy\r\n";
     const QStringList chani = requireTokens(in, nlay, QStringLiteral("CHANI"));
     for (int k = 0; k < nlay; ++k)
@@ -564,6 +581,60 @@ QString LayerPropertyFlowFile::storedKeyOfType(const QString& type) const
     if (lpfParameterTypeOrder().contains(type))
         return QStringLiteral("MDT_") + type;
     return QString();
+}
+
+void LayerPropertyFlowFile::warnOfClusterOutsideTheLayers(QTextStream& log, const ModflowInputReader& reader,
+                                                          const ParameterCluster& cluster, int number,
+                                                          const QString& parameter) const
+{
+    const int nlay = m_model.discretization->NLAY;
+    if (cluster.Layer >= 1 && cluster.Layer <= nlay)
+        return;
+    reader.warn(log, QStringLiteral("cluster %1 of parameter %2 names layer %3, not one of the %4 layers; the engine "
+                                    "leaves it out")
+                         .arg(number)
+                         .arg(parameter)
+                         .arg(cluster.Layer)
+                         .arg(nlay));
+}
+
+QStringList LayerPropertyFlowFile::typesTheEngineChecks(int k, const QStringList& types) const
+{
+    const ZModflowDiscretization* dis = m_model.discretization;
+    const Layer& layer = dis->layers.at(k);
+    const bool transient = dis->hasTransientPeriod();
+    const auto given = [&](const char* type) { return types.contains(QLatin1String(type)); };
+    QStringList checked;
+    if (given("HK"))
+        checked << QStringLiteral("HK");
+    if (layer.CHANI <= 0.0 && given("HANI"))
+        checked << QStringLiteral("HANI");
+    if (given("VK") || given("VANI"))
+        checked << (layer.LAYVKA != 0 ? QStringLiteral("VANI") : QStringLiteral("VK"));
+    if (transient && given("SS"))
+        checked << QStringLiteral("SS");
+    if (transient && effectiveLayerType(layer.LAYTYP, m_options.thickStrt != 0) != 0 && given("SY"))
+        checked << QStringLiteral("SY");
+    if (layer.LAYCBD != 0 && k < dis->NLAY - 1 && given("VKCB"))
+        checked << QStringLiteral("VKCB");
+    return checked;
+}
+
+void LayerPropertyFlowFile::requireDefinedCells(const ModflowInputReader& reader, int layer, const QString& type,
+                                                const QList<MF2KParameter>& parameters) const
+{
+    const ZModflowDiscretization* dis = m_model.discretization;
+    QList<double> ibound;
+    ModelDataStore::readDoubleList(m_model.m_id, kLpfModelData, QStringLiteral("MDT_IBOUND"), layer, -1, -1, ibound);
+    const QList<int> covered = ZModflowUtility::parameterCoverage(m_model, layer + 1, type, parameters);
+    for (int cell = 0; cell < covered.size(); ++cell)
+        if (covered.at(cell) == 0 && ibound.value(cell, 1) != 0)
+            reader.refuse(QStringLiteral("row %1, column %2 of layer %3 is defined by no %4 parameter; the engine stops "
+                                         "on parameter definitions that leave an active cell out")
+                              .arg(cell / dis->NCOL + 1)
+                              .arg(cell % dis->NCOL + 1)
+                              .arg(layer + 1)
+                              .arg(type));
 }
 
 bool LayerPropertyFlowFile::decodeParameterType(int layer, const QString& type, const QList<MF2KParameter>& parameters,

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 class MF2KParameter;
+class ModflowInputReader;
+class ParameterCluster;
 class QTextStream;
 class ZModflowData;
 class ZModflowPackage;
@@ -65,6 +67,15 @@ public:
                              QTextStream* log);
 
 private:
+    // A cluster of a layer outside the grid, which the engine leaves out, is named in the log.
+    void warnOfClusterOutsideTheLayers(QTextStream& log, const ModflowInputReader& reader, const ParameterCluster& cluster,
+                                       int number, const QString& parameter) const;
+    // The parameter types the engine takes a layer's arrays of (from 0) from, of those `types` the
+    // file defines: the arrays the layer has.
+    QStringList typesTheEngineChecks(int k, const QStringList& types) const;
+    // The engine stops on parameters of a type that leave an active cell of a layer undefined.
+    void requireDefinedCells(const ModflowInputReader& reader, int layer, const QString& type,
+                             const QList<MF2KParameter>& parameters) const;
     int writeFile(QTextStream* log, const QString& folder, bool asTemplate);
     void writeHeaderItems(QTextStream& out, bool asTemplate, const QList<int>& wet) const;
     QString itemOneOptions() const;

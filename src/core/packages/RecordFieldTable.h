@@ -450,7 +450,7 @@ public:
             const QString text = values.value(column);
             const QString what = QLatin1String(field.cellFileHeading());
             if (!field.realMember())
-                field.setShownValue(record, ModflowInputReader::integerAt(in, text, what));
+                field.setShownValue(record, ModflowInputReader::dataFileIntegerAt(in, text, what));
             else
                 record.*field.realMember() = ModflowInputReader::realAt(in, text, what);
         }

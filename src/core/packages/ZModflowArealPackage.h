@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 class QTextStream;
 class QXmlStreamAttributes;
 class QXmlStreamWriter;
@@ -52,10 +54,30 @@ public:
         LayerRefinement layerRefinement = ToBottom;
         // For a real the editor takes: the message that refuses a text that is no number.
         QString entryMessage{};
+        // What an import does with values outside lower ... upper: it refuses the file where the
+        // engine stops on them or computes nonsense, and names them in the log where it runs on;
+        // `means` says what the engine does with them.
+        struct ImportRange {
+            double lower = 0.0;
+            double upper = 0.0;
+            bool refused = false;
+            QString means;
+        };
+        std::optional<ImportRange> importRange{};
 
         ArealArray& entry(const QString& message)
         {
             entryMessage = message;
+            return *this;
+        }
+        ArealArray& refusedOutside(double lower, double upper, const QString& means)
+        {
+            importRange = ImportRange{lower, upper, true, means};
+            return *this;
+        }
+        ArealArray& namedOutside(double lower, double upper, const QString& means)
+        {
+            importRange = ImportRange{lower, upper, false, means};
             return *this;
         }
     };
@@ -354,8 +376,11 @@ private:
     // The editor on a shape's values; accepted, the first value per array is replaced.
     bool editShapeValues(EditRequest& request, QList<double>& values);
     void readParameterDefinitions(ImportFile& file);
-    void storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& readLine,
+    void storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& label, const QString& readLine,
                        const QList<double>& values);
+    // The values of the declared array of that key against its import range: refused, or named
+    // in the log.
+    void checkImportedValues(ImportFile& file, const QString& key, const QString& label, const QList<double>& values) const;
     // Reads with `read`; a refusal is logged on the read line before it ends the import.
     template <class Read>
     auto readLogged(ImportFile& file, const QString& readLine, Read read) -> decltype(read());

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -226,6 +228,11 @@ void ZModflowArealPackage::readParameterDefinitions(ImportFile& file)
         MF2KParameter parameter(line.toUpper(), true);
         if (!parameter.valid)
             ModflowInputReader::refuseAt(in, QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
+        QString problem = model->parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
+        if (problem.isEmpty())
+            problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, {pestPrefix()}, importExtension().toUpper());
+        if (!problem.isEmpty())
+            ModflowInputReader::refuseAt(in, problem);
         const QString name = parameter.PARNAM;
         if (parameter.hasInstances)
             file.timeVarying << name;
@@ -298,9 +305,41 @@ bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requested
     return false;
 }
 
-void ZModflowArealPackage::storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& readLine,
-                                         const QList<double>& values)
+void ZModflowArealPackage::checkImportedValues(ImportFile& file, const QString& key, const QString& label,
+                                               const QList<double>& values) const
 {
+    const auto array = std::find_if(m_arrays.cbegin(), m_arrays.cend(), [&](const ArealArray& a) { return a.key == key; });
+    if (array == m_arrays.cend() || !array->importRange)
+        return;
+    const ArealArray::ImportRange& range = *array->importRange;
+    int outside = 0, first = -1;
+    for (int cell = 0; cell < values.size(); ++cell)
+        if (values.at(cell) < range.lower || values.at(cell) > range.upper) {
+            ++outside;
+            if (first < 0)
+                first = cell;
+        }
+    if (outside == 0)
+        return;
+    const int ncol = model->GetNumberOfColumns();
+    const QString bounds = range.upper == std::numeric_limits<double>::max()
+                               ? QStringLiteral("below %1").arg(range.lower)
+                               : QStringLiteral("outside %1 to %2").arg(range.lower).arg(range.upper);
+    const QString found = QStringLiteral("%1 is %2 at row %3, column %4").arg(label).arg(values.at(first))
+                              .arg(first / ncol + 1)
+                              .arg(first % ncol + 1);
+    if (range.refused)
+        ModflowInputReader::refuseAt(file.in, QStringLiteral("%1, %2; %3").arg(found, bounds, range.means));
+    const QString others = outside > 1 ? QStringLiteral(" and at %1 more cells").arg(outside - 1) : QString();
+    file.log << ModflowInputReader::warningLine(QStringLiteral("%1: %2%3, %4; %5")
+                                                    .arg(ModflowInputReader::locationAt(file.in), found, others, bounds,
+                                                         range.means));
+}
+
+void ZModflowArealPackage::storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& label,
+                                         const QString& readLine, const QList<double>& values)
+{
+    checkImportedValues(file, key, label, values);
     const bool done = ModelDataStore::writeDoubleList(modelId(), kArealFileRows, key, -1, rowPeriod, -1, values);
     const bool marked = importLogStyle == ImportLogStyle::Marked || !done;
     logLine(file.log, marked ? QStringLiteral("%1 -- %2").arg(readLine, okText(done)) : readLine);
@@ -332,7 +371,7 @@ void ZModflowArealPackage::importRealRow(ImportFile& file, const QString& key, i
         return ZModflowUtility::requireRealArray(*model, file.unit, file.in, cellCount(),
                                                  arrayWhat(label, rowPeriod));
     });
-    storeImported(file, key, rowPeriod, logged, values);
+    storeImported(file, key, rowPeriod, label, logged, values);
 }
 
 void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int array, const QString& label,
@@ -346,7 +385,7 @@ void ZModflowArealPackage::importLayerArray(ImportFile& file, int period, int ar
     QList<double> values;
     for (int layer : layers)
         values << double(layer);
-    storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), logged, values);
+    storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), label, logged, values);
 }
 
 void ZModflowArealPackage::importOrReuse(ImportFile& file, int period, int array, bool read, const QString& label,
@@ -376,7 +415,7 @@ void ZModflowArealPackage::importParameterArray(ImportFile& file, int period, in
     const QString problem = ZModflowUtility::arrayParameterProblem(*model, parameterType, names, file.parameters);
     if (!problem.isEmpty())
         ModflowInputReader::refuseAt(file.in, problem);
-    storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), QStringLiteral("......Read ") + label,
+    storeImported(file, m_arrays.at(array).key, rowPeriod(array, period), label, QStringLiteral("......Read ") + label,
                   ZModflowUtility::evaluateArrayParameters(*model, -1, parameterType, names, file.parameters));
 }
 

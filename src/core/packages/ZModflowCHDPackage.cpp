@@ -204,6 +204,12 @@ void ZModflowCHDPackage::importedHeader(const ListFileHeader& header)
 
 QString ZModflowCHDPackage::importedValuesProblem(const ListLine& line) const
 {
+    if (model && gridOf(model)->IsInactiveCell(model->GetCellIndex3D(line.column, line.row, line.layer)))
+        return QStringLiteral("the cell [%1, %2, %3] is a no-flow cell (IBOUND 0); the engine cannot make it a "
+                              "constant-head cell")
+            .arg(line.layer + 1)
+            .arg(line.row + 1)
+            .arg(line.column + 1);
     if (m_DensityOptionColumn < 0 || m_DensityOptionColumn >= line.auxiliaryValues.size())
         return {};
     const QString& field = line.auxiliary.at(m_DensityOptionColumn);

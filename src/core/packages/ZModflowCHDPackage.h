@@ -66,7 +66,8 @@ protected:
     bool displayed(const ZModflowCHDCell& cell) const override { return cell.flag > 0.0; }
     double displayValue(const ZModflowCHDCell&) const override { return 1.0; }
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
-    // CHDDENSOPT, an option flag, must be a whole number.
+    // A record in a no-flow cell is refused, as the engine stops on it; CHDDENSOPT, an option
+    // flag, must be a whole number.
     QString importedValuesProblem(const ListLine& line) const override;
 
     bool loadPeriodForOutput(int period) override;

@@ -384,32 +384,19 @@ QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
         return {};
     int ncol = 0, nrow = 0, nlay = 0;
     const bool known = model && gridOf(model)->GetModelSize(ncol, nrow, nlay);
-    if (known && recipient[0] >= 1 && recipient[0] <= nlay && recipient[1] >= 1 && recipient[1] <= nrow
-        && recipient[2] >= 1 && recipient[2] <= ncol)
-        return {};
-    return QStringLiteral("the return-flow recipient [%1, %2, %3] lies outside the model grid of %4 layers, %5 rows "
-                          "and %6 columns")
-        .arg(recipient[0]).arg(recipient[1]).arg(recipient[2]).arg(nlay).arg(nrow).arg(ncol);
-}
-
-QString ZModflowDRTPackage::importedParameterProblem(const QString& type, qint64 listEntries,
-                                                     const ListFileHeader& header) const
-{
-    if (type != QLatin1String("DRT"))
-        return QStringLiteral("the parameter type is \"%1\"; the engine requires DRT in the DRT file").arg(type);
-    if (listEntries > header.parameterLineLimit)
-        return QStringLiteral("the parameters list %1 entries, more than MXL (%2) of item 1")
-            .arg(listEntries)
-            .arg(header.parameterLineLimit);
+    if (!known || recipient[0] < 1 || recipient[0] > nlay || recipient[1] < 1 || recipient[1] > nrow
+        || recipient[2] < 1 || recipient[2] > ncol)
+        return QStringLiteral("the return-flow recipient [%1, %2, %3] lies outside the model grid of %4 layers, %5 "
+                              "rows and %6 columns")
+            .arg(recipient[0]).arg(recipient[1]).arg(recipient[2]).arg(nlay).arg(nrow).arg(ncol);
+    // The engine stops on a proportion of a recipient outside the field's range.
+    const RecordField<ZModflowDRTCell>* proportion = ZModflowDRTCell::fields().find("ReturnFlowProportion");
+    const double rfprop = line.values.value(proportion->listColumn());
+    if (rfprop < proportion->lower() || rfprop > proportion->upper())
+        return QStringLiteral("Rfprop is %1; the engine takes a return-flow proportion from %2 to %3")
+            .arg(rfprop)
+            .arg(proportion->lower())
+            .arg(proportion->upper());
     return {};
 }
 
-QString ZModflowDRTPackage::importedPeriodProblem(int activeRecords, const ListFileHeader& header) const
-{
-    const int mxadrt = header.counts.value(0);
-    if (activeRecords > mxadrt)
-        return QStringLiteral("the stress period has %1 active drains, more than MXADRT (%2) of item 1")
-            .arg(activeRecords)
-            .arg(mxadrt);
-    return {};
-}

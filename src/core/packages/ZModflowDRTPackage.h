@@ -125,8 +125,6 @@ protected:
     QString importedValuesProblem(const ListLine& line) const override;
     // A parameter of another type than DRT, more parameter list entries than MXL, more active
     // drains in a stress period than MXADRT: the engine stops on each.
-    QString importedParameterProblem(const QString& type, qint64 listEntries, const ListFileHeader& header) const override;
-    QString importedPeriodProblem(int activeRecords, const ListFileHeader& header) const override;
 
 private:
     bool recipientInsideGrid(const ZModflowDRTCell& cell) const;

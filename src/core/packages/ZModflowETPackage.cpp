@@ -4,6 +4,8 @@
 
 #include <QTextStream>
 
+#include <limits>
+
 ZModflowETPackage::ZModflowETPackage(ZModflowData* model, ZItemLink* item, const ETNames& names)
     : ZModflowArealPackage(model, item), m_names(names)
 {
@@ -14,7 +16,9 @@ QVector<ZModflowArealPackage::ArealArray> ZModflowETPackage::etArrays() const
     const auto key = [this](int array) { return modelDataTypeName(m_names.keys[array]); };
     return {
         ArealArray{key(RateVariable), tr("Maximum ET Flux [L/T]"), tr("Maximum ET Flux [L/T]"), ArealArray::Real, 0.0, true}
-            .entry(tr("Maximuum ET Flux must be a numeric value.")),
+            .entry(tr("Maximuum ET Flux must be a numeric value."))
+            .namedOutside(0.0, std::numeric_limits<double>::max(),
+                          QStringLiteral("the engine runs on with it and adds water to the cells there")),
         ArealArray{key(SurfaceVariable), tr("Elevation of ET Surface [L]"), tr("Elevation of ET Surface [L]"),
                    ArealArray::Real, 0.0, true}
             .entry(tr("Elevation of ET Surface must be a numeric value.")),

@@ -72,8 +72,14 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
     for (int boundary = 0; boundary < kBoundaries; ++boundary) {
         const QString pxdp = tr("PXDP (Segment %1) [L]").arg(boundary + 1);
         const QString petm = tr("PETM (Segment %1) [L]").arg(boundary + 1);
-        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Proportion, 0.0, true};
-        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Proportion, 0.0, true};
+        arrays << ArealArray{pxdpKey(boundary), pxdp, pxdp, ArealArray::Proportion, 0.0, true}.refusedOutside(
+            0.0, 1.0,
+            QStringLiteral("the engine's ET curve then breaks off at the ET surface or the extinction depth and never "
+                           "reaches the segments below"));
+        arrays << ArealArray{petmKey(boundary), petm, petm, ArealArray::Proportion, 0.0, true}.namedOutside(
+            0.0, 1.0,
+            QStringLiteral("the engine runs on with it: below 0 its ET adds water there, above 1 it exceeds the "
+                           "maximum ET flux"));
     }
     declareArrays(arrays);
     // A drawn shape carries the five values until it is added or edited (then all 23); a
@@ -330,9 +336,10 @@ void ZModflowETSPackage::readPeriodFlags(QTextStream& in, const QString& line, b
         INETSS = fixedColumnInt(in, line, 0, QStringLiteral("INETSS"));
         INETSR = fixedColumnInt(in, line, 1, QStringLiteral("INETSR"));
         INETSX = fixedColumnInt(in, line, 2, QStringLiteral("INETSX"));
-        if (ModflowInputReader::givesColumns(line, 31, 40) && layerFlag)
+        // The engine reads a short line as padded with blanks: a flag past its end is 0.
+        if (layerFlag)
             INIETS = fixedColumnInt(in, line, 3, QStringLiteral("INIETS"));
-        if (ModflowInputReader::givesColumns(line, 41, 50) && segmentFlag)
+        if (segmentFlag)
             INSGDF = fixedColumnInt(in, line, 4, QStringLiteral("INSGDF"));
         return;
     }

@@ -184,6 +184,9 @@ public:
     double MultiplierHead = 1.0;
     double MultiplierHeadaux = 1.0;
     QList<double> BDTIM;
+    // Why the engine stops on a list of times (its first is not 0, one is less than the one
+    // before, there is none); empty when it takes them. The import and the time dialog ask it.
+    static QString timesProblem(const QList<double>& times);
     QList<ZVarWeight> FlowVarWeight;
     QList<ZVarWeight> HeadVarWeight;
 

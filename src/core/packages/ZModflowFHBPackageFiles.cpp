@@ -416,6 +416,23 @@ bool ZModflowFHBPackage::ImportModflow2000File(QTextStream& log, const QString& 
     return true;
 }
 
+QString ZModflowFHBPackage::timesProblem(const QList<double>& times)
+{
+    if (times.isEmpty())
+        return QStringLiteral("NBDTIM is 0; the engine requires at least one time");
+    if (times.first() != 0.0)
+        return QStringLiteral("BDTIM(1) is %1; the engine requires the first time to be 0").arg(times.first());
+    for (int j = 1; j < times.size(); ++j)
+        if (times.at(j) < times.at(j - 1))
+            return QStringLiteral("BDTIM(%1) is %2, less than BDTIM(%3) (%4); the engine requires the times not to "
+                                  "decrease")
+                .arg(j + 1)
+                .arg(times.at(j))
+                .arg(j)
+                .arg(times.at(j - 1));
+    return {};
+}
+
 QString ZModflowFHBPackage::fileOfUnit(int unit) const
 {
     const ModflowInputFile* entry = model ? fileModelOf(model)->GetInputFileByUnit(QString::number(unit)) : nullptr;
@@ -434,6 +451,8 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
     for (int count : {f.NBDTIM, f.NFLW, f.NHED, f.NFHBX1, f.NFHBX2})
         if (count < 0)
             reader.refuse(QStringLiteral("a count of item 1 is %1; the counts must not be negative").arg(count));
+    if (f.NBDTIM < 1)
+        reader.refuse(timesProblem({}));
     log << "1. Data: " << headings << "\r\n" << itemOneValues(f).join(QStringLiteral(", ")) << "\r\n";
     const auto readWeights = [&](int count, const char* heading, QList<ZVarWeight>& weights) {
         log << heading << "\r\n";
@@ -496,6 +515,9 @@ void ZModflowFHBPackage::importFile(ModflowInputReader& reader, int unit, Import
         for (int j = 0; j < f.NBDTIM; ++j)
             f.BDTIM << in.real(QStringLiteral("4b. BDTIM(NBDTIM)")) * f.MultiplierBDTIM;
         in.endItem();
+        const QString problem = timesProblem(f.BDTIM);
+        if (!problem.isEmpty())
+            in.reader().refuse(problem);
     });
     if (f.NFLW > 0) {
         const QString file = control("5a", f.MultiplierFlow);

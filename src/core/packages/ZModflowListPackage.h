@@ -1309,6 +1309,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
         ListFileHeader header;
         if (!readListFileHeader(lines, log, withParameters, freeFormat, header))
             return false;
+        const int headerLine = lines.lineNumber();
+        requireActiveRoom(lines, header);
         importedHeader(header);
         // The MODFLOW-96 form carries no auxiliary variables the engine reads.
         const QStringList readAuxiliaries = plainFormImport() ? QStringList() : header.auxiliaryNames;
@@ -1330,6 +1332,10 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             const QString definition = lines.required(QStringLiteral("the parameter definitions"));
             QString problem;
             if (!parameter.readDefinition(definition, model->pvalValues, &problem))
+                lines.refuse(problem);
+            problem = model->parameterNameProblem(parameter.PARNAM,
+                                                  ModflowInputReader::location(lines.fileName(), lines.lineNumber()));
+            if (!problem.isEmpty())
                 lines.refuse(problem);
             listEntries += parameter.NLST * parameter.NUMINST;
             problem = importedParameterProblem(parameter.PARTYP, listEntries, header);
@@ -1355,6 +1361,7 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
 
         RecordList plain;
         bool previousHadParameterRecords = false;
+        int largestPeriod = 0;
         for (int period = 0; period < nper; ++period) {
             progressText = QCoreApplication::translate("ZModflowListPackage", "Importing %1 Period %2/%3...")
                                .arg(m_qsDisplayName)
@@ -1408,9 +1415,11 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 SetPeriodStatus(period, 0, 0);
                 continue;
             }
-            const QString periodProblem = importedPeriodProblem(plain.size() + fromParameters.size(), header);
+            const int active = plain.size() + fromParameters.size();
+            const QString periodProblem = importedPeriodProblem(active, header);
             if (!periodProblem.isEmpty())
                 lines.refuse(periodProblem);
+            largestPeriod = std::max(largestPeriod, active);
             previousHadParameterRecords = !fromParameters.isEmpty();
             records += plain;
             records += fromParameters;
@@ -1422,6 +1431,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
                 throw std::runtime_error(QStringLiteral("stress period %1 could not be stored").arg(period + 1).toStdString());
         }
         file.close();
+        if (!keep)
+            warnOfActiveCount(log, lines, headerLine, header, largestPeriod);
         log << "...." << QCoreApplication::translate("ZModflowListPackage", "imported successfully") << ".\r\n";
         SetBasicSettingsXML();
         return true;

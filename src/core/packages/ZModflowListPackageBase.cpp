@@ -14,6 +14,7 @@
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "formats/ZModflowParameterFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -580,6 +581,59 @@ void ZModflowListPackageBase::requireUsableRecord(const ImportLines& lines, cons
     const QString problem = importedValuesProblem(parsed);
     if (!problem.isEmpty())
         lines.refuse(problem);
+}
+
+QString ZModflowListPackageBase::importedParameterProblem(const QString& type, qint64 listEntries,
+                                                         const ListFileHeader& header) const
+{
+    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    const QString typeProblem = kind.listParameterType.isEmpty()
+                                    ? QString()
+                                    : ZModflowUtility::parameterTypeProblem(type, {kind.listParameterType}, kind.fileType);
+    if (!typeProblem.isEmpty())
+        return typeProblem;
+    if (listEntries > header.parameterLineLimit)
+        return QStringLiteral("the parameters list %1 entries, more than MXL (%2) of item 1")
+            .arg(listEntries)
+            .arg(header.parameterLineLimit);
+    return {};
+}
+
+QString ZModflowListPackageBase::importedPeriodProblem(int activeRecords, const ListFileHeader& header) const
+{
+    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    // The engine counts the records it reads: a period of none is no fault.
+    const int most = header.counts.value(0);
+    if (activeRecords > 0 && activeRecords > most)
+        return QStringLiteral("the stress period has %1 active %2, more than %3 (%4)")
+            .arg(activeRecords)
+            .arg(kind.activeRecords, kind.activeCountName)
+            .arg(most);
+    return {};
+}
+
+void ZModflowListPackageBase::requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const
+{
+    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    const QString problem = ModflowInputReader::roomProblem(kind.activeCountName, header.counts.value(0), kind.activeRecords);
+    if (!problem.isEmpty())
+        lines.refuse(problem);
+}
+
+void ZModflowListPackageBase::warnOfActiveCount(QTextStream& log, const ImportLines& lines, int line,
+                                                const ListFileHeader& header, int largestPeriod) const
+{
+    const int read = header.counts.value(0);
+    if (!ModflowInputReader::roomFarFromRecords(read, largestPeriod))
+        return;
+    const PackageKindInfo& kind = kindInfoOfType(m_Type);
+    lines.warn(log,
+               QStringLiteral("%1 is %2, and the stress periods hold at most %3 active %4; the file is written with %3")
+                   .arg(kind.activeCountName)
+                   .arg(read)
+                   .arg(largestPeriod)
+                   .arg(kind.activeRecords),
+               line);
 }
 
 QString ZModflowListPackageBase::conductanceProblem(double conductance, const char* boundary)

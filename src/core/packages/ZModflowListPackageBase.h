@@ -167,6 +167,8 @@ public:
         // The first line that is neither blank nor a "#" comment.
         QString firstDataLine();
         int lineNumber() const { return reader.lineNumber(); }
+        const QString& fileName() const { return reader.fileName(); }
+        void warn(QTextStream& log, const QString& repair, qint64 line) const { reader.warn(log, repair, line); }
         [[noreturn]] void refuse(const QString& problem) const { reader.refuse(problem); }
         int integer(const QString& field, const QString& what) const { return reader.integer(field, what); }
         double real(const QString& field, const QString& what) const { return reader.real(field, what); }
@@ -182,12 +184,18 @@ public:
                              const QStringList& auxiliaryNames = {}) const;
     // The reason a record's values are refused (e.g. a negative conductance); empty when usable.
     virtual QString importedValuesProblem(const ListLine&) const { return {}; }
-    // The reason the engine stops on a parameter definition (its type, the list entries of all
-    // definitions so far beyond MXL) or on a stress period's active records (beyond the maximum
-    // item 2 declares); empty when it reads on. The line read last is refused with it.
-    virtual QString importedParameterProblem(const QString& /*type*/, qint64 /*listEntries*/,
-                                             const ListFileHeader&) const { return {}; }
-    virtual QString importedPeriodProblem(int /*activeRecords*/, const ListFileHeader&) const { return {}; }
+    // The reason the engine stops on a parameter definition (a type other than the kind's, the
+    // list entries of all definitions so far beyond MXL) or on a stress period's active records
+    // (beyond item 2's first count); empty when it reads on. The line read last is refused with it.
+    QString importedParameterProblem(const QString& type, qint64 listEntries, const ListFileHeader& header) const;
+    QString importedPeriodProblem(int activeRecords, const ListFileHeader& header) const;
+    // The engine allocates room for item 2's first count at once: beyond the largest room it
+    // cannot, and the line read last is refused.
+    void requireActiveRoom(const ImportLines& lines, const ListFileHeader& header) const;
+    // A warning line when item 2's first count (read on `line`) is far from the most records a
+    // stress period holds active, the count the file is written with.
+    void warnOfActiveCount(QTextStream& log, const ImportLines& lines, int line, const ListFileHeader& header,
+                           int largestPeriod) const;
     // An auxiliary column the package reads as text (a well's name), not as a number.
     virtual bool auxiliaryIsText(const QString& /*name*/) const { return false; }
 

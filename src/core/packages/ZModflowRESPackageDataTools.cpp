@@ -127,9 +127,9 @@ bool ZModflowRESPackage::ImportCellsFile(const QString& fileName)
         const RecordFieldTable<ZModflowRESCell>& table = ZModflowRESCell::fields();
         const QStringList option = ListDataTools::cellFileFields(in.readLine());
         if (!option.isEmpty())
-            NRESOP = ModflowInputReader::integerAt(in, option.first(), QStringLiteral("NRESOP"));
+            NRESOP = ModflowInputReader::dataFileIntegerAt(in, option.first(), QStringLiteral("NRESOP"));
         const QString countField = ListDataTools::cellFileFields(in.readLine()).value(0);
-        const int count = ModflowInputReader::integerAt(in, countField, QStringLiteral("the cell count"));
+        const int count = ModflowInputReader::dataFileIntegerAt(in, countField, QStringLiteral("the cell count"));
         // A line skipped or dropped still counts as one of the file's cells; lines missing at
         // the end read as empty.
         for (int n = 0; n < count && !in.atEnd(); ++n) {

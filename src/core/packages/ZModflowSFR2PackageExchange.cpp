@@ -327,16 +327,16 @@ bool ZModflowSFR2Package::ImportReachFile(const QString& fileName)
         QList<ZModflowSFR2Cell> read;  // the package's reaches stay until the whole file is read
         const QString countLine = in.readLine();
         const int count =
-            ModflowInputReader::integerAt(in, lineFields(countLine).value(0), QStringLiteral("the reach count"));
+            ModflowInputReader::dataFileIntegerAt(in, lineFields(countLine).value(0), QStringLiteral("the reach count"));
         for (int i = 0; i < count && !in.atEnd(); ++i) {
             const QString line = in.readLine();
             const QStringList fields = lineFields(line);
             if (line.startsWith(QLatin1Char('#')) || fields.size() < 3 + reachFields().cellFileColumnCount())
                 continue;
             ZModflowSFR2Cell reach;
-            reach.Layer = ModflowInputReader::integerAt(in, fields.at(0), QStringLiteral("the layer")) - 1;
-            reach.Row = ModflowInputReader::integerAt(in, fields.at(1), QStringLiteral("the row")) - 1;
-            reach.Column = ModflowInputReader::integerAt(in, fields.at(2), QStringLiteral("the column")) - 1;
+            reach.Layer = ModflowInputReader::dataFileIntegerAt(in, fields.at(0), QStringLiteral("the layer")) - 1;
+            reach.Row = ModflowInputReader::dataFileIntegerAt(in, fields.at(1), QStringLiteral("the row")) - 1;
+            reach.Column = ModflowInputReader::dataFileIntegerAt(in, fields.at(2), QStringLiteral("the column")) - 1;
             reachFields().readCellFileValues(in, fields.mid(3), reach);
             reach.dispsf = speciesValues(in.readLine());
             reach.cinitsf = speciesValues(in.readLine());

@@ -119,9 +119,9 @@ void ZModflowSTRCell::readReachValues(const QList<double>& values)
 
 void ZModflowSTRCell::readCellFileFields(QTextStream& in, const QStringList& f)
 {
-    Layer = ModflowInputReader::integerAt(in, f.value(0), QStringLiteral("the layer")) - 1;
-    Row = ModflowInputReader::integerAt(in, f.value(1), QStringLiteral("the row")) - 1;
-    Column = ModflowInputReader::integerAt(in, f.value(2), QStringLiteral("the column")) - 1;
+    Layer = ModflowInputReader::dataFileIntegerAt(in, f.value(0), QStringLiteral("the layer")) - 1;
+    Row = ModflowInputReader::dataFileIntegerAt(in, f.value(1), QStringLiteral("the row")) - 1;
+    Column = ModflowInputReader::dataFileIntegerAt(in, f.value(2), QStringLiteral("the column")) - 1;
     fields().readCellFileValues(in, f.mid(3), *this);
 }
 

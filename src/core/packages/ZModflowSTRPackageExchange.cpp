@@ -153,7 +153,7 @@ bool ZModflowSTRPackage::ImportReaches(const QString& fileName)
             return false;
         }
         m_PeriodData.Reaches.clear();
-        const int count = ModflowInputReader::integerAt(in, ListDataTools::cellFileFields(in.readLine()).value(0),
+        const int count = ModflowInputReader::dataFileIntegerAt(in, ListDataTools::cellFileFields(in.readLine()).value(0),
                                                         QStringLiteral("the reach count"));
         bool accepted = false;
         for (int i = 0; i < count && !in.atEnd(); ++i) {

@@ -74,6 +74,7 @@ public:
     int whole(const QString& field, const char* what) const { return int(number(field, what, true)); }
     double real(const QString& field, const char* what) const { return number(field, what, false); }
     qint64 fileSize() const { return m_in.device() ? m_in.device()->size() : 0; }
+    int lineNumber() const { return m_number; }
 
 private:
     QTextStream& m_in;
@@ -172,6 +173,33 @@ void logStr(QTextStream* log, const QString& text)
     PackageFileSteps::logText(log, text);
 }
 
+QString activeReachesProblem(int active, int mxacts)
+{
+    return QStringLiteral("the stress period has %1 active stream reaches, more than MXACTS (%2)").arg(active).arg(mxacts);
+}
+
+void requireStreamRoom(const StrImportLines& lines, int mxacts, int parameterReaches)
+{
+    const QString room = ModflowInputReader::roomProblem(QStringLiteral("MXACTS"), mxacts, QStringLiteral("stream reaches"));
+    if (!room.isEmpty())
+        lines.refuse(room);
+    // The engine takes no streams at all when it has room for none.
+    if (std::max(0, mxacts) + parameterReaches < 1)
+        lines.refuse(QStringLiteral("MXACTS is %1 and no parameter lists reaches; the engine then reads nothing more "
+                                    "of the file and runs without streams")
+                         .arg(mxacts));
+}
+
+// The engine keeps its segments' data by number: a reach of a segment beyond them reads outside.
+void requireSegmentOfReach(const StrImportLines& lines, const ZModflowSTRCell& reach, int nss)
+{
+    if (reach.segment < 1 || reach.segment > nss)
+        lines.refuse(QStringLiteral("the reach names segment %1; the engine holds segments 1 to NSS (%2) and reads "
+                                    "beyond them")
+                         .arg(reach.segment)
+                         .arg(nss));
+}
+
 }  // namespace
 
 bool ZModflowSTRPackage::ImportModflow1996File(QTextStream& log, const QString& fileName)
@@ -238,6 +266,8 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
         // refused before each period makes its list of them.
         if (NSS < 0 || NSS > lines.fileSize())
             lines.refuse(QStringLiteral("NSS is %1, not a number of segments the file can hold").arg(NSS));
+        const int headerLine = lines.lineNumber();
+        requireStreamRoom(lines, MXACTS, NPSTR > 0 ? MXL : 0);
         if (NTRIB > kTributaryCount) {
             if (!modflow96)
                 logStr(log, QStringLiteral("NTRIB may not be greater than 10\r\n"));
@@ -265,10 +295,13 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                         logStr(log, QStringLiteral("The following line in 4b is incorrect\n%1\r\n").arg(reachLine));
                         continue;
                     }
+                    requireSegmentOfReach(lines, reach, NSS);
                     reach.condfact = reach.Cond;
                     reach.Cond = reach.condfact * parameter.Parval;
                     instance.cells.append(reach);
                 }
+                if (instance.cells.size() > MXACTS)
+                    lines.refuse(activeReachesProblem(instance.cells.size(), MXACTS));
                 parameter.instances.append(instance);
             }
             parameters.append(parameter);
@@ -276,6 +309,7 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
 
         const int periods = model->GetNumberOfStressPeriods();
         bool parameterReachesInEffect = false;  // of the last period read with ITMP >= 0
+        int largestPeriod = 0;
         for (int p = 0; p < periods; ++p) {
             progressText = tr("Importing %1 Period %2/%3...").arg(m_qsDisplayName).arg(p + 1).arg(periods);
             ZSTRPeriodData data;
@@ -302,15 +336,19 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
                         fromParameters += instance->cells.toList();
                 }
             } else if (itmp >= 0) {
+                if (itmp > MXACTS)
+                    lines.refuse(activeReachesProblem(itmp, MXACTS));
                 if (!modflow96)
                     logStr(log, QStringLiteral("....Read Period %1").arg(p + 1) + QStringLiteral("\r\n"));
                 for (int i = 0; i < itmp; ++i) {
                     const QString reachLine = lines.next(QStringLiteral("a reach (item 6) of stress period %1").arg(p + 1));
                     ZModflowSTRCell reach;
-                    if (readStrReachLine(lines, reachLine, freeFormat, reach))
+                    if (readStrReachLine(lines, reachLine, freeFormat, reach)) {
+                        requireSegmentOfReach(lines, reach, NSS);
                         plain.append(reach);
-                    else if (!modflow96)
+                    } else if (!modflow96) {
                         logStr(log, QStringLiteral("The following line in 6 is incorrect\n%1\r\n").arg(reachLine));
+                    }
                 }
             }
 
@@ -354,7 +392,15 @@ bool ZModflowSTRPackage::importFile(QTextStream* log, const QString& fileName, b
             data.Reaches = plain + fromParameters;
             data.dataversion = 1.0;
             SavePeriodDataXML(p, data, true);
+            largestPeriod = std::max(largestPeriod, int(data.Reaches.size()));
         }
+        if (ModflowInputReader::roomFarFromRecords(MXACTS, largestPeriod))
+            logStr(log, ModflowInputReader::warningLine(
+                            QStringLiteral("%1: MXACTS is %2, and the stress periods hold at most %3 active stream "
+                                           "reaches; the file is written with %3")
+                                .arg(ModflowInputReader::location(path, headerLine))
+                                .arg(MXACTS)
+                                .arg(largestPeriod)));
         CONST = 1.0;
         logStr(log, QStringLiteral("....") + tr("imported successfully") + QStringLiteral(".\r\n"));
         if (!modflow96)

@@ -151,6 +151,9 @@ public:
     int NDB = 0;
     int NMZ = 0;
     int NN = 0;
+    // What the engine needs of delay interbeds: material zones and nodes in each string.
+    static constexpr int kLeastMaterialZones = 1;
+    static constexpr int kLeastNodes = 2;
     int ITMIN = 50;
     double AC1 = 0.0;
     double AC2 = 1.0;
@@ -204,6 +207,10 @@ private:
     void writeArray(QTextStream& out, ArrayKind kind, int system, int ncol, int nrow);
     void importFile(ModflowInputReader& reader, QTextStream& log, int unit);
     void importArray(ModflowInputReader& reader, QTextStream& log, int unit, ArrayKind kind, int system);
+    // Refuses what the engine stops on in item 1 and names what the file is written without.
+    void checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const;
+    // The engine stops on a delay system's DZ of 0 or less where RNB is 1 or more.
+    void requirePositiveThickness(ModflowInputReader& reader, int system) const;
     void importMaterialZones(ModflowInputReader& reader, QTextStream& log);
     QList<int> importLayers(ModflowInputReader& reader, int count, const QString& what);
     void importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines);

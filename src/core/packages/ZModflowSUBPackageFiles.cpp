@@ -159,7 +159,10 @@ bool ZModflowSUBPackage::ImportModflow2000File(QTextStream& log, const QString& 
             importFile(reader, log, unit);
             return true;
         });
-    return read && SaveData(-1, -1, -1);
+    if (!read || !SaveData(-1, -1, -1))
+        return false;
+    log << "....imported successfully.\r\n";
+    return true;
 }
 
 void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log, int unit)
@@ -167,12 +170,14 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
     QTextStream& in = reader.stream();
     const QStringList item1 = ModflowInputReader::freeFields(PackageFileSteps::requireDataLine(in, kItemOneFields));
     log << QStringLiteral("......Read 2. %1\r\n").arg(kItemOneFields);
+    // Every word as the engine reads it: a word the line lacks is 0, one that is no number stops it.
     auto whole = [&](int position, const char* what) {
-        return item1.size() > position ? ModflowInputReader::integerAt(in, item1.at(position), QLatin1String(what)) : 0;
+        return ModflowInputReader::integerAt(in, item1.value(position), QLatin1String(what));
     };
     auto real = [&](int position, const char* what) {
-        return item1.size() > position ? ModflowInputReader::realAt(in, item1.at(position), QLatin1String(what)) : 0.0;
+        return ModflowInputReader::realAt(in, item1.value(position), QLatin1String(what));
     };
+    whole(0, "ISUBCB");
     const int isuboc = whole(1, "ISUBOC");
     NNDB = whole(2, "NNDB");
     NDB = whole(3, "NDB");
@@ -181,6 +186,7 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
     AC1 = real(6, "AC1");
     AC2 = real(7, "AC2");
     ITMIN = whole(8, "ITMIN");
+    checkItemOne(reader, log, whole(9, "IDSAVE"), whole(10, "IDREST"));
     if (NNDB > 0) {
         log << QStringLiteral("......Read 3. [LN(NNDB)] if NNDB > 0\r\n");
         LN = importLayers(reader, NNDB, QStringLiteral("LN"));
@@ -200,9 +206,63 @@ void ZModflowSUBPackage::importFile(ModflowInputReader& reader, QTextStream& log
         importMaterialZones(reader, log);
     for (int system = 0; system < NDB; ++system)
         for (const ArrayKind kind : kindsOf(true))
-            if (kind != RNB)
+            if (kind != RNB) {
                 importArray(reader, log, unit, kind, system);
+                if (kind == DZ)
+                    requirePositiveThickness(reader, system);
+            }
     importOutputControl(reader, log, isuboc);
+}
+
+void ZModflowSUBPackage::checkItemOne(ModflowInputReader& reader, QTextStream& log, int idsave, int idrest) const
+{
+    QTextStream& in = reader.stream();
+    const auto requireForDelayBeds = [&](const char* name, int value, int least, const char* what) {
+        if (NDB > 0 && value < least)
+            ModflowInputReader::refuseAt(in, QStringLiteral("%1 is %2; with delay interbeds (NDB %3) the engine requires "
+                                                            "at least %4 %5")
+                                                 .arg(QLatin1String(name))
+                                                 .arg(value)
+                                                 .arg(NDB)
+                                                 .arg(least)
+                                                 .arg(QLatin1String(what)));
+    };
+    requireForDelayBeds("NMZ", NMZ, kLeastMaterialZones, "material zone");
+    requireForDelayBeds("NN", NN, kLeastNodes, "nodes in each string");
+    // Restart records: the engine reads the delay beds' heads from IDREST in the place of the
+    // Dstart and DHC arrays, which such a file leaves out.
+    if (NDB > 0 && idrest > 0)
+        ModflowInputReader::refuseAt(in, QStringLiteral("IDREST is %1; the engine reads the delay interbeds' heads from "
+                                                        "that unit's restart records, which the program does not read")
+                                             .arg(idrest));
+    const auto written = [&](const char* name, int value, const char* what) {
+        if (value > 0)
+            reader.warn(log, QStringLiteral("%1 is %2 (%3); the file is written with 0")
+                                 .arg(QLatin1String(name))
+                                 .arg(value)
+                                 .arg(QLatin1String(what)));
+    };
+    written("IDSAVE", idsave, "the engine saves the delay interbeds' restart records on that unit");
+    if (NDB <= 0)
+        written("IDREST", idrest, "without delay interbeds the engine reads no restart records");
+}
+
+void ZModflowSUBPackage::requirePositiveThickness(ModflowInputReader& reader, int system) const
+{
+    const QList<double> rnb = m_arrays[RNB].value(system);
+    const QList<double> dz = m_arrays[DZ].value(system);
+    const int ncol = model->GetNumberOfColumns();
+    for (int cell = 0; cell < dz.size() && cell < rnb.size(); ++cell)
+        if (rnb.at(cell) >= 1.0 && dz.at(cell) <= 0.0)
+            ModflowInputReader::refuseAt(reader.stream(),
+                                         QStringLiteral("DZ of delay interbed %1 is %2 at row %3, column %4, where RNB is "
+                                                        "%5; the engine requires DZ greater than 0 wherever RNB is 1 or "
+                                                        "more")
+                                             .arg(system + 1)
+                                             .arg(dz.at(cell))
+                                             .arg(cell / ncol + 1)
+                                             .arg(cell % ncol + 1)
+                                             .arg(rnb.at(cell)));
 }
 
 void ZModflowSUBPackage::importOutputControl(ModflowInputReader& reader, QTextStream& log, int lines)

@@ -83,6 +83,12 @@ void BDTimeDialog::OKClicked()
 {
     if (m_package) {
         m_model->UpdateData();
+        // The times the engine would stop on stay in the table.
+        const QString problem = ZModflowFHBPackage::timesProblem(m_model->getData());
+        if (!problem.isEmpty()) {
+            showMessageBox(problem, this);
+            return;
+        }
         m_package->BDTIM = m_model->getData();
         m_package->setModifiedFlags();
     }

@@ -226,8 +226,8 @@ QWidget* ModflowSUBDialog::buildDataTab()
     sbNDB = spin(0, 20);
     sbNDB->setMinimumWidth(80);
     sbNDB->setToolTip(tr("This is the number of the systems of delay interbeds"));
-    sbNN = spin(2, 9999, 10);
-    sbNMZ = spin(1, 99);
+    sbNN = spin(ZModflowSUBPackage::kLeastNodes, 9999, 10);
+    sbNMZ = spin(ZModflowSUBPackage::kLeastMaterialZones, 99);
     pbLDN = new QPushButton(tr("Edit..."));
     pbMaterial = new QPushButton(tr("Edit..."));
     DelayTable = makeSystemTable(true);

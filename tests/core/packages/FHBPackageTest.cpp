@@ -380,10 +380,10 @@ TEST_F(FHBPackageTest, ImportReadsMultipliersFacesAuxiliaryBlocksAndOtherUnits)
         << "the build writes CNSTM 1.0 and the multiplied heads";
 
     // Through the name file: a list of another unit is read from that unit's file.
-    testsupport::writeWholeFile(folder.filePath("times.dat"), "5. 15.\n");
+    testsupport::writeWholeFile(folder.filePath("times.dat"), "0. 15.\n");
     model->AddInputFile("data", folder.filePath("times.dat"), "32");
     ASSERT_TRUE(import("2 0 1 0 0 0 0\n32 1.0 0\n31 1.0 0\n1 1 1 0 3. 4.\n", &log, true)) << log.toStdString();
-    EXPECT_EQ(fhb->BDTIM, (QList<double>{5, 15}));
+    EXPECT_EQ(fhb->BDTIM, (QList<double>{0, 15}));
     EXPECT_EQ(fhb->m_cells.value(0).var, (QList<double>{3, 4}));
 }
 

@@ -3,9 +3,11 @@
 // The damaged copies of engine models that the import refuses, each made from a fixture by one
 // edit: shared by the import's refusal test and the engine check that the engine does not run
 // them either.
+#include "core/packages/EtsFromL1a2k.h"
 #include "core/packages/L1a2kTwoPeriods.h"
 #include "core/packages/Mnw2FromMnw1.h"
 #include "core/packages/Sfr2FromTest1tr.h"
+#include "core/packages/StrFromBcf2ss.h"
 #include "core/packages/TwripDrainReturns.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PackageKind.h"
@@ -14,6 +16,7 @@
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "support/TestSupport.h"
 
 #include <QByteArray>
 #include <QList>
@@ -116,6 +119,9 @@ struct RefusalCase
     // The engine runs the copy with the fixture's own name file: the model without the package
     // left out would not run whole.
     bool nameFileEditForImportOnly = false;
+    // Changes the copy of the fixture before the damage (the damage lies in what two files say
+    // together); false when it cannot.
+    bool (*prepare)(const QString& copy) = nullptr;
 };
 
 // The fixture folder of a case below the fixtures, and the engine that runs its set.
@@ -171,10 +177,29 @@ inline RefusalCase mnw2Case(const char* what, const Edit& edit, int line, const 
     return {what, "mnw1", "mnw1.mnw", mnw2frommnw1::asMnw2(edit), line, refusal, mnw2frommnw1::mnw1EntryAsMnw2};
 }
 
+// A damaged copy of twrip's drains given as drain returns (TwripDrainReturns.h), the edit made to
+// its drain-return file.
+inline RefusalCase drtCase(const char* what, const Edit& edit, int line, const char* refusal)
+{
+    return {what, "twrip", "twrip.drn", twripdrainreturns::asDrainReturns(edit), line, refusal,
+            twripdrainreturns::drainEntryAsDrainReturns};
+}
+
 // A damaged copy of test1tr's streams given by reach (Sfr2FromTest1tr.h), the edit made to its SFR file.
 inline RefusalCase sfr2Case(const char* what, const Edit& edit, int line, const char* refusal)
 {
     return {what, "test1tr", "test1tr.sfr", sfr2fromtest1tr::asReachInput(edit), line, refusal};
+}
+
+// mnw1 with the cell of its first constant head, [1, 1, 14], a no-flow cell of its IBOUND.
+inline bool noFlowCellUnderTheFirstConstantHead(const QString& copy)
+{
+    const QString bas = copy + QStringLiteral("/mnw1.bas");
+    QByteArray ibound = "INTERNAL 1 (FREE) 0      Item 2: IBOUND, layer 1";
+    for (int row = 0; row < 21; ++row)
+        ibound += row == 0 ? "\n1 1 1 1 1 1 1 1 1 1 1 1 1 0" : "\n1 1 1 1 1 1 1 1 1 1 1 1 1 1";
+    const QByteArray text = testsupport::readWholeFile(bas);
+    return !text.isEmpty() && testsupport::writeWholeFile(bas, replaceLine(3, ibound)(text));
 }
 
 // Lines are counted from 1 in the damaged file.
@@ -391,7 +416,7 @@ inline const RefusalCase kRefusals[] = {
      5, "\"E00\" is not a finite number (expected a field of the record)", twripdrainreturns::drainEntryAsDrainReturns},
     {"DrainReturnsBeyondMXADRT", "twrip", "twrip.drn",
      twripdrainreturns::asDrainReturns(replaceLine(2, "         8         0         1         2 RETURNFLOW")), 14,
-     "the stress period has 9 active drains, more than MXADRT (8) of item 1", twripdrainreturns::drainEntryAsDrainReturns},
+     "the stress period has 9 active drains, more than MXADRT (8)", twripdrainreturns::drainEntryAsDrainReturns},
     // A stream file of a layout the import does not take names its line and reason.
     {"StreamFileWithoutReachInput", "test1ss", "test1ss.sfr", [](const QByteArray& text) { return text; }, 2,
      "the file does not give the REACHINPUT option (NSTRM is not negative)"},
@@ -633,7 +658,93 @@ inline const RefusalCase kRefusals[] = {
      "the file type WEL is listed twice (also on line 4)"},
     {"NameFileWithoutLineEnds", "bcf2ss", "bcf2ss.nam", wholeFile(QByteArray(ModflowInputReader::kLongestLine + 10, 'x')), 1,
      "the line is longer than 4194304 characters"},
+    // Text where the engine reads a number stops it ("ERROR CONVERTING"), a real where it reads a
+    // whole number too; a field the import has no use for is read as the engine reads it all the same.
+    {"TextSubsidenceRestartSaveUnit", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  x  -1"),
+     1, "\"x\" is not a finite number (expected IDSAVE)"},
+    {"TextSubsidenceRestartReadUnit", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  -1  x"),
+     1, "\"x\" is not a finite number (expected IDREST)"},
+    mnw2Case("TextMultiNodeWellPrintFlag", replaceLine(2, "3 0 x                 1. MNWMAX IWL2CB MNWPRNT"), 2,
+             "\"x\" is not a finite number (expected MNWPRNT)"),
+    {"RealWellCount", "bcf2ss", "bcf2ss.wel", replaceLine(1, "       2.0        30"), 1,
+     "\"2.0\" is not a whole number (expected the counts of item 2)"},
+    // Values the engine stops on: subsidence strings and delay beds, specified-flow times, return
+    // flows, segmented evapotranspiration, parameters, layer averaging, constant heads.
+    {"SubsidenceStringsWithoutNodes", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  0  0.0  0.2  5  -1  -1"),
+     1, "NN is 0; with delay interbeds (NDB 2) the engine requires at least 2 nodes in each string"},
+    {"SubsidenceStringsOfOneNode", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  1  0.0  0.2  5  -1  -1"),
+     1, "NN is 1; with delay interbeds (NDB 2) the engine requires at least 2 nodes in each string"},
+    {"DelayBedOfNoThickness", "tr2k_s3", "tr2k_s3.sub", replaceLine(42, "         0        0."), 42,
+     "DZ of delay interbed 1 is 0 at row 1, column 1, where RNB is 7.635; the engine requires DZ greater than 0 wherever "
+     "RNB is 1 or more"},
+    {"SubsidenceRestartRead", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  -1  55"), 1,
+     "IDREST is 55; the engine reads the delay interbeds' heads from that unit's restart records, which the program does "
+     "not read"},
+    {"SpecifiedFlowTimesGoingBack", "fhb", "fhb.fhb", replaceLine(3, "   0.0  307. 200. 1000."), 3,
+     "BDTIM(3) is 200, less than BDTIM(2) (307); the engine requires the times not to decrease"},
+    {"SpecifiedFlowTimesNotFromZero", "fhb", "fhb.fhb", replaceLine(3, "   5.0  307. 791. 1000."), 3,
+     "BDTIM(1) is 5; the engine requires the first time to be 0"},
+    drtCase("DrainReturnProportionAboveOne",
+            replaceLine(5, "         1         8         3        0.     1.E00         2         8         3       1.5"), 5,
+            "Rfprop is 1.5; the engine takes a return-flow proportion from 0 to 1"),
+    drtCase("NegativeDrainReturnProportion",
+            replaceLine(7, "         1         8         4       10.     1.E00         2         9         4     -0.25"), 7,
+            "Rfprop is -0.25; the engine takes a return-flow proportion from 0 to 1"),
+    {"SegmentBelowTheExtinctionDepth", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(24, "         0       1.5")),
+     24, "PXDP of Segment 1 is 1.5 at row 1, column 1, outside 0 to 1; the engine's ET curve then breaks off at the ET "
+     "surface or the extinction depth and never reaches the segments below",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    {"ParameterNamedTwice", "twrip", "twrip.lpf", replaceLine(10, "HK1 HK  1.0E-4 1"), 10,
+     "the parameter HK1 is defined twice (also at "},
+    {"ParameterNamedTwiceInTwoPackages", "twrip", "twrip.wel", replaceLine(3, "HK1 Q  1.0 12"), 3,
+     "the parameter HK1 is defined twice (also at "},
+    {"ParameterListedTwice", "twrip", "twrip.pval", wholeFile("2\nHK1 1.0E-3\nhk1 2.0E-3\n"), 3,
+     "the parameter HK1 is listed twice (also on line 2); the engine requires each name (upper case, 10 characters) "
+     "once",
+     appendLine("PVAL  14 twrip.pval")},
+    {"FlowParameterOfAnotherType", "twrip", "twrip.lpf", replaceLine(10, "HK2 RCH  1.0E-4 1"), 10,
+     "the parameter type is \"RCH\"; the engine requires one of HK, HANI, VK, VANI, SS, SY, VKCB in the LPF file"},
+    {"WellParameterOfAnotherType", "twrip", "twrip.wel", replaceLine(3, "WELL1 DRN  1.0 12"), 3,
+     "the parameter type is \"DRN\"; the engine requires Q in the WEL file"},
+    {"RechargeParameterOfAnotherType", "twrip", "twrip.rch", replaceLine(3, "RCH1  EVT  3.0E-8  1"), 3,
+     "the parameter type is \"EVT\"; the engine requires RCH in the RCH file"},
+    {"LayerAveragingNine", "twrip", "twrip.lpf", replaceLine(4, " 9 0 0"), 4,
+     "LAYAVG of layer 1 is 9; the engine takes 0, 1 or 2"},
+    {"ClusterInLayerNinetyNine", "twrip", "twrip.lpf", replaceLine(11, "99 NONE ALL"), 17,
+     "row 1, column 1 of layer 2 is defined by no HK parameter; the engine stops on parameter definitions that leave an "
+     "active cell out"},
+    {"ConstantHeadInANoFlowCell", "mnw1", "mnw1.chd", [](const QByteArray& text) { return text; }, 3,
+     "the cell [1, 1, 14] is a no-flow cell (IBOUND 0); the engine cannot make it a constant-head cell", {}, false,
+     noFlowCellUnderTheFirstConstantHead},
+    // The most records of a stress period (MXACT): fewer than a period holds, which the engine
+    // stops on, or more than the engine can make room for.
+    {"WellsBeyondMXACTWOfZero", "bcf2ss", "bcf2ss.wel", replaceLine(1, "         0        30"), 5,
+     "the stress period has 2 active wells, more than MXACTW (0)"},
+    {"ConstantHeadsBeyondANegativeMXACTC", "mnw1", "mnw1.chd", replaceLine(1, "       -50        90"), 23,
+     "the stress period has 21 active constant-head cells, more than MXACTC (-50)"},
+    {"DrainsBeyondMXACTDOfZero", "mnw1", "mnw1.drn", replaceLine(1, "         0        90"), 10,
+     "the stress period has 8 active drains, more than MXACTD (0)"},
+    {"GeneralHeadsBeyondANegativeMXACTB", "restest", "restest.ghb", replaceLine(1, "        -1         0"), 26,
+     "the stress period has 24 active general-head cells, more than MXACTB (-1)"},
+    {"RoomForMoreWellsThanMemory", "bcf2ss", "bcf2ss.wel", replaceLine(1, "2147483647        30"), 1,
+     "MXACTW is 2147483647; the engine allocates room for that many wells at once and stops without the memory (at most "
+     "100000000 are taken)"},
+    {"StreamWithRoomForNoReach", "bcf2ss", "bcf2ss.riv",
+     strfrombcf2ss::asStream(replaceField(2, 0, "         0")), 2,
+     "MXACTS is 0 and no parameter lists reaches; the engine then reads nothing more of the file and runs without streams",
+     strfrombcf2ss::riverEntryAsStream},
+    {"StreamReachesBeyondMXACTS", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 0, "         5")), 3,
+     "the stress period has 10 active stream reaches, more than MXACTS (5)", strfrombcf2ss::riverEntryAsStream},
+    {"RoomForMoreStreamReachesThanMemory", "bcf2ss", "bcf2ss.riv",
+     strfrombcf2ss::asStream(replaceField(2, 0, "2147483647")), 2,
+     "MXACTS is 2147483647; the engine allocates room for that many stream reaches at once and stops without the memory "
+     "(at most 100000000 are taken)",
+     strfrombcf2ss::riverEntryAsStream},
+    {"StreamWithoutSegments", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 10, "         0")), 4,
+     "the reach names segment 1; the engine holds segments 1 to NSS (0) and reads beyond them",
+     strfrombcf2ss::riverEntryAsStream},
 };
+
 
 
 // Damaged copies the import takes as the engine takes them: where the
@@ -660,12 +771,8 @@ struct TakenCase
 };
 
 // The copy of a case's fixture made ready for its damage.
-inline bool prepared(const RefusalCase&, const QString&)
-{
-    return true;
-}
-
-inline bool prepared(const TakenCase& c, const QString& copy)
+template <class Case>
+bool prepared(const Case& c, const QString& copy)
 {
     return !c.prepare || c.prepare(copy);
 }
@@ -777,6 +884,28 @@ inline const TakenCase kTaken[] = {
      "1 line(s) of data follow the records of the last stress period (the first \"0.0200 0.0103 0.0 0.0\"); the "
      "engine does not read them, and neither does the import",
      {}, false, l1a2ktwoperiods::prepare, "PRCPLK 0.0116", secondPeriodRainOfLakeOne},
+    // Counts the program writes its own of, values the engine runs on and the program keeps
+    // otherwise, a cluster the engine leaves out.
+    {"RiverCellsFarBelowMXACTR", "bcf2ss", "bcf2ss.riv", replaceLine(1, "   1000000        30"), 1,
+     "MXACTR is 1000000, and the stress periods hold at most 10 active river cells; the file is written with 10"},
+    {"NegativeMXACTWithoutRecords", "bcf2ss", "bcf2ss.wel",
+     wholeFile("        -5        30\n         0\n         0\n"), 1,
+     "MXACTW is -5, and the stress periods hold at most 0 active wells; the file is written with 0"},
+    {"StreamReachesFarBelowMXACTS", "bcf2ss", "bcf2ss.riv", strfrombcf2ss::asStream(replaceField(2, 0, "   1000000")), 2,
+     "MXACTS is 1000000, and the stress periods hold at most 10 active stream reaches; the file is written with 10",
+     strfrombcf2ss::riverEntryAsStream},
+    {"NegativeEvapotranspirationRate", "l1a2k", "l1a2k.evt", replaceLine(21, "         0   -0.0141"), 21,
+     "EVTR is -0.0141 at row 1, column 1 and at 288 more cells, below 0; the engine runs on with it and adds water to the "
+     "cells there"},
+    {"NegativeSegmentRate", "l1a2k", "l1a2k.evt", etsfroml1a2k::asSegmented(replaceLine(25, "         0      -0.3")), 25,
+     "PETM of Segment 1 is -0.3 at row 1, column 1 and at 288 more cells, outside 0 to 1; the engine runs on with it: "
+     "below 0 its ET adds water there, above 1 it exceeds the maximum ET flux",
+     etsfroml1a2k::evapotranspirationEntryAsSegmented},
+    {"SubsidenceRestartSaved", "tr2k_s3", "tr2k_s3.sub", replaceLine(1, "  0  1  3  2  1  20  0.0  0.2  5  55  -1"), 1,
+     "IDSAVE is 55 (the engine saves the delay interbeds' restart records on that unit); the file is written with 0"},
+    {"ClusterOutsideTheLayers", "twrip", "twrip.lpf",
+     [](const QByteArray& text) { return replaceLine(8, "HK1 HK  1.0E-3 2\n1 NONE ALL\n99 NONE ALL")(removeLine(9)(text)); },
+     10, "cluster 2 of parameter HK1 names layer 99, not one of the 3 layers; the engine leaves it out"},
 };
 
 }  // namespace refusalcases

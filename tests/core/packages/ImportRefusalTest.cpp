@@ -34,8 +34,10 @@ protected:
         EXPECT_TRUE(prepared(c, copy));
         const QString path = copy + QLatin1Char('/') + QLatin1String(c.file);
         const QByteArray original = testsupport::readWholeFile(path);
-        EXPECT_FALSE(original.isEmpty()) << c.file;
-        EXPECT_TRUE(testsupport::writeWholeFile(path, c.edit(original)));
+        const QByteArray damaged = c.edit(original);
+        // A file of the fixture, or one the case makes whole.
+        EXPECT_FALSE(original.isEmpty() && damaged.isEmpty()) << c.file;
+        EXPECT_TRUE(testsupport::writeWholeFile(path, damaged));
         if (c.nameFileEdit) {
             const QString nameFile = nameFileIn(copy);
             EXPECT_TRUE(testsupport::writeWholeFile(nameFile, c.nameFileEdit(testsupport::readWholeFile(nameFile))));

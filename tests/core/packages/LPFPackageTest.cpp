@@ -133,7 +133,7 @@ TEST_F(LPFPackageTest, ImportMapsLayerTypesAndAveraging)
         SCOPED_TRACE(c.options);
         ZModflowLPFPackage* lpf = makePackage(4);
         const QString text = QString("# comment\n\n50, -1E30 0 %1 CONSTANTCV\n1 -1\n 0 0 trailing words\n"
-                                     "0 2 3 -1\n1 1 1 1\n0 0 0 0\n0 0 0 0\n")
+                                     "0 2 0 0\n1 1 1 1\n0 0 0 0\n0 0 0 0\n")
                                  .arg(c.options);
         QString body = text;
         for (int k = 0; k < 4; ++k)
@@ -214,14 +214,15 @@ TEST_F(LPFPackageTest, ParameterClustersAddUpInTheirZones)
     ModelDataStore::writeDoubleList(project->model->m_id, "ModelData", ZModflowUtility::multiplierArrayName("M1"), -1,
                                      -1, -1, {1, 2, 3, 4, 5, 6});
     project->model->pvalValues.insert("hk_b", 10.0);
-    const QString text = "0 -1 2\n0 0\n0 0\n1 1\n0 0\n0 0\n"
+    // NOPARCHECK: the engine takes layer 2, which no cluster reaches, as 0.
+    const QString text = "0 -1 2 NOPARCHECK\n0 0\n0 0\n1 1\n0 0\n0 0\n"
                          "HK_A HK 1.0 2\n1 NONE ALL\n1 M1 ZN 2 3\n"
                          "HK_B HK 5.0 1\n1 NONE ZN 1\n"
                          "0\nCONSTANT 1\n0\nCONSTANT 1\n";
     QString log;
     // A definition whose Parval is no number is refused, naming its line.
     QString broken = text;
-    broken.replace("0 -1 2\n", "0 -1 3\n").replace("HK_B HK 5.0 1\n1 NONE ZN 1\n", "HK_B HK 5.0 1\n1 NONE ZN 1\nHK_C HK x 1\n");
+    broken.replace("0 -1 2 ", "0 -1 3 ").replace("HK_B HK 5.0 1\n1 NONE ZN 1\n", "HK_B HK 5.0 1\n1 NONE ZN 1\nHK_C HK x 1\n");
     EXPECT_FALSE(importText(*project, *lpf, broken, &log));
     EXPECT_TRUE(log.contains("in.lpf, line 12: PARNAM PARTYP Parval NCLU of parameter 3 of 3 cannot be read"))
         << log.toStdString();

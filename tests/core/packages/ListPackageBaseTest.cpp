@@ -316,7 +316,7 @@ TEST_F(ListPackageBase, HighlightsAverageTheInstancesOfACell)
 // adds an instance, and no line for the third period.
 const char* const kStageFile =
     "# stage test file\n"
-    "PARAMETER 1 2\n"
+    "PARAMETER 1 4\n"
     "4 AUX X\n"
     "p1 stg 2.0 2 instances 2\n"
     "spring\n"

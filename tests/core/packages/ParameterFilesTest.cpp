@@ -4,6 +4,7 @@
 #include "model/ModelDataStore.h"
 #include "formats/MF2KParameter.h"
 #include "formats/ParameterCluster.h"
+#include "formats/ModflowInputReader.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "support/TestSupport.h"
 
@@ -140,21 +141,33 @@ protected:
     QString importLog;
 };
 
-TEST_F(ParameterFilesTest, PvalValuesByLowerCaseNameLaterLinesReplacing)
+TEST_F(ParameterFilesTest, PvalValuesByLowerCaseNameAndANameListedTwiceRefused)
 {
-    const QString path = writeFile("model.pval", "# values\n\n 3\nhk_1 1.5d0\nHK_2 3\nhk_1,2.5\nrch_1 9\n");
+    const QString path = writeFile("model.pval", "# values\n\n 3\nhk_1 1.5d0\nHK_2 3\nrch_1,2.5\nrch_2 9\n");
     QString logText;
     QTextStream log(&logText);
     const QMap<QString, double> values = importPvalFile(*model, path, &log);
     log.flush();
-    const QMap<QString, double> expected{{"hk_1", 2.5}, {"hk_2", 3.0}};
+    const QMap<QString, double> expected{{"hk_1", 1.5}, {"hk_2", 3.0}, {"rch_1", 2.5}};
     EXPECT_EQ(values, expected);
     EXPECT_EQ(logText, "Import PVAL File " + path + "\r\n....Read 1. NP = 3\r\n....Read 2. PARNAM Parval\r\n"
                                                      "    [OK]\r\n....imported successfully.\r\n");
-
-    const QString first = writeFile("first.pval", "2\nhk_1 1.5d0\nHK_2 3\n");
-    EXPECT_EQ(importPvalFile(*model, first, nullptr), (QMap<QString, double>{{"hk_1", 1.5}, {"hk_2", 3.0}}));
     EXPECT_TRUE(importPvalFile(*model, folder.filePath("absent.pval"), nullptr).isEmpty());
+
+    // The engine compares the names in upper case and stops on one listed twice; so far as ten
+    // characters tell them apart, names are different.
+    const QString twice = writeFile("twice.pval", "3\nhk_1 1.5d0\nHK_2 3\nHK_1,2.5\n");
+    model->importFailure.clear();
+    EXPECT_TRUE(importPvalFile(*model, twice, nullptr).isEmpty());
+    EXPECT_TRUE(model->importFailure.startsWith(ModflowInputReader::location(twice, 4) +
+                                                ": the parameter HK_1 is listed twice (also on line 2)"))
+        << model->importFailure.toStdString();
+    const QString long_ = writeFile("long.pval", "2\nrch_zone_1 1\nrch_zone_2 2\n");
+    EXPECT_EQ(importPvalFile(*model, long_, nullptr).size(), 2);
+    model->importFailure.clear();
+    const QString cut = writeFile("cut.pval", "2\nrecharge_zone1 1\nrecharge_zone2 2\n");
+    EXPECT_TRUE(importPvalFile(*model, cut, nullptr).isEmpty());
+    EXPECT_TRUE(model->importFailure.contains("the parameter RECHARGE_Z is listed twice")) << model->importFailure.toStdString();
 }
 
 TEST_F(ParameterFilesTest, TwripZoneAndMultiplierArraysAsTheListingPrintsThem)

@@ -83,6 +83,9 @@ TEST_F(UPWPackageTest, HandMadeFileImportsWritesAndReimportsEqual)
     project->model->IPHDRY = false;
     ModelDataStore::writeIntegerList(project->model->m_id, "ModelData", ZModflowUtility::zoneArrayName("ZN"), -1, -1, -1,
                                       {1, 2, 3, 1, 2, 3});
+    // The cells of zone 2, which no HK parameter of layer 1 reaches, are inactive: the engine
+    // stops on an active cell its parameters leave out.
+    ModelDataStore::writeDoubleList(project->model->m_id, "ModelData", "MDT_IBOUND", 0, -1, -1, {1, 0, 1, 1, 0, 1});
     const QString path = project->writeFile("hand.upw", kUpwFile);
     QString log;
     QTextStream out(&log);

@@ -158,6 +158,26 @@ TEST_F(ETSPackageTest, ImportEvaluatesParametersAndReusesTheFlagsTheLineLeavesOu
     EXPECT_TRUE(silent.isEmpty());
 }
 
+// In fixed columns the engine reads a short flag line as padded with blanks: the segment and
+// layer flags the line does not reach are 0, and their arrays are read.
+TEST_F(ETSPackageTest, FlagsPastTheEndOfAFixedLineReadTheirArrays)
+{
+    QString log;
+    model->freeFormatInput = false;
+    const QString path = folder.filePath("fixed.ets");
+    testsupport::writeWholeFile(path, "         2         0         0         2\n"
+                                      "         1         1         1\n"
+                                      "CONSTANT 10\nCONSTANT 0.5\nCONSTANT 2\nCONSTANT 3\nCONSTANT 0.4\nCONSTANT 0.2\n"
+                                      "        -1        -1        -1        -1        -1\n");
+    QTextStream out(&log);
+    ASSERT_TRUE(ets->ImportModflow2000File(out, path)) << log.toStdString();
+    out.flush();
+    EXPECT_TRUE(log.contains("....INETSS INETSR INETSX INIETS INSGDF = 1 1 1 0 0\r\n")) << log.toStdString();
+    EXPECT_EQ(stored("MDT_ETS_IETS", 0), etsAll(3));
+    EXPECT_EQ(stored("MDT_ETS_PXDP0", 0), etsAll(0.4));
+    EXPECT_EQ(stored("MDT_ETS_PETM0", 0), etsAll(0.2));
+}
+
 // More segments than the package keeps: their arrays are read past and said to be dropped.
 TEST_F(ETSPackageTest, SegmentsBeyondTheTenthAreReadAndDiscarded)
 {

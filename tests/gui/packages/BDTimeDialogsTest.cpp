@@ -80,8 +80,28 @@ TEST_F(BDTimeDialogs, TimeListShowsLaterZerosBlankAndOkKeepsTheTableOrder)
     EXPECT_TRUE(model.setData(model.index(2, BDTimeModel::TimeColumn), "20", Qt::EditRole));
     second.AddClicked();
     second.tableView->sortByColumn(BDTimeModel::TimeColumn, Qt::DescendingOrder);
+    // Times the engine stops on stay in the table, and the package keeps its own.
+    struct Refused {
+        const char* first;
+        const char* second;
+        const char* message;
+    };
+    const Refused refusals[] = {
+        {"5", "", "BDTIM(1) is 5; the engine requires the first time to be 0"},
+        {"0", "30", "BDTIM(3) is 20, less than BDTIM(2) (30); the engine requires the times not to decrease"},
+    };
+    for (const Refused& r : refusals) {
+        SCOPED_TRACE(r.message);
+        EXPECT_TRUE(model.setData(model.index(0, BDTimeModel::TimeColumn), r.first, Qt::EditRole));
+        EXPECT_TRUE(model.setData(model.index(1, BDTimeModel::TimeColumn), r.second, Qt::EditRole));
+        ModalWatcher watcher;
+        second.OKClicked();
+        EXPECT_EQ(watcher.texts(), QStringList{r.message});
+        EXPECT_EQ(fhb->BDTIM, (QList<double>{5, -1, 7}));
+    }
+    EXPECT_TRUE(model.setData(model.index(1, BDTimeModel::TimeColumn), "", Qt::EditRole));
     second.OKClicked();
-    EXPECT_EQ(fhb->BDTIM, (QList<double>{5, 0, 20})) << "model order; the added blank row left out";
+    EXPECT_EQ(fhb->BDTIM, (QList<double>{0, 0, 20})) << "model order; the added blank row left out";
 
     EXPECT_EQ(BDTimeDialog(nullptr, nullptr).tableView, nullptr) << "no FHB package, no form";
 }
