@@ -16,6 +16,9 @@ class QTextStream;
 // new file or folder (and noted, see ReplacedLinks), one it removes goes itself, and what a link
 // leads to is left alone. Whole files are written through GeneratedFile (writeFileWhole).
 
+// True when a link stands at the path, dangling or not; a separator at the path's end ("model/")
+// still names the link, not the folder it leads to. The functions below take paths so.
+bool isLinkAt(const QString& path);
 // Deletes a folder and everything in it; failures are ignored. Links are removed, never
 // followed, the folder itself included.
 void removeFolder(const QString& path);

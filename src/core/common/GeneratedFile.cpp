@@ -1,5 +1,6 @@
 #include "common/GeneratedFile.h"
 
+#include "common/FileFunctions.h"
 #include "common/ReplacedLinks.h"
 
 #include <QDir>
@@ -95,7 +96,7 @@ void GeneratedFile::cancelWriting()
 int GeneratedFile::removeUnfinishedWrites(const QString& folder)
 {
     static const QRegularExpression unfinished(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
-    if (QFileInfo(folder).isSymLink())
+    if (isLinkAt(folder))
         return 0;
     QDir dir(folder);
     int removed = 0;
