@@ -77,14 +77,15 @@ bool makeOwnFolder(const QString& path)
     return removeLinkAt(trimmed) && makePath(trimmed);
 }
 
-int removeMatchingFiles(const QString& folder, const QStringList& patterns)
+int removeMatchingFiles(const QString& folder, const QStringList& patterns,
+                        const std::function<bool(const QFileInfo&)>& accepts)
 {
     if (isLinkAt(folder))
         return 0;
     QDir dir(folder);
     int removed = 0;
     for (const QFileInfo& entry : dir.entryInfoList(patterns, QDir::Files | QDir::System | QDir::Hidden))
-        if ((entry.isSymLink() || !entry.isDir()) && dir.remove(entry.fileName()))
+        if ((entry.isSymLink() || !entry.isDir()) && (!accepts || accepts(entry)) && dir.remove(entry.fileName()))
             ++removed;
     return removed;
 }

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QString>
 
+#include <functional>
+
 class GeneratedFile;
 class QFile;
+class QFileInfo;
 class QTextStream;
 
 // File-system helpers.
@@ -32,8 +35,10 @@ bool openAtOwnName(QFile& file, QIODevice::OpenMode mode);
 // its parents; a link at its name is removed first and a real folder made in its place.
 bool makeOwnFolder(const QString& path);
 // Removes the folder's files whose names match one of the wildcard patterns (links among them as
-// links); a folder that is itself a link is not entered. The number removed.
-int removeMatchingFiles(const QString& folder, const QStringList& patterns);
+// links) and that `accepts`, when given, takes; a folder that is itself a link is not entered.
+// The number removed.
+int removeMatchingFiles(const QString& folder, const QStringList& patterns,
+                        const std::function<bool(const QFileInfo&)>& accepts = {});
 // True when the folder exists or could be created, parents first.
 bool makePath(const QString& path);
 // A folder of `parent` that only this user can enter, named after `name` and the user: made
