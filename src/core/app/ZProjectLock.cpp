@@ -72,10 +72,8 @@ bool ZProjectLock::isLockedByOther(const QString& projectPath, const QString& op
         return false;
     const QString fileName = QFileInfo(projectPath).fileName();
     const QFileInfo lock(lockPath(projectPath));
-    if (!lock.exists() && !lock.isSymLink())
-        return false;
-    // The program writes its lock as a plain file. A link, or a pipe or device whose reading
-    // would never end, is no lock of a copy of the program: writing the lock replaces it.
+    // The program writes its lock as a plain file. No file, a link, or a pipe or device whose
+    // reading would never end, is no lock of a copy of the program: writing the lock replaces it.
     if (lock.isSymLink() || !lock.isFile())
         return false;
     QFile file(lock.filePath());

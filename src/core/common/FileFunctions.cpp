@@ -14,13 +14,33 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+// The path without separators at its end: "model/" names the link "model" itself, where the
+// file system would take it for the folder the link leads to.
+QString withoutEndSeparators(const QString& path)
+{
+    QString trimmed = QDir::fromNativeSeparators(path);
+    while (trimmed.size() > 1 && trimmed.endsWith('/'))
+        trimmed.chop(1);
+    return trimmed;
+}
+
+}  // namespace
+
+bool isLinkAt(const QString& path)
+{
+    return QFileInfo(withoutEndSeparators(path)).isSymLink();
+}
+
 void removeFolder(const QString& path)
 {
-    if (QFileInfo(path).isSymLink()) {
-        QFile::remove(path);
+    const QString trimmed = withoutEndSeparators(path);
+    if (QFileInfo(trimmed).isSymLink()) {
+        QFile::remove(trimmed);
         return;
     }
-    const QString folder = path.endsWith('/') ? path : path + '/';
+    const QString folder = trimmed + '/';
     QDir dir(folder);
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -36,10 +56,11 @@ void removeFolder(const QString& path)
 
 bool removeLinkAt(const QString& path)
 {
-    if (!QFileInfo(path).isSymLink())
+    const QString link = withoutEndSeparators(path);
+    if (!QFileInfo(link).isSymLink())
         return true;
-    ReplacedLinks::note(path);
-    return QFile::remove(path);
+    ReplacedLinks::note(link);
+    return QFile::remove(link);
 }
 
 bool openAtOwnName(QFile& file, QIODevice::OpenMode mode)
@@ -49,23 +70,22 @@ bool openAtOwnName(QFile& file, QIODevice::OpenMode mode)
 
 bool makeOwnFolder(const QString& path)
 {
-    QString trimmed = QDir::fromNativeSeparators(path);
-    while (trimmed.size() > 1 && trimmed.endsWith('/'))
-        trimmed.chop(1);
+    const QString trimmed = withoutEndSeparators(path);
     const QFileInfo info(trimmed);
     if (info.isDir() && !info.isSymLink())
         return true;
     return removeLinkAt(trimmed) && makePath(trimmed);
 }
 
-int removeMatchingFiles(const QString& folder, const QStringList& patterns)
+int removeMatchingFiles(const QString& folder, const QStringList& patterns,
+                        const std::function<bool(const QFileInfo&)>& accepts)
 {
-    if (QFileInfo(folder).isSymLink())
+    if (isLinkAt(folder))
         return 0;
     QDir dir(folder);
     int removed = 0;
     for (const QFileInfo& entry : dir.entryInfoList(patterns, QDir::Files | QDir::System | QDir::Hidden))
-        if ((entry.isSymLink() || !entry.isDir()) && dir.remove(entry.fileName()))
+        if ((entry.isSymLink() || !entry.isDir()) && (!accepts || accepts(entry)) && dir.remove(entry.fileName()))
             ++removed;
     return removed;
 }

@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QString>
 
+#include <functional>
+
 class GeneratedFile;
 class QFile;
+class QFileInfo;
 class QTextStream;
 
 // File-system helpers.
@@ -16,6 +19,9 @@ class QTextStream;
 // new file or folder (and noted, see ReplacedLinks), one it removes goes itself, and what a link
 // leads to is left alone. Whole files are written through GeneratedFile (writeFileWhole).
 
+// True when a link stands at the path, dangling or not; a separator at the path's end ("model/")
+// still names the link, not the folder it leads to. The functions below take paths so.
+bool isLinkAt(const QString& path);
 // Deletes a folder and everything in it; failures are ignored. Links are removed, never
 // followed, the folder itself included.
 void removeFolder(const QString& path);
@@ -29,8 +35,10 @@ bool openAtOwnName(QFile& file, QIODevice::OpenMode mode);
 // its parents; a link at its name is removed first and a real folder made in its place.
 bool makeOwnFolder(const QString& path);
 // Removes the folder's files whose names match one of the wildcard patterns (links among them as
-// links); a folder that is itself a link is not entered. The number removed.
-int removeMatchingFiles(const QString& folder, const QStringList& patterns);
+// links) and that `accepts`, when given, takes; a folder that is itself a link is not entered.
+// The number removed.
+int removeMatchingFiles(const QString& folder, const QStringList& patterns,
+                        const std::function<bool(const QFileInfo&)>& accepts = {});
 // True when the folder exists or could be created, parents first.
 bool makePath(const QString& path);
 // A folder of `parent` that only this user can enter, named after `name` and the user: made

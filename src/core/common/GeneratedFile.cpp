@@ -1,8 +1,8 @@
 #include "common/GeneratedFile.h"
 
+#include "common/FileFunctions.h"
 #include "common/ReplacedLinks.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -95,13 +95,7 @@ void GeneratedFile::cancelWriting()
 int GeneratedFile::removeUnfinishedWrites(const QString& folder)
 {
     static const QRegularExpression unfinished(QStringLiteral("^.+\\.[0-9a-f]{8}\\.part$"));
-    if (QFileInfo(folder).isSymLink())
-        return 0;
-    QDir dir(folder);
-    int removed = 0;
-    const QFileInfoList entries = dir.entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QFileInfo& entry : entries)
-        if (unfinished.match(entry.fileName()).hasMatch() && dir.remove(entry.fileName()))
-            ++removed;
-    return removed;
+    return removeMatchingFiles(folder, {QStringLiteral("*.part")}, [](const QFileInfo& entry) {
+        return entry.isFile() && !entry.isSymLink() && unfinished.match(entry.fileName()).hasMatch();
+    });
 }

@@ -38,7 +38,8 @@ bool parseLine(const QString& raw, Fields& fields)
     if (fields.complete) {
         fields.type = parts.at(0).simplified().toLower();
         fields.unit = parts.at(1).simplified().toLower();
-        fields.fileName = writtenFileName(parts.at(2).toLower());
+        fields.writtenFileName = writtenFileName(parts.at(2));
+        fields.fileName = fields.writtenFileName.toLower();
     }
     return true;
 }
@@ -54,7 +55,7 @@ QString fileNameOfUnit(const QString& nameFile, int unit)
     while (in.readLineInto(&raw, ModflowInputReader::kLongestLine + 1)) {
         bool isNumber = false;
         if (parseLine(raw, fields) && fields.complete && fields.unit.toInt(&isNumber) == unit && isNumber)
-            return writtenFileName(partsOf(fields.line).at(2));
+            return fields.writtenFileName;
     }
     return QString();
 }

@@ -14,6 +14,8 @@ struct Fields
     QString type;
     QString unit;
     QString fileName;
+    // The file name in its own letter case, as the engine opens it.
+    QString writtenFileName;
     bool complete = false;  // the line has the three fields
 };
 

@@ -213,15 +213,3 @@ double SolverInputLines::toNumber(const QString& text, const char* name)
             ModflowInputReader::notANumber(text, name ? QString::fromLatin1(name) : QStringLiteral("a number")));
     return value;
 }
-
-void SolverInputLines::readInt(const QStringList& values, int index, int& field)
-{
-    if (index < values.size())
-        field = toInteger(values[index]);
-}
-
-void SolverInputLines::readDouble(const QStringList& values, int index, double& field)
-{
-    if (index < values.size())
-        field = toNumber(values[index]);
-}

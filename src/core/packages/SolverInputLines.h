@@ -52,9 +52,6 @@ public:
     // location()).
     static int wholeAt(const QStringList& values, int index, const char* name);
     static double realAt(const QStringList& values, int index, const char* name);
-    // A missing value leaves the field as it is.
-    static void readInt(const QStringList& values, int index, int& field);
-    static void readDouble(const QStringList& values, int index, double& field);
     static double toNumber(const QString& text, const char* name = nullptr);
 
     // What the engines do with a value, refused as a ModflowReadError where they cannot run with

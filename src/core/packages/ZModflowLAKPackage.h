@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ZModflowPackageOutputs.h"
+#include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLake.h"
@@ -37,7 +38,7 @@ public:
     // The lake gage file of the program's own gages, and where an imported gage unit above 100
     // moves to (PackageOutputUnits).
     static constexpr int kGageUnit = 324;
-    static constexpr int kFirstMovedGageUnit = 4001;
+    static constexpr int kFirstMovedGageUnit = PackageOutputUnits::kFirstLakeGageUnit;
     static constexpr int kTableRows = 151;  // the engine's rows of a bathymetry table
 
     static void registerFactory();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "packages/MNWIObservation.h"
+#include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QHash>
@@ -24,7 +25,7 @@ public:
     static constexpr int kBynodeUnit = 321;
     static constexpr int kQsumUnit = 322;
     // The observation wells' files take units from here on, one per file.
-    static constexpr int kFirstObservationUnit = 4001;
+    static constexpr int kFirstObservationUnit = PackageOutputUnits::kFirstObservationWellUnit;
 
     ZModflowMNWIPackage(ZModflowData* model, ZModflowMNW2Package* owner);
     ~ZModflowMNWIPackage() override;

@@ -40,7 +40,7 @@ public:
     static constexpr int kVariableCount = 12;
     static constexpr int kBudgetUnit = 308;
     // Where an imported output unit above 100 moves to (PackageOutputUnits).
-    static constexpr int kFirstMovedOutputUnit = 4501;
+    static constexpr int kFirstMovedOutputUnit = PackageOutputUnits::kFirstUnsaturatedZoneUnit;
 
     // Shows the editor with the twelve values in value order followed by NUZTOP, SURFDEP,
     // NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI, SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG (the

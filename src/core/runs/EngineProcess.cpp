@@ -81,7 +81,7 @@ QStringList EngineProcess::nameFileNames(const QString& folder, const QString& n
     NameFileEntries::Fields fields;
     while (!file.atEnd())
         if (NameFileEntries::parseLine(QString::fromLatin1(file.readLine()), fields) && fields.complete)
-            names << fields.fileName;
+            names << fields.writtenFileName;
     return names;
 }
 

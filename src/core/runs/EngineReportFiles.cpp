@@ -1,5 +1,7 @@
 #include "runs/EngineReportFiles.h"
 
+#include "formats/NameFileEntries.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -44,11 +46,10 @@ namespace EngineReportFiles {
 
 QStringList ofNameFile(const QString& folder, const QString& nameFile)
 {
-    for (const QString& line : trimmedLines(QDir(folder).filePath(nameFile))) {
-        const QStringList words = line.simplified().split(QLatin1Char(' '));
-        if (words.size() >= 3 && words[0].compare(QLatin1String("LIST"), Qt::CaseInsensitive) == 0)
-            return {unquoted(words[2])};
-    }
+    NameFileEntries::Fields fields;
+    for (const QString& line : trimmedLines(QDir(folder).filePath(nameFile)))
+        if (NameFileEntries::parseLine(line, fields) && fields.complete && fields.type == QLatin1String("list"))
+            return {unquoted(fields.writtenFileName)};
     return {};
 }
 

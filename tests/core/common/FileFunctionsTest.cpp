@@ -1,4 +1,5 @@
 #include "common/FileFunctions.h"
+#include "common/GeneratedFile.h"
 
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -101,6 +102,30 @@ TEST(FileFunctions, WritesAndRemovalsNeverFollowALink)
     EXPECT_EQ(removeMatchingFiles(project, {"*.bin"}), 2);
     EXPECT_EQ(QDir(project).entryList(QDir::Files | QDir::System), QStringList{"MDT_HK.txt"});
     EXPECT_TRUE(outsideKept());
+}
+
+// A folder path given with a separator at its end (a model folder as GetModelFolderPath gives it)
+// names the link at that place all the same: the link goes, or is not entered, and what it leads
+// to stays.
+TEST(FileFunctions, AFolderNamedWithATrailingSeparatorIsStillSeenAsALink)
+{
+    testsupport::RecordingInteraction interaction;
+    QTemporaryDir dir;
+    const QString target = dir.path() + "/target";
+    ASSERT_TRUE(QDir().mkpath(target));
+    ASSERT_TRUE(testsupport::writeWholeFile(target + "/precious.txt", "precious"));
+    ASSERT_TRUE(testsupport::writeWholeFile(target + "/modflow.wel.0123abcd.part", "kept"));
+    const QString link = dir.path() + "/model";
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_EQ(removeMatchingFiles(link + "/", {"*.txt"}), 0);
+    EXPECT_EQ(GeneratedFile::removeUnfinishedWrites(link + "/"), 0);
+    EXPECT_TRUE(removeLinkAt(link + "/"));
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(QFile::link(target, link));
+    removeFolder(link + "/");
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), (QStringList{"modflow.wel.0123abcd.part", "precious.txt"}));
 }
 
 TEST(FileFunctions, ChecksumAndWritable)

@@ -9,10 +9,13 @@
 #include "core/packages/UZFtest2Variants.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "packages/ZModflowMNW2Package.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <QMap>
 
 #include <functional>
 
@@ -187,6 +190,41 @@ TEST_F(ImportedOutputsTest, LakeGagesKeepTheirUnitsAndOutputTypes)
         auto* again = second->packageAs<ZModflowLAKPackage>(PackageKind::LAK);
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->lakeGageOutputs(), QList<QList<LakeOutput>>{c.outputs}) << "read again as written";
+    }
+}
+
+// l1a2k with its lake gages on units of their own (one above 100, which moves) and a multi-node
+// well 2 observed through an MNWI file into a file of its own: every output the written name
+// file lists has a unit no other file of it has, whichever package moved it there.
+TEST_F(ImportedOutputsTest, MovedLakeGagesAndObservationWellsShareNoUnit)
+{
+    ZModflowMNW2Package::registerFactory();
+    auto model = importAndWrite("l1a2k", "lakeAndWell", [](const QString& copy) {
+        QByteArray names = testsupport::readWholeFile(copy + "/l1a2k.nam");
+        names += "\nMNW2 75 l1a2k.mnw2\nMNWI 79 l1a2k.mnwi\nDATA 45 l1a2k.wa\n";
+        return l1a2kgagevariants::withGagesOfTheirOwn(copy) &&
+               testsupport::writeWholeFile(copy + "/l1a2k.nam", names) &&
+               testsupport::writeWholeFile(copy + "/l1a2k.mnw2",
+                                           "1 0 0\nWELL-A 1\nNONE 0 0 0 0\n5 3 3\n1\nWELL-A -100.\n") &&
+               testsupport::writeWholeFile(copy + "/l1a2k.mnwi", "0 0 0\n1\nWELL-A 45 0 0\n");
+    });
+    PackageKindTable::registerFactory(PackageKind::MNW2, {});
+    ASSERT_TRUE(model) << messages.join('\n').toStdString();
+    auto* wells = model->packageAs<ZModflowMNW2Package>(PackageKind::MNW2);
+    ASSERT_NE(wells, nullptr);
+    ASSERT_EQ(wells->observations.size(), 1);
+    const QStringList names = crLfLines(model->GetModelFolder(false) + "/modflow.nam");
+    ASSERT_EQ(names.filter("poolprobe").size(), 3) << names.join('\n').toStdString();
+    ASSERT_EQ(names.filter("l1a2k.wa").size(), 1) << names.join('\n').toStdString();
+    QMap<QString, QString> fileOfUnit;
+    for (const QString& line : names) {
+        const QStringList fields = line.simplified().split(' ');
+        if (fields.size() < 3)
+            continue;
+        EXPECT_FALSE(fileOfUnit.contains(fields.at(1)))
+            << "unit " << fields.at(1).toStdString() << ": " << fileOfUnit.value(fields.at(1)).toStdString() << " and "
+            << fields.at(2).toStdString();
+        fileOfUnit.insert(fields.at(1), fields.at(2));
     }
 }
 

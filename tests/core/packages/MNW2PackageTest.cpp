@@ -763,17 +763,17 @@ TEST_F(MNW2Package, ObservationWellsOfTheMnwiFileAreKeptAndWrittenOnUnitsOfTheir
     ZModflowMNWIPackage* mnwi = mnw->mnwi();
     const QString item3 = QStringLiteral(" -- 3. WELLID UNIT QNDflag QBHflag CONCflag\r\n");
     const QString expected = QStringLiteral("0 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n2 -- 2. MNWOBS\r\n") +
-                             "\"WELL-A\" 4001 1 1 1" + item3 + "\"WELL A\" 4001 0 0 0" + item3;
+                             "\"WELL-A\" 5001 1 1 1" + item3 + "\"WELL A\" 5001 0 0 0" + item3;
     ASSERT_EQ(write(), 1);
     EXPECT_EQ(fileText("modflow.mnwi"), expected);
     EXPECT_EQ(mnwi->GetNameFileEntry(), "MNWI" + QString(13, ' ') + "128 modflow.mnwi\r\n" + "DATA" +
-                                            QString(12, ' ') + "4001 obs.txt\r\n");
+                                            QString(12, ' ') + "5001 obs.txt\r\n");
 
     // What was written, imported again, gives the same file.
     const QString written = fileText("modflow.mnw2");
     model.ClearInputFiles();
     model.AddInputFile("mnwi", inputFile("again.mnwi", fileText("modflow.mnwi")), "128");
-    model.AddInputFile("data", inputFile("obs.txt", ""), "4001");
+    model.AddInputFile("data", inputFile("obs.txt", ""), "5001");
     ASSERT_TRUE(import(written)) << logText.toStdString();
     ASSERT_EQ(write(), 1);
     EXPECT_EQ(fileText("modflow.mnwi"), expected);
@@ -785,7 +785,7 @@ TEST_F(MNW2Package, ObservationWellsOfTheMnwiFileAreKeptAndWrittenOnUnitsOfTheir
     logText.clear();
     ASSERT_EQ(write(), 1);
     EXPECT_EQ(fileText("modflow.mnwi"), QStringLiteral("0 322 321 -- 1. WEL1flag, QSUMflag, BYNDflag\r\n1 -- 2. MNWOBS\r\n") +
-                                            "\"WELL-A\" 4001 1 1 1" + item3);
+                                            "\"WELL-A\" 5001 1 1 1" + item3);
     EXPECT_TRUE(logText.contains("...1 observation well(s) left out")) << logText.toStdString();
     EXPECT_EQ(mnwi->GetNameFileEntry().count("DATA"), 1);
 
@@ -798,7 +798,7 @@ TEST_F(MNW2Package, ObservationWellsOfTheMnwiFileAreKeptAndWrittenOnUnitsOfTheir
     EXPECT_EQ(mnw->observations.at(1).fileName, "modflow_mnwi_46.txt");
     EXPECT_TRUE(logText.contains("lists no file on unit 46 of observation well WELL A")) << logText.toStdString();
     mnw->LoadData(0, -1, -1, true, false);
-    EXPECT_TRUE(mnwi->GetNameFileEntry().contains("4002 modflow_mnwi_46.txt\r\n"));
+    EXPECT_TRUE(mnwi->GetNameFileEntry().contains("5002 modflow_mnwi_46.txt\r\n"));
 }
 
 // What the engine stops on in an MNWI file refuses the MNW2 import with the MNWI file's line;

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "runs/EngineProcess.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -158,6 +159,32 @@ TEST_F(EngineProcessTest, AFailedRunQuotesTheFirstOwnFileThatNamesTheCauseWhenTh
         EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Failed);
         EXPECT_EQ(process.outcomeText(), "The run failed: the engine ended without \"Normal termination\"." + c.text);
     }
+}
+
+// The engine opens a name file's files by the names as written, on a file system that tells
+// letter cases apart: those names are the ones looked at for links, so a link inside a folder of
+// capitals refuses the run as one at the top does.
+TEST_F(EngineProcessTest, TheNameFilesFilesAreLookedAtForLinksByTheirNamesAsWritten)
+{
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim.txt");
+    ASSERT_TRUE(writeWholeFile(victim, "precious"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Out"));
+    ASSERT_TRUE(QFile::link(victim, folder.filePath("Out/Heads.DAT")));
+    ASSERT_TRUE(writeWholeFile(folder.filePath("m.nam"), "LIST 2 M.lst\r\nDATA 40 Out\\Heads.DAT REPLACE\r\n"));
+    EXPECT_EQ(EngineProcess::nameFileNames(folder.path(), "m.nam"), (QStringList{"m.nam", "M.lst", "Out/Heads.DAT"}));
+
+    EngineProcess::Request request;
+    request.program = engine("echo written > Out/Heads.DAT\n");
+    request.workingFolder = folder.path();
+    request.files = EngineProcess::nameFileNames(folder.path(), "m.nam");
+    EngineProcess process;
+    QSignalSpy finished(&process, &EngineProcess::finished);
+    EXPECT_TRUE(process.start(request));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(process.outcome(), EngineProcess::Outcome::Refused);
+    EXPECT_TRUE(process.outcomeText().contains("Out/Heads.DAT (a link to " + victim + ")")) << process.outcomeText().toStdString();
+    EXPECT_EQ(readWholeFile(victim), "precious");
 }
 
 TEST_F(EngineProcessTest, TheTimeOutAndTerminateStopARunningEngine)
