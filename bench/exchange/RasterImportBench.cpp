@@ -198,7 +198,7 @@ bool sameCells(const QList<double>& program, const std::vector<double>& bare)
     return true;
 }
 
-// The raster imported through the array (GDAL's read and the program's inverse-distance search)
+// The raster imported through the array (the program's own read and inverse-distance search)
 // against the bare read and search, in the same iterations; before the timing both must give
 // every cell the same value.
 void RasterImportAgainstBareBaseline(benchmark::State& state)
