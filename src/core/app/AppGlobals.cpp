@@ -21,9 +21,5 @@ OGRSpatialReference& mapSpatialReference()
 }
 bool mapSpatialReferenceValid = false;
 
-int instanceCount = 0;
 QLocale defaultLocaleCopy = QLocale::system();
-QString lastImageFileName;
-QString lastImageFilter;
-int imageMagnification = 1;
 bool isLegacyProject = false;

@@ -17,13 +17,7 @@ extern const QStringList observationTypeKeys;
 OGRSpatialReference& mapSpatialReference();
 extern bool mapSpatialReferenceValid;
 
-// Windows of other running copies counted at start-up.
-extern int instanceCount;
 // The system locale as it was before start-up made the C locale the default.
 extern QLocale defaultLocaleCopy;
-extern QString lastImageFileName;
-extern QString lastImageFilter;
-// Magnification in effect while an image is captured; 1 otherwise.
-extern int imageMagnification;
 // Set for projects written by versions older than 10.0.17.
 extern bool isLegacyProject;

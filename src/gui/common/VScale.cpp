@@ -1,9 +1,9 @@
 #include "common/VScale.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/Geodesy.h"
+#include "common/ImageExportSettings.h"
 #include "common/MapCoordinates.h"
 #include "common/ScaleBarLengths.h"
 
@@ -117,7 +117,7 @@ bool VScale::Refresh()
     ImperialLabelActor = nullptr;
     const int* size = gAppData->mainRenderer->GetSize();
     if (gAppData->scaleVisible && size[0] > 0 && size[1] > 0) {
-        const int m = std::max(1, imageMagnification);
+        const int m = ImageExportSettings::magnification();
         if (gAppData->coordinateSystemId != 0)
             drawCartesianBar(gAppData->mainRenderer, gAppData->overlayRenderer, m);
         else

@@ -1,9 +1,9 @@
 #include "dialogs/SaveImageDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ProjectFileAccess.h"
+#include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
 
 #include <QComboBox>
@@ -97,6 +97,7 @@ void SaveImageDialog::setSelectedFilter(const QString& filter)
 
 void SaveImageDialog::getFilename()
 {
+    const QString lastImageFileName = ImageExportSettings::lastFileName();
     if (!lastImageFileName.isEmpty() && QFileInfo::exists(lastImageFileName))
         QDir::setCurrent(QFileInfo(lastImageFileName).absolutePath());
     // The filter belongs to the file in the field: it changes only when the file does.

@@ -1,7 +1,7 @@
 #include "modpath/ImportParticlesDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
+#include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
 #include "model/ModelGrid.h"
@@ -179,6 +179,7 @@ void ImportParticlesDialog::ColorOptionChanged(int index)
 
 void ImportParticlesDialog::getFilename()
 {
+    const QString lastImageFileName = ImageExportSettings::lastFileName();
     const QFileInfo lastImage(lastImageFileName);
     if (!lastImageFileName.isEmpty() && lastImage.exists())
         QDir::setCurrent(lastImage.absolutePath());

@@ -1,8 +1,8 @@
 #include "shapes/GetDataAlongPolylinesDialog.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
 
 #include <QDir>
@@ -162,6 +162,7 @@ void GetDataAlongPolylinesDialog::takeOutputFile(const QString& chosen)
 
 void GetDataAlongPolylinesDialog::getASCIIRasterFileName()
 {
+    const QString lastImageFileName = ImageExportSettings::lastFileName();
     const QFileInfo lastImage(lastImageFileName);
     if (!lastImageFileName.isEmpty() && lastImage.exists())
         QDir::setCurrent(lastImage.absolutePath());

@@ -17,6 +17,7 @@
 #include "app/ZProjectLock.h"
 #include "app/ZWorldFile.h"
 #include "common/GuidKey.h"
+#include "common/ImageExportSettings.h"
 #include "common/MapViewGeoreference.h"
 #include "common/MessageFunctions.h"
 #include "common/ShapefileExport.h"
@@ -764,8 +765,8 @@ void FileMenu::fileSaveImage()
 {
     SaveImageDialog dialog(parentWidget());
     dialog.setMagnification(gAppData->magnification);
-    dialog.setFileName(lastImageFileName);
-    dialog.setSelectedFilter(lastImageFilter);
+    dialog.setFileName(ImageExportSettings::lastFileName());
+    dialog.setSelectedFilter(ImageExportSettings::lastFilter());
     if (dialog.exec() != QDialog::Accepted)
         return;
     useMapViewByDefault();
@@ -774,10 +775,12 @@ void FileMenu::fileSaveImage()
     bool cursorSet = setWaitCursor();
     const int magnification = dialog.magnification();
     gAppData->magnification = magnification;
-    imageMagnification = magnification;
-    MapStyleMechanics::refreshScaleBar();  // drawn in proportion to the magnified picture
-    const QImage picture = m_capture(magnification);
-    imageMagnification = 1;
+    QImage picture;
+    {
+        const ImageExportSettings::Magnified magnified(magnification);
+        MapStyleMechanics::refreshScaleBar();  // drawn in proportion to the magnified picture
+        picture = m_capture(magnification);
+    }
     MapStyleMechanics::refreshScaleBar();
     if (!dialog.fileName().isEmpty())
         saveImageFiles(picture, dialog.fileName(), dialog.selectedFilter(), magnification);
@@ -807,8 +810,7 @@ bool FileMenu::saveImageFiles(const QImage& picture, const QString& fileName, co
         m_prompts->message("Failed to save the image.");
         return false;
     }
-    lastImageFileName = fileName;
-    lastImageFilter = filter;
+    ImageExportSettings::rememberSaved(fileName, filter);
     if (m_displayToMap && m_viewSize) {
         const QSize view = m_viewSize();
         const QSize pictureSize = picture.size().isEmpty() ? view * magnification : picture.size();

@@ -1,4 +1,3 @@
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/ZDatabase.h"
 #include "common/XSplashScreen.h"
@@ -25,8 +24,10 @@ int main(int argc, char** argv)
     InterfaceServices::install();
     const QString argument = Startup::projectArgument(QCoreApplication::arguments());
 
+    int otherCopies = 0;  // windows of other running copies
+
     if (!Startup::confirmRunningCopies(InstanceRegistry(InstanceRegistry::defaultFolder()).otherTitles(),
-                                       Startup::askToContinue, instanceCount)) {
+                                       Startup::askToContinue, otherCopies)) {
         QCoreApplication::exit(0);
         return 0;
     }

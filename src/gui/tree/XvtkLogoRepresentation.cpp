@@ -1,9 +1,9 @@
 #include "tree/XvtkLogoRepresentation.h"
 
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/LogoData.h"
+#include "common/ImageExportSettings.h"
 #include "common/LegendBoxMotion.h"
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"
@@ -58,7 +58,7 @@ void XvtkLogoRepresentation::BuildRepresentation()
         int dims[3] = {0, 0, 0};
         if (Image->GetDataDimension() == 2)
             Image->GetDimensions(dims);
-        const int m = std::max(1, imageMagnification);
+        const int m = ImageExportSettings::magnification();
         const int* size = Renderer->GetSize();
         const int w = size[0] / m, h = size[1] / m;
         // An image that is not two-dimensional has no aspect ratio: the box stays as it was.

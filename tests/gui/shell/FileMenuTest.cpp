@@ -1,14 +1,15 @@
-#include "core/app/NoteObject.h"
-#include "core/app/RawSqlite.h"
 #include "app/AppGlobals.h"
-#include "shell/FileMenu.h"
-#include "shell/FileMenuPrompts.h"
 #include "app/GAppData.h"
 #include "app/ZDatabase.h"
 #include "app/ZProjectContents.h"
 #include "app/ZProjectFile.h"
 #include "app/ZProjectLock.h"
+#include "common/ImageExportSettings.h"
+#include "core/app/NoteObject.h"
+#include "core/app/RawSqlite.h"
 #include "dialogs/PrintPreviewDialog.h"
+#include "shell/FileMenu.h"
+#include "shell/FileMenuPrompts.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -356,7 +357,7 @@ TEST_F(FileMenuTest, ImageExportWritesPictureWorldFileAndProjection)
         EXPECT_EQ(QFile::exists(pathOf(QString("map%1.prj").arg(system))), system == 0);
     }
     EXPECT_TRUE(testsupport::readWholeFile(pathOf("map0.prj")).contains("Mercator"));
-    EXPECT_EQ(lastImageFilter, "PNG Files (*.png)");
+    EXPECT_EQ(ImageExportSettings::lastFilter(), "PNG Files (*.png)");
 
     prompts->messages.clear();
     EXPECT_FALSE(menu->saveImageFiles(picture, pathOf("no/such/folder.png"), "PNG Files (*.png)", 1));

@@ -1,16 +1,16 @@
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "common/MapViewGeoreference.h"
 #include "common/Geodesy.h"
+#include "common/ImageExportSettings.h"
 #include "common/MapCoordinates.h"
+#include "common/MapViewGeoreference.h"
 #include "common/RulerDialog.h"
-#include "common/XCanvas3D.h"
-#include "menus/ToolMenu.h"
 #include "common/VLogo.h"
-#include "view/VPolyline.h"
 #include "common/VPushPin.h"
 #include "common/VScale.h"
+#include "common/XCanvas3D.h"
+#include "menus/ToolMenu.h"
+#include "view/VPolyline.h"
 #include "view/XInteractorStyle_MeasureTool.h"
 
 #include <QAction>
@@ -197,10 +197,12 @@ TEST_F(MapFurnitureTest, MagnifiedPictureShowsTheBarInProportion)
     };
     canvas->m_scale->Refresh();
     const QImage plain = MapViewGeoreference::capture(canvas->m_renderWindow, 1);
-    imageMagnification = 2;
-    canvas->m_scale->Refresh();
-    const QImage magnified = MapViewGeoreference::capture(canvas->m_renderWindow, 2);
-    imageMagnification = 1;
+    QImage magnified;
+    {
+        const ImageExportSettings::Magnified twice(2);
+        canvas->m_scale->Refresh();
+        magnified = MapViewGeoreference::capture(canvas->m_renderWindow, 2);
+    }
     ASSERT_EQ(magnified.width(), 2 * plain.width());
     const auto a = barColumns(plain, 1), b = barColumns(magnified, 2);
     ASSERT_GE(a.first, 0);

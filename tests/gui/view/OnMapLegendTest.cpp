@@ -1,8 +1,8 @@
-#include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/LogoData.h"
-#include "common/MapViewGeoreference.h"
 #include "app/ZObjectData.h"
+#include "common/ImageExportSettings.h"
+#include "common/MapViewGeoreference.h"
 #include "common/XCanvas3D.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectDockWindow.h"
@@ -78,7 +78,6 @@ protected:
         ASSERT_TRUE(folder);
         folder->setOn(true);
     }
-    void TearDown() override { imageMagnification = 1; }
 
     LegendItem* addLegend(const QString& name, const ZPoint2D& p1, QSize size = QSize(300, 100))
     {
@@ -190,9 +189,11 @@ TEST_F(OnMapLegendTest, MagnifiedImageKeepsTheBoxsRelativeSize)
 {
     addLegend(QStringLiteral("wide"), ZPoint2D(200, 100));
     const QImage plain = MapViewGeoreference::capture(canvas->m_renderWindow, 1);
-    imageMagnification = 2;
-    const QImage magnified = MapViewGeoreference::capture(canvas->m_renderWindow, 2);
-    imageMagnification = 1;
+    QImage magnified;
+    {
+        const ImageExportSettings::Magnified twice(2);
+        magnified = MapViewGeoreference::capture(canvas->m_renderWindow, 2);
+    }
     const QRect a = bluePixels(plain), b = bluePixels(magnified);
     ASSERT_FALSE(a.isNull());
     ASSERT_FALSE(b.isNull());
