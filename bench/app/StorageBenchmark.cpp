@@ -1,10 +1,13 @@
 // A 1000 x 1000 array of doubles written and read through the project database, against the same
-// bytes through bare sqlite3 calls with the same compression, paired in the same iterations.
+// bytes through bare sqlite3 calls, paired in the same iterations: with the compression the
+// program chooses, and written raw (zlib's uncompressed blocks), which shows what the compression
+// costs.
 #include "app/ZDatabase.h"
 #include "common/XDataStream.h"
 
 #include <QTemporaryDir>
 
+#include "support/BareModelData.h"
 #include "support/BenchRun.h"
 
 #include "support/PairedTiming.h"
@@ -13,98 +16,179 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
-QByteArray headArrayBytes()
+// Computed heads in full precision (kind 0), the same rounded to three decimals as a text file
+// gives them (kind 1), and a field that repeats every thousand cells (kind 2).
+QByteArray headArrayBytes(int kind)
 {
     QList<double> heads;
     heads.reserve(1000 * 1000);
     for (int row = 0; row < 1000; ++row)
-        for (int column = 0; column < 1000; ++column)
-            heads.append(100.0 + 5.0 * std::sin(row * 0.01) * std::cos(column * 0.013)
-                         + 0.001 * ((row * 7919 + column * 104729) % 1000));
+        for (int column = 0; column < 1000; ++column) {
+            const double head = 100.0 + 5.0 * std::sin(row * 0.01) * std::cos(column * 0.013)
+                                + 0.001 * ((row * 7919 + column * 104729) % 1000);
+            heads.append(kind == 0 ? head : kind == 1 ? std::round(head * 1000.0) / 1000.0 : 1.0 + column / 1000.0);
+        }
     QByteArray bytes;
     XDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << heads;
     return bytes;
 }
 
-const QByteArray& arrayBytes()
+const QByteArray& arrayBytes(int kind = 0)
 {
-    static const QByteArray bytes = headArrayBytes();
-    return bytes;
+    static const QByteArray bytes[3] = {headArrayBytes(0), headArrayBytes(1), headArrayBytes(2)};
+    return bytes[kind];
 }
 
-bool bareWrite(sqlite3* db, const QByteArray& compressed)
+const unsigned char* rawBytes(const QByteArray& bytes)
 {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "REPLACE INTO ModelData VALUES(?,?,?,?,?,?,?,?)", -1, &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, "heads", -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 2, "model", -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 3, "ByteArray", -1, SQLITE_STATIC);
-    sqlite3_bind_text(stmt, 4, "Starting head", -1, SQLITE_STATIC);
-    sqlite3_bind_int(stmt, 5, -1);
-    sqlite3_bind_int(stmt, 6, 0);
-    sqlite3_bind_int(stmt, 7, -1);
-    sqlite3_bind_blob(stmt, 8, compressed.constData(), compressed.size(), SQLITE_STATIC);
-    const bool done = sqlite3_step(stmt) == SQLITE_DONE;
-    sqlite3_finalize(stmt);
-    return done;
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
 }
 
-QByteArray bareRead(sqlite3* db)
+// One connection kept open, its two statements prepared once: the limit of what the project
+// database's write and read of a row cost.
+class BareRow
 {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT Data FROM ModelData WHERE ModelDataID = ?", -1, &stmt, nullptr);
-    sqlite3_bind_text(stmt, 1, "heads", -1, SQLITE_STATIC);
-    QByteArray read;
-    if (sqlite3_step(stmt) == SQLITE_ROW)
-        read = qUncompress(static_cast<const uchar*>(sqlite3_column_blob(stmt, 0)),
-                           sqlite3_column_bytes(stmt, 0));
-    sqlite3_finalize(stmt);
-    return read;
-}
+public:
+    explicit BareRow(const QByteArray& path)
+    {
+        sqlite3_open(path.constData(), &m_db);
+        sqlite3_prepare_v2(m_db, "REPLACE INTO ModelData VALUES('heads','model','ByteArray','Starting head',-1,0,-1,?)",
+                           -1, &m_write, nullptr);
+        sqlite3_prepare_v2(m_db, "SELECT Data FROM ModelData WHERE ModelDataID = 'heads'", -1, &m_read, nullptr);
+    }
+    ~BareRow()
+    {
+        sqlite3_finalize(m_write);
+        sqlite3_finalize(m_read);
+        sqlite3_close(m_db);
+    }
+    BareRow(const BareRow&) = delete;
+    BareRow& operator=(const BareRow&) = delete;
+
+    bool write(const std::vector<unsigned char>& stored)
+    {
+        sqlite3_bind_blob(m_write, 1, stored.data(), int(stored.size()), SQLITE_STATIC);
+        const bool done = sqlite3_step(m_write) == SQLITE_DONE;
+        sqlite3_reset(m_write);
+        return done;
+    }
+    // The row's stored blob inflated.
+    QByteArray read(std::vector<unsigned char>* stored = nullptr)
+    {
+        QByteArray bytes;
+        if (sqlite3_step(m_read) == SQLITE_ROW) {
+            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(m_read, 0));
+            const int length = sqlite3_column_bytes(m_read, 0);
+            if (stored)
+                stored->assign(blob, blob + length);
+            bytes = qUncompress(blob, length);
+        }
+        sqlite3_reset(m_read);
+        return bytes;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_write = nullptr;
+    sqlite3_stmt* m_read = nullptr;
+};
+
+struct StorageFiles
+{
+    StorageFiles()
+    {
+        programPath = dir.filePath(QStringLiteral("bench.gvproj"));
+        barePath = dir.filePath(QStringLiteral("bare.gvproj")).toUtf8();
+        { ZDatabase create(QString::fromUtf8(barePath)); }
+        db = std::make_unique<ZDatabase>(programPath);
+    }
+    bool programWriteAndRead(const QByteArray& bytes)
+    {
+        QByteArray read;
+        return db->replaceModelData(ZDatabase::ModelDataTable, QStringLiteral("model"), QStringLiteral("heads"),
+                                    QStringLiteral("ByteArray"), QStringLiteral("Starting head"), 0, -1, -1, bytes)
+               && db->readModelData(ZDatabase::ModelDataTable, QStringLiteral("heads"), read) && read == bytes;
+    }
+    // The program's stored blob of the row, as it lies in its file.
+    std::vector<unsigned char> programStored()
+    {
+        BareRow row(programPath.toUtf8());
+        std::vector<unsigned char> stored;
+        row.read(&stored);
+        return stored;
+    }
+
+    QTemporaryDir dir;
+    QString programPath;
+    QByteArray barePath;
+    std::unique_ptr<ZDatabase> db;
+};
 
 // One stored array written and read back through the project database against bare sqlite3 and
-// zlib, in the same iterations; the bare side opens and closes the file for each call, as the
-// project database does outside batches. Both must read back the bytes written.
+// zlib, in the same iterations. The bare side keeps its connection and statements, and compresses
+// at the level the program chooses (bareStoredLevel); the program's ZDatabase opens and closes the
+// file for each call, as it does outside batches and read scopes (range 1: inside a read scope,
+// the connection kept). Both must read back the bytes written, and store the same blob.
 void ZDatabaseAgainstBareSqlite(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    ZDatabase db(dir.filePath(QStringLiteral("bench.gvproj")));
-    const QByteArray path = dir.filePath(QStringLiteral("bare.gvproj")).toUtf8();
-    { ZDatabase create(QString::fromUtf8(path)); }
+    StorageFiles files;
+    std::unique_ptr<ZDatabase::ReadScope> scope;
+    if (state.range(0) == 1)
+        scope = std::make_unique<ZDatabase::ReadScope>(files.programPath);
+    BareRow bare(files.barePath);
     const QByteArray& bytes = arrayBytes();
+    std::vector<unsigned char> stored;
+    bool complete = files.programWriteAndRead(bytes);
+    const int level = bareStoredLevel(rawBytes(bytes), size_t(bytes.size()));
+    complete = complete && bareStoredBlob(rawBytes(bytes), size_t(bytes.size()), level, stored)
+               && stored == files.programStored();
+    paired_timing::run(
+        state, [&] { complete = files.programWriteAndRead(bytes) && complete; },
+        [&] {
+            complete = bareStoredBlob(rawBytes(bytes), size_t(bytes.size()), bareStoredLevel(rawBytes(bytes), size_t(bytes.size())), stored)
+                       && bare.write(stored) && bare.read() == bytes && complete;
+        });
+    if (!complete)
+        state.SkipWithError("a side did not store the same blob or read back the bytes written");
+    state.counters["level"] = level;
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size() * 4);
+}
+
+// What compressing costs: the project database's write and read of the array (compressed at the
+// level it chooses) against the bare side writing the bytes raw, in zlib's uncompressed blocks
+// (level 0, which every reader inflates alike), on a kept connection. Both read back the bytes.
+// The arrays of headArrayBytes: full precision (stored raw by both), three decimals (level 2),
+// repeating (the default level).
+void ZDatabaseAgainstRawRows(benchmark::State& state)
+{
+    StorageFiles files;
+    BareRow bare(files.barePath);
+    const QByteArray& bytes = arrayBytes(int(state.range(0)));
+    std::vector<unsigned char> stored;
     bool complete = true;
     paired_timing::run(
-        state,
+        state, [&] { complete = files.programWriteAndRead(bytes) && complete; },
         [&] {
-            QByteArray read;
-            complete = db.replaceModelData(ZDatabase::ModelDataTable, QStringLiteral("model"), QStringLiteral("heads"),
-                                           QStringLiteral("ByteArray"), QStringLiteral("Starting head"), 0, -1, -1, bytes)
-                       && db.readModelData(ZDatabase::ModelDataTable, QStringLiteral("heads"), read) && read == bytes
-                       && complete;
-        },
-        [&] {
-            const QByteArray compressed = qCompress(bytes);
-            sqlite3* bare = nullptr;
-            sqlite3_open(path.constData(), &bare);
-            const bool wrote = bareWrite(bare, compressed);
-            sqlite3_close(bare);
-            sqlite3_open(path.constData(), &bare);
-            const QByteArray read = bareRead(bare);
-            sqlite3_close(bare);
-            complete = wrote && read == bytes && complete;
+            complete = bareStoredBlob(rawBytes(bytes), size_t(bytes.size()), 0, stored) && bare.write(stored)
+                       && bare.read() == bytes && complete;
         });
     if (!complete)
         state.SkipWithError("a side did not read back the bytes written");
-    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size() * 4);
+    state.counters["level"] = bareStoredLevel(rawBytes(bytes), size_t(bytes.size()));
+    state.counters["program_stored_bytes"] = double(files.programStored().size());
+    state.counters["raw_stored_bytes"] = double(stored.size());
 }
 
 }  // namespace
 
-BENCHMARK(ZDatabaseAgainstBareSqlite)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(ZDatabaseAgainstBareSqlite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(ZDatabaseAgainstRawRows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 int main(int argc, char** argv)
 {
     return runBenchmarks(argc, argv);

@@ -98,7 +98,7 @@ void encodeLayer(const std::vector<double>& values, std::vector<unsigned char>& 
 }
 
 // A stored row's data replaced in place (the row keeps its key): the layer's bytes behind their
-// four-byte length, compressed with zlib.
+// four-byte length, compressed with zlib at the level the program chooses.
 class BareRowUpdate
 {
 public:
@@ -120,13 +120,9 @@ public:
 
     bool update(const std::string& name, int layer, const std::vector<unsigned char>& bytes)
     {
-        uLongf bound = compressBound(uLong(bytes.size()));
-        m_compressed.resize(4 + bound);
-        const quint32 size = __builtin_bswap32(quint32(bytes.size()));
-        std::memcpy(m_compressed.data(), &size, 4);
-        if (compress2(m_compressed.data() + 4, &bound, bytes.data(), uLong(bytes.size()), 6) != Z_OK)
+        if (!bareStoredBlob(bytes.data(), bytes.size(), bareStoredLevel(bytes.data(), bytes.size()), m_compressed))
             return false;
-        sqlite3_bind_blob(m_update, 1, m_compressed.data(), int(4 + bound), SQLITE_STATIC);
+        sqlite3_bind_blob(m_update, 1, m_compressed.data(), int(m_compressed.size()), SQLITE_STATIC);
         sqlite3_bind_text(m_update, 2, name.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(m_update, 3, layer);
         const bool updated = sqlite3_step(m_update) == SQLITE_DONE && sqlite3_changes(m_db) == 1;

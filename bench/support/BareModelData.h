@@ -45,6 +45,41 @@ inline double takeDouble(const unsigned char*& p)
 
 }  // namespace bare_bytes
 
+// The zlib level the program stores a blob at, chosen with zlib alone: under a megabyte the
+// default level; else four 64 KB slices spread over it (the first at its start, the last at its
+// end) compressed at level 1: saving less than a fifth of their bytes, stored (level 0); keeping
+// less than a seventh, the default level; else level 2.
+inline int bareStoredLevel(const unsigned char* data, size_t size)
+{
+    constexpr size_t kSlice = 64 * 1024;
+    if (size < 1024 * 1024)
+        return 6;
+    std::vector<unsigned char> out(compressBound(kSlice));
+    size_t compressed = 0;
+    for (size_t slice = 0; slice < 4; ++slice) {
+        uLongf length = uLongf(out.size());
+        compress2(out.data(), &length, data + (size - kSlice) * slice / 3, kSlice, 1);
+        compressed += length;
+    }
+    if (compressed * 5 > 4 * 4 * kSlice)
+        return 0;
+    return compressed * 7 < 4 * kSlice ? 6 : 2;
+}
+
+// The stored form of a blob (the four-byte big-endian length, then the zlib stream at the given
+// level) into out; false when zlib fails.
+inline bool bareStoredBlob(const unsigned char* data, size_t size, int level, std::vector<unsigned char>& out)
+{
+    uLongf bound = compressBound(uLong(size));
+    out.resize(4 + bound);
+    for (int b = 0; b < 4; ++b)
+        out[size_t(b)] = static_cast<unsigned char>(size >> (24 - 8 * b));
+    if (compress2(out.data() + 4, &bound, data, uLong(size), level) != Z_OK)
+        return false;
+    out.resize(4 + bound);
+    return true;
+}
+
 // The project file's ModelData rows read and written with nothing of the program: sqlite3
 // statements, zlib (the rows hold a four-byte big-endian length and then the zlib stream) and
 // byte decoding by hand. The baseline of what the program's storage adds.
@@ -124,17 +159,12 @@ public:
         return true;
     }
 
-    // Compresses the bytes (zlib level 6 behind the four-byte length) into one row.
+    // Compresses the bytes (at the level the program chooses, bareStoredLevel, behind the
+    // four-byte length) into one row.
     bool writeBytes(const char* key, const char* modelId, const char* name, int layer, int period, int species,
                     const unsigned char* data, size_t size)
     {
-        uLongf bound = compressBound(uLong(size));
-        m_compressed.resize(4 + bound);
-        m_compressed[0] = static_cast<unsigned char>(size >> 24);
-        m_compressed[1] = static_cast<unsigned char>(size >> 16);
-        m_compressed[2] = static_cast<unsigned char>(size >> 8);
-        m_compressed[3] = static_cast<unsigned char>(size);
-        if (compress2(m_compressed.data() + 4, &bound, data, uLong(size), 6) != Z_OK)
+        if (!bareStoredBlob(data, size, bareStoredLevel(data, size), m_compressed))
             return false;
         sqlite3_bind_text(m_replace, 1, key, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(m_replace, 2, modelId, -1, SQLITE_TRANSIENT);
@@ -142,7 +172,7 @@ public:
         sqlite3_bind_int(m_replace, 4, period);  // the columns hold the period before the layer
         sqlite3_bind_int(m_replace, 5, layer);
         sqlite3_bind_int(m_replace, 6, species);
-        sqlite3_bind_blob(m_replace, 7, m_compressed.data(), int(4 + bound), SQLITE_STATIC);
+        sqlite3_bind_blob(m_replace, 7, m_compressed.data(), int(m_compressed.size()), SQLITE_STATIC);
         const bool written = sqlite3_step(m_replace) == SQLITE_DONE;
         sqlite3_reset(m_replace);
         return written;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cmath>
 #include <cstdio>
 
 // MODFLOW-2005 input files of a generated model written with stdio alone, for a benchmark to
@@ -17,6 +18,9 @@ struct GeneratedModflowModel
     int layers = 3;
     int periods = 3;
     int listCells = 10000;
+    // The varied arrays in full precision, differing from cell to cell down to their last digits
+    // (as computed or interpolated fields are), instead of six digits repeating every period cells.
+    bool fullPrecision = false;
 
     // Writes "model.nam" and its files into the folder; the name file's path, empty on failure.
     QString write(const QString& folder) const
@@ -107,15 +111,31 @@ struct GeneratedModflowModel
 private:
     int listRow(int n) const { return (n / (columns - 2)) % rows; }
 
-    // An internal array whose values repeat every `period` cells.
+    // An internal array whose values repeat every `period` cells (or, in full precision, vary
+    // over the whole grid).
     void varied(FILE* f, const char* what, int layer, double base, int period) const
     {
         std::fprintf(f, "INTERNAL 1.0 (FREE) 0 %s layer %d\n", what, layer + 1);
         for (int i = 0; i < rows; ++i) {
-            for (int j = 0; j < columns; ++j)
-                std::fprintf(f, "%.6g ", base * (1.0 + ((i * columns + j) % period) / 1000.0));
+            for (int j = 0; j < columns; ++j) {
+                const int cell = i * columns + j;
+                if (fullPrecision)
+                    std::fprintf(f, "%.17g ", base * (1.0 + 0.5 * std::sin(i * 0.01) * std::cos(j * 0.013) + noise(cell, period)));
+                else
+                    std::fprintf(f, "%.6g ", base * (1.0 + (cell % period) / 1000.0));
+            }
             std::fputc('\n', f);
         }
+    }
+
+    // A number in [0, 0.01) of the cell, scrambled.
+    static double noise(int cell, int seed)
+    {
+        unsigned long long x = (unsigned long long)(cell + 1) * 0x9E3779B97F4A7C15ull + (unsigned long long)seed;
+        x ^= x >> 29;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 32;
+        return double(x % 1000003ull) / 1000003.0 * 0.01;
     }
 
     template <class Body>

@@ -6,6 +6,19 @@
 // a four-byte big-endian count of the uncompressed bytes followed by the zlib stream.
 namespace StoredBlob {
 
+// The stored form of the bytes. A zlib stream whatever its level, so every reader inflates it
+// through the same call; the level is chosen by what it buys. Blobs under a megabyte (object
+// documents, settings, the arrays of most models) are compressed at zlib's default level, as they
+// always were. A larger one is first sampled: four slices spread over it are compressed at level
+// 1. When that saves less than a fifth of their bytes (reals that differ in all but their first
+// bits) the blob is stored in zlib's uncompressed blocks, which cost a copy; when it keeps less
+// than a seventh (constant or patterned arrays) at the default level, which is fast on such
+// bytes; in between at level 2, which keeps up to about a seventh more than the default level at
+// a quarter of its time or less.
+QByteArray compress(const QByteArray& bytes);
+// The level compress chooses for these bytes (0, 2, or zlib's default, 6).
+int chosenLevel(const unsigned char* bytes, qint64 size);
+
 // The uncompressed bytes, or an empty array when the bytes do not uncompress. A count that zlib
 // could never reach from this many compressed bytes marks damaged bytes: they are refused before
 // anything is allocated for them.

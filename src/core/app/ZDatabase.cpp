@@ -517,7 +517,7 @@ void ZDatabase::replaceInTransaction(const QString& sql,
 bool ZDatabase::replaceObjectData(const QString& key, const QString& type,
                                   const QByteArray& bytes, const QString& table)
 {
-    const QByteArray compressed = qCompress(bytes);
+    const QByteArray compressed = StoredBlob::compress(bytes);
     return access(OnError::Show, [&] {
         replaceInTransaction("Replace into " + checkedName(table) + " VALUES(?,?,?);",
                              [&](CppSQLite3Statement& s) {
@@ -533,7 +533,7 @@ bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
                                  int layer, int period, int species, const QByteArray& bytes)
 {
     std::unique_ptr<WaitScope> wait = std::make_unique<WaitScope>();
-    const QByteArray compressed = qCompress(bytes);
+    const QByteArray compressed = StoredBlob::compress(bytes);
     bool succeeded = access(OnError::Silent, [&] {
         replaceInTransaction("Replace into " + checkedName(table) + " VALUES(?,?,?,?,?,?,?,?);",
                              [&](CppSQLite3Statement& s) {

@@ -6,12 +6,19 @@
 #include "app/ZObjectData.h"
 
 #include "common/XDataStream.h"
+#include "formats/StoredArrayValues.h"
+#include "sqlite/CppSQLite3DB.h"
+#include "sqlite/CppSQLite3Statement.h"
 
 #include "support/PestParameters.h"
 #include <gtest/gtest.h>
 
 #include <QDataStream>
 #include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cmath>
 
 #include <cstring>
 #include <limits>
@@ -47,6 +54,39 @@ protected:
         return values;
     }
     int rows() { return ZDatabase(path).selectString("SELECT COUNT(*) FROM ModelData").toInt(); }
+
+    // A row written behind the program's back, its list compressed at the given zlib level in the
+    // project file's framing: level 6 is how every earlier version stored every row.
+    void storeAtLevel(const QString& key, const QString& name, int layer, const QList<double>& values, int level)
+    {
+        const QByteArray list = ModelDataStore::encodeDoubleList(values);
+        uLongf bound = compressBound(uLong(list.size()));
+        QByteArray blob(int(4 + bound), '\0');
+        for (int b = 0; b < 4; ++b)
+            blob[b] = char(quint32(list.size()) >> (24 - 8 * b));
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(blob.data()) + 4, &bound,
+                            reinterpret_cast<const Bytef*>(list.constData()), uLong(list.size()), level),
+                  Z_OK);
+        blob.resize(int(4 + bound));
+        CppSQLite3DB db;
+        db.open(path.toUtf8().constData());
+        CppSQLite3Statement insert = db.prepareStatement("INSERT INTO ModelData VALUES(?,'m1','ByteArray',?,-1,?,-1,?)");
+        insert.bindText(1, key.toUtf8().constData());
+        insert.bindText(2, name.toUtf8().constData());
+        insert.bindInt(3, layer);
+        insert.bindBlob(4, blob.constData(), blob.size());
+        insert.exec();
+        insert.finish();
+    }
+    // The row's stored blob as it lies in the file.
+    QByteArray storedBlob(const QString& name, int layer)
+    {
+        QByteArray blob;
+        ModelDataStore::visitStoredBytes("m1", kTable, name, layer, -1, -1, [&](const unsigned char* bytes, int length) {
+            blob = QByteArray(reinterpret_cast<const char*>(bytes), length);
+        });
+        return blob;
+    }
 
     QTemporaryDir folder;
     QString path;
@@ -400,4 +440,46 @@ TEST_F(ModelDataAccess, PestEntriesAreKeptOnlyForParametersInUse)
     EXPECT_EQ(PestParameterNames::filterPestParameters(&model, {"rch_2@0.1", "HK_1@3", "hk_1@2", "hk_1", "hk_3@1", "@hk_1"}),
               (QStringList{"rch_2@0.1", "hk_1@2", "hk_1"}));
     EXPECT_TRUE(PestParameterNames::filterPestParameters(nullptr, {"hk_1@2"}).isEmpty());
+}
+
+namespace {
+
+// Values of a large layer: a surface with noise down to the last bits, and one that repeats.
+QList<double> largeLayer(bool varied)
+{
+    QList<double> values;
+    values.reserve(500 * 500);
+    for (int i = 0; i < 500 * 500; ++i) {
+        const quint64 noise = (quint64(i) * 0x9E3779B97F4A7C15ull) >> 40;
+        values.append(varied ? 50.0 + std::sin(i * 0.001) + double(noise) / double(1 << 24) : 1.0 + (i % 100) / 100.0);
+    }
+    return values;
+}
+
+}  // namespace
+
+// Rows stored at the level earlier versions used, and at the levels the program chooses now,
+// read the same through every reader of stored arrays; and what the program stores now the
+// reader of earlier versions (qUncompress) reads as well.
+TEST_F(ModelDataAccess, LargeRowsReadTheSameWhateverLevelStoredThem)
+{
+    for (const bool varied : {true, false}) {
+        const QList<double> values = largeLayer(varied);
+        for (const int level : {6, 2, 1, 0}) {
+            SCOPED_TRACE(QStringLiteral("%1 values at level %2").arg(varied ? "varied" : "repeating").arg(level).toStdString());
+            const QString name = QStringLiteral("MDT_L%1").arg(level);
+            const int layer = varied ? 1 : 0;
+            storeAtLevel(QStringLiteral("%1_%2").arg(name).arg(layer), name, layer, values, level);
+            EXPECT_EQ(stored(name, layer), values);
+            EXPECT_EQ(ModelDataStore::readDoubleValue("m1", kTable, name, 4321, layer, -1, -1, -1.0), values[4321]);
+            const QByteArray blob = storedBlob(name, layer);
+            StoredArrayValues decoded;
+            ASSERT_TRUE(decoded.readBytes(reinterpret_cast<const unsigned char*>(blob.constData()), blob.size(),
+                                          values.size()));
+            EXPECT_EQ(decoded.at(values.size() - 1), values.last());
+        }
+        store("MDT_NOW", varied ? 1 : 0, -1, -1, values);
+        const QByteArray now = storedBlob("MDT_NOW", varied ? 1 : 0);
+        EXPECT_EQ(ModelDataStore::decodeDoubleList(qUncompress(now)), values);
+    }
 }
