@@ -63,7 +63,6 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
 {
     setKindIdentity(PackageKind::ETS, tr("Evapotranspiration Segments (ETS)"),
                     tr("Modflow Evapotranspiration Segments Package"));
-    templateFilename = QStringLiteral("pest.ets");
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
