@@ -124,20 +124,19 @@ TEST_F(EvapotranspirationFixturesTest, ImportWriteReimportAndRunTheEngine)
     for (const QString& type : {QString("EVT"), QString("ETS")}) {
         for (const QString& name : fixturesWith(type)) {
             SCOPED_TRACE((name + " " + type).toStdString());
-            FixtureCopies copies = copiesOf(name);
-            ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+            FixtureCopies copies;
+            auto* package = importedPackage<ZModflowArealPackage>(copies, name,
+                                                                  type == "ETS" ? PackageKind::ETS : PackageKind::EVT);
+            ASSERT_NE(package, nullptr);
             const QString& original = copies.original;
             const QString& ours = copies.ours;
             std::unique_ptr<ZModflowData>& model = copies.model;
-            ZModflowArealPackage* package = evapotranspirationOf(*model, type);
-            ASSERT_NE(package, nullptr);
             const ArealData data = dataOf(*model, type);
             EXPECT_FALSE(data.arrays.isEmpty());
             expectFixtureValues(name, data, model->GetNumberOfColumns());
             ++imported;
 
-            ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, type.toLower(), ours));
-            auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+            auto again = writtenAndImportedAgain(copies, *package, type.toLower(), name);
             ASSERT_TRUE(again);
             EXPECT_TRUE(dataOf(*again, type) == data) << "our file reads back to the original's values";
 

@@ -75,13 +75,12 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
     const QStringList names = SubstitutionRuns::fixturesWithType("FHB");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        FixtureCopies copies = copiesOf(name);
-        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        FixtureCopies copies;
+        auto* fhb = importedPackage<ZModflowFHBPackage>(copies, name, PackageKind::FHB);
+        ASSERT_NE(fhb, nullptr);
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        auto* fhb = model->packageAs<ZModflowFHBPackage>(PackageKind::FHB);
-        ASSERT_NE(fhb, nullptr);
         const ImportedBoundary imported = boundaryOf(*model);
         if (name == "fhb") {
             EXPECT_EQ(fhb->NBDTIM, 4);

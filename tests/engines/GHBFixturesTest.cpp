@@ -1,9 +1,7 @@
 // The GHB package against the MODFLOW-2005 models that carry one: every file imports to the
 // entries its reference listing echoes, is written by our writer and re-imports to the same
 // entries, and the real engine given our file gives the reference heads and budgets.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "PackageFixturesTest.h"
 #include "formats/ModflowInputFile.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "SubstitutionRuns.h"
@@ -93,10 +91,8 @@ bool sameEntries(const QVector<ZModflowGHBCell>& a, const QVector<ZModflowGHBCel
     return true;
 }
 
-class GHBFixturesTest : public ::testing::Test, protected ModelTestProject
+class GHBFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
@@ -105,13 +101,12 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
     for (const GhbFixture& fixture : kGhbFixtures) {
         const QString name = fixture.name;
         SCOPED_TRACE(name.toStdString());
-        FixtureCopies copies = importFixtureCopies(name, folder.path());
-        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        FixtureCopies copies;
+        auto* ghb = importedPackage<ZModflowGHBPackage>(copies, name, PackageKind::GHB);
+        ASSERT_NE(ghb, nullptr);
         const QString& original = copies.original;
         const QString& ours = copies.ours;
-        std::unique_ptr<ZModflowData> model = std::move(copies.model);
-        auto* ghb = model->packageAs<ZModflowGHBPackage>(PackageKind::GHB);
-        ASSERT_NE(ghb, nullptr);
+        std::unique_ptr<ZModflowData>& model = copies.model;
         const auto imported = ghbPeriods(*model);
         ASSERT_FALSE(imported.isEmpty());
         EXPECT_EQ(imported.first().size(), fixture.firstPeriodEntries);
@@ -144,8 +139,7 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
             }
 
         // Our file in place of the model's.
-        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *ghb, "ghb", ours));
-        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        auto again = writtenAndImportedAgain(copies, *ghb, "ghb", name);
         ASSERT_TRUE(again);
         const auto reimported = ghbPeriods(*again);
         ASSERT_EQ(reimported.keys(), imported.keys());

@@ -57,13 +57,12 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QStringList names = SubstitutionRuns::fixturesWithType("IBS");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        FixtureCopies copies = copiesOf(name);
-        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        FixtureCopies copies;
+        auto* package = importedPackage<Ibs>(copies, name, PackageKind::IBS);
+        ASSERT_NE(package, nullptr);
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        auto* package = model->packageAs<Ibs>(PackageKind::IBS);
-        ASSERT_NE(package, nullptr);
         const IbsData data = ibsDataOf(*model);
         if (name == "ibs2k") {
             // "0 0", IBQ " 1 0", HC "13 1.(12F3.0)" of rows 5 ... 16, Sfe ".0001", Sfv ".001", Com "0.0".
@@ -81,8 +80,7 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
             EXPECT_EQ(package->cellBudgetUnit, 0);
         }
 
-        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, "ibs", ours));
-        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        auto again = writtenAndImportedAgain(copies, *package, "ibs", name);
         ASSERT_TRUE(again);
         EXPECT_TRUE(ibsDataOf(*again) == data) << "our file reads back to the original's values";
 

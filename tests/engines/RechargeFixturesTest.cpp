@@ -110,13 +110,12 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
     for (const RechargeFixture& fixture : kFixtures) {
         const QString name = fixture.name;
         SCOPED_TRACE(name.toStdString());
-        FixtureCopies copies = copiesOf(name);
-        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        FixtureCopies copies;
+        auto* rch = importedPackage<ZModflowRCHPackage>(copies, name, PackageKind::RCH);
+        ASSERT_NE(rch, nullptr);
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        auto* rch = model->packageAs<ZModflowRCHPackage>(PackageKind::RCH);
-        ASSERT_NE(rch, nullptr);
         const RechargeData imported = rechargeOf(*model);
 
         // The numbers of the reference listing.
@@ -145,8 +144,7 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
         }
 
         // Our file in place of the model's.
-        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *rch, "rch", ours));
-        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        auto again = writtenAndImportedAgain(copies, *rch, "rch", name);
         ASSERT_TRUE(again);
         const RechargeData reimported = rechargeOf(*again);
         EXPECT_EQ(reimported.nrchop, imported.nrchop);

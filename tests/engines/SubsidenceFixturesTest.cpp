@@ -94,13 +94,12 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QStringList names = SubstitutionRuns::fixturesWithType("SUB");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        FixtureCopies copies = copiesOf(name);
-        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        FixtureCopies copies;
+        auto* package = importedPackage<Sub>(copies, name, PackageKind::SUB);
+        ASSERT_NE(package, nullptr);
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        auto* package = model->packageAs<Sub>(PackageKind::SUB);
-        ASSERT_NE(package, nullptr);
         const SubData data = subDataOf(*model);
         if (name == "tr2k_s3") {
             // "0 1 3 2 1 20 0.0 0.2 5 -1 -1"; "19 1.(10F7.0)" records read from the file itself.
@@ -115,8 +114,7 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
             EXPECT_DOUBLE_EQ(data.arrays[Sub::Dstart].value(0).value(0), 22.659);
         }
 
-        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, "sub", ours));
-        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        auto again = writtenAndImportedAgain(copies, *package, "sub", name);
         ASSERT_TRUE(again);
         EXPECT_TRUE(subDataOf(*again) == data) << "our file reads back to the original's values";
 

@@ -96,13 +96,12 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
     const QStringList names = fixturesWithUzf();
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        FixtureCopies copies = copiesOf(name);
-        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        FixtureCopies copies;
+        auto* package = importedPackage<ZModflowUZFPackage>(copies, name, PackageKind::UZF);
+        ASSERT_NE(package, nullptr);
         const QString& original = copies.original;
         const QString& ours = copies.ours;
         std::unique_ptr<ZModflowData>& model = copies.model;
-        ZModflowUZFPackage* package = uzfOf(*model);
-        ASSERT_NE(package, nullptr);
         const UzfData data = uzfDataOf(*model);
         EXPECT_TRUE(data.arrays.contains("MDT_UZF_BND"));
         EXPECT_TRUE(data.arrays.contains("MDT_UZF_FINF"));
@@ -120,8 +119,7 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
             EXPECT_FALSE(data.arrays.contains("MDT_UZF_THTI")) << "a steady first period";
         }
 
-        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, "uzf", ours));
-        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        auto again = writtenAndImportedAgain(copies, *package, "uzf", name);
         ASSERT_TRUE(again);
         EXPECT_TRUE(uzfDataOf(*again) == data) << "our file reads back to the original's values";
 

@@ -2,9 +2,7 @@
 // file imports to the counts and rates its reference listing prints, is written by our writer
 // and re-imports to the same records, and the real engine given our file in place of the
 // model's gives the reference heads and budgets.
-#include "core/model/ModelTestProject.h"
-#include "core/packages/BasicPackagesProject.h"
-#include "core/packages/FixtureImport.h"
+#include "PackageFixturesTest.h"
 #include "formats/ModflowInputFile.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowWELPackage.h"
@@ -82,10 +80,8 @@ QList<std::optional<QList<Row>>> recordsOf(ZModflowData& model, const QString& t
     return periods;
 }
 
-class WellChdFixturesTest : public ::testing::Test, protected ModelTestProject
+class WellChdFixturesTest : public PackageFixturesTest
 {
-protected:
-    BasicPackageClasses classes;
 };
 
 TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
@@ -95,14 +91,13 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
         const QString name = fixture.name;
         const QString type = fixture.type;
         SCOPED_TRACE(name.toStdString());
-        FixtureCopies copies = importFixtureCopies(name, folder.path());
-        ASSERT_TRUE(copies.model) << messages.join('\n').toStdString();
+        FixtureCopies copies;
+        auto* package = importedPackage<ZModflowListPackageBase>(copies, name,
+                                                                 type == "wel" ? PackageKind::WEL : PackageKind::CHD);
+        ASSERT_NE(package, nullptr);
         const QString& original = copies.original;
         const QString& ours = copies.ours;
-        std::unique_ptr<ZModflowData> model = std::move(copies.model);
-        ZModflowListPackageBase* package = dynamic_cast<ZModflowListPackageBase*>(
-            type == "wel" ? model->typedPackage(PackageKind::WEL) : model->typedPackage(PackageKind::CHD));
-        ASSERT_NE(package, nullptr);
+        std::unique_ptr<ZModflowData>& model = copies.model;
         const auto imported = recordsOf(*model, type);
         ASSERT_EQ(imported.size(), model->GetNumberOfStressPeriods());
         ASSERT_TRUE(imported.value(0).has_value());
@@ -134,8 +129,7 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
         }
 
         // Our file in place of the model's.
-        ASSERT_TRUE(SubstitutionRuns::writeInPlace(*model, *package, type, ours));
-        auto again = importFixtureModel(nameFileIn(ours), "again_" + name, folder.path());
+        auto again = writtenAndImportedAgain(copies, *package, type, name);
         ASSERT_TRUE(again);
         EXPECT_TRUE(recordsOf(*again, type) == imported);
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-enum FlowPackage { LPF = 0, BCF = 1, UPW = 2 };
-
 bool anyLayer(const QList<Layer>& layers, int count, const std::function<bool(const Layer&)>& test)
 {
     for (int i = 0; i < count && i < layers.size(); ++i)
@@ -51,9 +49,9 @@ FlowPropertyUse blockCentredFlow(const QList<Layer>& layers, bool transient)
 FlowPropertyUse FlowPropertyUse::of(int flowPackage, const QList<Layer>& layers, bool transient)
 {
     switch (flowPackage) {
-    case LPF:
-    case UPW: return layerPropertyFlow(layers, transient);
-    case BCF: return blockCentredFlow(layers, transient);
+    case ModflowRunSettings::LpfFlowPackage:
+    case ModflowRunSettings::UpwFlowPackage: return layerPropertyFlow(layers, transient);
+    case ModflowRunSettings::BcfFlowPackage: return blockCentredFlow(layers, transient);
     default: return FlowPropertyUse();
     }
 }

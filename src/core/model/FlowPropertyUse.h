@@ -7,7 +7,7 @@
 class ZModflowData;
 
 // Which of the nine aquifer-property arrays of the flow packages a model's configuration reads:
-// the flow package (0 LPF, 1 BCF, 2 UPW), the layer records (top layer first) and whether any
+// the flow package (ModflowRunSettings::FlowPackage), the layer records (top layer first) and whether any
 // stress period is transient. An array is used when at least one layer asks for it.
 struct FlowPropertyUse {
     bool HK = false;

@@ -7,12 +7,14 @@
 // options of the basic package, the solver, the solver-failure switch and what the view shows
 // around a run, all stored in the model's document, and the times of the last run.
 struct ModflowRunSettings {
-    int PrimaryFlowPackage = 0;  // 0 LPF, 1 BCF, 2 UPW, NoFlowPackage
-    // An imported model whose flow package is one the program does not read (HUF2): it has no
-    // flow package, and its input files are not built.
-    static constexpr int NoFlowPackage = -1;
-    bool hasFlowPackage() const { return PrimaryFlowPackage >= 0 && PrimaryFlowPackage <= 2; }
-    bool UsesUPW() const { return PrimaryFlowPackage == 2; }
+    // The model's flow package as the model document numbers it: the place of its kind among
+    // the flow kinds of the package-kind table, from 0. NoFlowPackage marks an imported model
+    // whose flow package the program does not read (HUF2): its input files are not built.
+    enum FlowPackage : int { LpfFlowPackage = 0, BcfFlowPackage = 1, UpwFlowPackage = 2, NoFlowPackage = -1 };
+    int PrimaryFlowPackage = LpfFlowPackage;  // a FlowPackage, or a number a document stored
+    bool hasFlowPackage() const { return PrimaryFlowPackage >= LpfFlowPackage && PrimaryFlowPackage <= UpwFlowPackage; }
+    // UPW runs under MODFLOW-NWT with its solver; the other flow packages under MODFLOW-2005.
+    bool UsesUPW() const { return PrimaryFlowPackage == UpwFlowPackage; }
     QString Heading1;
     QString Heading2;
     double HDRY = -1e20;

@@ -27,6 +27,9 @@ struct PackageKindInfo {
     QString fileType;
     int fileUnit = 0;
     QString defaultFileName;
+    // The PEST template the kind writes beside its input file ("pest.wel"); empty for a kind
+    // without one.
+    QString templateFileName;
     // The name-file types (lower case) whose entries the import reads into this kind, and
     // whether the kind is a solver (its import selects it as the model's solver; it has an
     // entry in "Solvers" and no tree item).
@@ -62,6 +65,9 @@ struct PackageKindInfo {
     // The place of an internal flow package (LPF, BCF, UPW) in the order of the model's
     // PrimaryFlowPackage, from 1; 0 for the other kinds.
     int flowPackagePlace = 0;
+    // An internal flow package whose file carries the wetting settings (BCF, LPF).
+    bool flowRewetting = false;
+    QString flowPackageName;  // "Block-Centered Flow Package"
     // The kind's packages are areal arrays over the grid's top (recharge, evapotranspiration,
     // the unsaturated zone): they keep their period status in their stored settings, and the
     // keys of their arrays begin with the kind's data-type key ("MDT_RCH_RECH").

@@ -1,6 +1,7 @@
 #include "model/PackageKindTable.h"
 
 #include "app/XEnum.h"
+#include "model/ModflowRunSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -36,9 +37,9 @@ struct KindRow {
 constexpr KindRow kKindRows[] = {
     // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section  outdated
     {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, "modflow.bas6", nullptr,      0,  0,  0,                            false, 0},
-    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   nullptr, 0, "modflow.bcf6", nullptr,      0,  0,  0,                            false, 0},
-    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   nullptr, 0, "modflow.lpf",  nullptr,      0,  0,  0,                            false, 0},
-    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   nullptr, 0, "modflow.upw",  nullptr,      0,  0,  0,                            false, 0},
+    {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   "BCF6",  104, "modflow.bcf6", "bcf bcf6", 0,  0,  0,                            false, 0},
+    {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   "LPF",   115, "modflow.lpf",  "lpf",      0,  0,  0,                            false, 0},
+    {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   "UPW",   124, "modflow.upw",  "upw",      0,  0,  0,                            false, 0},
     {Kind::CHD,     XEnum::MDT_CHD,         nullptr,         "CHD",   105, "modflow.chd", "chd",       6,  1,  PerPeriod | Reloaded,         true,  Own},
     {Kind::DRN,     XEnum::MDT_DRN,         nullptr,         "DRN",   106, "modflow.drn", "drn",       1,  2,  PerPeriod | Reloaded,         true,  Own},
     {Kind::DRT,     XEnum::MDT_DRT,         nullptr,         "DRT",   107, "modflow.drt", "drt",       2,  3,  PerPeriod | Reloaded,         true,  Own},
@@ -81,6 +82,22 @@ constexpr bool rowsInKindOrder()
     return true;
 }
 static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
+
+// The kinds that write a PEST template beside their input file, and its name.
+struct TemplateKindRow {
+    Kind kind;
+    const char* templateFileName;
+};
+
+// clang-format off
+constexpr TemplateKindRow kTemplateKindRows[] = {
+    {Kind::BCF,  "pest.bcf6"}, {Kind::LPF,  "pest.lpf"},  {Kind::UPW, "pest.upw"},  {Kind::DRN, "pest.drn"},
+    {Kind::DRT,  "pest.drt"},  {Kind::EVT,  "pest.evt"},  {Kind::ETS, "pest.ets"},  {Kind::GHB, "pest.ghb"},
+    {Kind::HFB,  "pest.hfb6"}, {Kind::IBS,  "pest.ibs"},  {Kind::LAK, "pest.lak"},  {Kind::RCH, "pest.rch"},
+    {Kind::RES,  "pest.res1"}, {Kind::RIV,  "pest.riv"},  {Kind::SFR2, "pest.sfr2"}, {Kind::STR, "pest.str"},
+    {Kind::SUB,  "pest.sub"},  {Kind::SWI2, "pest.swi"},  {Kind::UZF, "pest.uzf"},  {Kind::WEL, "pest.wel"},
+};
+// clang-format on
 
 // The list packages' own columns: the data-tool name of whole records, the whole numbers of
 // item 2 before its options (the values of a line come from the record's field table), the type
@@ -147,8 +164,24 @@ constexpr SinkSourceKindRow kSinkSourceKindRows[] = {
 };
 // clang-format on
 
-// The internal flow packages in the order of the model's PrimaryFlowPackage (0 LPF, 1 BCF, 2 UPW).
-constexpr Kind kFlowPackageKinds[] = {Kind::LPF, Kind::BCF, Kind::UPW};
+// The internal flow packages in the order of the model's PrimaryFlowPackage, and whether the
+// kind's file carries the wetting settings (IWDFLG): an edit of them outdates it.
+// The package's name says which file the import failed to read.
+struct FlowKindRow {
+    Kind kind;
+    bool rewetting;
+    const char* packageName;
+};
+
+constexpr FlowKindRow kFlowPackageKinds[] = {
+    {Kind::LPF, true, "Layer-Property Flow Package"},
+    {Kind::BCF, true, "Block-Centered Flow Package"},
+    {Kind::UPW, false, "Upstream Weighting Package"},
+};
+static_assert(kFlowPackageKinds[ModflowRunSettings::LpfFlowPackage].kind == Kind::LPF &&
+                  kFlowPackageKinds[ModflowRunSettings::BcfFlowPackage].kind == Kind::BCF &&
+                  kFlowPackageKinds[ModflowRunSettings::UpwFlowPackage].kind == Kind::UPW,
+              "the flow kinds in the order the model numbers them");
 
 // The kinds whose packages are areal arrays over the grid's top (ZModflowArealPackage).
 constexpr Kind kArealArrayKinds[] = {Kind::EVT, Kind::ETS, Kind::RCH, Kind::UZF};
@@ -360,6 +393,8 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
         std::array<PackageKindInfo, PackageKindTable::kCount> table;
         for (const KindRow& row : kKindRows)
             table[int(row.kind)] = kindInfoOf(row);
+        for (const TemplateKindRow& row : kTemplateKindRows)
+            table[int(row.kind)].templateFileName = QString::fromLatin1(row.templateFileName);
         for (const ListKindRow& row : kListKindRows)
             addListColumns(table[int(row.kind)], row);
         for (const SinkSourceKindRow& row : kSinkSourceKindRows)
@@ -367,8 +402,11 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
         for (Kind kind : kModifyPeriodKinds)
             table[int(kind)].modifyOffersPeriod = true;
         int flowPlace = 0;
-        for (Kind kind : kFlowPackageKinds)
-            table[int(kind)].flowPackagePlace = ++flowPlace;
+        for (const FlowKindRow& row : kFlowPackageKinds) {
+            table[int(row.kind)].flowPackagePlace = ++flowPlace;
+            table[int(row.kind)].flowRewetting = row.rewetting;
+            table[int(row.kind)].flowPackageName = QString::fromLatin1(row.packageName);
+        }
         for (Kind kind : kArealArrayKinds)
             table[int(kind)].arealArrays = true;
         int place = 0;

@@ -29,7 +29,7 @@ public:
     // The kind whose packages have the data type; false for a type without a typed pointer.
     static bool kindOfType(int dataType, PackageKind& kind);
     // The internal flow packages' kinds (BCF, LPF, UPW in the order of PackageKind), and the one
-    // of a PrimaryFlowPackage number (0 LPF, 1 BCF, 2 UPW; false for another number).
+    // of a PrimaryFlowPackage number (ModflowRunSettings::FlowPackage; false for another number).
     static QList<PackageKind> flowPackageKinds();
     static bool flowPackageKind(int primaryFlowPackage, PackageKind& kind);
 };

@@ -434,9 +434,9 @@ bool ZModflowData::IsWettableCell(int index3D) const
         return false;
     const int type = discretization->layers.at(layer).LAYTYP;
     bool typeMayWet = false;
-    if (PrimaryFlowPackage == 0)
+    if (PrimaryFlowPackage == LpfFlowPackage)
         typeMayWet = type > 0 || (type < 0 && !lpfThicknessFromStartingHeads());
-    else if (PrimaryFlowPackage == 1)
+    else if (PrimaryFlowPackage == BcfFlowPackage)
         typeMayWet = type == 1 || type == 3;
     return typeMayWet && GetCellValue(index3D, QStringLiteral("MDT_WETDRY")) != 0;
 }

@@ -146,7 +146,7 @@ public:
     GsflowData* GetGsflowData();
     bool hasGsflowData() const { return gsflowSetup != nullptr; }
 
-    // The packages every model has, by PrimaryFlowPackage (0 LPF, 1 BCF, 2 UPW: the other two
+    // The packages every model has, by PrimaryFlowPackage (LPF, BCF or UPW: the other two
     // flow packages are left out of the build, and NWT goes with UPW only) and
     // SelectedModflowSolver: the flow package, the discretization, BAS6, OC, GAGE and the solver are
     // made when missing; then the packages are sorted by display name.

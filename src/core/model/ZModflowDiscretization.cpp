@@ -770,58 +770,44 @@ void ZModflowDiscretization::centreOfNodes(const QVector<ZPoint2D>& nodes, int c
     GridGeometry::nodeCentre(nodes, NCOL, column, row, x, y);
 }
 
+QList<ZPoint2D> ZModflowDiscretization::blockCorners(const QVector<ZPoint2D>& nodes, int column, int row, int columns,
+                                                    int rows)
+{
+    if (!nodesMatchGrid(nodes))
+        UpdateGridPoints();
+    if (column < 0 || row < 0 || column > NCOL - columns || row > NROW - rows || !nodesMatchGrid(nodes))
+        return {};
+    return cornersOfNodes(nodes, column, row, column + columns, row + rows);
+}
+
 QList<ZPoint2D> ZModflowDiscretization::GetCellCorners(int column, int row)
 {
-    if (!nodesMatchGrid(gridNodes))
-        UpdateGridPoints();
-    if (!isInGrid(column, row) || !nodesMatchGrid(gridNodes))
-        return {};
-    return cornersOfNodes(gridNodes, column, row, column + 1, row + 1);
+    return blockCorners(gridNodes, column, row, 1, 1);
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetCellCornersWorld(int column, int row)
 {
-    if (!nodesMatchGrid(worldGridNodes))
-        UpdateGridPoints();
-    if (!isInGrid(column, row) || !nodesMatchGrid(worldGridNodes))
-        return {};
-    return cornersOfNodes(worldGridNodes, column, row, column + 1, row + 1);
+    return blockCorners(worldGridNodes, column, row, 1, 1);
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetColumnCorners(int column)
 {
-    if (!nodesMatchGrid(gridNodes))
-        UpdateGridPoints();
-    if (column < 0 || column >= NCOL || !nodesMatchGrid(gridNodes))
-        return {};
-    return cornersOfNodes(gridNodes, column, 0, column + 1, NROW);
+    return blockCorners(gridNodes, column, 0, 1, NROW);
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetRowCorners(int row)
 {
-    if (!nodesMatchGrid(gridNodes))
-        UpdateGridPoints();
-    if (row < 0 || row >= NROW || !nodesMatchGrid(gridNodes))
-        return {};
-    return cornersOfNodes(gridNodes, 0, row, NCOL, row + 1);
+    return blockCorners(gridNodes, 0, row, NCOL, 1);
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetColumnStripCornersWorld(int column)
 {
-    if (!nodesMatchGrid(worldGridNodes))
-        UpdateGridPoints();
-    if (column < 0 || column >= NCOL || !nodesMatchGrid(worldGridNodes))
-        return {};
-    return cornersOfNodes(worldGridNodes, column, 0, column + 1, NROW);
+    return blockCorners(worldGridNodes, column, 0, 1, NROW);
 }
 
 QList<ZPoint2D> ZModflowDiscretization::GetRowStripCornersWorld(int row)
 {
-    if (!nodesMatchGrid(worldGridNodes))
-        UpdateGridPoints();
-    if (row < 0 || row >= NROW || !nodesMatchGrid(worldGridNodes))
-        return {};
-    return cornersOfNodes(worldGridNodes, 0, row, NCOL, row + 1);
+    return blockCorners(worldGridNodes, 0, row, NCOL, 1);
 }
 
 bool ZModflowDiscretization::GetCellCenter(int column, int row, double& x, double& y) const

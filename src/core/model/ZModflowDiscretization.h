@@ -274,6 +274,9 @@ private:
     ZPoint2D toWorld(const ZPoint2D& p) const;
     void setModelExtent(const QList<ZPoint2D>& corners);
     QList<ZPoint2D> cornersOfNodes(const QVector<ZPoint2D>& nodes, int c0, int r0, int c1, int r1) const;
+    // The corners of the block of columns x rows cells from (column, row), of the nodes (made
+    // first when they do not match the grid); none for a block not wholly in the grid.
+    QList<ZPoint2D> blockCorners(const QVector<ZPoint2D>& nodes, int column, int row, int columns, int rows);
     void centreOfNodes(const QVector<ZPoint2D>& nodes, int column, int row, double& x, double& y) const;
     // Stores "ObjectData" with the given content under rowName.
     bool storeDocument(const QString& rowName, const std::function<void(QXmlStreamWriter&)>& content) const;

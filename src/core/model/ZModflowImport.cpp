@@ -51,9 +51,18 @@ bool isValidationOutputType(const QString& type)
 bool isPassiveFileType(const QString& type)
 {
     static const QStringList passive = {"list", "global", "lmt6", "gage", "mnwi", "dis", "zone", "mult", "pval",
-                                        "bas", "bas6", "bcf", "bcf6", "lpf", "upw", "oc"};
+                                        "bas", "bas6", "oc"};
     return passive.contains(type) || type.startsWith(QLatin1String("data")) ||
            type.contains(QLatin1String("btn"), Qt::CaseInsensitive);
+}
+
+// The name file's first entry of one of the types, in the order of the types; null for none.
+const ModflowInputFile* firstEntryOfTypes(const ZModflowData& model, const QStringList& types)
+{
+    for (const QString& type : types)
+        if (const ModflowInputFile* entry = model.GetInputFileByType(type))
+            return entry;
+    return nullptr;
 }
 
 void writeImportLog(QTextStream* log, const QString& text)
@@ -283,8 +292,8 @@ bool importPackageOfKind(ZModflowData& model, PackageKind kind, const ModflowInp
 // empty when the name file lists BCF, LPF or UPW, or no flow package at all.
 QString ZModflowData::unreadFlowPackageType() const
 {
-    for (const char* read : {"bcf", "bcf6", "lpf", "upw"})
-        if (GetInputFileByType(QLatin1String(read)))
+    for (PackageKind kind : PackageKindTable::flowPackageKinds())
+        if (firstEntryOfTypes(*this, PackageKindTable::info(kind).importTypes))
             return QString();
     for (const char* unread : {"huf2", "huf"})
         if (GetInputFileByType(QLatin1String(unread)))
@@ -371,22 +380,17 @@ bool ZModflowData::importBasicFiles(const QString& nameFile, QTextStream* log)
         return false;
     }
 
-    struct FlowType { const char* type; PackageKind kind; const char* failure; };
-    static const FlowType flowTypes[] = {
-        {"bcf", PackageKind::BCF, "Failed to read the input file to the Block-Centered Flow Package."},
-        {"bcf6", PackageKind::BCF, "Failed to read the input file to the Block-Centered Flow Package."},
-        {"lpf", PackageKind::LPF, "Failed to read the input file to the Layer-Property Flow Package."},
-        {"upw", PackageKind::UPW, "Failed to read the input file to the Upstream Weighting Package."},
-    };
-    for (const FlowType& flow : flowTypes) {
-        const ModflowInputFile* entry = GetInputFileByType(QLatin1String(flow.type));
-        // One BCF package reads either form.
-        if (!entry || (flow.kind == PackageKind::BCF && QLatin1String(flow.type) == QLatin1String("bcf6") &&
-                       GetInputFileByType(QStringLiteral("bcf"))))
+    // Each flow kind reads the first of its types the name file lists; the last kind read is the
+    // model's flow package.
+    for (PackageKind kind : PackageKindTable::flowPackageKinds()) {
+        const PackageKindInfo& flow = PackageKindTable::info(kind);
+        const ModflowInputFile* entry = firstEntryOfTypes(*this, flow.importTypes);
+        if (!entry)
             continue;
-        PrimaryFlowPackage = PackageKindTable::info(flow.kind).flowPackagePlace - 1;
-        if (!importPackageOfKind(*this, flow.kind, *entry, log, false)) {
-            UserInteraction::error(QLatin1String(flow.failure) + QLatin1Char('\n') + importFailure);
+        PrimaryFlowPackage = flow.flowPackagePlace - 1;
+        if (!importPackageOfKind(*this, kind, *entry, log, false)) {
+            UserInteraction::error(QStringLiteral("Failed to read the input file to the %1.\n").arg(flow.flowPackageName) +
+                                   importFailure);
             return false;
         }
     }
@@ -423,6 +427,8 @@ bool ZModflowData::ImportPackageFiles(QTextStream* log)
             continue;
         }
         const PackageKindInfo& info = PackageKindTable::info(kind);
+        if (info.flowPackagePlace > 0)  // read with the basic files
+            continue;
         if (info.solver)
             SelectedModflowSolver = info.dataType;
         if (!importPackageOfKind(*this, kind, *entry, log, !info.solver)) {

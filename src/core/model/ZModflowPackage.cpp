@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/RecordXml.h"
+#include "model/ConcentrationCells.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -287,6 +288,23 @@ void ZModflowPackage::setKindIdentity(PackageKind kind, const QString& displayNa
 {
     const PackageKindInfo& row = PackageKindTable::info(kind);
     setIdentity(row.dataType, displayName, description, row.defaultFileName);
+    templateFilename = row.templateFileName;
+}
+
+std::unique_ptr<ConcentrationCells> ZModflowPackage::concentrationCells(int /*period*/)
+{
+    return nullptr;
+}
+
+QString ZModflowPackage::flowPackageNameFileEntry(PackageKind kind)
+{
+    if (m_qsOutputFileName.isEmpty())
+        m_qsOutputFileName = defaultFileName();
+    PackageKind chosen;
+    if (!model || !PackageKindTable::flowPackageKind(model->PrimaryFlowPackage, chosen) || chosen != kind)
+        return QString();
+    const PackageKindInfo& row = PackageKindTable::info(kind);
+    return ZModflowData::NameFileLine(row.fileType, row.fileUnit, m_qsOutputFileName);
 }
 
 void ZModflowPackage::joinModel()

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+class ConcentrationCells;
 class ZModflowFileImport;
 class ZModflowGageSites;
 class ZModflowPackageOutputs;
@@ -54,6 +55,10 @@ public:
     virtual QStringList SearchPestParameters(bool /*activeOnly*/) { return {}; }
     virtual bool CheckModelData(QTextStream* report);
     virtual QString GetNameFileEntry();
+    // The name-file line of an internal flow package of the kind (the row's type and unit, the
+    // package's file name, the default one when empty) when the model's PrimaryFlowPackage
+    // chooses the kind; empty otherwise.
+    QString flowPackageNameFileEntry(PackageKind kind);
 
     // ---- Defaults that a package overrides where it has something to say ----
     // The loaded layer's value at the column and row of a 3-D cell, whatever its layer; 0.0
@@ -66,6 +71,10 @@ public:
     virtual QList<ModflowCell> GetSinkSourceCells(int period);
     // The sink/source records of a period for the transport model's mixing package (none in the base).
     virtual QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period);
+    // The cells whose concentrations the mixing file's point sources of the period set, for the
+    // kinds whose row keeps concentrations per cell; null in the base and for a package whose
+    // cells take no part in the period.
+    virtual std::unique_ptr<ConcentrationCells> concentrationCells(int period);
     // A sink/source record at a cell (0-based) of the model's grid, of the source type the
     // package's kind has in the mixing file (0 for a type without a kind); no concentrations.
     ss sinkSourceAt(int layer, int row, int column) const;
@@ -320,8 +329,8 @@ public:
     // ---- What the package is ----
     // Sets the data type (and with it the key and the object type), the names and the file name.
     void setIdentity(int dataType, const QString& displayName, const QString& description, const QString& fileName);
-    // The same for a package of a kind: the data type and the default file name are its row's in
-    // the package-kind table.
+    // The same for a package of a kind: the data type, the default file name and the PEST
+    // template's name are its row's in the package-kind table.
     void setKindIdentity(PackageKind kind, const QString& displayName, const QString& description);
     // Joins the model as its package of the kind (found by the data type) and reads the stored
     // settings; called at the end of the package's constructor, once its members are in place.

@@ -336,6 +336,14 @@ protected:
     virtual void finishImport() {}
     // "PARAMETER NP..." before item 2 sets the parameter count and reads the next line.
     void readParameterLine(ImportFile& file, QString& line, const QString& countName) const;
+    // The whole numbers of the options line into the targets, named by optionNames() in their
+    // order, as the engine reads them: fixed columns of ten, or free words of which a missing
+    // one reads 0; the line is logged first.
+    void readOptionNumbers(ImportFile& file, const QString& line, const QList<int*>& targets) const;
+    // The recharge and evapotranspiration options line: the parameter line (PARAMETER with the
+    // count's name), then the option, which the engine takes as 1, 2 or 3 (another is refused),
+    // and the budget unit.
+    void readOptionAndUnit(ImportFile& file, QString line, const QString& countName, int& option, int& unit) const;
     // The array of a period read from the file and stored, with its log line (readLine, by
     // default "......Read <label>", see ImportLogStyle). An array that cannot
     // be read logs its line with " -- [FAILED]" and refuses the file.

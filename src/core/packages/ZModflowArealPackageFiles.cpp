@@ -262,6 +262,28 @@ void ZModflowArealPackage::readParameterLine(ImportFile& file, QString& line, co
     line = requireLine(file.in, optionNames());
 }
 
+void ZModflowArealPackage::readOptionNumbers(ImportFile& file, const QString& line, const QList<int*>& targets) const
+{
+    const QString upper = line.toUpper();
+    file.log << upper << (file.freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
+    const QStringList names = optionNames().split(QLatin1Char(' '));
+    const QStringList values = fields(upper);
+    for (int i = 0; i < targets.size(); ++i)
+        *targets.at(i) = file.freeFormat ? ModflowInputReader::integerAt(file.in, values.value(i), names.value(i))
+                                         : fixedColumnInt(file.in, upper, i, names.value(i));
+}
+
+void ZModflowArealPackage::readOptionAndUnit(ImportFile& file, QString line, const QString& countName, int& option,
+                                             int& unit) const
+{
+    readParameterLine(file, line, countName);
+    readOptionNumbers(file, line, {&option, &unit});
+    if (option < 1 || option > 3)
+        ModflowInputReader::refuseAt(file.in, QStringLiteral("%1 is %2; the engine takes 1, 2 or 3")
+                                                  .arg(optionNames().section(QLatin1Char(' '), 0, 0))
+                                                  .arg(option));
+}
+
 bool ZModflowArealPackage::importFile(QTextStream& log, const QString& requestedName, bool withParameters)
 {
     log << QStringLiteral("Import %1 %2\r\n").arg(m_qsDescription, requestedName);

@@ -187,7 +187,6 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
 {
     setKindIdentity(PackageKind::BCF, QStringLiteral("Block-Centered Flow (BCF6)"),
                     QStringLiteral("Modflow Block-Centered Flow Package"));
-    templateFilename = QStringLiteral("pest.bcf6");
     alwaysActive = true;
     printFlagDependent = true;
     joinModel();
@@ -252,11 +251,7 @@ QList<double> ZModflowBCFPackage::calculatedLeakance(int layer) const
 
 QString ZModflowBCFPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    if (!model || model->PrimaryFlowPackage != 1)
-        return QString();
-    return ZModflowData::NameFileLine(QStringLiteral("BCF6"), 104, m_qsOutputFileName);
+    return flowPackageNameFileEntry(PackageKind::BCF);
 }
 
 // ---- Writing ----------------------------------------------------------------------------------

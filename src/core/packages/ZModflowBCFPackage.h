@@ -6,7 +6,7 @@
 #include <QStringList>
 
 // The Block-Centered Flow package (BCF6): the flow package of a model whose PrimaryFlowPackage
-// is 1. It writes the model's aquifer-property arrays in the BCF6 layout, calculating
+// is BcfFlowPackage. It writes the model's aquifer-property arrays in the BCF6 layout, calculating
 // transmissivity, storage coefficient and vertical leakance from conductivities and layer
 // thickness where the layer records ask for it, and imports MODFLOW-96 BCF and BCF6 files.
 class ZModflowBCFPackage : public ZModflowPackage

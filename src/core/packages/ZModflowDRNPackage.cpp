@@ -28,7 +28,7 @@ ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : Z
 {
     createOperation = true;
     setIdentity({PackageKind::DRN, drnText("Drain (DRN)"),
-                 drnText("Modflow Drain Package"), QStringLiteral("pest.drn"), QColor::fromRgba(0xffffff80),
+                 drnText("Modflow Drain Package"), QColor::fromRgba(0xffffff80),
                  kPolylineValues, drnText("Drains"), QStringLiteral("Drains")});
 }
 

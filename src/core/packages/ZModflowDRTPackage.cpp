@@ -6,6 +6,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "packages/ListConcentrationCells.h"
 #include "packages/ListDataTools.h"
 #include "model/ZMt3dData.h"
 
@@ -30,7 +31,7 @@ ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : Z
 {
     createOperation = true;
     setIdentity({PackageKind::DRT, drtText("Drain Return (DRT1)"),
-                 drtText("Modflow Drain Return Package"), QStringLiteral("pest.drt"), QColor::fromRgba(0xffffff5a),
+                 drtText("Modflow Drain Return Package"), QColor::fromRgba(0xffffff5a),
                  kShapeValues,
                  QString(), QString()});
 }
@@ -400,3 +401,7 @@ QString ZModflowDRTPackage::importedValuesProblem(const ListLine& line) const
     return {};
 }
 
+std::unique_ptr<ConcentrationCells> ZModflowDRTPackage::concentrationCells(int period)
+{
+    return listConcentrationCells(*this, model, period);
+}

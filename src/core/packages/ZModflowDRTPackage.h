@@ -15,6 +15,8 @@ class ZModflowDRTPackage : public ZModflowListPackage<ZModflowDRTCell>
 public:
     explicit ZModflowDRTPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowDRTPackage() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     // Makes the model create its drain-return package with this class.
     static void registerFactory();

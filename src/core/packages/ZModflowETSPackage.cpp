@@ -63,7 +63,6 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
 {
     setKindIdentity(PackageKind::ETS, tr("Evapotranspiration Segments (ETS)"),
                     tr("Modflow Evapotranspiration Segments Package"));
-    templateFilename = QStringLiteral("pest.ets");
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
@@ -306,16 +305,7 @@ bool ZModflowETSPackage::ImportModflow2000File(QTextStream& log, const QString& 
 
 void ZModflowETSPackage::readOptions(ImportFile& file, QString line)
 {
-    const QString upper = line.toUpper();
-    file.log << upper << (file.freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
-    const QStringList names = {QStringLiteral("NETSOP"), QStringLiteral("IETSCB"), QStringLiteral("NPETS"),
-                               QStringLiteral("NETSEG")};
-    int* targets[] = {&NETSOP, &IETSCB, &NPETS, &NETSEG};
-    const QStringList values = fields(upper);
-    if (!file.freeFormat || values.size() >= 4)
-        for (int i = 0; i < 4; ++i)
-            *targets[i] = file.freeFormat ? ModflowInputReader::integerAt(file.in, values.at(i), names.at(i))
-                                          : fixedColumnInt(file.in, upper, i, names.at(i));
+    readOptionNumbers(file, line, {&NETSOP, &IETSCB, &NPETS, &NETSEG});
     if (NETSOP < 1 || NETSOP > 3)
         ModflowInputReader::refuseAt(file.in, QStringLiteral("NETSOP is %1; the engine takes 1, 2 or 3").arg(NETSOP));
     if (NETSEG < 1)

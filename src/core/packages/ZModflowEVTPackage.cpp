@@ -38,7 +38,6 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
                                 tr("Layer Indicator IEVT [-]")})
 {
     setKindIdentity(PackageKind::EVT, tr("Evapotranspiration (EVT)"), tr("Modflow Evapotranspiration Package"));
-    templateFilename = QStringLiteral("pest.evt");
     importLogStyle = ImportLogStyle::Plain;
     // A polyline's values reach the stored period with the next save.
     storesPolylineApply = false;
@@ -96,22 +95,8 @@ bool ZModflowEVTPackage::ImportModflow2000File(QTextStream& log, const QString& 
 
 void ZModflowEVTPackage::readOptions(ImportFile& file, QString line)
 {
-    readParameterLine(file, line, QStringLiteral("NPEVT"));
+    readOptionAndUnit(file, line, QStringLiteral("NPEVT"), NEVTOP, IEVTCB);
     NPEVT = file.parameterCount;
-    const QString upper = line.toUpper();
-    file.log << upper << (file.freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
-    if (file.freeFormat) {
-        const QStringList values = fields(upper);
-        if (values.size() >= 2) {
-            NEVTOP = ModflowInputReader::integerAt(file.in, values.at(0), QStringLiteral("NEVTOP"));
-            IEVTCB = ModflowInputReader::integerAt(file.in, values.at(1), QStringLiteral("IEVTCB"));
-        }
-    } else {
-        NEVTOP = fixedColumnInt(file.in, upper, 0, QStringLiteral("NEVTOP"));
-        IEVTCB = fixedColumnInt(file.in, upper, 1, QStringLiteral("IEVTCB"));
-    }
-    if (NEVTOP < 1 || NEVTOP > 3)
-        ModflowInputReader::refuseAt(file.in, QStringLiteral("NEVTOP is %1; the engine takes 1, 2 or 3").arg(NEVTOP));
 }
 
 void ZModflowEVTPackage::readPeriodFlags(QTextStream& in, const QString& line, bool freeFormat)

@@ -1,5 +1,6 @@
 #include "packages/ZModflowFHBPackage.h"
 
+#include "model/ConcentrationCells.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/RecordXml.h"
@@ -438,4 +439,42 @@ QList<CellPropertyRow> ZModflowFHBPackage::CellInfoRows(int index3D)
     if (instance == 0)
         rows << CellPropertyRow{tr("None"), QString(), QString(), CellPropertyRow::None};
     return rows;
+}
+
+namespace {
+
+// The flow-and-head boundary cells, the same in every period; their concentrations belong to the
+// period's data, keyed by each cell's own key, stored as the period's own when a source changed them.
+class FlowHeadSourceCells : public ConcentrationCells
+{
+public:
+    FlowHeadSourceCells(ZModflowFHBPackage& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        bool found = false;
+        cells = package.GetCells(-1, found);
+        data = package.ReadPeriodData(period, found);
+    }
+
+protected:
+    int count() const override { return cells.size(); }
+    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    QList<double>& concentrations(int i) override { return data.cell_conc[cells.at(i).FHBCellID]; }
+    void store() override { package.SavePeriodData(period, data); }
+
+private:
+    ZModflowFHBPackage& package;
+    const ZModflowData& model;
+    int period;
+    QList<ZModflowFHBCell> cells;
+    ZFHBPeriodData data;
+};
+
+}  // namespace
+
+std::unique_ptr<ConcentrationCells> ZModflowFHBPackage::concentrationCells(int period)
+{
+    if (!model)
+        return nullptr;
+    return std::make_unique<FlowHeadSourceCells>(*this, *model, period);
 }

@@ -63,6 +63,8 @@ public:
 
     ZModflowFHBPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowFHBPackage() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowFHBPackage"); }
 

@@ -10,6 +10,7 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ListConcentrationCells.h"
 #include "packages/ListPackagePest.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,6 @@ ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : Z
     setKindIdentity(PackageKind::GHB, ghbText("General-Head Boundary (GHB)"),
                     ghbText("Modflow General-Head Boundary Package"));
     createOperation = true;
-    templateFilename = QStringLiteral("pest.ghb");
     color0 = color1 = color2 = QColor(64, 64, 0);
     m_fOpacity = 90;
     shapeValueCount = 6;
@@ -147,4 +147,9 @@ ZModflowGHBCell ZModflowGHBPackage::createdRecord(int layer, int row, int column
     ZModflowGHBCell created = newRecord(layer, row, column);
     created.Cond = 1e-20;
     return created;
+}
+
+std::unique_ptr<ConcentrationCells> ZModflowGHBPackage::concentrationCells(int period)
+{
+    return listConcentrationCells(*this, model, period);
 }

@@ -22,6 +22,8 @@ class ZModflowGHBPackage : public ZModflowListPackage<ZModflowGHBCell>
 public:
     explicit ZModflowGHBPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowGHBPackage() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     // Makes the model create its GHB package with this class.
     static void registerFactory();

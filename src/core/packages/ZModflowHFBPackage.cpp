@@ -35,7 +35,7 @@ ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : Z
     unloadAfterDrawing = true;
     LineWidth = 3;
     setIdentity({PackageKind::HFB, hfbText("Horizontal Flow Barrier (HFB6)"),
-                 hfbText("Modflow Horizontal Flow Barrier Package"), QStringLiteral("pest.hfb6"), QColor(155, 155, 30),
+                 hfbText("Modflow Horizontal Flow Barrier Package"), QColor(155, 155, 30),
                  kShapeValues, {}, {}});
     // The second and third colours of the barriers' settings are grey until stored otherwise.
     color1 = color2 = QColor(192, 192, 192);

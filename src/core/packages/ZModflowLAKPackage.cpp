@@ -60,7 +60,6 @@ ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : Z
 {
     setKindIdentity(PackageKind::LAK, tr("Lake (LAK3)"), tr("Modflow Lake Package"));
     recreateDisplay();  // the interface has a drawing of its own for lakes
-    templateFilename = QStringLiteral("pest.lak");
     color0 = QColor(192, 192, 192);
     color1 = QColor(0, 0, 255);
     color2 = QColor(0, 0, 255);

@@ -43,7 +43,6 @@ ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
 {
     setKindIdentity(PackageKind::LPF, QStringLiteral("Layer-Property Flow (LPF)"),
                     QStringLiteral("Modflow Layer-Property Flow Package"));
-    templateFilename = QStringLiteral("pest.lpf");
     printFlagDependent = true;
     joinModel();
 }
@@ -82,11 +81,7 @@ bool ZModflowLPFPackage::CheckModelData(QTextStream* log)
 
 QString ZModflowLPFPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    if (!model || runSettingsOf(model)->PrimaryFlowPackage != 0)
-        return QString();
-    return ModflowFileModel::NameFileLine(QStringLiteral("LPF"), 115, m_qsOutputFileName);
+    return flowPackageNameFileEntry(PackageKind::LPF);
 }
 
 bool ZModflowLPFPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)

@@ -8,7 +8,7 @@
 class MF2KParameter;
 
 // The Layer-Property Flow package (LPF) of MODFLOW-2005: the flow package of a model whose
-// PrimaryFlowPackage is 0. Its arrays are the model's aquifer-property arrays and its switches
+// PrimaryFlowPackage is LpfFlowPackage. Its arrays are the model's aquifer-property arrays and its switches
 // the discretization's layer records; it keeps the options of item 1 and each layer's LAYWET
 // as the last import read them.
 class ZModflowLPFPackage : public ZModflowPackage

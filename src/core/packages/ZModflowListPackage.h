@@ -104,7 +104,6 @@ public:
         PackageKind kind = PackageKind::Basic;
         QString displayName;
         QString description;
-        QString templateFile;
         QColor color;
         int shapeValueCount = 0;
         QString groupLabel;  // the one variable group of the data tools; none when empty
@@ -733,7 +732,6 @@ template <class Record>
 void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
 {
     setKindIdentity(identity.kind, identity.displayName, identity.description);
-    templateFilename = identity.templateFile;
     color0 = color1 = color2 = identity.color;
     m_fOpacity = 90;
     shapeValueCount = identity.shapeValueCount;

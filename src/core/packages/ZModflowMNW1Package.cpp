@@ -5,6 +5,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "packages/ListConcentrationCells.h"
 #include "packages/PackageFileSteps.h"
 
 #include <QCoreApplication>
@@ -254,4 +255,9 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowMNW1Package::CellInfoRows(in
 QList<ss> ZModflowMNW1Package::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     return concentrationSources(period, [](const ZModflowMNW1Cell& node) { return node.Q != 0.0; });
+}
+
+std::unique_ptr<ConcentrationCells> ZModflowMNW1Package::concentrationCells(int period)
+{
+    return listConcentrationCells(*this, model, period);
 }

@@ -21,6 +21,8 @@ class ZModflowMNW1Package : public ZModflowListPackage<ZModflowMNW1Cell>
 public:
     explicit ZModflowMNW1Package(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowMNW1Package() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     static void registerFactory();
 

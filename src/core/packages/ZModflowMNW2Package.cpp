@@ -1,5 +1,6 @@
 #include "packages/ZModflowMNW2Package.h"
 
+#include "model/ConcentrationCells.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/XDataStream.h"
@@ -375,4 +376,63 @@ QString ZModflowMNW2Package::mnwiOutputFileName(int option) const
     case 3: return QSUMflag ? QSUMFileName : QString();
     default: return QString();
     }
+}
+
+namespace {
+
+// The pump cells of the multi-node wells that take part in the period and pump in it. A source
+// sets the concentrations of the well's record of that period, made from the record in force
+// when the period has none of its own; the wells are stored when a source changed them.
+class MultiNodeWellSourceCells : public ConcentrationCells
+{
+public:
+    MultiNodeWellSourceCells(ZModflowMNW2Package& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        package.LoadData(period, -1, -1, false, false);
+        for (int w = 0; w < package.wells.size(); ++w) {
+            const MNW2Well& well = package.wells.at(w);
+            bool pumping = false, placed = false;
+            well.GetPumping(period, pumping);
+            const ModflowCell pump = well.GetPumpCell(&model, placed);
+            if (ZModflowMNW2Package::isListed(well) && pumping && placed) {
+                wells.append(w);
+                cells.append(pump);
+            }
+        }
+    }
+
+protected:
+    int count() const override { return wells.size(); }
+    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    QList<double>& concentrations(int i) override
+    {
+        MNW2Well& well = package.wells[wells.at(i)];
+        for (MNW2Pumping& record : well.Pumping)
+            if (record.Period == period)
+                return record.Conc;
+        bool found = false;
+        MNW2Pumping own = well.GetPumping(period, found);
+        own.Period = period;
+        well.Pumping.append(own);
+        return well.Pumping.last().Conc;
+    }
+    void store() override { package.SaveData(-1, -1, -1); }
+
+private:
+    ZModflowMNW2Package& package;
+    const ZModflowData& model;
+    int period;
+    QList<int> wells;
+    QList<ModflowCell> cells;
+};
+
+}  // namespace
+
+// MNW1 and MNW2 share the source type; the engine runs only one of them, an active MNW2.
+std::unique_ptr<ConcentrationCells> ZModflowMNW2Package::concentrationCells(int period)
+{
+    if (!model || !Active)
+        return nullptr;
+    return std::make_unique<MultiNodeWellSourceCells>(*this, *model, period);
 }

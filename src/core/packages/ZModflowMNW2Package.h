@@ -43,6 +43,8 @@ public:
 
     explicit ZModflowMNW2Package(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowMNW2Package() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowMNW2Package"); }
     const ZModflowPackageOutputs* outputs() const override { return this; }

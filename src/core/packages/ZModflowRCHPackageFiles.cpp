@@ -18,20 +18,8 @@ bool ZModflowRCHPackage::ImportModflow2000File(QTextStream& log, const QString& 
 
 void ZModflowRCHPackage::readOptions(ImportFile& file, QString line)
 {
-    readParameterLine(file, line, QStringLiteral("NPRCH"));
+    readOptionAndUnit(file, line, QStringLiteral("NPRCH"), NRCHOP, IRCHCB);
     NPRCH = file.parameterCount;
-    const QString upper = line.toUpper();
-    file.log << upper << (file.freeFormat ? " -- free format\r\n" : " -- fixed format\r\n");
-    if (file.freeFormat) {
-        const QStringList values = fields(upper);
-        NRCHOP = ModflowInputReader::integerAt(file.in, values.value(0), QStringLiteral("NRCHOP"));
-        IRCHCB = ModflowInputReader::integerAt(file.in, values.value(1), QStringLiteral("IRCHCB"));
-    } else {
-        NRCHOP = fixedColumnInt(file.in, upper, 0, QStringLiteral("NRCHOP"));
-        IRCHCB = fixedColumnInt(file.in, upper, 1, QStringLiteral("IRCHCB"));
-    }
-    if (NRCHOP < 1 || NRCHOP > 3)
-        ModflowInputReader::refuseAt(file.in, QStringLiteral("NRCHOP is %1; the engine takes 1, 2 or 3").arg(NRCHOP));
     logLine(file.log, QStringLiteral("NRCHOP IRCHCB = %1 %2").arg(NRCHOP).arg(IRCHCB));
 }
 

@@ -1,5 +1,6 @@
 #include "packages/ZModflowRESPackage.h"
 
+#include "model/ConcentrationCells.h"
 #include "packages/RecordFieldTable.h"
 
 #include "app/XEnum.h"
@@ -43,7 +44,6 @@ void ZModflowRESPackage::registerFactory()
 ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
     setKindIdentity(PackageKind::RES, tr("Reservoir (RES)"), tr("Modflow Reservoir Package"));
-    templateFilename = QStringLiteral("pest.res1");
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 90;
     shapeValueCount = kValuesPerCell;
@@ -311,4 +311,41 @@ void ZModflowRESPackage::RefreshDisplayCells(int)
         shown.values[0] = cell.IRES;
         displayCells.append(shown);
     }
+}
+
+namespace {
+
+// The reservoir cells, the same in every period.
+class ReservoirSourceCells : public ConcentrationCells
+{
+public:
+    ReservoirSourceCells(ZModflowRESPackage& package, const ZModflowData& model)
+        : package(package), model(model), cells(package.readStoredData().cells)
+    {
+    }
+
+protected:
+    int count() const override { return cells.size(); }
+    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
+    QList<double>& concentrations(int i) override { return cells[i].conc; }
+    void store() override
+    {
+        package.LoadCellsFromDatabase();
+        package.SaveCellsToDatabase(-1, cells);
+        package.LoadCellsFromDatabase();
+    }
+
+private:
+    ZModflowRESPackage& package;
+    const ZModflowData& model;
+    QList<ZModflowRESCell> cells;
+};
+
+}  // namespace
+
+std::unique_ptr<ConcentrationCells> ZModflowRESPackage::concentrationCells(int /*period*/)
+{
+    if (!model)
+        return nullptr;
+    return std::make_unique<ReservoirSourceCells>(*this, *model);
 }

@@ -60,6 +60,8 @@ public:
 
     ZModflowRESPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowRESPackage() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     QString getClassName() const override { return QStringLiteral("ZModflowRESPackage"); }
     KeyLabelList getVariables(int a = 0, int b = 0, int c = 0) override;

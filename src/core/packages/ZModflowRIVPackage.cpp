@@ -6,6 +6,7 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "formats/ZModflowArrayRecords.h"
+#include "packages/ListConcentrationCells.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "model/ZMt3dData.h"
@@ -28,7 +29,7 @@ ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : Z
 {
     createOperation = true;
     setIdentity({PackageKind::RIV, rivText("River (RIV)"),
-                 rivText("Modflow River Package"), QStringLiteral("pest.riv"), QColor::fromRgba(0xff0000ff),
+                 rivText("Modflow River Package"), QColor::fromRgba(0xff0000ff),
                  kPolylineValues, rivText("Rivers"), QStringLiteral("Rivers")});
 }
 
@@ -166,3 +167,7 @@ void ZModflowRIVPackage::afterReset()
         SaveData(gridOf(model)->currentStressPeriod, -1, -1);
 }
 
+std::unique_ptr<ConcentrationCells> ZModflowRIVPackage::concentrationCells(int period)
+{
+    return listConcentrationCells(*this, model, period);
+}

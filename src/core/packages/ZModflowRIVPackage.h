@@ -13,6 +13,8 @@ class ZModflowRIVPackage : public ZModflowListPackage<ZModflowRiverCell>
 public:
     explicit ZModflowRIVPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowRIVPackage() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     // Makes the model create its river package with this class.
     static void registerFactory();

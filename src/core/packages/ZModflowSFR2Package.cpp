@@ -1,5 +1,6 @@
 #include "packages/ZModflowSFR2Package.h"
 
+#include "model/ConcentrationCells.h"
 #include "app/XEnum.h"
 #include "common/GuidKey.h"
 #include "common/ProgressSteps.h"
@@ -54,8 +55,7 @@ void ZModflowSFR2Package::registerFactory()
 ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
                             {PackageKind::SFR2, tr("Streamflow-Routing (SFR2)"),
-                             tr("Modflow Streamflow-Routing (SFR2) Package"), QStringLiteral("pest.sfr2"),
-                             QColor::fromRgba(0xff00d2d2), 16})
+                             tr("Modflow Streamflow-Routing (SFR2) Package"), QColor::fromRgba(0xff00d2d2), 16})
 {
     joinModel();
     ReadSettingsXML();
@@ -662,4 +662,53 @@ void ZModflowSFR2Package::RefineGridPeriod(const QList<int>& columnCounts, const
     }
     if (progress)
         progress->advance();
+}
+
+namespace {
+
+// The streamflow-routing reaches of the period's segments in the order the mixing file lists
+// them (segments by number, reaches by segment and reach number); their concentrations belong
+// to the period's data, stored as the period's own when a source changed them.
+class RoutedStreamSourceCells : public ConcentrationCells
+{
+public:
+    RoutedStreamSourceCells(ZModflowSFR2Package& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        if (package.Reaches.isEmpty())
+            package.ReadSettingsXML();
+        bool found = false;
+        record = package.ReadPeriodData(package.GetEffectivePeriod(period), found);
+        QList<int> segments;
+        for (const ZModflowSFR2Segment& segment : qAsConst(record.segment_data))
+            segments.append(segment.nseg);
+        std::stable_sort(segments.begin(), segments.end());
+        const QList<const ZModflowSFR2Cell*> ordered = package.reachesInFileOrder();
+        for (int number : qAsConst(segments))
+            for (const ZModflowSFR2Cell* reach : ordered)
+                if (reach->iseg == number)
+                    reaches.append(reach);
+    }
+
+protected:
+    int count() const override { return reaches.size(); }
+    int cellIndex(int i) const override { return index3D(model, *reaches.at(i)); }
+    QList<double>& concentrations(int i) override { return record.reach_conc[reaches.at(i)->reach_id]; }
+    void store() override { package.SavePeriodData(period, record, true); }
+
+private:
+    ZModflowSFR2Package& package;
+    const ZModflowData& model;
+    int period;
+    ZSFR2PeriodData record;
+    QList<const ZModflowSFR2Cell*> reaches;
+};
+
+}  // namespace
+
+std::unique_ptr<ConcentrationCells> ZModflowSFR2Package::concentrationCells(int period)
+{
+    if (!model)
+        return nullptr;
+    return std::make_unique<RoutedStreamSourceCells>(*this, *model, period);
 }

@@ -38,6 +38,8 @@ public:
     ZModflowSFR2Package(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSFR2Package"); }
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     // ---- Storage ----
     void WriteSettingsXML();

@@ -1,5 +1,6 @@
 #include "packages/ZModflowSTRPackage.h"
 
+#include "model/ConcentrationCells.h"
 #include "packages/RecordFieldTable.h"
 
 #include "app/XEnum.h"
@@ -14,6 +15,7 @@
 #include "model/PestParameterNames.h"
 #include "model/ss.h"
 
+#include <QHash>
 #include <QMap>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -33,7 +35,7 @@ void ZModflowSTRPackage::registerFactory()
 ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
                             {PackageKind::STR, tr("Stream (STR)"), tr("Modflow Stream (STR) Package"),
-                             QStringLiteral("pest.str"), QColor(0, 210, 210), 9})
+                             QColor(0, 210, 210), 9})
 {
     loadForDrawing = true;
     unloadAfterDrawing = true;
@@ -305,4 +307,48 @@ QStringList ZModflowSTRPackage::SearchPestParameters(bool onlyDefined)
                        .arg(it.key())
                        .arg(QString::number(it->first < 1 ? 0.0 : it->second / it->first, 'G', 15));
     return onlyDefined ? PestParameterNames::filterPestParameters(model, entries) : entries;
+}
+
+namespace {
+
+// The stream reaches of the period in the order the mixing file lists them: segment by segment
+// in stored order, each segment's reaches by reach number. Stored as the period's own data when
+// a source changed them.
+class StreamSourceCells : public ConcentrationCells
+{
+public:
+    StreamSourceCells(ZModflowSTRPackage& package, const ZModflowData& model, int period)
+        : package(package), model(model), period(period)
+    {
+        bool found = false;
+        data = package.LoadPeriodDataXML(package.GetEffectivePeriod(period), &found);
+        QHash<const ZModflowSTRCell*, int> position;
+        for (int i = 0; i < data.Reaches.size(); ++i)
+            position.insert(&data.Reaches.at(i), i);
+        for (const ZModflowStreamSegment& segment : qAsConst(data.Segments))
+            for (const ZModflowSTRCell* reach : data.segmentReaches(segment.SegmentNumber))
+                order.append(position.value(reach));
+    }
+
+protected:
+    int count() const override { return order.size(); }
+    int cellIndex(int i) const override { return index3D(model, data.Reaches.at(order.at(i))); }
+    QList<double>& concentrations(int i) override { return data.Reaches[order.at(i)].conc; }
+    void store() override { package.SavePeriodDataXML(period, data, true); }
+
+private:
+    ZModflowSTRPackage& package;
+    const ZModflowData& model;
+    int period;
+    ZSTRPeriodData data;
+    QList<int> order;
+};
+
+}  // namespace
+
+std::unique_ptr<ConcentrationCells> ZModflowSTRPackage::concentrationCells(int period)
+{
+    if (!model)
+        return nullptr;
+    return std::make_unique<StreamSourceCells>(*this, *model, period);
 }

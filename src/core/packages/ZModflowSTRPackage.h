@@ -36,6 +36,8 @@ public:
     ZModflowSTRPackage(ZModflowData* model, ZItemLink* item);
 
     QString getClassName() const override { return QStringLiteral("ZModflowSTRPackage"); }
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     // ---- Storage ----
     void SavePackageSettings();

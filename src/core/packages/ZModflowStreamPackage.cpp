@@ -19,7 +19,6 @@ ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* ite
     : ZModflowFlowPackage(model, item)
 {
     setKindIdentity(identity.kind, identity.displayName, identity.description);
-    templateFilename = identity.templateFileName;
     color0 = color1 = color2 = identity.colour;
     m_fOpacity = 90;
     shapeValueCount = identity.shapeValueCount;

@@ -41,7 +41,6 @@ protected:
         PackageKind kind;
         QString displayName;
         QString description;
-        QString templateFileName;
         QColor colour;
         int shapeValueCount = 1;
     };

@@ -16,7 +16,6 @@ ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
 {
     setKindIdentity(PackageKind::UPW, QStringLiteral("Upstream Weighting (UPW)"),
                     QStringLiteral("Modflow Upstream Weighting Package"));
-    templateFilename = QStringLiteral("pest.upw");
     printFlagDependent = true;
     joinModel();
 }
@@ -60,11 +59,7 @@ bool ZModflowUPWPackage::CheckModelData(QTextStream* log)
 
 QString ZModflowUPWPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    if (!model || runSettingsOf(model)->PrimaryFlowPackage != 2)
-        return QString();
-    return ModflowFileModel::NameFileLine(QStringLiteral("UPW"), 124, m_qsOutputFileName);
+    return flowPackageNameFileEntry(PackageKind::UPW);
 }
 
 bool ZModflowUPWPackage::ImportModflow2000File(QTextStream& log, const QString& fileName)

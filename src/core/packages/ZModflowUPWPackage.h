@@ -8,7 +8,7 @@
 class MF2KParameter;
 
 // The Upstream Weighting package (UPW) of MODFLOW-NWT: the flow package of a model whose
-// PrimaryFlowPackage is 2. It writes the LPF layer data without rewetting and with IPHDRY.
+// PrimaryFlowPackage is UpwFlowPackage. It writes the LPF layer data without rewetting and with IPHDRY.
 class ZModflowUPWPackage : public ZModflowPackage
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "formats/ModflowFileModel.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "packages/ListConcentrationCells.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -36,7 +37,6 @@ ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : Z
 {
     setKindIdentity(PackageKind::WEL, welText("Well (WEL)"), welText("Modflow Well Package"));
     createOperation = true;
-    templateFilename = QStringLiteral("pest.wel");
     color0 = QColor(255, 0, 0);
     color1 = QColor(125, 125, 125);
     color2 = QColor(0, 0, 255);
@@ -201,4 +201,9 @@ QStringList ZModflowWELPackage::SearchPestParameters(bool definedOnly)
 QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 {
     return concentrationSources(period, [](const ZModflowWell& well) { return well.Q > 0.0; });
+}
+
+std::unique_ptr<ConcentrationCells> ZModflowWELPackage::concentrationCells(int period)
+{
+    return listConcentrationCells(*this, model, period);
 }

@@ -15,6 +15,8 @@ class ZModflowWELPackage : public ZModflowListPackage<ZModflowWell>
 public:
     explicit ZModflowWELPackage(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowWELPackage() override;
+    // The cells whose concentrations the mixing file's import sets.
+    std::unique_ptr<ConcentrationCells> concentrationCells(int period) override;
 
     // Makes the model create its well package with this class.
     static void registerFactory();

@@ -103,7 +103,7 @@ int PestData::WriteModelRunBatch(QTextStream* log, const QString& folder)
         const ZAppContext& app = *appContext();
         const PestControlData& control = *controlData;
         const QString quiet = QStringLiteral(" > /dev/null\n");
-        const QString engine = model->PrimaryFlowPackage == 2 ? app.modflowNwtPath : app.modflow2005Path;
+        const QString engine = model->UsesUPW() ? app.modflowNwtPath : app.modflow2005Path;
         // PEST starts the file itself, as a program.
         out << "#!/bin/sh\n";
         out << shellQuoted(engine) << " < startit" << quiet;

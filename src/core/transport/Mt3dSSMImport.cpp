@@ -7,24 +7,16 @@
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dRecordReader.h"
+#include "model/ConcentrationCells.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
-#include "packages/ZModflowFHBPackage.h"
-#include "packages/ZModflowDRTPackage.h"
-#include "packages/ZModflowGHBPackage.h"
-#include "packages/ZModflowMNW1Package.h"
-#include "packages/ZModflowMNW2Package.h"
-#include "packages/ZModflowRESPackage.h"
-#include "packages/ZModflowRIVPackage.h"
-#include "packages/ZModflowSFR2Package.h"
-#include "packages/ZModflowSTRPackage.h"
-#include "packages/ZModflowWELPackage.h"
 #include "transport/TransportImportSteps.h"
 #include "transport/ZMT3DMultiSpeciesData.h"
 
-#include <QHash>
 #include <QMap>
 #include <QTextStream>
 #include <QVector>
@@ -33,7 +25,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-
 
 namespace {
 
@@ -52,302 +43,17 @@ int sourceTypeOf(FlowKind kind)
     return PackageKindTable::info(kind).sinkSourceType;
 }
 
-// The cells of one boundary package that the point sources of one period fill. Each source goes
-// to the first cell of its 3-D index that no earlier source of the same period has filled, so
-// that two wells in one cell take two lines in order; every period starts with no cell filled.
-class SourceCells
-{
-public:
-    virtual ~SourceCells() = default;
-
-    bool serve(int index3D, const QList<double>& values, const QList<species>& active)
-    {
-        for (int i = 0; i < count(); ++i) {
-            if (served.value(i) || cellIndex(i) != index3D)
-                continue;
-            served.resize(count());
-            served[i] = true;
-            QList<double>& conc = concentrations(i);
-            while (conc.size() < ModflowCell::MaximumSpecies)
-                conc.append(ModflowCell::NoValue);
-            for (int k = 0; k < values.size() && k < active.size(); ++k)
-                if (active.at(k).index >= 0 && active.at(k).index < conc.size())
-                    conc[active.at(k).index] = values.at(k);
-            changed = true;
-            return true;
-        }
-        return false;
-    }
-    void storeWhenChanged()
-    {
-        if (changed)
-            store();
-    }
-
-protected:
-    virtual int count() const = 0;
-    virtual int cellIndex(int i) const = 0;
-    virtual QList<double>& concentrations(int i) = 0;
-    virtual void store() = 0;
-
-    static int index3D(const ZModflowData& model, const ModflowCell& cell)
-    {
-        return cell.Column + (cell.Row + cell.Layer * model.GetNumberOfRows()) * model.GetNumberOfColumns();
-    }
-
-private:
-    QVector<bool> served;
-    bool changed = false;
-};
-
-// The cells of a list package in force in the period; stored as the period's own cells when a
-// source changed them.
-template <class Package>
-class ListSourceCells : public SourceCells
-{
-public:
-    ListSourceCells(Package& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
-    {
-        bool found = false;
-        cells = package.LoadCells(package.GetEffectivePeriod(period), found);
-    }
-
-protected:
-    int count() const override { return cells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
-    QList<double>& concentrations(int i) override { return cells[i].conc; }
-    void store() override { package.SaveCells(period, cells, true); }
-
-private:
-    Package& package;
-    const ZModflowData& model;
-    int period;
-    typename Package::RecordList cells;
-};
-
-// The reservoir cells, the same in every period.
-class ReservoirSourceCells : public SourceCells
-{
-public:
-    ReservoirSourceCells(ZModflowRESPackage& package, const ZModflowData& model)
-        : package(package), model(model), cells(package.readStoredData().cells)
-    {
-    }
-
-protected:
-    int count() const override { return cells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
-    QList<double>& concentrations(int i) override { return cells[i].conc; }
-    void store() override
-    {
-        package.LoadCellsFromDatabase();
-        package.SaveCellsToDatabase(-1, cells);
-        package.LoadCellsFromDatabase();
-    }
-
-private:
-    ZModflowRESPackage& package;
-    const ZModflowData& model;
-    QList<ZModflowRESCell> cells;
-};
-
-// The flow-and-head boundary cells, the same in every period; their concentrations belong to the
-// period's data, keyed by each cell's own key, stored as the period's own when a source changed them.
-class FlowHeadSourceCells : public SourceCells
-{
-public:
-    FlowHeadSourceCells(ZModflowFHBPackage& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
-    {
-        bool found = false;
-        cells = package.GetCells(-1, found);
-        data = package.ReadPeriodData(period, found);
-    }
-
-protected:
-    int count() const override { return cells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
-    QList<double>& concentrations(int i) override { return data.cell_conc[cells.at(i).FHBCellID]; }
-    void store() override { package.SavePeriodData(period, data); }
-
-private:
-    ZModflowFHBPackage& package;
-    const ZModflowData& model;
-    int period;
-    QList<ZModflowFHBCell> cells;
-    ZFHBPeriodData data;
-};
-
-// The stream reaches of the period in the order the mixing file lists them: segment by segment
-// in stored order, each segment's reaches by reach number. Stored as the period's own data when
-// a source changed them.
-class StreamSourceCells : public SourceCells
-{
-public:
-    StreamSourceCells(ZModflowSTRPackage& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
-    {
-        bool found = false;
-        data = package.LoadPeriodDataXML(package.GetEffectivePeriod(period), &found);
-        QHash<const ZModflowSTRCell*, int> position;
-        for (int i = 0; i < data.Reaches.size(); ++i)
-            position.insert(&data.Reaches.at(i), i);
-        for (const ZModflowStreamSegment& segment : qAsConst(data.Segments))
-            for (const ZModflowSTRCell* reach : data.segmentReaches(segment.SegmentNumber))
-                order.append(position.value(reach));
-    }
-
-protected:
-    int count() const override { return order.size(); }
-    int cellIndex(int i) const override { return index3D(model, data.Reaches.at(order.at(i))); }
-    QList<double>& concentrations(int i) override { return data.Reaches[order.at(i)].conc; }
-    void store() override { package.SavePeriodDataXML(period, data, true); }
-
-private:
-    ZModflowSTRPackage& package;
-    const ZModflowData& model;
-    int period;
-    ZSTRPeriodData data;
-    QList<int> order;
-};
-
-// The streamflow-routing reaches of the period's segments in the order the mixing file lists
-// them (segments by number, reaches by segment and reach number); their concentrations belong
-// to the period's data, stored as the period's own when a source changed them.
-class RoutedStreamSourceCells : public SourceCells
-{
-public:
-    RoutedStreamSourceCells(ZModflowSFR2Package& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
-    {
-        if (package.Reaches.isEmpty())
-            package.ReadSettingsXML();
-        bool found = false;
-        record = package.ReadPeriodData(package.GetEffectivePeriod(period), found);
-        QList<int> segments;
-        for (const ZModflowSFR2Segment& segment : qAsConst(record.segment_data))
-            segments.append(segment.nseg);
-        std::stable_sort(segments.begin(), segments.end());
-        const QList<const ZModflowSFR2Cell*> ordered = package.reachesInFileOrder();
-        for (int number : qAsConst(segments))
-            for (const ZModflowSFR2Cell* reach : ordered)
-                if (reach->iseg == number)
-                    reaches.append(reach);
-    }
-
-protected:
-    int count() const override { return reaches.size(); }
-    int cellIndex(int i) const override { return index3D(model, *reaches.at(i)); }
-    QList<double>& concentrations(int i) override { return record.reach_conc[reaches.at(i)->reach_id]; }
-    void store() override { package.SavePeriodData(period, record, true); }
-
-private:
-    ZModflowSFR2Package& package;
-    const ZModflowData& model;
-    int period;
-    ZSFR2PeriodData record;
-    QList<const ZModflowSFR2Cell*> reaches;
-};
-
-// The pump cells of the multi-node wells that take part in the period and pump in it. A source
-// sets the concentrations of the well's record of that period, made from the record in force
-// when the period has none of its own; the wells are stored when a source changed them.
-class MultiNodeWellSourceCells : public SourceCells
-{
-public:
-    MultiNodeWellSourceCells(ZModflowMNW2Package& package, const ZModflowData& model, int period)
-        : package(package), model(model), period(period)
-    {
-        package.LoadData(period, -1, -1, false, false);
-        for (int w = 0; w < package.wells.size(); ++w) {
-            const MNW2Well& well = package.wells.at(w);
-            bool pumping = false, placed = false;
-            well.GetPumping(period, pumping);
-            const ModflowCell pump = well.GetPumpCell(&model, placed);
-            if (ZModflowMNW2Package::isListed(well) && pumping && placed) {
-                wells.append(w);
-                cells.append(pump);
-            }
-        }
-    }
-
-protected:
-    int count() const override { return wells.size(); }
-    int cellIndex(int i) const override { return index3D(model, cells.at(i)); }
-    QList<double>& concentrations(int i) override
-    {
-        MNW2Well& well = package.wells[wells.at(i)];
-        for (MNW2Pumping& record : well.Pumping)
-            if (record.Period == period)
-                return record.Conc;
-        bool found = false;
-        MNW2Pumping own = well.GetPumping(period, found);
-        own.Period = period;
-        well.Pumping.append(own);
-        return well.Pumping.last().Conc;
-    }
-    void store() override { package.SaveData(-1, -1, -1); }
-
-private:
-    ZModflowMNW2Package& package;
-    const ZModflowData& model;
-    int period;
-    QList<int> wells;
-    QList<ModflowCell> cells;
-};
-
-template <class Package>
-std::unique_ptr<SourceCells> listCells(ZModflowData& model, FlowKind kind, int period)
-{
-    auto* package = model.packageAs<Package>(kind);
-    return package ? std::make_unique<ListSourceCells<Package>>(*package, model, period) : nullptr;
-}
-
-template <class Package, class Cells>
-std::unique_ptr<SourceCells> ownCells(ZModflowData& model, FlowKind kind, int period)
-{
-    auto* package = model.packageAs<Package>(kind);
-    return package ? std::make_unique<Cells>(*package, model, period) : nullptr;
-}
-
-// The cells of the model's package of a kind whose cells keep their concentrations; null when
-// the model has none.
-std::unique_ptr<SourceCells> cellsOfKind(ZModflowData& model, FlowKind kind, int period)
-{
-    switch (kind) {
-    case FlowKind::DRT: return listCells<ZModflowDRTPackage>(model, kind, period);
-    case FlowKind::FHB: return ownCells<ZModflowFHBPackage, FlowHeadSourceCells>(model, kind, period);
-    case FlowKind::GHB: return listCells<ZModflowGHBPackage>(model, kind, period);
-    case FlowKind::MNW1: return listCells<ZModflowMNW1Package>(model, kind, period);
-    case FlowKind::MNW2: {
-        // MNW1 and MNW2 share the source type; the engine runs only one of them.
-        auto* multiNode = model.packageAs<ZModflowMNW2Package>(kind);
-        return multiNode && multiNode->Active ? std::make_unique<MultiNodeWellSourceCells>(*multiNode, model, period)
-                                              : nullptr;
-    }
-    case FlowKind::RES: {
-        auto* reservoirs = model.packageAs<ZModflowRESPackage>(kind);
-        return reservoirs ? std::make_unique<ReservoirSourceCells>(*reservoirs, model) : nullptr;
-    }
-    case FlowKind::RIV: return listCells<ZModflowRIVPackage>(model, kind, period);
-    case FlowKind::SFR2: return ownCells<ZModflowSFR2Package, RoutedStreamSourceCells>(model, kind, period);
-    case FlowKind::STR: return ownCells<ZModflowSTRPackage, StreamSourceCells>(model, kind, period);
-    case FlowKind::WEL: return listCells<ZModflowWELPackage>(model, kind, period);
-    default: return nullptr;
-    }
-}
-
 // The boundary cells of the period by source type, for the packages the model has of the kinds
 // whose cells keep their concentrations. In the order of the kinds, an active MNW2 takes the
 // type it shares with MNW1.
-std::map<int, std::unique_ptr<SourceCells>> sourceCellsOf(ZModflowData& model, int period)
+std::map<int, std::unique_ptr<ConcentrationCells>> sourceCellsOf(ZModflowData& model, int period)
 {
     using Info = PackageKindInfo;
-    std::map<int, std::unique_ptr<SourceCells>> targets;
+    std::map<int, std::unique_ptr<ConcentrationCells>> targets;
     for (FlowKind kind : PackageKindTable::kindsWhere([](const Info& info) { return info.concentrationPerCell; }))
-        if (std::unique_ptr<SourceCells> cells = cellsOfKind(model, kind, period))
-            targets[sourceTypeOf(kind)] = std::move(cells);
+        if (ZModflowPackage* package = model.typedPackage(kind))
+            if (std::unique_ptr<ConcentrationCells> cells = package->concentrationCells(period))
+                targets[sourceTypeOf(kind)] = std::move(cells);
     return targets;
 }
 
@@ -548,7 +254,7 @@ bool Mt3dSSMPackage::readRecords(QTextStream& in, int unit, QTextStream* log)
         if (nss <= 0)
             continue;
         logText(log, QStringLiteral("....Read 12. KSS, ISS, JSS, CSS, ITYPE, (CSSMS(n), n=1, NCOMP) for Period %1\r\n").arg(P));
-        std::map<int, std::unique_ptr<SourceCells>> cells = sourceCellsOf(*model, i);
+        std::map<int, std::unique_ptr<ConcentrationCells>> cells = sourceCellsOf(*model, i);
         QList<ss> arraySources;
         for (int line = 0; line < nss; ++line) {
             const QString text = records.record(QStringLiteral("point source %1 of the %2 of stress period %3")

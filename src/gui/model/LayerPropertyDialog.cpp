@@ -23,7 +23,7 @@
 
 namespace {
 
-enum FlowPackage { LPF = 0, BCF = 1, UPW = 2 };
+using Flow = ModflowRunSettings;
 const int kTableStateVersion = 3;
 const int kRowHeight = 26;
 const double kDispersivityMax = 99999999.0;
@@ -68,7 +68,7 @@ void disableCell(QTableWidget* table, int row, int column)
 }  // namespace
 
 LayerPropertyDialog::LayerPropertyDialog(QWidget* parent, ZModflowData* model)
-    : XTableStateDialog(parent, kTableStateVersion), m_model(model), m_flowPackage(model ? model->PrimaryFlowPackage : LPF)
+    : XTableStateDialog(parent, kTableStateVersion), m_model(model), m_flowPackage(model ? model->PrimaryFlowPackage : Flow::LpfFlowPackage)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = "Dialogs/LayerPropertyDialog";
@@ -160,20 +160,20 @@ void LayerPropertyDialog::setUpColumns()
 
     const char* confined = "The layer is confined.";
     const char* convertible = "The layer is convertible between confined and unconfied.";
-    if (m_flowPackage == BCF) {
+    if (m_flowPackage == Flow::BcfFlowPackage) {
         table->setItemDelegateForColumn(ColType, delegateOf(this, {
             {"Confined", 0, confined},
             {"Unconfined", 1, "The layer is unconfined and is valid only for layer 1."},
             {"Limited Convertible", 2, "The layer is partially convertible between confined and unconfied."},
             {"Full Convertible", 3, convertible}}));
-    } else if (m_flowPackage == LPF || m_flowPackage == UPW) {
+    } else if (m_flowPackage == Flow::LpfFlowPackage || m_flowPackage == Flow::UpwFlowPackage) {
         table->setItemDelegateForColumn(ColType, delegateOf(this, {{"Confined", 0, confined}, {"Convertible", 3, convertible}}));
     }
     QList<Choice> methods = {
         {"Harmonic mean", 0, "This is most appropriate for confined and unconfined aquifers with \nabrupt boundaries in transmissivity at the cell boundaries or for \nconfined aquifers with uniform hydraulic conductivity."},
         {"Logarithmic mean", 1, "This is most appropriate for confined aquifers with \ngradually varying transmissivities."},
         {"Mixed", 2, "Arithmetic mean of saturated thickness and logarithmic-mean hydraulic \nconductivity. This is most appropriate for unconfined aquifers with \ngradually varying transmissivities."}};
-    if (m_flowPackage == BCF)
+    if (m_flowPackage == Flow::BcfFlowPackage)
         methods.append({"Arithmetic", 3, "This is most appropriate for unconfined aquifers \nwith uniform hydraulic conductivities."});
     table->setItemDelegateForColumn(ColMethod, delegateOf(this, methods));
     table->setItemDelegateForColumn(ColVka, delegateOf(this, {{"VK", 0, ""}, {"VANI", 1, ""}}));
@@ -183,7 +183,7 @@ void LayerPropertyDialog::setUpColumns()
     static const char* const labels[] = {"Groundwater Flow Package: Layer-Property Flow (LPF)",
                                          "Groundwater Flow Package: Block-Centered Flow (BCF)",
                                          "Groundwater Flow Package: Upstream Weighting (UPW)"};
-    if (m_flowPackage >= LPF && m_flowPackage <= UPW)
+    if (m_flowPackage >= Flow::LpfFlowPackage && m_flowPackage <= Flow::UpwFlowPackage)
         label->setText(labels[m_flowPackage]);
 }
 
@@ -203,7 +203,7 @@ void LayerPropertyDialog::fillTable()
 void LayerPropertyDialog::fillRow(int row)
 {
     const Layer& layer = m_model->discretization->layers[row];
-    const bool bcf = m_flowPackage == BCF;
+    const bool bcf = m_flowPackage == Flow::BcfFlowPackage;
 
     auto* number = new QTableWidgetItem(QString::number(row + 1));
     number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -236,7 +236,7 @@ void LayerPropertyDialog::fillRow(int row)
     setCellDoubleSpinBox(table, row, ColTrpt, layer.TRPT, 0.0, kDispersivityMax, 3);
     setCellDoubleSpinBox(table, row, ColTrpv, layer.TRPV, 0.0, kDispersivityMax, 3);
 
-    if (m_flowPackage == LPF || m_flowPackage == UPW) {
+    if (m_flowPackage == Flow::LpfFlowPackage || m_flowPackage == Flow::UpwFlowPackage) {
         for (int c : {ColT, ColVcont, ColS})
             disableCell(table, row, c);
     } else {

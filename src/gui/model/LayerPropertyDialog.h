@@ -11,7 +11,7 @@ class ZModflowData;
 // "Layer Property": one row per layer of the model's discretization with its flow-package type,
 // interblock transmissivity method, colour, horizontal anisotropy, vertical-conductivity choice,
 // BCF options, interbed-storage switch and dispersivity ratios. The choices follow the model's
-// primary flow package (0 LPF, 1 BCF, 2 UPW); OK writes every row back into the layer records.
+// primary flow package (LPF, BCF or UPW); OK writes every row back into the layer records.
 class LayerPropertyDialog : public XTableStateDialog
 {
     Q_OBJECT

@@ -94,7 +94,7 @@ QString XModflowItem::pestRunProgram(bool beopest) const
 QStringList XModflowItem::pestRunProblems(bool beopest) const
 {
     const ZAppContext& app = preferences();
-    const bool nwt = m_model->PrimaryFlowPackage == 2;
+    const bool nwt = m_model->UsesUPW();
     const QStringList problems = {
         ModflowRunSteps::executableProblem(beopest ? QStringLiteral("BeoPEST") : QStringLiteral("PEST"), pestRunProgram(beopest)),
         ModflowRunSteps::executableProblem(nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005"),

@@ -92,7 +92,7 @@ void XModflowItem::RunModflow()
 {
     if (!m_model || IsRunning())
         return;
-    const bool nwt = m_model->PrimaryFlowPackage == 2;
+    const bool nwt = m_model->UsesUPW();
     const QString engineName = nwt ? QStringLiteral("MODFLOW-NWT") : QStringLiteral("MODFLOW-2005");
     const QString program = gAppData ? (nwt ? gAppData->modflowNwtPath : gAppData->modflow2005Path) : QString();
     if (!flowRunAllowed(*m_model, engineName, program))

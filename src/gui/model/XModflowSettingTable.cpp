@@ -18,6 +18,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 
@@ -259,14 +260,16 @@ bool XModflowSettingTable::wettingSettingsExist() const
 
 void XModflowSettingTable::applyFlowPackageEnabling()
 {
-    const bool upw = m_model->PrimaryFlowPackage == 2;
     if (QTableWidgetItem* wetting = item(Wetting, 1)) {
         QSignalBlocker quiet(this);
-        const bool checkable = wettingSettingsExist() && !upw;
+        PackageKind flow;
+        const bool rewetting = PackageKindTable::flowPackageKind(m_model->PrimaryFlowPackage, flow) &&
+                               PackageKindTable::info(flow).flowRewetting;
+        const bool checkable = wettingSettingsExist() && rewetting;
         wetting->setFlags(checkable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemFlags());
     }
     if (QWidget* stop = cellWidget(StopError, 1))
-        stop->setEnabled(!upw);
+        stop->setEnabled(!m_model->UsesUPW());
 }
 
 void XModflowSettingTable::CellClicked(int row, int column)
@@ -329,8 +332,8 @@ void XModflowSettingTable::ValueChanged(int row, int column)
     case Wetting:
         if (auto* wetting = dynamic_cast<QInt32Item*>(item(Wetting, 1)); wetting && m_model->discretization) {
             m_model->discretization->IWDFLG = wetting->value();
-            for (ZModflowPackage* package : {m_model->typedPackage(PackageKind::BCF), m_model->typedPackage(PackageKind::LPF)})
-                if (package)
+            for (PackageKind kind : PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return info.flowRewetting; }))
+                if (ZModflowPackage* package = m_model->typedPackage(kind))
                     package->Status = ZModflowPackage::DataChanged;
         }
         return;

@@ -94,22 +94,28 @@ bool hasShapeDialogs(const PackageKindInfo& info)
 }
 
 // What a kind's forms have of their own: the dialog class's stem (the name-file type when
-// empty), and the tips and sizes beyond the shared form's.
+// empty), and the tips and sizes beyond the shared form's. A kind without a row has the shared
+// form under its name-file type.
 struct OwnTexts {
-    const char* dialogStem = nullptr;
-    void (*adjust)(ListShapeTexts& texts, bool polygon) = nullptr;
+    Kind kind;
+    const char* dialogStem;
+    void (*adjust)(ListShapeTexts& texts, bool polygon);
+};
+
+constexpr OwnTexts kOwnTexts[] = {
+    {Kind::WEL, "Well", nullptr},
+    {Kind::GHB, nullptr, ghbTexts},
+    {Kind::RIV, nullptr, riverTexts},
+    {Kind::DRN, nullptr, drainTexts},
+    {Kind::DRT, nullptr, drainReturnTexts},
 };
 
 OwnTexts ownTexts(Kind kind)
 {
-    switch (kind) {
-    case Kind::WEL: return {"Well", nullptr};
-    case Kind::GHB: return {nullptr, ghbTexts};
-    case Kind::RIV: return {nullptr, riverTexts};
-    case Kind::DRN: return {nullptr, drainTexts};
-    case Kind::DRT: return {nullptr, drainReturnTexts};
-    default: return {};
-    }
+    for (const OwnTexts& own : kOwnTexts)
+        if (own.kind == kind)
+            return own;
+    return {kind, nullptr, nullptr};
 }
 
 QHash<int, ListShapeTexts> builtRows()

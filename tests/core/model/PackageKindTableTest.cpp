@@ -2,11 +2,14 @@
 // stay unambiguous (a shared place or import type would make the order or the reader depend on
 // the row's position without anyone noticing).
 #include "app/XEnum.h"
+#include "model/ModflowRunSettings.h"
 #include "model/PackageKindTable.h"
 
 #include <gtest/gtest.h>
 
 #include <QMap>
+
+#include <iterator>
 
 namespace {
 
@@ -63,6 +66,42 @@ TEST(PackageKindTableTest, SolversAreTheSixSolverKinds)
 {
     const QList<Kind> solvers = PackageKindTable::kindsWhere([](const Info& info) { return info.solver; });
     EXPECT_EQ(solvers, (QList<Kind>{Kind::DE4, Kind::GMG, Kind::NWT, Kind::PCG, Kind::PCGN, Kind::SIP}));
+}
+
+// The flow kinds are numbered as the model numbers its flow choice, read with the basic files by
+// their import types (BCF's first form first), entered on the name file under their own type and
+// unit; BCF and LPF carry the wetting settings, UPW does not.
+TEST(PackageKindTableTest, FlowKindsFollowTheModelsFlowChoice)
+{
+    using Flow = ModflowRunSettings;
+    struct Case {
+        int choice;
+        Kind kind;
+        QStringList importTypes;
+        const char* fileType;
+        bool rewetting;
+    };
+    const Case cases[] = {
+        {Flow::LpfFlowPackage, Kind::LPF, {"lpf"}, "LPF", true},
+        {Flow::BcfFlowPackage, Kind::BCF, {"bcf", "bcf6"}, "BCF6", true},
+        {Flow::UpwFlowPackage, Kind::UPW, {"upw"}, "UPW", false},
+    };
+    EXPECT_EQ(PackageKindTable::flowPackageKinds().size(), int(std::size(cases)));
+    for (const Case& c : cases) {
+        const Info& info = PackageKindTable::info(c.kind);
+        SCOPED_TRACE(c.fileType);
+        Kind chosen = Kind::Basic;
+        ASSERT_TRUE(PackageKindTable::flowPackageKind(c.choice, chosen));
+        EXPECT_EQ(chosen, c.kind);
+        EXPECT_EQ(info.flowPackagePlace, c.choice + 1);
+        EXPECT_EQ(info.importTypes, c.importTypes);
+        EXPECT_EQ(info.fileType, c.fileType);
+        EXPECT_GT(info.fileUnit, 0);
+        EXPECT_EQ(info.flowRewetting, c.rewetting);
+        EXPECT_FALSE(info.flowPackageName.isEmpty());
+    }
+    Kind none = Kind::Basic;
+    EXPECT_FALSE(PackageKindTable::flowPackageKind(Flow::NoFlowPackage, none));
 }
 
 // "Modify Data" offers a period for the boundary kinds whose cells change period by period.

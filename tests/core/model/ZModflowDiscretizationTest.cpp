@@ -207,6 +207,44 @@ TEST_F(DiscretizationTest, DamagedDocumentIsReportedAndStopsTheLoad)
     EXPECT_TRUE(messages.last().startsWith("ZModflowDiscretization::read_modelsizeXML: "));
 }
 
+// Every block getter answers the block's four corners (upper left first, clockwise) while the
+// block lies in the grid and nothing once it reaches past an edge, in grid and world nodes alike
+// (the grid lies unturned at the origin, so both give the same points).
+TEST_F(DiscretizationTest, BlockCornersStopAtTheGridsEdges)
+{
+    ZModflowData model;
+    ZModflowDiscretization dis(&model);
+    shapeGrid(dis, {10.0, 10.0}, {5.0, 5.0, 5.0}, 1);
+    dis.GetModelCorners(true);
+    using Getter = std::function<QList<ZPoint2D>(int)>;
+    const auto box = [](double x0, double y0, double x1, double y1) {
+        return QList<ZPoint2D>{ZPoint2D(x0, y0), ZPoint2D(x1, y0), ZPoint2D(x1, y1), ZPoint2D(x0, y1)};
+    };
+    struct Case {
+        const char* getter;
+        Getter corners;
+        int inside;                  // the last index in the grid
+        QList<ZPoint2D> ofInside;
+    };
+    const Case cases[] = {
+        {"cell, by column", [&](int c) { return dis.GetCellCorners(c, 1); }, 1, box(10, 10, 20, 5)},
+        {"cell, by row", [&](int r) { return dis.GetCellCorners(0, r); }, 2, box(0, 5, 10, 0)},
+        {"world cell, by column", [&](int c) { return dis.GetCellCornersWorld(c, 0); }, 1, box(10, 15, 20, 10)},
+        {"world cell, by row", [&](int r) { return dis.GetCellCornersWorld(1, r); }, 2, box(10, 5, 20, 0)},
+        {"column", [&](int c) { return dis.GetColumnCorners(c); }, 1, box(10, 15, 20, 0)},
+        {"row", [&](int r) { return dis.GetRowCorners(r); }, 2, box(0, 5, 20, 0)},
+        {"world column", [&](int c) { return dis.GetColumnStripCornersWorld(c); }, 1, box(10, 15, 20, 0)},
+        {"world row", [&](int r) { return dis.GetRowStripCornersWorld(r); }, 2, box(0, 5, 20, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.getter);
+        EXPECT_EQ(c.corners(c.inside), c.ofInside);
+        EXPECT_EQ(c.corners(0).size(), 4);
+        EXPECT_TRUE(c.corners(c.inside + 1).isEmpty());
+        EXPECT_TRUE(c.corners(-1).isEmpty());
+    }
+}
+
 TEST_F(DiscretizationTest, CornersLinesAndLookupsOnAPlacedGrid)
 {
     ZModflowData model;

@@ -17,6 +17,7 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNW2Package.h"
 #include "support/TestSupport.h"
+#include "support/TextEdits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,68 +28,15 @@
 
 namespace refusalcases {
 
-using Edit = std::function<QByteArray(const QByteArray&)>;
-
-inline QList<QByteArray> linesOf(const QByteArray& text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-inline QByteArray joined(const QList<QByteArray>& lines)
-{
-    QByteArray text;
-    for (const QByteArray& line : lines)
-        text += line + '\n';
-    return text;
-}
-
-// Line n (from 1) replaced.
-inline Edit replaceLine(int n, const QByteArray& replacement)
-{
-    return [=](const QByteArray& text) {
-        QList<QByteArray> lines = linesOf(text);
-        lines[n - 1] = replacement;
-        return joined(lines);
-    };
-}
-
-inline Edit removeLine(int n)
-{
-    return [=](const QByteArray& text) {
-        QList<QByteArray> lines = linesOf(text);
-        lines.removeAt(n - 1);
-        return joined(lines);
-    };
-}
-
-// The first n lines only.
-inline Edit keepLines(int n)
-{
-    return [=](const QByteArray& text) { return joined(linesOf(text).mid(0, n)); };
-}
-
-// Line n (from 1) with the characters from column `start` (from 0) replaced by `field`.
-inline Edit replaceField(int n, int start, const QByteArray& field)
-{
-    return [=](const QByteArray& text) {
-        QList<QByteArray> lines = linesOf(text);
-        lines[n - 1].replace(start, field.size(), field);
-        return joined(lines);
-    };
-}
-
-inline Edit appendLine(const QByteArray& line)
-{
-    return [=](const QByteArray& text) { return text + line + '\n'; };
-}
-
-inline Edit wholeFile(const QByteArray& replacement)
-{
-    return [=](const QByteArray&) { return replacement; };
-}
+using testsupport::appendLine;
+using testsupport::Edit;
+using testsupport::joined;
+using testsupport::keepLines;
+using testsupport::linesOf;
+using testsupport::removeLine;
+using testsupport::replaceField;
+using testsupport::replaceLine;
+using testsupport::wholeFile;
 
 // The name file with the type of one entry changed (its file and unit kept): a solver file read
 // as another solver's.

@@ -1,7 +1,8 @@
 // Every package kind's class against its row of the package-kind table: the package a model
 // makes of the kind is the model's package of that kind, of the row's data type, named for the
-// row's default file name, entered on the name file (once active, selected or chosen) under the
-// row's type, unit and name, and recorded in the model document under the row's flag.
+// row's default file name and PEST template, entered on the name file (once active, selected or
+// chosen) under the row's type, unit and name, and recorded in the model document under the
+// row's flag.
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "core/model/SmallGridProject.h"
@@ -53,6 +54,7 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
         EXPECT_FALSE(package->m_qsDisplayName.isEmpty());
         EXPECT_EQ(package->defaultFileName(), row.defaultFileName);
         EXPECT_EQ(package->m_qsOutputFileName, row.defaultFileName) << "a new package writes the row's file";
+        EXPECT_EQ(package->templateFilename, row.templateFileName) << "its PEST template is the row's";
         if (!row.flag.isEmpty()) {
             EXPECT_TRUE(model->composeXML().contains(flagAttribute(row.flag, 1)));
         }
@@ -82,7 +84,9 @@ TEST_F(PackageKindClassesTest, EveryKindsPackageIsWhatItsRowSays)
 // The model's PrimaryFlowPackage numbers the flow kinds by their places in the table.
 TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
 {
-    const QList<std::pair<int, Kind>> chosen = {{0, Kind::LPF}, {1, Kind::BCF}, {2, Kind::UPW}};
+    using Flow = ModflowRunSettings;
+    const QList<std::pair<int, Kind>> chosen = {
+        {Flow::LpfFlowPackage, Kind::LPF}, {Flow::BcfFlowPackage, Kind::BCF}, {Flow::UpwFlowPackage, Kind::UPW}};
     EXPECT_EQ(PackageKindTable::flowPackageKinds(), (QList<Kind>{Kind::BCF, Kind::LPF, Kind::UPW}));
     for (const auto& [primary, kind] : chosen) {
         Kind found = Kind::Basic;
@@ -101,7 +105,7 @@ TEST_F(PackageKindClassesTest, PrimaryFlowPackageChoosesTheFlowKindOfItsPlace)
         }
     }
     Kind none = Kind::Basic;
-    for (int other : {3, 7, ZModflowData::NoFlowPackage})
+    for (int other : {3, 7, int(ZModflowData::NoFlowPackage)})
         EXPECT_FALSE(PackageKindTable::flowPackageKind(other, none)) << other;
 }
 

@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "core/transport/TransportTestProject.h"
+#include "model/ConcentrationCells.h"
 #include "support/InertPackage.h"
 #include "transport/Mt3dSSMPackage.h"
 
@@ -117,6 +118,23 @@ TEST_F(SinkSourceKindsTest, PointSourceKindsAloneEnterTheMixingFile)
         EXPECT_EQ(!ssm->GetNameFileEntry().isEmpty(), PackageKindTable::info(kind).concentrationPerCell)
             << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
     }
+}
+
+// The kinds whose cells keep concentrations are those whose package hands the mixing file's
+// import its cells of a period; an inactive MNW2 hands none, MNW1 then taking the type they share.
+TEST_F(SinkSourceKindsTest, CellConcentrationKindsHandTheirCellsToTheMixingImport)
+{
+    auto model = makeModel("k2", 2, 2, 1, 1);
+    for (Kind kind : allKinds()) {
+        ZModflowPackage* package = model->packageCreatedOnUse(kind);
+        ASSERT_NE(package, nullptr);
+        package->Active = true;
+        EXPECT_EQ(package->concentrationCells(0) != nullptr, PackageKindTable::info(kind).concentrationPerCell)
+            << modelDataTypeName(PackageKindTable::info(kind).dataType).toStdString();
+    }
+    ZModflowPackage* multiNode = model->typedPackage(Kind::MNW2);
+    multiNode->Active = false;
+    EXPECT_EQ(multiNode->concentrationCells(0), nullptr);
 }
 
 TEST_F(SinkSourceKindsTest, UnsaturatedZoneCarriesSoluteWithoutOutdatingTheMixingFile)

@@ -5,6 +5,7 @@
 #include "formats/ModflowInputReader.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
+#include "support/TextEdits.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dGCGPackage.h"
 #include "transport/Mt3dSSMPackage.h"
@@ -18,26 +19,10 @@
 
 namespace {
 
-using Edit = std::function<QByteArray(const QByteArray&)>;
-
-Edit replaceLine(int n, const QByteArray& replacement)
-{
-    return [=](const QByteArray& text) {
-        QList<QByteArray> lines = text.split('\n');
-        lines[n - 1] = replacement;
-        return lines.join('\n');
-    };
-}
-
-Edit keepLines(int n)
-{
-    return [=](const QByteArray& text) { return text.split('\n').mid(0, n).join('\n') + '\n'; };
-}
-
-Edit wholeFile(const QByteArray& replacement)
-{
-    return [=](const QByteArray&) { return replacement; };
-}
+using testsupport::Edit;
+using testsupport::keepLines;
+using testsupport::replaceLine;
+using testsupport::wholeFile;
 
 struct RefusalCase {
     const char* what;
