@@ -21,8 +21,10 @@
 #include <zlib.h>
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -240,6 +242,21 @@ bool bareHeaderCount(const std::vector<unsigned char>& document, quint32& count)
     return true;
 }
 
+// Room for `count` wells made at once; a block of hundreds of megabytes (a mapping of its own) is
+// backed with 2 MB pages, so that filling it faults once per 2 MB rather than per 4 KB.
+void reserveWells(std::vector<BareWell>& wells, size_t count)
+{
+    wells.reserve(count);
+    constexpr std::uintptr_t kHugePage = 2u << 20;
+    const size_t bytes = count * sizeof(BareWell);
+    if (bytes < (32u << 20))
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(wells.data());
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1), end = (start + bytes) & ~(kHugePage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
 // A period's header and chunk rows selected with sqlite3, inflated with zlib's uncompress and
 // walked: the records made room for once from the header's count, as the program does.
 struct BarePeriodLoad
@@ -288,7 +305,7 @@ struct BarePeriodLoad
         quint32 count = 0;
         if (!inflateRow(wel.cellsHeaderName(), period) || !bareHeaderCount(bytes, count))
             return false;
-        wells.reserve(count);
+        reserveWells(wells, count);
         bool complete = true;
         for (int chunk = 0; complete && size_t(chunk) * ZModflowFlowPackage::kCellsPerChunk < count; ++chunk)
             complete = inflateRow(wel.cellsChunkName(chunk), period) && decodeBareChunk(bytes.data(), bytes.size(), form, wells);
