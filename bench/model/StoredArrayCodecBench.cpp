@@ -4,11 +4,10 @@
 // are measured in the same iterations (support/PairedTiming.h) and must give the same bytes and
 // the same values, bit for bit.
 #include "model/ModelDataStore.h"
+#include "support/PageFaults.h"
 #include "support/PairedTiming.h"
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <QByteArray>
 #include <QList>
@@ -74,15 +73,6 @@ struct BareCodec
     int decodedCount = 0;
 };
 
-// Minor page faults of the process so far: a side that gets fresh pages from the allocator pays
-// for each first touch, which is what makes the ratio depend on the heap.
-long minorFaults()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
-
 bool sameBits(const QList<double>& a, const double* b, int count)
 {
     if (a.size() != count)
@@ -105,16 +95,16 @@ void BM_StoredArrayCodecAgainstByteSwap(benchmark::State& state)
     paired_timing::run(
         state,
         [&] {
-            const long before = minorFaults();
+            const long before = minorPageFaults();
             bytes = ModelDataStore::encodeDoubleList(values);
             decoded = ModelDataStore::decodeDoubleList(bytes);
             benchmark::DoNotOptimize(decoded.size());
-            programFaults += minorFaults() - before;
+            programFaults += minorPageFaults() - before;
         },
         [&] {
-            const long before = minorFaults();
+            const long before = minorPageFaults();
             bare(plain.constData(), plain.size());
-            bareFaults += minorFaults() - before;
+            bareFaults += minorPageFaults() - before;
         });
     // Over the iterations and the untimed first round of each side.
     state.counters["program_faults"] = double(programFaults) / double(state.iterations() + 1);

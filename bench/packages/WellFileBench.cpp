@@ -1,12 +1,16 @@
 // "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with the default
 // concentration slots, as new wells have them) against a bare loop that loads the same stored
-// chunks and prints their lines with std::to_chars, as the program does; and the loading of the periods through the package against bare
-// sqlite3, zlib and a pointer walk that decode the same stored chunks; and one period of 10^4,
-// 10^5 and 10^6 wells loaded the same two ways, with the memory the load takes. Each pair is
-// measured in the same iterations (support/PairedTiming.h).
+// chunks and prints their lines with std::to_chars, as the program does; and the loading of the
+// periods through the package against bare sqlite3, zlib and a pointer walk that decode the same
+// stored rows into records of the same content (place, cell indices, numbers, strings, species
+// slots and other auxiliary values), checked field by field against the package's before they
+// are timed; and one period of 10^4, 10^5 and 10^6 wells loaded the same two ways, with the page
+// faults of each side and the memory the load takes. Each pair is measured in the same iterations
+// (support/PairedTiming.h).
 #include "support/BareModelData.h"
 #include "support/BareText.h"
 #include "support/BenchModflowModel.h"
+#include "support/PageFaults.h"
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
 
@@ -17,11 +21,14 @@
 #include <zlib.h>
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,13 +68,18 @@ WellModel& wellModel()
 
 // ---- The bare sides ----
 
-// A stored well read by walking the bytes: the numbers the file needs, and whether the stored
-// concentrations are the default list.
+// A stored well as the package's record holds it once loaded, in plain types: its version, name
+// and key (UTF-16, as stored), place and cell indices, numbers, species slots (the one default
+// list shared, as the program shares it) and other auxiliary values.
 struct BareWell
 {
-    int layer, column, row, index3D, parameter;
-    double q, density;
-    bool defaultConcentrations;
+    std::u16string name, id;
+    double version = 0.0;
+    int layer = 0, column = 0, row = 0, index2D = 0, index3D = 0;
+    double q = 0.0, density = 0.0;
+    int parameter = 0;
+    std::shared_ptr<const std::vector<double>> concentrations;
+    std::vector<double> otherAuxiliary;
 };
 
 class ByteWalk
@@ -91,16 +103,34 @@ public:
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
-    bool skipString()
+    // A stream string: its byte count (all ones for a null string), then big-endian UTF-16.
+    bool text(std::u16string& out)
     {
         if (!has(4))
             return false;
         const quint32 bytes = u32();
-        if (bytes == 0xFFFFFFFFu)
+        if (bytes == 0xFFFFFFFFu) {
+            out.clear();
             return true;
-        if (!has(bytes))
+        }
+        if (bytes % 2 != 0 || !has(bytes))
             return false;
-        m_p += bytes;
+        out.resize(bytes / 2);
+        for (size_t i = 0; i < out.size(); ++i, m_p += 2)
+            out[i] = char16_t(m_p[0] << 8 | m_p[1]);
+        return true;
+    }
+    // A count and as many doubles; false when the bytes are fewer.
+    bool doubles(std::vector<double>& out)
+    {
+        if (!has(4))
+            return false;
+        const quint32 count = u32();
+        if (!has(size_t(count) * 8))
+            return false;
+        out.resize(count);
+        for (double& v : out)
+            v = f64();
         return true;
     }
     const unsigned char* at() const { return m_p; }
@@ -111,49 +141,131 @@ private:
     const unsigned char* m_end;
 };
 
-bool decodeBareChunk(const unsigned char* p, size_t size, const std::vector<unsigned char>& none,
-                     std::vector<BareWell>& wells)
+// What a bare decoder shares between records: the default species slots, their stored bytes and
+// the grid's size for the cell indices.
+struct BareWellForm
+{
+    std::shared_ptr<const std::vector<double>> noConcentrations =
+        std::make_shared<const std::vector<double>>(size_t(ModflowCell::MaximumSpecies), ModflowCell::NoValue);
+    std::vector<unsigned char> noConcentrationBytes = BareModelData::defaultConcentrationBlock();
+    int columns = 0, rows = 0;
+};
+
+// The version a well record takes back after its other auxiliary values, and the first version
+// that stores them.
+constexpr double kOwnWellVersion = 2.0;
+constexpr double kOtherAuxiliaryVersion = 3.0;
+
+bool decodeBareWell(ByteWalk& walk, const BareWellForm& form, BareWell& w)
+{
+    if (!walk.has(8))
+        return false;
+    w.version = walk.f64();
+    if (!walk.text(w.name) || !walk.text(w.id) || !walk.has(5 * 4 + 2 * 8 + 4 + 4))
+        return false;
+    w.layer = int(walk.u32());
+    w.column = int(walk.u32());
+    w.row = int(walk.u32());
+    walk.skip(8);  // the stored cell indices: made again from the grid below
+    w.q = walk.f64();
+    w.density = walk.f64();
+    w.parameter = int(walk.u32());
+    const quint32 concentrationCount = walk.u32();
+    const size_t concentrationBytes = size_t(concentrationCount) * 8;
+    if (!walk.has(concentrationBytes))
+        return false;
+    if (concentrationCount == 0
+        || (concentrationBytes == form.noConcentrationBytes.size()
+            && std::memcmp(walk.at(), form.noConcentrationBytes.data(), concentrationBytes) == 0)) {
+        w.concentrations = form.noConcentrations;
+        walk.skip(concentrationBytes);
+    } else {
+        auto values = std::make_shared<std::vector<double>>(concentrationCount);
+        for (double& v : *values)
+            v = walk.f64();
+        w.concentrations = std::move(values);
+    }
+    w.otherAuxiliary.clear();
+    if (w.version >= kOtherAuxiliaryVersion) {
+        if (!walk.doubles(w.otherAuxiliary))
+            return false;
+        w.version = kOwnWellVersion;
+    }
+    w.index2D = w.column + w.row * form.columns;
+    w.index3D = w.column + (w.row + w.layer * form.rows) * form.columns;
+    return true;
+}
+
+// A chunk's wells appended to wells; a chunk that does not decode leaves nothing of itself.
+bool decodeBareChunk(const unsigned char* p, size_t size, const BareWellForm& form, std::vector<BareWell>& wells)
 {
     ByteWalk walk(p, p + size);
     if (!walk.has(4))
         return false;
+    const size_t before = wells.size();
     const quint32 count = walk.u32();
-    // Room for the chunk, growing geometrically over a period's chunks.
-    if (wells.capacity() < wells.size() + count)
-        wells.reserve(std::max(wells.size() + count, 2 * wells.capacity()));
+    if (wells.capacity() < before + count)
+        wells.reserve(std::max(before + count, 2 * wells.capacity()));
     for (quint32 i = 0; i < count; ++i) {
-        BareWell w{};
-        if (!walk.has(8))
+        wells.emplace_back();
+        if (!decodeBareWell(walk, form, wells.back())) {
+            wells.resize(before);
             return false;
-        walk.f64();  // data version
-        if (!walk.skipString() || !walk.skipString() || !walk.has(5 * 4 + 2 * 8 + 4 + 4))
-            return false;
-        w.layer = int(walk.u32());
-        w.column = int(walk.u32());
-        w.row = int(walk.u32());
-        walk.u32();  // 2-D index
-        w.index3D = int(walk.u32());
-        w.q = walk.f64();
-        w.density = walk.f64();
-        w.parameter = int(walk.u32());
-        const quint32 concentrationCount = walk.u32();
-        if (!walk.has(size_t(concentrationCount) * 8))
-            return false;
-        w.defaultConcentrations = concentrationCount == 0
-                                  || (concentrationCount * 8 == none.size()
-                                      && std::memcmp(walk.at(), none.data(), none.size()) == 0);
-        walk.skip(size_t(concentrationCount) * 8);
-        wells.push_back(w);
+        }
     }
     return true;
 }
 
-// A period's chunk rows selected with sqlite3, inflated with zlib's uncompress and walked.
+// The number of records a period's header document gives: the attribute numberofElements, the
+// base64 text of a big-endian 32-bit count.
+bool bareHeaderCount(const std::vector<unsigned char>& document, quint32& count)
+{
+    static const char kAttribute[] = "numberofElements=\"";
+    const char* text = reinterpret_cast<const char*>(document.data());
+    const char* end = text + document.size();
+    const char* at = std::search(text, end, kAttribute, kAttribute + sizeof kAttribute - 1);
+    if (at == end || end - at < std::ptrdiff_t(sizeof kAttribute - 1 + 8))
+        return false;
+    at += sizeof kAttribute - 1;
+    auto sextet = [](char c) {
+        return c >= 'A' && c <= 'Z' ? c - 'A' : c >= 'a' && c <= 'z' ? c - 'a' + 26 : c >= '0' && c <= '9' ? c - '0' + 52
+               : c == '+' ? 62 : c == '/' ? 63 : -1;
+    };
+    quint64 bits = 0;
+    for (int i = 0; i < 6; ++i) {  // 36 bits: the four bytes and 4 bits of padding
+        const int v = sextet(at[i]);
+        if (v < 0)
+            return false;
+        bits = bits << 6 | quint64(v);
+    }
+    count = quint32(bits >> 4);
+    return true;
+}
+
+// Room for `count` wells made at once; a block of hundreds of megabytes (a mapping of its own) is
+// backed with 2 MB pages, so that filling it faults once per 2 MB rather than per 4 KB.
+void reserveWells(std::vector<BareWell>& wells, size_t count)
+{
+    wells.reserve(count);
+    constexpr std::uintptr_t kHugePage = 2u << 20;
+    const size_t bytes = count * sizeof(BareWell);
+    if (bytes < (32u << 20))
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(wells.data());
+    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1), end = (start + bytes) & ~(kHugePage - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+// A period's header and chunk rows selected with sqlite3, inflated with zlib's uncompress and
+// walked: the records made room for once from the header's count, as the program does.
 struct BarePeriodLoad
 {
-    BarePeriodLoad(const BenchProject& project, const ZModflowWELPackage& package)
-        : wel(package), none(BareModelData::defaultConcentrationBlock())
+    BarePeriodLoad(const BenchProject& project, const ZModflowWELPackage& package, int columns, int rows)
+        : wel(package)
     {
+        form.columns = columns;
+        form.rows = rows;
         sqlite3_open_v2(project.path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_prepare_v2(db,
                            "SELECT Data FROM ModelData WHERE ModelID = ? AND Name = ? AND Period = ? AND Layer = -1 "
@@ -166,31 +278,39 @@ struct BarePeriodLoad
         sqlite3_close(db);
     }
 
+    // The row's bytes inflated into bytes; false without the row.
+    bool inflateRow(const QString& name, int period)
+    {
+        const QByteArray upper = name.toUpper().toUtf8();
+        sqlite3_bind_text(select, 1, "bench", -1, SQLITE_STATIC);
+        sqlite3_bind_text(select, 2, upper.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(select, 3, period);
+        bool inflated = false;
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(select, 0));
+            const int length = sqlite3_column_bytes(select, 0);
+            storedBytes += length;
+            uLongf size = length > 4 ? uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3] : 0;
+            bytes.resize(size);
+            inflated = length > 4 && uncompress(bytes.data(), &size, blob + 4, uLong(length - 4)) == Z_OK
+                       && size == bytes.size();
+        }
+        sqlite3_reset(select);
+        return inflated;
+    }
+
     // Every one of the period's wells into wells; storedBytes grows by the rows read.
     bool load(int period, std::vector<BareWell>& wells)
     {
+        quint32 count = 0;
+        if (!inflateRow(wel.cellsHeaderName(), period) || !bareHeaderCount(bytes, count))
+            return false;
+        reserveWells(wells, count);
         bool complete = true;
-        for (int chunk = 0;; ++chunk) {
-            const QByteArray name = wel.cellsChunkName(chunk).toUpper().toUtf8();
-            sqlite3_bind_text(select, 1, "bench", -1, SQLITE_STATIC);
-            sqlite3_bind_text(select, 2, name.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(select, 3, period);
-            const bool row = sqlite3_step(select) == SQLITE_ROW;
-            if (row) {
-                const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(select, 0));
-                const int length = sqlite3_column_bytes(select, 0);
-                storedBytes += length;
-                uLongf size = length > 4 ? uLongf(blob[0]) << 24 | uLongf(blob[1]) << 16 | uLongf(blob[2]) << 8 | blob[3] : 0;
-                bytes.resize(size);
-                complete = complete && length > 4 && uncompress(bytes.data(), &size, blob + 4, uLong(length - 4)) == Z_OK
-                           && decodeBareChunk(bytes.data(), size, none, wells);
-            }
-            sqlite3_reset(select);
-            if (!row)
-                break;
-        }
+        for (int chunk = 0; complete && size_t(chunk) * ZModflowFlowPackage::kCellsPerChunk < count; ++chunk)
+            complete = inflateRow(wel.cellsChunkName(chunk), period) && decodeBareChunk(bytes.data(), bytes.size(), form, wells);
         benchmark::DoNotOptimize(wells.data());
-        return complete;
+        return complete && wells.size() == count;
     }
 
     // The first `periods` periods, each of `wellsEach` wells.
@@ -206,12 +326,58 @@ struct BarePeriodLoad
     }
 
     const ZModflowWELPackage& wel;
-    std::vector<unsigned char> none;
+    BareWellForm form;
     std::vector<unsigned char> bytes;
     qint64 storedBytes = 0;  // the compressed rows read since the last reset
     sqlite3* db = nullptr;
     sqlite3_stmt* select = nullptr;
 };
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool sameDoubles(const QList<double>& program, const std::vector<double>& bare)
+{
+    return size_t(program.size()) == bare.size()
+           && std::equal(bare.begin(), bare.end(), program.begin(), [](double b, double p) { return sameBits(b, p); });
+}
+
+bool sameText(const QString& program, const std::u16string& bare)
+{
+    return size_t(program.size()) == bare.size()
+           && std::equal(bare.begin(), bare.end(), program.utf16(), [](char16_t b, ushort p) { return b == p; });
+}
+
+// Whether the package's loaded wells hold what the bare load made of the same rows, field by field.
+bool sameWells(const QVector<ZModflowWell>& program, const std::vector<BareWell>& bare)
+{
+    if (size_t(program.size()) != bare.size())
+        return false;
+    for (size_t i = 0; i < bare.size(); ++i) {
+        const ZModflowWell& p = program.at(int(i));
+        const BareWell& b = bare[i];
+        const bool same = sameBits(p.DataVersion, b.version) && sameText(p.name, b.name) && sameText(p.m_id, b.id)
+                          && p.Layer == b.layer && p.Column == b.column && p.Row == b.row
+                          && p.cellindex2D == b.index2D && p.cellindex3D == b.index3D && sameBits(p.Q, b.q)
+                          && sameBits(p.density, b.density) && p.parameterNumber == b.parameter
+                          && b.concentrations && sameDoubles(p.conc, *b.concentrations)
+                          && sameDoubles(p.otherAuxiliary, b.otherAuxiliary);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+// Whether period `period` loads through the package and the bare load to the same wells.
+bool loadsTheSame(ZModflowWELPackage& wel, BarePeriodLoad& bare, int period)
+{
+    bool found = false;
+    const QVector<ZModflowWell> program = wel.LoadCells(period, found);
+    std::vector<BareWell> wells;
+    return found && bare.load(period, wells) && sameWells(program, wells);
+}
 
 // Every period's stored wells loaded as the bare load does and printed by a plain writer.
 bool bareWellFile(BarePeriodLoad& load, const QString& path)
@@ -244,7 +410,13 @@ bool bareWellFile(BarePeriodLoad& load, const QString& path)
 void WellPeriodsLoadAgainstBareInflate(benchmark::State& state)
 {
     WellModel& m = wellModel();
-    BarePeriodLoad bare(m.project, *m.wel);
+    BarePeriodLoad bare(m.project, *m.wel, kColumns, kWells / kColumns);
+    for (int p = 0; p < kPeriods; ++p) {
+        if (!loadsTheSame(*m.wel, bare, p)) {
+            state.SkipWithError("the package and the bare load read different wells");
+            return;
+        }
+    }
     bool complete = true;
     paired_timing::run(
         state,
@@ -319,21 +491,28 @@ void WellPeriodLoadSizesAgainstBareInflate(benchmark::State& state)
     WellSizesModel& m = keptFixture<WellSizesModel>();
     const int wells = int(state.range(0));
     const int period = int(std::find(std::begin(kLoadSizes), std::end(kLoadSizes), wells) - std::begin(kLoadSizes));
-    BarePeriodLoad bare(m.project, *m.wel);
+    BarePeriodLoad bare(m.project, *m.wel, kColumns, kLoadSizes[2] / kColumns);
+    if (!loadsTheSame(*m.wel, bare, period)) {
+        state.SkipWithError("the package and the bare load read different wells");
+        return;
+    }
     bool complete = true;
-    paired_timing::run(
-        state,
-        [&] {
-            bool found = false;
-            complete = m.wel->LoadCells(period, found).size() == wells && complete;
-        },
-        [&] {
-            std::vector<BareWell> loaded;
-            complete = bare.load(period, loaded) && int(loaded.size()) == wells && complete;
-        });
+    auto program = [&] {
+        bool found = false;
+        complete = m.wel->LoadCells(period, found).size() == wells && complete;
+    };
+    auto bareLoad = [&] {
+        std::vector<BareWell> loaded;
+        complete = bare.load(period, loaded) && int(loaded.size()) == wells && complete;
+    };
+    long programFaults = 0, bareFaults = 0;
+    paired_timing::run(state, countingPageFaults(programFaults, program), countingPageFaults(bareFaults, bareLoad));
     for (const char* side : {"program", "bare"})
         state.counters[std::string(side) + "_ns_per_record"] =
             state.counters[std::string(side) + "_cpu_ms"].value * 1e6 / wells;
+    // Per load, over the iterations and the untimed first round of each side.
+    state.counters["program_faults"] = double(programFaults) / double(state.iterations() + 1);
+    state.counters["bare_faults"] = double(bareFaults) / double(state.iterations() + 1);
 
     malloc_trim(0);
     const double residentBefore = statusBytes("VmRSS:");
@@ -359,7 +538,7 @@ void WellFileAgainstBareLoop(benchmark::State& state)
 {
     WellModel& m = wellModel();
     const QString folder = m.project.folder.path() + "/";
-    BarePeriodLoad load(m.project, *m.wel);
+    BarePeriodLoad load(m.project, *m.wel, kColumns, kWells / kColumns);
     bool complete = true;
     auto program = [&] {
         m.wel->rebuildInputFile = true;

@@ -12,4 +12,16 @@ namespace ProcessHeap {
 // where the allocator takes no such settings (nothing changes then).
 bool keepMemoryForLargeArrays();
 
+// The smallest block adviseLargeBlock asks about: the largest the heap serves, so that an advised
+// block is, as a rule, a mapping of its own and the advice goes with it when it is freed.
+constexpr unsigned long kLargeBlockBytes = 32ul * 1024 * 1024;
+
+// A new block of at least kLargeBlockBytes that is about to be written whole (a list of a
+// million records made room for at its final size): asks the system to back it with 2 MB pages
+// where it can, so that filling it takes one page fault per 2 MB rather than one per 4 KB (each
+// 4 KB fault costs about as much as writing the page). Only the 2 MB pages lying wholly inside
+// the block are advised, so no memory beyond it is taken. False when nothing was advised (a
+// smaller block, or a system that takes no such advice); the block is usable either way.
+bool adviseLargeBlock(void* block, unsigned long bytes);
+
 }  // namespace ProcessHeap

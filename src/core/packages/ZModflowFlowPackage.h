@@ -6,10 +6,12 @@
 #include "common/XDataStream.h"
 #include "model/ZModflowPackage.h"
 #include "model/cell.h"
+#include "platform/ProcessHeap.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVector>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -17,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 // Base of the boundary packages whose data are given per stress period (WEL, RIV, DRN, ...).
 // It stores a package's cell list of a period in ModelData rows (layer -1, the period, species
@@ -306,6 +309,12 @@ bool ZModflowFlowPackage::readCellsAfterHeader(int period, int count, List& cell
     const auto reserveStored = [&](int chunks) {
         room = int(std::min<qint64>(std::max(count, 0), qint64(chunks) * kCellsPerChunk));
         cells.reserve(room);
+        // A list of a million records is a new mapping of hundreds of megabytes: faulted in 4 KB
+        // at a time, its first touch cost as much as the decoding.
+        if constexpr (std::is_same<List, QVector<typename List::value_type>>::value) {
+            if (room > 0)
+                ProcessHeap::adviseLargeBlock(cells.data(), sizeof(typename List::value_type) * size_t(room));
+        }
     };
     return decodeCellChunks(period, reserveStored, decode);
 }
