@@ -23,13 +23,15 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QEventLoop>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include <charconv>
 #include <cstdio>
@@ -355,13 +357,25 @@ double childCpuSeconds()
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
+// The system clock's time, as file times give it.
+timespec realTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
 // The bytes of the files of a folder changed since `since`: what a run wrote there.
-double bytesWrittenSince(const QString& folder, const QDateTime& since)
+double bytesWrittenSince(const QString& folder, const timespec& since)
 {
     double bytes = 0.0;
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
-        if (file.lastModified() >= since)
-            bytes += double(file.size());
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        struct stat file{};
+        if (::stat(QFile::encodeName(folder + "/" + name).constData(), &file) != 0)
+            continue;
+        if (file.st_mtim.tv_sec > since.tv_sec || (file.st_mtim.tv_sec == since.tv_sec && file.st_mtim.tv_nsec >= since.tv_nsec))
+            bytes += double(file.st_size);
+    }
     return bytes;
 }
 
@@ -425,7 +439,7 @@ void ModelInputFilesEngineRunAgainstOriginal(benchmark::State& state)
     double programCpu = 0.0, bareCpu = 0.0, programBytes = 0.0, bareBytes = 0.0;
     bool normal = true;
     const auto timed = [&](double& cpu, double& bytes, const QString& folder, const auto& runIt) {
-        const QDateTime since = QDateTime::currentDateTime().addSecs(-1);
+        const timespec since = realTime();
         const double before = childCpuSeconds();
         const paired_timing::Spent spent = paired_timing::measure([&] { normal = runIt() && normal; });
         cpu = childCpuSeconds() - before;

@@ -121,8 +121,8 @@ bool ZMt3dData::flowModelWritesLink() const
     if (!oc || oc->saveTransportLink())
         return true;
     UserInteraction::warning(QStringLiteral("The flow model writes no flow-transport link file, from which the transport "
-                                            "engine reads the flows. Switch on the link file in the output control of "
-                                            "MODFLOW, run MODFLOW again, then the transport model."));
+                                            "engine reads the flows: check \"LinkMT3D\" in Output Control, run MODFLOW "
+                                            "again, then the transport model."));
     return false;
 }
 
