@@ -379,22 +379,33 @@ double bytesWrittenSince(const QString& folder, const timespec& since)
     return bytes;
 }
 
-// MODFLOW-2005's run of the written model (from GV_ENGINE_DIR; skipped without it) against the
-// writing of its input files: the writing's share of the run, in CPU time (the engine's as a
-// child process) and in wall time. One run: the engine takes seconds.
-void ModelInputFilesAgainstEngineRun(benchmark::State& state)
+// MODFLOW-2005 of GV_ENGINE_DIR, once the imported model is built; empty (the benchmark skipped
+// with the reason) without the engine or when the model did not import or build.
+QString engineForTheImportedModel(benchmark::State& state)
 {
     const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
     const QString engine = engineDir + "/mf2005";
     if (engineDir.isEmpty() || !QFileInfo(engine).isExecutable()) {
         state.SkipWithError("no mf2005 in GV_ENGINE_DIR");
-        return;
+        return QString();
     }
     ImportedModel& m = importedModel();
     if (!m.imported || !m.build()) {
         state.SkipWithError("the generated model did not import or build");
-        return;
+        return QString();
     }
+    return engine;
+}
+
+// MODFLOW-2005's run of the written model (from GV_ENGINE_DIR; skipped without it) against the
+// writing of its input files: the writing's share of the run, in CPU time (the engine's as a
+// child process) and in wall time. One run: the engine takes seconds.
+void ModelInputFilesAgainstEngineRun(benchmark::State& state)
+{
+    const QString engine = engineForTheImportedModel(state);
+    if (engine.isEmpty())
+        return;
+    ImportedModel& m = importedModel();
     paired_timing::Spent writing, run;
     double engineCpu = 0.0;
     bool normal = true;
@@ -422,17 +433,10 @@ BENCHMARK(ModelInputFilesAgainstEngineRun)->Unit(benchmark::kMillisecond)->Itera
 // process) and the bytes each run wrote.
 void ModelInputFilesEngineRunAgainstOriginal(benchmark::State& state)
 {
-    const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
-    const QString engine = engineDir + "/mf2005";
-    if (engineDir.isEmpty() || !QFileInfo(engine).isExecutable()) {
-        state.SkipWithError("no mf2005 in GV_ENGINE_DIR");
+    const QString engine = engineForTheImportedModel(state);
+    if (engine.isEmpty())
         return;
-    }
     ImportedModel& m = importedModel();
-    if (!m.imported || !m.build()) {
-        state.SkipWithError("the generated model did not import or build");
-        return;
-    }
     const QString ours = m.model->GetModelFolder(false), original = QFileInfo(m.nameFile).absolutePath();
     static bool programFirst = true;
     paired_timing::Spent program, bare;
