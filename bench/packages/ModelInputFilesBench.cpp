@@ -10,6 +10,7 @@
 #include "support/BareText.h"
 #include "support/PairedTiming.h"
 #include "support/SameValues.h"
+#include "support/EngineRun.h"
 
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -28,6 +29,9 @@
 #include <QEventLoop>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <ctime>
 
 #include <charconv>
 #include <cstdio>
@@ -312,18 +316,85 @@ void ModelInputFilesAgainstBareWriter(benchmark::State& state)
 }
 BENCHMARK(ModelInputFilesAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The model's MODFLOW run started as the program starts it (the request of a run, the name
-// file answered on standard input, the engine spawned by EngineProcess), waited for in an event
-// loop; true when it ended normally.
-bool runAsTheProgramDoes(const ZModflowData& model, const QString& engine)
+// One engine run of the request (spawned by EngineProcess), waited for in an event loop; true
+// when it ended normally.
+bool runToTheEnd(const EngineProcess::Request& request)
 {
     EngineProcess process;
     QEventLoop loop;
     QObject::connect(&process, &EngineProcess::finished, &loop, &QEventLoop::quit);
-    if (!process.start(ModflowRunSteps::modflowRequest(model, engine, 0)))
+    if (!process.start(request))
         return false;
     loop.exec();
     return process.outcome() == EngineProcess::Outcome::Normal;
+}
+
+// The model's MODFLOW run started as the program starts it (the request of a run, the name
+// file answered on standard input).
+bool runAsTheProgramDoes(const ZModflowData& model, const QString& engine)
+{
+    return runToTheEnd(ModflowRunSteps::modflowRequest(model, engine, 0));
+}
+
+// MODFLOW's run of a model's own files in their folder, its name file answered on standard input
+// as the program answers it for its own.
+bool runOriginal(const QString& folder, const QString& nameFile, const QString& engine)
+{
+    EngineProcess::Request request;
+    request.program = engine;
+    request.workingFolder = folder;
+    request.standardInput = nameFile.toLatin1() + "\r\n";
+    request.successTexts = QStringList{QLatin1String(ModflowRunSteps::kNormalTermination)};
+    request.files = EngineProcess::nameFileNames(folder, nameFile);
+    return runToTheEnd(request);
+}
+
+// The CPU time of the finished child processes so far (user and system), in seconds.
+double childCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// The system clock's time, as file times give it.
+timespec realTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+// The bytes of the files of a folder changed since `since`: what a run wrote there.
+double bytesWrittenSince(const QString& folder, const timespec& since)
+{
+    double bytes = 0.0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        struct stat file{};
+        if (::stat(QFile::encodeName(folder + "/" + name).constData(), &file) != 0)
+            continue;
+        if (file.st_mtim.tv_sec > since.tv_sec || (file.st_mtim.tv_sec == since.tv_sec && file.st_mtim.tv_nsec >= since.tv_nsec))
+            bytes += double(file.st_size);
+    }
+    return bytes;
+}
+
+// MODFLOW-2005 of GV_ENGINE_DIR, once the imported model is built; empty (the benchmark skipped
+// with the reason) without the engine or when the model did not import or build.
+QString engineForTheImportedModel(benchmark::State& state)
+{
+    const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
+    const QString engine = engineDir + "/mf2005";
+    if (engineDir.isEmpty() || !QFileInfo(engine).isExecutable()) {
+        state.SkipWithError("no mf2005 in GV_ENGINE_DIR");
+        return QString();
+    }
+    ImportedModel& m = importedModel();
+    if (!m.imported || !m.build()) {
+        state.SkipWithError("the generated model did not import or build");
+        return QString();
+    }
+    return engine;
 }
 
 // MODFLOW-2005's run of the written model (from GV_ENGINE_DIR; skipped without it) against the
@@ -331,31 +402,18 @@ bool runAsTheProgramDoes(const ZModflowData& model, const QString& engine)
 // child process) and in wall time. One run: the engine takes seconds.
 void ModelInputFilesAgainstEngineRun(benchmark::State& state)
 {
-    const QString engineDir = qEnvironmentVariable("GV_ENGINE_DIR");
-    const QString engine = engineDir + "/mf2005";
-    if (engineDir.isEmpty() || !QFileInfo(engine).isExecutable()) {
-        state.SkipWithError("no mf2005 in GV_ENGINE_DIR");
+    const QString engine = engineForTheImportedModel(state);
+    if (engine.isEmpty())
         return;
-    }
     ImportedModel& m = importedModel();
-    if (!m.imported || !m.build()) {
-        state.SkipWithError("the generated model did not import or build");
-        return;
-    }
-    auto childCpu = [] {
-        rusage usage{};
-        getrusage(RUSAGE_CHILDREN, &usage);
-        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-               + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
-    };
     paired_timing::Spent writing, run;
     double engineCpu = 0.0;
     bool normal = true;
     for (auto _ : state) {
         writing = paired_timing::measure([&] { normal = m.build() && normal; });
-        const double before = childCpu();
+        const double before = childCpuSeconds();
         run = paired_timing::measure([&] { normal = runAsTheProgramDoes(*m.model, engine) && normal; });
-        engineCpu = childCpu() - before;
+        engineCpu = childCpuSeconds() - before;
     }
     if (!normal)
         state.SkipWithError("the build failed or the engine did not end normally");
@@ -368,13 +426,120 @@ void ModelInputFilesAgainstEngineRun(benchmark::State& state)
 }
 BENCHMARK(ModelInputFilesAgainstEngineRun)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// MODFLOW-2005's run of the files the program wrote for the imported model against its run of
+// the model's own files (the same engine, started the same way): what the written files ask the
+// engine to do beyond the original's requests. Both runs must save the same heads. One pair per
+// repetition, the order swapped from one repetition to the next; CPU time of the engine (a child
+// process) and the bytes each run wrote.
+void ModelInputFilesEngineRunAgainstOriginal(benchmark::State& state)
+{
+    const QString engine = engineForTheImportedModel(state);
+    if (engine.isEmpty())
+        return;
+    ImportedModel& m = importedModel();
+    const QString ours = m.model->GetModelFolder(false), original = QFileInfo(m.nameFile).absolutePath();
+    static bool programFirst = true;
+    paired_timing::Spent program, bare;
+    double programCpu = 0.0, bareCpu = 0.0, programBytes = 0.0, bareBytes = 0.0;
+    bool normal = true;
+    const auto timed = [&](double& cpu, double& bytes, const QString& folder, const auto& runIt) {
+        const timespec since = realTime();
+        const double before = childCpuSeconds();
+        const paired_timing::Spent spent = paired_timing::measure([&] { normal = runIt() && normal; });
+        cpu = childCpuSeconds() - before;
+        bytes = bytesWrittenSince(folder, since);
+        return spent;
+    };
+    const auto programRun = [&] {
+        program = timed(programCpu, programBytes, ours, [&] { return runAsTheProgramDoes(*m.model, engine); });
+    };
+    const auto bareRun = [&] {
+        bare = timed(bareCpu, bareBytes, original, [&] { return runOriginal(original, "model.nam", engine); });
+    };
+    for (auto _ : state) {
+        if (programFirst) {
+            programRun();
+            bareRun();
+        } else {
+            bareRun();
+            programRun();
+        }
+        programFirst = !programFirst;
+    }
+    if (!normal) {
+        state.SkipWithError("an engine run did not end normally");
+        return;
+    }
+    const QString heads = testsupport::compareHeadFiles(original + "/model.hds", ours + "/" + m.model->headFileName, 1e-6, 1e-5);
+    if (!heads.isEmpty()) {
+        state.SkipWithError(("the runs saved different heads: " + heads).toStdString().c_str());
+        return;
+    }
+    state.counters["program_cpu_ms"] = 1e3 * programCpu;
+    state.counters["bare_cpu_ms"] = 1e3 * bareCpu;
+    state.counters["program_wall_ms"] = 1e3 * program.wall;
+    state.counters["bare_wall_ms"] = 1e3 * bare.wall;
+    state.counters["cpu_ratio"] = bareCpu > 0.0 ? programCpu / bareCpu : 0.0;
+    state.counters["wall_ratio"] = bare.wall > 0.0 ? program.wall / bare.wall : 0.0;
+    state.counters["program_written_mb"] = programBytes / 1e6;
+    state.counters["bare_written_mb"] = bareBytes / 1e6;
+}
+BENCHMARK(ModelInputFilesEngineRunAgainstOriginal)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // ---- A small model's round trip ----
 
+// Every budget entry the expected listing prints, with the same value in the actual one (which
+// may print budgets at more steps); empty when so, else the first difference. `compared`: the
+// expected entries.
+QString budgetsHeldIn(const QString& expectedListing, const QString& actualListing, int& compared)
+{
+    const QVector<testsupport::BudgetEntry> expected = testsupport::listingBudgets(expectedListing);
+    compared = expected.size();
+    if (expected.isEmpty())
+        return "no budget in " + expectedListing;
+    QMap<QString, double> actual;
+    for (const testsupport::BudgetEntry& entry : testsupport::listingBudgets(actualListing))
+        actual.insert(entry.label, entry.value);
+    for (const testsupport::BudgetEntry& entry : expected) {
+        if (!actual.contains(entry.label))
+            return "no " + entry.label;
+        const QString difference = testsupport::compareBudgets({entry}, {{entry.label, actual.value(entry.label)}});
+        if (!difference.isEmpty())
+            return difference;
+    }
+    return {};
+}
+
+// A copy of the original model's files in `folder` whose output control is the one the program
+// wrote for it (`written`): the original's run of the heads the program's run saves, on the
+// program's units, into "reference.hds".
+bool writeReferenceCopy(const QString& source, const QString& nameFile, const QString& written, const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (const QString& name : QDir(source).entryList(QDir::Files))
+        QFile::copy(source + "/" + name, folder + "/" + name);
+    QFile::copy(written + "/modflow.oc", folder + "/reference.oc");
+    QFile in(source + "/" + nameFile);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QByteArray lines;
+    for (const QByteArray& line : in.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        lines += fields.value(0).toUpper() == "OC" ? "OC " + fields.value(1) + " reference.oc" : line;
+        lines += '\n';
+    }
+    lines += "DATA(BINARY) 309 reference.hds\nDATA(BINARY) 310 reference.ddn\n";
+    QFile out(folder + "/" + nameFile);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(lines) == lines.size();
+}
+
 // A fixture model of GV_FIXTURES (mf2005/<name>) imported into a new model and written again,
-// each iteration a model of its own in the one project; with GV_ENGINE_DIR, MODFLOW-2005's run of
-// the written files is timed beside it (the target: the round trip within 5 times the run). The
-// engine is started as the program starts it; scripts/bench runs each fixture's case in a fresh
-// bench process, with no other case's fixtures in memory.
+// each iteration a model of its own in the one project, against MODFLOW-2005's run of the
+// model's own files (with GV_ENGINE_DIR; the target: the round trip within 5 times the run). Before
+// the timing the written files are run once and must give the original's outputs: every budget
+// its listing prints, and the heads the original saves under the output control the program wrote.
+// The engine is started as the program starts it; scripts/bench runs each fixture's case in a
+// fresh bench process, with no other case's fixtures in memory.
 void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
 {
     const QString source = qEnvironmentVariable("GV_FIXTURES") + "/mf2005/" + fixture;
@@ -385,15 +550,16 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
     silenceBenchMessages();
     registerBasicPackageFactories();
     BenchProject project;
-    QDir().mkpath(project.folder.filePath("source"));
+    const QString original = project.folder.filePath("source");
+    QDir().mkpath(original);
     for (const QString& name : QDir(source).entryList(QDir::Files))
-        QFile::copy(source + "/" + name, project.folder.filePath("source/" + name));
-    const QStringList names = QDir(project.folder.filePath("source")).entryList({"*.nam"}, QDir::Files);
+        QFile::copy(source + "/" + name, original + "/" + name);
+    const QStringList names = QDir(original).entryList({"*.nam"}, QDir::Files);
     if (names.size() != 1) {
         state.SkipWithError("the fixture has no single name file");
         return;
     }
-    const QString nameFile = project.folder.filePath("source/" + names.first());
+    const QString nameFile = original + "/" + names.first();
     // The models stay to the end: their stored rows are dropped when they go, outside the timing.
     std::vector<std::unique_ptr<ZModflowData>> models;
     QString written;
@@ -414,14 +580,31 @@ void SmallModelImportAndWrite(benchmark::State& state, const char* fixture)
     const QString engine = engineDir + "/mf2005";
     const bool withEngine = !engineDir.isEmpty() && QFileInfo(engine).isExecutable();
     bool normal = true;
-    auto engineRun = [&] { normal = runAsTheProgramDoes(*models.back(), engine) && normal; };
+    auto originalRun = [&] { normal = runOriginal(original, names.first(), engine) && normal; };
     roundTrip();
     if (written.isEmpty()) {
         state.SkipWithError("the fixture did not import and write");
         return;
     }
     if (withEngine) {
-        paired_timing::run(state, roundTrip, engineRun);
+        const QString reference = project.folder.filePath("reference");
+        if (!runAsTheProgramDoes(*models.back(), engine) || !runOriginal(original, names.first(), engine)
+            || !writeReferenceCopy(original, names.first(), written, reference)
+            || !runOriginal(reference, names.first(), engine)) {
+            state.SkipWithError("a run of the written files, of the original's or of its reference copy failed");
+            return;
+        }
+        const QString listing = testsupport::nameFileEntries(nameFile).value("LIST").value(0);
+        int budgetEntries = 0;
+        const QString budgets = budgetsHeldIn(original + "/" + listing, written + "/modflow.list", budgetEntries);
+        const QString heads = testsupport::compareHeadFiles(reference + "/reference.hds", written + "/modflow.head", 1e-5, 1e-4);
+        if (!budgets.isEmpty() || !heads.isEmpty()) {
+            state.SkipWithError(("the written files give other outputs: " + budgets + " " + heads).toStdString().c_str());
+            return;
+        }
+        paired_timing::run(state, roundTrip, originalRun);
+        state.counters["budget_entries_compared"] = budgetEntries;
+        state.counters["head_values_compared"] = testsupport::headFileValues(reference + "/reference.hds").size();
     } else {
         for (auto _ : state)
             roundTrip();

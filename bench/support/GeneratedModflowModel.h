@@ -10,7 +10,10 @@
 // import and write again (and the engine to run): columns x rows x layers cells of 10 x 10 m,
 // layers 30 m thick below 100 m; the first and last columns constant head (IBOUND -1), the rest
 // active; HK and VK varied from cell to cell; PCG; recharge arrays (varied) in the first and last
-// of the transient periods; in each period `listCells` wells and as many river cells.
+// of the transient periods; in each period `listCells` wells and as many river cells. Its output
+// control saves the heads at the end of each period (unit 30, "model.hds") and prints the budget;
+// it saves no budget, echoes no array into the listing (IPRN -1) and its name file asks for no
+// transport link file.
 struct GeneratedModflowModel
 {
     int columns = 1000;
@@ -29,7 +32,7 @@ struct GeneratedModflowModel
         bool ok = file(nameFile, [&](FILE* f) {
             std::fprintf(f, "LIST 7 model.lst\nBAS6 8 model.bas\nDIS 10 model.dis\nLPF 11 model.lpf\n"
                             "WEL 12 model.wel\nRIV 14 model.riv\nRCH 18 model.rch\nPCG 19 model.pcg\n"
-                            "OC 20 model.oc\n");
+                            "OC 20 model.oc\nDATA(BINARY) 30 model.hds\n");
         });
         ok = ok && file(folder + "/model.dis", [&](FILE* f) {
             std::fprintf(f, "%d %d %d %d 4 2\n", layers, rows, columns, periods);
@@ -44,7 +47,7 @@ struct GeneratedModflowModel
         ok = ok && file(folder + "/model.bas", [&](FILE* f) {
             std::fprintf(f, "# generated\nFREE\n");
             for (int k = 0; k < layers; ++k) {
-                std::fprintf(f, "INTERNAL 1 (FREE) 0 IBOUND layer %d\n", k + 1);
+                std::fprintf(f, "INTERNAL 1 (FREE) -1 IBOUND layer %d\n", k + 1);
                 for (int i = 0; i < rows; ++i) {
                     for (int j = 0; j < columns; ++j)
                         std::fputs(j == 0 || j + 1 == columns ? "-1 " : "1 ", f);
@@ -99,11 +102,11 @@ struct GeneratedModflowModel
             }
         });
         ok = ok && file(folder + "/model.oc", [&](FILE* f) {
-            // Per period INCODE 0 (one line of flags serves every layer: nothing printed or
-            // saved), the budget printed.
-            std::fprintf(f, "0 0 0 0\n");
+            // Heads saved on unit 30; per period INCODE 0 (one line of flags serves every layer:
+            // the heads saved, nothing printed), the budget printed.
+            std::fprintf(f, "0 0 30 0\n");
             for (int p = 0; p < periods; ++p)
-                std::fprintf(f, "0 0 1 0\n0 0 0 0\n");
+                std::fprintf(f, "0 1 1 0\n0 0 1 0\n");
         });
         return ok ? nameFile : QString();
     }
@@ -115,7 +118,7 @@ private:
     // over the whole grid).
     void varied(FILE* f, const char* what, int layer, double base, int period) const
     {
-        std::fprintf(f, "INTERNAL 1.0 (FREE) 0 %s layer %d\n", what, layer + 1);
+        std::fprintf(f, "INTERNAL 1.0 (FREE) -1 %s layer %d\n", what, layer + 1);
         for (int i = 0; i < rows; ++i) {
             for (int j = 0; j < columns; ++j) {
                 const int cell = i * columns + j;

@@ -87,6 +87,9 @@ public:
     // (status 2 or 5; the log says which, the others are still built): a run must not start on
     // a missing or stale file.
     bool buildInputFiles();
+    // Under MT3D: whether the flow model's MODFLOW run writes the link file the engine reads;
+    // false after a message when it does not (no transport file is then built).
+    bool flowModelWritesLink() const;
     // False (after a message) when the file cannot be opened for writing.
     bool writeMt3dNameFile(const QString& path);
     bool writeSeawatNameFile(const QString& path);

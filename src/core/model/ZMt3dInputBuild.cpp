@@ -111,6 +111,21 @@ bool ZMt3dData::writeSeawatNameFile(const QString& path)
     return writeTransportNameFile(path, text);
 }
 
+// MT3D reads the flows from the link file the MODFLOW run writes; a flow model whose output
+// control writes none (an imported model whose name file asked for none) has to be run again
+// with it first.
+bool ZMt3dData::flowModelWritesLink() const
+{
+    // Without output control yet, the flow build makes one that writes it.
+    const ZModflowPackageOutputs* oc = model->packageOutputs(PackageKind::OC);
+    if (!oc || oc->saveTransportLink())
+        return true;
+    UserInteraction::warning(QStringLiteral("The flow model writes no flow-transport link file, from which the transport "
+                                            "engine reads the flows: check \"LinkMT3D\" in Output Control, run MODFLOW "
+                                            "again, then the transport model."));
+    return false;
+}
+
 bool ZMt3dData::buildInputFiles()
 {
     if (!model)
@@ -120,6 +135,8 @@ bool ZMt3dData::buildInputFiles()
     if (folder.isEmpty())
         return false;
     const bool seawat = TransportModel == SEAWAT;
+    if (!seawat && !flowModelWritesLink())
+        return false;
     const QString nameFile = nameFilePath();
     if (!(seawat ? writeSeawatNameFile(nameFile) : writeMt3dNameFile(nameFile)))
         return false;

@@ -234,6 +234,7 @@ bool ZModflowOCPackage::ImportFromModflowFile(QTextStream* log)
         takeOver(OutputControlFile::read(reader, stepCounts, layerCount, model && runSettingsOf(model)->freeFormatInput,
                                          unitOwner),
                  log);
+        takeOverTransportLink(log);
         return true;
     });
 }
@@ -298,6 +299,15 @@ void ZModflowOCPackage::takeOver(const OutputControlFile& file, QTextStream* log
         logOutputNote(log, QStringLiteral("heads are saved where the file only prints them, so that the program can show them."));
     for (const QString& unkept : file.unkept)
         logOutputNote(log, QStringLiteral("not kept: %1.").arg(unkept));
+}
+
+// The engine writes the flow-transport link file only for a transport model that reads it: an
+// imported model asks for one with its name file's LMT6 entry.
+void ZModflowOCPackage::takeOverTransportLink(QTextStream* log)
+{
+    SaveLinkMT3D = model && fileModelOf(model)->GetInputFileByType(QStringLiteral("lmt6"));
+    if (!SaveLinkMT3D)
+        logOutputNote(log, QStringLiteral("the name file asks for no flow-transport link file (LMT6): none is written."));
 }
 
 QList<Step> ZModflowOCPackage::chooseOutputSteps(const QList<Step>& wanted)

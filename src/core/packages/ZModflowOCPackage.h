@@ -33,7 +33,8 @@ public:
     bool GetBasicSettingsXML() override;
     QString GetNameFileEntry() override;
     // Takes over what the imported OC file saves and prints, at which steps, and its compact-budget
-    // choice, as far as these settings can say it; the log names what they cannot.
+    // choice, as far as these settings can say it, and whether the imported name file asks for the
+    // flow-transport link file (LMT6); the log names what they cannot.
     bool ImportFromModflowFile(QTextStream* log) override;
     ZModflowFileImport* fileImport() override { return this; }
 
@@ -82,6 +83,7 @@ public:
 
 private:
     void takeOver(const OutputControlFile& file, QTextStream* log);
+    void takeOverTransportLink(QTextStream* log);
     // Sets the step rule (first, last, frequencies) to the one that writes exactly `wanted`, else to
     // the one writing the fewest steps that include it; returns the steps it writes.
     QList<QPair<int, int>> chooseOutputSteps(const QList<QPair<int, int>>& wanted);

@@ -7,6 +7,8 @@
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackageOutputs.h"
 #include "packages/ZModflowZoneBudget.h"
 #include "runs/ModflowRunSteps.h"
 
@@ -50,6 +52,15 @@ QString unwritableResultsMessage(const QStringList& paths)
 QString missingExecutableMessage()
 {
     return QStringLiteral("The executable file for ZoneBudget does not exist.\nPlease check File > Preferences");
+}
+
+QString budgetFileProblem(const ZModflowData& model)
+{
+    const ZModflowPackageOutputs* outputs = model.packageOutputs(PackageKind::OC);
+    if (!outputs || outputs->saveBudgetFile())
+        return QString();
+    return QStringLiteral("ZoneBudget reads the cell-by-cell budget file, which the model's output control does not "
+                          "save: check \"Save Flow\" in Output Control and run MODFLOW again.");
 }
 
 int writeZoneFile(ZModflowData& model, const QString& folder, QTextStream* log, const QList<QList<double>>* layers)

@@ -24,6 +24,9 @@ QByteArray standardInput(bool batch);
 QStringList resultFiles(const QString& folder);
 QString unwritableResultsMessage(const QStringList& paths);
 QString missingExecutableMessage();
+// Why the model's run leaves ZONEBUDGET no budget of its own to read (its output control saves
+// none, so a budget file in the folder is an older run's); empty when it saves one.
+QString budgetFileProblem(const ZModflowData& model);
 
 // Writes folder + "zonebudget.zones" from a fresh zone-number object of the model: its stored
 // zones, or the given layers (one list per layer) without storing them. The build status

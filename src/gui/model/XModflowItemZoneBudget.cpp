@@ -79,11 +79,23 @@ bool XModflowItem::startZoneBudget(const QString& folder, const QString& working
     return true;
 }
 
+namespace {
+
+// The problem that stops a ZONEBUDGET run before it starts: no program, or no budget the
+// model's run saves.
+QString zoneBudgetRunProblem(const ZModflowData& model)
+{
+    const QString program = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudgetProgram());
+    return program.isEmpty() ? ZoneBudgetRunSteps::budgetFileProblem(model) : program;
+}
+
+}  // namespace
+
 void XModflowItem::RunZoneBudget()
 {
     if (!m_model || IsRunning())
         return;
-    const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudgetProgram());
+    const QString problem = zoneBudgetRunProblem(*m_model);
     if (!problem.isEmpty()) {
         UserInteraction::warning(problem);
         return;
@@ -100,7 +112,7 @@ void XModflowItem::RunZoneBudgetWithZoneFile()
 {
     if (!m_model || IsRunning() || m_zoneBudgetBatch)
         return;
-    const QString problem = ModflowRunSteps::executableProblem(QStringLiteral("ZoneBudget"), zoneBudgetProgram());
+    const QString problem = zoneBudgetRunProblem(*m_model);
     if (!problem.isEmpty()) {
         UserInteraction::warning(problem);
         return;

@@ -309,6 +309,8 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
         ASSERT_TRUE(testsupport::writeWholeFile(path, c.text));
         project.model->ClearInputFiles();
         project.model->AddInputFile("oc", path, "22");
+        // With the transport link asked for, the log's output-control lines are about the outputs.
+        project.model->AddInputFile("lmt6", project.folder.filePath("imported.lmt"), "23");
         project.model->freeFormatInput = c.freeFormat;
         QString log;
         QTextStream logStream(&log);
@@ -324,6 +326,43 @@ TEST_F(OCPackageTest, ImportKeepsWhatTheFileSavesAndWhen)
             EXPECT_TRUE(log.contains(c.logged)) << log.toStdString();
         else
             EXPECT_FALSE(log.contains("Output control")) << log.toStdString();
+    }
+}
+
+// The flow-transport link file is written for an imported model only when its name file asks
+// the engine for it (an LMT6 entry: a transport model reads it), whatever the setting was before.
+TEST_F(OCPackageTest, ImportKeepsTheTransportLinkOnlyWhenTheNameFileAsksForIt)
+{
+    struct Case {
+        const char* name;
+        bool before;
+        bool linkEntry;
+    };
+    const Case cases[] = {
+        {"an LMT6 entry", false, true},
+        {"an LMT6 entry, the link on already", true, true},
+        {"no LMT6 entry", true, false},
+        {"no LMT6 entry, the link off already", false, false},
+    };
+    setPeriods(*project.dis, {1});
+    const QString path = project.folder.filePath("imported.oc");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n SAVE HEAD\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project.model->ClearInputFiles();
+        project.model->AddInputFile("oc", path, "22");
+        if (c.linkEntry)
+            project.model->AddInputFile("lmt6", project.folder.filePath("imported.lmt"), "23");
+        oc->SaveLinkMT3D = c.before;
+        QString log;
+        QTextStream logStream(&log);
+        ASSERT_TRUE(oc->ImportFromModflowFile(&logStream));
+        logStream.flush();
+        EXPECT_EQ(oc->saveTransportLink(), c.linkEntry);
+        EXPECT_EQ(log.contains("....Output control: the name file asks for no flow-transport link file (LMT6): none is "
+                               "written.\r\n"),
+                  !c.linkEntry)
+            << log.toStdString();
     }
 }
 

@@ -180,6 +180,42 @@ TEST_F(Mt3dInputBuildTest, NameFileThatCannotBeWrittenEndsTheBuildBeforeAnything
     EXPECT_FALSE(exists("mt3d.btn"));
 }
 
+// MT3D reads the flows from the link file of the MODFLOW run: with a flow model that writes none
+// (an imported model whose name file asked for none) no transport file is built and the person is
+// told; SEAWAT runs the flow itself and reads no link file.
+TEST_F(Mt3dInputBuildTest, Mt3dBuildWantsTheFlowModelToWriteTheLinkFile)
+{
+    struct Case {
+        const char* name;
+        int engine;
+        bool link;
+        bool built;
+    };
+    const Case cases[] = {
+        {"MT3DMS, the link written", ZMt3dData::MT3DMS, true, true},
+        {"MT3DMS, no link", ZMt3dData::MT3DMS, false, false},
+        {"MT3D-USGS, no link", ZMt3dData::MT3DUSGS, false, false},
+        {"SEAWAT, no link", ZMt3dData::SEAWAT, false, true},
+    };
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
+    ASSERT_NE(oc, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* file : {"mt3d.nam", "seawat.nam", "mt3d_build_log.txt", "seawat_build_log.txt"})
+            QFile::remove(modelFile(file));
+        transport.TransportModel = c.engine;
+        oc->SaveLinkMT3D = c.link;
+        RecordingInteraction interaction;
+        EXPECT_EQ(transport.buildInputFiles(), c.built);
+        const bool seawat = c.engine == ZMt3dData::SEAWAT;
+        EXPECT_EQ(exists(seawat ? "seawat.nam" : "mt3d.nam"), c.built);
+        EXPECT_EQ(exists(seawat ? "seawat_build_log.txt" : "mt3d_build_log.txt"), c.built);
+        EXPECT_EQ(interaction.messages.size(), c.built ? 0 : 1);
+        EXPECT_EQ(interaction.messages.value(0).contains("writes no flow-transport link file"), !c.built)
+            << interaction.messages.join('\n').toStdString();
+    }
+}
+
 TEST_F(Mt3dInputBuildTest, EscapeLeavesTheLaterPackagesUnwritten)
 {
     StopAtPackage item(*model, transport.btn);

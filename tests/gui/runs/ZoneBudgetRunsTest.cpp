@@ -18,6 +18,8 @@
 #include "model/ModelDataStore.h"
 #include "runs/ModflowOutputDialog.h"
 
+#include "packages/ZModflowOCPackage.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -136,6 +138,20 @@ TEST_F(ZoneBudgetRunsTest, RefusalsLeaveTheModelFolderAsItWas)
     item->RunZoneBudget();
     ASSERT_TRUE(waitForEnd(item));
     EXPECT_TRUE(consoleText(item).contains(" The process failed to start.")) << consoleText(item).toStdString();
+
+    // An output control that saves no budget leaves ZONEBUDGET nothing of the model's run to read.
+    auto* oc = dynamic_cast<ZModflowOCPackage*>(model->packageCreatedOnUse(PackageKind::OC));
+    ASSERT_NE(oc, nullptr);
+    oc->SaveFlow = false;
+    appData.zoneBudgetPath = writeEngineScript(dir.filePath("zonbud.sh"), "cat > received.txt\n");
+    QFile::remove(folder + "zonebudget.zones");
+    const int told = interaction.messages.size();
+    item->RunZoneBudget();
+    EXPECT_FALSE(item->IsRunning());
+    ASSERT_EQ(interaction.messages.size(), told + 1);
+    EXPECT_TRUE(interaction.messages.last().contains("\"Save Flow\" in Output Control")) << interaction.messages.last().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + "zonebudget.zones"));
+    EXPECT_FALSE(QFileInfo::exists(folder + "received.txt"));
 }
 
 TEST_F(ZoneBudgetRunsTest, ABatchRunsEachFileInItsOwnFolderAndStopsAfterATerminatedRun)
