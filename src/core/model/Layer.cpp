@@ -9,7 +9,7 @@
 
 namespace {
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<Layer>& layerSettings()
 {
     static const SettingTable<Layer> table{

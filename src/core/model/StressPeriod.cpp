@@ -12,7 +12,7 @@
 
 namespace {
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<StressPeriod>& periodSettings()
 {
     static const SettingTable<StressPeriod> table{

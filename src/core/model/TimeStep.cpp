@@ -8,7 +8,7 @@
 
 namespace {
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<TimeStep>& stepSettings()
 {
     static const SettingTable<TimeStep> table{

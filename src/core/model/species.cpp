@@ -5,7 +5,7 @@
 
 namespace {
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<species>& speciesSettings()
 {
     static const SettingTable<species> table{

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<CompositeZone>& zoneSettings()
 {
     static const SettingTable<CompositeZone> table{

@@ -5,7 +5,7 @@
 
 namespace {
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<Reservoir>& reservoirSettings()
 {
     static const SettingTable<Reservoir> table{

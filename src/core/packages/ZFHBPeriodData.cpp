@@ -7,7 +7,7 @@
 
 namespace {
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<ZFHBPeriodData>& periodSettings()
 {
     static const SettingTable<ZFHBPeriodData> table{

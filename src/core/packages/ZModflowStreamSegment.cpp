@@ -15,7 +15,7 @@ QByteArray tributaryAttribute(int i)
     return QByteArrayLiteral("tribs") + QByteArray::number(i);
 }
 
-// The stored settings, in written order.
+// The stored attributes, in written order.
 const SettingTable<ZModflowStreamSegment>& segmentSettings()
 {
     static const SettingTable<ZModflowStreamSegment> table{
