@@ -6,7 +6,7 @@
 #include "common/GeneratedFile.h"
 #include "common/GuidKey.h"
 #include "common/ObjectDataDocument.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
 #include "gsflow/GsflowModuleMarks.h"
@@ -75,6 +75,18 @@ const XEnum::ModelDataType kStationTables[] = {
     XEnum::MDT_GSFLOW_tmax_allrain_sta, XEnum::MDT_GSFLOW_tmax_allsnow_sta,
 };
 
+// The stored settings, in written order.
+const SettingTable<GsflowData>& gsflowSettings()
+{
+    static const SettingTable<GsflowData> table{
+        {"dataVersion", &GsflowData::dataVersion, 1.0},
+        {"m_qsObjectType", &GsflowData::m_qsObjectType},
+        {"m_qsDescription", &GsflowData::m_qsDescription},
+        {"m_qsDisplayName", &GsflowData::m_qsDisplayName},
+    };
+    return table;
+}
+
 }  // namespace
 
 GsflowData::GsflowData(ZModflowData* model) : model(model), discretization(model ? model->discretization : nullptr)
@@ -119,11 +131,7 @@ bool GsflowData::readXML()
             if (reader.name() == QLatin1String("ObjectData"))
                 continue;
             if (reader.name() == QLatin1String("Details")) {
-                const RecordXml::Reader read{reader.attributes()};
-                read("dataVersion", dataVersion, 1.0);
-                read("m_qsObjectType", m_qsObjectType);
-                read("m_qsDescription", m_qsDescription);
-                read("m_qsDisplayName", m_qsDisplayName);
+                gsflowSettings().read(reader.attributes(), *this);
             }
             reader.skipCurrentElement();
         }
@@ -179,10 +187,7 @@ bool GsflowData::writeXML()
         return false;
     dataVersion = 1.1;
     const QByteArray bytes = ObjectDataDocument::write([&](QXmlStreamWriter& w) {
-        RecordXml::write(w, "dataVersion", dataVersion);
-        RecordXml::write(w, "m_qsObjectType", m_qsObjectType);
-        RecordXml::write(w, "m_qsDescription", m_qsDescription);
-        RecordXml::write(w, "m_qsDisplayName", m_qsDisplayName);
+        gsflowSettings().write(w, *this);
     });
     return ModelDataStore::writeByteArrayGlobal(model->m_id, kGsflowDataTable, rowName(), bytes);
 }

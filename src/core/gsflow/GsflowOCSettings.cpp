@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "app/ZFDModel.h"
 #include "common/ObjectDataDocument.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "common/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
@@ -17,6 +17,20 @@
 namespace {
 
 const QString kOutputControlTable = QStringLiteral("ModelData");
+
+// The stored settings, in written order.
+const SettingTable<GsflowOCSettings>& outputSettings()
+{
+    static const SettingTable<GsflowOCSettings> table{
+        {"dataVersion", &GsflowOCSettings::dataVersion, 1.0},
+        {"nhruOutON_OFF", &GsflowOCSettings::nhruOutON_OFF},
+        {"nhruOutBaseFileName", &GsflowOCSettings::nhruOutBaseFileName},
+        {"nhruOut_freq", &GsflowOCSettings::nhruOut_freq},
+        {"prms_warmup", &GsflowOCSettings::prms_warmup},
+        {"HRUVariables", &GsflowOCSettings::HRUVariables},
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -65,13 +79,7 @@ bool GsflowOCSettings::readXML()
         if (reader.name() == QLatin1String("ObjectData"))
             continue;
         if (reader.name() == QLatin1String("Details")) {
-            const RecordXml::Reader read{reader.attributes()};
-            read("dataVersion", dataVersion, 1.0);
-            read("nhruOutON_OFF", nhruOutON_OFF);
-            read("nhruOutBaseFileName", nhruOutBaseFileName);
-            read("nhruOut_freq", nhruOut_freq);
-            read("prms_warmup", prms_warmup);
-            read("HRUVariables", HRUVariables);
+            outputSettings().read(reader.attributes(), *this);
         }
         reader.skipCurrentElement();
     }
@@ -103,12 +111,7 @@ bool GsflowOCSettings::writeXML()
         return false;
     dataVersion = 1.0;
     const QByteArray bytes = ObjectDataDocument::write([&](QXmlStreamWriter& w) {
-        RecordXml::write(w, "dataVersion", dataVersion);
-        RecordXml::write(w, "nhruOutON_OFF", nhruOutON_OFF);
-        RecordXml::write(w, "nhruOutBaseFileName", nhruOutBaseFileName);
-        RecordXml::write(w, "nhruOut_freq", nhruOut_freq);
-        RecordXml::write(w, "prms_warmup", prms_warmup);
-        RecordXml::write(w, "HRUVariables", HRUVariables);
+        outputSettings().write(w, *this);
     });
     return ModelDataStore::writeByteArrayGlobal(modelObjectOf(model)->m_id, kOutputControlTable, rowName(), bytes);
 }

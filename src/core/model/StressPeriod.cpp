@@ -2,12 +2,36 @@
 
 #include "model/ModelTime.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "common/GuidKey.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <cmath>
+
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<StressPeriod>& periodSettings()
+{
+    static const SettingTable<StressPeriod> table{
+        {"dataVersion", &StressPeriod::dataVersion},
+        {"m_id", &StressPeriod::m_id},
+        {"isSteady", &StressPeriod::isSteady},
+        {"Length", &StressPeriod::Length},
+        {"nTimeSteps", &StressPeriod::nTimeSteps},
+        {"TimeStepMultiplier", &StressPeriod::TimeStepMultiplier},
+        {"TransportStepSize", &StressPeriod::TransportStepSize},
+        {"MaxNumberOfTransportSteps", &StressPeriod::MaxNumberOfTransportSteps},
+        {"TransportMultipiler", &StressPeriod::TransportMultipiler},
+        {"MaxTransportStepSize", &StressPeriod::MaxTransportStepSize},
+        {"SSFlag", &StressPeriod::SSFlag},
+    };
+    return table;
+}
+
+}  // namespace
 
 StressPeriod::StressPeriod()
     : m_id(createGuidKey())
@@ -54,17 +78,7 @@ void StressPeriod::BuildTimeSteps(int timeUnit)
 bool StressPeriod::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement("StressPeriod");
-    RecordXml::write(writer, "dataVersion", dataVersion);
-    RecordXml::write(writer, "m_id", m_id);
-    RecordXml::write(writer, "isSteady", isSteady);
-    RecordXml::write(writer, "Length", Length);
-    RecordXml::write(writer, "nTimeSteps", nTimeSteps);
-    RecordXml::write(writer, "TimeStepMultiplier", TimeStepMultiplier);
-    RecordXml::write(writer, "TransportStepSize", TransportStepSize);
-    RecordXml::write(writer, "MaxNumberOfTransportSteps", MaxNumberOfTransportSteps);
-    RecordXml::write(writer, "TransportMultipiler", TransportMultipiler);
-    RecordXml::write(writer, "MaxTransportStepSize", MaxTransportStepSize);
-    RecordXml::write(writer, "SSFlag", SSFlag);
+    periodSettings().write(writer, *this);
     if (TransportLength > 0.0)
         RecordXml::write(writer, "TransportLength", TransportLength);
     RecordXml::writeTimeSpan(writer, *this);
@@ -78,17 +92,7 @@ bool StressPeriod::writeXML(QXmlStreamWriter& writer) const
 bool StressPeriod::readXML(QXmlStreamReader& reader, bool readNext)
 {
     const QXmlStreamAttributes a = RecordXml::startReading(reader, readNext);
-    RecordXml::read(a, "dataVersion", dataVersion);
-    RecordXml::read(a, "m_id", m_id);
-    RecordXml::read(a, "isSteady", isSteady);
-    RecordXml::read(a, "Length", Length);
-    RecordXml::read(a, "nTimeSteps", nTimeSteps);
-    RecordXml::read(a, "TimeStepMultiplier", TimeStepMultiplier);
-    RecordXml::read(a, "TransportStepSize", TransportStepSize);
-    RecordXml::read(a, "MaxNumberOfTransportSteps", MaxNumberOfTransportSteps);
-    RecordXml::read(a, "TransportMultipiler", TransportMultipiler);
-    RecordXml::read(a, "MaxTransportStepSize", MaxTransportStepSize);
-    RecordXml::read(a, "SSFlag", SSFlag);
+    periodSettings().read(a, *this);
     TransportLength = 0.0;
     RecordXml::read(a, "TransportLength", TransportLength);
     RecordXml::readTimeSpan(a, *this);

@@ -1,9 +1,25 @@
 #include "model/TimeStep.h"
 
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<TimeStep>& stepSettings()
+{
+    static const SettingTable<TimeStep> table{
+        {"dataVersion", &TimeStep::dataVersion},
+        {"Length", &TimeStep::Length},
+        {"LengthInSeconds", &TimeStep::LengthInSeconds},
+    };
+    return table;
+}
+
+}  // namespace
 
 TimeStep::TimeStep()
 {
@@ -14,9 +30,7 @@ TimeStep::TimeStep()
 bool TimeStep::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement("TimeStep");
-    RecordXml::write(writer, "dataVersion", dataVersion);
-    RecordXml::write(writer, "Length", Length);
-    RecordXml::write(writer, "LengthInSeconds", LengthInSeconds);
+    stepSettings().write(writer, *this);
     RecordXml::writeTimeSpan(writer, *this);
     writer.writeEndElement();
     return true;
@@ -25,9 +39,7 @@ bool TimeStep::writeXML(QXmlStreamWriter& writer) const
 bool TimeStep::readXML(QXmlStreamReader& reader, bool readNext)
 {
     const QXmlStreamAttributes a = RecordXml::startReading(reader, readNext);
-    RecordXml::read(a, "dataVersion", dataVersion);
-    RecordXml::read(a, "Length", Length);
-    RecordXml::read(a, "LengthInSeconds", LengthInSeconds);
+    stepSettings().read(a, *this);
     RecordXml::readTimeSpan(a, *this);
     startDt.setTimeSpec(Qt::LocalTime);
     endDt.setTimeSpec(Qt::LocalTime);

@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "common/GuidKey.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -27,6 +28,72 @@ ZMt3dData::PackageSetFactory& packageSetFactory()
 {
     static ZMt3dData::PackageSetFactory factory;
     return factory;
+}
+
+// The stored settings, in written order.
+const SettingTable<ZMt3dData>& transportSettings()
+{
+    static const SettingTable<ZMt3dData> table{
+        {"dataVersion", &ZMt3dData::dataVersion, 1.0},
+        {"TransportModel", &ZMt3dData::TransportModel, int(ZMt3dData::MT3DMS)},
+        {"DryCell", &ZMt3dData::DryCell, true},
+        {"NoWetdryPrint", &ZMt3dData::NoWetdryPrint, true},
+        {"OmitDryCellBudget", &ZMt3dData::OmitDryCellBudget, true},
+        {"AltWTSORB", &ZMt3dData::AltWTSORB},
+        {"CINACT", &ZMt3dData::CINACT},
+        {"THKMIN", &ZMt3dData::THKMIN},
+        {"CHKMAS", &ZMt3dData::CHKMAS},
+        {"NPRMAS", &ZMt3dData::NPRMAS},
+        {"NPRS", &ZMt3dData::NPRS},
+        {"ModflowStyleArrays", &ZMt3dData::ModflowStyleArrays},
+        {"OutputTimeStart", &ZMt3dData::OutputTimeStart},
+        {"OutputTimeEnd", &ZMt3dData::OutputTimeEnd},
+        {"OutputTimeInterval", &ZMt3dData::OutputTimeInterval},
+        {"TIMPRS", &ZMt3dData::TIMPRS},
+        {"IFMTCN", &ZMt3dData::IFMTCN, false},
+        {"IFMTNP", &ZMt3dData::IFMTNP, false},
+        {"IFMTRF", &ZMt3dData::IFMTRF, false},
+        {"IFMTDP", &ZMt3dData::IFMTDP, false},
+        {"SAVUCN", &ZMt3dData::SAVUCN, true},
+    };
+    return table;
+}
+
+// The stored settings of the variable-density and viscosity options, in written order (the
+// two package switches and MT3DMUFLG follow them).
+const SettingTable<ZMt3dData>& seawatSettings()
+{
+    static const SettingTable<ZMt3dData> table{
+        {"IWTABLE", &ZMt3dData::IWTABLE},
+        {"MFNADVFD", &ZMt3dData::MFNADVFD},
+        {"NSWTCPL", &ZMt3dData::NSWTCPL},
+        {"DNSCRIT", &ZMt3dData::DNSCRIT},
+        {"DENSEREF", &ZMt3dData::DENSEREF},
+        {"DENSEMIN", &ZMt3dData::DENSEMIN},
+        {"DENSEMAX", &ZMt3dData::DENSEMAX},
+        {"DRHODPRHD", &ZMt3dData::DRHODPRHD},
+        {"PRHDREF", &ZMt3dData::PRHDREF},
+        {"FIRSTDT", &ZMt3dData::FIRSTDT},
+        {"WELDENS", &ZMt3dData::WELDENS},
+        {"RIVDEN", &ZMt3dData::RIVDEN},
+        {"GHBDENS", &ZMt3dData::GHBDENS},
+        {"DRNBELEV", &ZMt3dData::DRNBELEV},
+        {"DRTBELEV", &ZMt3dData::DRTBELEV},
+        {"GHBELEV", &ZMt3dData::GHBELEV},
+        {"RBDTHK", &ZMt3dData::RBDTHK},
+        {"MT3DRHOFLG", &ZMt3dData::MT3DRHOFLG},
+        {"V_VISCMIN", &ZMt3dData::V_VISCMIN},
+        {"V_VISCMAX", &ZMt3dData::V_VISCMAX},
+        {"V_VISCREF", &ZMt3dData::V_VISCREF},
+        {"V_MUTEMPOPT", &ZMt3dData::V_MUTEMPOPT},
+        {"V_MTMUTEMPSPEC_ID", &ZMt3dData::V_MTMUTEMPSPEC_ID},
+        {"V_A1", &ZMt3dData::V_A1},
+        {"V_A2", &ZMt3dData::V_A2},
+        {"V_A3", &ZMt3dData::V_A3},
+        {"V_A4", &ZMt3dData::V_A4},
+        {"V_A5", &ZMt3dData::V_A5},
+    };
+    return table;
 }
 
 }  // namespace
@@ -104,27 +171,7 @@ void ZMt3dData::setPackageActive(int place, bool active)
 // survives reopening the project.
 void ZMt3dData::writeDetails(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "dataVersion", dataVersion);
-    RecordXml::write(w, "TransportModel", TransportModel);
-    RecordXml::write(w, "DryCell", DryCell);
-    RecordXml::write(w, "NoWetdryPrint", NoWetdryPrint);
-    RecordXml::write(w, "OmitDryCellBudget", OmitDryCellBudget);
-    RecordXml::write(w, "AltWTSORB", AltWTSORB);
-    RecordXml::write(w, "CINACT", CINACT);
-    RecordXml::write(w, "THKMIN", THKMIN);
-    RecordXml::write(w, "CHKMAS", CHKMAS);
-    RecordXml::write(w, "NPRMAS", NPRMAS);
-    RecordXml::write(w, "NPRS", NPRS);
-    RecordXml::write(w, "ModflowStyleArrays", ModflowStyleArrays);
-    RecordXml::write(w, "OutputTimeStart", OutputTimeStart);
-    RecordXml::write(w, "OutputTimeEnd", OutputTimeEnd);
-    RecordXml::write(w, "OutputTimeInterval", OutputTimeInterval);
-    RecordXml::write(w, "TIMPRS", TIMPRS);
-    RecordXml::write(w, "IFMTCN", IFMTCN);
-    RecordXml::write(w, "IFMTNP", IFMTNP);
-    RecordXml::write(w, "IFMTRF", IFMTRF);
-    RecordXml::write(w, "IFMTDP", IFMTDP);
-    RecordXml::write(w, "SAVUCN", SAVUCN);
+    transportSettings().write(w, *this);
     writeImportedBasics(w);
 }
 
@@ -167,61 +214,13 @@ void ZMt3dData::readImportedBasics(const QXmlStreamAttributes& attributes)
 
 void ZMt3dData::readDetails(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("dataVersion", dataVersion, 1.0);
-    visit("TransportModel", TransportModel, int(MT3DMS));
-    visit("DryCell", DryCell, true);
-    visit("NoWetdryPrint", NoWetdryPrint, true);
-    visit("OmitDryCellBudget", OmitDryCellBudget, true);
-    visit("AltWTSORB", AltWTSORB);
-    visit("CINACT", CINACT);
-    visit("THKMIN", THKMIN);
-    visit("CHKMAS", CHKMAS);
-    visit("NPRMAS", NPRMAS);
-    visit("NPRS", NPRS);
-    visit("ModflowStyleArrays", ModflowStyleArrays);
-    visit("OutputTimeStart", OutputTimeStart);
-    visit("OutputTimeEnd", OutputTimeEnd);
-    visit("OutputTimeInterval", OutputTimeInterval);
-    visit("TIMPRS", TIMPRS);
-    visit("IFMTCN", IFMTCN, false);
-    visit("IFMTNP", IFMTNP, false);
-    visit("IFMTRF", IFMTRF, false);
-    visit("IFMTDP", IFMTDP, false);
-    visit("SAVUCN", SAVUCN, true);
+    transportSettings().read(attributes, *this);
     readImportedBasics(attributes);
 }
 
 void ZMt3dData::writeSeawat(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "IWTABLE", IWTABLE);
-    RecordXml::write(w, "MFNADVFD", MFNADVFD);
-    RecordXml::write(w, "NSWTCPL", NSWTCPL);
-    RecordXml::write(w, "DNSCRIT", DNSCRIT);
-    RecordXml::write(w, "DENSEREF", DENSEREF);
-    RecordXml::write(w, "DENSEMIN", DENSEMIN);
-    RecordXml::write(w, "DENSEMAX", DENSEMAX);
-    RecordXml::write(w, "DRHODPRHD", DRHODPRHD);
-    RecordXml::write(w, "PRHDREF", PRHDREF);
-    RecordXml::write(w, "FIRSTDT", FIRSTDT);
-    RecordXml::write(w, "WELDENS", WELDENS);
-    RecordXml::write(w, "RIVDEN", RIVDEN);
-    RecordXml::write(w, "GHBDENS", GHBDENS);
-    RecordXml::write(w, "DRNBELEV", DRNBELEV);
-    RecordXml::write(w, "DRTBELEV", DRTBELEV);
-    RecordXml::write(w, "GHBELEV", GHBELEV);
-    RecordXml::write(w, "RBDTHK", RBDTHK);
-    RecordXml::write(w, "MT3DRHOFLG", MT3DRHOFLG);
-    RecordXml::write(w, "V_VISCMIN", V_VISCMIN);
-    RecordXml::write(w, "V_VISCMAX", V_VISCMAX);
-    RecordXml::write(w, "V_VISCREF", V_VISCREF);
-    RecordXml::write(w, "V_MUTEMPOPT", V_MUTEMPOPT);
-    RecordXml::write(w, "V_MTMUTEMPSPEC_ID", V_MTMUTEMPSPEC_ID);
-    RecordXml::write(w, "V_A1", V_A1);
-    RecordXml::write(w, "V_A2", V_A2);
-    RecordXml::write(w, "V_A3", V_A3);
-    RecordXml::write(w, "V_A4", V_A4);
-    RecordXml::write(w, "V_A5", V_A5);
+    seawatSettings().write(w, *this);
     RecordXml::write(w, "VSCActive", packageActive(VSCPlace));
     RecordXml::write(w, "VDFActive", packageActive(VDFPlace));
     RecordXml::write(w, "MT3DMUFLG", MT3DMUFLG);
@@ -230,34 +229,7 @@ void ZMt3dData::writeSeawat(QXmlStreamWriter& w) const
 void ZMt3dData::readSeawat(const QXmlStreamAttributes& attributes)
 {
     const RecordXml::Reader visit{attributes};
-    visit("IWTABLE", IWTABLE);
-    visit("MFNADVFD", MFNADVFD);
-    visit("NSWTCPL", NSWTCPL);
-    visit("DNSCRIT", DNSCRIT);
-    visit("DENSEREF", DENSEREF);
-    visit("DENSEMIN", DENSEMIN);
-    visit("DENSEMAX", DENSEMAX);
-    visit("DRHODPRHD", DRHODPRHD);
-    visit("PRHDREF", PRHDREF);
-    visit("FIRSTDT", FIRSTDT);
-    visit("WELDENS", WELDENS);
-    visit("RIVDEN", RIVDEN);
-    visit("GHBDENS", GHBDENS);
-    visit("DRNBELEV", DRNBELEV);
-    visit("DRTBELEV", DRTBELEV);
-    visit("GHBELEV", GHBELEV);
-    visit("RBDTHK", RBDTHK);
-    visit("MT3DRHOFLG", MT3DRHOFLG);
-    visit("V_VISCMIN", V_VISCMIN);
-    visit("V_VISCMAX", V_VISCMAX);
-    visit("V_VISCREF", V_VISCREF);
-    visit("V_MUTEMPOPT", V_MUTEMPOPT);
-    visit("V_MTMUTEMPSPEC_ID", V_MTMUTEMPSPEC_ID);
-    visit("V_A1", V_A1);
-    visit("V_A2", V_A2);
-    visit("V_A3", V_A3);
-    visit("V_A4", V_A4);
-    visit("V_A5", V_A5);
+    seawatSettings().read(attributes, *this);
     bool vscActive = packageActive(VSCPlace);
     bool vdfActive = packageActive(VDFPlace);
     visit("VSCActive", vscActive);

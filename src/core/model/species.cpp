@@ -1,7 +1,31 @@
 #include "model/species.h"
 
 #include "common/GuidKey.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
+
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<species>& speciesSettings()
+{
+    static const SettingTable<species> table{
+        {"dataVersion", &species::dataVersion},
+        {"m_qsDisplayName", &species::displayName, QStringLiteral("species")},
+        {"m_id", &species::id, QString()},
+        {"isActive", &species::isActive, true},
+        {"Yield", &species::Yield, 0.0},
+        {"densityOn", &species::densityOn, false},
+        {"drhodc", &species::drhodc},
+        {"crhoref", &species::crhoref},
+        {"viscosityOn", &species::viscosityOn, false},
+        {"dmudc", &species::dmudc},
+        {"cmuref", &species::cmuref},
+        {"index", &species::index, 0},
+    };
+    return table;
+}
+
+}  // namespace
 
 species::species() : id(createGuidKey())
 {
@@ -9,33 +33,10 @@ species::species() : id(createGuidKey())
 
 void species::writeAttributes(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "dataVersion", dataVersion);
-    RecordXml::write(writer, "m_qsDisplayName", displayName);
-    RecordXml::write(writer, "m_id", id);
-    RecordXml::write(writer, "isActive", isActive);
-    RecordXml::write(writer, "Yield", Yield);
-    RecordXml::write(writer, "densityOn", densityOn);
-    RecordXml::write(writer, "drhodc", drhodc);
-    RecordXml::write(writer, "crhoref", crhoref);
-    RecordXml::write(writer, "viscosityOn", viscosityOn);
-    RecordXml::write(writer, "dmudc", dmudc);
-    RecordXml::write(writer, "cmuref", cmuref);
-    RecordXml::write(writer, "index", index);
+    speciesSettings().write(writer, *this);
 }
 
 void species::readAttributes(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("dataVersion", dataVersion);
-    visit("m_qsDisplayName", displayName, QStringLiteral("species"));
-    visit("m_id", id, QString());
-    visit("isActive", isActive, true);
-    visit("Yield", Yield, 0.0);
-    visit("densityOn", densityOn, false);
-    visit("drhodc", drhodc);
-    visit("crhoref", crhoref);
-    visit("viscosityOn", viscosityOn, false);
-    visit("dmudc", dmudc);
-    visit("cmuref", cmuref);
-    visit("index", index, 0);
+    speciesSettings().read(attributes, *this);
 }

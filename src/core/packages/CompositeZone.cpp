@@ -3,29 +3,40 @@
 #include "common/CleanText.h"
 #include "common/GuidKey.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<CompositeZone>& zoneSettings()
+{
+    static const SettingTable<CompositeZone> table{
+        {"DataVersion", &CompositeZone::DataVersion},
+        {"name", &CompositeZone::name},
+        {"m_id", &CompositeZone::m_id},
+        {"Zones", &CompositeZone::Zones},
+    };
+    return table;
+}
+
+}  // namespace
 
 CompositeZone::CompositeZone() : m_id(createGuidKey()) {}
 
 void CompositeZone::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("CompositeZone"));
-    RecordXml::write(writer, "DataVersion", DataVersion);
-    RecordXml::write(writer, "name", name);
-    RecordXml::write(writer, "m_id", m_id);
-    RecordXml::write(writer, "Zones", Zones);
+    zoneSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void CompositeZone::readXML(QXmlStreamReader& reader, bool readStart)
 {
     const QXmlStreamAttributes attributes = RecordXml::startReading(reader, readStart);
-    RecordXml::read(attributes, "DataVersion", DataVersion);
-    RecordXml::read(attributes, "name", name);
-    RecordXml::read(attributes, "m_id", m_id);
-    RecordXml::read(attributes, "Zones", Zones);
+    zoneSettings().read(attributes, *this);
     reader.skipCurrentElement();
 }
 

@@ -6,6 +6,7 @@
 #include "formats/ModflowInputFile.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
@@ -250,8 +251,33 @@ void logImportException(ZModflowData* model, QTextStream* log)
     }
 }
 
-bool storeSettings(ZModflowPackage& package, const QString& className,
-                   const std::function<void(QXmlStreamWriter&)>& ownAttributes)
+namespace {
+
+// The common attributes of the settings document: these before the package's own ("PackageName"
+// between them, the class name, which no reader needs), the others after them.
+const SettingTable<ZModflowPackage>& leadingSettings()
+{
+    static const SettingTable<ZModflowPackage> table{
+        {"DataVersion", &ZModflowPackage::m_DataVersion},
+    };
+    return table;
+}
+
+const SettingTable<ZModflowPackage>& trailingSettings()
+{
+    static const SettingTable<ZModflowPackage> table{
+        {"ModifiedDateTime", &ZModflowPackage::ModifiedDateTime},
+        {"BuildDateTime", &ZModflowPackage::BuildDateTime},
+        {"Active", &ZModflowPackage::Active},
+        {"Status", &ZModflowPackage::Status},
+    };
+    return table;
+}
+
+}  // namespace
+
+QByteArray composeSettings(ZModflowPackage& package, const QString& className,
+                           const std::function<void(QXmlStreamWriter&)>& ownAttributes)
 {
     QByteArray bytes;
     QXmlStreamWriter w(&bytes);
@@ -259,27 +285,20 @@ bool storeSettings(ZModflowPackage& package, const QString& className,
     w.writeStartElement(QStringLiteral("ObjectData"));
     package.writeHeaderXML(w);
     w.writeStartElement(QStringLiteral("Details"));
-    RecordXml::write(w, "DataVersion", package.m_DataVersion);
+    leadingSettings().write(w, package);
     RecordXml::write(w, "PackageName", className);
     if (ownAttributes)
         ownAttributes(w);
-    RecordXml::write(w, "ModifiedDateTime", package.ModifiedDateTime);
-    RecordXml::write(w, "BuildDateTime", package.BuildDateTime);
-    RecordXml::write(w, "Active", package.Active);
-    RecordXml::write(w, "Status", package.Status);
+    trailingSettings().write(w, package);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
-    return ModelDataStore::writeByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes);
+    return bytes;
 }
 
-bool loadSettings(ZModflowPackage& package, const QString& owner,
-                  const std::function<void(const QXmlStreamAttributes&)>& ownAttributes)
+bool parseSettings(ZModflowPackage& package, const QByteArray& bytes,
+                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes, QString* error)
 {
-    QByteArray bytes;
-    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes) ||
-        bytes.isEmpty())
-        return false;
     QXmlStreamReader r(bytes);
     while (r.readNextStartElement()) {
         if (r.name() == QLatin1String("ObjectData"))
@@ -290,21 +309,38 @@ bool loadSettings(ZModflowPackage& package, const QString& owner,
         }
         if (r.name() == QLatin1String("Details")) {
             const QXmlStreamAttributes attributes = r.attributes();
-            RecordXml::read(attributes, "DataVersion", package.m_DataVersion);
+            leadingSettings().read(attributes, package);
             if (ownAttributes)
                 ownAttributes(attributes);
-            RecordXml::read(attributes, "ModifiedDateTime", package.ModifiedDateTime);
-            RecordXml::read(attributes, "BuildDateTime", package.BuildDateTime);
-            RecordXml::read(attributes, "Active", package.Active);
-            RecordXml::read(attributes, "Status", package.Status);
+            trailingSettings().read(attributes, package);
         }
         r.skipCurrentElement();
     }
-    if (r.hasError()) {
-        UserInteraction::warning(QStringLiteral("%1: %2").arg(owner, r.errorString()));
+    if (r.hasError() && error)
+        *error = r.errorString();
+    return !r.hasError();
+}
+
+bool storeSettings(ZModflowPackage& package, const QString& className,
+                   const std::function<void(QXmlStreamWriter&)>& ownAttributes)
+{
+    return ModelDataStore::writeByteArrayGlobal(package.modelId(), kPackageSettingsTable,
+                                                package.key + kPackageSettingsSuffix,
+                                                composeSettings(package, className, ownAttributes));
+}
+
+bool loadSettings(ZModflowPackage& package, const QString& owner,
+                  const std::function<void(const QXmlStreamAttributes&)>& ownAttributes)
+{
+    QByteArray bytes;
+    if (!ModelDataStore::readByteArrayGlobal(package.modelId(), kPackageSettingsTable, package.key + kPackageSettingsSuffix, bytes) ||
+        bytes.isEmpty())
         return false;
-    }
-    return true;
+    QString error;
+    if (parseSettings(package, bytes, ownAttributes, &error))
+        return true;
+    UserInteraction::warning(QStringLiteral("%1: %2").arg(owner, error));
+    return false;
 }
 
 namespace {

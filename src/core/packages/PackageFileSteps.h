@@ -82,6 +82,12 @@ bool storeSettings(ZModflowPackage& package, const QString& className,
 // Loads the document; false when there is none or it is damaged (after a message naming owner).
 bool loadSettings(ZModflowPackage& package, const QString& owner,
                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes);
+// The document's bytes, and the document read into the package: false when it is damaged, the
+// reader's message in `error`.
+QByteArray composeSettings(ZModflowPackage& package, const QString& className,
+                           const std::function<void(QXmlStreamWriter&)>& ownAttributes);
+bool parseSettings(ZModflowPackage& package, const QByteArray& bytes,
+                   const std::function<void(const QXmlStreamAttributes&)>& ownAttributes, QString* error);
 
 // The package's settings record "<key>_SettingsXML" (layer, period and species -1): one element
 // "Package" whose attributes the package reads and writes. Reading is false without a record.

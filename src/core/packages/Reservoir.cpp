@@ -1,24 +1,34 @@
 #include "packages/Reservoir.h"
 
 #include "common/GuidKey.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
+
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<Reservoir>& reservoirSettings()
+{
+    static const SettingTable<Reservoir> table{
+        {"DataVersion", &Reservoir::DataVersion},
+        {"ReservoirNumber", &Reservoir::ReservoirNumber},
+        {"ReservoirName", &Reservoir::ReservoirName},
+        {"m_id", &Reservoir::m_id},
+    };
+    return table;
+}
+
+}  // namespace
 
 Reservoir::Reservoir() : m_id(createGuidKey()) {}
 
 void Reservoir::readXML(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "DataVersion", DataVersion);
-    RecordXml::read(a, "ReservoirNumber", ReservoirNumber);
-    RecordXml::read(a, "ReservoirName", ReservoirName);
-    RecordXml::read(a, "m_id", m_id);
+    reservoirSettings().read(a, *this);
 }
 
 void Reservoir::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("Reservoir"));
-    RecordXml::write(writer, "DataVersion", DataVersion);
-    RecordXml::write(writer, "ReservoirNumber", ReservoirNumber);
-    RecordXml::write(writer, "ReservoirName", ReservoirName);
-    RecordXml::write(writer, "m_id", m_id);
+    reservoirSettings().write(writer, *this);
     writer.writeEndElement();
 }

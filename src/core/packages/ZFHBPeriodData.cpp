@@ -1,15 +1,28 @@
 #include "packages/ZFHBPeriodData.h"
 
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<ZFHBPeriodData>& periodSettings()
+{
+    static const SettingTable<ZFHBPeriodData> table{
+        {"dataversion", &ZFHBPeriodData::dataversion},
+        {"cell_conc", &ZFHBPeriodData::cell_conc},
+    };
+    return table;
+}
+
+}  // namespace
+
 void ZFHBPeriodData::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("ZFHBPeriodData"));
-    RecordXml::write(writer, "dataversion", dataversion);
-    RecordXml::write(writer, "cell_conc", cell_conc);
+    periodSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
@@ -18,7 +31,6 @@ void ZFHBPeriodData::readXML(QXmlStreamReader& reader)
     if (!reader.readNextStartElement())
         return;
     const QXmlStreamAttributes attributes = reader.attributes();
-    RecordXml::read(attributes, "dataversion", dataversion);
-    RecordXml::read(attributes, "cell_conc", cell_conc);
+    periodSettings().read(attributes, *this);
     reader.skipCurrentElement();
 }

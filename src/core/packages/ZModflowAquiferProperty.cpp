@@ -4,7 +4,7 @@
 #include "packages/ZModflowZoneBudget.h"
 
 #include "common/UserInteraction.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -89,6 +89,15 @@ void ZModflowAquiferProperty::ClearCurrentData()
     loadedPeriod = loadedLayer = loadedSpecies = -2;
 }
 
+// A document without the period status reads as no period stored.
+const SettingTable<ZModflowAquiferProperty>& ZModflowAquiferProperty::detailsSettings()
+{
+    static const SettingTable<ZModflowAquiferProperty> table{
+        {"PeriodDataStatus", &ZModflowAquiferProperty::PeriodDataStatus, QMap<int, StatusNote>()},
+    };
+    return table;
+}
+
 bool ZModflowAquiferProperty::SetBasicSettingsXML()
 {
     // The zone arrays share their settings row with the zone-budget object, whose composite
@@ -103,7 +112,7 @@ bool ZModflowAquiferProperty::SetBasicSettingsXML()
         m_LogoData.writeXML(w);
         m_Classification.writeXML(w);
         w.writeStartElement("Details");
-        RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
+        detailsSettings().write(w, *this);
         w.writeEndElement();
         for (const CompositeZone& zone : qAsConst(compositeZones))
             zone.writeXML(w);
@@ -127,8 +136,7 @@ bool ZModflowAquiferProperty::GetBasicSettingsXML()
             return;
         }
         if (r.name() == QLatin1String("Details"))
-            PeriodDataStatus = fromBase64Value(r.attributes().value("PeriodDataStatus").toString(),
-                                               QMap<int, StatusNote>());
+            detailsSettings().read(r.attributes(), *this);
         r.skipCurrentElement();
     }, &error);
     if (item) {

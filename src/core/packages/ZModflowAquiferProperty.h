@@ -7,6 +7,8 @@
 #include <functional>
 
 class ProgressSteps;
+template <class Object>
+class SettingTable;
 
 // One cell array of a model (hydraulic conductivity, storage, starting heads, layer elevations,
 // IBOUND, zones ...), told apart by its data type. One layer is held in currentValues while the
@@ -36,6 +38,8 @@ public:
     // "Details" with the period status.
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;
+    // The attributes of "Details", which the multi-species arrays store as well.
+    static const SettingTable<ZModflowAquiferProperty>& detailsSettings();
     // Stores currentValues with the loaded polygons and polylines under the layer, period and
     // species (each -1 where the layout flags say the dimension does not exist).
     bool SaveData(int period, int layer, int species) override;

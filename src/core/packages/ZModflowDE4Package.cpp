@@ -1,7 +1,7 @@
 #include "packages/ZModflowDE4Package.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>
@@ -15,6 +15,23 @@ constexpr int kFileProblemTypeOffset = 2;
 const ZModflowSolverPackage::Identity kDE4 = {
     PackageKind::DE4, "Direct (DE4)", "Modflow Direct Solver Package", "DE4", 304, "ZModflowDE4Package"};
 
+// The stored settings, in written order.
+const SettingTable<ZModflowDE4Package>& de4Settings()
+{
+    static const SettingTable<ZModflowDE4Package> table{
+        {"ITMX", &ZModflowDE4Package::ITMX},
+        {"MXUP", &ZModflowDE4Package::MXUP},
+        {"MXLOW", &ZModflowDE4Package::MXLOW},
+        {"MXBW", &ZModflowDE4Package::MXBW},
+        {"IFREQ", &ZModflowDE4Package::IFREQ},
+        {"MUTD4", &ZModflowDE4Package::MUTD4},
+        {"ACCL", &ZModflowDE4Package::ACCL},
+        {"HCLOSE", &ZModflowDE4Package::HCLOSE},
+        {"IPRD4", &ZModflowDE4Package::IPRD4},
+    };
+    return table;
+}
+
 }  // namespace
 
 ZModflowDE4Package::ZModflowDE4Package(ZModflowData* model) : ZModflowSolverPackage(model, kDE4)
@@ -24,28 +41,12 @@ ZModflowDE4Package::ZModflowDE4Package(ZModflowData* model) : ZModflowSolverPack
 
 void ZModflowDE4Package::writeSettings(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "ITMX", ITMX);
-    RecordXml::write(w, "MXUP", MXUP);
-    RecordXml::write(w, "MXLOW", MXLOW);
-    RecordXml::write(w, "MXBW", MXBW);
-    RecordXml::write(w, "IFREQ", IFREQ);
-    RecordXml::write(w, "MUTD4", MUTD4);
-    RecordXml::write(w, "ACCL", ACCL);
-    RecordXml::write(w, "HCLOSE", HCLOSE);
-    RecordXml::write(w, "IPRD4", IPRD4);
+    de4Settings().write(w, *this);
 }
 
 void ZModflowDE4Package::readSettings(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "ITMX", ITMX);
-    RecordXml::read(a, "MXUP", MXUP);
-    RecordXml::read(a, "MXLOW", MXLOW);
-    RecordXml::read(a, "MXBW", MXBW);
-    RecordXml::read(a, "IFREQ", IFREQ);
-    RecordXml::read(a, "MUTD4", MUTD4);
-    RecordXml::read(a, "ACCL", ACCL);
-    RecordXml::read(a, "HCLOSE", HCLOSE);
-    RecordXml::read(a, "IPRD4", IPRD4);
+    de4Settings().read(a, *this);
 }
 
 void ZModflowDE4Package::writeDataLines(QTextStream& out) const

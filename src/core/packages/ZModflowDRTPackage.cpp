@@ -1,7 +1,7 @@
 #include "packages/ZModflowDRTPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -23,6 +23,15 @@ namespace {
 QString drtText(const char* text)
 {
     return QCoreApplication::translate("ZModflowDRTPackage", text);
+}
+
+// The stored settings: an older document without the return-flow switch has it on.
+const SettingTable<ZModflowDRTPackage>& drtSettings()
+{
+    static const SettingTable<ZModflowDRTPackage> table{
+        {"ReturnFlow", &ZModflowDRTPackage::m_ReturnFlow, true},
+    };
+    return table;
 }
 
 }  // namespace
@@ -50,13 +59,12 @@ void ZModflowDRTPackage::registerFactory()
 
 void ZModflowDRTPackage::writeOwnSettings(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "ReturnFlow", m_ReturnFlow);
+    drtSettings().write(w, *this);
 }
 
 void ZModflowDRTPackage::readOwnSettings(const QXmlStreamAttributes& attributes)
 {
-    m_ReturnFlow = true;
-    RecordXml::read(attributes, "ReturnFlow", m_ReturnFlow);
+    drtSettings().read(attributes, *this);
 }
 
 // ---- Files ----

@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -45,6 +46,25 @@ void readWeights(const QXmlStreamAttributes& attributes, const char* name, QList
     QList<ZVarWeight> read;
     stream >> read;
     weights = stream.status() == QDataStream::Ok ? read : QList<ZVarWeight>();
+}
+
+// The stored settings, in written order.
+const SettingTable<ZModflowFHBPackage>& fhbSettings()
+{
+    static const SettingTable<ZModflowFHBPackage> table{
+        {"DataVersion", &ZModflowFHBPackage::settingsVersion},
+        {"needtosave", &ZModflowFHBPackage::needtosave},
+        {"IFHBSS", &ZModflowFHBPackage::IFHBSS},
+        {"MultiplierBDTIM", &ZModflowFHBPackage::MultiplierBDTIM},
+        {"MultiplierFlow", &ZModflowFHBPackage::MultiplierFlow},
+        {"MultiplierFlowaux", &ZModflowFHBPackage::MultiplierFlowaux},
+        {"MultiplierHead", &ZModflowFHBPackage::MultiplierHead},
+        {"MultiplierHeadaux", &ZModflowFHBPackage::MultiplierHeadaux},
+        {"BDTIM", &ZModflowFHBPackage::BDTIM},
+        {"FlowVarWeight", &ZModflowFHBPackage::FlowVarWeight, encodedWeights, readWeights},
+        {"HeadVarWeight", &ZModflowFHBPackage::HeadVarWeight, encodedWeights, readWeights},
+    };
+    return table;
 }
 
 }  // namespace
@@ -230,17 +250,7 @@ bool ZModflowFHBPackage::ReadSettingsXML()
     if (m_settingsLoaded)
         return true;
     m_settingsLoaded = PackageFileSteps::readSettingsRecord(*this, [this](const QXmlStreamAttributes& a) {
-        RecordXml::read(a, "DataVersion", settingsVersion);
-        RecordXml::read(a, "needtosave", needtosave);
-        RecordXml::read(a, "IFHBSS", IFHBSS);
-        RecordXml::read(a, "MultiplierBDTIM", MultiplierBDTIM);
-        RecordXml::read(a, "MultiplierFlow", MultiplierFlow);
-        RecordXml::read(a, "MultiplierFlowaux", MultiplierFlowaux);
-        RecordXml::read(a, "MultiplierHead", MultiplierHead);
-        RecordXml::read(a, "MultiplierHeadaux", MultiplierHeadaux);
-        RecordXml::read(a, "BDTIM", BDTIM);
-        readWeights(a, "FlowVarWeight", FlowVarWeight);
-        readWeights(a, "HeadVarWeight", HeadVarWeight);
+        fhbSettings().read(a, *this);
     });
     return m_settingsLoaded;
 }
@@ -248,17 +258,7 @@ bool ZModflowFHBPackage::ReadSettingsXML()
 bool ZModflowFHBPackage::WriteSettingsXML()
 {
     return PackageFileSteps::writeSettingsRecord(*this, [this](QXmlStreamWriter& w) {
-        RecordXml::write(w, "DataVersion", settingsVersion);
-        RecordXml::write(w, "needtosave", needtosave);
-        RecordXml::write(w, "IFHBSS", IFHBSS);
-        RecordXml::write(w, "MultiplierBDTIM", MultiplierBDTIM);
-        RecordXml::write(w, "MultiplierFlow", MultiplierFlow);
-        RecordXml::write(w, "MultiplierFlowaux", MultiplierFlowaux);
-        RecordXml::write(w, "MultiplierHead", MultiplierHead);
-        RecordXml::write(w, "MultiplierHeadaux", MultiplierHeadaux);
-        RecordXml::write(w, "BDTIM", BDTIM);
-        w.writeAttribute(QStringLiteral("FlowVarWeight"), encodedWeights(FlowVarWeight));
-        w.writeAttribute(QStringLiteral("HeadVarWeight"), encodedWeights(HeadVarWeight));
+        fhbSettings().write(w, *this);
     });
 }
 

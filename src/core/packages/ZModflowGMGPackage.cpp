@@ -1,7 +1,7 @@
 #include "packages/ZModflowGMGPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
@@ -19,6 +19,28 @@ const ZModflowSolverPackage::Identity kGMG = {
     PackageKind::GMG, "Geometric MultiGrid (GMG)",
     "Modflow Geometric Multigrid Solver Package", "GMG", 303, "ZModflowGMGPackage"};
 
+// The stored settings, in written order.
+const SettingTable<ZModflowGMGPackage>& gmgSettings()
+{
+    static const SettingTable<ZModflowGMGPackage> table{
+        {"RCLOSE", &ZModflowGMGPackage::RCLOSE},
+        {"IITER", &ZModflowGMGPackage::IITER},
+        {"HCLOSE", &ZModflowGMGPackage::HCLOSE},
+        {"MXITER", &ZModflowGMGPackage::MXITER},
+        {"DAMP", &ZModflowGMGPackage::DAMP},
+        {"IADAMP", &ZModflowGMGPackage::IADAMP},
+        {"IOUTGMG", &ZModflowGMGPackage::IOUTGMG},
+        {"IUNITMHC", &ZModflowGMGPackage::IUNITMHC},
+        {"ISM", &ZModflowGMGPackage::ISM},
+        {"ISC", &ZModflowGMGPackage::ISC},
+        {"DUP", &ZModflowGMGPackage::DUP},
+        {"DLOW", &ZModflowGMGPackage::DLOW},
+        {"CHGLIMIT", &ZModflowGMGPackage::CHGLIMIT},
+        {"RELAX", &ZModflowGMGPackage::RELAX},
+    };
+    return table;
+}
+
 }  // namespace
 
 ZModflowGMGPackage::ZModflowGMGPackage(ZModflowData* model) : ZModflowSolverPackage(model, kGMG)
@@ -28,38 +50,12 @@ ZModflowGMGPackage::ZModflowGMGPackage(ZModflowData* model) : ZModflowSolverPack
 
 void ZModflowGMGPackage::writeSettings(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "RCLOSE", RCLOSE);
-    RecordXml::write(w, "IITER", IITER);
-    RecordXml::write(w, "HCLOSE", HCLOSE);
-    RecordXml::write(w, "MXITER", MXITER);
-    RecordXml::write(w, "DAMP", DAMP);
-    RecordXml::write(w, "IADAMP", IADAMP);
-    RecordXml::write(w, "IOUTGMG", IOUTGMG);
-    RecordXml::write(w, "IUNITMHC", IUNITMHC);
-    RecordXml::write(w, "ISM", ISM);
-    RecordXml::write(w, "ISC", ISC);
-    RecordXml::write(w, "DUP", DUP);
-    RecordXml::write(w, "DLOW", DLOW);
-    RecordXml::write(w, "CHGLIMIT", CHGLIMIT);
-    RecordXml::write(w, "RELAX", RELAX);
+    gmgSettings().write(w, *this);
 }
 
 void ZModflowGMGPackage::readSettings(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "RCLOSE", RCLOSE);
-    RecordXml::read(a, "IITER", IITER);
-    RecordXml::read(a, "HCLOSE", HCLOSE);
-    RecordXml::read(a, "MXITER", MXITER);
-    RecordXml::read(a, "DAMP", DAMP);
-    RecordXml::read(a, "IADAMP", IADAMP);
-    RecordXml::read(a, "IOUTGMG", IOUTGMG);
-    RecordXml::read(a, "IUNITMHC", IUNITMHC);
-    RecordXml::read(a, "ISM", ISM);
-    RecordXml::read(a, "ISC", ISC);
-    RecordXml::read(a, "DUP", DUP);
-    RecordXml::read(a, "DLOW", DLOW);
-    RecordXml::read(a, "CHGLIMIT", CHGLIMIT);
-    RecordXml::read(a, "RELAX", RELAX);
+    gmgSettings().read(a, *this);
 }
 
 void ZModflowGMGPackage::writeDataLines(QTextStream& out) const

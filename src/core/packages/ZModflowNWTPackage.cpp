@@ -1,7 +1,7 @@
 #include "packages/ZModflowNWTPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
@@ -32,6 +32,51 @@ int choiceAt(const QStringList& values, int index, const char* name, int first, 
     return value - first;
 }
 
+// The stored settings, in written order.
+const SettingTable<ZModflowNWTPackage>& nwtSettings()
+{
+    static const SettingTable<ZModflowNWTPackage> table{
+        {"HEADTOL", &ZModflowNWTPackage::HEADTOL},
+        {"FLUXTOL", &ZModflowNWTPackage::FLUXTOL},
+        {"MAXITEROUT", &ZModflowNWTPackage::MAXITEROUT},
+        {"THICKFACT", &ZModflowNWTPackage::THICKFACT},
+        {"LINMETH", &ZModflowNWTPackage::LINMETH},
+        {"IPRNWT", &ZModflowNWTPackage::IPRNWT},
+        {"IBOTAV", &ZModflowNWTPackage::IBOTAV},
+        {"OPTIONS", &ZModflowNWTPackage::OPTIONS},
+        {"IPHDRY", &ZModflowNWTPackage::IPHDRY},
+        {"CONTINUE", &ZModflowNWTPackage::CONTINUE},
+        {"DBDTHETA", &ZModflowNWTPackage::DBDTHETA},
+        {"DBDKAPPA", &ZModflowNWTPackage::DBDKAPPA},
+        {"DBDGAMMA", &ZModflowNWTPackage::DBDGAMMA},
+        {"MOMFACT", &ZModflowNWTPackage::MOMFACT},
+        {"BACKFLAG", &ZModflowNWTPackage::BACKFLAG},
+        {"MAXBACKITER", &ZModflowNWTPackage::MAXBACKITER},
+        {"BACKTOL", &ZModflowNWTPackage::BACKTOL},
+        {"BACKREDUCE", &ZModflowNWTPackage::BACKREDUCE},
+        {"MAXITINNER", &ZModflowNWTPackage::MAXITINNER},
+        {"ILUMETHOD", &ZModflowNWTPackage::ILUMETHOD},
+        {"LEVFILL", &ZModflowNWTPackage::LEVFILL},
+        {"STOPTOL", &ZModflowNWTPackage::STOPTOL},
+        {"MSDR", &ZModflowNWTPackage::MSDR},
+        {"IACL", &ZModflowNWTPackage::IACL},
+        {"NORDER", &ZModflowNWTPackage::NORDER},
+        {"LEVEL", &ZModflowNWTPackage::LEVEL},
+        {"NORTH", &ZModflowNWTPackage::NORTH},
+        {"IREDSYS", &ZModflowNWTPackage::IREDSYS},
+        {"RRCTOLS", &ZModflowNWTPackage::RRCTOLS},
+        {"IDROPTOL", &ZModflowNWTPackage::IDROPTOL},
+        {"EPSRN", &ZModflowNWTPackage::EPSRN},
+        {"HCLOSEXMD", &ZModflowNWTPackage::HCLOSEXMD},
+        {"MXITERXMD", &ZModflowNWTPackage::MXITERXMD},
+        {"OptionsExpanded", &ZModflowNWTPackage::OptionsExpanded},
+        {"IterationExpanded", &ZModflowNWTPackage::IterationExpanded},
+        {"CriteriaExpanded", &ZModflowNWTPackage::CriteriaExpanded},
+        {"OptionalParameterExpanded", &ZModflowNWTPackage::OptionalParameterExpanded},
+    };
+    return table;
+}
+
 }  // namespace
 
 ZModflowNWTPackage::ZModflowNWTPackage(ZModflowData* model) : ZModflowSolverPackage(model, kNWT)
@@ -53,84 +98,12 @@ QString ZModflowNWTPackage::optionsKeyword() const
 
 void ZModflowNWTPackage::writeSettings(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "HEADTOL", HEADTOL);
-    RecordXml::write(w, "FLUXTOL", FLUXTOL);
-    RecordXml::write(w, "MAXITEROUT", MAXITEROUT);
-    RecordXml::write(w, "THICKFACT", THICKFACT);
-    RecordXml::write(w, "LINMETH", LINMETH);
-    RecordXml::write(w, "IPRNWT", IPRNWT);
-    RecordXml::write(w, "IBOTAV", IBOTAV);
-    RecordXml::write(w, "OPTIONS", OPTIONS);
-    RecordXml::write(w, "IPHDRY", IPHDRY);
-    RecordXml::write(w, "CONTINUE", CONTINUE);
-    RecordXml::write(w, "DBDTHETA", DBDTHETA);
-    RecordXml::write(w, "DBDKAPPA", DBDKAPPA);
-    RecordXml::write(w, "DBDGAMMA", DBDGAMMA);
-    RecordXml::write(w, "MOMFACT", MOMFACT);
-    RecordXml::write(w, "BACKFLAG", BACKFLAG);
-    RecordXml::write(w, "MAXBACKITER", MAXBACKITER);
-    RecordXml::write(w, "BACKTOL", BACKTOL);
-    RecordXml::write(w, "BACKREDUCE", BACKREDUCE);
-    RecordXml::write(w, "MAXITINNER", MAXITINNER);
-    RecordXml::write(w, "ILUMETHOD", ILUMETHOD);
-    RecordXml::write(w, "LEVFILL", LEVFILL);
-    RecordXml::write(w, "STOPTOL", STOPTOL);
-    RecordXml::write(w, "MSDR", MSDR);
-    RecordXml::write(w, "IACL", IACL);
-    RecordXml::write(w, "NORDER", NORDER);
-    RecordXml::write(w, "LEVEL", LEVEL);
-    RecordXml::write(w, "NORTH", NORTH);
-    RecordXml::write(w, "IREDSYS", IREDSYS);
-    RecordXml::write(w, "RRCTOLS", RRCTOLS);
-    RecordXml::write(w, "IDROPTOL", IDROPTOL);
-    RecordXml::write(w, "EPSRN", EPSRN);
-    RecordXml::write(w, "HCLOSEXMD", HCLOSEXMD);
-    RecordXml::write(w, "MXITERXMD", MXITERXMD);
-    RecordXml::write(w, "OptionsExpanded", OptionsExpanded);
-    RecordXml::write(w, "IterationExpanded", IterationExpanded);
-    RecordXml::write(w, "CriteriaExpanded", CriteriaExpanded);
-    RecordXml::write(w, "OptionalParameterExpanded", OptionalParameterExpanded);
+    nwtSettings().write(w, *this);
 }
 
 void ZModflowNWTPackage::readSettings(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "HEADTOL", HEADTOL);
-    RecordXml::read(a, "FLUXTOL", FLUXTOL);
-    RecordXml::read(a, "MAXITEROUT", MAXITEROUT);
-    RecordXml::read(a, "THICKFACT", THICKFACT);
-    RecordXml::read(a, "LINMETH", LINMETH);
-    RecordXml::read(a, "IPRNWT", IPRNWT);
-    RecordXml::read(a, "IBOTAV", IBOTAV);
-    RecordXml::read(a, "OPTIONS", OPTIONS);
-    RecordXml::read(a, "IPHDRY", IPHDRY);
-    RecordXml::read(a, "CONTINUE", CONTINUE);
-    RecordXml::read(a, "DBDTHETA", DBDTHETA);
-    RecordXml::read(a, "DBDKAPPA", DBDKAPPA);
-    RecordXml::read(a, "DBDGAMMA", DBDGAMMA);
-    RecordXml::read(a, "MOMFACT", MOMFACT);
-    RecordXml::read(a, "BACKFLAG", BACKFLAG);
-    RecordXml::read(a, "MAXBACKITER", MAXBACKITER);
-    RecordXml::read(a, "BACKTOL", BACKTOL);
-    RecordXml::read(a, "BACKREDUCE", BACKREDUCE);
-    RecordXml::read(a, "MAXITINNER", MAXITINNER);
-    RecordXml::read(a, "ILUMETHOD", ILUMETHOD);
-    RecordXml::read(a, "LEVFILL", LEVFILL);
-    RecordXml::read(a, "STOPTOL", STOPTOL);
-    RecordXml::read(a, "MSDR", MSDR);
-    RecordXml::read(a, "IACL", IACL);
-    RecordXml::read(a, "NORDER", NORDER);
-    RecordXml::read(a, "LEVEL", LEVEL);
-    RecordXml::read(a, "NORTH", NORTH);
-    RecordXml::read(a, "IREDSYS", IREDSYS);
-    RecordXml::read(a, "RRCTOLS", RRCTOLS);
-    RecordXml::read(a, "IDROPTOL", IDROPTOL);
-    RecordXml::read(a, "EPSRN", EPSRN);
-    RecordXml::read(a, "HCLOSEXMD", HCLOSEXMD);
-    RecordXml::read(a, "MXITERXMD", MXITERXMD);
-    RecordXml::read(a, "OptionsExpanded", OptionsExpanded);
-    RecordXml::read(a, "IterationExpanded", IterationExpanded);
-    RecordXml::read(a, "CriteriaExpanded", CriteriaExpanded);
-    RecordXml::read(a, "OptionalParameterExpanded", OptionalParameterExpanded);
+    nwtSettings().read(a, *this);
 }
 
 void ZModflowNWTPackage::writeDataLines(QTextStream& out) const

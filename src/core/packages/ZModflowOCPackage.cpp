@@ -3,6 +3,7 @@
 #include "app/XEnum.h"
 #include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ModelGrid.h"
@@ -24,6 +25,34 @@
 namespace {
 
 const char* const kOCClassName = "ZModflowOCPackage";
+
+// The stored settings, in written order; a document without the stream output options reads
+// them as -1, for the older stream flags to decide.
+const SettingTable<ZModflowOCPackage>& ocSettings()
+{
+    static const SettingTable<ZModflowOCPackage> table{
+        {"CompactBudget", &ZModflowOCPackage::CompactBudget},
+        {"SaveHead", &ZModflowOCPackage::SaveHead},
+        {"SaveDrawdown", &ZModflowOCPackage::SaveDrawdown},
+        {"SaveFlow", &ZModflowOCPackage::SaveFlow},
+        {"SaveUnsatZoneETAndInfiltration", &ZModflowOCPackage::SaveUnsatZoneETAndInfiltration},
+        {"SaveLinkMT3D", &ZModflowOCPackage::SaveLinkMT3D},
+        {"SFR2OutputOption", &ZModflowOCPackage::SFR2OutputOption, -1},
+        {"STROutputOption", &ZModflowOCPackage::STROutputOption, -1},
+        {"SaveSFR", &ZModflowOCPackage::SaveSFR},
+        {"SaveLAK", &ZModflowOCPackage::SaveLAK},
+        {"SaveUZF", &ZModflowOCPackage::SaveUZF},
+        {"PrintHead", &ZModflowOCPackage::PrintHead},
+        {"PrintDrawdown", &ZModflowOCPackage::PrintDrawdown},
+        {"PrintInputValues", &ZModflowOCPackage::PrintInputValues},
+        // The two keys are spelled so in every stored document.
+        {"InlcudeFirstTimeStep", &ZModflowOCPackage::IncludeFirstTimeStep},
+        {"InlcudeLastTimeStep", &ZModflowOCPackage::IncludeLastTimeStep},
+        {"OutputFrequencyPeriod", &ZModflowOCPackage::OutputFrequencyPeriod},
+        {"OutputFrequencyTimeStep", &ZModflowOCPackage::OutputFrequencyTimeStep},
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -154,25 +183,7 @@ int ZModflowOCPackage::WriteInputFile(QTextStream* log, const QString& folder)
 bool ZModflowOCPackage::SetBasicSettingsXML()
 {
     return PackageFileSteps::storeSettings(*this, QLatin1String(kOCClassName), [this](QXmlStreamWriter& w) {
-        RecordXml::write(w, "CompactBudget", CompactBudget);
-        RecordXml::write(w, "SaveHead", SaveHead);
-        RecordXml::write(w, "SaveDrawdown", SaveDrawdown);
-        RecordXml::write(w, "SaveFlow", SaveFlow);
-        RecordXml::write(w, "SaveUnsatZoneETAndInfiltration", SaveUnsatZoneETAndInfiltration);
-        RecordXml::write(w, "SaveLinkMT3D", SaveLinkMT3D);
-        RecordXml::write(w, "SFR2OutputOption", SFR2OutputOption);
-        RecordXml::write(w, "STROutputOption", STROutputOption);
-        RecordXml::write(w, "SaveSFR", SaveSFR);
-        RecordXml::write(w, "SaveLAK", SaveLAK);
-        RecordXml::write(w, "SaveUZF", SaveUZF);
-        RecordXml::write(w, "PrintHead", PrintHead);
-        RecordXml::write(w, "PrintDrawdown", PrintDrawdown);
-        RecordXml::write(w, "PrintInputValues", PrintInputValues);
-        // The two keys are spelled so in every stored document.
-        RecordXml::write(w, "InlcudeFirstTimeStep", IncludeFirstTimeStep);
-        RecordXml::write(w, "InlcudeLastTimeStep", IncludeLastTimeStep);
-        RecordXml::write(w, "OutputFrequencyPeriod", OutputFrequencyPeriod);
-        RecordXml::write(w, "OutputFrequencyTimeStep", OutputFrequencyTimeStep);
+        ocSettings().write(w, *this);
     });
 }
 
@@ -180,16 +191,8 @@ bool ZModflowOCPackage::GetBasicSettingsXML()
 {
     return PackageFileSteps::loadSettings(
         *this, QStringLiteral("ZModflowOCPackage::GetBasicSettingsXML"), [this](const QXmlStreamAttributes& a) {
-            RecordXml::read(a, "CompactBudget", CompactBudget);
-            RecordXml::read(a, "SaveHead", SaveHead);
-            RecordXml::read(a, "SaveDrawdown", SaveDrawdown);
-            RecordXml::read(a, "SaveFlow", SaveFlow);
-            RecordXml::read(a, "SaveUnsatZoneETAndInfiltration", SaveUnsatZoneETAndInfiltration);
-            RecordXml::read(a, "SaveLinkMT3D", SaveLinkMT3D);
+            ocSettings().read(a, *this);
             // Documents from before the two output options carry the older stream flags.
-            const RecordXml::Reader withFallback{a};
-            withFallback("SFR2OutputOption", SFR2OutputOption, -1);
-            withFallback("STROutputOption", STROutputOption, -1);
             if (STROutputOption < 0) {
                 bool streamflowOut = false;
                 RecordXml::read(a, "SaveSTRStreamflowOut", streamflowOut);
@@ -201,16 +204,6 @@ bool ZModflowOCPackage::GetBasicSettingsXML()
                 RecordXml::read(a, "PrintStreamTerms", streamTerms);
                 SFR2OutputOption = streamTerms ? 1 : (STROutputOption != 0 ? 2 : 0);
             }
-            RecordXml::read(a, "SaveSFR", SaveSFR);
-            RecordXml::read(a, "SaveLAK", SaveLAK);
-            RecordXml::read(a, "SaveUZF", SaveUZF);
-            RecordXml::read(a, "PrintHead", PrintHead);
-            RecordXml::read(a, "PrintDrawdown", PrintDrawdown);
-            RecordXml::read(a, "PrintInputValues", PrintInputValues);
-            RecordXml::read(a, "InlcudeFirstTimeStep", IncludeFirstTimeStep);
-            RecordXml::read(a, "InlcudeLastTimeStep", IncludeLastTimeStep);
-            RecordXml::read(a, "OutputFrequencyPeriod", OutputFrequencyPeriod);
-            RecordXml::read(a, "OutputFrequencyTimeStep", OutputFrequencyTimeStep);
         });
 }
 

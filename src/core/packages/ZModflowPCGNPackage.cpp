@@ -1,7 +1,7 @@
 #include "packages/ZModflowPCGNPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
@@ -36,6 +36,30 @@ int modeAt(const SolverInputLines& lines, const QStringList& values, int index, 
                         QStringLiteral("the value the engine takes for a mode outside 0 to 2"), log);
 }
 
+// The stored settings, in written order.
+const SettingTable<ZModflowPCGNPackage>& pcgnSettings()
+{
+    static const SettingTable<ZModflowPCGNPackage> table{
+        {"ITER_MO", &ZModflowPCGNPackage::ITER_MO},
+        {"ITER_MI", &ZModflowPCGNPackage::ITER_MI},
+        {"CLOSE_R", &ZModflowPCGNPackage::CLOSE_R},
+        {"CLOSE_H", &ZModflowPCGNPackage::CLOSE_H},
+        {"RELAX", &ZModflowPCGNPackage::RELAX},
+        {"IFILL", &ZModflowPCGNPackage::IFILL},
+        {"ADAMP", &ZModflowPCGNPackage::ADAMP},
+        {"DAMP", &ZModflowPCGNPackage::DAMP},
+        {"DAMP_LB", &ZModflowPCGNPackage::DAMP_LB},
+        {"RATE_D", &ZModflowPCGNPackage::RATE_D},
+        {"CHGLIMIT", &ZModflowPCGNPackage::CHGLIMIT},
+        {"ACNVG", &ZModflowPCGNPackage::ACNVG},
+        {"CNVG_LB", &ZModflowPCGNPackage::CNVG_LB},
+        {"MCNVG", &ZModflowPCGNPackage::MCNVG},
+        {"RATE_C", &ZModflowPCGNPackage::RATE_C},
+        {"IPUNIT", &ZModflowPCGNPackage::IPUNIT},
+    };
+    return table;
+}
+
 }  // namespace
 
 ZModflowPCGNPackage::ZModflowPCGNPackage(ZModflowData* model) : ZModflowSolverPackage(model, kPCGN)
@@ -45,42 +69,12 @@ ZModflowPCGNPackage::ZModflowPCGNPackage(ZModflowData* model) : ZModflowSolverPa
 
 void ZModflowPCGNPackage::writeSettings(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "ITER_MO", ITER_MO);
-    RecordXml::write(w, "ITER_MI", ITER_MI);
-    RecordXml::write(w, "CLOSE_R", CLOSE_R);
-    RecordXml::write(w, "CLOSE_H", CLOSE_H);
-    RecordXml::write(w, "RELAX", RELAX);
-    RecordXml::write(w, "IFILL", IFILL);
-    RecordXml::write(w, "ADAMP", ADAMP);
-    RecordXml::write(w, "DAMP", DAMP);
-    RecordXml::write(w, "DAMP_LB", DAMP_LB);
-    RecordXml::write(w, "RATE_D", RATE_D);
-    RecordXml::write(w, "CHGLIMIT", CHGLIMIT);
-    RecordXml::write(w, "ACNVG", ACNVG);
-    RecordXml::write(w, "CNVG_LB", CNVG_LB);
-    RecordXml::write(w, "MCNVG", MCNVG);
-    RecordXml::write(w, "RATE_C", RATE_C);
-    RecordXml::write(w, "IPUNIT", IPUNIT);
+    pcgnSettings().write(w, *this);
 }
 
 void ZModflowPCGNPackage::readSettings(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "ITER_MO", ITER_MO);
-    RecordXml::read(a, "ITER_MI", ITER_MI);
-    RecordXml::read(a, "CLOSE_R", CLOSE_R);
-    RecordXml::read(a, "CLOSE_H", CLOSE_H);
-    RecordXml::read(a, "RELAX", RELAX);
-    RecordXml::read(a, "IFILL", IFILL);
-    RecordXml::read(a, "ADAMP", ADAMP);
-    RecordXml::read(a, "DAMP", DAMP);
-    RecordXml::read(a, "DAMP_LB", DAMP_LB);
-    RecordXml::read(a, "RATE_D", RATE_D);
-    RecordXml::read(a, "CHGLIMIT", CHGLIMIT);
-    RecordXml::read(a, "ACNVG", ACNVG);
-    RecordXml::read(a, "CNVG_LB", CNVG_LB);
-    RecordXml::read(a, "MCNVG", MCNVG);
-    RecordXml::read(a, "RATE_C", RATE_C);
-    RecordXml::read(a, "IPUNIT", IPUNIT);
+    pcgnSettings().read(a, *this);
 }
 
 void ZModflowPCGNPackage::writeDataLines(QTextStream& out) const

@@ -1,7 +1,7 @@
 #include "packages/ZModflowPCGPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"
@@ -24,6 +24,26 @@ const char* const kPCGClassName = "ZModflowPCGPackage";
 bool selectsPCG(const ZModflowData* model)
 {
     return model && runSettingsOf(model)->SelectedModflowSolver == XEnum::MDT_PCG;
+}
+
+// The stored settings, in written order.
+const SettingTable<ZModflowPCGPackage>& pcgSettings()
+{
+    static const SettingTable<ZModflowPCGPackage> table{
+        {"MXITER", &ZModflowPCGPackage::MXITER},
+        {"ITER1", &ZModflowPCGPackage::ITER1},
+        {"NPCOND", &ZModflowPCGPackage::NPCOND},
+        {"IHCOFADD", &ZModflowPCGPackage::IHCOFADD},
+        {"CalculateMaximumEigenvalue", &ZModflowPCGPackage::CalculateMaximumEigenvalue},
+        {"HCLOSE", &ZModflowPCGPackage::HCLOSE},
+        {"RCLOSE", &ZModflowPCGPackage::RCLOSE},
+        {"RELAX", &ZModflowPCGPackage::RELAX},
+        {"IPRPCG", &ZModflowPCGPackage::IPRPCG},
+        {"MUTPCG", &ZModflowPCGPackage::MUTPCG},
+        {"DAMPPCG", &ZModflowPCGPackage::DAMPPCG},
+        {"DAMPPCGT", &ZModflowPCGPackage::DAMPPCGT},
+    };
+    return table;
 }
 
 }  // namespace
@@ -84,18 +104,7 @@ int ZModflowPCGPackage::WriteInputFile(QTextStream* log, const QString& folder)
 bool ZModflowPCGPackage::SetBasicSettingsXML()
 {
     return PackageFileSteps::storeSettings(*this, QLatin1String(kPCGClassName), [this](QXmlStreamWriter& w) {
-        RecordXml::write(w, "MXITER", MXITER);
-        RecordXml::write(w, "ITER1", ITER1);
-        RecordXml::write(w, "NPCOND", NPCOND);
-        RecordXml::write(w, "IHCOFADD", IHCOFADD);
-        RecordXml::write(w, "CalculateMaximumEigenvalue", CalculateMaximumEigenvalue);
-        RecordXml::write(w, "HCLOSE", HCLOSE);
-        RecordXml::write(w, "RCLOSE", RCLOSE);
-        RecordXml::write(w, "RELAX", RELAX);
-        RecordXml::write(w, "IPRPCG", IPRPCG);
-        RecordXml::write(w, "MUTPCG", MUTPCG);
-        RecordXml::write(w, "DAMPPCG", DAMPPCG);
-        RecordXml::write(w, "DAMPPCGT", DAMPPCGT);
+        pcgSettings().write(w, *this);
     });
 }
 
@@ -103,18 +112,7 @@ bool ZModflowPCGPackage::GetBasicSettingsXML()
 {
     return PackageFileSteps::loadSettings(
         *this, QStringLiteral("ZModflowPCGPackage::GetBasicSettingsXML"), [this](const QXmlStreamAttributes& a) {
-            RecordXml::read(a, "MXITER", MXITER);
-            RecordXml::read(a, "ITER1", ITER1);
-            RecordXml::read(a, "NPCOND", NPCOND);
-            RecordXml::read(a, "IHCOFADD", IHCOFADD);
-            RecordXml::read(a, "CalculateMaximumEigenvalue", CalculateMaximumEigenvalue);
-            RecordXml::read(a, "HCLOSE", HCLOSE);
-            RecordXml::read(a, "RCLOSE", RCLOSE);
-            RecordXml::read(a, "RELAX", RELAX);
-            RecordXml::read(a, "IPRPCG", IPRPCG);
-            RecordXml::read(a, "MUTPCG", MUTPCG);
-            RecordXml::read(a, "DAMPPCG", DAMPPCG);
-            RecordXml::read(a, "DAMPPCGT", DAMPPCGT);
+            pcgSettings().read(a, *this);
         });
 }
 

@@ -6,6 +6,7 @@
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -32,6 +33,20 @@ bool nextChild(QXmlStreamReader& reader)
 {
     return reader.readNextStartElement();
 }
+
+// The stored settings, in written order; the cell and reservoir counts follow them.
+const SettingTable<ZModflowRESPackage>& resSettings()
+{
+    static const SettingTable<ZModflowRESPackage> table{
+        {"CellDataVersion", &ZModflowRESPackage::CellDataVersion},
+        {"NRESOP", &ZModflowRESPackage::NRESOP},
+        {"TimeSeries", &ZModflowRESPackage::TimeSeries},
+    };
+    return table;
+}
+
+const char* const kCellCount = "numberofCells";
+const char* const kReservoirCount = "numberofReservoirs";
 
 }  // namespace
 
@@ -180,11 +195,9 @@ QByteArray ZModflowRESPackage::settingsDocument(int cellCount) const
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Package"));
-    RecordXml::write(writer, "CellDataVersion", CellDataVersion);
-    RecordXml::write(writer, "NRESOP", NRESOP);
-    RecordXml::write(writer, "TimeSeries", TimeSeries);
-    RecordXml::write(writer, "numberofCells", cellCount);
-    RecordXml::write(writer, "numberofReservoirs", int(m_reservoirs.size()));
+    resSettings().write(writer, *this);
+    RecordXml::write(writer, kCellCount, cellCount);
+    RecordXml::write(writer, kReservoirCount, int(m_reservoirs.size()));
     for (const Reservoir& reservoir : m_reservoirs)
         reservoir.writeXML(writer);
     writer.writeEndElement();
@@ -205,7 +218,7 @@ int ZModflowRESPackage::ReadCellsHeader(int period, bool& found)
         return 0;
     QXmlStreamReader reader(readCellsHeaderDocument(period));
     reader.readNextStartElement();
-    return fromBase64Value(reader.attributes().value(QStringLiteral("numberofCells")).toString(), 0);
+    return fromBase64Value(reader.attributes().value(QLatin1String(kCellCount)).toString(), 0);
 }
 
 bool ZModflowRESPackage::SaveCellsToDatabase(int, const QList<ZModflowRESCell>& cells)
@@ -233,11 +246,9 @@ bool ZModflowRESPackage::readSettingsDocument(const QByteArray& document)
     if (!reader.readNextStartElement())
         return false;
     const QXmlStreamAttributes attributes = reader.attributes();
-    RecordXml::read(attributes, "CellDataVersion", CellDataVersion);
-    RecordXml::read(attributes, "NRESOP", NRESOP);
-    RecordXml::read(attributes, "TimeSeries", TimeSeries);
-    const int cellCount = fromBase64Value(attributes.value(QStringLiteral("numberofCells")).toString(), 0);
-    const int reservoirCount = fromBase64Value(attributes.value(QStringLiteral("numberofReservoirs")).toString(), 0);
+    resSettings().read(attributes, *this);
+    const int cellCount = fromBase64Value(attributes.value(QLatin1String(kCellCount)).toString(), 0);
+    const int reservoirCount = fromBase64Value(attributes.value(QLatin1String(kReservoirCount)).toString(), 0);
     if (qFuzzyCompare(CellDataVersion, 1.0)) {
         for (int i = 0; i < cellCount && nextChild(reader); ++i) {
             ZModflowRESCell cell;

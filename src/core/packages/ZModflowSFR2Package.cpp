@@ -5,6 +5,7 @@
 #include "common/GuidKey.h"
 #include "common/ProgressSteps.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/PackageKindTable.h"
@@ -44,6 +45,24 @@ void readReachElement(QXmlStreamReader& reader, ZModflowSFR2Cell& reach)
     reach.DataVersion = ZModflowSFR2Cell::CurrentVersion;
 }
 
+// The stored settings, in written order.
+const SettingTable<ZModflowSFR2Package>& sfr2Settings()
+{
+    static const SettingTable<ZModflowSFR2Package> table{
+        {"m_DataVersion", &ZModflowSFR2Package::m_DataVersion},
+        {"isfropt", &ZModflowSFR2Package::isfropt},
+        {"transientRoute", &ZModflowSFR2Package::transientRoute},
+        {"numtim", &ZModflowSFR2Package::numtim},
+        {"weight", &ZModflowSFR2Package::weight},
+        {"flwtol", &ZModflowSFR2Package::flwtol},
+        {"Nstrail", &ZModflowSFR2Package::Nstrail},
+        {"Isuzn", &ZModflowSFR2Package::Isuzn},
+        {"Nsfrsets", &ZModflowSFR2Package::Nsfrsets},
+        {"Tabfiles", &ZModflowSFR2Package::Tabfiles},
+    };
+    return table;
+}
+
 }  // namespace
 
 void ZModflowSFR2Package::registerFactory()
@@ -71,16 +90,7 @@ void ZModflowSFR2Package::WriteSettingsXML()
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("ObjectData"));
     w.writeStartElement(QStringLiteral("Settings"));
-    RecordXml::write(w, "m_DataVersion", m_DataVersion);
-    RecordXml::write(w, "isfropt", isfropt);
-    RecordXml::write(w, "transientRoute", transientRoute);
-    RecordXml::write(w, "numtim", numtim);
-    RecordXml::write(w, "weight", weight);
-    RecordXml::write(w, "flwtol", flwtol);
-    RecordXml::write(w, "Nstrail", Nstrail);
-    RecordXml::write(w, "Isuzn", Isuzn);
-    RecordXml::write(w, "Nsfrsets", Nsfrsets);
-    RecordXml::write(w, "Tabfiles", Tabfiles);
+    sfr2Settings().write(w, *this);
     w.writeEndElement();
     w.writeStartElement(QStringLiteral("Reaches"));
     RecordXml::write(w, "Reaches", Reaches);
@@ -100,16 +110,7 @@ void ZModflowSFR2Package::ReadSettingsXML()
     QXmlStreamReader reader(bytes);
     reader.readNextStartElement();  // "ObjectData"
     const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
-    RecordXml::read(a, "m_DataVersion", m_DataVersion);
-    RecordXml::read(a, "isfropt", isfropt);
-    RecordXml::read(a, "transientRoute", transientRoute);
-    RecordXml::read(a, "numtim", numtim);
-    RecordXml::read(a, "weight", weight);
-    RecordXml::read(a, "flwtol", flwtol);
-    RecordXml::read(a, "Nstrail", Nstrail);
-    RecordXml::read(a, "Isuzn", Isuzn);
-    RecordXml::read(a, "Nsfrsets", Nsfrsets);
-    RecordXml::read(a, "Tabfiles", Tabfiles);
+    sfr2Settings().read(a, *this);
     reader.skipCurrentElement();
     if (reader.readNextStartElement()) {
         if (m_DataVersion.toDouble() > 2.0) {

@@ -1,7 +1,7 @@
 #include "packages/ZModflowSIPPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 
@@ -15,6 +15,21 @@ const ZModflowSolverPackage::Identity kSIP = {
     PackageKind::SIP, "Strongly Implicit Procedure (SIP)",
     "Modflow Strongly Implicit Procedure Package", "SIP", 302, "ZModflowSIPPackage"};
 
+// The stored settings, in written order.
+const SettingTable<ZModflowSIPPackage>& sipSettings()
+{
+    static const SettingTable<ZModflowSIPPackage> table{
+        {"MXITER", &ZModflowSIPPackage::MXITER},
+        {"NPARM", &ZModflowSIPPackage::NPARM},
+        {"ACCL", &ZModflowSIPPackage::ACCL},
+        {"HCLOSE", &ZModflowSIPPackage::HCLOSE},
+        {"IPCALC", &ZModflowSIPPackage::IPCALC},
+        {"WSEED", &ZModflowSIPPackage::WSEED},
+        {"IPRSIP", &ZModflowSIPPackage::IPRSIP},
+    };
+    return table;
+}
+
 }  // namespace
 
 ZModflowSIPPackage::ZModflowSIPPackage(ZModflowData* model) : ZModflowSolverPackage(model, kSIP)
@@ -24,28 +39,16 @@ ZModflowSIPPackage::ZModflowSIPPackage(ZModflowData* model) : ZModflowSolverPack
 
 void ZModflowSIPPackage::writeSettings(QXmlStreamWriter& w) const
 {
-    RecordXml::write(w, "MXITER", MXITER);
-    RecordXml::write(w, "NPARM", NPARM);
-    RecordXml::write(w, "ACCL", ACCL);
-    RecordXml::write(w, "HCLOSE", HCLOSE);
-    RecordXml::write(w, "IPCALC", IPCALC);
-    RecordXml::write(w, "WSEED", WSEED);
-    RecordXml::write(w, "IPRSIP", IPRSIP);
+    sipSettings().write(w, *this);
 }
 
 void ZModflowSIPPackage::readSettings(const QXmlStreamAttributes& a)
 {
-    RecordXml::read(a, "MXITER", MXITER);
-    RecordXml::read(a, "NPARM", NPARM);
-    RecordXml::read(a, "ACCL", ACCL);
-    RecordXml::read(a, "HCLOSE", HCLOSE);
-    RecordXml::read(a, "IPCALC", IPCALC);
+    sipSettings().read(a, *this);
+    // Older documents hold the seed as a whole number.
     const QString seed = a.value(QLatin1String("WSEED")).toString();
     if (QByteArray::fromBase64(seed.toLatin1()).size() == kIntegerBytes)
         WSEED = fromBase64Value(seed, 0);
-    else
-        RecordXml::read(a, "WSEED", WSEED);
-    RecordXml::read(a, "IPRSIP", IPRSIP);
 }
 
 void ZModflowSIPPackage::writeDataLines(QTextStream& out) const

@@ -6,7 +6,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/NestedProgress.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -23,6 +23,18 @@
 namespace {
 
 const QString kStrTable = QStringLiteral("ModelData");
+
+// The stored settings, in written order.
+const SettingTable<ZModflowSTRPackage>& strSettings()
+{
+    static const SettingTable<ZModflowSTRPackage> table{
+        {"DataVersion", &ZModflowSTRPackage::m_SettingsVersion},
+        {"NSS", &ZModflowSTRPackage::NSS},
+        {"NDIV", &ZModflowSTRPackage::NDIV},
+        {"ICALC", &ZModflowSTRPackage::ICALC},
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -51,10 +63,7 @@ void ZModflowSTRPackage::SavePackageSettings()
     QXmlStreamWriter w(&bytes);
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("Settings"));
-    RecordXml::write(w, "DataVersion", m_SettingsVersion);
-    RecordXml::write(w, "NSS", NSS);
-    RecordXml::write(w, "NDIV", NDIV);
-    RecordXml::write(w, "ICALC", ICALC);
+    strSettings().write(w, *this);
     w.writeEndElement();
     w.writeEndDocument();
     writeSettingsDocument(bytes);
@@ -71,10 +80,7 @@ void ZModflowSTRPackage::LoadPackageSettings()
     if (!reader.readNextStartElement())
         return;
     const QXmlStreamAttributes a = reader.attributes();
-    RecordXml::read(a, "DataVersion", m_SettingsVersion);
-    RecordXml::read(a, "NSS", NSS);
-    RecordXml::read(a, "NDIV", NDIV);
-    RecordXml::read(a, "ICALC", ICALC);
+    strSettings().read(a, *this);
     dataLoaded = true;
 }
 

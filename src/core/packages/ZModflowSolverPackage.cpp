@@ -6,7 +6,7 @@
 #include "common/FileFunctions.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
-#include "common/RecordXml.h"
+#include "packages/PackageFileSteps.h"
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
@@ -101,49 +101,14 @@ int ZModflowSolverPackage::RefineLayers(const QList<int>&)
 
 QByteArray ZModflowSolverPackage::settingsDocument()
 {
-    QByteArray bytes;
-    QXmlStreamWriter w(&bytes);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("ObjectData"));
-    writeHeaderXML(w);
-    w.writeStartElement(QStringLiteral("Details"));
-    RecordXml::write(w, "DataVersion", m_DataVersion);
-    RecordXml::write(w, "PackageName", QString::fromLatin1(m_identity.packageName));
-    writeSettings(w);
-    RecordXml::write(w, "ModifiedDateTime", ModifiedDateTime);
-    RecordXml::write(w, "BuildDateTime", BuildDateTime);
-    RecordXml::write(w, "Active", Active);
-    RecordXml::write(w, "Status", Status);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return bytes;
+    return PackageFileSteps::composeSettings(*this, QString::fromLatin1(m_identity.packageName),
+                                             [this](QXmlStreamWriter& w) { writeSettings(w); });
 }
 
 bool ZModflowSolverPackage::readSettingsDocument(const QByteArray& bytes, QString* error)
 {
-    QXmlStreamReader r(bytes);
-    while (r.readNextStartElement()) {
-        if (r.name() == QLatin1String("ObjectData"))
-            continue;
-        if (r.name() == QLatin1String("Header")) {
-            readHeaderXML(r, false);
-            continue;
-        }
-        if (r.name() == QLatin1String("Details")) {
-            const QXmlStreamAttributes attributes = r.attributes();
-            RecordXml::read(attributes, "DataVersion", m_DataVersion);
-            readSettings(attributes);
-            RecordXml::read(attributes, "ModifiedDateTime", ModifiedDateTime);
-            RecordXml::read(attributes, "BuildDateTime", BuildDateTime);
-            RecordXml::read(attributes, "Active", Active);
-            RecordXml::read(attributes, "Status", Status);
-        }
-        r.skipCurrentElement();
-    }
-    if (r.hasError() && error)
-        *error = r.errorString();
-    return !r.hasError();
+    return PackageFileSteps::parseSettings(
+        *this, bytes, [this](const QXmlStreamAttributes& a) { readSettings(a); }, error);
 }
 
 bool ZModflowSolverPackage::SetBasicSettingsXML()

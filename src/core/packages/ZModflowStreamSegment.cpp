@@ -1,6 +1,7 @@
 #include "packages/ZModflowStreamSegment.h"
 
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -14,6 +15,18 @@ QByteArray tributaryAttribute(int i)
     return QByteArrayLiteral("tribs") + QByteArray::number(i);
 }
 
+// The stored attributes, in written order.
+const SettingTable<ZModflowStreamSegment>& segmentSettings()
+{
+    static const SettingTable<ZModflowStreamSegment> table{
+        {"m_DataVersion", &ZModflowStreamSegment::m_DataVersion},
+        {"SegmentNumber", &ZModflowStreamSegment::SegmentNumber},
+        {"Iupseg", &ZModflowStreamSegment::Iupseg},
+        {"name", &ZModflowStreamSegment::name},
+    };
+    return table;
+}
+
 }  // namespace
 
 bool ZModflowStreamSegment::operator==(const ZModflowStreamSegment& o) const
@@ -25,10 +38,7 @@ bool ZModflowStreamSegment::operator==(const ZModflowStreamSegment& o) const
 void ZModflowStreamSegment::writeXML(QXmlStreamWriter& w) const
 {
     w.writeStartElement(QStringLiteral("Segment"));
-    RecordXml::write(w, "m_DataVersion", m_DataVersion);
-    RecordXml::write(w, "SegmentNumber", SegmentNumber);
-    RecordXml::write(w, "Iupseg", Iupseg);
-    RecordXml::write(w, "name", name);
+    segmentSettings().write(w, *this);
     for (int i = 0; i < kTributaries; ++i)
         RecordXml::write(w, tributaryAttribute(i).constData(), tribs[i]);
     w.writeEndElement();
@@ -37,10 +47,7 @@ void ZModflowStreamSegment::writeXML(QXmlStreamWriter& w) const
 void ZModflowStreamSegment::readXML(QXmlStreamReader& reader)
 {
     const QXmlStreamAttributes a = reader.attributes();
-    RecordXml::read(a, "m_DataVersion", m_DataVersion);
-    RecordXml::read(a, "SegmentNumber", SegmentNumber);
-    RecordXml::read(a, "Iupseg", Iupseg);
-    RecordXml::read(a, "name", name);
+    segmentSettings().read(a, *this);
     for (int i = 0; i < kTributaries; ++i) {
         tribs[i] = 0;
         RecordXml::read(a, tributaryAttribute(i).constData(), tribs[i]);

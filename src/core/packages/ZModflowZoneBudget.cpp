@@ -3,7 +3,7 @@
 #include "app/ZItemLink.h"
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "app/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
@@ -21,6 +21,24 @@ namespace {
 const QString kZoneRows = QStringLiteral("MDT_NumericZone");
 const QString kZoneSettingsSuffix = QStringLiteral("_BasicSettingsXML");
 constexpr int kMaxCompositeZones = 100;
+
+// The stored settings, in written order.
+const SettingTable<ZModflowZoneBudget>& zoneBudgetSettings()
+{
+    static const SettingTable<ZModflowZoneBudget> table{
+        {"DataVersion", &ZModflowZoneBudget::DataVersion},
+        {"color0", &ZModflowZoneBudget::color0},
+        {"color1", &ZModflowZoneBudget::color1},
+        {"color2", &ZModflowZoneBudget::color2},
+        {"FloodFillParameter", &ZModflowZoneBudget::FloodFillParameter},
+        {"PeriodDataStatus", &ZModflowZoneBudget::PeriodDataStatus},
+        {"ModifiedDateTime", &ZModflowZoneBudget::ModifiedDateTime},
+        {"BuildDateTime", &ZModflowZoneBudget::BuildDateTime},
+        {"Active", &ZModflowZoneBudget::alwaysActive},
+        {"Status", &ZModflowZoneBudget::Status},
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -91,16 +109,7 @@ bool ZModflowZoneBudget::SetBasicSettingsXML()
 {
     const QByteArray bytes = composeDocument(true, [this](QXmlStreamWriter& w) {
         w.writeStartElement(QStringLiteral("Details"));
-        RecordXml::write(w, "DataVersion", DataVersion);
-        RecordXml::write(w, "color0", color0);
-        RecordXml::write(w, "color1", color1);
-        RecordXml::write(w, "color2", color2);
-        RecordXml::write(w, "FloodFillParameter", FloodFillParameter);
-        RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
-        RecordXml::write(w, "ModifiedDateTime", ModifiedDateTime);
-        RecordXml::write(w, "BuildDateTime", BuildDateTime);
-        RecordXml::write(w, "Active", alwaysActive);
-        RecordXml::write(w, "Status", Status);
+        zoneBudgetSettings().write(w, *this);
         w.writeEndElement();
         for (const CompositeZone& zone : qAsConst(compositeZones))
             zone.writeXML(w);
@@ -119,16 +128,7 @@ bool ZModflowZoneBudget::GetBasicSettingsXML()
     const bool read = parseDocument(bytes, [this](QXmlStreamReader& r) {
         if (r.name() == QLatin1String("Details")) {
             const QXmlStreamAttributes a = r.attributes();
-            RecordXml::read(a, "DataVersion", DataVersion);
-            RecordXml::read(a, "color0", color0);
-            RecordXml::read(a, "color1", color1);
-            RecordXml::read(a, "color2", color2);
-            RecordXml::read(a, "FloodFillParameter", FloodFillParameter);
-            RecordXml::read(a, "PeriodDataStatus", PeriodDataStatus);
-            RecordXml::read(a, "ModifiedDateTime", ModifiedDateTime);
-            RecordXml::read(a, "BuildDateTime", BuildDateTime);
-            RecordXml::read(a, "Active", alwaysActive);
-            RecordXml::read(a, "Status", Status);
+            zoneBudgetSettings().read(a, *this);
             r.skipCurrentElement();
             return;
         }

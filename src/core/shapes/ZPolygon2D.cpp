@@ -2,6 +2,7 @@
 
 #include "common/GuidKey.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "shapes/ShapeTextFunctions.h"
 #include "shapes/ShapeValues.h"
 
@@ -67,23 +68,36 @@ void ZPolygon2D::InsertPoint(int index, double x, double y)
     points.insert(std::clamp(index, 0, int(points.size())), ZPoint2D(x, y));
 }
 
+namespace {
+
+// The stored attributes, in written order.
+const SettingTable<ZPolygon2D>& polygonSettings()
+{
+    static const SettingTable<ZPolygon2D> table{
+        {"dataVersion", &ZPolygon2D::dataVersion},
+        {"Name", &ZPolygon2D::Name},
+        {"m_id", &ZPolygon2D::m_id},
+        {"isOn", &ZPolygon2D::isOn},
+        {"isHole", &ZPolygon2D::isHole},
+        {"AutoLayerNumber", &ZPolygon2D::AutoLayerNumber},
+        {"showVertices", &ZPolygon2D::showVertices},
+        {"priority", &ZPolygon2D::priority},
+        {"lineWidth", &ZPolygon2D::lineWidth},
+        {"lineColor", &ZPolygon2D::lineColor},
+        {"points", &ZPolygon2D::points},
+        {"values", &ZPolygon2D::values},
+        {"var", &ZPolygon2D::var},
+        {"conc", &ZPolygon2D::conc},
+    };
+    return table;
+}
+
+}  // namespace
+
 bool ZPolygon2D::readXML(QXmlStreamReader& reader, bool readStart)
 {
     const QXmlStreamAttributes a = RecordXml::startReading(reader, readStart);
-    RecordXml::read(a, "dataVersion", dataVersion);
-    RecordXml::read(a, "Name", Name);
-    RecordXml::read(a, "m_id", m_id);
-    RecordXml::read(a, "isOn", isOn);
-    RecordXml::read(a, "isHole", isHole);
-    RecordXml::read(a, "AutoLayerNumber", AutoLayerNumber);
-    RecordXml::read(a, "showVertices", showVertices);
-    RecordXml::read(a, "priority", priority);
-    RecordXml::read(a, "lineWidth", lineWidth);
-    RecordXml::read(a, "lineColor", lineColor);
-    RecordXml::read(a, "points", points);
-    RecordXml::read(a, "values", values);
-    RecordXml::read(a, "var", var);
-    RecordXml::read(a, "conc", conc);
+    polygonSettings().read(a, *this);
     ShapeText::padList(conc, ShapeValues::speciesSlots, ShapeValues::noValue);
     RecordXml::skipToEndOf(reader, QStringLiteral("ZPolygon2D"));
     UpdateBoundingBox();
@@ -93,20 +107,7 @@ bool ZPolygon2D::readXML(QXmlStreamReader& reader, bool readStart)
 bool ZPolygon2D::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("ZPolygon2D"));
-    RecordXml::write(writer, "dataVersion", dataVersion);
-    RecordXml::write(writer, "Name", Name);
-    RecordXml::write(writer, "m_id", m_id);
-    RecordXml::write(writer, "isOn", isOn);
-    RecordXml::write(writer, "isHole", isHole);
-    RecordXml::write(writer, "AutoLayerNumber", AutoLayerNumber);
-    RecordXml::write(writer, "showVertices", showVertices);
-    RecordXml::write(writer, "priority", priority);
-    RecordXml::write(writer, "lineWidth", lineWidth);
-    RecordXml::write(writer, "lineColor", lineColor);
-    RecordXml::write(writer, "points", points);
-    RecordXml::write(writer, "values", values);
-    RecordXml::write(writer, "var", var);
-    RecordXml::write(writer, "conc", conc);
+    polygonSettings().write(writer, *this);
     writer.writeEndElement();
     return true;
 }

@@ -1,7 +1,7 @@
 #include "transport/Mt3dDSPPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -32,6 +32,16 @@ QString dspText(const char* text)
 }
 
 
+// The stored settings, in written order.
+const SettingTable<Mt3dDSPPackage>& dspSettings()
+{
+    static const SettingTable<Mt3dDSPPackage> table{
+        {"NOCROSS", &Mt3dDSPPackage::NOCROSS, false},
+        {"MultiDiffusion", &Mt3dDSPPackage::MultiDiffusion},
+    };
+    return table;
+}
+
 }  // namespace
 
 Mt3dDSPPackage::Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport)
@@ -44,15 +54,12 @@ Mt3dDSPPackage::Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport)
 
 void Mt3dDSPPackage::writeDetails(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "NOCROSS", NOCROSS);
-    RecordXml::write(writer, "MultiDiffusion", MultiDiffusion);
+    dspSettings().write(writer, *this);
 }
 
 void Mt3dDSPPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("NOCROSS", NOCROSS, false);
-    visit("MultiDiffusion", MultiDiffusion);
+    dspSettings().read(attributes, *this);
 }
 
 void Mt3dDSPPackage::writeHeaderExtras(QXmlStreamWriter& writer) const

@@ -1,7 +1,7 @@
 #include "transport/Mt3dLKTPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -63,6 +63,16 @@ bool lakesInForce(const ZModflowLAKPackage& lak, int period, ZModflowLAKPackage:
 QString lktReadStatus(bool ok)
 {
     return ok ? QStringLiteral("OK") : QStringLiteral("Failed");
+}
+
+// The stored settings, in written order.
+const SettingTable<Mt3dLKTPackage>& lktSettings()
+{
+    static const SettingTable<Mt3dLKTPackage> table{
+        {"ietlak", &Mt3dLKTPackage::ietlak},
+        {"icbclk", &Mt3dLKTPackage::icbclk},
+    };
+    return table;
 }
 
 }  // namespace
@@ -421,13 +431,10 @@ bool Mt3dLKTPackage::readFile(QTextStream& in, int unit, ZModflowLAKPackage& lak
 
 void Mt3dLKTPackage::writeDetails(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "ietlak", ietlak);
-    RecordXml::write(writer, "icbclk", icbclk);
+    lktSettings().write(writer, *this);
 }
 
 void Mt3dLKTPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("ietlak", ietlak);
-    visit("icbclk", icbclk);
+    lktSettings().read(attributes, *this);
 }

@@ -3,7 +3,8 @@
 #include "app/XEnum.h"
 #include "common/FileFunctions.h"
 #include "common/ProjectPaths.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
+#include "common/SettingTable.h"
 #include "common/UserInteraction.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ZModflowData.h"
@@ -25,6 +26,35 @@ namespace {
 
 const QString kTransportSettingsTable = QStringLiteral("ModelData");
 const QString kTransportSettingsSuffix = QStringLiteral("_BasicSettingsXML");
+
+// The stored settings, in written order.
+const SettingTable<Mt3dPackage>& headerSettings()
+{
+    static const SettingTable<Mt3dPackage> table{
+        {"DataVersion", &Mt3dPackage::m_DataVersion},
+        {"m_qsObjectType", &Mt3dPackage::m_qsObjectType},
+        {"m_qsDisplayName", &Mt3dPackage::m_qsDisplayName},
+        {"m_qsDescription", &Mt3dPackage::m_qsDescription},
+        {"m_qsOutputFileName", &Mt3dPackage::m_qsOutputFileName},
+        {"m_id", &Mt3dPackage::m_id},
+        {"ModifiedDateTime", &Mt3dPackage::ModifiedDateTime},
+        {"BuildDateTime", &Mt3dPackage::BuildDateTime},
+        {"Active", &Mt3dPackage::Active},
+        {"Status", &Mt3dPackage::Status, qint32(Mt3dPackage::FileOutOfDate)},
+    };
+    return table;
+}
+
+// The stored settings, in written order.
+const SettingTable<Mt3dPackage>& templateSettings()
+{
+    static const SettingTable<Mt3dPackage> table{
+        {"templateFilename", &Mt3dPackage::templateFilename},
+        {"templateBuildDateTime", &Mt3dPackage::templateBuildDateTime},
+        {"templateStatus", &Mt3dPackage::templateStatus, qint32(Mt3dPackage::FileOutOfDate)},
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -86,16 +116,7 @@ bool Mt3dPackage::SetBasicSettingsXML()
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("ObjectData"));
     w.writeStartElement(QStringLiteral("Header"));
-    RecordXml::write(w, "DataVersion", m_DataVersion);
-    RecordXml::write(w, "m_qsObjectType", m_qsObjectType);
-    RecordXml::write(w, "m_qsDisplayName", m_qsDisplayName);
-    RecordXml::write(w, "m_qsDescription", m_qsDescription);
-    RecordXml::write(w, "m_qsOutputFileName", m_qsOutputFileName);
-    RecordXml::write(w, "m_id", m_id);
-    RecordXml::write(w, "ModifiedDateTime", ModifiedDateTime);
-    RecordXml::write(w, "BuildDateTime", BuildDateTime);
-    RecordXml::write(w, "Active", Active);
-    RecordXml::write(w, "Status", Status);
+    headerSettings().write(w, *this);
     writeHeaderExtras(w);
     w.writeEndElement();
     if (hasDetails()) {
@@ -120,17 +141,7 @@ bool Mt3dPackage::GetBasicSettingsXML()
             continue;
         const QXmlStreamAttributes attributes = r.attributes();
         if (r.name() == QLatin1String("Header")) {
-            const RecordXml::Reader visit{attributes};
-            visit("DataVersion", m_DataVersion);
-            visit("m_qsObjectType", m_qsObjectType);
-            visit("m_qsDisplayName", m_qsDisplayName);
-            visit("m_qsDescription", m_qsDescription);
-            visit("m_qsOutputFileName", m_qsOutputFileName);
-            visit("m_id", m_id);
-            visit("ModifiedDateTime", ModifiedDateTime);
-            visit("BuildDateTime", BuildDateTime);
-            visit("Active", Active);
-            visit("Status", Status, qint32(FileOutOfDate));
+            headerSettings().read(attributes, *this);
             readHeaderExtras(attributes);
             m_qsOutputFileName = ProjectPaths::plainNameOr(m_qsOutputFileName, m_defaultFileName);
         } else if (r.name() == QLatin1String("Details")) {
@@ -147,17 +158,12 @@ bool Mt3dPackage::GetBasicSettingsXML()
 
 void Mt3dPackage::writeTemplateHeader(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "templateFilename", templateFilename);
-    RecordXml::write(writer, "templateBuildDateTime", templateBuildDateTime);
-    RecordXml::write(writer, "templateStatus", templateStatus);
+    templateSettings().write(writer, *this);
 }
 
 void Mt3dPackage::readTemplateHeader(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("templateFilename", templateFilename);
-    visit("templateBuildDateTime", templateBuildDateTime);
-    visit("templateStatus", templateStatus, qint32(FileOutOfDate));
+    templateSettings().read(attributes, *this);
 }
 
 bool Mt3dPackage::hasBasicSettings(const ZModflowData* forModel) const

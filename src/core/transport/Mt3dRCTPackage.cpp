@@ -1,7 +1,7 @@
 #include "transport/Mt3dRCTPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -129,6 +129,22 @@ int positionOf(const QList<species>& active, const QString& id)
     return found;
 }
 
+// The stored settings, in written order.
+const SettingTable<Mt3dRCTPackage>& rctSettings()
+{
+    static const SettingTable<Mt3dRCTPackage> table{
+        {"Isothm", &Mt3dRCTPackage::Isothm},
+        {"Ireact", &Mt3dRCTPackage::Ireact},
+        {"Igetsc", &Mt3dRCTPackage::Igetsc},
+        {"Ireaction", &Mt3dRCTPackage::Ireaction},
+        {"ED_ID", &Mt3dRCTPackage::ED_ID},
+        {"EA_ID", &Mt3dRCTPackage::EA_ID},
+        {"F", &Mt3dRCTPackage::F},
+        {"Rec_Filename", &Mt3dRCTPackage::Rec_Filename},
+    };
+    return table;
+}
+
 }  // namespace
 
 Mt3dRCTPackage::Mt3dRCTPackage(ZModflowData* model, ZMt3dData* transport)
@@ -148,27 +164,12 @@ QString Mt3dRCTPackage::GetNameFileEntry()
 
 void Mt3dRCTPackage::writeDetails(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "Isothm", Isothm);
-    RecordXml::write(writer, "Ireact", Ireact);
-    RecordXml::write(writer, "Igetsc", Igetsc);
-    RecordXml::write(writer, "Ireaction", Ireaction);
-    RecordXml::write(writer, "ED_ID", ED_ID);
-    RecordXml::write(writer, "EA_ID", EA_ID);
-    RecordXml::write(writer, "F", F);
-    RecordXml::write(writer, "Rec_Filename", Rec_Filename);
+    rctSettings().write(writer, *this);
 }
 
 void Mt3dRCTPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("Isothm", Isothm);
-    visit("Ireact", Ireact);
-    visit("Igetsc", Igetsc);
-    visit("Ireaction", Ireaction);
-    visit("ED_ID", ED_ID);
-    visit("EA_ID", EA_ID);
-    visit("F", F);
-    visit("Rec_Filename", Rec_Filename);
+    rctSettings().read(attributes, *this);
 }
 
 // ---- Input file ----

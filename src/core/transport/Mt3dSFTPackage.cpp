@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "common/UserInteraction.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
@@ -36,6 +36,21 @@ bool isSftWholeNumber(const QString& text, bool signedAllowed)
 QString readStatus(bool ok)
 {
     return ok ? QStringLiteral("OK") : QStringLiteral("Failed");
+}
+
+// The stored settings, in written order.
+const SettingTable<Mt3dSFTPackage>& sftSettings()
+{
+    static const SettingTable<Mt3dSFTPackage> table{
+        {"wimp", &Mt3dSFTPackage::wimp},
+        {"wups", &Mt3dSFTPackage::wups},
+        {"cclosesf", &Mt3dSFTPackage::cclosesf},
+        {"crntsf", &Mt3dSFTPackage::crntsf},
+        {"mxitersf", &Mt3dSFTPackage::mxitersf},
+        {"iprtxmd", &Mt3dSFTPackage::iprtxmd},
+        {"isfsolv", &Mt3dSFTPackage::isfsolv},
+    };
+    return table;
 }
 
 }  // namespace
@@ -350,23 +365,10 @@ bool Mt3dSFTPackage::readFile(QTextStream& in, int unit, ZModflowSFR2Package& sf
 
 void Mt3dSFTPackage::writeDetails(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "wimp", wimp);
-    RecordXml::write(writer, "wups", wups);
-    RecordXml::write(writer, "cclosesf", cclosesf);
-    RecordXml::write(writer, "crntsf", crntsf);
-    RecordXml::write(writer, "mxitersf", mxitersf);
-    RecordXml::write(writer, "iprtxmd", iprtxmd);
-    RecordXml::write(writer, "isfsolv", isfsolv);
+    sftSettings().write(writer, *this);
 }
 
 void Mt3dSFTPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("crntsf", crntsf);
-    visit("wimp", wimp);
-    visit("wups", wups);
-    visit("cclosesf", cclosesf);
-    visit("mxitersf", mxitersf);
-    visit("iprtxmd", iprtxmd);
-    visit("isfsolv", isfsolv);
+    sftSettings().read(attributes, *this);
 }

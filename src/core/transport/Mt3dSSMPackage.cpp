@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -68,6 +68,22 @@ QString sourceLine(const ss& source, const QList<species>& active)
     return line + QStringLiteral("\r\n");
 }
 
+// The stored settings, in written order.
+const SettingTable<Mt3dSSMPackage>& ssmSettings()
+{
+    static const SettingTable<Mt3dSSMPackage> table{
+        {"EVT", &Mt3dSSMPackage::EVT},
+        {"ConstantHead", &Mt3dSSMPackage::ConstantHead},
+        {"RCH", &Mt3dSSMPackage::RCH},
+        {"LAK", &Mt3dSSMPackage::LAK},
+        {"GWET", &Mt3dSSMPackage::GWET},
+        {"UZRCH", &Mt3dSSMPackage::UZRCH},
+        {"SPECIFIED_CONC", &Mt3dSSMPackage::SPECIFIED_CONC},
+        {"MassLoading", &Mt3dSSMPackage::MassLoading},
+    };
+    return table;
+}
+
 }  // namespace
 
 Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
@@ -92,27 +108,12 @@ QString Mt3dSSMPackage::GetNameFileEntry()
 
 void Mt3dSSMPackage::writeDetails(QXmlStreamWriter& writer) const
 {
-    RecordXml::write(writer, "EVT", EVT);
-    RecordXml::write(writer, "ConstantHead", ConstantHead);
-    RecordXml::write(writer, "RCH", RCH);
-    RecordXml::write(writer, "LAK", LAK);
-    RecordXml::write(writer, "GWET", GWET);
-    RecordXml::write(writer, "UZRCH", UZRCH);
-    RecordXml::write(writer, "SPECIFIED_CONC", SPECIFIED_CONC);
-    RecordXml::write(writer, "MassLoading", MassLoading);
+    ssmSettings().write(writer, *this);
 }
 
 void Mt3dSSMPackage::readDetails(const QXmlStreamAttributes& attributes)
 {
-    const RecordXml::Reader visit{attributes};
-    visit("EVT", EVT);
-    visit("ConstantHead", ConstantHead);
-    visit("RCH", RCH);
-    visit("LAK", LAK);
-    visit("GWET", GWET);
-    visit("UZRCH", UZRCH);
-    visit("SPECIFIED_CONC", SPECIFIED_CONC);
-    visit("MassLoading", MassLoading);
+    ssmSettings().read(attributes, *this);
 }
 
 QString Mt3dSSMPackage::GetDataTypeKey(int itype)

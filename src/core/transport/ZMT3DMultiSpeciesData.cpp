@@ -4,7 +4,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/Base64ValueCodec.h"
-#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageDisplay.h"
@@ -98,7 +98,7 @@ bool ZMT3DMultiSpeciesData::SetBasicSettingsXML()
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("ObjectData"));
     w.writeStartElement(QStringLiteral("Details"));
-    RecordXml::write(w, "PeriodDataStatus", PeriodDataStatus);
+    detailsSettings().write(w, *this);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
@@ -123,7 +123,7 @@ bool ZMT3DMultiSpeciesData::GetBasicSettingsXML()
         if (r.name() == QLatin1String("ObjectData"))
             continue;
         if (r.name() == QLatin1String("Details"))
-            PeriodDataStatus = fromBase64Value(r.attributes().value("PeriodDataStatus").toString(), QMap<int, StatusNote>());
+            detailsSettings().read(r.attributes(), *this);
         r.skipCurrentElement();
     }
     if (r.hasError()) {

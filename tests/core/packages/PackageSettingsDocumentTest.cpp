@@ -1,0 +1,63 @@
+// Every package kind's stored settings document: each element names an attribute once (a key the
+// package's table shares with the document's frame would make the document unreadable), and the
+// package that reads it back stores it again unchanged.
+#include "core/model/SmallGridProject.h"
+#include "core/packages/BasicPackagesProject.h"
+#include "model/ModelDataStore.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = PackageKind;
+
+QByteArray storedSettings(const ZModflowPackage& package)
+{
+    QByteArray bytes;
+    ModelDataStore::readByteArrayGlobal(package.modelId(), QStringLiteral("ModelData"),
+                                        package.key + QStringLiteral("_BasicSettingsXML"), bytes);
+    return bytes;
+}
+
+// The reader's error for the whole document: an element that names an attribute twice is no
+// well-formed XML ("Attribute 'x' redefined."); empty when it reads to its end.
+std::string readError(const QByteArray& document)
+{
+    QXmlStreamReader reader(document);
+    while (!reader.atEnd())
+        reader.readNext();
+    return reader.hasError() ? reader.errorString().toStdString() : std::string();
+}
+
+class PackageSettingsDocumentTest : public ::testing::Test, protected SmallGridProject
+{
+protected:
+    PackageSettingsDocumentTest() : SmallGridProject(1) {}
+
+    BasicPackageClasses classes;
+};
+
+TEST_F(PackageSettingsDocumentTest, EveryKindNamesEachStoredSettingOnceAndReadsItBack)
+{
+    int stored = 0;
+    for (Kind kind : PackageKindTable::kindsWhere([](const PackageKindInfo&) { return true; })) {
+        ZModflowPackage* package = model->packageCreatedOnUse(kind);
+        ASSERT_NE(package, nullptr);
+        SCOPED_TRACE(package->key.toStdString());
+        package->SetBasicSettingsXML();
+        const QByteArray document = storedSettings(*package);
+        if (document.isEmpty())
+            continue;
+        ++stored;
+        EXPECT_EQ(readError(document), "");
+
+        ASSERT_TRUE(package->GetBasicSettingsXML());
+        package->SetBasicSettingsXML();
+        EXPECT_EQ(storedSettings(*package), document) << "what is read back is stored as it was";
+    }
+    EXPECT_GT(stored, 0);
+}
+
+}  // namespace
