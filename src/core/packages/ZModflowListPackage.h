@@ -488,40 +488,44 @@ protected:
         else
             return 0;
     }
-    // One file line (without CR LF); first: the period's first record; pestNames: set for the
-    // PEST template (the names of the defined PEST parameters). By default the field table's
-    // values in the package's line form.
-    virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const
-    {
-        QString line;
-        appendRecordLine(line, record, first, pestNames, writtenAuxiliaries());
-        return line;
-    }
-    void appendRecordLine(QString& text, const Record& record, bool first, const QStringList* pestNames,
-                          unsigned auxiliaries) const
+    // One file line (without CR LF) appended to text; first: the period's first record;
+    // pestNames: set for the PEST template (the names of the defined PEST parameters);
+    // auxiliaries: writtenAuxiliaries(). By default the field table's values in the package's
+    // line form.
+    virtual void appendRecordLine(ArrayTextBuffer& text, const Record& record, bool first,
+                                  const QStringList* pestNames, unsigned auxiliaries) const
     {
         if constexpr (RecordHasFieldTable<Record>::value) {
             const ListLineForm form = listLineForm();
             Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames,
                                             form.option, form.auxiliaryLead);
-            text += otherAuxiliaryValuesOf(record, 0);
+            appendOtherAuxiliaryValuesOf(text, record, 0);
             if (form.end == ListLineForm::Bare || (pestNames && form.end == ListLineForm::CommentedOutsideTemplates))
                 return;
-            text += QLatin1Char(' ');
-            if (first)
-                text += QLatin1String(form.commentLead) + Record::fields().listComment(form.item);
+            text.appendBlank();
+            if (first) {
+                text.append(form.commentLead);
+                text.append(Record::fields().listComment(form.item));
+            }
         }
+    }
+    // The same line as one text.
+    QString recordLine(const Record& record, bool first, const QStringList* pestNames) const
+    {
+        return ArrayTextBuffer::textOf([&](ArrayTextBuffer& text) {
+            appendRecordLine(text, record, first, pestNames, writtenAuxiliaries());
+        });
     }
     // The values of the auxiliary variables the program has no use for but keeps from an import.
     template <class R>
-    auto otherAuxiliaryValuesOf(const R& record, int) const -> decltype(record.otherAuxiliary, QString())
+    auto appendOtherAuxiliaryValuesOf(ArrayTextBuffer& text, const R& record, int) const
+        -> decltype(record.otherAuxiliary, void())
     {
-        return otherAuxiliaryValues(record.otherAuxiliary);
+        appendOtherAuxiliaryValues(text, record.otherAuxiliary);
     }
     template <class R>
-    QString otherAuxiliaryValuesOf(const R&, long) const
+    void appendOtherAuxiliaryValuesOf(ArrayTextBuffer&, const R&, long) const
     {
-        return QString();
     }
     // The records of the period's effective period that `isSource` takes, as transport sources
     // of the kind's source type with their concentrations; none while includeConcInTransportModel is off
@@ -618,13 +622,17 @@ protected:
     }
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override
     {
+        ArrayTextBuffer text(out);
+        const unsigned auxiliaries = writtenAuxiliaries();
         bool first = true;
         for (const Record& record : qAsConst(m_OutputCells)) {
             if (!writtenToFile(record))
                 continue;
-            out << recordLine(record, first, pestNames) << "\r\n";
+            appendRecordLine(text, record, first, pestNames, auxiliaries);
+            text.appendLineEnd();
             first = false;
         }
+        text.flush();
         m_OutputCells.clear();
     }
     // Whether a record of a period being written goes into the file (all of them by default).
