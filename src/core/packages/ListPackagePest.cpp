@@ -4,7 +4,7 @@
 
 namespace ListPackagePest {
 
-QString marker(int parameterNumber, const QString& prefix, const QStringList* pestNames)
+QString marker(int parameterNumber, QLatin1String prefix, const QStringList* pestNames)
 {
     if (pestNames && parameterNumber >= 1 && parameterNumber < kParameterLimit) {
         const QString name = prefix + QString::number(parameterNumber);

@@ -235,7 +235,7 @@ public:
     // A PEST template (pestNames set) shows the marker of a defined parameter "<pestPrefix><n>"
     // in place of the estimated value.
     void appendListLine(ArrayTextBuffer& text, const Record& record, unsigned writtenAuxiliaries,
-                        const QString& pestPrefix, const QStringList* pestNames, int option = kEveryOption,
+                        QLatin1String pestPrefix, const QStringList* pestNames, int option = kEveryOption,
                         const char* auxiliaryLead = "") const
     {
         text.appendIntegerText(record.Layer + 1);
@@ -252,7 +252,7 @@ public:
                 appendListValue(text, m_fields[m_byAuxiliary[position]], record, pestPrefix, pestNames);
     }
     // The same line as one text.
-    QString listLine(const Record& record, unsigned writtenAuxiliaries, const QString& pestPrefix,
+    QString listLine(const Record& record, unsigned writtenAuxiliaries, QLatin1String pestPrefix,
                      const QStringList* pestNames, int option = kEveryOption, const char* auxiliaryLead = "") const
     {
         return ArrayTextBuffer::textOf([&](ArrayTextBuffer& text) {
@@ -267,7 +267,7 @@ public:
         for (int i : m_byListColumn)
             if (m_fields[i].listedFor(option))
                 texts << ArrayTextBuffer::textOf([&](ArrayTextBuffer& text) {
-                             appendListValue(text, m_fields[i], record, QString(), nullptr);
+                             appendListValue(text, m_fields[i], record, QLatin1String(), nullptr);
                          }).mid(1);
         return texts;
     }
@@ -555,7 +555,7 @@ private:
         return ordered;
     }
     static void appendListValue(ArrayTextBuffer& text, const Field& field, const Record& record,
-                                const QString& pestPrefix, const QStringList* pestNames)
+                                QLatin1String pestPrefix, const QStringList* pestNames)
     {
         text.appendBlank();
         if (field.listText())

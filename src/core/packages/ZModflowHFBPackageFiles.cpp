@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kPestPrefix = QStringLiteral("HFB_");
+const QLatin1String kPestPrefix("HFB_");
 
 QString hfbFileText(const char* text)
 {

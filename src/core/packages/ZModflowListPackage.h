@@ -34,6 +34,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <vector>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -615,25 +616,32 @@ protected:
         m_OutputCells = LoadCells(period, found, intact);
         return intact;
     }
+    // Whether each record goes into the file is asked once per period: the count of item 5 notes
+    // it for the lines that follow.
     int outputRecordCount() const override
     {
-        return int(std::count_if(m_OutputCells.begin(), m_OutputCells.end(),
-                                 [this](const Record& record) { return writtenToFile(record); }));
+        m_OutputWritten.resize(size_t(m_OutputCells.size()));
+        for (int i = 0; i < m_OutputCells.size(); ++i)
+            m_OutputWritten[size_t(i)] = writtenToFile(m_OutputCells.at(i));
+        return int(std::count(m_OutputWritten.begin(), m_OutputWritten.end(), true));
     }
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override
     {
+        if (m_OutputWritten.size() != size_t(m_OutputCells.size()))
+            outputRecordCount();
         ArrayTextBuffer text(out);
         const unsigned auxiliaries = writtenAuxiliaries();
         bool first = true;
-        for (const Record& record : qAsConst(m_OutputCells)) {
-            if (!writtenToFile(record))
+        for (int i = 0; i < m_OutputCells.size(); ++i) {
+            if (!m_OutputWritten[size_t(i)])
                 continue;
-            appendRecordLine(text, record, first, pestNames, auxiliaries);
+            appendRecordLine(text, m_OutputCells.at(i), first, pestNames, auxiliaries);
             text.appendLineEnd();
             first = false;
         }
         text.flush();
         m_OutputCells.clear();
+        m_OutputWritten.clear();
     }
     // Whether a record of a period being written goes into the file (all of them by default).
     virtual bool writtenToFile(const Record&) const { return true; }
@@ -686,6 +694,7 @@ protected:
     }
 
     RecordList m_OutputCells;  // a period held while a writer or the check runs
+    mutable std::vector<bool> m_OutputWritten;  // per record of m_OutputCells: goes into the file
 
 private:
     void applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline);
