@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextCodec>
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -119,6 +121,22 @@ TEST_F(WellFileValues, EveryEdgeValueKeepsItsText)
             EXPECT_EQ(lines.at(i), expected) << "density column " << density;
         }
     }
+}
+
+// A name beyond ASCII goes through the file's text codec, as every other text of the file does;
+// the lines around it keep their order.
+TEST_F(WellFileValues, ANameBeyondAsciiIsWrittenInTheFilesCodec)
+{
+    ZModflowWell named(0, 0, 1, -2.5, 0.0);
+    named.name = QStringLiteral("Br\u00fcnnen-\u0142");
+    ASSERT_TRUE(package->SaveCells(0, {ZModflowWell(0, 0, 0, 1.0, 0.0), named, ZModflowWell(0, 0, 2, 3.0, 0.0)}, true));
+    ASSERT_EQ(write(), 1) << logText.toStdString();
+    QFile file(project.folder.filePath("modflow.wel"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray expected = "-- 6. Layer Row Column Q [WELDENS] [WELLID]\r\n1 1 2 -2.5 "
+                                + QTextCodec::codecForLocale()->fromUnicode(named.name) + " \r\n1 1 3 3 2 \r\n";
+    EXPECT_TRUE(bytes.contains(expected)) << bytes.toStdString();
 }
 
 // Stage, conductance and bottom, then the riverbed thickness and density columns.
