@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <memory>
 
-// The text of array records and list lines gathered in blocks of about a megabyte and handed to the stream's
-// device (or string) one block at a time: numbers are formatted with std::to_chars straight into
-// the block, never one by one through the stream. Whatever the stream holds is flushed before a
-// block goes out, so the text keeps its order; the stream must not be written to while the buffer
-// holds text (flush() or the destructor hands it over). A device that takes fewer bytes than it
-// was given marks the stream WriteFailed.
+// The text of array records and list lines gathered in blocks of about a megabyte and handed to
+// the stream's device (or string) one block at a time: numbers are formatted with std::to_chars
+// straight into the block, never one by one through the stream. Whatever the stream holds is
+// flushed before a block goes out, so the text keeps its order; the stream must not be written
+// to while the buffer holds text (flush() or the destructor hands it over). A device that takes
+// fewer bytes than it was given marks the stream WriteFailed.
 class ArrayTextBuffer
 {
 public:
