@@ -58,7 +58,7 @@
 // stored form of versions 2.0 and 2.1). The data tools' variables, ranges and import rules, the
 // cell-file values and the shapefile fields come from the table too.
 //
-// A package class adds its identity, its file lines (headerLine, recordLine), its check
+// A package class adds its identity, its file lines (headerLine, appendRecordLine), its check
 // (CheckPeriodCells) and, where it has one, its sink/source list.
 // The names of a record's values (Record::Values), which its package class carries as well
 // (ZModflowGHBPackage::Head); none for a record without them.
@@ -509,13 +509,6 @@ protected:
                 text.append(Record::fields().listComment(form.item));
             }
         }
-    }
-    // The same line as one text.
-    QString recordLine(const Record& record, bool first, const QStringList* pestNames) const
-    {
-        return ArrayTextBuffer::textOf([&](ArrayTextBuffer& text) {
-            appendRecordLine(text, record, first, pestNames, writtenAuxiliaries());
-        });
     }
     // The values of the auxiliary variables the program has no use for but keeps from an import.
     template <class R>
