@@ -2,10 +2,12 @@
 // slots): saved as the period's chunk rows, loaded again and written as "modflow.ghb" through
 // the package, paired in the same iterations with a bare loop that encodes the same records by
 // hand into the same chunks, stores them with zlib and sqlite3 in one transaction, reads and
-// decodes them back by hand and prints the entries with std::to_chars (BareText). Before the
-// timing the bare chunks must be the stored form byte for byte and both files hold the same values.
+// decodes them back by hand and prints the entries from std::to_chars' shortest digits (BareText);
+// and the file alone against a bare writer of the stored chunks. Before the timing the bare chunks
+// must be the stored form byte for byte and both files hold the same texts of the values.
 #include "support/BareChunks.h"
 #include "support/BareModelData.h"
+#include "support/BareListFile.h"
 #include "support/BareText.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
@@ -107,33 +109,15 @@ bool decodeEntries(const std::vector<unsigned char>& bytes, std::vector<BareGhbE
     return r.atEnd();
 }
 
-// The file of the entries in active cells (IBOUND of the stored layer row not 0).
+// The file of the entries in active cells.
 bool bareFile(const QString& path, BareModelData& bare, const std::vector<BareGhbEntry>& entries)
 {
-    std::vector<double> ibound;
-    if (!bare.readDoubles("bench", "MDT_IBOUND", 0, -1, -1, ibound))
-        return false;
-    const auto active = [&](const BareGhbEntry& e) { return size_t(e.index2D) < ibound.size() && ibound[size_t(e.index2D)] != 0.0; };
-    const long long count = std::count_if(entries.begin(), entries.end(), active);
-    BareText out(path);
-    out.text("#Modflow General-Head Boundary Package Input File;\r\n");
-    out.integer(count);
-    out.text("308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n");
-    out.integer(count);
-    out.text(" 0 -- 5. ITMP NP. Stress Period 1\r\n");
-    bool first = true;
-    for (const BareGhbEntry& e : entries) {
-        if (!active(e))
-            continue;
-        out.integer(e.layer + 1);
-        out.integer(e.row + 1);
-        out.integer(e.column + 1);
-        out.real(e.head);
-        out.real(e.cond);
-        out.text(first ? "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]\r\n" : "\r\n");
-        first = false;
-    }
-    return out.close();
+    return bareListFile(path, bare, entries, "#Modflow General-Head Boundary Package Input File;\r\n",
+                        "308 NOPRINT -- 2. MXACTB IGHBCB [Option]\r\n", " 0 -- 5. ITMP NP. Stress Period 1\r\n",
+                        "-- 6. Layer Row Column Bhead Cond [GHBELEV] [GHBDENS]", [](const BareGhbEntry& e, BareText& out) {
+                            out.realFromShortest(e.head);
+                            out.realFromShortest(e.cond);
+                        });
 }
 
 QByteArray fileStart(const QString& path)
@@ -176,5 +160,37 @@ void GhbSaveLoadWriteAgainstBareRows(benchmark::State& state)
         state.SkipWithError("a side did not store, read or write everything");
 }
 BENCHMARK(GhbSaveLoadWriteAgainstBareRows)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The file alone: the period stored once, then written through the package against the bare
+// writer, which reads the package's chunk rows with sqlite3 and zlib, decodes them by hand and
+// prints the entries of active cells (bareFile); both files must hold the same texts of the values.
+void GhbFileAgainstBareWriter(benchmark::State& state)
+{
+    GhbModel& m = ghbModel();
+    const QString folder = m.project.folder.path() + "/";
+    const QString programPath = folder + "modflow.ghb", barePath = folder + "bare.ghb";
+    BareModelData bare(m.project.path);
+    std::vector<BareGhbEntry> read;
+    auto rowName = [&](int chunk) { return m.ghb->cellsChunkName(chunk).toUpper().toUtf8(); };
+    bool complete = m.ghb->SaveCells(0, m.entries, true);
+    auto program = [&] {
+        m.ghb->rebuildInputFile = true;
+        complete = m.ghb->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
+    };
+    auto bareSide = [&] {
+        complete = readStoredChunkRows(bare, 0, rowName, decodeEntries, read) && bareFile(barePath, bare, read) && complete;
+    };
+    program();
+    bareSide();
+    if (!complete || read.size() != size_t(kGhbEntries) || !sameValues(programPath, barePath)) {
+        std::fprintf(stderr, "program:\n%s\nbare:\n%s\n", fileStart(programPath).constData(), fileStart(barePath).constData());
+        state.SkipWithError("the two sides did not write the same values");
+        return;
+    }
+    paired_timing::run(state, program, bareSide);
+    if (!complete)
+        state.SkipWithError("a side did not read or write everything");
+}
+BENCHMARK(GhbFileAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The barrier list of 200,000 barriers stored and read back through the package (WriteCellsXML,
 // ReadStoredCells) against a bare QXmlStreamWriter/QXmlStreamReader loop that encodes the same
 // base64 attributes by hand and stores the document with sqlite3 and zlib, measured in the same
-// iterations (support/PairedTiming.h).
+// iterations (support/PairedTiming.h); and the barrier file written from the stored document
+// against a bare writer of the same document.
 #include "support/BareModelData.h"
+#include "support/BareText.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
+#include "support/SameValues.h"
 
 #include "packages/ZModflowHFBPackage.h"
 
@@ -42,6 +45,19 @@ struct BarrierModel : BenchModflowModel
     ZModflowHFBPackage* hfb = nullptr;
     QVector<ZModflowHFBCell> barriers;
 };
+
+BarrierModel& barrierModel()
+{
+    static BarrierModel* model = new BarrierModel;  // kept to the end of the program
+    model->project.use();
+    return *model;
+}
+
+// The name of the row the package stores its barriers in.
+QByteArray documentRow(const ZModflowHFBPackage& hfb)
+{
+    return (hfb.key + "_cellsXML").toUpper().toUtf8();
+}
 
 struct BareBarrier
 {
@@ -108,6 +124,26 @@ QString textOf(const QXmlStreamAttributes& a, const char* name)
     return text;
 }
 
+// The barriers of a stored document parsed with QXmlStreamReader and decoded by hand; false when
+// the document holds fewer than it says.
+bool barriersOfDocument(const std::vector<unsigned char>& stored, std::vector<BareBarrier>& read)
+{
+    QXmlStreamReader reader(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), int(stored.size())));
+    reader.readNextStartElement();
+    const int count = intOf(reader.attributes(), "numberofElements");
+    read.clear();
+    read.reserve(size_t(std::max(count, 0)));
+    for (int i = 0; i < count && reader.readNextStartElement(); ++i) {
+        const QXmlStreamAttributes a = reader.attributes();
+        read.push_back({doubleOf(a, "DataVersion"), doubleOf(a, "Hydchr"), doubleOf(a, "Factor"), textOf(a, "name"),
+                        textOf(a, "m_id"), intOf(a, "Layer"), intOf(a, "Column"), intOf(a, "Row"),
+                        intOf(a, "cellindex2D"), intOf(a, "cellindex3D"), intOf(a, "direction"),
+                        intOf(a, "parameterNumber")});
+        reader.skipCurrentElement();
+    }
+    return int(read.size()) == count;
+}
+
 // The barriers written as an XML document with QXmlStreamWriter, stored in a row with sqlite3
 // and zlib, read back and parsed with QXmlStreamReader: nothing of the program.
 bool bareRoundTrip(BareModelData& rows, double cellDataVersion, const QVector<ZModflowHFBCell>& barriers,
@@ -137,31 +173,16 @@ bool bareRoundTrip(BareModelData& rows, double cellDataVersion, const QVector<ZM
     writer.writeEndElement();
     writer.writeEndDocument();
     std::vector<unsigned char> stored;
-    if (!rows.writeBytes("bareCellsXML", "bench", "BARE_CELLSXML", -1, -1, -1,
-                         reinterpret_cast<const unsigned char*>(document.constData()), size_t(document.size()))
-        || !rows.readBytes("bench", "BARE_CELLSXML", -1, -1, -1, stored))
-        return false;
-    QXmlStreamReader reader(QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), int(stored.size())));
-    reader.readNextStartElement();
-    const int count = intOf(reader.attributes(), "numberofElements");
-    read.clear();
-    read.reserve(size_t(std::max(count, 0)));
-    for (int i = 0; i < count && reader.readNextStartElement(); ++i) {
-        const QXmlStreamAttributes a = reader.attributes();
-        read.push_back({doubleOf(a, "DataVersion"), doubleOf(a, "Hydchr"), doubleOf(a, "Factor"), textOf(a, "name"),
-                        textOf(a, "m_id"), intOf(a, "Layer"), intOf(a, "Column"), intOf(a, "Row"),
-                        intOf(a, "cellindex2D"), intOf(a, "cellindex3D"), intOf(a, "direction"),
-                        intOf(a, "parameterNumber")});
-        reader.skipCurrentElement();
-    }
-    return int(read.size()) == barriers.size();
+    return rows.writeBytes("bareCellsXML", "bench", "BARE_CELLSXML", -1, -1, -1,
+                           reinterpret_cast<const unsigned char*>(document.constData()), size_t(document.size()))
+           && rows.readBytes("bench", "BARE_CELLSXML", -1, -1, -1, stored) && barriersOfDocument(stored, read)
+           && int(read.size()) == barriers.size();
 }
 
 // Both sides must store the same document and read back the barriers stored.
 void HFBStorageAgainstBareXml(benchmark::State& state)
 {
-    static BarrierModel* model = new BarrierModel;  // kept to the end of the program
-    model->project.use();
+    BarrierModel* model = &barrierModel();
     BareModelData rows(model->project.path);
     std::vector<BareBarrier> read;
     bool complete = true;
@@ -173,7 +194,7 @@ void HFBStorageAgainstBareXml(benchmark::State& state)
     program();
     bare();
     std::vector<unsigned char> programDocument, bareDocument;
-    const QByteArray programRow = (model->hfb->key + "_cellsXML").toUpper().toUtf8();  // the package's row
+    const QByteArray programRow = documentRow(*model->hfb);
     const bool sameDocument = rows.readBytes("bench", programRow.constData(), -1, -1, -1, programDocument)
                               && rows.readBytes("bench", "BARE_CELLSXML", -1, -1, -1, bareDocument)
                               && programDocument == bareDocument;
@@ -187,6 +208,72 @@ void HFBStorageAgainstBareXml(benchmark::State& state)
         state.SkipWithError("a round trip lost barriers");
 }
 
+// The file of the barriers whose neighbouring cell (across the face: 1 left, 2 right, 3 back,
+// 4 front) lies in the grid of `columns` x `rows` cells and `layers` layers.
+bool bareBarrierFile(const QString& path, const std::vector<BareBarrier>& barriers, int columns, int rows, int layers)
+{
+    struct Line
+    {
+        const BareBarrier* barrier;
+        int row, column;
+    };
+    std::vector<Line> lines;
+    lines.reserve(barriers.size());
+    for (const BareBarrier& b : barriers) {
+        const int row = b.row + (b.direction == 4) - (b.direction == 3);
+        const int column = b.column + (b.direction == 2) - (b.direction == 1);
+        if (b.direction >= 1 && b.direction <= 4 && b.layer >= 0 && b.layer < layers && b.row >= 0 && b.row < rows
+            && b.column >= 0 && b.column < columns && row >= 0 && row < rows && column >= 0 && column < columns)
+            lines.push_back({&b, row, column});
+    }
+    BareText out(path);
+    out.text("#Modflow Horizontal Flow Barrier Package Input File;\r\n0 0 ");
+    out.integer((long long)lines.size());
+    out.text("NOPRINT -- 1. NPHFB MXFB NHFBNP Option\r\n");
+    for (const Line& line : lines) {
+        for (int n : {line.barrier->layer, line.barrier->row, line.barrier->column, line.row, line.column})
+            out.integer(n + 1);
+        out.realFromShortest(line.barrier->hydchr);
+        out.text("\r\n");
+    }
+    out.text("0\r\n");
+    return out.close();
+}
+
+// "modflow.hfb6" of the stored barriers through the package against a bare writer that reads the
+// package's row with sqlite3 and zlib, parses it with QXmlStreamReader, decodes the attributes
+// by hand and prints the barriers that have a neighbouring cell from std::to_chars' shortest
+// digits; both files must hold the same texts of the values.
+void HFBFileAgainstBareWriter(benchmark::State& state)
+{
+    BarrierModel* model = &barrierModel();
+    const QString folder = model->project.folder.path() + "/";
+    BareModelData rows(model->project.path);
+    const QByteArray programRow = documentRow(*model->hfb);
+    std::vector<unsigned char> stored;
+    std::vector<BareBarrier> read;
+    bool complete = model->hfb->WriteCellsXML(model->barriers);
+    auto program = [&] {
+        model->hfb->rebuildInputFile = true;
+        complete = model->hfb->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
+    };
+    auto bare = [&] {
+        complete = rows.readBytes("bench", programRow.constData(), -1, -1, -1, stored) && barriersOfDocument(stored, read)
+                   && bareBarrierFile(folder + "bare.hfb6", read, kBarrierColumns, kBenchBarriers / kBarrierColumns, 1)
+                   && complete;
+    };
+    program();
+    bare();
+    if (!complete || read.size() != size_t(kBenchBarriers) || !sameValues(folder + "modflow.hfb6", folder + "bare.hfb6")) {
+        state.SkipWithError("a side did not write its file, or the sides wrote different values");
+        return;
+    }
+    paired_timing::run(state, program, bare);
+    if (!complete)
+        state.SkipWithError("a side did not read or write everything");
+}
+
 }  // namespace
 
 BENCHMARK(HFBStorageAgainstBareXml)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(HFBFileAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,8 +2,9 @@
 // VK, two constant-head columns, PCG, recharge arrays in two of three transient periods, 10^4
 // wells and 10^4 river cells a period), imported once and written by `BuildInputFiles`, against a
 // bare writer that reads the same stored rows with sqlite3 and zlib, decodes them by hand and
-// formats the same values with std::to_chars (the arrays and the well and river lines); both
-// sides' values are compared before the timing. With GV_ENGINE_DIR set, MODFLOW-2005 runs the
+// formats the same values from std::to_chars' shortest digits (the arrays and the well and river
+// lines; BareText::realFromShortest); both sides' texts of the values are compared before the
+// timing. With GV_ENGINE_DIR set, MODFLOW-2005 runs the
 // written model once and the writing's share of that run is reported as well.
 #include "support/BenchModflowModel.h"
 #include "support/GeneratedModflowModel.h"
@@ -159,7 +160,7 @@ struct BareWriter
             constant = integers ? std::trunc(value(i)) == std::trunc(value(0)) : value(i) == value(0);
         if (constant) {
             out.text("CONSTANT ");
-            integers ? out.integer((long long)value(0)) : out.real(value(0));
+            integers ? out.integer((long long)value(0)) : out.realFromShortest(value(0));
             out.text("\r\n");
             return true;
         }
@@ -167,7 +168,7 @@ struct BareWriter
         for (int r = 0; r < nrow; ++r)
             for (int c = 0; c < ncol; ++c) {
                 const double x = value(r * ncol + c);
-                integers ? out.integer((long long)x) : out.real(x);
+                integers ? out.integer((long long)x) : out.realFromShortest(x);
                 if ((c + 1) % 20 == 0 || c + 1 == ncol)
                     out.text("\r\n");
             }
@@ -219,11 +220,11 @@ struct BareWriter
             out.integer(row + 1);
             out.integer(column + 1);
             if (rivers) {
-                out.real(be64(p + 20));  // stage
-                out.real(be64(p + 36));  // conductance
-                out.real(be64(p + 28));  // bottom
+                out.realFromShortest(be64(p + 20));  // stage
+                out.realFromShortest(be64(p + 36));  // conductance
+                out.realFromShortest(be64(p + 28));  // bottom
             } else {
-                out.real(be64(p + 20));  // rate
+                out.realFromShortest(be64(p + 20));  // rate
                 out.integer(index3D);
             }
             out.text("\r\n");

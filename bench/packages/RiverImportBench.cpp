@@ -1,6 +1,6 @@
 // A MODFLOW-2005 river file of 10 stress periods with 100,000 reaches each imported through the
 // river package (every period stored as the package's chunk rows), paired in the same iterations
-// with a bare loop that converts the same lines with strtod, encodes every period's reaches by
+// with a bare loop that converts the same lines with std::from_chars, encodes every period's reaches by
 // hand in the stored layout (with their cell indices), compresses them with zlib and stores them
 // with sqlite3 in one transaction. Before the timing the bare chunks of the last period must be
 // the program's stored chunks byte for byte.
@@ -16,8 +16,10 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -106,9 +108,15 @@ bool bareImport(const QByteArray& filePath, BareModelData& bare, const ImportedR
         values.resize(size_t(count) * 6);
         for (long i = 0; complete && i < count; ++i) {
             complete = std::fgets(line, sizeof line, file) != nullptr;
-            char* at = line;
-            for (int k = 0; k < 6; ++k)
-                values[size_t(i) * 6 + size_t(k)] = std::strtod(at, &at);
+            const char* at = line;
+            const char* end = line + std::strlen(line);
+            for (int k = 0; complete && k < 6; ++k) {
+                while (at != end && (*at == ' ' || *at == '\t'))
+                    ++at;
+                const auto read = std::from_chars(at, end, values[size_t(i) * 6 + size_t(k)]);
+                complete = read.ec == std::errc();
+                at = read.ptr;
+            }
         }
         for (int first = 0, chunk = 0; complete && first < count; first += perChunk, ++chunk) {
             encodeImportedReaches(values, first, std::min(perChunk, int(count) - first), defaults, bytes);

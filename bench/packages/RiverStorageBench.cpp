@@ -1,12 +1,18 @@
 // One stress period of 450,000 river reaches (every reach with its 100 concentration slots, as new
 // reaches have them) stored and loaded through the river package, against a bare loop that
 // encodes the reaches by hand into the same three chunks, stores them with zlib and sqlite3 in one
-// transaction, reads them back and decodes them into plain records.
+// transaction, reads them back and decodes them into plain records; and "modflow.riv" of the
+// stored period written through the package against a bare writer that reads and decodes the
+// package's chunk rows the same way and prints the reaches in active cells from std::to_chars'
+// shortest digits (support/BareListFile.h), both files holding the same texts of the values.
 #include "support/BareChunks.h"
+#include "support/BareListFile.h"
 #include "support/BenchModflowModel.h"
 #include "support/PairedTiming.h"
+#include "support/SameValues.h"
 #include "support/StoredChunks.h"
 
+#include "model/ModelDataStore.h"
 #include "packages/ZModflowRIVPackage.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +35,8 @@ struct RiverModel : BenchModflowModel
                                          95.0 + i % 11, 1.0);
         riv = new ZModflowRIVPackage(&model);  // owned by the model
         chunks = storedChunks(reaches);
+        ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_IBOUND", 0, -1, -1,
+                                         QVector<double>(kReaches, 1.0).toList());
     }
 
     ZModflowRIVPackage* riv = nullptr;
@@ -131,5 +139,44 @@ void RiverLoad(benchmark::State& state)
     }
 }
 BENCHMARK(RiverLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The river file of the stored period through the package against the bare writer, in the
+// same iterations.
+void RiverFileAgainstBareWriter(benchmark::State& state)
+{
+    RiverModel& m = keptFixture<RiverModel>();
+    const QString folder = m.project.folder.path() + "/";
+    BareModelData bare(m.project.path);
+    std::vector<BareReach> read;
+    auto rowName = [&](int chunk) { return m.riv->cellsChunkName(chunk).toUpper().toUtf8(); };
+    bool complete = m.riv->SaveCells(0, m.reaches, true);
+    auto program = [&] {
+        m.riv->rebuildInputFile = true;
+        complete = m.riv->WriteInputFile(nullptr, folder) == ZModflowPackage::FileBuilt && complete;
+    };
+    auto bareSide = [&] {
+        complete = readStoredChunkRows(bare, 0, rowName, decodeReaches, read)
+                   && bareListFile(folder + "bare.riv", bare, read, "#Modflow River Package Input File;\r\n",
+                                   "308 NOPRINT -- 2. MXACTR IRIVCB [Option]\r\n",
+                                   " 0  -- 5. ITMP NP. Stress Period 1 \r\n",
+                                   "-- 6. Layer Row Column Stage Cond Rbot [RBDTHK] [RIVDEN]",
+                                   [](const BareReach& r, BareText& out) {
+                                       out.realFromShortest(r.stage);
+                                       out.realFromShortest(r.cond);
+                                       out.realFromShortest(r.rbot);
+                                   })
+                   && complete;
+    };
+    program();
+    bareSide();
+    if (!complete || read.size() != size_t(kReaches) || !sameValues(folder + "modflow.riv", folder + "bare.riv")) {
+        state.SkipWithError("a side did not write its file, or the sides wrote different values");
+        return;
+    }
+    paired_timing::run(state, program, bareSide);
+    if (!complete)
+        state.SkipWithError("a side did not read or write everything");
+}
+BENCHMARK(RiverFileAgainstBareWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

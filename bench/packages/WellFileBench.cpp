@@ -1,12 +1,12 @@
 // "modflow.wel" of 100,000 stored wells in each of 20 stress periods (every well with the default
 // concentration slots, as new wells have them) against a bare loop that loads the same stored
-// chunks and prints their lines with std::to_chars, as the program does; and the loading of the
-// periods through the package against bare sqlite3, zlib and a pointer walk that decode the same
-// stored rows into records of the same content (place, cell indices, numbers, strings, species
-// slots and other auxiliary values), checked field by field against the package's before they
-// are timed; and one period of 10^4, 10^5 and 10^6 wells loaded the same two ways, with the page
-// faults of each side and the memory the load takes. Each pair is measured in the same iterations
-// (support/PairedTiming.h).
+// chunks and prints their lines from std::to_chars' shortest digits (BareText::realFromShortest);
+// and the loading of the periods through the package against bare sqlite3, zlib and a pointer
+// walk that decode the same stored rows into records of the same content (place, cell indices,
+// numbers, strings, species slots and other auxiliary values), checked field by field against
+// the package's before they are timed; and one period of 10^4, 10^5 and 10^6 wells loaded the
+// same two ways, with the page faults of each side and the memory the load takes. Each pair is
+// measured in the same iterations (support/PairedTiming.h).
 #include "support/BareModelData.h"
 #include "support/BareText.h"
 #include "support/BenchModflowModel.h"
@@ -395,7 +395,7 @@ bool bareWellFile(BarePeriodLoad& load, const QString& path)
             file.integer(w.layer + 1);
             file.integer(w.row + 1);
             file.integer(w.column + 1);
-            file.real(w.q);
+            file.realFromShortest(w.q);
             file.integer(w.index3D);
             file.text(&w == &wells.front() ? " -- 6. Layer Row Column Q [WELDENS] [WELLID]\r\n" : "\r\n");
         }

@@ -119,6 +119,22 @@ bool bareChunkRoundTrip(BareModelData& bare, const char* rowPrefix, int period, 
     return complete && read.size() == size_t(records.size());
 }
 
+// A package's stored chunk rows of a period (rowName(0), rowName(1), ... up to the first missing
+// one, in upper case as the program stores them) read with sqlite3 and zlib and decoded into read.
+template <class Plain, class RowName, class Decode>
+bool readStoredChunkRows(BareModelData& bare, int period, RowName&& rowName, Decode&& decode, std::vector<Plain>& read)
+{
+    std::vector<unsigned char> bytes;
+    read.clear();
+    bool complete = true;
+    for (int chunk = 0;; ++chunk) {
+        const QByteArray name = rowName(chunk);
+        if (!bare.readBytes("bench", name.constData(), -1, period, -1, bytes))
+            return complete && chunk > 0;
+        complete = decode(bytes, read) && complete;
+    }
+}
+
 // Whether encode makes the stored form of the records (storedChunks) byte for byte.
 template <class Records, class Encode>
 bool encodesTheStoredForm(const Records& records, const QList<QByteArray>& stored, Encode&& encode)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::size_t kBlockSize = std::size_t(1) << 20;
 constexpr std::size_t kLongestNumber = 48;  // a real or whole number with its space
+constexpr std::size_t kSmallestBlock = 64;
 
 constexpr int kSignificantDigits = 15;
 
@@ -174,7 +176,12 @@ char* ArrayTextBuffer::writeReal(char* at, double value)
     return generalFifteen(at, value);
 }
 
-ArrayTextBuffer::ArrayTextBuffer(QTextStream& out) : m_out(out), m_text(new char[kBlockSize]) {}
+ArrayTextBuffer::ArrayTextBuffer(QTextStream& out) : ArrayTextBuffer(out, kBlockSize) {}
+
+ArrayTextBuffer::ArrayTextBuffer(QTextStream& out, std::size_t blockSize)
+    : m_out(out), m_blockSize(std::max(blockSize, kSmallestBlock)), m_text(new char[m_blockSize])
+{
+}
 
 ArrayTextBuffer::~ArrayTextBuffer()
 {
@@ -183,13 +190,12 @@ ArrayTextBuffer::~ArrayTextBuffer()
 
 void ArrayTextBuffer::makeRoom(std::size_t length)
 {
-    if (m_used + length > kBlockSize)
+    if (m_used + length > m_blockSize)
         flush();
 }
 
-void ArrayTextBuffer::appendReal(double value)
+void ArrayTextBuffer::putReal(double value)
 {
-    makeRoom(kLongestNumber);
     char* at = m_text.get() + m_used;
     quint64 bits;
     std::memcpy(&bits, &value, sizeof bits);
@@ -198,22 +204,43 @@ void ArrayTextBuffer::appendReal(double value)
         m_used += m_lastLength;
         return;
     }
-    char* end = writeReal(at, value);
-    *end = ' ';
     m_lastAt = m_used;
-    m_lastLength = std::size_t(end + 1 - at);
+    m_lastLength = std::size_t(writeReal(at, value) - at);
     m_lastBits = bits;
     m_hasLast = true;
     m_used += m_lastLength;
 }
 
+void ArrayTextBuffer::appendReal(double value)
+{
+    makeRoom(kLongestNumber);
+    putReal(value);
+    m_text[m_used++] = ' ';
+}
+
+void ArrayTextBuffer::appendRealText(double value)
+{
+    makeRoom(kLongestNumber);
+    putReal(value);
+}
+
 void ArrayTextBuffer::appendInteger(long long value)
+{
+    appendIntegerText(value);
+    m_text[m_used++] = ' ';
+}
+
+void ArrayTextBuffer::appendIntegerText(long long value)
 {
     makeRoom(kLongestNumber);
     char* at = m_text.get() + m_used;
-    const auto result = std::to_chars(at, at + kLongestNumber - 1, value);
-    *result.ptr = ' ';
-    m_used += std::size_t(result.ptr + 1 - at);
+    m_used += std::size_t(std::to_chars(at, at + kLongestNumber - 1, value).ptr - at);
+}
+
+void ArrayTextBuffer::appendBlank()
+{
+    makeRoom(1);
+    m_text[m_used++] = ' ';
 }
 
 void ArrayTextBuffer::appendLineEnd()
@@ -221,15 +248,36 @@ void ArrayTextBuffer::appendLineEnd()
     append("\r\n", 2);
 }
 
+void ArrayTextBuffer::append(const char* text)
+{
+    append(text, std::strlen(text));
+}
+
 void ArrayTextBuffer::append(const char* text, std::size_t length)
 {
-    if (length > kBlockSize) {
+    if (length > m_blockSize) {
         flush();
         m_out << QLatin1String(text, int(length));
         return;
     }
     makeRoom(length);
     std::memcpy(m_text.get() + m_used, text, length);
+    m_used += length;
+}
+
+void ArrayTextBuffer::append(const QString& text)
+{
+    const std::size_t length = std::size_t(text.size());
+    const QChar* units = text.constData();
+    if (length > m_blockSize || std::any_of(units, units + length, [](QChar c) { return c.unicode() >= 0x80; })) {
+        flush();
+        m_out << text;
+        return;
+    }
+    makeRoom(length);
+    char* at = m_text.get() + m_used;
+    for (std::size_t i = 0; i < length; ++i)
+        at[i] = char(units[i].unicode());
     m_used += length;
 }
 

@@ -4,14 +4,14 @@
 
 namespace ListPackagePest {
 
-QString valueOrMarker(double value, int parameterNumber, const QString& prefix, const QStringList* pestNames)
+QString marker(int parameterNumber, QLatin1String prefix, const QStringList* pestNames)
 {
     if (pestNames && parameterNumber >= 1 && parameterNumber < kParameterLimit) {
         const QString name = prefix + QString::number(parameterNumber);
         if (pestNames->contains(name))
             return QStringLiteral("! %1       !").arg(name);
     }
-    return ZModflowUtility::formatReal(value);
+    return QString();
 }
 
 void add(Sums& sums, int parameterNumber, double value)

@@ -11,9 +11,9 @@ namespace ListPackagePest {
 
 constexpr int kParameterLimit = 10000;
 
-// "! <prefix><n>       !" when pestNames holds prefix + n for a number in 1 ... 9999, else the
-// value as the input file writes it (also when pestNames is null).
-QString valueOrMarker(double value, int parameterNumber, const QString& prefix, const QStringList* pestNames);
+// "! <prefix><n>       !" when pestNames holds prefix + n for a number in 1 ... 9999, else empty
+// (also when pestNames is null): the value is written as the input file writes it.
+QString marker(int parameterNumber, QLatin1String prefix, const QStringList* pestNames);
 
 // Per parameter number: the count of records and the sum of their values.
 using Sums = QMap<int, QPair<int, double>>;

@@ -234,22 +234,30 @@ public:
     // variable, blank-separated, `auxiliaryLead` between the values and the auxiliary variables.
     // A PEST template (pestNames set) shows the marker of a defined parameter "<pestPrefix><n>"
     // in place of the estimated value.
-    void appendListLine(QString& text, const Record& record, unsigned writtenAuxiliaries, const QString& pestPrefix,
-                        const QStringList* pestNames, int option = kEveryOption,
+    void appendListLine(ArrayTextBuffer& text, const Record& record, unsigned writtenAuxiliaries,
+                        QLatin1String pestPrefix, const QStringList* pestNames, int option = kEveryOption,
                         const char* auxiliaryLead = "") const
     {
-        appendInteger(text, record.Layer + 1);
-        text += QLatin1Char(' ');
-        appendInteger(text, record.Row + 1);
-        text += QLatin1Char(' ');
-        appendInteger(text, record.Column + 1);
+        text.appendIntegerText(record.Layer + 1);
+        text.appendBlank();
+        text.appendIntegerText(record.Row + 1);
+        text.appendBlank();
+        text.appendIntegerText(record.Column + 1);
         for (int i : m_byListColumn)
             if (m_fields[i].listedFor(option))
                 appendListValue(text, m_fields[i], record, pestPrefix, pestNames);
-        text += QLatin1String(auxiliaryLead);
+        text.append(auxiliaryLead);
         for (int position = 0; position < int(m_byAuxiliary.size()); ++position)
             if (writtenAuxiliaries & (1u << position))
                 appendListValue(text, m_fields[m_byAuxiliary[position]], record, pestPrefix, pestNames);
+    }
+    // The same line as one text.
+    QString listLine(const Record& record, unsigned writtenAuxiliaries, QLatin1String pestPrefix,
+                     const QStringList* pestNames, int option = kEveryOption, const char* auxiliaryLead = "") const
+    {
+        return ArrayTextBuffer::textOf([&](ArrayTextBuffer& text) {
+            appendListLine(text, record, writtenAuxiliaries, pestPrefix, pestNames, option, auxiliaryLead);
+        });
     }
     // The text of each list column written for `option`, in column order, as a list line
     // writes it: for a line whose columns stand between words of its own (MNW1).
@@ -257,11 +265,10 @@ public:
     {
         QStringList texts;
         for (int i : m_byListColumn)
-            if (m_fields[i].listedFor(option)) {
-                QString text;
-                appendListValue(text, m_fields[i], record, QString(), nullptr);
-                texts << text.mid(1);
-            }
+            if (m_fields[i].listedFor(option))
+                texts << ArrayTextBuffer::textOf([&](ArrayTextBuffer& text) {
+                             appendListValue(text, m_fields[i], record, QLatin1String(), nullptr);
+                         }).mid(1);
         return texts;
     }
     // "<item> Layer Row Column" and the headings of line `line`'s columns: what a file reader
@@ -547,22 +554,23 @@ private:
         });
         return ordered;
     }
-    static void appendListValue(QString& text, const Field& field, const Record& record, const QString& pestPrefix,
-                                const QStringList* pestNames)
+    static void appendListValue(ArrayTextBuffer& text, const Field& field, const Record& record,
+                                QLatin1String pestPrefix, const QStringList* pestNames)
     {
-        text += QLatin1Char(' ');
+        text.appendBlank();
         if (field.listText())
-            text += field.listText()(record);
+            text.append(field.listText()(record));
         else if (!field.realMember())
-            appendInteger(text, int(field.get(record)));
+            text.appendIntegerText(int(field.get(record)));
         else if constexpr (RecordHasParameterNumber<Record>::value) {
-            if (field.isPest())
-                text += ListPackagePest::valueOrMarker(record.*field.realMember(), record.parameterNumber, pestPrefix,
-                                                       pestNames);
+            const QString marker = field.isPest() ? ListPackagePest::marker(record.parameterNumber, pestPrefix, pestNames)
+                                                  : QString();
+            if (marker.isEmpty())
+                text.appendRealText(record.*field.realMember());
             else
-                text += ZModflowUtility::formatReal(record.*field.realMember());
+                text.append(marker);
         } else
-            text += ZModflowUtility::formatReal(record.*field.realMember());
+            text.appendRealText(record.*field.realMember());
     }
     QString rowValue(const Field& field, const Record& record, int precision) const
     {

@@ -1,6 +1,7 @@
 #include "packages/ZModflowCHDPackage.h"
 
 #include "app/XEnum.h"
+#include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -153,8 +154,13 @@ bool ZModflowCHDPackage::loadPeriodForOutput(int period)
 
 void ZModflowCHDPackage::writeOutputRecords(QTextStream& out, const QStringList* pestNames)
 {
-    for (int i = 0; i < m_WrittenCells.size(); ++i)
-        out << recordLine(m_WrittenCells.at(i), i == 0, pestNames) << "\r\n";
+    ArrayTextBuffer text(out);
+    const unsigned auxiliaries = writtenAuxiliaries();
+    for (int i = 0; i < m_WrittenCells.size(); ++i) {
+        appendRecordLine(text, m_WrittenCells.at(i), i == 0, pestNames, auxiliaries);
+        text.appendLineEnd();
+    }
+    text.flush();
     m_WrittenCells.clear();
     m_OutputCells.clear();
 }

@@ -2,6 +2,7 @@
 #include "packages/ZModflowHFBPackage.h"
 
 #include "app/ApplicationInfo.h"
+#include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowInputReader.h"
 #include "model/ZModflowData.h"
 #include "model/PestParameterNames.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString kPestPrefix = QStringLiteral("HFB_");
+const QLatin1String kPestPrefix("HFB_");
 
 QString hfbFileText(const char* text)
 {
@@ -67,10 +68,12 @@ void ZModflowHFBPackage::writeBarrierLines(QTextStream& out, const RecordList& w
     out << QStringLiteral("0 0 %1 %2 -- 1. NPHFB MXFB NHFBNP Option\r\n")
                .arg(written.size())
                .arg(model->PrintInputValues() ? QString() : QStringLiteral("NOPRINT"));
-    for (const ZModflowHFBCell& record : written) {
-        QString line;
-        ZModflowHFBCell::fields().appendListLine(line, record, 0, kPestPrefix, pestNames);
-        out << line << "\r\n";
+    {
+        ArrayTextBuffer text(out);
+        for (const ZModflowHFBCell& record : written) {
+            ZModflowHFBCell::fields().appendListLine(text, record, 0, kPestPrefix, pestNames);
+            text.appendLineEnd();
+        }
     }
     out << "0\r\n";
 }

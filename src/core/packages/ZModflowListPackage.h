@@ -34,6 +34,7 @@
 #include <array>
 #include <functional>
 #include <limits>
+#include <vector>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -57,7 +58,7 @@
 // stored form of versions 2.0 and 2.1). The data tools' variables, ranges and import rules, the
 // cell-file values and the shapefile fields come from the table too.
 //
-// A package class adds its identity, its file lines (headerLine, recordLine), its check
+// A package class adds its identity, its file lines (headerLine, appendRecordLine), its check
 // (CheckPeriodCells) and, where it has one, its sink/source list.
 // The names of a record's values (Record::Values), which its package class carries as well
 // (ZModflowGHBPackage::Head); none for a record without them.
@@ -488,40 +489,37 @@ protected:
         else
             return 0;
     }
-    // One file line (without CR LF); first: the period's first record; pestNames: set for the
-    // PEST template (the names of the defined PEST parameters). By default the field table's
-    // values in the package's line form.
-    virtual QString recordLine(const Record& record, bool first, const QStringList* pestNames) const
-    {
-        QString line;
-        appendRecordLine(line, record, first, pestNames, writtenAuxiliaries());
-        return line;
-    }
-    void appendRecordLine(QString& text, const Record& record, bool first, const QStringList* pestNames,
-                          unsigned auxiliaries) const
+    // One file line (without CR LF) appended to text; first: the period's first record;
+    // pestNames: set for the PEST template (the names of the defined PEST parameters);
+    // auxiliaries: writtenAuxiliaries(). By default the field table's values in the package's
+    // line form.
+    virtual void appendRecordLine(ArrayTextBuffer& text, const Record& record, bool first,
+                                  const QStringList* pestNames, unsigned auxiliaries) const
     {
         if constexpr (RecordHasFieldTable<Record>::value) {
             const ListLineForm form = listLineForm();
             Record::fields().appendListLine(text, record, auxiliaries, QLatin1String(form.pestPrefix), pestNames,
                                             form.option, form.auxiliaryLead);
-            text += otherAuxiliaryValuesOf(record, 0);
+            appendOtherAuxiliaryValuesOf(text, record, 0);
             if (form.end == ListLineForm::Bare || (pestNames && form.end == ListLineForm::CommentedOutsideTemplates))
                 return;
-            text += QLatin1Char(' ');
-            if (first)
-                text += QLatin1String(form.commentLead) + Record::fields().listComment(form.item);
+            text.appendBlank();
+            if (first) {
+                text.append(form.commentLead);
+                text.append(Record::fields().listComment(form.item));
+            }
         }
     }
     // The values of the auxiliary variables the program has no use for but keeps from an import.
     template <class R>
-    auto otherAuxiliaryValuesOf(const R& record, int) const -> decltype(record.otherAuxiliary, QString())
+    auto appendOtherAuxiliaryValuesOf(ArrayTextBuffer& text, const R& record, int) const
+        -> decltype(record.otherAuxiliary, void())
     {
-        return otherAuxiliaryValues(record.otherAuxiliary);
+        appendOtherAuxiliaryValues(text, record.otherAuxiliary);
     }
     template <class R>
-    QString otherAuxiliaryValuesOf(const R&, long) const
+    void appendOtherAuxiliaryValuesOf(ArrayTextBuffer&, const R&, long) const
     {
-        return QString();
     }
     // The records of the period's effective period that `isSource` takes, as transport sources
     // of the kind's source type with their concentrations; none while includeConcInTransportModel is off
@@ -611,21 +609,32 @@ protected:
         m_OutputCells = LoadCells(period, found, intact);
         return intact;
     }
+    // Whether each record goes into the file is asked once per period: the count of item 5 notes
+    // it for the lines that follow.
     int outputRecordCount() const override
     {
-        return int(std::count_if(m_OutputCells.begin(), m_OutputCells.end(),
-                                 [this](const Record& record) { return writtenToFile(record); }));
+        m_OutputWritten.resize(size_t(m_OutputCells.size()));
+        for (int i = 0; i < m_OutputCells.size(); ++i)
+            m_OutputWritten[size_t(i)] = writtenToFile(m_OutputCells.at(i));
+        return int(std::count(m_OutputWritten.begin(), m_OutputWritten.end(), true));
     }
     void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override
     {
+        if (m_OutputWritten.size() != size_t(m_OutputCells.size()))
+            outputRecordCount();
+        ArrayTextBuffer text(out);
+        const unsigned auxiliaries = writtenAuxiliaries();
         bool first = true;
-        for (const Record& record : qAsConst(m_OutputCells)) {
-            if (!writtenToFile(record))
+        for (int i = 0; i < m_OutputCells.size(); ++i) {
+            if (!m_OutputWritten[size_t(i)])
                 continue;
-            out << recordLine(record, first, pestNames) << "\r\n";
+            appendRecordLine(text, m_OutputCells.at(i), first, pestNames, auxiliaries);
+            text.appendLineEnd();
             first = false;
         }
+        text.flush();
         m_OutputCells.clear();
+        m_OutputWritten.clear();
     }
     // Whether a record of a period being written goes into the file (all of them by default).
     virtual bool writtenToFile(const Record&) const { return true; }
@@ -678,6 +687,7 @@ protected:
     }
 
     RecordList m_OutputCells;  // a period held while a writer or the check runs
+    mutable std::vector<bool> m_OutputWritten;  // per record of m_OutputCells: goes into the file
 
 private:
     void applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline);

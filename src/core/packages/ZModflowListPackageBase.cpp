@@ -13,6 +13,7 @@
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
+#include "formats/ArrayTextBuffer.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
 
@@ -154,12 +155,12 @@ QString ZModflowListPackageBase::otherAuxiliaryDeclarations() const
     return text;
 }
 
-QString ZModflowListPackageBase::otherAuxiliaryValues(const QList<double>& values) const
+void ZModflowListPackageBase::appendOtherAuxiliaryValues(ArrayTextBuffer& text, const QList<double>& values) const
 {
-    QString text;
-    for (int i = 0; i < otherAuxiliaryNames.size(); ++i)
-        text += QLatin1Char(' ') + ZModflowUtility::formatReal(values.value(i, 0.0));
-    return text;
+    for (int i = 0; i < otherAuxiliaryNames.size(); ++i) {
+        text.appendBlank();
+        text.appendRealText(values.value(i, 0.0));
+    }
 }
 
 void ZModflowListPackageBase::loadOtherAuxiliaryNames()

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 
+class ArrayTextBuffer;
 class QTextStream;
 class cell;
 class ModflowCell;
@@ -209,7 +210,7 @@ public:
     virtual bool keepsOtherAuxiliary() const { return false; }
     // " AUX IFACE ..." for item 2, and " <value> ..." for a record (0 for a value it lacks).
     QString otherAuxiliaryDeclarations() const;
-    QString otherAuxiliaryValues(const QList<double>& values) const;
+    void appendOtherAuxiliaryValues(ArrayTextBuffer& text, const QList<double>& values) const;
     void loadOtherAuxiliaryNames();
     static QString conductanceProblem(double conductance, const char* boundary);
 

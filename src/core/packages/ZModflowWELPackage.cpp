@@ -1,6 +1,7 @@
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/XEnum.h"
+#include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -123,55 +124,28 @@ QString ZModflowWELPackage::headerLine(int maxCount)
         .arg(print ? QString() : QStringLiteral(" NOPRINT"));
 }
 
-QString ZModflowWELPackage::recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const
+void ZModflowWELPackage::appendRecordLine(ArrayTextBuffer& text, const ZModflowWell& well, bool first,
+                                          const QStringList* pestNames, unsigned auxiliaries) const
 {
-    QString line;
-    appendWellLine(line, well, first, pestNames, writtenAuxiliaries());
-    return line;
-}
-
-void ZModflowWELPackage::appendWellLine(QString& text, const ZModflowWell& well, bool first,
-                                        const QStringList* pestNames, unsigned auxiliaries) const
-{
-    const QLatin1Char blank(' ');
     ZModflowWell::fields().appendListLine(text, well, auxiliaries, QLatin1String(listLineForm().pestPrefix), pestNames);
-    text += otherAuxiliaryValues(well.otherAuxiliary);
-    text += blank;
+    appendOtherAuxiliaryValues(text, well.otherAuxiliary);
+    text.appendBlank();
     if (pestNames) {
-        if (first)
-            text += blank + ZModflowWell::fields().listComment(listLineForm().item);
+        if (first) {
+            text.appendBlank();
+            text.append(ZModflowWell::fields().listComment(listLineForm().item));
+        }
         return;
     }
     if (well.name.isEmpty())
-        RecordFieldTable<ZModflowWell>::appendInteger(text, well.cellindex3D);
+        text.appendIntegerText(well.cellindex3D);
     else
-        text += well.name;
-    text += blank;
-    if (first)
-        text += blank + ZModflowWell::fields().listComment(listLineForm().item) + QLatin1String(" [WELLID]");
-}
-
-void ZModflowWELPackage::writeOutputRecords(QTextStream& out, const QStringList* pestNames)
-{
-    // A file holds millions of lines: they are gathered in blocks, one stream write each.
-    constexpr int blockCharacters = 1 << 16;
-    QString block;
-    block.reserve(blockCharacters + 256);
-    const unsigned auxiliaries = writtenAuxiliaries();
-    bool first = true;
-    for (const ZModflowWell& well : qAsConst(m_OutputCells)) {
-        if (!writtenToFile(well))
-            continue;
-        appendWellLine(block, well, first, pestNames, auxiliaries);
-        block += QLatin1String("\r\n");
-        first = false;
-        if (block.size() >= blockCharacters) {
-            out << block;
-            block.truncate(0);
-        }
+        text.append(well.name);
+    text.appendBlank();
+    if (first) {
+        text.appendBlank();
+        text.append(ZModflowWell::fields().listComment(listLineForm().item) + QLatin1String(" [WELLID]"));
     }
-    out << block;
-    m_OutputCells.clear();
 }
 
 bool ZModflowWELPackage::CheckPeriodCells(const RecordList& wells, QTextStream& log)

@@ -86,15 +86,11 @@ protected:
     ZModflowWell importedRecord(const ListLine& line, const ImportedParameter* parameter) const override;
 
     ListLineForm listLineForm() const override { return {"WEL_"}; }
-    QString recordLine(const ZModflowWell& well, bool first, const QStringList* pestNames) const override;
-    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
+    // The table's line, then (outside a template) the well's name, or its cell index without one.
+    void appendRecordLine(ArrayTextBuffer& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
+                          unsigned auxiliaries) const override;
     bool CheckPeriodCells(const RecordList& wells, QTextStream& log) override;
 
 private:
-    // recordLine's text appended to text: the table's line, then (outside a template) the
-    // well's name, or its cell index without one.
-    void appendWellLine(QString& text, const ZModflowWell& well, bool first, const QStringList* pestNames,
-                        unsigned auxiliaries) const;
-
     int m_NameColumn = -1;  // position of WELLID or WELLNAME while a file is imported
 };

@@ -74,9 +74,9 @@ public:
     QString headerLine(int maxCount) override { return QStringLiteral("%1 0 -- 2. MXACT\r\n").arg(maxCount); }
 
 protected:
-    QString recordLine(const StageCell& c, bool, const QStringList*) const override
+    void appendRecordLine(ArrayTextBuffer& text, const StageCell& c, bool, const QStringList*, unsigned) const override
     {
-        return QStringLiteral("%1 %2 %3 %4 %5").arg(c.Layer + 1).arg(c.Row + 1).arg(c.Column + 1).arg(c.stage).arg(c.conductance);
+        text.append(QStringLiteral("%1 %2 %3 %4 %5").arg(c.Layer + 1).arg(c.Row + 1).arg(c.Column + 1).arg(c.stage).arg(c.conductance));
     }
     bool CheckPeriodCells(const RecordList&, QTextStream& log) override
     {

@@ -246,8 +246,7 @@ TYPED_TEST(ListRecordTables, AFileLineWritesEachFieldInItsColumn)
                                 : ZModflowUtility::formatReal(record.*field->realMember());
     };
     for (unsigned written : {0u, ~0u}) {
-        QString line;
-        table.appendListLine(line, record, written, QStringLiteral("X_"), nullptr);
+        const QString line = table.listLine(record, written, QLatin1String("X_"), nullptr);
         QStringList expected{"2", "2", "3"};
         for (const auto* field : columns)
             expected << number(field);
@@ -259,8 +258,7 @@ TYPED_TEST(ListRecordTables, AFileLineWritesEachFieldInItsColumn)
     if (const auto* estimated = table.pestField(); estimated && estimated->listColumn() >= 0) {
         const QString name = QStringLiteral("X_%1").arg(record.parameterNumber);
         const QStringList defined{name};
-        QString line;
-        table.appendListLine(line, record, 0u, QStringLiteral("X_"), &defined);
+        const QString line = table.listLine(record, 0u, QLatin1String("X_"), &defined);
         EXPECT_TRUE(line.contains(QStringLiteral(" ! %1       !").arg(name))) << line.toStdString();
         EXPECT_FALSE(line.contains(number(estimated))) << line.toStdString();
     }
@@ -301,9 +299,7 @@ QList<double> valuesAfterPlace(const QString& line)
 template <class Record>
 QString listLine(const Record& record, int option = RecordFieldTable<Record>::kEveryOption)
 {
-    QString line;
-    Record::fields().appendListLine(line, record, 0u, QString(), nullptr, option);
-    return line;
+    return Record::fields().listLine(record, 0u, QLatin1String(), nullptr, option);
 }
 
 // Columns that several members make read back into the members they were written from: the
