@@ -1,7 +1,8 @@
 // Single-cell reads through the per-layer working files: 10^6 random IBOUND look-ups on a
-// 1000 x 1000 x 10 grid with GetCellValue, against bare pread calls on the same files. Both sides
-// must add up the cells to the sum known when the files were written: a side that read nothing
-// (a missing file reads as a failure, fast) is reported as an error, not timed.
+// 1000 x 1000 x 10 grid with GetCellValue, against the same cells read from read-only mappings of
+// the same files (the least a read of a value already on this machine can cost: a load from
+// memory). Both sides must add up the cells to the sum known when the files were written: a side
+// that read nothing (a missing file reads as a failure, fast) is reported as an error, not timed.
 //
 // The model has an id of its own: stored rows written for a model id drop the layer files of
 // every live model of that id (ZModflowData::ArrayRowsChanged), and the other fixtures of this
@@ -22,8 +23,11 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 #include <random>
 #include <vector>
@@ -105,15 +109,66 @@ IboundFiles& files()
     return shared;
 }
 
-// GetCellValue for the cells against the same cells read with pread from the layer files, opened
+// The layer files mapped for reading, each whole; an empty pointer for a file that would not map.
+class MappedLayers
+{
+public:
+    explicit MappedLayers(const IboundFiles& f)
+    {
+        for (int layer = 0; layer < kLayers; ++layer) {
+            const int descriptor = ::open(QFile::encodeName(f.layerFile(layer)).constData(), O_RDONLY | O_CLOEXEC);
+            struct stat status {};
+            void* mapped = MAP_FAILED;
+            if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && status.st_size > 0)
+                mapped = ::mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_SHARED, descriptor, 0);
+            if (descriptor >= 0)
+                ::close(descriptor);
+            m_layers.push_back(mapped == MAP_FAILED ? Mapping{} : Mapping{static_cast<const char*>(mapped), size_t(status.st_size)});
+        }
+    }
+    ~MappedLayers()
+    {
+        for (const Mapping& m : m_layers)
+            if (m.bytes)
+                ::munmap(const_cast<char*>(m.bytes), m.size);
+    }
+    MappedLayers(const MappedLayers&) = delete;
+    MappedLayers& operator=(const MappedLayers&) = delete;
+
+    bool complete() const
+    {
+        for (const Mapping& m : m_layers)
+            if (m.size < size_t(kCellsPerLayer) * sizeof(double))
+                return false;
+        return true;
+    }
+    double value(int cell) const
+    {
+        double v;
+        std::memcpy(&v, m_layers[size_t(cell / kCellsPerLayer)].bytes + size_t(cell % kCellsPerLayer) * sizeof(double),
+                    sizeof v);
+        return v;
+    }
+
+private:
+    struct Mapping {
+        const char* bytes = nullptr;
+        size_t size = 0;
+    };
+    std::vector<Mapping> m_layers;
+};
+
+// GetCellValue for the cells against the same cells loaded from the mapped layer files, mapped
 // once, in the same iterations; both sums must be the cells' values.
-void GetCellValueAgainstBarePread(benchmark::State& state)
+void GetCellValueAgainstBareMapping(benchmark::State& state)
 {
     IboundFiles& f = files();
     const QString key = QStringLiteral("MDT_IBOUND");
-    std::vector<int> descriptors;
-    for (int layer = 0; layer < kLayers; ++layer)
-        descriptors.push_back(::open(QFile::encodeName(f.layerFile(layer)).constData(), O_RDONLY));
+    const MappedLayers mapped(f);
+    if (!mapped.complete()) {
+        state.SkipWithError("a layer file did not map");
+        return;
+    }
     double programSum = 0.0, bareSum = 0.0;
     paired_timing::run(
         state,
@@ -125,20 +180,14 @@ void GetCellValueAgainstBarePread(benchmark::State& state)
         },
         [&] {
             bareSum = 0.0;
-            for (int cell : f.cells) {
-                double value = 0.0;
-                const off_t offset = off_t(cell % kCellsPerLayer) * off_t(sizeof(double));
-                if (::pread(descriptors[size_t(cell / kCellsPerLayer)], &value, sizeof value, offset) == sizeof value)
-                    bareSum += value;
-            }
+            for (int cell : f.cells)
+                bareSum += mapped.value(cell);
             benchmark::DoNotOptimize(bareSum);
         });
-    for (int descriptor : descriptors)
-        ::close(descriptor);
     if (programSum != f.expectedSum || bareSum != f.expectedSum)
         state.SkipWithError("a side did not read the cells' values");
     state.SetItemsProcessed(state.iterations() * kReads);
 }
-BENCHMARK(GetCellValueAgainstBarePread)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(GetCellValueAgainstBareMapping)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The model side of a cross-section rebuild on a 500 x 500 x 10 grid: the row's IBOUND, ICBUND,
 // tops and bottoms read from the 40 stored rows, and the lines and outlines of the section, against
-// a bare read of the same row from each of the 40 stored lists (sqlite3, zlib inflating each list
-// to its end, the row's bytes decoded), measured in the same iterations; and the earlier baseline
-// that reads and decodes the 40 lists whole.
+// the least a bare read of the same row from each of the 40 stored lists can do (sqlite3, zlib
+// inflating each list only as far as the row's last byte, the row's bytes decoded), measured in
+// the same iterations; both sides must give the same rows. And the earlier baseline that reads
+// and decodes the 40 lists whole.
 #include "app/XEnum.h"
 #include "model/SectionGridGeometry.h"
 #include "model/ModelDataStore.h"
@@ -47,11 +48,13 @@ struct SectionProject : CellArrayBenchProject
     }
 };
 
+constexpr int kArrayCount = 4;
+using Sections = QList<double>[kArrayCount];
+
 // The program's side: the four row sections and the section geometry.
-void rebuildSection()
+void rebuildSection(Sections& sections)
 {
-    QList<double> sections[4];
-    for (int a = 0; a < 4; ++a)
+    for (int a = 0; a < kArrayCount; ++a)
         ModelDataStore::readRowSection("bench", "ModelData", QString::fromLatin1(kArrays[a]), kLayers, kSide, kRow, -1,
                                         -1, sections[a], 0.0);
     SectionGridGeometry::Section s;
@@ -69,9 +72,9 @@ void rebuildSection()
     benchmark::DoNotOptimize(SectionGridGeometry::perimeter(s, fixed));
 }
 
-// The same rows read bare: each blob selected with sqlite3, inflated with zlib through to its
-// end (so that its checksum is checked, as the program does) into one small buffer, and only the
-// section's row decoded.
+// The same rows read bare: each blob selected with sqlite3, inflated with zlib chunk by chunk
+// into one small buffer until the row's last byte is out (nothing after it is inflated), and only
+// the section's row decoded, into the rows kept for the comparison.
 class BareRowRead
 {
 public:
@@ -80,21 +83,24 @@ public:
     bool operator()()
     {
         bool complete = true;
-        for (const char* name : kArrays)
+        for (int a = 0; a < kArrayCount; ++a)
             for (int layer = 0; layer < kLayers; ++layer)
-                complete = m_data.visitStored("bench", QByteArray(name).toUpper().constData(), layer, -1, -1,
-                                              [this](const unsigned char* blob, int length) {
-                                                  return length > 4 && inflateRow(blob + 4, length - 4);
+                complete = m_data.visitStored("bench", QByteArray(kArrays[a]).toUpper().constData(), layer, -1, -1,
+                                              [&](const unsigned char* blob, int length) {
+                                                  return length > 4 && inflateRow(blob + 4, length - 4, rowOf(a, layer));
                                               })
                            && complete;
-        benchmark::DoNotOptimize(m_row.data());
+        benchmark::DoNotOptimize(m_rows.data());
         return complete;
     }
 
+    // The row read of array a (in the order of kArrays) and layer.
+    double* rowOf(int a, int layer) { return m_rows.data() + (size_t(a) * kLayers + size_t(layer)) * kSide; }
+
 private:
-    // Inflates the stream chunk by chunk; the bytes of the row (after the four-byte count) are
-    // decoded as they come out.
-    bool inflateRow(const unsigned char* bytes, int length)
+    // Inflates the stream chunk by chunk until the bytes of the row (after the four-byte count)
+    // are out, copying them as they come.
+    bool inflateRow(const unsigned char* bytes, int length, double* row)
     {
         z_stream z{};
         if (inflateInit(&z) != Z_OK)
@@ -104,12 +110,12 @@ private:
         const size_t rowStart = 4 + size_t(kRow) * kSide * 8, rowEnd = rowStart + size_t(kSide) * 8;
         size_t offset = 0;
         int result = Z_OK;
-        m_row.resize(size_t(kSide));
-        while (result == Z_OK) {
+        while (result == Z_OK && offset < rowEnd) {
+            const size_t wanted = std::min(sizeof m_chunk, rowEnd - offset);
             z.next_out = m_chunk;
-            z.avail_out = sizeof m_chunk;
+            z.avail_out = uInt(wanted);
             result = inflate(&z, Z_NO_FLUSH);
-            const size_t produced = sizeof m_chunk - z.avail_out;
+            const size_t produced = wanted - z.avail_out;
             for (size_t i = std::max(offset, rowStart); i < std::min(offset + produced, rowEnd); ++i)
                 m_rowBytes[i - rowStart] = m_chunk[i - offset];
             offset += produced;
@@ -119,25 +125,42 @@ private:
             quint64 bits = 0;
             for (int b = 0; b < 8; ++b)
                 bits = bits << 8 | m_rowBytes[8 * c + b];
-            std::memcpy(&m_row[size_t(c)], &bits, sizeof(double));
+            std::memcpy(&row[c], &bits, sizeof(double));
         }
-        return result == Z_STREAM_END && offset >= rowEnd;
+        return (result == Z_OK || result == Z_STREAM_END) && offset >= rowEnd;
     }
 
     BareModelData m_data;
     unsigned char m_chunk[65536];
     unsigned char m_rowBytes[kSide * 8];
-    std::vector<double> m_row;
+    std::vector<double> m_rows = std::vector<double>(size_t(kArrayCount) * kLayers * kSide);
 };
+
+// Whether the program's sections hold the rows the bare read gave, layer after layer.
+bool sameRows(const Sections& sections, BareRowRead& bare)
+{
+    for (int a = 0; a < kArrayCount; ++a) {
+        if (sections[a].size() != kLayers * kSide)
+            return false;
+        for (int layer = 0; layer < kLayers; ++layer)
+            if (!std::equal(sections[a].begin() + layer * kSide, sections[a].begin() + (layer + 1) * kSide,
+                            bare.rowOf(a, layer)))
+                return false;
+    }
+    return true;
+}
 
 void BM_SectionRebuildAgainstBareRowRead(benchmark::State& state)
 {
     SectionProject project;
     BareRowRead bare(project.path);
     bool complete = true;
-    paired_timing::run(state, [] { rebuildSection(); }, [&] { complete = bare() && complete; });
+    Sections sections;
+    paired_timing::run(state, [&] { rebuildSection(sections); }, [&] { complete = bare() && complete; });
     if (!complete)
         state.SkipWithError("a row did not read");
+    else if (!sameRows(sections, bare))
+        state.SkipWithError("the two sides read different rows");
 }
 
 // The earlier baseline: every row read and decoded whole (what the section read did before it

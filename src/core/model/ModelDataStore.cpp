@@ -483,12 +483,15 @@ bool readExactly(QIODevice& device, char* data, qint64 size)
 }
 
 enum class ListPart { Read, TooShort, Undecided };
+// How far a part's read inflates the list: through to its end and checksum, so that damage
+// anywhere in it is found as a whole decode finds it, or only as far as the part's last value.
+enum class ListEnd { Checked, Unread };
 
 // Values first ... first + count - 1 of a stored list of doubles (a big-endian count, then
-// big-endian doubles) into out, decoding only those. The blob is inflated to its end all the same,
-// so that damage anywhere in it is found as a whole decode finds it. TooShort: the list holds fewer
-// values; Undecided: the blob is not a sound list, for the whole decode to judge.
-ListPart readListPart(const unsigned char* bytes, int length, qint64 first, int count, double* out)
+// big-endian doubles) into out, decoding only those. TooShort: the list holds fewer values;
+// Undecided: the blob is not a sound list (as far as it was inflated), for the whole decode to
+// judge.
+ListPart readListPart(const unsigned char* bytes, int length, qint64 first, int count, double* out, ListEnd end)
 {
     StoredBlobReader reader(bytes, length);
     uchar head[4];
@@ -506,7 +509,8 @@ ListPart readListPart(const unsigned char* bytes, int length, qint64 first, int 
             return ListPart::Undecided;
     }
     std::vector<uchar> wanted(size_t(count) * 8);
-    if (!readExactly(reader, reinterpret_cast<char*>(wanted.data()), qint64(wanted.size())) || !reader.finish())
+    if (!readExactly(reader, reinterpret_cast<char*>(wanted.data()), qint64(wanted.size()))
+        || (end == ListEnd::Checked && !reader.finish()))
         return ListPart::Undecided;
     for (int i = 0; i < count; ++i) {
         const quint64 bits = qFromBigEndian<quint64>(wanted.data() + 8 * size_t(i));
@@ -535,7 +539,7 @@ double readDoubleValue(const QString& modelId, const QString& table, const QStri
     double value = defaultValue;
     if (index >= 0)
         visitStoredBytes(modelId, table, name, layer, period, species, [&](const unsigned char* bytes, int length) {
-            const ListPart part = readListPart(bytes, length, index, 1, &value);
+            const ListPart part = readListPart(bytes, length, index, 1, &value, ListEnd::Checked);
             if (part == ListPart::Undecided && !decodeListPart(bytes, length, index, 1, &value))
                 value = defaultValue;
         });
@@ -556,7 +560,8 @@ bool readRowSection(const QString& modelId, const QString& table, const QString&
                 seen[size_t(layer)] = 1;
                 const qint64 first = qint64(row) * columnCount;
                 double* target = section.data() + qint64(layer) * columnCount;
-                const ListPart part = readListPart(bytes, length, first, columnCount, target);
+                // A section needs only its row: the rest of each layer's list is not inflated.
+                const ListPart part = readListPart(bytes, length, first, columnCount, target, ListEnd::Unread);
                 read[size_t(layer)] = part == ListPart::Read
                                       || (part == ListPart::Undecided && decodeListPart(bytes, length, first, columnCount, target));
             },

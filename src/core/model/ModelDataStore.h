@@ -93,7 +93,8 @@ bool modelDataExistsById(const QString& modelId, const QString& name, int layer,
 
 // One grid row of every layer (layerCount * columnCount values, layer-major) or one grid column
 // (layerCount * rowCount values). out always has the full size; a layer without a stored array of
-// the grid's size keeps defaultValue and makes the result false.
+// the grid's size keeps defaultValue and makes the result false. A row section inflates each
+// layer's list only as far as its row, so damage to a list after the row goes unnoticed there.
 bool readRowSection(const QString& modelId, const QString& table, const QString& name, int layerCount,
     int columnCount, int row, int period, int species, QList<double>& out, double defaultValue);
 bool readColumnSection(const QString& modelId, const QString& table, const QString& name, int layerCount,

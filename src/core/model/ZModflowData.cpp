@@ -174,7 +174,7 @@ void ZModflowData::RemoveModel()
     delete discretization;  // one that never joined the list
     discretization = nullptr;
     forgetTypedPackages();
-    layerFiles.closeAll();
+    layerFiles.forgetAll();
     layerFileKeys.clear();
     cellTopCache.clear();
     cellBottomCache.clear();

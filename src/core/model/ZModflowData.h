@@ -8,7 +8,7 @@
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"
 #include "model/ZCamera.h"
-#include "model/ZLayerFileHandles.h"
+#include "model/ZKeptLayerFiles.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -282,8 +282,10 @@ public:
     // Per-layer working files. Each layer of a stored array (key such as "MDT_CellTop",
     // "MDT_IBOUND", "MDT_HK") has a working copy "<key>_Layer<n>.bin" (n = layer + 1) in the
     // binary folder: NCOL x NROW doubles in the machine's byte order, row after row, no header.
-    // Single cells are read and written there; the tops and bottoms of models below the
-    // application's cell-cache limit are in addition kept in cellTopCache and cellBottomCache.
+    // Single cells are written there and read from the file's values, kept in memory from the
+    // first read of one of its cells (layerFiles, at most as many values as the application's
+    // cell-cache limit); the tops and bottoms of models below that limit are in addition kept
+    // in cellTopCache and cellBottomCache.
     // Writing an array's rows through ModelDataStore drops the files and caches made from
     // them, so the next read takes the stored values.
     //
@@ -523,14 +525,21 @@ private:
     QList<double>* elevationCache(const QString& typeKey) const;
     void fillElevationCache(const QString& typeKey, QList<double>& cache) const;
     double storedLayerValue(const QString& typeKey, int layer, int index2D) const;
+    double cellValueNotKept(int index3D, const QString& arrayName) const;
     double readLayerFileValue(const QString& typeKey, int layer, int index2D) const;
     bool storedLayerValues(const QString& typeKey, int layer, QList<double>& values) const;
     bool makeWritable(const QString& path) const;
     bool writeLayerFile(const QString& typeKey, int layer, const QByteArray& bytes);
     void forgetLayerFiles(const QString& typeKey, int layer);
+    // Forgets the values kept of the files of typeKey (every key when empty) and layer (every
+    // layer when -1), the tops or bottoms made from them among them; Everywhere does so in every
+    // model that shares the files too.
+    QList<ZModflowData*> modelsSharingLayerFiles() const;
+    void dropLayerCopies(const QString& typeKey, int layer) const;
+    void dropLayerCopiesEverywhere(const QString& typeKey, int layer) const;
     void rowsChanged(const QString& name, int layer, bool prefix);
     static void registerLiveModel(ZModflowData* model, bool live);
-    mutable ZLayerFileHandles layerFiles;
+    mutable ZKeptLayerFiles layerFiles;
     QMap<QString, QStringList> layerFileKeys;  // the keys files were made under, by upper-case key
     // The stored rows of the array cells were last read from without a working file, by layer.
     // A second read of a layer's row decodes it whole once, so that a writer asking for cell

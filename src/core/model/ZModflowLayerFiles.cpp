@@ -116,9 +116,9 @@ bool ZModflowData::belowCacheLimit() const
 
 QList<double>* ZModflowData::elevationCache(const QString& typeKey) const
 {
-    if (typeKey == kCellTop)
+    if (ZKeptLayerFiles::sameKey(typeKey, kCellTop))
         return &cellTopCache;
-    if (typeKey == kCellBottom)
+    if (ZKeptLayerFiles::sameKey(typeKey, kCellBottom))
         return &cellBottomCache;
     return nullptr;
 }
@@ -205,7 +205,27 @@ void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cac
     }
 }
 
+// A cell of a layer kept in memory is answered here, in a few instructions and without a call, so
+// that the loads of cells read in a loop overlap; the tops and bottoms kept apart are made from the
+// same files and hold the same values. Only the current layer's IBOUND edit buffer stands before
+// the files. Everything else is cellValueNotKept's.
 double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
+{
+    if (const ZModflowDiscretization* dis = discretization) {
+        const int perLayer = dis->NCOL * dis->NROW;
+        if (perLayer > 0 && index3D >= 0) {
+            const int layer = int(unsigned(index3D) / unsigned(perLayer));
+            // The edit buffer's size first: cells of random layers would make a test of the layer
+            // a branch the processor cannot foresee.
+            if (layer < dis->NLAY && (currentLayerIBOUND.size() != perLayer || layer != currentLayer))
+                if (const double* value = layerFiles.value(arrayName, layer, index3D - layer * perLayer))
+                    return *value;
+        }
+    }
+    return cellValueNotKept(index3D, arrayName);
+}
+
+double ZModflowData::cellValueNotKept(int index3D, const QString& arrayName) const
 {
     const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;
     if (perLayer <= 0 || index3D < 0)
@@ -229,8 +249,8 @@ double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
 double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int index2D) const
 {
     double value = kNotAvailable;
-    bool open = false;
-    if (layerFiles.read(typeKey, layer, index2D, value, open) || open)
+    bool kept = false;
+    if (layerFiles.read(typeKey, layer, index2D, value, kept) || kept)
         return value;
     // A row decoded since no file was there, and none has been written since.
     if (decodedStoredValue(typeKey, layer, index2D, value))
@@ -240,13 +260,12 @@ double ZModflowData::readLayerFileValue(const QString& typeKey, int layer, int i
     // a cell would decode and write the whole layer.
     if (!QFileInfo::exists(path))
         return storedLayerValue(typeKey, layer, index2D);
-    if (!layerFiles.open(typeKey, layer, path)) {
-        // Out of descriptors, most likely: start over with this file alone.
-        layerFiles.closeAll();
-        if (!layerFiles.open(typeKey, layer, path))
-            return kNotAvailable;
-    }
-    layerFiles.read(typeKey, layer, index2D, value, open);
+    // The application's cell-cache limit bounds the values kept of the files as it bounds the
+    // tops and bottoms kept.
+    layerFiles.setLimit(cellCacheLimit());
+    if (!layerFiles.keep(typeKey, layer, path))
+        return kNotAvailable;
+    layerFiles.read(typeKey, layer, index2D, value, kept);
     return value;
 }
 
@@ -268,6 +287,9 @@ bool ZModflowData::SetCellValue(int index2D, int layer, double value, const QStr
             return false;
         if (file.write(reinterpret_cast<const char*>(&value), sizeof value) != qint64(sizeof value))
             return false;
+        layerFiles.write(typeKey, layer, index2D, value);
+        for (ZModflowData* model : modelsSharingLayerFiles())
+            model->dropLayerCopies(typeKey, layer);
     }
     // The cache is filled from the files, so one filled before or after this write both hold
     // the new value.
@@ -344,7 +366,7 @@ bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByte
     if (lastStoredRows.typeKey.compare(typeKey, Qt::CaseInsensitive) == 0)
         lastStoredRows = StoredRowsRead{};
     const QString path = GetBinaryFolderPath(true) + layerFileName(typeKey, layer);
-    layerFiles.close(typeKey, layer);
+    dropLayerCopiesEverywhere(typeKey, layer);
     // A link at the file's name goes before anything is asked or changed: the new file replaces it.
     if (!removeLinkAt(path) || (QFileInfo::exists(path) && !makeWritable(path)))
         return false;
@@ -369,11 +391,7 @@ bool ZModflowData::writeLayerFile(const QString& typeKey, int layer, const QByte
 
 void ZModflowData::DeleteLayerBinaryFiles(const QString& typeKey)
 {
-    layerFiles.closeKey(typeKey);
-    if (typeKey.compare(kCellTop, Qt::CaseInsensitive) == 0)
-        cellTopCache.clear();
-    if (typeKey.compare(kCellBottom, Qt::CaseInsensitive) == 0)
-        cellBottomCache.clear();
+    dropLayerCopiesEverywhere(typeKey, -1);
     layerFileKeys.remove(typeKey.toUpper());
     if (m_id.isEmpty() || projectFolderPath().isEmpty())
         return;
@@ -384,10 +402,8 @@ void ZModflowData::DeleteLayerBinaryFiles(const QString& typeKey)
 
 void ZModflowData::DeleteAllLayerBinaryFiles()
 {
-    layerFiles.closeAll();
+    dropLayerCopiesEverywhere(QString(), -1);
     layerFileKeys.clear();
-    cellTopCache.clear();
-    cellBottomCache.clear();
     if (m_id.isEmpty() || projectFolderPath().isEmpty())
         return;
     removeMatchingFiles(GetBinaryFolder(false), {QStringLiteral("*.bin")});
@@ -399,8 +415,42 @@ void ZModflowData::forgetLayerFiles(const QString& typeKey, int layer)
         DeleteLayerBinaryFiles(typeKey);
         return;
     }
-    layerFiles.close(typeKey, layer);
+    layerFiles.forget(typeKey, layer);
     QFile::remove(GetBinaryFolderPath(false) + layerFileName(typeKey, layer));
+}
+
+// Other live models of this id in this project folder read the same files: what they keep of a
+// file this one changes is theirs to forget.
+QList<ZModflowData*> ZModflowData::modelsSharingLayerFiles() const
+{
+    QList<ZModflowData*> sharing;
+    if (m_id.isEmpty())
+        return sharing;
+    for (ZModflowData* model : liveModels())
+        if (model != this && model->m_id == m_id && model->projectFolderPath() == projectFolderPath())
+            sharing.append(model);
+    return sharing;
+}
+
+void ZModflowData::dropLayerCopies(const QString& typeKey, int layer) const
+{
+    if (typeKey.isEmpty())
+        layerFiles.forgetAll();
+    else if (layer < 0)
+        layerFiles.forgetKey(typeKey);
+    else
+        layerFiles.forget(typeKey, layer);
+    if (typeKey.isEmpty() || typeKey.compare(kCellTop, Qt::CaseInsensitive) == 0)
+        cellTopCache.clear();
+    if (typeKey.isEmpty() || typeKey.compare(kCellBottom, Qt::CaseInsensitive) == 0)
+        cellBottomCache.clear();
+}
+
+void ZModflowData::dropLayerCopiesEverywhere(const QString& typeKey, int layer) const
+{
+    dropLayerCopies(typeKey, layer);
+    for (ZModflowData* model : modelsSharingLayerFiles())
+        model->dropLayerCopies(typeKey, layer);
 }
 
 void ZModflowData::ArrayRowsChanged(const QString& modelId, const QString& name, int layer, bool prefix)

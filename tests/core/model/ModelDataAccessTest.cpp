@@ -374,22 +374,25 @@ TEST_F(ModelDataAccess, RowSectionsGiveWhatAWholeDecodeOfEachLayerGives)
         EXPECT_EQ(section.at(columns + 3), 1e6 + row * columns + 3 + 0.25);
     }
 
-    // Damage past the row (the stream's checksum) fails its layer, as it fails a whole decode;
-    // the other layers still read.
+    // Damage past the row (the stream's checksum) fails a whole decode of the layer, but not the
+    // section, which inflates each list only as far as its row; a list cut short before the row
+    // fails its layer. The other layers still read.
+    const QList<double> sound = wholeDecode(0, 2, 1);
     {
         ZDatabase db(path);
         ASSERT_TRUE(db.execute(QStringLiteral("UPDATE ModelData SET Data = substr(Data, 1, length(Data) - 1) || CASE "
                                               "WHEN substr(Data, -1) = x'00' THEN x'01' ELSE x'00' END WHERE "
                                               "Layer = 1 AND Period = 2"),
                                {}));
+        ASSERT_TRUE(db.execute(QStringLiteral("UPDATE ModelData SET Data = substr(Data, 1, 12) WHERE Layer = 2 AND Period = 2"), {}));
     }
     QList<double> values;
     EXPECT_FALSE(ModelDataStore::readDoubleList("m1", kTable, "MDT_HK", 1, 2, 1, values) && !values.isEmpty());
     QList<double> section;
     EXPECT_FALSE(ModelDataStore::readRowSection("m1", kTable, "MDT_HK", layers, columns, 0, 2, 1, section, -5));
-    EXPECT_EQ(section, wholeDecode(0, 2, 1));
-    EXPECT_EQ(section.at(columns), -5.0);
-    EXPECT_EQ(section.at(2 * columns), 2e6 + 0.25);
+    EXPECT_EQ(section.mid(0, 2 * columns), sound.mid(0, 2 * columns));
+    EXPECT_EQ(section.at(columns), 1e6 + 0.25);
+    EXPECT_EQ(section.mid(2 * columns), QVector<double>(columns, -5.0).toList());
 
     // A list shorter than the row, and a list whose count claims more values than its bytes hold.
     store("MDT_VK", 0, -1, -1, QVector<double>(150, 7.0).toList());

@@ -1,6 +1,7 @@
 #include "support/RecordingInteraction.h"
 #include "app/ZAppContext.h"
 #include "model/ZModflowData.h"
+#include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "core/model/SmallGridProject.h"
 
@@ -11,6 +12,8 @@
 #include <QFileInfo>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -318,6 +321,67 @@ TEST_F(LayerFiles, PeriodAndLayerlessArraysReadTheirOwnRows)
     // A new grid row of the layerless array replaces every layer's file.
     store("MDT_GSFLOW_HRUIDXGRID", -1, filled(9));
     EXPECT_EQ(model->GetCellValue(2 * kCells + 3, "MDT_GSFLOW_HRUIDXGRID"), 9.0);
+}
+
+// A second live model of the same id in the same project folder: it reads and writes the same
+// working files.
+std::unique_ptr<ZModflowData> modelSharingTheFiles(const ZModflowData& model)
+{
+    auto other = std::make_unique<ZModflowData>();
+    other->m_id = model.m_id;
+    other->projectFolder = model.projectFolder;
+    auto* dis = new ZModflowDiscretization(other.get());
+    dis->NCOL = 3;
+    dis->NROW = 2;
+    dis->NLAY = 3;
+    return other;
+}
+
+// Cells of a layer read once (so that the model keeps the layer's values), then its file
+// changed by the model or by another model of the same files: every cell then reads what the
+// file holds now (nothing past its end), or without a file what the stored row holds.
+TEST_F(LayerFiles, AKeptLayerFollowsEveryChangeOfItsFile)
+{
+    struct Change {
+        const char* what;
+        std::function<void(ZModflowData& writer, const QString& key)> change;
+    };
+    const Change changes[] = {
+        {"a new file written", [](ZModflowData& w, const QString& key) { ASSERT_TRUE(w.WriteLayerBinaryFile(key, 1, filled(7))); }},
+        {"a shorter file written", [](ZModflowData& w, const QString& key) { ASSERT_TRUE(w.WriteLayerBinaryFile(key, 1, {8, 9})); }},
+        {"a cell set", [](ZModflowData& w, const QString& key) { ASSERT_TRUE(w.SetCellValue(3, 1, 42.0, key)); }},
+        {"the file made again", [](ZModflowData& w, const QString& key) { ASSERT_TRUE(w.CreateLayerBinaryFile(key, true, 1, 0.0)); }},
+        {"the array's files deleted", [](ZModflowData& w, const QString& key) { w.DeleteLayerBinaryFiles(key); }},
+        {"every file deleted", [](ZModflowData& w, const QString&) { w.DeleteAllLayerBinaryFiles(); }},
+        {"a new row stored",
+         [](ZModflowData&, const QString& key) {
+             ASSERT_TRUE(ModelDataStore::writeDoubleList("m1", "ModelData", key, 1, -1, -1, filled(-6)));
+         }},
+    };
+    const auto onDisk = [&](const QString& key, int cell) {
+        const QString name = key + QStringLiteral("_Layer2.bin");
+        if (QFileInfo::exists(filePath(name)))
+            return fileValues(name).value(cell, kLargest);
+        return stored(key, 1).value(cell, 0.0);
+    };
+    const std::unique_ptr<ZModflowData> other = modelSharingTheFiles(*model);
+    for (const QString key : {"MDT_HK", "MDT_CellTop"}) {
+        for (const Change& c : changes) {
+            for (bool byOther : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 by %3").arg(key, c.what, byOther ? "the other model" : "the model").toStdString());
+                model->DeleteAllLayerBinaryFiles();
+                for (int layer = 0; layer < 3; ++layer)
+                    store(key, layer, {1, 2, 3, 4, 5, 6});
+                ASSERT_TRUE(model->CreateLayerBinaryFiles(key, true, 0.0));
+                ASSERT_TRUE(model->SetCellValue(0, 1, 11.0, key));  // the file is no longer the row
+                for (int cell = 0; cell < kCells; ++cell)
+                    ASSERT_EQ(model->GetCellValue(kCells + cell, key), cell == 0 ? 11.0 : cell + 1.0) << cell;
+                c.change(byOther ? *other : *model, key);
+                for (int cell = 0; cell < kCells; ++cell)
+                    EXPECT_EQ(model->GetCellValue(kCells + cell, key), onDisk(key, cell)) << cell;
+            }
+        }
+    }
 }
 
 TEST_F(LayerFiles, RefiningElevationsRewritesTheStoredTopsAndBottoms)

@@ -1,0 +1,163 @@
+#include "model/ZKeptLayerFiles.h"
+
+#include <QFile>
+#include <QHash>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The file's bytes read into values, at most `bytes` of them; the number read, -1 on an error.
+qint64 readWhole(int descriptor, char* into, qint64 bytes)
+{
+    qint64 done = 0;
+    while (done < bytes) {
+        const ssize_t got = ::pread(descriptor, into + done, size_t(bytes - done), off_t(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;  // shortened since it was measured
+        done += got;
+    }
+    return done;
+}
+
+constexpr size_t kHugePage = size_t(2) << 20;
+
+// Memory for count doubles. A layer of a huge page or more lies in huge pages where the system
+// gives them on request: cells read at random from layers of millions of values otherwise miss
+// the address translation cache at nearly every load, and the loads of a loop no longer overlap.
+double* allocateValues(size_t count)
+{
+    const size_t bytes = std::max<size_t>(count * sizeof(double), 1);
+    if (bytes >= kHugePage) {
+        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        if (void* memory = std::aligned_alloc(kHugePage, rounded)) {
+            ::madvise(memory, rounded, MADV_HUGEPAGE);
+            return static_cast<double*>(memory);
+        }
+    }
+    return static_cast<double*>(std::malloc(bytes));
+}
+
+}  // namespace
+
+void ZKeptLayerFiles::FreeValues::operator()(double* values) const
+{
+    std::free(values);
+}
+
+size_t ZKeptLayerFiles::KeyHash::operator()(const QString& key) const
+{
+    return qHash(key);
+}
+
+const ZKeptLayerFiles::Layer* ZKeptLayerFiles::findKey(const QString& key, int layer) const
+{
+    const auto it = m_layers.find(key);
+    if (it == m_layers.end())
+        return nullptr;
+    m_lastKey = key;
+    m_lastLayers = &it->second;
+    return find(key, layer);
+}
+
+ZKeptLayerFiles::Layer* ZKeptLayerFiles::findMutable(const QString& key, int layer)
+{
+    const auto it = m_layers.find(key);
+    if (it == m_layers.end() || layer < 0 || layer >= int(it->second.size()))
+        return nullptr;
+    Layer& copy = it->second[size_t(layer)];
+    return copy.values ? &copy : nullptr;
+}
+
+void ZKeptLayerFiles::release(Layer& copy)
+{
+    m_keptValues -= copy.count;
+    copy = Layer{};
+}
+
+void ZKeptLayerFiles::makeRoomFor(qint64 values)
+{
+    while (!m_order.empty() && m_keptValues + values > m_limit) {
+        const auto [key, layer] = m_order.front();
+        m_order.pop_front();
+        if (Layer* copy = findMutable(key, layer))
+            release(*copy);
+    }
+}
+
+bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path)
+{
+    if (layer < 0)
+        return false;
+    forget(key, layer);
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    struct stat status {};
+    Layer copy;
+    qint64 bytes = -1;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        const qint64 count = qint64(status.st_size) / qint64(sizeof(double));
+        makeRoomFor(count);  // before the new copy is made, so that old and new are not held at once
+        copy.values.reset(allocateValues(size_t(count)));
+        if (copy.values)
+            bytes = readWhole(descriptor, reinterpret_cast<char*>(copy.values.get()), count * qint64(sizeof(double)));
+    }
+    ::close(descriptor);
+    if (bytes < 0)
+        return false;
+    copy.count = bytes / qint64(sizeof(double));
+    Layers& layers = m_layers[key];
+    if (int(layers.size()) <= layer)
+        layers.resize(size_t(layer) + 1);
+    layers[size_t(layer)] = std::move(copy);
+    m_keptValues += layers[size_t(layer)].count;
+    m_order.erase(std::remove(m_order.begin(), m_order.end(), std::make_pair(key, layer)), m_order.end());
+    m_order.emplace_back(key, layer);
+    return true;
+}
+
+void ZKeptLayerFiles::write(const QString& key, int layer, qint64 index, double value)
+{
+    Layer* copy = findMutable(key, layer);
+    if (copy && index >= 0 && index < copy->count)
+        copy->values[size_t(index)] = value;
+}
+
+void ZKeptLayerFiles::forget(const QString& key, int layer)
+{
+    if (Layer* copy = findMutable(key, layer))
+        release(*copy);
+}
+
+void ZKeptLayerFiles::forgetKey(const QString& key)
+{
+    for (auto it = m_layers.begin(); it != m_layers.end();) {
+        if (it->first.compare(key, Qt::CaseInsensitive) == 0) {
+            for (Layer& copy : it->second)
+                release(copy);
+            it = m_layers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_lastLayers = nullptr;
+}
+
+void ZKeptLayerFiles::forgetAll()
+{
+    m_layers.clear();
+    m_order.clear();
+    m_keptValues = 0;
+    m_lastLayers = nullptr;
+}

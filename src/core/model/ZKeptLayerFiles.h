@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// The values of a model's per-layer working files, kept in memory by array key and layer from the
+// first read of one of their cells, so that a single cell read is a load from memory. A kept
+// layer is the program's own copy, not a mapping of the file: a file shortened, replaced or
+// removed by someone else can neither fault a read nor change what the copy holds. Whoever
+// rewrites, removes or renames a file forgets its copy first; whoever writes a cell into a file
+// writes it into the copy too.
+//
+// At most `limit` values are kept; the layers kept longest make room for a new one, which is
+// kept whatever its size.
+class ZKeptLayerFiles
+{
+public:
+    ZKeptLayerFiles() = default;
+    ZKeptLayerFiles(const ZKeptLayerFiles&) = delete;
+    ZKeptLayerFiles& operator=(const ZKeptLayerFiles&) = delete;
+
+    // The double number `index` of the kept layer of key. False when that layer is not kept
+    // (kept is then false: the caller keeps it) or when its file ended before that value.
+    bool read(const QString& key, int layer, qint64 index, double& value, bool& kept) const
+    {
+        const Layer* copy = find(key, layer);
+        kept = copy != nullptr;
+        if (!copy || index < 0 || index >= copy->count)
+            return false;
+        value = copy->values[size_t(index)];
+        return true;
+    }
+    // The same value in place when key shares its text with the key read last (the same string
+    // passed again), else (or when read() would give none) null: a lookup that calls nothing,
+    // for the callers' fast paths.
+    const double* value(const QString& key, int layer, qint64 index) const
+    {
+        const Layer* copy = m_lastLayers && key.isSharedWith(m_lastKey) ? inLastLayers(layer) : nullptr;
+        return copy && index >= 0 && index < copy->count ? copy->values.get() + index : nullptr;
+    }
+    // Reads the file at path whole and keeps its doubles as the layer of key (a trailing part of
+    // a double is left out); false, and nothing kept, when it cannot be opened or read.
+    bool keep(const QString& key, int layer, const QString& path);
+    // A value written into the layer's file at `index`: a kept copy that reaches that far takes it.
+    void write(const QString& key, int layer, qint64 index, double value);
+
+    void forget(const QString& key, int layer);
+    // Every layer of the keys equal to key, ignoring case.
+    void forgetKey(const QString& key);
+    void forgetAll();
+
+    void setLimit(qint64 values) { m_limit = values; }
+
+    // Whether two keys are the same text, decided inline: the same shared text, or texts of one
+    // length and the same characters. Cell reads compare keys once a cell, and a call into the
+    // string library for each costs more than the cell's load from memory.
+    static bool sameKey(const QString& a, const QString& b) { return a.isSharedWith(b) || (a.size() == b.size() && a == b); }
+    qint64 keptValues() const { return m_keptValues; }
+
+private:
+    struct FreeValues {
+        void operator()(double* values) const;
+    };
+    struct Layer {
+        std::unique_ptr<double[], FreeValues> values;
+        qint64 count = 0;
+    };
+    struct KeyHash {
+        size_t operator()(const QString& key) const;
+    };
+    using Layers = std::vector<Layer>;
+
+    const Layer* find(const QString& key, int layer) const
+    {
+        if (!m_lastLayers || !sameKey(key, m_lastKey))
+            return findKey(key, layer);
+        if (!key.isSharedWith(m_lastKey))
+            m_lastKey = key;  // the next read of this string takes the fast path
+        return inLastLayers(layer);
+    }
+    const Layer* inLastLayers(int layer) const
+    {
+        if (layer < 0 || layer >= int(m_lastLayers->size()))
+            return nullptr;
+        const Layer& copy = (*m_lastLayers)[size_t(layer)];
+        return copy.values ? &copy : nullptr;
+    }
+    const Layer* findKey(const QString& key, int layer) const;
+    Layer* findMutable(const QString& key, int layer);
+    void release(Layer& copy);
+    void makeRoomFor(qint64 values);
+
+    std::unordered_map<QString, Layers, KeyHash> m_layers;
+    // The layers in the order they were kept, the oldest first (entries of forgotten layers
+    // are passed over).
+    std::deque<std::pair<QString, int>> m_order;
+    qint64 m_keptValues = 0;
+    qint64 m_limit = 0;
+    // The key read last and its layers: runs of reads of one array skip the hash.
+    mutable QString m_lastKey;
+    mutable const Layers* m_lastLayers = nullptr;
+};
