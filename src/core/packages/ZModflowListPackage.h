@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
 #include "common/InstalledEditor.h"
+#include "model/CellEditPlace.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -300,47 +301,36 @@ public:
     int RefineRows(const QList<int>& counts) override;
     int RefineLayers(const QList<int>& counts) override;
 
-    // ---- Cell dialogs (the interface installs the editor of each record type) ----
+    // ---- Cell edits: the interface asks for a cell's records, edits them in a dialog of its
+    // own and hands the edited ones back ----
     struct CellEditRequest
     {
+        CellEditPlace place = CellEditPlace::CurrentCell;
         int layer = 0;
         int row = 0;
         int column = 0;
         RecordList instances;      // copies; the editor returns the edited ones here
         bool includeConc = true;   // the package's includeConcInTransportModel
-        bool resetMode = false;    // Reset: the scope list is shown
         int scope = 0;             // Reset: 0 the current layer, 1 the entire model
         // The package-wide option the editor shows beside the records (the drain return's
         // RETURNFLOW), set for the current cell's edit of a package that has one.
         std::optional<bool> packageOption;
+        // Reset: the scope list is shown instead of the instance navigation.
+        bool resetMode() const { return place == CellEditPlace::Reset; }
     };
     // A package's own option for the cell editor (none by default), and its edited value.
     virtual std::optional<bool> cellEditOption() const { return std::nullopt; }
     virtual void setCellEditOption(bool) {}
-    using CellEditor = std::function<bool(ZModflowListPackage& package, CellEditRequest& request)>;
-    static CellEditor& cellEditor() { return InstalledEditor<CellEditor>::get(); }
-    // The editor on one cell's records; after OK every returned record is placed at that cell
-    // (whatever cell it came from), replaces the cell's records and is left in `buffer`.
-    // withOption: the editor shows the package's option (the current cell's edit).
-    bool EditCell(int layer, int row, int column, RecordList* buffer, bool withOption = false);
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override
-    {
-        if (EditCell(layer, row, column, &m_RowSectionCells) && redrawView)
-            redrawView();
-    }
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override
-    {
-        if (EditCell(layer, row, column, &m_ColumnSectionCells) && redrawView)
-            redrawView();
-    }
-    void EditCurrentCell() override
-    {
-        if (model)
-            EditCell(model->currentLayer, model->currentRow, model->currentColumn, &m_CurrentCellInstances, true);
-    }
-    // The current cell's records (or a new one) edited once and placed in every cell of the
-    // current layer or of the whole model; records that are not kept place nothing.
-    void Reset() override;
+    // The records an edit at `place` shows: the cell's own (or a new one). A Reset edits the
+    // model's current cell whatever cell is given.
+    CellEditRequest cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    // The edited records back: a cell edit places every kept record at the edited cell (whatever
+    // cell it came from), replaces the cell's records and leaves them in the place's copy buffer;
+    // a Reset places them in every cell of the current layer or of the whole model.
+    void applyCellEdit(const CellEditRequest& request);
+    // Called before the current cell's records are taken for an edit (the multi-node wells make
+    // their first well there).
+    virtual void prepareCurrentCellEdit() {}
     // Called after an accepted Reset has placed its records, before they are drawn.
     virtual void afterReset() {}
 
@@ -695,6 +685,7 @@ private:
     void applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline, const ShapeRules& rules);
     void finishShapeApply();
     bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
+    void applyReset(const CellEditRequest& request);
     void setIndices(Record& record) const;
     static void setIndices(Record& record, int ncol, int nrow);
     RecordList instancesAt(int index3D) const;
@@ -1199,9 +1190,18 @@ int ZModflowListPackage<Record>::RefineLayers(const QList<int>& counts)
 // ---- Cell dialogs ----
 
 template <class Record>
-bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, RecordList* buffer, bool withOption)
+typename ZModflowListPackage<Record>::CellEditRequest
+ZModflowListPackage<Record>::cellEditRequest(CellEditPlace place, int layer, int row, int column)
 {
     CellEditRequest request;
+    request.place = place;
+    if (place == CellEditPlace::Reset && model) {
+        layer = model->currentLayer;
+        row = model->currentRow;
+        column = model->currentColumn;
+    }
+    if (place == CellEditPlace::CurrentCell)
+        prepareCurrentCellEdit();
     request.layer = layer;
     request.row = row;
     request.column = column;
@@ -1209,13 +1209,22 @@ bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, Recor
     if (request.instances.isEmpty())
         request.instances.append(newRecord(layer, row, column));
     request.includeConc = includeConcInTransportModel;
-    if (withOption)
+    if (place == CellEditPlace::CurrentCell)
         request.packageOption = cellEditOption();
-    if (!cellEditor() || !cellEditor()(*this, request))
-        return false;
+    return request;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyCellEdit(const CellEditRequest& request)
+{
+    if (request.place == CellEditPlace::Reset) {
+        applyReset(request);
+        return;
+    }
+    const int layer = request.layer, row = request.row, column = request.column;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConc;
-    if (withOption && request.packageOption)
+    if (request.place == CellEditPlace::CurrentCell && request.packageOption)
         setCellEditOption(*request.packageOption);
     RecordList kept;
     for (Record record : qAsConst(request.instances))
@@ -1224,27 +1233,19 @@ bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, Recor
             kept.append(record);
         }
     ReplaceCellInstances(layer, row, column, kept);
-    if (buffer)
-        *buffer = kept;
+    if (request.place == CellEditPlace::CurrentCell)
+        m_CurrentCellInstances = kept;
+    else if (request.place == CellEditPlace::RowSection)
+        m_RowSectionCells = kept;
+    else
+        m_ColumnSectionCells = kept;
     afterCellEdit(layer, row, column);
-    return true;
 }
 
 template <class Record>
-void ZModflowListPackage<Record>::Reset()
+void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
 {
     if (!model)
-        return;
-    CellEditRequest request;
-    request.layer = model->currentLayer;
-    request.row = model->currentRow;
-    request.column = model->currentColumn;
-    request.instances = CellInstances(request.layer, request.row, request.column);
-    if (request.instances.isEmpty())
-        request.instances.append(newRecord(request.layer, request.row, request.column));
-    request.includeConc = includeConcInTransportModel;
-    request.resetMode = true;
-    if (!cellEditor() || !cellEditor()(*this, request))
         return;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConc;

@@ -428,15 +428,10 @@ TEST_F(GHBPackage, SourceArraysChangeOrCreateEntries)
 
 TEST_F(GHBPackage, SectionEditsPlaceAddedEntriesAtTheEditedCell)
 {
-    auto& editor = ZModflowGHBPackage::cellEditor();
-    editor = [](ZModflowListPackage<ZModflowGHBCell>&, ZModflowGHBPackage::CellEditRequest& request) {
-        request.instances = {entry(0, 9, 9, 1, 4), entry(0, 9, 9, 1, 0)};  // as added at another cell
-        return true;
-    };
-    bool redrawn = false;
-    ghb->EditRowSectionCell([&redrawn] { redrawn = true; }, 1, 2, 3);
-    editor = {};
-    EXPECT_TRUE(redrawn);
+    ZModflowGHBPackage::CellEditRequest request = ghb->cellEditRequest(CellEditPlace::RowSection, 1, 2, 3);
+    request.instances = {entry(0, 9, 9, 1, 4), entry(0, 9, 9, 1, 0)};  // as added at another cell
+    ghb->applyCellEdit(request);
+    EXPECT_EQ(ghb->m_RowSectionCells.size(), 1);
     ASSERT_EQ(ghb->m_Cells.size(), 1) << "a conductance of 0 is not kept";
     EXPECT_EQ(ghb->m_Cells.at(0).Layer, 1);
     EXPECT_EQ(ghb->m_Cells.at(0).Row, 2);

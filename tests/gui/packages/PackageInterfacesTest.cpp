@@ -7,6 +7,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "packages/BasicPackageFactories.h"
+#include "model/PackageCellEdits.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -50,21 +51,19 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
 
 TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
 {
-    ZModflowWELPackage::cellEditor() = {};
+    const Kind listKinds[] = {Kind::WEL, Kind::MNW1, Kind::GHB, Kind::CHD, Kind::RIV, Kind::DRN, Kind::HFB, Kind::DRT};
+    for (Kind kind : listKinds)
+        PackageCellEdits::set(kind, {});
     ZModflowRIVPackage::shapeEditor() = {};
-    ZModflowDRNPackage::cellEditor() = {};
     ZModflowGHBPackage::shapeEditor() = {};
-    ZModflowCHDPackage::cellEditor() = {};
     ZModflowWELPackage::rateRangeAsker() = {};
-    ZModflowMNW1Package::cellEditor() = {};
     PackageInterfaces::install();
-    EXPECT_TRUE(ZModflowWELPackage::cellEditor());
+    for (Kind kind : listKinds)
+        EXPECT_TRUE(PackageCellEdits::of(kind)) << int(kind);
+    EXPECT_FALSE(PackageCellEdits::of(Kind::RCH)) << "the recharge edits through its own operation";
     EXPECT_TRUE(ZModflowRIVPackage::shapeEditor());
-    EXPECT_TRUE(ZModflowDRNPackage::cellEditor());
     EXPECT_TRUE(ZModflowGHBPackage::shapeEditor());
-    EXPECT_TRUE(ZModflowCHDPackage::cellEditor());
     EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
-    EXPECT_TRUE(ZModflowMNW1Package::cellEditor());
 }
 
 // The seawater-intrusion row stands for any kind: emptied for the test, put back after it.

@@ -2,6 +2,7 @@
 // instances of a cell, each drain's return flow and the package-wide option that the current
 // cell's edit shows and sets; the polygon and polyline-vertex dialogs opened from the package's
 // shapes, their checks, apply buttons and return-flow switches.
+#include "model/PackageCellEdits.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTPolygonDialog.h"
@@ -135,7 +136,7 @@ TEST_F(DRTDialog, TheCurrentCellsEditShowsAndSetsTheReturnFlowOption)
         dialog->sbFactor->setValue(0.5);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    drt->EditCurrentCell();
+    PackageCellEdits::editCurrentCell(*drt);
     ASSERT_TRUE(driver.handled());
     EXPECT_TRUE(shownChecked);
     EXPECT_FALSE(drt->m_ReturnFlow);
