@@ -16,6 +16,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QVBoxLayout;
+class RecordInstanceNavigator;
 class SFR2OptionsTab;
 class XMenu;
 class XTableWidget;
@@ -46,14 +47,13 @@ public:
 
     // Shows the reach at index; false, with nothing changed, past the last reach.
     bool ShowInstance(int index);
-    void UpdateNavigationButtons();
     // The reaches with a segment number above 0, their cell indices from their cell.
     QList<ZModflowSFR2Cell> getReaches() const;
     QList<ZModflowSFR2Segment> getSegments() const { return m_segments; }
     // 0 the current layer, 1 the entire model.
     int getApplyScope() const;
     void SetResetMode(bool on);
-    int currentIndex() const { return m_index; }
+    int currentIndex() const;
     int reachCount() const { return m_reaches.size(); }
 
     void saveState() override;
@@ -73,16 +73,12 @@ public:
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
     XMenu* actionsMenu = nullptr;
+    RecordInstanceNavigator* navigator = nullptr;
     QAction* actionAdd = nullptr;
     QAction* actionDelete = nullptr;
     QAction* actionClear = nullptr;
 
 public slots:
-    void AddClicked();
-    void DeleteClicked();
-    void ClearClicked();
-    void NextClicked();
-    void PreviousClicked();
     void SaveInputData();
     void ISFROPTChanged();
     void accept() override;
@@ -95,6 +91,7 @@ private:
     QWidget* propertiesTab();
     void buildBottomRow(QVBoxLayout* layout);
     void connectTables(bool on);
+    void showReach(int index);
     ZModflowSFR2Cell newReachAtCurrentCell() const;
     // The shown reach's stored value of a checked row, as a refused cell shows it again.
     QString storedText(int row) const;
@@ -104,5 +101,4 @@ private:
     QList<ZModflowSFR2Cell> m_reaches;
     QList<ZModflowSFR2Segment> m_segments;
     QMap<QString, QString> m_observationPoints;  // id -> name, "None" under "-999999999"
-    int m_index = 0;
 };
