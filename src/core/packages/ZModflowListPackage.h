@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
-#include "common/InstalledEditor.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -272,8 +271,8 @@ public:
     // part. The loaded period is stored afterwards in every case.
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
-    // What the shape editor shows and returns: the shape's values (padded to valueCount), its
-    // concentrations and the two check boxes.
+    // What the interface's shape editor shows and returns: the shape's values (padded to
+    // valueCount), its concentrations and the two check boxes.
     struct ShapeEditRequest
     {
         ZPolygon2D* polygon = nullptr;
@@ -286,10 +285,12 @@ public:
         // The package-wide option the editor shows beside the values (cellEditOption()).
         std::optional<bool> packageOption;
     };
-    using ShapeEditor = std::function<bool(ZModflowListPackage& package, ShapeEditRequest& request)>;
-    static ShapeEditor& shapeEditor() { return InstalledEditor<ShapeEditor>::get(); }
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
+    // The values of the picked polygon (of the picked polyline vertex) for the editor; none
+    // without such a shape or for a package whose shapes carry no values.
+    std::optional<ShapeEditRequest> shapeEditRequest(bool polygon);
+    // The edited values back into the shape; the package becomes modified when a value, the
+    // layer choice or the concentrations changed.
+    void applyShapeEdit(const ShapeEditRequest& request);
 
     // ---- Grid refinement: every record of an old column (row, layer) becomes one per new one;
     // Split values are divided among them, Copy values copied. Nothing changes when the counts
@@ -684,7 +685,7 @@ private:
     void applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules);
     void applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline, const ShapeRules& rules);
     void finishShapeApply();
-    bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
+    bool storeShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, const ShapeEditRequest& request);
     void applyReset(const CellEditRequest& request);
     void setIndices(Record& record) const;
     static void setIndices(Record& record, int ncol, int nrow);
@@ -1602,27 +1603,64 @@ void ZModflowListPackage<Record>::finishShapeApply()
         model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
 }
 
-// Shows a shape's values (padded with NoValue) to the editor and stores what it returns; the
-// package becomes modified when a value, the layer choice or the concentrations changed.
 template <class Record>
-bool ZModflowListPackage<Record>::editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer,
-                                                  ShapeEditRequest request)
+std::optional<typename ZModflowListPackage<Record>::ShapeEditRequest> ZModflowListPackage<Record>::shapeEditRequest(
+    bool polygon)
 {
     const ShapeRules rules = shapeRules();
-    while (values.size() < rules.valueCount)
-        values << ModflowCell::NoValue;
-    request.values = values;
-    request.conc = conc;
-    request.autoLayer = autoLayer;
+    if (rules.valueCount <= 0)
+        return std::nullopt;
+    ShapeEditRequest request;
+    QList<double>* values = nullptr;
+    int local = -1;
+    if (polygon) {
+        request.polygon = GetPolygonByVertex(pickedVertex, local, true);
+        if (!request.polygon || local < 0 || local >= request.polygon->points.size())
+            return std::nullopt;
+        values = &request.polygon->values;
+        request.conc = request.polygon->conc;
+        request.autoLayer = request.polygon->AutoLayerNumber;
+    } else {
+        request.polyline = GetPolylineByVertex(pickedVertex, local, true);
+        if (!request.polyline || local < 0 || local >= request.polyline->vertices.size())
+            return std::nullopt;
+        request.vertex = local;
+        values = &request.polyline->vertices[local].values;
+        request.conc = request.polyline->vertices.at(local).conc;
+        request.autoLayer = request.polyline->AutoLayerNumber;
+    }
+    while (values->size() < rules.valueCount)
+        values->append(ModflowCell::NoValue);
+    request.values = *values;
     request.includeConc = includeConcInTransportModel;
     request.packageOption = cellEditOption();
-    if (!shapeEditor() || !shapeEditor()(*this, request))
-        return false;
+    return request;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyShapeEdit(const ShapeEditRequest& request)
+{
+    if (request.polygon) {
+        ZPolygon2D* polygon = request.polygon;
+        storeShapeValues(polygon->values, polygon->conc, polygon->AutoLayerNumber, request);
+        emit PolygonChanged();
+    } else if (request.polyline && request.vertex >= 0 && request.vertex < request.polyline->vertices.size()) {
+        ZVertex2D& vertex = request.polyline->vertices[request.vertex];
+        storeShapeValues(vertex.values, vertex.conc, request.polyline->AutoLayerNumber, request);
+        emit PolylineChanged();
+    }
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::storeShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer,
+                                                   const ShapeEditRequest& request)
+{
+    const ShapeRules rules = shapeRules();
     const int edited = rules.concentrationIndex >= 0 ? rules.concentrationIndex : rules.valueCount;
     bool changed = request.autoLayer != autoLayer || request.conc != conc || request.packageOption != cellEditOption();
     if (request.packageOption)
         setCellEditOption(*request.packageOption);
-    for (int i = 0; i < edited && i < request.values.size(); ++i) {
+    for (int i = 0; i < edited && i < request.values.size() && i < values.size(); ++i) {
         const double shown = values.at(i) == ModflowCell::NoValue ? 0.0 : values.at(i);
         changed = changed || !(shown == request.values.at(i));
         values[i] = request.values.at(i);
@@ -1632,39 +1670,7 @@ bool ZModflowListPackage<Record>::editShapeValues(QList<double>& values, QList<d
     conc = request.conc;
     autoLayer = request.autoLayer;
     includeConcInTransportModel = request.includeConc;
-    return true;
-}
-
-template <class Record>
-void ZModflowListPackage<Record>::EditPolygonData()
-{
-    if (shapeRules().valueCount <= 0)
-        return;
-    int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    ShapeEditRequest request;
-    request.polygon = polygon;
-    editShapeValues(polygon->values, polygon->conc, polygon->AutoLayerNumber, request);
-    emit PolygonChanged();
-}
-
-template <class Record>
-void ZModflowListPackage<Record>::EditPolylineVertexData()
-{
-    if (shapeRules().valueCount <= 0)
-        return;
-    int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    ShapeEditRequest request;
-    request.polyline = polyline;
-    request.vertex = local;
-    ZVertex2D& vertex = polyline->vertices[local];
-    editShapeValues(vertex.values, vertex.conc, polyline->AutoLayerNumber, request);
-    emit PolylineChanged();
+    return changed;
 }
 
 #include "packages/ZModflowListPackageDataTools.h"

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "model/PackageCellEdits.h"
+#include "model/PackageRecordEdits.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 
+#include <functional>
+
 class QWidget;
 
 // The cell dialogs of the list packages (the well dialog for the well package) as the editors
-// of their cells, sections and resets (PackageCellEdits). Each list kind's row of
+// of their cells, sections and resets (PackageRecordEdits). Each list kind's row of
 // PackageInterfaces names its dialog through editListCells.
 
 // The main window: the parent of the cell dialogs.
@@ -47,7 +49,7 @@ bool runListCellDialog(ZModflowListPackage<Record>& package, typename ZModflowLi
     return true;
 }
 
-// The list package's cell edit at `place` (PackageCellEdits::Editor): the package's records of
+// The list package's cell edit at `place` (PackageRecordEdits::Editor): the package's records of
 // the cell in its dialog; after OK the edited records go back to the package.
 template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
 bool editListCells(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column)
@@ -60,6 +62,26 @@ bool editListCells(ZModflowPackage& package, CellEditPlace place, int layer, int
         return false;
     list->applyCellEdit(request);
     return true;
+}
+
+// The list package's polygon and vertex editor (PackageRecordEdits::ShapeEditor) around the
+// kind's shape dialog: the picked shape's values in the dialog; after OK they go back to the
+// package.
+template <class Record>
+PackageRecordEdits::ShapeEditor listShapeEditor(
+    const std::function<bool(ZModflowListPackage<Record>&, typename ZModflowListPackage<Record>::ShapeEditRequest&)>&
+        dialog)
+{
+    return [dialog](ZModflowPackage& package, bool polygon) {
+        auto* list = dynamic_cast<ZModflowListPackage<Record>*>(&package);
+        if (!list)
+            return false;
+        auto request = list->shapeEditRequest(polygon);
+        if (!request || !dialog(*list, *request))
+            return false;
+        list->applyShapeEdit(*request);
+        return true;
+    };
 }
 
 // Installs the cell editors of the list kinds (those with a name-file type) from their rows.

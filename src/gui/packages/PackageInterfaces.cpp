@@ -142,13 +142,13 @@ void editOutputControl(ZModflowOCPackage& oc)
 template <class Record, class Dialog, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
 Installer listCellEditor(Kind kind)
 {
-    return [kind] { PackageCellEdits::set(kind, editListCells<Dialog, Record, storedCells, transportBox>); };
+    return [kind] { PackageRecordEdits::set(kind, editListCells<Dialog, Record, storedCells, transportBox>); };
 }
 
-template <class Record>
-Installer listShapeEditor(const typename ZModflowListPackage<Record>::ShapeEditor& editor)
+template <class Record, class Dialog>
+Installer listShapeDialog(Kind kind, const Dialog& dialog)
 {
-    return [editor] { ZModflowListPackage<Record>::shapeEditor() = editor; };
+    return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, listShapeEditor<Record>(dialog)); };
 }
 
 template <class Table>
@@ -171,7 +171,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 {
     Row& wel = rows[int(Kind::WEL)];
     wel.cellEditor = listCellEditor<ZModflowWell, ModflowWellDialog, &ModflowWellDialog::GetCells, true>(Kind::WEL);
-    wel.shapeEditor = listShapeEditor<ZModflowWell>(ModflowWellShapeDialog::edit);
+    wel.shapeEditor = listShapeDialog<ZModflowWell>(Kind::WEL, ModflowWellShapeDialog::edit);
     wel.questions = [] { ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange; };
     wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
     wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();
@@ -191,25 +191,25 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>(Kind::GHB);
-    ghb.shapeEditor = listShapeEditor<ZModflowGHBCell>(ModflowGHBShapeDialog::edit);
+    ghb.shapeEditor = listShapeDialog<ZModflowGHBCell>(Kind::GHB, ModflowGHBShapeDialog::edit);
     ghb.treeItem = packageItemFactoryOf<XModflowModelGHBItem>();
     ghb.settingTable = settingTableOf<XModflowModelGHBSettingTable>();
 
     Row& chd = rows[int(Kind::CHD)];
     chd.cellEditor = listCellEditor<ZModflowCHDCell, ModflowCHDDialog, &ModflowCHDDialog::GetCells, false>(Kind::CHD);
-    chd.shapeEditor = listShapeEditor<ZModflowCHDCell>(ModflowCHDShapeDialog::edit);
+    chd.shapeEditor = listShapeDialog<ZModflowCHDCell>(Kind::CHD, ModflowCHDShapeDialog::edit);
     chd.treeItem = packageItemFactoryOf<XModflowModelCHDItem>();
     chd.settingTable = settingTableOf<XModflowModelCHDSettingTable>();
 
     Row& riv = rows[int(Kind::RIV)];
     riv.cellEditor = listCellEditor<ZModflowRiverCell, ModflowRIVDialog, &ModflowRIVDialog::GetCells, true>(Kind::RIV);
-    riv.shapeEditor = listShapeEditor<ZModflowRiverCell>(ModflowRIVShapeDialog::edit);
+    riv.shapeEditor = listShapeDialog<ZModflowRiverCell>(Kind::RIV, ModflowRIVShapeDialog::edit);
     riv.treeItem = packageItemFactoryOf<XModflowModelRIVItem>();
     riv.settingTable = settingTableOf<XModflowModelRIVSettingTable>();
 
     Row& drn = rows[int(Kind::DRN)];
     drn.cellEditor = listCellEditor<ZModflowDRNCell, ModflowDRNDialog, &ModflowDRNDialog::GetCells, true>(Kind::DRN);
-    drn.shapeEditor = listShapeEditor<ZModflowDRNCell>(ModflowDRNShapeDialog::edit);
+    drn.shapeEditor = listShapeDialog<ZModflowDRNCell>(Kind::DRN, ModflowDRNShapeDialog::edit);
     drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
     drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
 
@@ -223,7 +223,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& drt = rows[int(Kind::DRT)];
     drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>(Kind::DRT);
-    drt.shapeEditor = listShapeEditor<ZModflowDRTCell>(ModflowDRTShapeDialog::edit);
+    drt.shapeEditor = listShapeDialog<ZModflowDRTCell>(Kind::DRT, ModflowDRTShapeDialog::edit);
     drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
     drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }

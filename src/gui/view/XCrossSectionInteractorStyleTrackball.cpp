@@ -5,7 +5,7 @@
 #include "view/VModflowSliceGridCursor.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "model/PackageCellEdits.h"
+#include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 #include "view/MapStyleMechanics.h"
 #include "view/XSDialog.h"
@@ -242,7 +242,7 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
                 window->UpdateSection();
                 window->UpdateCursor();
             };
-            PackageCellEdits::edit(*package,
+            PackageRecordEdits::edit(*package,
                                    SectionWindow->mode == 1 ? CellEditPlace::ColumnSection : CellEditPlace::RowSection,
                                    c->layer, c->row, c->column, redraw);
         }

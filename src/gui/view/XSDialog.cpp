@@ -21,7 +21,7 @@
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/PackageCellEdits.h"
+#include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "packages/VModflowPackage.h"
@@ -1023,7 +1023,7 @@ void XSDialog::HandleKey(int key, bool, bool shift)
             UpdateSection();
             UpdateCursor();
         };
-        PackageCellEdits::edit(*package, mode == 1 ? CellEditPlace::ColumnSection : CellEditPlace::RowSection,
+        PackageRecordEdits::edit(*package, mode == 1 ? CellEditPlace::ColumnSection : CellEditPlace::RowSection,
                                cursor->layer, cursor->row, cursor->column, redraw);
     };
     auto two = [&](QComboBox* first, int firstIndex, QComboBox* second, int secondIndex) {

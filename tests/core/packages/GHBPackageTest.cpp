@@ -447,18 +447,15 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     polygon.m_id = QStringLiteral("p1");
     ghb->polygons.append(polygon);
     ghb->pickedVertex = 0;
-    QList<double> shown;
-    auto& editor = ZModflowGHBPackage::shapeEditor();
-    editor = [&shown](auto&, ZModflowGHBPackage::ShapeEditRequest& request) {
-        shown = request.values;
-        request.values = {0.5, 12, 1, 1000, 3, ModflowCell::NoValue};
-        request.autoLayer = true;
-        request.includeConc = false;
-        return true;
-    };
     ghb->modified = false;
-    ghb->EditPolygonData();
-    editor = {};
+    std::optional<ZModflowGHBPackage::ShapeEditRequest> request = ghb->shapeEditRequest(true);
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(ghb->shapeEditRequest(false)) << "no polyline is picked";
+    const QList<double> shown = request->values;
+    request->values = {0.5, 12, 1, 1000, 3, ModflowCell::NoValue};
+    request->autoLayer = true;
+    request->includeConc = false;
+    ghb->applyShapeEdit(*request);
     ASSERT_EQ(shown.size(), 6) << "values padded to six";
     EXPECT_EQ(shown.at(4), ModflowCell::NoValue);
     const ZPolygon2D& edited = ghb->polygons.first();

@@ -7,7 +7,7 @@
 #include "app/XEnum.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
-#include "model/PackageCellEdits.h"
+#include "model/PackageRecordEdits.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
@@ -261,7 +261,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     ToolMenu::instance()->cellByCellAction->setChecked(true);
     item->SetCurrentCell(2, 1, false);
     QList<int> edited;
-    PackageCellEdits::set(PackageKind::RIV, [&edited, riv](ZModflowPackage& package, CellEditPlace place, int layer,
+    PackageRecordEdits::set(PackageKind::RIV, [&edited, riv](ZModflowPackage& package, CellEditPlace place, int layer,
                                                            int row, int column) {
         EXPECT_EQ(&package, riv);
         EXPECT_EQ(place, CellEditPlace::CurrentCell);
@@ -273,7 +273,7 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     });
     model->stopDrawing = false;
     EXPECT_TRUE(press(item, Qt::Key_Return));
-    PackageCellEdits::set(PackageKind::RIV, {});
+    PackageRecordEdits::set(PackageKind::RIV, {});
     model->editingData = nullptr;
     EXPECT_EQ(edited, QList<int>({0, 1, 2}));
     ASSERT_EQ(riv->CellInstances(0, 1, 2).size(), 1);
@@ -325,7 +325,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     model->editingData = riv;
     ToolMenu::instance()->cellByCellAction->setChecked(true);
     QList<int> edited;
-    PackageCellEdits::set(PackageKind::RIV, [&edited](ZModflowPackage&, CellEditPlace, int layer, int row, int column) {
+    PackageRecordEdits::set(PackageKind::RIV, [&edited](ZModflowPackage&, CellEditPlace, int layer, int row, int column) {
         edited << layer << row << column;
         return false;
     });
@@ -341,7 +341,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     doubleClickCell(item, 1, 1);
     EXPECT_TRUE(edited.isEmpty());
     EXPECT_EQ(model->currentColumn, 1);
-    PackageCellEdits::set(PackageKind::RIV, {});
+    PackageRecordEdits::set(PackageKind::RIV, {});
     model->editingData = nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "packages/BasicPackageFactories.h"
-#include "model/PackageCellEdits.h"
+#include "model/PackageRecordEdits.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -53,16 +53,18 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
 {
     const Kind listKinds[] = {Kind::WEL, Kind::MNW1, Kind::GHB, Kind::CHD, Kind::RIV, Kind::DRN, Kind::HFB, Kind::DRT};
     for (Kind kind : listKinds)
-        PackageCellEdits::set(kind, {});
-    ZModflowRIVPackage::shapeEditor() = {};
-    ZModflowGHBPackage::shapeEditor() = {};
+        PackageRecordEdits::set(kind, {});
+    for (Kind kind : listKinds)
+        PackageRecordEdits::setShapeEditor(kind, {});
     ZModflowWELPackage::rateRangeAsker() = {};
     PackageInterfaces::install();
     for (Kind kind : listKinds)
-        EXPECT_TRUE(PackageCellEdits::of(kind)) << int(kind);
-    EXPECT_FALSE(PackageCellEdits::of(Kind::RCH)) << "the recharge edits through its own operation";
-    EXPECT_TRUE(ZModflowRIVPackage::shapeEditor());
-    EXPECT_TRUE(ZModflowGHBPackage::shapeEditor());
+        EXPECT_TRUE(PackageRecordEdits::of(kind)) << int(kind);
+    EXPECT_FALSE(PackageRecordEdits::of(Kind::RCH)) << "the recharge edits through its own operation";
+    // Barriers stand on cell faces and the multi-node wells' nodes on their wells: no shapes.
+    for (Kind kind : listKinds)
+        EXPECT_EQ(bool(PackageRecordEdits::shapeEditorOf(kind)), kind != Kind::HFB && kind != Kind::MNW1)
+            << int(kind);
     EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
 }
 

@@ -1,4 +1,4 @@
-#include "model/PackageCellEdits.h"
+#include "model/PackageRecordEdits.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/XModflowModelWellSettingTable.h"
@@ -188,7 +188,7 @@ TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
         typeInto(dialog->leInjectionRate, "-8");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    PackageCellEdits::reset(*wel);
+    PackageRecordEdits::reset(*wel);
     EXPECT_TRUE(driver.handled());
     EXPECT_EQ(title, "Reset - Well Package");
     EXPECT_TRUE(scopeShown);
