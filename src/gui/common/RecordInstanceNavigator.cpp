@@ -18,12 +18,12 @@ RecordInstanceNavigator::RecordInstanceNavigator(QWidget* dialog, Instances inst
     label = new QLabel(dialog);
     label->setObjectName(QStringLiteral("label"));
     label->setToolTip(QStringLiteral("The location is given in [layer, row, column]."));
-    scopeBox = new QComboBox(dialog);
-    scopeBox->setObjectName(QStringLiteral("comboBox"));
-    scopeBox->addItems({QStringLiteral("Apply to Current Layer"), QStringLiteral("Apply to Entire Model")});
-    scopeBox->setToolTip(QStringLiteral("Determines whether the specified values are applied to the cells of the "
+    comboBox = new QComboBox(dialog);
+    comboBox->setObjectName(QStringLiteral("comboBox"));
+    comboBox->addItems({QStringLiteral("Apply to Current Layer"), QStringLiteral("Apply to Entire Model")});
+    comboBox->setToolTip(QStringLiteral("Determines whether the specified values are applied to the cells of the "
                                         "current layer or the entire model when OK is clicked."));
-    scopeBox->hide();
+    comboBox->hide();
     pbPrevious = new QPushButton(QIcon(QStringLiteral(":/images/backward.png")), QString(), dialog);
     pbPrevious->setObjectName(QStringLiteral("pbPrevious"));
     pbPrevious->setToolTip(QStringLiteral("Go to previous instance at the current cell"));
@@ -91,7 +91,7 @@ void RecordInstanceNavigator::updateButtons()
 
 void RecordInstanceNavigator::setScopeVisible(bool visible)
 {
-    scopeBox->setVisible(visible);
+    comboBox->setVisible(visible);
     for (QPushButton* button : {pbPrevious, pbNext, pbActions})
         if (button)
             button->setVisible(!visible);
@@ -99,13 +99,13 @@ void RecordInstanceNavigator::setScopeVisible(bool visible)
 
 int RecordInstanceNavigator::scope() const
 {
-    return scopeBox->currentIndex();
+    return comboBox->currentIndex();
 }
 
 QHBoxLayout* RecordInstanceNavigator::buttonRow(const QList<QPushButton*>& buttons) const
 {
     auto* row = new QHBoxLayout;
-    row->addWidget(scopeBox);
+    row->addWidget(comboBox);
     row->addStretch();
     for (QPushButton* button : QList<QPushButton*>{pbPrevious, pbNext, pbActions} + buttons)
         if (button)

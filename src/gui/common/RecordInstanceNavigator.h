@@ -12,13 +12,28 @@ class QPushButton;
 class QWidget;
 class XMenu;
 
+// The widgets of the navigation, which a dialog on the navigator takes as its own
+// (`RecordInstanceWidgets::operator=` from its navigator).
+struct RecordInstanceWidgets
+{
+    QLabel* label = nullptr;
+    QComboBox* comboBox = nullptr;  // the Reset's scope: "Apply to Current Layer" (0), "Apply to Entire Model" (1)
+    QPushButton* pbPrevious = nullptr;
+    QPushButton* pbNext = nullptr;
+    QPushButton* pbActions = nullptr;  // null without actions
+    XMenu* actionsMenu = nullptr;
+    QAction* actionAdd = nullptr;
+    QAction* actionDelete = nullptr;
+    QAction* actionClear = nullptr;
+};
+
 // The navigation of a record dialog through the instances at one cell: the label
 // "Instance i of n at [layer, row, column]", Previous and Next, "More &Actions" (Add, Delete,
 // Delete All) and, for a Reset, the scope list in their place. The dialog keeps the instances
 // and its fields; the navigator asks it, through Instances, to show and save them. Moving saves
 // the shown fields first, so edits are kept; a dialog that checks its fields refuses the move
 // while they are not acceptable.
-class RecordInstanceNavigator : public QObject
+class RecordInstanceNavigator : public QObject, public RecordInstanceWidgets
 {
     Q_OBJECT
 
@@ -57,16 +72,6 @@ public:
     int scope() const;
     // The scope list, a stretch, the navigation buttons, then `buttons` (OK, Cancel, ...).
     QHBoxLayout* buttonRow(const QList<QPushButton*>& buttons) const;
-
-    QLabel* label = nullptr;
-    QComboBox* scopeBox = nullptr;
-    QPushButton* pbPrevious = nullptr;
-    QPushButton* pbNext = nullptr;
-    QPushButton* pbActions = nullptr;  // null without actions
-    XMenu* actionsMenu = nullptr;
-    QAction* actionAdd = nullptr;
-    QAction* actionDelete = nullptr;
-    QAction* actionClear = nullptr;
 
 public slots:
     void next();

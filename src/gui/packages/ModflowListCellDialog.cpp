@@ -41,15 +41,7 @@ ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int
     instances.acceptable = [this] { return ValidateInput(); };
     navigator = new RecordInstanceNavigator(this, instances);
     navigator->setCell(layer, row, column);
-    label = navigator->label;
-    comboBox = navigator->scopeBox;
-    pbPrevious = navigator->pbPrevious;
-    pbNext = navigator->pbNext;
-    pbActions = navigator->pbActions;
-    actionsMenu = navigator->actionsMenu;
-    actionAdd = navigator->actionAdd;
-    actionDelete = navigator->actionDelete;
-    actionClear = navigator->actionClear;
+    RecordInstanceWidgets::operator=(*navigator);
     pbOK = new QPushButton(QStringLiteral("&OK"));
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setDefault(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordInstanceNavigator.h"
 #include "common/XDialog.h"
 
 class QAction;
@@ -21,7 +22,7 @@ class ZModflowData;
 // time through the record dialogs' navigator (Previous and Next, "More &Actions" to add, delete
 // and clear, for Reset the scope list), the transport check box. A package's dialog adds its
 // fields to the "Cell Properties" grid and keeps its own copy of the instances.
-class ModflowListCellDialog : public XDialog
+class ModflowListCellDialog : public XDialog, public RecordInstanceWidgets
 {
     Q_OBJECT
 
@@ -39,18 +40,9 @@ public:
     QCheckBox* packageOptionBox = nullptr;  // a package-wide option beside cbConc, where the package has one
     QGroupBox* gbCellProperties = nullptr;
     QGridLayout* propertiesGrid = nullptr;
-    QLabel* label = nullptr;
-    QComboBox* comboBox = nullptr;  // "Apply to Current Layer" (0), "Apply to Entire Model" (1)
     QSpinBox* sbParameterNumber = nullptr;  // packages with a PEST parameter number
-    QPushButton* pbPrevious = nullptr;
-    QPushButton* pbNext = nullptr;
-    QPushButton* pbActions = nullptr;
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
-    XMenu* actionsMenu = nullptr;
-    QAction* actionAdd = nullptr;
-    QAction* actionDelete = nullptr;
-    QAction* actionClear = nullptr;
 
     virtual bool ValidateInput() = 0;
     // Shows the instance at index (false beyond the last one) and selects the first field.

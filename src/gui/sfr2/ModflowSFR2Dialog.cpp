@@ -154,15 +154,7 @@ void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
         column = m_model ? m_model->currentColumn : 0;
     };
     navigator = new RecordInstanceNavigator(this, instances);
-    label = navigator->label;
-    comboBox = navigator->scopeBox;
-    pbPrevious = navigator->pbPrevious;
-    pbNext = navigator->pbNext;
-    pbActions = navigator->pbActions;
-    actionsMenu = navigator->actionsMenu;
-    actionAdd = navigator->actionAdd;
-    actionDelete = navigator->actionDelete;
-    actionClear = navigator->actionClear;
+    RecordInstanceWidgets::operator=(*navigator);
     layout->addWidget(label);
 
     pbOK = new QPushButton(tr("&OK"), this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordInstanceNavigator.h"
 #include "common/XDialog.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "streams/ZModflowSFR2Segment.h"
@@ -27,7 +28,7 @@ class ZModflowData;
 // period's segments and the package's options. It works on copies: OK stores the options and
 // the segments into the package; the caller takes the reaches (getReaches). In reset mode it
 // offers the scope of the reset instead of the instance navigation.
-class ModflowSFR2Dialog : public XDialog
+class ModflowSFR2Dialog : public XDialog, public RecordInstanceWidgets
 {
     Q_OBJECT
 
@@ -65,18 +66,9 @@ public:
     XTableWidget* table1 = nullptr;  // the stress period
     SFR2OptionsTab* options = nullptr;
     QComboBox* cbISFROPT = nullptr;  // the options tab's
-    QLabel* label = nullptr;
-    QComboBox* comboBox = nullptr;  // the reset's scope
-    QPushButton* pbPrevious = nullptr;
-    QPushButton* pbNext = nullptr;
-    QPushButton* pbActions = nullptr;
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
-    XMenu* actionsMenu = nullptr;
     RecordInstanceNavigator* navigator = nullptr;
-    QAction* actionAdd = nullptr;
-    QAction* actionDelete = nullptr;
-    QAction* actionClear = nullptr;
 
 public slots:
     void SaveInputData();
