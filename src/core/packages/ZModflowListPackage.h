@@ -3,7 +3,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
-#include "common/InstalledEditor.h"
+#include "model/CellEditPlace.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
@@ -271,8 +271,8 @@ public:
     // part. The loaded period is stored afterwards in every case.
     void ApplyPolygonIntersections(int code, const QList<cell>& records, int valueIndex) override;
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
-    // What the shape editor shows and returns: the shape's values (padded to valueCount), its
-    // concentrations and the two check boxes.
+    // What the interface's shape editor shows and returns: the shape's values (padded to
+    // valueCount), its concentrations and the two check boxes.
     struct ShapeEditRequest
     {
         ZPolygon2D* polygon = nullptr;
@@ -285,10 +285,12 @@ public:
         // The package-wide option the editor shows beside the values (cellEditOption()).
         std::optional<bool> packageOption;
     };
-    using ShapeEditor = std::function<bool(ZModflowListPackage& package, ShapeEditRequest& request)>;
-    static ShapeEditor& shapeEditor() { return InstalledEditor<ShapeEditor>::get(); }
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
+    // The values of the picked polygon (of the picked polyline vertex) for the editor; none
+    // without such a shape or for a package whose shapes carry no values.
+    std::optional<ShapeEditRequest> shapeEditRequest(bool polygon);
+    // The edited values back into the shape; the package becomes modified when a value, the
+    // layer choice or the concentrations changed.
+    void applyShapeEdit(const ShapeEditRequest& request);
 
     // ---- Grid refinement: every record of an old column (row, layer) becomes one per new one;
     // Split values are divided among them, Copy values copied. Nothing changes when the counts
@@ -300,47 +302,36 @@ public:
     int RefineRows(const QList<int>& counts) override;
     int RefineLayers(const QList<int>& counts) override;
 
-    // ---- Cell dialogs (the interface installs the editor of each record type) ----
+    // ---- Cell edits: the interface asks for a cell's records, edits them in a dialog of its
+    // own and hands the edited ones back ----
     struct CellEditRequest
     {
+        CellEditPlace place = CellEditPlace::CurrentCell;
         int layer = 0;
         int row = 0;
         int column = 0;
         RecordList instances;      // copies; the editor returns the edited ones here
         bool includeConc = true;   // the package's includeConcInTransportModel
-        bool resetMode = false;    // Reset: the scope list is shown
         int scope = 0;             // Reset: 0 the current layer, 1 the entire model
         // The package-wide option the editor shows beside the records (the drain return's
         // RETURNFLOW), set for the current cell's edit of a package that has one.
         std::optional<bool> packageOption;
+        // Reset: the scope list is shown instead of the instance navigation.
+        bool resetMode() const { return place == CellEditPlace::Reset; }
     };
     // A package's own option for the cell editor (none by default), and its edited value.
     virtual std::optional<bool> cellEditOption() const { return std::nullopt; }
     virtual void setCellEditOption(bool) {}
-    using CellEditor = std::function<bool(ZModflowListPackage& package, CellEditRequest& request)>;
-    static CellEditor& cellEditor() { return InstalledEditor<CellEditor>::get(); }
-    // The editor on one cell's records; after OK every returned record is placed at that cell
-    // (whatever cell it came from), replaces the cell's records and is left in `buffer`.
-    // withOption: the editor shows the package's option (the current cell's edit).
-    bool EditCell(int layer, int row, int column, RecordList* buffer, bool withOption = false);
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override
-    {
-        if (EditCell(layer, row, column, &m_RowSectionCells) && redrawView)
-            redrawView();
-    }
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override
-    {
-        if (EditCell(layer, row, column, &m_ColumnSectionCells) && redrawView)
-            redrawView();
-    }
-    void EditCurrentCell() override
-    {
-        if (model)
-            EditCell(model->currentLayer, model->currentRow, model->currentColumn, &m_CurrentCellInstances, true);
-    }
-    // The current cell's records (or a new one) edited once and placed in every cell of the
-    // current layer or of the whole model; records that are not kept place nothing.
-    void Reset() override;
+    // The records an edit at `place` shows: the cell's own (or a new one). A Reset edits the
+    // model's current cell whatever cell is given.
+    CellEditRequest cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    // The edited records back: a cell edit places every kept record at the edited cell (whatever
+    // cell it came from), replaces the cell's records and leaves them in the place's copy buffer;
+    // a Reset places them in every cell of the current layer or of the whole model.
+    void applyCellEdit(const CellEditRequest& request);
+    // Called before the current cell's records are taken for an edit (the multi-node wells make
+    // their first well there).
+    virtual void prepareCurrentCellEdit() {}
     // Called after an accepted Reset has placed its records, before they are drawn.
     virtual void afterReset() {}
 
@@ -694,7 +685,8 @@ private:
     void applyAllShapeValues(const QList<cell>& records, bool polyline, const ShapeRules& rules);
     void applyOneShapeValue(const QList<cell>& records, int valueIndex, bool polyline, const ShapeRules& rules);
     void finishShapeApply();
-    bool editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, ShapeEditRequest request);
+    bool storeShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer, const ShapeEditRequest& request);
+    void applyReset(const CellEditRequest& request);
     void setIndices(Record& record) const;
     static void setIndices(Record& record, int ncol, int nrow);
     RecordList instancesAt(int index3D) const;
@@ -1199,9 +1191,18 @@ int ZModflowListPackage<Record>::RefineLayers(const QList<int>& counts)
 // ---- Cell dialogs ----
 
 template <class Record>
-bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, RecordList* buffer, bool withOption)
+typename ZModflowListPackage<Record>::CellEditRequest
+ZModflowListPackage<Record>::cellEditRequest(CellEditPlace place, int layer, int row, int column)
 {
     CellEditRequest request;
+    request.place = place;
+    if (place == CellEditPlace::Reset && model) {
+        layer = model->currentLayer;
+        row = model->currentRow;
+        column = model->currentColumn;
+    }
+    if (place == CellEditPlace::CurrentCell)
+        prepareCurrentCellEdit();
     request.layer = layer;
     request.row = row;
     request.column = column;
@@ -1209,13 +1210,22 @@ bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, Recor
     if (request.instances.isEmpty())
         request.instances.append(newRecord(layer, row, column));
     request.includeConc = includeConcInTransportModel;
-    if (withOption)
+    if (place == CellEditPlace::CurrentCell)
         request.packageOption = cellEditOption();
-    if (!cellEditor() || !cellEditor()(*this, request))
-        return false;
+    return request;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyCellEdit(const CellEditRequest& request)
+{
+    if (request.place == CellEditPlace::Reset) {
+        applyReset(request);
+        return;
+    }
+    const int layer = request.layer, row = request.row, column = request.column;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConc;
-    if (withOption && request.packageOption)
+    if (request.place == CellEditPlace::CurrentCell && request.packageOption)
         setCellEditOption(*request.packageOption);
     RecordList kept;
     for (Record record : qAsConst(request.instances))
@@ -1224,27 +1234,19 @@ bool ZModflowListPackage<Record>::EditCell(int layer, int row, int column, Recor
             kept.append(record);
         }
     ReplaceCellInstances(layer, row, column, kept);
-    if (buffer)
-        *buffer = kept;
+    if (request.place == CellEditPlace::CurrentCell)
+        m_CurrentCellInstances = kept;
+    else if (request.place == CellEditPlace::RowSection)
+        m_RowSectionCells = kept;
+    else
+        m_ColumnSectionCells = kept;
     afterCellEdit(layer, row, column);
-    return true;
 }
 
 template <class Record>
-void ZModflowListPackage<Record>::Reset()
+void ZModflowListPackage<Record>::applyReset(const CellEditRequest& request)
 {
     if (!model)
-        return;
-    CellEditRequest request;
-    request.layer = model->currentLayer;
-    request.row = model->currentRow;
-    request.column = model->currentColumn;
-    request.instances = CellInstances(request.layer, request.row, request.column);
-    if (request.instances.isEmpty())
-        request.instances.append(newRecord(request.layer, request.row, request.column));
-    request.includeConc = includeConcInTransportModel;
-    request.resetMode = true;
-    if (!cellEditor() || !cellEditor()(*this, request))
         return;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConc;
@@ -1601,27 +1603,64 @@ void ZModflowListPackage<Record>::finishShapeApply()
         model->modelItem->ShowData(model->GetCellIndex3D(model->currentColumn, model->currentRow, model->currentLayer));
 }
 
-// Shows a shape's values (padded with NoValue) to the editor and stores what it returns; the
-// package becomes modified when a value, the layer choice or the concentrations changed.
 template <class Record>
-bool ZModflowListPackage<Record>::editShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer,
-                                                  ShapeEditRequest request)
+std::optional<typename ZModflowListPackage<Record>::ShapeEditRequest> ZModflowListPackage<Record>::shapeEditRequest(
+    bool polygon)
 {
     const ShapeRules rules = shapeRules();
-    while (values.size() < rules.valueCount)
-        values << ModflowCell::NoValue;
-    request.values = values;
-    request.conc = conc;
-    request.autoLayer = autoLayer;
+    if (rules.valueCount <= 0)
+        return std::nullopt;
+    ShapeEditRequest request;
+    QList<double>* values = nullptr;
+    int local = -1;
+    if (polygon) {
+        request.polygon = GetPolygonByVertex(pickedVertex, local, true);
+        if (!request.polygon || local < 0 || local >= request.polygon->points.size())
+            return std::nullopt;
+        values = &request.polygon->values;
+        request.conc = request.polygon->conc;
+        request.autoLayer = request.polygon->AutoLayerNumber;
+    } else {
+        request.polyline = GetPolylineByVertex(pickedVertex, local, true);
+        if (!request.polyline || local < 0 || local >= request.polyline->vertices.size())
+            return std::nullopt;
+        request.vertex = local;
+        values = &request.polyline->vertices[local].values;
+        request.conc = request.polyline->vertices.at(local).conc;
+        request.autoLayer = request.polyline->AutoLayerNumber;
+    }
+    while (values->size() < rules.valueCount)
+        values->append(ModflowCell::NoValue);
+    request.values = *values;
     request.includeConc = includeConcInTransportModel;
     request.packageOption = cellEditOption();
-    if (!shapeEditor() || !shapeEditor()(*this, request))
-        return false;
+    return request;
+}
+
+template <class Record>
+void ZModflowListPackage<Record>::applyShapeEdit(const ShapeEditRequest& request)
+{
+    if (request.polygon) {
+        ZPolygon2D* polygon = request.polygon;
+        storeShapeValues(polygon->values, polygon->conc, polygon->AutoLayerNumber, request);
+        emit PolygonChanged();
+    } else if (request.polyline && request.vertex >= 0 && request.vertex < request.polyline->vertices.size()) {
+        ZVertex2D& vertex = request.polyline->vertices[request.vertex];
+        storeShapeValues(vertex.values, vertex.conc, request.polyline->AutoLayerNumber, request);
+        emit PolylineChanged();
+    }
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::storeShapeValues(QList<double>& values, QList<double>& conc, bool& autoLayer,
+                                                   const ShapeEditRequest& request)
+{
+    const ShapeRules rules = shapeRules();
     const int edited = rules.concentrationIndex >= 0 ? rules.concentrationIndex : rules.valueCount;
     bool changed = request.autoLayer != autoLayer || request.conc != conc || request.packageOption != cellEditOption();
     if (request.packageOption)
         setCellEditOption(*request.packageOption);
-    for (int i = 0; i < edited && i < request.values.size(); ++i) {
+    for (int i = 0; i < edited && i < request.values.size() && i < values.size(); ++i) {
         const double shown = values.at(i) == ModflowCell::NoValue ? 0.0 : values.at(i);
         changed = changed || !(shown == request.values.at(i));
         values[i] = request.values.at(i);
@@ -1631,39 +1670,7 @@ bool ZModflowListPackage<Record>::editShapeValues(QList<double>& values, QList<d
     conc = request.conc;
     autoLayer = request.autoLayer;
     includeConcInTransportModel = request.includeConc;
-    return true;
-}
-
-template <class Record>
-void ZModflowListPackage<Record>::EditPolygonData()
-{
-    if (shapeRules().valueCount <= 0)
-        return;
-    int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    ShapeEditRequest request;
-    request.polygon = polygon;
-    editShapeValues(polygon->values, polygon->conc, polygon->AutoLayerNumber, request);
-    emit PolygonChanged();
-}
-
-template <class Record>
-void ZModflowListPackage<Record>::EditPolylineVertexData()
-{
-    if (shapeRules().valueCount <= 0)
-        return;
-    int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    ShapeEditRequest request;
-    request.polyline = polyline;
-    request.vertex = local;
-    ZVertex2D& vertex = polyline->vertices[local];
-    editShapeValues(vertex.values, vertex.conc, polyline->AutoLayerNumber, request);
-    emit PolylineChanged();
+    return changed;
 }
 
 #include "packages/ZModflowListPackageDataTools.h"

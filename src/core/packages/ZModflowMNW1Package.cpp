@@ -194,11 +194,10 @@ ZModflowMNW1Cell ZModflowMNW1Package::newRecord(int layer, int row, int column) 
     return node;
 }
 
-void ZModflowMNW1Package::EditCurrentCell()
+void ZModflowMNW1Package::prepareCurrentCellEdit()
 {
     if (wells.isEmpty())
         wells.append(ZModflowMNW1Well());
-    ZModflowListPackage::EditCurrentCell();
 }
 
 QList<ZModflowMNW1Package::ShapefileField> ZModflowMNW1Package::shapefileFields() const

@@ -73,8 +73,8 @@ public:
     QList<ShapefileField> shapefileFields() const override;
     // A new node belongs to the first well.
     ZModflowMNW1Cell newRecord(int layer, int row, int column) const override;
-    // The cell dialog on the current cell, after a well "Well" is made when there is none.
-    void EditCurrentCell() override;
+    // The current cell's edit starts by making a well "Well" when there is none.
+    void prepareCurrentCellEdit() override;
 
     // ---- The input file (ZModflowMNW1PackageFiles.cpp) ----
     // Reloads the stored settings and wells first; a period's ITMP counts the node lines that

@@ -13,7 +13,12 @@ XTableStateDialog::XTableStateDialog(QWidget* parent, int tableStateVersion)
 
 void XTableStateDialog::keepTableState(QTableView* table, const QString& key)
 {
-    m_keyedTables << qMakePair(QStringLiteral("TableState_") + key, table);
+    keepTableStateUnder(table, QStringLiteral("TableState_") + key);
+}
+
+void XTableStateDialog::keepTableStateUnder(QTableView* table, const QString& settingsKey)
+{
+    m_keyedTables << qMakePair(settingsKey, table);
 }
 
 QList<QPair<QString, QTableView*>> XTableStateDialog::keptTables() const

@@ -26,6 +26,9 @@ public:
 protected:
     // A further table whose header is kept under "TableState_" + key.
     void keepTableState(QTableView* table, const QString& key);
+    // A further table whose header is kept under a settings key of its own (a dialog whose
+    // tables were stored under such keys before).
+    void keepTableStateUnder(QTableView* table, const QString& settingsKey);
 
     // The table whose header is kept; set by the subclass once it is built.
     QTableView* m_stateTable = nullptr;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 BasemapDialog::BasemapDialog(QWidget* parent)
-    : XDialog(parent), m_model(new BasemapModel(this)), m_proxy(new XBasemapProxyModel(this)),
+    : XTableStateDialog(parent, 1), m_model(new BasemapModel(this)), m_proxy(new XBasemapProxyModel(this)),
       m_table(new QTableView(this))
 {
     m_SettingsGroup = "Dialogs/BasemapDialog";
@@ -66,26 +66,8 @@ BasemapDialog::BasemapDialog(QWidget* parent)
     connect(pbDelete, &QPushButton::clicked, this, &BasemapDialog::DeleteClicked);
     connect(pbOK, &QPushButton::clicked, this, &BasemapDialog::OKClicked);
     connect(pbCancel, &QPushButton::clicked, this, &BasemapDialog::reject);
+    m_stateTable = m_table;
     restoreState();
-}
-
-void BasemapDialog::saveState()
-{
-    XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("TableStateVersion", 1);
-    settings.setValue("TableState", m_table->horizontalHeader()->saveState());
-}
-
-void BasemapDialog::restoreState()
-{
-    XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const QByteArray state = settings.value("TableState").toByteArray();
-    if (settings.value("TableStateVersion").toInt() == 1 && !state.isEmpty())
-        m_table->horizontalHeader()->restoreState(state);
 }
 
 void BasemapDialog::OKClicked()

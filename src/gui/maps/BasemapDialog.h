@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 class BasemapModel;
 class QPushButton;
@@ -9,15 +9,13 @@ class XBasemapProxyModel;
 
 // "Base Map": the catalogue of tile services in a table. OK replaces the application's catalogue
 // with the table; the list-file buttons save the table as the per-user defaults or load them.
-class BasemapDialog : public XDialog
+class BasemapDialog : public XTableStateDialog
 {
     Q_OBJECT
 
 public:
     explicit BasemapDialog(QWidget* parent = nullptr);
 
-    void saveState() override;
-    void restoreState() override;
 
     BasemapModel* model() const { return m_model; }
     QTableView* table() const { return m_table; }

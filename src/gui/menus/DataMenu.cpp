@@ -6,6 +6,7 @@
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 
 #include <QAction>
@@ -134,7 +135,7 @@ void DataMenu::ViewClicked()
 void DataMenu::ResetClicked()
 {
     if (ZModflowPackage* package = dataEditedPackage())
-        package->Reset();
+        PackageRecordEdits::reset(*package);
 }
 
 void DataMenu::CalculateSum()

@@ -4,6 +4,7 @@
 #include "app/XToolMenu.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
+#include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 
 #include <QAction>
@@ -19,8 +20,8 @@ namespace {
 
 using Slot = void (ZModflowPackage::*)();
 
-QAction* addEntry(QMenu* menu, ZModflowPackage& package, const QString& text, const QString& icon, Slot slot,
-                  bool enabled = true, const QString& toolTip = QString())
+QAction* addEntry(QMenu* menu, ZModflowPackage& package, const QString& text, const QString& icon,
+                  const std::function<void()>& run, bool enabled = true, const QString& toolTip = QString())
 {
     QAction* action = menu->addAction(text);
     if (!icon.isEmpty())
@@ -28,8 +29,14 @@ QAction* addEntry(QMenu* menu, ZModflowPackage& package, const QString& text, co
     if (!toolTip.isEmpty())
         action->setToolTip(toolTip);
     action->setEnabled(enabled);
-    QObject::connect(action, &QAction::triggered, &package, [&package, slot] { (package.*slot)(); });
+    QObject::connect(action, &QAction::triggered, &package, run);
     return action;
+}
+
+QAction* addEntry(QMenu* menu, ZModflowPackage& package, const QString& text, const QString& icon, Slot slot,
+                  bool enabled = true, const QString& toolTip = QString())
+{
+    return addEntry(menu, package, text, icon, [&package, slot] { (package.*slot)(); }, enabled, toolTip);
 }
 
 template <typename Shape>
@@ -161,7 +168,8 @@ std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)
     const bool realVertex = local % 2 == 0;
     auto menu = std::make_unique<XMenu>();
     if (editsShapeValues(p, "EditPolygonData()"))
-        addEntry(menu.get(), p, QObject::tr("Edit Polygon Data"), ":/images/pen.png", &ZModflowPackage::EditPolygonData);
+        addEntry(menu.get(), p, QObject::tr("Edit Polygon Data"), ":/images/pen.png",
+                 [&p] { PackageRecordEdits::editShape(p, true); });
     addEntry(menu.get(), p, QObject::tr("Clear Polygon Data"), ":/images/clear_vertex_data.png",
              &ZModflowPackage::Clear_Polygon_Data);
     menu->addSeparator();
@@ -208,7 +216,7 @@ std::unique_ptr<QMenu> polylinePickMenu(ZModflowPackage& p)
     if (local % 2 == 0) {
         if (editsShapeValues(p, "EditPolylineVertexData()"))
             addEntry(menu.get(), p, QObject::tr("Edit Vertex Data"), ":/images/pen.png",
-                     &ZModflowPackage::EditPolylineVertexData);
+                     [&p] { PackageRecordEdits::editShape(p, false); });
         addEntry(menu.get(), p, QObject::tr("Clear Vertex Data"), ":/images/clear_vertex_data.png",
                  &ZModflowPackage::Clear_Polyline_VertexData);
         menu->addSeparator();

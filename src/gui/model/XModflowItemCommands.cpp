@@ -18,6 +18,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
+#include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 #include "model/EqualValueDisplay.h"
 #include "results/ZModflowHeadResult.h"
@@ -51,7 +52,7 @@ bool editCurrentCellOf(ZModflowPackage* package)
 {
     if (!package)
         return false;
-    package->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*package);
     return true;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "model/PackageRecordEdits.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 
+#include <functional>
+
 class QWidget;
 
 // The cell dialogs of the list packages (the well dialog for the well package) as the editors
-// their cell, section and reset operations open. Each list kind's row of PackageInterfaces
-// names its dialog through editListCells.
+// of their cells, sections and resets (PackageRecordEdits). Each list kind's row of
+// PackageInterfaces names its dialog through editListCells.
 
 // The main window: the parent of the cell dialogs.
 QWidget* listCellDialogParent();
@@ -18,7 +21,7 @@ QWidget* listCellDialogParent();
 // The package's cell dialog on the request, modal over the main window; with a transport box the
 // request's includeConc goes through it (the drain's stays hidden and unchanged).
 template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
-bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
+bool runListCellDialog(ZModflowListPackage<Record>& package, typename ZModflowListPackage<Record>::CellEditRequest& request)
 {
     Dialog dialog(package.model, request.instances.toList(), request.layer, request.row, request.column,
                   listCellDialogParent());
@@ -30,7 +33,7 @@ bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPa
     const bool withOption = request.packageOption && dialog.packageOptionBox;
     if (withOption)
         dialog.packageOptionBox->setChecked(*request.packageOption);
-    if (request.resetMode) {
+    if (request.resetMode()) {
         dialog.setWindowTitle(QStringLiteral("Reset - ") + dialog.windowTitle());
         dialog.SetApplyScopeVisible(true);
     }
@@ -44,6 +47,41 @@ bool editListCells(ZModflowListPackage<Record>& package, typename ZModflowListPa
     request.instances = QVector<Record>::fromList((dialog.*storedCells)());
     request.scope = dialog.comboBox->currentIndex();
     return true;
+}
+
+// The list package's cell edit at `place` (PackageRecordEdits::Editor): the package's records of
+// the cell in its dialog; after OK the edited records go back to the package.
+template <class Dialog, class Record, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
+bool editListCells(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column)
+{
+    auto* list = dynamic_cast<ZModflowListPackage<Record>*>(&package);
+    if (!list)
+        return false;
+    typename ZModflowListPackage<Record>::CellEditRequest request = list->cellEditRequest(place, layer, row, column);
+    if (!runListCellDialog<Dialog, Record, storedCells, transportBox>(*list, request))
+        return false;
+    list->applyCellEdit(request);
+    return true;
+}
+
+// The list package's polygon and vertex editor (PackageRecordEdits::ShapeEditor) around the
+// kind's shape dialog: the picked shape's values in the dialog; after OK they go back to the
+// package.
+template <class Record>
+PackageRecordEdits::ShapeEditor listShapeEditor(
+    const std::function<bool(ZModflowListPackage<Record>&, typename ZModflowListPackage<Record>::ShapeEditRequest&)>&
+        dialog)
+{
+    return [dialog](ZModflowPackage& package, bool polygon) {
+        auto* list = dynamic_cast<ZModflowListPackage<Record>*>(&package);
+        if (!list)
+            return false;
+        auto request = list->shapeEditRequest(polygon);
+        if (!request || !dialog(*list, *request))
+            return false;
+        list->applyShapeEdit(*request);
+        return true;
+    };
 }
 
 // Installs the cell editors of the list kinds (those with a name-file type) from their rows.

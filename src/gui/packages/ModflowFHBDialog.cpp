@@ -181,7 +181,7 @@ void ModflowFHBDialog::TimeSeriesClicked()
     const int type = cbBoundary->currentIndex();
     if (type == 0 || !hasCurrentInstance() || !package())
         return;
-    BDTimeSeriesDialog::editSeries(this, type, package()->BDTIM, m_instances[m_index].var,
+    BDTimeSeriesDialog::editSeries(this, type, package()->BDTIM, m_instances[currentIndex()].var,
                                    type == 1 ? tr("Head [L]") : tr("Flow Rate [L^3/T]"));
 }
 
@@ -199,7 +199,7 @@ void ModflowFHBDialog::ConcClicked()
 {
     if (!hasCurrentInstance())
         return;
-    ConcentrationDialog dialog(this, m_model, m_instances.at(m_index).conc, tr("Concentration"));
+    ConcentrationDialog dialog(this, m_model, m_instances.at(currentIndex()).conc, tr("Concentration"));
     if (dialog.exec() == QDialog::Accepted)
-        m_instances[m_index].conc = dialog.getConcentrations();
+        m_instances[currentIndex()].conc = dialog.getConcentrations();
 }

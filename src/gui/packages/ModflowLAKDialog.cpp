@@ -158,7 +158,7 @@ ZModflowLake defaultLake()
 }  // namespace
 
 ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cellValues, QWidget* parent)
-    : XDialog(parent),
+    : XTableStateDialog(parent, kTableStateVersion),
       m_model(model),
       m_package(model ? model->packageAs<ZModflowLAKPackage>(PackageKind::LAK) : nullptr),
       m_CellValues(cellValues)
@@ -181,6 +181,8 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     const int parameterLimit = appContext() ? appContext()->parameterSlotCount : ZModflowLAKPackage::kNoPestParameterLimit;
     sbParameterNumber->setMaximum(parameterLimit - 1);
     LoadInputData();
+    keepTableStateUnder(lakeTable, QStringLiteral("lakeTableState"));
+    keepTableStateUnder(MultiLakeSystemTable, QStringLiteral("MultiLakeSystemTableState"));
     restoreState();
 }
 
@@ -743,30 +745,6 @@ void ModflowLAKDialog::accept()
     if (!CheckInputData())
         return;
     SaveInputData();
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
-void ModflowLAKDialog::saveState()
-{
-    XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("TableStateVersion", kTableStateVersion);
-    settings.setValue("lakeTableState", lakeTable->horizontalHeader()->saveState());
-    settings.setValue("MultiLakeSystemTableState", MultiLakeSystemTable->horizontalHeader()->saveState());
-}
-
-void ModflowLAKDialog::restoreState()
-{
-    XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (settings.value("TableStateVersion", 0).toInt() != kTableStateVersion)
-        return;
-    const QByteArray lakes = settings.value("lakeTableState").toByteArray();
-    if (!lakes.isEmpty())
-        lakeTable->horizontalHeader()->restoreState(lakes);
-    const QByteArray systems = settings.value("MultiLakeSystemTableState").toByteArray();
-    if (!systems.isEmpty())
-        MultiLakeSystemTable->horizontalHeader()->restoreState(systems);
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "packages/ZModflowLAKPackage.h"
 
 #include <QList>
@@ -21,7 +21,7 @@ class ZModflowData;
 // of the model's current cell, one row per lake with its values of the current stress period,
 // and the multiple-lake systems. The package changes only when the dialog is accepted; the caller
 // then takes the cell values.
-class ModflowLAKDialog : public XDialog
+class ModflowLAKDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -42,8 +42,6 @@ public:
     // Lake number, leakance (0 when not a number) and parameter number as the editors show them.
     QList<double> GetCellValues() const;
 
-    void saveState() override;
-    void restoreState() override;
     virtual bool CheckInputData();
 
     QTabWidget* tabWidget = nullptr;

@@ -1,6 +1,6 @@
 #include "packages/ModflowListCellDialog.h"
 
-#include "common/XMenu.h"
+#include "common/RecordInstanceNavigator.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "common/ListFieldCheck.h"
@@ -28,42 +28,27 @@ ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int
     cbConc->setWhatsThis(cbConc->toolTip());
     gbCellProperties = new QGroupBox(QStringLiteral("Cell Properties"));
     propertiesGrid = new QGridLayout(gbCellProperties);
-    label = new QLabel(QStringLiteral("Well 1/1"));
-    label->setObjectName(QStringLiteral("label"));
-
-    comboBox = new QComboBox;
-    comboBox->setObjectName(QStringLiteral("comboBox"));
-    comboBox->addItems({QStringLiteral("Apply to Current Layer"), QStringLiteral("Apply to Entire Model")});
-    comboBox->setToolTip(QStringLiteral("Determines whether the specified values are applied to the cells of the "
-                                        "current layer or the entire model when OK is clicked."));
-    pbPrevious = new QPushButton(QIcon(QStringLiteral(":/images/backward.png")), QString());
-    pbPrevious->setObjectName(QStringLiteral("pbPrevious"));
-    pbPrevious->setToolTip(QStringLiteral("Go to previous instance at the current cell"));
-    pbNext = new QPushButton(QIcon(QStringLiteral(":/images/forward.png")), QString());
-    pbNext->setObjectName(QStringLiteral("pbNext"));
-    pbNext->setToolTip(QStringLiteral("Go to next instance at the current cell"));
-    pbActions = new QPushButton(QStringLiteral("More &Actions"));
-    pbActions->setObjectName(QStringLiteral("pbActions"));
+    RecordInstanceNavigator::Instances instances;
+    instances.count = [this] { return instanceCount(); };
+    instances.show = [this](int index) {
+        showFields(index);
+        focusFirstField();
+    };
+    instances.save = [this](int) { SaveInputData(); };
+    instances.append = [this] { appendNewInstance(); };
+    instances.remove = [this](int index) { removeInstance(index); };
+    instances.clear = [this] { clearInstances(); };
+    instances.acceptable = [this] { return ValidateInput(); };
+    navigator = new RecordInstanceNavigator(this, instances);
+    navigator->setCell(layer, row, column);
+    RecordInstanceWidgets::operator=(*navigator);
     pbOK = new QPushButton(QStringLiteral("&OK"));
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setDefault(true);
     pbCancel = new QPushButton(QStringLiteral("&Cancel"));
     pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    for (QPushButton* button : {pbPrevious, pbNext, pbActions, pbCancel})
-        button->setAutoDefault(false);
+    pbCancel->setAutoDefault(false);
 
-    actionsMenu = new XMenu(this);
-    actionAdd = actionsMenu->addAction(QStringLiteral("&Add"), this, &ModflowListCellDialog::AddClicked);
-    actionAdd->setToolTip(QStringLiteral("Add a new instance to the cell"));
-    actionDelete = actionsMenu->addAction(QStringLiteral("&Delete"), this, &ModflowListCellDialog::DeleteClicked);
-    actionDelete->setToolTip(QStringLiteral("Delete the current instance from the cell"));
-    actionClear = actionsMenu->addAction(QStringLiteral("Delete &All"), this, &ModflowListCellDialog::ClearClicked);
-    actionClear->setToolTip(QStringLiteral("Delete all instances from the cell"));
-    actionsMenu->setToolTipsVisible(true);
-    pbActions->setMenu(actionsMenu);
-
-    connect(pbNext, &QPushButton::clicked, this, &ModflowListCellDialog::NextClicked);
-    connect(pbPrevious, &QPushButton::clicked, this, &ModflowListCellDialog::PreviousClicked);
     connect(pbOK, &QPushButton::clicked, this, &ModflowListCellDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowListCellDialog::reject);
 }
@@ -77,46 +62,30 @@ void ModflowListCellDialog::finishForm(const QString& title, int width, int heig
     if (ownSettings)
         settingsLayout->addWidget(ownSettings);
     settingsLayout->addWidget(cbConc);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(comboBox);
-    buttons->addStretch();
-    for (QPushButton* button : {pbPrevious, pbNext, pbActions, pbOK, pbCancel})
-        buttons->addWidget(button);
+    QHBoxLayout* buttons = navigator->buttonRow({pbOK, pbCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
     layout->addWidget(gbCellProperties);
     layout->addWidget(label);
     layout->addStretch();
     layout->addLayout(buttons);
-    comboBox->hide();
-    m_index = 0;
     ShowInstance(0);
     XDialog::restoreState();
 }
 
 void ModflowListCellDialog::SetApplyScopeVisible(bool visible)
 {
-    comboBox->setVisible(visible);
-    pbPrevious->setVisible(!visible);
-    pbNext->setVisible(!visible);
-    pbActions->setVisible(!visible);
+    navigator->setScopeVisible(visible);
+}
+
+int ModflowListCellDialog::currentIndex() const
+{
+    return navigator->index();
 }
 
 bool ModflowListCellDialog::ShowInstance(int index)
 {
-    if (index < 0 || index >= instanceCount())
-        return false;
-    m_index = index;
-    label->setText(QStringLiteral("Instance %1 of %2 at [%3, %4, %5]")
-                       .arg(index + 1)
-                       .arg(instanceCount())
-                       .arg(m_layer + 1)
-                       .arg(m_row + 1)
-                       .arg(m_column + 1));
-    showFields(index);
-    focusFirstField();
-    UpdateNavigationButtons();
-    return true;
+    return navigator->show(index);
 }
 
 void ModflowListCellDialog::focusFirstField()
@@ -129,61 +98,30 @@ void ModflowListCellDialog::focusFirstField()
         edit->selectAll();
 }
 
-void ModflowListCellDialog::UpdateNavigationButtons()
-{
-    pbPrevious->setEnabled(m_index > 0);
-    pbNext->setEnabled(m_index < instanceCount() - 1);
-}
-
 void ModflowListCellDialog::SaveInputData()
 {
-    if (m_index >= 0 && m_index < instanceCount())
-        saveFields(m_index);
+    if (hasCurrentInstance())
+        saveFields(currentIndex());
 }
 
 void ModflowListCellDialog::AddClicked()
 {
-    if (!ValidateInput())
-        return;
-    SaveInputData();
-    appendNewInstance();
-    ShowInstance(instanceCount() - 1);
+    navigator->add();
 }
 
 void ModflowListCellDialog::DeleteClicked()
 {
-    if (m_index < 0 || m_index >= instanceCount())
-        return;
-    removeInstance(m_index);
-    if (instanceCount() == 0) {
-        appendNewInstance();
-        ShowInstance(0);
-        return;
-    }
-    ShowInstance(m_index > 0 ? m_index - 1 : 0);
-}
-
-void ModflowListCellDialog::ClearClicked()
-{
-    clearInstances();
-    appendNewInstance();
-    ShowInstance(0);
+    navigator->deleteCurrent();
 }
 
 void ModflowListCellDialog::NextClicked()
 {
-    if (!ValidateInput())
-        return;
-    SaveInputData();
-    ShowInstance(qMin(m_index + 1, instanceCount() - 1));
+    navigator->next();
 }
 
 void ModflowListCellDialog::PreviousClicked()
 {
-    if (!ValidateInput())
-        return;
-    SaveInputData();
-    ShowInstance(qMax(m_index - 1, 0));
+    navigator->previous();
 }
 
 void ModflowListCellDialog::accept()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordInstanceNavigator.h"
 #include "common/XDialog.h"
 
 class QAction;
@@ -13,14 +14,15 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
+class RecordInstanceNavigator;
 class XMenu;
 class ZModflowData;
 
 // The frame of the cell dialogs of the list packages: the instances of one cell shown one at a
-// time, stepped through with Previous and Next, added, deleted and cleared through "More
-// &Actions", the transport check box and, for Reset, the scope list. A package's dialog adds its
+// time through the record dialogs' navigator (Previous and Next, "More &Actions" to add, delete
+// and clear, for Reset the scope list), the transport check box. A package's dialog adds its
 // fields to the "Cell Properties" grid and keeps its own copy of the instances.
-class ModflowListCellDialog : public XDialog
+class ModflowListCellDialog : public XDialog, public RecordInstanceWidgets
 {
     Q_OBJECT
 
@@ -31,42 +33,33 @@ public:
 
     // Shows the scope list and hides the instance navigation (Reset), or the reverse.
     void SetApplyScopeVisible(bool visible);
-    int currentIndex() const { return m_index; }
+    int currentIndex() const;
+    RecordInstanceNavigator* navigator = nullptr;
 
     QCheckBox* cbConc = nullptr;
     QCheckBox* packageOptionBox = nullptr;  // a package-wide option beside cbConc, where the package has one
     QGroupBox* gbCellProperties = nullptr;
     QGridLayout* propertiesGrid = nullptr;
-    QLabel* label = nullptr;
-    QComboBox* comboBox = nullptr;  // "Apply to Current Layer" (0), "Apply to Entire Model" (1)
     QSpinBox* sbParameterNumber = nullptr;  // packages with a PEST parameter number
-    QPushButton* pbPrevious = nullptr;
-    QPushButton* pbNext = nullptr;
-    QPushButton* pbActions = nullptr;
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
-    XMenu* actionsMenu = nullptr;
-    QAction* actionAdd = nullptr;
-    QAction* actionDelete = nullptr;
-    QAction* actionClear = nullptr;
 
     virtual bool ValidateInput() = 0;
     // Shows the instance at index (false beyond the last one) and selects the first field.
-    virtual bool ShowInstance(int index);
-    virtual void UpdateNavigationButtons();
+    bool ShowInstance(int index);
     // Puts the focus on the first field, a line edit's text selected.
     void focusFirstField();
 
 public slots:
     void accept() override;
     void reject() override;
-    virtual void AddClicked();
-    virtual void DeleteClicked();
-    virtual void ClearClicked();
+    // The navigator's actions, as the buttons and the actions menu run them.
+    void AddClicked();
+    void DeleteClicked();
+    void NextClicked();
+    void PreviousClicked();
     // The fields into the current instance.
     virtual void SaveInputData();
-    virtual void NextClicked();
-    virtual void PreviousClicked();
 
 protected:
     // How a form reads a tip as the What's This text: the tip itself, on one line (line breaks
@@ -101,7 +94,7 @@ protected:
     // The parameter number is written back if changed, or if the stored one was out of range.
     void showParameter(int stored);
     void saveParameter(int& target) const;
-    bool hasCurrentInstance() const { return m_index >= 0 && m_index < instanceCount(); }
+    bool hasCurrentInstance() const { return currentIndex() >= 0 && currentIndex() < instanceCount(); }
     // The instances to store: those that keep returns true for, with cell indices from their
     // location.
     template <class Record, class Keep>
@@ -133,7 +126,6 @@ protected:
     int m_layer = 0;
     int m_row = 0;
     int m_column = 0;
-    int m_index = 0;
     // OK and Cancel save the geometry and close without announcing closed().
     bool m_closesQuietly = false;
 

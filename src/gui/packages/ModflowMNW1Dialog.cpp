@@ -406,7 +406,7 @@ QList<ZModflowMNW1Cell> ModflowMNW1Dialog::GetResultCells() const
 void ModflowMNW1Dialog::ConcClicked()
 {
     if (hasCurrentInstance())
-        ConcentrationDialog::editConcentrations(this, m_model, instances[m_index].conc);
+        ConcentrationDialog::editConcentrations(this, m_model, instances[currentIndex()].conc);
 }
 
 // ---- Enabling and checks ----

@@ -36,7 +36,7 @@ QPushButton* dialogButton(const QString& text, const char* name, bool autoDefaul
 }  // namespace
 
 ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* package, QWidget* parent)
-    : XDialog(parent), m_model(model), m_package(package)
+    : XTableStateDialog(parent, kTableStateVersion), m_model(model), m_package(package)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowMNW2Dialog");
     if (package)
@@ -62,6 +62,7 @@ ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* p
     connect(tableView->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { tableView->sortByColumn(column, tableView->horizontalHeader()->sortIndicatorOrder()); });
     connect(tableView, &QAbstractItemView::doubleClicked, this, &ModflowMNW2Dialog::TableDoubleClickedSlot);
+    m_stateTable = tableView;
     restoreState();
 }
 
@@ -232,21 +233,3 @@ void ModflowMNW2Dialog::TableDoubleClickedSlot(const QModelIndex& index)
     tableView->viewport()->update();
 }
 
-void ModflowMNW2Dialog::saveState()
-{
-    XDialog::saveState();
-    QSettings settings;
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("TableStateVersion"), kTableStateVersion);
-    settings.setValue(QStringLiteral("TableState"), tableView->horizontalHeader()->saveState());
-}
-
-void ModflowMNW2Dialog::restoreState()
-{
-    XDialog::restoreState();
-    QSettings settings;
-    settings.beginGroup(m_SettingsGroup);
-    const QByteArray state = settings.value(QStringLiteral("TableState")).toByteArray();
-    if (settings.value(QStringLiteral("TableStateVersion")).toInt() == kTableStateVersion && !state.isEmpty())
-        tableView->horizontalHeader()->restoreState(state);
-}

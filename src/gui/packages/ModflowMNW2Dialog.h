@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "packages/MNW2Well.h"
 
 #include <QList>
@@ -22,7 +22,7 @@ class ZModflowMNW2Package;
 // tab with the MNWI output switches and file names and the transport switch. OK writes the
 // options into the package and leaves the edited wells for the caller (GetWells); Cancel
 // changes nothing.
-class ModflowMNW2Dialog : public XDialog
+class ModflowMNW2Dialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -40,8 +40,6 @@ public:
     void SelectWell(const QString& name);
     QList<MNW2Well> GetWells() const { return m_wells; }
 
-    void saveState() override;
-    void restoreState() override;
 
     QTabWidget* tabWidget = nullptr;
     XTableView* tableView = nullptr;

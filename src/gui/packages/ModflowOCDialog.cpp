@@ -74,13 +74,15 @@ bool differs(double a, double b)
 
 }  // namespace
 
-ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+ModflowOCDialog::ModflowOCDialog(QWidget* parent, ZModflowData* model)
+    : XTableStateDialog(parent, 1), m_model(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowOCDialog");
     if (model)
         packagesOf(model)->packageCreatedOnUse(PackageKind::OC);
     m_oc = model ? packagesOf(model)->packageAs<ZModflowOCPackage>(PackageKind::OC) : nullptr;
     buildForm();
+    m_stateTable = table;
     restoreState();
     fillFromPackage();
     connect(pbOK, &QPushButton::clicked, this, &ModflowOCDialog::accept);
@@ -301,23 +303,3 @@ void ModflowOCDialog::storeToPackage()
         appContext()->modified = true;
 }
 
-void ModflowOCDialog::saveState()
-{
-    XDialog::saveState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("TableStateVersion"), 1);
-    settings.setValue(QStringLiteral("TableState"), table->horizontalHeader()->saveState());
-    settings.endGroup();
-}
-
-void ModflowOCDialog::restoreState()
-{
-    XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const QByteArray state = settings.value(QStringLiteral("TableState")).toByteArray();
-    if (settings.value(QStringLiteral("TableStateVersion"), 0).toInt() == 1 && !state.isEmpty())
-        table->horizontalHeader()->restoreState(state);
-    settings.endGroup();
-}

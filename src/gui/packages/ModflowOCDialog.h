@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 class QCheckBox;
 class QPushButton;
@@ -13,7 +13,7 @@ class ZModflowPackage;
 
 // The output-control settings with the model's HNOFLOW, HDRY and IPHDRY. OK marks the packages
 // whose input files hold a changed value.
-class ModflowOCDialog : public XDialog
+class ModflowOCDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -27,8 +27,6 @@ public:
     };
 
     virtual bool CheckValues();
-    void saveState() override;
-    void restoreState() override;
 
     QTabWidget* tabWidget = nullptr;
     QTableWidget* table = nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/RecordInstanceNavigator.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
@@ -38,6 +39,8 @@ ModflowRESDialog::ModflowRESDialog(ZModflowData* model, const QList<ZModflowRESC
     connect(leLandSurfaceElevation, &QLineEdit::editingFinished, this,
             &ModflowRESDialog::LandSurfaceElevationEditingFinished);
     sbIRESL->setMaximum(std::max(1, gridOf(model)->GetNumberOfLayers()));
+    if (m_package->NRESOP >= 0 && m_package->NRESOP <= 2)
+        cbConnectionOption->setCurrentIndex(m_package->NRESOP);
     ShowInstance(0);
     enableAutoForOption();
     AutoLayerNumberChanged();
@@ -61,13 +64,20 @@ void ModflowRESDialog::buildForm()
         grid->addWidget(row.widget, row.place->position(), 2);
     }
 
-    label = new QLabel(QStringLiteral("Reservoir Cell 1/1"));
-    label->setObjectName(QStringLiteral("label"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pbStage);
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
+    RecordInstanceNavigator::Instances instances;
+    instances.count = [this] { return int(m_cells.size()); };
+    instances.show = [this](int index) { showCell(index); };
+    instances.save = [this](int index) { rows->save(m_cells[index]); };
+    instances.acceptable = [this] { return CheckInputData(this); };
+    instances.cell = [this](int& layer, int& row, int& column) {
+        const ModelGrid* grid = gridOf(m_model);
+        layer = grid->currentLayer;
+        row = grid->currentRow;
+        column = grid->currentColumn;
+    };
+    navigator = new RecordInstanceNavigator(this, instances, false);
+    label = navigator->label;
+    QHBoxLayout* buttons = navigator->buttonRow({pbStage, pbOK, pbCancel});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
     layout->addWidget(properties);
@@ -76,33 +86,31 @@ void ModflowRESDialog::buildForm()
     layout->addLayout(buttons);
 
     QWidget* order[] = {sbReservoirNumber, leLandSurfaceElevation, leConductivity, leThickness, sbParameterNumber,
-                        pbConc, pbStage, pbOK, pbCancel, cbConnectionOption, sbIRESL, cbAutoLayerNumber};
+                        pbConc, navigator->pbPrevious, navigator->pbNext, pbStage, pbOK, pbCancel, cbConnectionOption, sbIRESL, cbAutoLayerNumber};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 bool ModflowRESDialog::ShowInstance(int index)
 {
-    if (!m_package || index < 0 || index >= m_cells.size())
-        return false;
-    m_instance = index;
-    label->setText(QStringLiteral("Instance %1 of %2 at [%3, %4, %5]")
-                       .arg(index + 1)
-                       .arg(m_cells.size())
-                       .arg(gridOf(m_model)->currentLayer + 1)
-                       .arg(gridOf(m_model)->currentRow + 1)
-                       .arg(gridOf(m_model)->currentColumn + 1));
+    return m_package && navigator->show(index);
+}
+
+int ModflowRESDialog::currentInstance() const
+{
+    return navigator ? navigator->index() : 0;
+}
+
+void ModflowRESDialog::showCell(int index)
+{
     ZModflowRESCell& cell = m_cells[index];
     rows->show(cell);
-    if (m_package->NRESOP >= 0 && m_package->NRESOP <= 2)
-        cbConnectionOption->setCurrentIndex(m_package->NRESOP);
     ConnectionOptionChanged();
     for (double& value : cell.conc)
         if (value == ModflowCell::NoValue)
             value = 0.0;
     sbReservoirNumber->selectAll();
     sbReservoirNumber->setFocus();
-    return true;
 }
 
 void ModflowRESDialog::ConnectionOptionChanged()
@@ -132,9 +140,9 @@ void ModflowRESDialog::LandSurfaceElevationEditingFinished()
 
 void ModflowRESDialog::SaveInputData()
 {
-    if (m_instance < 0 || m_instance >= m_cells.size())
+    if (!navigator->hasCurrent())
         return;
-    rows->save(m_cells[m_instance]);
+    navigator->saveCurrent();
     m_package->NRESOP = cbConnectionOption->currentIndex();
 }
 
@@ -178,12 +186,12 @@ void ModflowRESDialog::StageClicked()
 
 void ModflowRESDialog::ConcClicked()
 {
-    if (m_instance < 0 || m_instance >= m_cells.size())
+    if (!navigator->hasCurrent())
         return;
-    ConcentrationDialog dialog(this, m_model, m_cells.at(m_instance).conc,
+    ConcentrationDialog dialog(this, m_model, m_cells.at(currentInstance()).conc,
                                QCoreApplication::translate("ConcentrationDialog", "Concentration"));
     if (dialog.exec() == QDialog::Accepted)
-        m_cells[m_instance].conc = dialog.getConcentrations();
+        m_cells[currentInstance()].conc = dialog.getConcentrations();
 }
 
 bool ModflowRESDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request)

@@ -8,11 +8,13 @@
 #include <QList>
 
 class QLabel;
+class RecordInstanceNavigator;
 class ZModflowData;
 
-// The reservoir cells at the model's current column and row: the first cell's values (the
-// instance shown), the package's layer connection option, the stage editor and the cell's
-// concentrations. It edits copies; after OK the caller takes GetValidCells.
+// The reservoir cells at the model's current column and row, one at a time through the record
+// dialogs' navigator (Previous and Next), the package's layer connection option, the stage
+// editor and the shown cell's concentrations. It edits copies; after OK the caller takes
+// GetValidCells and the package the connection option.
 class ModflowRESDialog : public XDialog, public RESDialogFields
 {
     Q_OBJECT
@@ -28,9 +30,10 @@ public:
     QList<ZModflowRESCell> GetValidCells() const;
     // Shows the cell of that index; false (nothing changed) beyond the last cell.
     virtual bool ShowInstance(int index);
-    int currentInstance() const { return m_instance; }
+    int currentInstance() const;
 
     QLabel* label = nullptr;
+    RecordInstanceNavigator* navigator = nullptr;
 
 public slots:
     void accept() override;
@@ -44,9 +47,9 @@ public slots:
 
 private:
     void buildForm();
+    void showCell(int index);
 
     ZModflowData* m_model = nullptr;
     ZModflowRESPackage* m_package = nullptr;
     QList<ZModflowRESCell> m_cells;
-    int m_instance = 0;
 };

@@ -139,7 +139,7 @@ protected:
     {
         if constexpr (RecordHasConcentrations<Record>::value)
             if (hasCurrentInstance())
-                ConcentrationDialog::editConcentrations(this, m_model, m_instances[m_index].conc);
+                ConcentrationDialog::editConcentrations(this, m_model, m_instances[currentIndex()].conc);
     }
 
     // The bound fields of an instance, with its parameter number where the dialog has the box.

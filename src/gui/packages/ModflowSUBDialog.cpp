@@ -112,7 +112,8 @@ double cellNumber(const QTableWidget* table, int row, int column)
 
 }  // namespace
 
-ModflowSUBDialog::ModflowSUBDialog(ZModflowData* model, QWidget* parent) : XDialog(parent), m_model(model)
+ModflowSUBDialog::ModflowSUBDialog(ZModflowData* model, QWidget* parent)
+    : XTableStateDialog(parent, 1), m_model(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSUBDialog");
     m_bSilentClose = true;
@@ -121,6 +122,9 @@ ModflowSUBDialog::ModflowSUBDialog(ZModflowData* model, QWidget* parent) : XDial
         return;
     buildForm();
     LoadFromPackage();
+    keepTableStateUnder(NoDelayTable, QStringLiteral("NoDelayTable"));
+    keepTableStateUnder(DelayTable, QStringLiteral("DelayTable"));
+    keepTableStateUnder(OCTable, QStringLiteral("OCTable"));
     restoreState();
     connectChecks(false, true);
     connectChecks(true, true);
@@ -542,7 +546,7 @@ void ModflowSUBDialog::writeSettings()
 void ModflowSUBDialog::accept()
 {
     if (!m_package) {
-        XDialog::accept();
+        XTableStateDialog::accept();
         return;
     }
     // The cell still open is checked as if it were left.
@@ -553,45 +557,14 @@ void ModflowSUBDialog::accept()
     }
     writeSettings();
     saveState();
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void ModflowSUBDialog::reject()
 {
     if (m_package)
         saveState();
-    XDialog::reject();
-}
-
-void ModflowSUBDialog::saveState()
-{
-    XDialog::saveState();
-    if (!m_package)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("TableStateVersion", 1);
-    settings.setValue("NoDelayTable", NoDelayTable->horizontalHeader()->saveState());
-    settings.setValue("DelayTable", DelayTable->horizontalHeader()->saveState());
-    settings.setValue("OCTable", OCTable->horizontalHeader()->saveState());
-}
-
-void ModflowSUBDialog::restoreState()
-{
-    XDialog::restoreState();
-    if (!m_package)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (settings.value("TableStateVersion", 0).toInt() != 1)
-        return;
-    const std::pair<const char*, QTableWidget*> tables[] = {
-        {"NoDelayTable", NoDelayTable}, {"DelayTable", DelayTable}, {"OCTable", OCTable}};
-    for (const auto& [key, table] : tables) {
-        const QByteArray state = settings.value(key).toByteArray();
-        if (!state.isEmpty())
-            table->horizontalHeader()->restoreState(state);
-    }
+    XTableStateDialog::reject();
 }
 
 bool ModflowSUBDialog::edit(ZModflowSUBPackage& package, bool reset, QList<double>& cellValues)

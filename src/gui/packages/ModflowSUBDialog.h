@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "packages/ZModflowSUBPackage.h"
 
 #include <QList>
@@ -18,7 +18,7 @@ class XPropertyTableWidget;
 // interbed array of every system at the model's current cell. OK writes the settings into the
 // package; the package takes the cell's values from GetCurrentCellValues. Without a model holding
 // a SUB package the dialog has no widgets.
-class ModflowSUBDialog : public XDialog
+class ModflowSUBDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -39,8 +39,6 @@ public:
     static QString cellProblem(bool delay, int column, const QString& text, int nmz);
 
     bool LoadFromPackage();
-    void saveState() override;
-    void restoreState() override;
 
     QTabWidget* tabWidget = nullptr;
     QGroupBox* gbNoDelay = nullptr;

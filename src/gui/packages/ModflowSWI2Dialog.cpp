@@ -80,7 +80,8 @@ QString swiGeneral(double value)
 
 }  // namespace
 
-ModflowSWI2Dialog::ModflowSWI2Dialog(ZModflowData* model, QWidget* parent) : XDialog(parent), m_model(model)
+ModflowSWI2Dialog::ModflowSWI2Dialog(ZModflowData* model, QWidget* parent)
+    : XTableStateDialog(parent, 1), m_model(model)
 {
     m_package = model ? packagesOf(model)->packageAs<ZModflowSWI2Package>(PackageKind::SWI2) : nullptr;
     if (!m_package)
@@ -88,6 +89,7 @@ ModflowSWI2Dialog::ModflowSWI2Dialog(ZModflowData* model, QWidget* parent) : XDi
     m_SettingsGroup = QStringLiteral("Dialogs/ModflowSWI2Dialog");
     buildForm();
     densities = m_package->NU;
+    keepTableStateUnder(table, QStringLiteral("table"));
     restoreState();
     connect(pbOK, &QPushButton::clicked, this, &ModflowSWI2Dialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowSWI2Dialog::reject);
@@ -605,39 +607,14 @@ void ModflowSWI2Dialog::accept()
         return;
     writeSettings();
     saveState();
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void ModflowSWI2Dialog::reject()
 {
     if (m_package)
         saveState();
-    XDialog::reject();
-}
-
-void ModflowSWI2Dialog::saveState()
-{
-    XDialog::saveState();
-    if (!m_package)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("TableStateVersion", 1);
-    settings.setValue("table", table->horizontalHeader()->saveState());
-}
-
-void ModflowSWI2Dialog::restoreState()
-{
-    XDialog::restoreState();
-    if (!m_package)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (settings.value("TableStateVersion", 0).toInt() != 1)
-        return;
-    const QByteArray state = settings.value("table").toByteArray();
-    if (!state.isEmpty())
-        table->horizontalHeader()->restoreState(state);
+    XTableStateDialog::reject();
 }
 
 bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "packages/ZModflowSWI2Package.h"
 
 #include <QList>
@@ -21,7 +21,7 @@ class XPropertyTableWidget;
 // zeta elevation of every surface at one place. OK writes the settings and NU into the package;
 // the caller takes the place's values from GetValues (ISOURCE, then zeta of surfaces 1 to 10).
 // Without a model holding an SWI2 package the dialog has no widgets.
-class ModflowSWI2Dialog : public XDialog
+class ModflowSWI2Dialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -40,8 +40,6 @@ public:
     // Greys the simulation settings and the Solver and Options tabs, as Reset shows them.
     void ShowAsReset();
     virtual bool CheckValues();
-    void saveState() override;
-    void restoreState() override;
 
     QList<double> densities;  // the working copy of NU
 

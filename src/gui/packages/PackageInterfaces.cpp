@@ -140,15 +140,15 @@ void editOutputControl(ZModflowOCPackage& oc)
 // ---- Pieces of the rows ----
 
 template <class Record, class Dialog, QList<Record> (Dialog::*storedCells)() const, bool transportBox>
-Installer listCellEditor()
+Installer listCellEditor(Kind kind)
 {
-    return [] { ZModflowListPackage<Record>::cellEditor() = editListCells<Dialog, Record, storedCells, transportBox>; };
+    return [kind] { PackageRecordEdits::set(kind, editListCells<Dialog, Record, storedCells, transportBox>); };
 }
 
-template <class Record>
-Installer listShapeEditor(const typename ZModflowListPackage<Record>::ShapeEditor& editor)
+template <class Record, class Dialog>
+Installer listShapeDialog(Kind kind, const Dialog& dialog)
 {
-    return [editor] { ZModflowListPackage<Record>::shapeEditor() = editor; };
+    return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, listShapeEditor<Record>(dialog)); };
 }
 
 template <class Table>
@@ -170,14 +170,14 @@ PackageInterfaces::DialogFactory dialogOf()
 void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 {
     Row& wel = rows[int(Kind::WEL)];
-    wel.cellEditor = listCellEditor<ZModflowWell, ModflowWellDialog, &ModflowWellDialog::GetCells, true>();
-    wel.shapeEditor = listShapeEditor<ZModflowWell>(ModflowWellShapeDialog::edit);
+    wel.cellEditor = listCellEditor<ZModflowWell, ModflowWellDialog, &ModflowWellDialog::GetCells, true>(Kind::WEL);
+    wel.shapeEditor = listShapeDialog<ZModflowWell>(Kind::WEL, ModflowWellShapeDialog::edit);
     wel.questions = [] { ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange; };
     wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
     wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();
 
     Row& mnw1 = rows[int(Kind::MNW1)];
-    mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>();
+    mnw1.cellEditor = listCellEditor<ZModflowMNW1Cell, ModflowMNW1Dialog, &ModflowMNW1Dialog::GetResultCells, true>(Kind::MNW1);
     mnw1.treeItem = packageItemFactoryOf<XModflowModelMNW1Item>();
     mnw1.settingTable = settingTableOf<XModflowModelMNW1SettingTable>();
 
@@ -190,31 +190,31 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     };
 
     Row& ghb = rows[int(Kind::GHB)];
-    ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>();
-    ghb.shapeEditor = listShapeEditor<ZModflowGHBCell>(ModflowGHBShapeDialog::edit);
+    ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>(Kind::GHB);
+    ghb.shapeEditor = listShapeDialog<ZModflowGHBCell>(Kind::GHB, ModflowGHBShapeDialog::edit);
     ghb.treeItem = packageItemFactoryOf<XModflowModelGHBItem>();
     ghb.settingTable = settingTableOf<XModflowModelGHBSettingTable>();
 
     Row& chd = rows[int(Kind::CHD)];
-    chd.cellEditor = listCellEditor<ZModflowCHDCell, ModflowCHDDialog, &ModflowCHDDialog::GetCells, false>();
-    chd.shapeEditor = listShapeEditor<ZModflowCHDCell>(ModflowCHDShapeDialog::edit);
+    chd.cellEditor = listCellEditor<ZModflowCHDCell, ModflowCHDDialog, &ModflowCHDDialog::GetCells, false>(Kind::CHD);
+    chd.shapeEditor = listShapeDialog<ZModflowCHDCell>(Kind::CHD, ModflowCHDShapeDialog::edit);
     chd.treeItem = packageItemFactoryOf<XModflowModelCHDItem>();
     chd.settingTable = settingTableOf<XModflowModelCHDSettingTable>();
 
     Row& riv = rows[int(Kind::RIV)];
-    riv.cellEditor = listCellEditor<ZModflowRiverCell, ModflowRIVDialog, &ModflowRIVDialog::GetCells, true>();
-    riv.shapeEditor = listShapeEditor<ZModflowRiverCell>(ModflowRIVShapeDialog::edit);
+    riv.cellEditor = listCellEditor<ZModflowRiverCell, ModflowRIVDialog, &ModflowRIVDialog::GetCells, true>(Kind::RIV);
+    riv.shapeEditor = listShapeDialog<ZModflowRiverCell>(Kind::RIV, ModflowRIVShapeDialog::edit);
     riv.treeItem = packageItemFactoryOf<XModflowModelRIVItem>();
     riv.settingTable = settingTableOf<XModflowModelRIVSettingTable>();
 
     Row& drn = rows[int(Kind::DRN)];
-    drn.cellEditor = listCellEditor<ZModflowDRNCell, ModflowDRNDialog, &ModflowDRNDialog::GetCells, true>();
-    drn.shapeEditor = listShapeEditor<ZModflowDRNCell>(ModflowDRNShapeDialog::edit);
+    drn.cellEditor = listCellEditor<ZModflowDRNCell, ModflowDRNDialog, &ModflowDRNDialog::GetCells, true>(Kind::DRN);
+    drn.shapeEditor = listShapeDialog<ZModflowDRNCell>(Kind::DRN, ModflowDRNShapeDialog::edit);
     drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
     drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
 
     Row& hfb = rows[int(Kind::HFB)];
-    hfb.cellEditor = listCellEditor<ZModflowHFBCell, ModflowHFBDialog, &ModflowHFBDialog::GetCells, false>();
+    hfb.cellEditor = listCellEditor<ZModflowHFBCell, ModflowHFBDialog, &ModflowHFBDialog::GetCells, false>(Kind::HFB);
     hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();
     hfb.settingTable = settingTableOf<XModflowModelHFBSettingTable>();
     hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
@@ -222,8 +222,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     };
 
     Row& drt = rows[int(Kind::DRT)];
-    drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>();
-    drt.shapeEditor = listShapeEditor<ZModflowDRTCell>(ModflowDRTShapeDialog::edit);
+    drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>(Kind::DRT);
+    drt.shapeEditor = listShapeDialog<ZModflowDRTCell>(Kind::DRT, ModflowDRTShapeDialog::edit);
     drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
     drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }

@@ -14,11 +14,12 @@ class XPropertyTableWidget;
 class ZModflowData;
 
 // The interface of each package kind, one row per kind (the built rows are in
-// PackageInterfaces.cpp): the editors the model library opens on the kind's packages, the tree
-// item of its packages, that item's setting table, and a solver's settings dialog. The model
-// library keeps its own hooks for the editors (a list record type's cellEditor and shapeEditor,
-// the recharge, wetting and output-control editors); a row's installers set them.
-// InterfaceServices installs every row once at start-up.
+// PackageInterfaces.cpp): the editors of the kind's records and settings, the tree item of its
+// packages, that item's setting table, and a solver's settings dialog. The list packages'
+// record dialogs are the interface's own (PackageRecordEdits, which a list row's installers
+// fill); the other kinds' packages still keep hooks for their editors (the recharge, wetting and
+// output-control editors, ...), which their rows' installers set. InterfaceServices installs
+// every row once at start-up.
 class PackageInterfaces
 {
 public:

@@ -39,7 +39,8 @@ const QString kStageFileFilter = QStringLiteral("Reservoir Stage Time-Series Fil
 
 }  // namespace
 
-ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package) : XDialog(parent)
+ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package)
+    : XTableStateDialog(parent, kStageTableStateVersion)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ReservoirStageDialog");
     m_package = package;
@@ -62,6 +63,8 @@ ReservoirStageDialog::ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* 
     connect(reservoirTable, &XTableView::currentChangedSignal, this, &ReservoirStageDialog::reservoirTableCurrentChanged);
     connect(reservoirTable, &XTableView::keyPressedSignal, this, &ReservoirStageDialog::reservoirTableKeyPressed);
     connect(stageTable, &XTableView::keyPressedSignal, this, &ReservoirStageDialog::stageTableKeyPressed);
+    keepTableStateUnder(stageTable, QStringLiteral("StageTableState"));
+    keepTableStateUnder(reservoirTable, QStringLiteral("ReservoirTableState"));
     restoreState();
 }
 
@@ -323,41 +326,12 @@ void ReservoirStageDialog::OKClicked()
         m_package->TimeSeries = m_series;
         m_package->setModifiedFlags();
     }
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void ReservoirStageDialog::CancelClicked()
 {
-    XDialog::reject();
-}
-
-void ReservoirStageDialog::saveState()
-{
-    XDialog::saveState();
-    if (!stageTable || !reservoirTable)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue("TableStateVersion", kStageTableStateVersion);
-    settings.setValue("StageTableState", stageTable->horizontalHeader()->saveState());
-    settings.setValue("ReservoirTableState", reservoirTable->horizontalHeader()->saveState());
-    settings.endGroup();
-}
-
-void ReservoirStageDialog::restoreState()
-{
-    XDialog::restoreState();
-    if (!stageTable || !reservoirTable)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    const int version = settings.value("TableStateVersion", 0).toInt();
-    for (auto [key, view] : {std::pair{"StageTableState", stageTable}, std::pair{"ReservoirTableState", reservoirTable}}) {
-        const QByteArray state = settings.value(key).toByteArray();
-        if (version == kStageTableStateVersion && !state.isEmpty())
-            view->horizontalHeader()->restoreState(state);
-    }
-    settings.endGroup();
+    XTableStateDialog::reject();
 }
 
 QString ReservoirStageDialog::importFileName()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "packages/ZModflowRESPackage.h"
 
 #include <QList>
@@ -23,7 +23,7 @@ class XTableView;
 // Edits the reservoir package's reservoirs (left) and the stage series of the current one
 // (right) on a working copy; OK hands the copy to the package, Cancel leaves the package as it
 // was. "More Actions" saves the copy to a stage file, replaces it from one or clears it.
-class ReservoirStageDialog : public XDialog
+class ReservoirStageDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -31,8 +31,6 @@ public:
     ReservoirStageDialog(QWidget* parent, ZModflowRESPackage* package);
     ~ReservoirStageDialog() override;
 
-    void saveState() override;
-    void restoreState() override;
     virtual void UpdateTableModels();
     // Shows the series of the reservoir with that key in the stage table; false without a table.
     bool ShowStageSeries(const QString& reservoirId);

@@ -19,7 +19,9 @@
 
 #include <algorithm>
 
-StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package) : XDialog(parent)
+// Stored without a table state version: version 0 reads the states stored so far.
+StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package)
+    : XTableStateDialog(parent, 0)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/StagePropertyDialog");
     m_package = package;
@@ -35,6 +37,7 @@ StreamStructureDialog::StreamStructureDialog(QWidget* parent, ZModflowSTRPackage
     connect(pbDelete, &QPushButton::clicked, this, &StreamStructureDialog::DeleteClicked);
     connect(pbOK, &QPushButton::clicked, this, &StreamStructureDialog::OKClicked);
     connect(pbCancel, &QPushButton::clicked, this, &StreamStructureDialog::CancelClicked);
+    m_stateTable = tableView;
     restoreState();
 }
 
@@ -134,34 +137,12 @@ void StreamStructureDialog::OKClicked()
         m_package->NDIV = cbSimulateDiversion->isChecked() ? 1 : 0;
         m_package->setModifiedFlags();
     }
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void StreamStructureDialog::CancelClicked()
 {
-    XDialog::reject();
-}
-
-void StreamStructureDialog::saveState()
-{
-    XDialog::saveState();
-    if (!tableView)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("TableState"), tableView->horizontalHeader()->saveState());
-    settings.endGroup();
-}
-
-void StreamStructureDialog::restoreState()
-{
-    XDialog::restoreState();
-    if (!tableView)
-        return;
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    const QByteArray state = settings.value(m_SettingsGroup + QStringLiteral("/TableState")).toByteArray();
-    if (!state.isEmpty())
-        tableView->horizontalHeader()->restoreState(state);
+    XTableStateDialog::reject();
 }
 
 bool StreamStructureDialog::askYesNo(const QString& text)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -13,7 +13,7 @@ class ZModflowSTRPackage;
 // Edits how the stream segments of the loaded period connect (tributaries and the segment each
 // diverts from) and whether diversions are simulated, on a copy of the period; OK hands the copy
 // and the diversion switch to the package, Cancel leaves the package as it was.
-class StreamStructureDialog : public XDialog
+class StreamStructureDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ public:
     StreamStructureDialog(QWidget* parent, ZModflowSTRPackage* package);
     ~StreamStructureDialog() override;
 
-    void saveState() override;
-    void restoreState() override;
     virtual void createModel();
 
     StreamStructureModel* model() const { return m_model; }

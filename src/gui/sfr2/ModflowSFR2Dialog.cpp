@@ -6,7 +6,7 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
-#include "common/XMenu.h"
+#include "common/RecordInstanceNavigator.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
 #include "observations/ZObservation.h"
@@ -81,20 +81,13 @@ ModflowSFR2Dialog::ModflowSFR2Dialog(ZModflowData* model, ZModflowSFR2Package* p
     m_observationPoints.insert(QString::fromLatin1(kNoObservationPoint), tr("None"));
 
     buildForm();
-    comboBox->hide();
     if (m_package)
         options->showOptions(*m_package);
-    m_index = 0;
     ShowInstance(0);
     if (auto* group = qobject_cast<QGroupBox*>(table1->parentWidget()))
         group->setTitle(tr("Properties of Stress Period %1").arg((m_model ? m_model->currentStressPeriod : 0) + 1));
     restoreState();
 
-    connect(actionAdd, &QAction::triggered, this, &ModflowSFR2Dialog::AddClicked);
-    connect(actionDelete, &QAction::triggered, this, &ModflowSFR2Dialog::DeleteClicked);
-    connect(actionClear, &QAction::triggered, this, &ModflowSFR2Dialog::ClearClicked);
-    connect(pbNext, &QPushButton::clicked, this, &ModflowSFR2Dialog::NextClicked);
-    connect(pbPrevious, &QPushButton::clicked, this, &ModflowSFR2Dialog::PreviousClicked);
     connect(pbOK, &QPushButton::clicked, this, &ModflowSFR2Dialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowSFR2Dialog::reject);
     connect(cbISFROPT, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ModflowSFR2Dialog::ISFROPTChanged);
@@ -148,39 +141,28 @@ QWidget* ModflowSFR2Dialog::propertiesTab()
 
 void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
 {
-    label = new QLabel(this);
-    label->setToolTip(tr("The location is given in [layer, row, column]."));
+    RecordInstanceNavigator::Instances instances;
+    instances.count = [this] { return int(m_reaches.size()); };
+    instances.show = [this](int index) { showReach(index); };
+    instances.save = [this](int) { SaveInputData(); };
+    instances.append = [this] { m_reaches.append(newReachAtCurrentCell()); };
+    instances.remove = [this](int index) { m_reaches.removeAt(index); };
+    instances.clear = [this] { m_reaches.clear(); };
+    instances.cell = [this](int& layer, int& row, int& column) {
+        layer = m_model ? m_model->currentLayer : 0;
+        row = m_model ? m_model->currentRow : 0;
+        column = m_model ? m_model->currentColumn : 0;
+    };
+    navigator = new RecordInstanceNavigator(this, instances);
+    RecordInstanceWidgets::operator=(*navigator);
     layout->addWidget(label);
 
-    comboBox = new QComboBox(this);
-    comboBox->addItems({tr("Apply to Current Layer"), tr("Apply to Entire Model")});
-    comboBox->setToolTip(tr("Determines whether the specified values are applied to the cells of the current layer "
-                            "or the entire model when OK is clicked."));
-    pbPrevious = new QPushButton(QIcon(QStringLiteral(":/images/backward.png")), QString(), this);
-    pbPrevious->setObjectName(QStringLiteral("pbPrevious"));
-    pbPrevious->setToolTip(tr("Go to previous instance at the current cell"));
-    pbNext = new QPushButton(QIcon(QStringLiteral(":/images/forward.png")), QString(), this);
-    pbNext->setObjectName(QStringLiteral("pbNext"));
-    pbNext->setToolTip(tr("Go to next instance at the current cell"));
-    pbActions = new QPushButton(tr("More &Actions"), this);
-    pbActions->setObjectName(QStringLiteral("pbActions"));
-    actionsMenu = new XMenu(this);
-    actionAdd = actionsMenu->addAction(tr("&Add"));
-    actionDelete = actionsMenu->addAction(tr("&Delete"));
-    actionClear = actionsMenu->addAction(tr("Delete &All"));
-    pbActions->setMenu(actionsMenu);
     pbOK = new QPushButton(tr("&OK"), this);
     pbOK->setObjectName(QStringLiteral("pbOK"));
     pbOK->setDefault(true);
     pbCancel = new QPushButton(tr("&Cancel"), this);
     pbCancel->setObjectName(QStringLiteral("pbCancel"));
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(comboBox);
-    row->addStretch();
-    for (QPushButton* button : {pbPrevious, pbNext, pbActions, pbOK, pbCancel})
-        row->addWidget(button);
-    layout->addLayout(row);
+    layout->addLayout(navigator->buttonRow({pbOK, pbCancel}));
 }
 
 ZModflowSFR2Cell ModflowSFR2Dialog::newReachAtCurrentCell() const
@@ -209,21 +191,18 @@ void ModflowSFR2Dialog::connectTables(bool on)
 
 bool ModflowSFR2Dialog::ShowInstance(int index)
 {
-    if (index < 0 || index > m_reaches.size() - 1)
-        return false;
-    connectTables(false);
-    m_index = index;
-    const ZModflowSFR2Cell& r = m_reaches.at(index);
-    const int layer = m_model ? m_model->currentLayer : 0;
-    const int row = m_model ? m_model->currentRow : 0;
-    const int column = m_model ? m_model->currentColumn : 0;
-    label->setText(tr("Instance %1 of %2 at [%3, %4, %5]")
-                       .arg(index + 1)
-                       .arg(m_reaches.size())
-                       .arg(layer + 1)
-                       .arg(row + 1)
-                       .arg(column + 1));
+    return navigator->show(index);
+}
 
+int ModflowSFR2Dialog::currentIndex() const
+{
+    return navigator->index();
+}
+
+void ModflowSFR2Dialog::showReach(int index)
+{
+    connectTables(false);
+    const ZModflowSFR2Cell& r = m_reaches.at(index);
     showSFR2Fields(table, SFR2Table::Reach, r, m_observationPoints);
 
     setCellEditButton(table1, Segments);
@@ -232,16 +211,8 @@ bool ModflowSFR2Dialog::ShowInstance(int index)
 
     formatVariableTable(table);
     formatVariableTable(table1);
-    UpdateNavigationButtons();
     connectTables(true);
     ISFROPTChanged();
-    return true;
-}
-
-void ModflowSFR2Dialog::UpdateNavigationButtons()
-{
-    pbPrevious->setEnabled(m_index > 0);
-    pbNext->setEnabled(m_index < m_reaches.size() - 1);
 }
 
 void ModflowSFR2Dialog::ISFROPTChanged()
@@ -253,50 +224,11 @@ void ModflowSFR2Dialog::ISFROPTChanged()
 
 void ModflowSFR2Dialog::SaveInputData()
 {
-    if (m_index < 0 || m_index >= m_reaches.size())
+    if (!navigator->hasCurrent())
         return;
-    ZModflowSFR2Cell& r = m_reaches[m_index];
+    ZModflowSFR2Cell& r = m_reaches[currentIndex()];
     saveSFR2Fields(table, SFR2Table::Reach, r);
     r.boundaryType = getCellComboBoxIndex(table1, BoundaryType, 1) - 1;
-}
-
-void ModflowSFR2Dialog::AddClicked()
-{
-    SaveInputData();
-    m_reaches.append(newReachAtCurrentCell());
-    ShowInstance(m_reaches.size() - 1);
-}
-
-void ModflowSFR2Dialog::DeleteClicked()
-{
-    if (m_index < 0 || m_index >= m_reaches.size())
-        return;
-    m_reaches.removeAt(m_index);
-    if (m_reaches.isEmpty()) {
-        m_reaches.append(newReachAtCurrentCell());
-        ShowInstance(0);
-        return;
-    }
-    ShowInstance(m_index > 0 ? m_index - 1 : 0);
-}
-
-void ModflowSFR2Dialog::ClearClicked()
-{
-    m_reaches.clear();
-    m_reaches.append(newReachAtCurrentCell());
-    ShowInstance(0);
-}
-
-void ModflowSFR2Dialog::NextClicked()
-{
-    SaveInputData();
-    ShowInstance(std::min(m_index + 1, int(m_reaches.size()) - 1));
-}
-
-void ModflowSFR2Dialog::PreviousClicked()
-{
-    SaveInputData();
-    ShowInstance(std::max(m_index - 1, 0));
 }
 
 void ModflowSFR2Dialog::accept()
@@ -331,25 +263,22 @@ QList<ZModflowSFR2Cell> ModflowSFR2Dialog::getReaches() const
 
 int ModflowSFR2Dialog::getApplyScope() const
 {
-    return comboBox->currentIndex();
+    return navigator->scope();
 }
 
 void ModflowSFR2Dialog::SetResetMode(bool on)
 {
-    comboBox->setVisible(on);
-    pbPrevious->setVisible(!on);
-    pbNext->setVisible(!on);
-    pbActions->setVisible(!on);
+    navigator->setScopeVisible(on);
 }
 
 QString ModflowSFR2Dialog::storedText(int row) const
 {
-    return sfr2StoredFieldText(SFR2Table::Reach, row, m_reaches.at(m_index));
+    return sfr2StoredFieldText(SFR2Table::Reach, row, m_reaches.at(currentIndex()));
 }
 
 void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
 {
-    if (column != 1 || m_index < 0 || m_index >= m_reaches.size())
+    if (column != 1 || !navigator->hasCurrent())
         return;
     markSFR2ProjectModified();
     if (sfr2IsValueRow(SFR2Table::Reach, row)) {
@@ -364,14 +293,14 @@ void ModflowSFR2Dialog::table_ValueChanged(int row, int column)
         return;
     }
     if (row == DISPCOEF)
-        editSpeciesValues(this, m_model, m_reaches[m_index].dispsf, tr("Dispersion Coefficient"));
+        editSpeciesValues(this, m_model, m_reaches[currentIndex()].dispsf, tr("Dispersion Coefficient"));
     else if (row == INITCONC)
-        editSpeciesValues(this, m_model, m_reaches[m_index].cinitsf, tr("Initial Concentration"));
+        editSpeciesValues(this, m_model, m_reaches[currentIndex()].cinitsf, tr("Initial Concentration"));
 }
 
 void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
 {
-    if (column != 1 || m_index < 0 || m_index >= m_reaches.size())
+    if (column != 1 || !navigator->hasCurrent())
         return;
     markSFR2ProjectModified();
     if (row == Segments) {
@@ -379,7 +308,7 @@ void ModflowSFR2Dialog::table1_ValueChanged(int row, int column)
         if (dialog.exec() == QDialog::Accepted)
             m_segments = dialog.getSegments();
     } else if (row == Concentration) {
-        editSpeciesValues(this, m_model, m_reaches[m_index].conc, tr("Concentration"));
+        editSpeciesValues(this, m_model, m_reaches[currentIndex()].conc, tr("Concentration"));
     }
 }
 

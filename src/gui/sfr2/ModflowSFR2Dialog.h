@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RecordInstanceNavigator.h"
 #include "common/XDialog.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "streams/ZModflowSFR2Segment.h"
@@ -16,6 +17,7 @@ class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QVBoxLayout;
+class RecordInstanceNavigator;
 class SFR2OptionsTab;
 class XMenu;
 class XTableWidget;
@@ -26,7 +28,7 @@ class ZModflowData;
 // period's segments and the package's options. It works on copies: OK stores the options and
 // the segments into the package; the caller takes the reaches (getReaches). In reset mode it
 // offers the scope of the reset instead of the instance navigation.
-class ModflowSFR2Dialog : public XDialog
+class ModflowSFR2Dialog : public XDialog, public RecordInstanceWidgets
 {
     Q_OBJECT
 
@@ -46,14 +48,13 @@ public:
 
     // Shows the reach at index; false, with nothing changed, past the last reach.
     bool ShowInstance(int index);
-    void UpdateNavigationButtons();
     // The reaches with a segment number above 0, their cell indices from their cell.
     QList<ZModflowSFR2Cell> getReaches() const;
     QList<ZModflowSFR2Segment> getSegments() const { return m_segments; }
     // 0 the current layer, 1 the entire model.
     int getApplyScope() const;
     void SetResetMode(bool on);
-    int currentIndex() const { return m_index; }
+    int currentIndex() const;
     int reachCount() const { return m_reaches.size(); }
 
     void saveState() override;
@@ -65,24 +66,11 @@ public:
     XTableWidget* table1 = nullptr;  // the stress period
     SFR2OptionsTab* options = nullptr;
     QComboBox* cbISFROPT = nullptr;  // the options tab's
-    QLabel* label = nullptr;
-    QComboBox* comboBox = nullptr;  // the reset's scope
-    QPushButton* pbPrevious = nullptr;
-    QPushButton* pbNext = nullptr;
-    QPushButton* pbActions = nullptr;
     QPushButton* pbOK = nullptr;
     QPushButton* pbCancel = nullptr;
-    XMenu* actionsMenu = nullptr;
-    QAction* actionAdd = nullptr;
-    QAction* actionDelete = nullptr;
-    QAction* actionClear = nullptr;
+    RecordInstanceNavigator* navigator = nullptr;
 
 public slots:
-    void AddClicked();
-    void DeleteClicked();
-    void ClearClicked();
-    void NextClicked();
-    void PreviousClicked();
     void SaveInputData();
     void ISFROPTChanged();
     void accept() override;
@@ -95,6 +83,7 @@ private:
     QWidget* propertiesTab();
     void buildBottomRow(QVBoxLayout* layout);
     void connectTables(bool on);
+    void showReach(int index);
     ZModflowSFR2Cell newReachAtCurrentCell() const;
     // The shown reach's stored value of a checked row, as a refused cell shows it again.
     QString storedText(int row) const;
@@ -104,5 +93,4 @@ private:
     QList<ZModflowSFR2Cell> m_reaches;
     QList<ZModflowSFR2Segment> m_segments;
     QMap<QString, QString> m_observationPoints;  // id -> name, "None" under "-999999999"
-    int m_index = 0;
 };

@@ -5,6 +5,7 @@
 #include "view/VModflowSliceGridCursor.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 #include "view/MapStyleMechanics.h"
 #include "view/XSDialog.h"
@@ -241,10 +242,9 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
                 window->UpdateSection();
                 window->UpdateCursor();
             };
-            if (SectionWindow->mode == 1)
-                package->EditColumnSectionCell(redraw, c->layer, c->row, c->column);
-            else
-                package->EditRowSectionCell(redraw, c->layer, c->row, c->column);
+            PackageRecordEdits::edit(*package,
+                                   SectionWindow->mode == 1 ? CellEditPlace::ColumnSection : CellEditPlace::RowSection,
+                                   c->layer, c->row, c->column, redraw);
         }
     }
     ViewChanged = false;

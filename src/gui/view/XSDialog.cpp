@@ -21,6 +21,7 @@
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/PackageRecordEdits.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "packages/VModflowPackage.h"
@@ -1022,10 +1023,8 @@ void XSDialog::HandleKey(int key, bool, bool shift)
             UpdateSection();
             UpdateCursor();
         };
-        if (mode == 1)
-            package->EditColumnSectionCell(redraw, cursor->layer, cursor->row, cursor->column);
-        else
-            package->EditRowSectionCell(redraw, cursor->layer, cursor->row, cursor->column);
+        PackageRecordEdits::edit(*package, mode == 1 ? CellEditPlace::ColumnSection : CellEditPlace::RowSection,
+                               cursor->layer, cursor->row, cursor->column, redraw);
     };
     auto two = [&](QComboBox* first, int firstIndex, QComboBox* second, int secondIndex) {
         cursorUpdate = false;

@@ -428,15 +428,10 @@ TEST_F(GHBPackage, SourceArraysChangeOrCreateEntries)
 
 TEST_F(GHBPackage, SectionEditsPlaceAddedEntriesAtTheEditedCell)
 {
-    auto& editor = ZModflowGHBPackage::cellEditor();
-    editor = [](ZModflowListPackage<ZModflowGHBCell>&, ZModflowGHBPackage::CellEditRequest& request) {
-        request.instances = {entry(0, 9, 9, 1, 4), entry(0, 9, 9, 1, 0)};  // as added at another cell
-        return true;
-    };
-    bool redrawn = false;
-    ghb->EditRowSectionCell([&redrawn] { redrawn = true; }, 1, 2, 3);
-    editor = {};
-    EXPECT_TRUE(redrawn);
+    ZModflowGHBPackage::CellEditRequest request = ghb->cellEditRequest(CellEditPlace::RowSection, 1, 2, 3);
+    request.instances = {entry(0, 9, 9, 1, 4), entry(0, 9, 9, 1, 0)};  // as added at another cell
+    ghb->applyCellEdit(request);
+    EXPECT_EQ(ghb->m_RowSectionCells.size(), 1);
     ASSERT_EQ(ghb->m_Cells.size(), 1) << "a conductance of 0 is not kept";
     EXPECT_EQ(ghb->m_Cells.at(0).Layer, 1);
     EXPECT_EQ(ghb->m_Cells.at(0).Row, 2);
@@ -452,18 +447,15 @@ TEST_F(GHBPackage, ShapeEditsStoreTheAcceptedValuesAndCellRowsListInstances)
     polygon.m_id = QStringLiteral("p1");
     ghb->polygons.append(polygon);
     ghb->pickedVertex = 0;
-    QList<double> shown;
-    auto& editor = ZModflowGHBPackage::shapeEditor();
-    editor = [&shown](auto&, ZModflowGHBPackage::ShapeEditRequest& request) {
-        shown = request.values;
-        request.values = {0.5, 12, 1, 1000, 3, ModflowCell::NoValue};
-        request.autoLayer = true;
-        request.includeConc = false;
-        return true;
-    };
     ghb->modified = false;
-    ghb->EditPolygonData();
-    editor = {};
+    std::optional<ZModflowGHBPackage::ShapeEditRequest> request = ghb->shapeEditRequest(true);
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(ghb->shapeEditRequest(false)) << "no polyline is picked";
+    const QList<double> shown = request->values;
+    request->values = {0.5, 12, 1, 1000, 3, ModflowCell::NoValue};
+    request->autoLayer = true;
+    request->includeConc = false;
+    ghb->applyShapeEdit(*request);
     ASSERT_EQ(shown.size(), 6) << "values padded to six";
     EXPECT_EQ(shown.at(4), ModflowCell::NoValue);
     const ZPolygon2D& edited = ghb->polygons.first();

@@ -63,7 +63,6 @@ class HFBPackage : public ListPackageTestProject<ZModflowHFBPackage>
 {
 protected:
     HFBPackage() : ListPackageTestProject(2, 10, 10, 1, 10.0, 10.0) { model.freeFormatInput = true; }
-    ~HFBPackage() override { ZModflowHFBPackage::cellEditor() = {}; }
 
     ZModflowHFBPackage* hfb = package;
 
@@ -401,15 +400,15 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
 {
     // The dialog's barriers go to the edited cell, whatever cell they came from; no face drops them.
     QStringList shown;
-    ZModflowHFBPackage::cellEditor() = [&shown](ZModflowListPackage<ZModflowHFBCell>&,
-                                                ZModflowListPackage<ZModflowHFBCell>::CellEditRequest& request) {
+    auto edit = [this, &shown](CellEditPlace place, int layer, int row, int column) {
+        ZModflowHFBPackage::CellEditRequest request = hfb->cellEditRequest(place, layer, row, column);
         shown = places(request.instances);
         request.instances = {barrier(1, 9, 9, Face::Right, 0.1), barrier(1, 9, 9, Face::Back, 0.3),
                              barrier(1, 9, 9, Face::NoBarrier, 0.3)};
         request.scope = 1;
-        return true;
+        hfb->applyCellEdit(request);
     };
-    hfb->EditRowSectionCell({}, 0, 2, 3);
+    edit(CellEditPlace::RowSection, 0, 2, 3);
     EXPECT_EQ(shown, QStringList({"0 2 3 0 0 1 0"})) << "a cell without barriers shows one without a face";
     EXPECT_EQ(places(hfb->m_Cells), QStringList({"0 2 3 2 0.1 1 0", "0 2 3 3 0.3 1 0"}));
     EXPECT_EQ(places(hfb->m_RowSectionCells), places(hfb->m_Cells));
@@ -427,7 +426,7 @@ TEST_F(HFBPackage, EditsHighlightsAndModifications)
     model.currentLayer = 0;
     model.currentRow = 2;
     model.currentColumn = 3;
-    hfb->Reset();
+    edit(CellEditPlace::Reset, 0, 0, 0);
     EXPECT_EQ(stored().size(), 2 * 10 * 10 * 2);
     const QVector<ZModflowHFBCell> reset = stored();
     EXPECT_EQ(reset.last().cellindex3D, 199);

@@ -268,15 +268,11 @@ TEST_F(ListPackageBase, TheEditedCellReceivesEveryRecordOfTheDialog)
     model.currentRow = 0;
     model.currentColumn = 0;
     package->m_Cells = {stageCell(1, 1, 2, 1, 1)};
-    auto& editor = StagePackage::cellEditor();
-    editor = [](ZModflowListPackage<StageCell>&, StagePackage::CellEditRequest& request) {
-        // The dialog adds a record at the model's current cell and changes the first.
-        request.instances.first().stage = 9;
-        request.instances.append(stageCell(0, 0, 0, 5, 6));
-        return true;
-    };
-    package->EditColumnSectionCell({}, 1, 1, 2);
-    editor = {};
+    StagePackage::CellEditRequest request = package->cellEditRequest(CellEditPlace::ColumnSection, 1, 1, 2);
+    // The dialog adds a record at the model's current cell and changes the first.
+    request.instances.first().stage = 9;
+    request.instances.append(stageCell(0, 0, 0, 5, 6));
+    package->applyCellEdit(request);
     const QVector<StageCell> edited = package->CellInstances(1, 1, 2);
     ASSERT_EQ(edited.size(), 2);
     EXPECT_EQ(edited.at(0).stage, 9);

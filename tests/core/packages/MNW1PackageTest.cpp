@@ -582,7 +582,6 @@ protected:
         mnw->LoadData(0, 0, -1, true, false);
         key = mnw->wells.at(0).GUID;
     }
-    ~MNW1Edits() override { ZModflowMNW1Package::cellEditor() = {}; }
 
     ZModflowMNW1Package* mnw = package;
     QString key;
@@ -611,13 +610,11 @@ TEST_F(MNW1Edits, CellsOfSeveralWellsShowTheirSumAndHighlightTheirMean)
 TEST_F(MNW1Edits, ResetFillsTheLayerAndRefinementSplitsTheRate)
 {
     mnw->m_Cells = {node(1, 0, 0, -7, key)};
-    ZModflowMNW1Package::cellEditor() = [this](ZModflowListPackage<Node>&, ZModflowListPackage<Node>::CellEditRequest& r) {
-        r.instances = {node(0, 0, 0, -1, key), node(0, 0, 0, -2, "other"), node(0, 0, 0, 0, key)};
-        r.scope = 0;
-        return true;
-    };
     model.currentLayer = 0;
-    mnw->Reset();
+    ZModflowMNW1Package::CellEditRequest r = mnw->cellEditRequest(CellEditPlace::Reset, 0, 0, 0);
+    r.instances = {node(0, 0, 0, -1, key), node(0, 0, 0, -2, "other"), node(0, 0, 0, 0, key)};
+    r.scope = 0;
+    mnw->applyCellEdit(r);
     int inLayer = 0;
     for (const Node& n : mnw->m_Cells)
         inLayer += n.Layer == 0 ? 1 : 0;
@@ -638,16 +635,14 @@ TEST_F(MNW1Edits, ResetFillsTheLayerAndRefinementSplitsTheRate)
 TEST_F(MNW1Edits, ANewNodeOfAPackageWithoutWellsGoesToANewWell)
 {
     mnw->wells.clear();
-    QString offered;
-    ZModflowMNW1Package::cellEditor() = [&](ZModflowListPackage<Node>&, ZModflowListPackage<Node>::CellEditRequest& r) {
-        offered = r.instances.value(0).WellGUID;
-        r.instances[0].Q = -5;
-        return true;
-    };
     model.currentLayer = 2;
     model.currentRow = 4;
     model.currentColumn = 6;
-    mnw->EditCurrentCell();
+    ZModflowMNW1Package::CellEditRequest r = mnw->cellEditRequest(CellEditPlace::CurrentCell, 2, 4, 6);
+    ASSERT_EQ(mnw->wells.size(), 1) << "the current cell's edit makes the first well";
+    const QString offered = r.instances.value(0).WellGUID;
+    r.instances[0].Q = -5;
+    mnw->applyCellEdit(r);
     ASSERT_EQ(mnw->wells.size(), 1);
     EXPECT_EQ(mnw->wells.at(0).WellName, QStringLiteral("Well"));
     EXPECT_EQ(offered, mnw->wells.at(0).GUID);

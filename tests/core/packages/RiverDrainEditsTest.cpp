@@ -15,11 +15,6 @@ namespace {
 class RiverDrainEdits : public RiverDrainProject
 {
 protected:
-    ~RiverDrainEdits() override
-    {
-        ZModflowRIVPackage::cellEditor() = {};
-        ZModflowDRNPackage::cellEditor() = {};
-    }
     template <class Package>
     typename Package::RecordList stored(Package* package, int period, bool& found)
     {
@@ -107,35 +102,25 @@ TEST_F(RiverDrainEdits, HighlightValuesAverageTheRecordsOfACell)
 
 TEST_F(RiverDrainEdits, SectionCellEditsStartFromADefaultReachAndKeepPositiveConductances)
 {
-    ZModflowRIVPackage::CellEditRequest seen;
-    ZModflowRIVPackage::cellEditor() = [&seen](ZModflowListPackage<ZModflowRiverCell>&,
-                                               ZModflowRIVPackage::CellEditRequest& request) {
-        seen = request;
-        return true;  // accepted as shown: conductance 0
-    };
     model.currentLayer = 0;
     model.currentRow = 0;
     model.currentColumn = 0;
     riv->m_RowSectionCells = {reach(0, 0, 0, 1, 1)};
-    bool redrawn = false;
-    riv->EditRowSectionCell([&redrawn] { redrawn = true; }, 1, 4, 6);
+    const ZModflowRIVPackage::CellEditRequest seen = riv->cellEditRequest(CellEditPlace::RowSection, 1, 4, 6);
     ASSERT_EQ(seen.instances.size(), 1);
     const ZModflowRiverCell& shown = seen.instances.at(0);
     EXPECT_EQ(shown.Cond, 0.0);
     EXPECT_EQ(shown.Condfact, 1.0);
     EXPECT_EQ(shown.conc.value(0), ModflowCell::NoValue);
     EXPECT_EQ(shown.cellindex3D, 6 + (4 + 10) * 10);
-    EXPECT_TRUE(redrawn);
+    riv->applyCellEdit(seen);  // accepted as shown: conductance 0
     EXPECT_TRUE(riv->m_Cells.isEmpty()) << "a reach without conductance is not kept";
     EXPECT_TRUE(riv->m_RowSectionCells.isEmpty());
 
     // Instances the dialog added at the model's current cell belong to the edited section cell.
-    ZModflowRIVPackage::cellEditor() = [](ZModflowListPackage<ZModflowRiverCell>&,
-                                          ZModflowRIVPackage::CellEditRequest& request) {
-        request.instances = {reach(0, 0, 0, 3, 5)};
-        return true;
-    };
-    riv->EditColumnSectionCell({}, 1, 4, 6);
+    ZModflowRIVPackage::CellEditRequest request = riv->cellEditRequest(CellEditPlace::ColumnSection, 1, 4, 6);
+    request.instances = {reach(0, 0, 0, 3, 5)};
+    riv->applyCellEdit(request);
     ASSERT_EQ(riv->CellInstances(1, 4, 6).size(), 1);
     EXPECT_EQ(riv->m_ColumnSectionCells.value(0).cellindex3D, 146);
     EXPECT_TRUE(riv->CellInstances(0, 0, 0).isEmpty());

@@ -333,20 +333,18 @@ TEST_F(WELPackage, ResetDropsZeroRatesAndFillsTheChosenLayers)
 {
     model.currentLayer = 1;
     wel->m_Cells = {well(0, 0, 0, -1), well(1, 5, 5, -2)};
-    auto& editor = ZModflowWELPackage::cellEditor();
-    int scope = 0;
-    editor = [&scope](ZModflowListPackage<ZModflowWell>&, ZModflowWELPackage::CellEditRequest& request) {
-        EXPECT_TRUE(request.resetMode);
+    auto reset = [this](int scope) {
+        ZModflowWELPackage::CellEditRequest request = wel->cellEditRequest(CellEditPlace::Reset, 0, 0, 0);
+        EXPECT_TRUE(request.resetMode());
+        EXPECT_EQ(request.layer, 1) << "a reset edits the model's current cell";
         request.scope = scope;
         request.instances = {well(0, 0, 0, 0), well(0, 0, 0, 6)};
-        return true;
+        wel->applyCellEdit(request);
     };
-    wel->Reset();
+    reset(0);
     EXPECT_EQ(wel->m_Cells.size(), 1 + 100);
     EXPECT_EQ(wel->CellInstances(1, 5, 5).constFirst().Q, 6);
-    scope = 1;
-    wel->Reset();
-    editor = {};
+    reset(1);
     EXPECT_EQ(wel->m_Cells.size(), 200);
     EXPECT_EQ(wel->CellInstances(0, 0, 0).constFirst().Q, 6);
 }

@@ -7,6 +7,7 @@
 #include "app/XEnum.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/PackageRecordEdits.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
@@ -260,15 +261,19 @@ TEST_F(ModelItemCommandsTest, ReturnEditsTheRiversAtTheCurrentCellWithTheCellByC
     ToolMenu::instance()->cellByCellAction->setChecked(true);
     item->SetCurrentCell(2, 1, false);
     QList<int> edited;
-    auto& editor = ZModflowRIVPackage::cellEditor();
-    editor = [&edited](ZModflowListPackage<ZModflowRiverCell>&, ZModflowRIVPackage::CellEditRequest& request) {
-        edited << request.layer << request.row << request.column;
+    PackageRecordEdits::set(PackageKind::RIV, [&edited, riv](ZModflowPackage& package, CellEditPlace place, int layer,
+                                                           int row, int column) {
+        EXPECT_EQ(&package, riv);
+        EXPECT_EQ(place, CellEditPlace::CurrentCell);
+        edited << layer << row << column;
+        ZModflowRIVPackage::CellEditRequest request = riv->cellEditRequest(place, layer, row, column);
         request.instances = {ZModflowRiverCell(0, 0, 0, 5, 2, 1, 0)};
+        riv->applyCellEdit(request);
         return true;
-    };
+    });
     model->stopDrawing = false;
     EXPECT_TRUE(press(item, Qt::Key_Return));
-    editor = {};
+    PackageRecordEdits::set(PackageKind::RIV, {});
     model->editingData = nullptr;
     EXPECT_EQ(edited, QList<int>({0, 1, 2}));
     ASSERT_EQ(riv->CellInstances(0, 1, 2).size(), 1);
@@ -320,11 +325,10 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     model->editingData = riv;
     ToolMenu::instance()->cellByCellAction->setChecked(true);
     QList<int> edited;
-    auto& editor = ZModflowRIVPackage::cellEditor();
-    editor = [&edited](ZModflowListPackage<ZModflowRiverCell>&, ZModflowRIVPackage::CellEditRequest& request) {
-        edited << request.layer << request.row << request.column;
+    PackageRecordEdits::set(PackageKind::RIV, [&edited](ZModflowPackage&, CellEditPlace, int layer, int row, int column) {
+        edited << layer << row << column;
         return false;
-    };
+    });
     doubleClickCell(item, 3, 2);
     EXPECT_EQ(edited, QList<int>({0, 2, 3})) << "the editor of the double-clicked cell";
     EXPECT_EQ(model->currentColumn, 3);
@@ -337,7 +341,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     doubleClickCell(item, 1, 1);
     EXPECT_TRUE(edited.isEmpty());
     EXPECT_EQ(model->currentColumn, 1);
-    editor = {};
+    PackageRecordEdits::set(PackageKind::RIV, {});
     model->editingData = nullptr;
 }
 

@@ -1,3 +1,4 @@
+#include "model/PackageRecordEdits.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/XModflowModelCHDSettingTable.h"
@@ -76,7 +77,7 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
         dialog->actionDelete->trigger();
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    chd->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*chd);
     EXPECT_TRUE(driver.handled());
     ASSERT_EQ(chd->m_Cells.size(), 1);
     EXPECT_EQ(chd->m_Cells.at(0).Column, 4);

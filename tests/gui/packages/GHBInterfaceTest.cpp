@@ -1,3 +1,4 @@
+#include "model/PackageRecordEdits.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBPolygonDialog.h"
 #include "packages/VModflowListPackage.h"
@@ -92,7 +93,7 @@ TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
         typeInto(dialog->leCd, "9");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    ghb->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*ghb);
     EXPECT_TRUE(driver.handled());
     const QVector<ZModflowGHBCell> here = ghb->CellInstances(0, 0, 1);
     ASSERT_EQ(here.size(), 1) << "the entry with conductance 0 is dropped";
@@ -203,7 +204,7 @@ TEST_F(GHBInterface, ResetFillsTheChosenScopeWithPositiveConductances)
         typeInto(dialog->leHead, "-2");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    ghb->Reset();
+    PackageRecordEdits::reset(*ghb);
     EXPECT_TRUE(driver.handled());
     EXPECT_EQ(title, "Reset - General-Head Boundary Package");
     EXPECT_TRUE(scopeShown);

@@ -7,6 +7,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "packages/BasicPackageFactories.h"
+#include "model/PackageRecordEdits.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
@@ -50,21 +51,21 @@ TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKin
 
 TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
 {
-    ZModflowWELPackage::cellEditor() = {};
-    ZModflowRIVPackage::shapeEditor() = {};
-    ZModflowDRNPackage::cellEditor() = {};
-    ZModflowGHBPackage::shapeEditor() = {};
-    ZModflowCHDPackage::cellEditor() = {};
+    const Kind listKinds[] = {Kind::WEL, Kind::MNW1, Kind::GHB, Kind::CHD, Kind::RIV, Kind::DRN, Kind::HFB, Kind::DRT};
+    for (Kind kind : listKinds)
+        PackageRecordEdits::set(kind, {});
+    for (Kind kind : listKinds)
+        PackageRecordEdits::setShapeEditor(kind, {});
     ZModflowWELPackage::rateRangeAsker() = {};
-    ZModflowMNW1Package::cellEditor() = {};
     PackageInterfaces::install();
-    EXPECT_TRUE(ZModflowWELPackage::cellEditor());
-    EXPECT_TRUE(ZModflowRIVPackage::shapeEditor());
-    EXPECT_TRUE(ZModflowDRNPackage::cellEditor());
-    EXPECT_TRUE(ZModflowGHBPackage::shapeEditor());
-    EXPECT_TRUE(ZModflowCHDPackage::cellEditor());
+    for (Kind kind : listKinds)
+        EXPECT_TRUE(PackageRecordEdits::of(kind)) << int(kind);
+    EXPECT_FALSE(PackageRecordEdits::of(Kind::RCH)) << "the recharge edits through its own operation";
+    // Barriers stand on cell faces and the multi-node wells' nodes on their wells: no shapes.
+    for (Kind kind : listKinds)
+        EXPECT_EQ(bool(PackageRecordEdits::shapeEditorOf(kind)), kind != Kind::HFB && kind != Kind::MNW1)
+            << int(kind);
     EXPECT_TRUE(ZModflowWELPackage::rateRangeAsker());
-    EXPECT_TRUE(ZModflowMNW1Package::cellEditor());
 }
 
 // The seawater-intrusion row stands for any kind: emptied for the test, put back after it.

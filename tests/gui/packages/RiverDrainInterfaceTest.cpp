@@ -1,5 +1,6 @@
 // The river and drain cell dialogs as a person uses them (typing and clicking, offscreen), Reset
 // through them, and the property-table rows of a cell's reaches and drains.
+#include "model/PackageRecordEdits.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ListPackagePropertyRows.h"
@@ -124,7 +125,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
         typeInto(dialog->leElevation, "-8.25");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    drn->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*drn);
     ASSERT_TRUE(driver.handled());
     const QVector<ZModflowDRNCell> here = drn->CellInstances(0, 1, 1);
     ASSERT_EQ(here.size(), 1);
@@ -160,7 +161,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leStage, "12");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    riv->Reset();
+    PackageRecordEdits::reset(*riv);
     ASSERT_TRUE(wholeModel.handled());
     EXPECT_EQ(title, "Reset - River Package");
     ASSERT_EQ(riv->m_Cells.size(), 600);
@@ -178,7 +179,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leCd, "0");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    riv->Reset();
+    PackageRecordEdits::reset(*riv);
     ASSERT_TRUE(currentLayer.handled());
     EXPECT_EQ(riv->m_Cells.size(), 400) << "conductance 0 empties the current layer, the others stay";
     for (const ZModflowRiverCell& c : riv->m_Cells)
@@ -191,7 +192,7 @@ TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)
         typeInto(dialog->leCd, "2");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    drn->Reset();
+    PackageRecordEdits::reset(*drn);
     ASSERT_TRUE(drainReset.handled());
     EXPECT_EQ(drn->m_Cells.size(), 200 + 1) << "layer 2 filled, the drain of layer 1 kept";
     bool stored = false;

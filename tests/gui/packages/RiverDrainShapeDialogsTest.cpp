@@ -1,4 +1,6 @@
 #include "app/InterfaceGlobals.h"
+#include "model/PackageRecordEdits.h"
+#include "packages/ListCellEditors.h"
 #include "packages/ModflowDRNPolygonDialog.h"
 #include "packages/ModflowDRNPolylineDialog.h"
 #include "packages/ModflowRIVPolygonDialog.h"
@@ -243,14 +245,14 @@ class RiverShapeEditing : public ::testing::Test
 protected:
     RiverShapeEditing()
     {
-        ZModflowRIVPackage::shapeEditor() = ModflowRIVShapeDialog::edit;
+        PackageRecordEdits::setShapeEditor(PackageKind::RIV, listShapeEditor<ZModflowRiverCell>(ModflowRIVShapeDialog::edit));
         ZPolygon2D polygon = rectangle(0, 0, 30, 20, 1, 0);
         polygon.m_id = QStringLiteral("p");
         polygon.values = {0.00001, ModflowCell::NoValue, 2, 1, 1000, 12000, ModflowCell::NoValue};
         riv->polygons = {polygon};
         riv->pickedVertex = 0;
     }
-    ~RiverShapeEditing() override { ZModflowRIVPackage::shapeEditor() = {}; }
+    ~RiverShapeEditing() override { PackageRecordEdits::setShapeEditor(PackageKind::RIV, {}); }
 
     GAppData appData;
     SmallGridProject project{1};
@@ -268,7 +270,7 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
         QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    riv->EditPolygonData();
+    PackageRecordEdits::editShape(*riv, true);
     ASSERT_TRUE(applyThenCancel.handled());
     EXPECT_EQ(shown, QStringList({"1E-05", "0", "9999"}));
     ASSERT_EQ(riv->m_Cells.size(), 1);
@@ -280,7 +282,7 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
         typeInto(dialog->leStage, "4");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    riv->EditPolygonData();
+    PackageRecordEdits::editShape(*riv, true);
     ASSERT_TRUE(typeAndAccept.handled());
     const QList<double> stored = riv->polygons.at(0).values;
     EXPECT_EQ(stored.mid(0, 6), QList<double>({0.02, 4, 2, 1, 1000, 9999}));

@@ -1,3 +1,5 @@
+#include "model/PackageRecordEdits.h"
+#include "packages/ListCellEditors.h"
 #include "packages/ModflowCHDPolygonDialog.h"
 #include "packages/ModflowCHDPolylineDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
@@ -31,8 +33,8 @@ class WellChdShapeDialogs : public PackageRowProject
 protected:
     WellChdShapeDialogs()
     {
-        ZModflowWELPackage::shapeEditor() = ModflowWellShapeDialog::edit;
-        ZModflowCHDPackage::shapeEditor() = ModflowCHDShapeDialog::edit;
+        PackageRecordEdits::setShapeEditor(PackageKind::WEL, listShapeEditor<ZModflowWell>(ModflowWellShapeDialog::edit));
+        PackageRecordEdits::setShapeEditor(PackageKind::CHD, listShapeEditor<ZModflowCHDCell>(ModflowCHDShapeDialog::edit));
     }
 
     ZModflowWELPackage* wel = new ZModflowWELPackage(&model);  // owned by the model
@@ -89,7 +91,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
         EXPECT_EQ(dialog->leFluidDensity->text(), "0");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    wel->EditPolygonData();
+    PackageRecordEdits::editShape(*wel, true);
     ASSERT_TRUE(driver.handled());
     const ZPolygon2D& edited = wel->polygons.at(0);
     EXPECT_EQ(edited.values.at(0), 0.123456789012345) << "a value left as shown keeps every digit";
@@ -102,7 +104,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedWellValues)
         typeInto(dialog->leFluidDensity, "1025");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    wel->EditPolygonData();
+    PackageRecordEdits::editShape(*wel, true);
     ASSERT_TRUE(typing.handled());
     EXPECT_EQ(wel->polygons.at(0).values.at(1), 1025.0);
     EXPECT_TRUE(wel->modified);
@@ -196,7 +198,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
         EXPECT_EQ(dialog->cbHeadConversionOption->currentIndex(), 0);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    chd->EditPolygonData();
+    PackageRecordEdits::editShape(*chd, true);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(chd->polygons.at(0).values, QList<double>({1, 10.123456789012345, 0, 0, 0}));
     EXPECT_FALSE(chd->modified);
@@ -205,7 +207,7 @@ TEST_F(WellChdShapeDialogs, OkStoresOnlyChangedChdValues)
         typeInto(dialog->leEndHead, "12");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    chd->EditPolygonData();
+    PackageRecordEdits::editShape(*chd, true);
     ASSERT_TRUE(typing.handled());
     EXPECT_EQ(chd->polygons.at(0).values.at(2), 12.0);
     EXPECT_TRUE(chd->modified);

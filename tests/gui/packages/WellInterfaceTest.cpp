@@ -1,3 +1,4 @@
+#include "model/PackageRecordEdits.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/XModflowModelWellSettingTable.h"
@@ -187,7 +188,7 @@ TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
         typeInto(dialog->leInjectionRate, "-8");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    wel->Reset();
+    PackageRecordEdits::reset(*wel);
     EXPECT_TRUE(driver.handled());
     EXPECT_EQ(title, "Reset - Well Package");
     EXPECT_TRUE(scopeShown);

@@ -2,6 +2,7 @@
 // instances of a cell, each drain's return flow and the package-wide option that the current
 // cell's edit shows and sets; the polygon and polyline-vertex dialogs opened from the package's
 // shapes, their checks, apply buttons and return-flow switches.
+#include "model/PackageRecordEdits.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTPolygonDialog.h"
@@ -135,7 +136,7 @@ TEST_F(DRTDialog, TheCurrentCellsEditShowsAndSetsTheReturnFlowOption)
         dialog->sbFactor->setValue(0.5);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    drt->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*drt);
     ASSERT_TRUE(driver.handled());
     EXPECT_TRUE(shownChecked);
     EXPECT_FALSE(drt->m_ReturnFlow);
@@ -158,7 +159,7 @@ protected:
         project.dis->DELC = QVector<double>(5, 10.0).toList();
         project.dis->UpdateEdgeCoordinates();
         project.dis->UpdateGridPoints();
-        ZModflowDRTPackage::shapeEditor() = ModflowDRTShapeDialog::edit;
+        PackageRecordEdits::setShapeEditor(PackageKind::DRT, listShapeEditor<ZModflowDRTCell>(ModflowDRTShapeDialog::edit));
         ZPolygon2D polygon = rectangle(0, 0, 20, 10, 1, 0);
         polygon.m_id = QStringLiteral("p");
         polygon.values = {1.5e-7, 250, 9, 4, 0, 0.12345, 12000, -2, 0, ModflowCell::NoValue};
@@ -167,7 +168,7 @@ protected:
         drt->pickedVertex = 0;
         model.currentLayer = 0;
     }
-    ~DRTShapeEditing() override { ZModflowDRTPackage::shapeEditor() = {}; }
+    ~DRTShapeEditing() override { PackageRecordEdits::setShapeEditor(PackageKind::DRT, {}); }
 
     GAppData appData;
     SmallGridProject project{2};
@@ -191,7 +192,7 @@ TEST_F(DRTShapeEditing, PolygonValuesShowAsStoredAndComeBackAfterOk)
         dialog->cbActivateReturnFlow->setChecked(true);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    drt->EditPolygonData();
+    PackageRecordEdits::editShape(*drt, true);
     ASSERT_TRUE(accept.handled());
     EXPECT_EQ(shown, QStringList({"1.5E-07", "250", "1", "5", "10", "0.123", "9999"}));
     EXPECT_FALSE(groupEnabled) << "the polygon's own switch is off";
@@ -251,7 +252,7 @@ TEST_F(DRTShapeEditing, ApplyChangesTheDrainsUnderThePolygonAndCancelKeepsTheSha
         QTest::mouseClick(dialog->pbApplyReturnFlow, Qt::LeftButton);
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    drt->EditPolygonData();
+    PackageRecordEdits::editShape(*drt, true);
     ASSERT_TRUE(applyThenCancel.handled());
     ASSERT_EQ(drt->m_Cells.size(), 4);
     for (int i : {0, 1}) {
@@ -269,7 +270,7 @@ TEST_F(DRTShapeEditing, ApplyChangesTheDrainsUnderThePolygonAndCancelKeepsTheSha
         QTest::mouseClick(dialog->pbApplyCd, Qt::LeftButton);
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    drt->EditPolygonData();
+    PackageRecordEdits::editShape(*drt, true);
     ASSERT_TRUE(applyZero.handled());
     EXPECT_EQ(drt->m_Cells.size(), 2) << "a conductance of 0 removes the drains of the current layer under it";
 
@@ -307,7 +308,7 @@ TEST_F(DRTShapeEditing, ThePolylinesSwitchFollowsThePackageOptionAndStaysWithThe
         dialog->cbIsReturnFlowOn->setChecked(false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    drt->EditPolylineVertexData();
+    PackageRecordEdits::editShape(*drt, false);
     ASSERT_TRUE(accept.handled());
     EXPECT_TRUE(switchShown) << "a polyline without properties returns flow";
     EXPECT_EQ(enabled, QList<bool>({false, false, false, true, true}));

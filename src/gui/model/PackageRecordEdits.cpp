@@ -1,0 +1,97 @@
+#include "model/PackageRecordEdits.h"
+
+#include "model/PackageKindTable.h"
+#include "model/ZModflowData.h"
+#include "model/ZModflowPackage.h"
+
+#include <array>
+
+namespace {
+
+template <class Editor>
+std::array<Editor, PackageKindTable::kCount>& editors()
+{
+    static std::array<Editor, PackageKindTable::kCount> table;
+    return table;
+}
+
+template <class Editor>
+const Editor* editorOf(const ZModflowPackage& package)
+{
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(package.m_Type, kind))
+        return nullptr;
+    const Editor& editor = editors<Editor>()[int(kind)];
+    return editor ? &editor : nullptr;
+}
+
+// The package's own operation for a kind without an editor of the interface.
+void editThroughPackage(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+                        const std::function<void()>& redrawView)
+{
+    switch (place) {
+    case CellEditPlace::CurrentCell:
+        package.EditCurrentCell();
+        break;
+    case CellEditPlace::RowSection:
+        package.EditRowSectionCell(redrawView, layer, row, column);
+        break;
+    case CellEditPlace::ColumnSection:
+        package.EditColumnSectionCell(redrawView, layer, row, column);
+        break;
+    case CellEditPlace::Reset:
+        package.Reset();
+        break;
+    }
+}
+
+}  // namespace
+
+void PackageRecordEdits::set(PackageKind kind, const Editor& editor)
+{
+    editors<Editor>()[int(kind)] = editor;
+}
+
+const PackageRecordEdits::Editor& PackageRecordEdits::of(PackageKind kind)
+{
+    return editors<Editor>()[int(kind)];
+}
+
+void PackageRecordEdits::setShapeEditor(PackageKind kind, const ShapeEditor& editor)
+{
+    editors<ShapeEditor>()[int(kind)] = editor;
+}
+
+const PackageRecordEdits::ShapeEditor& PackageRecordEdits::shapeEditorOf(PackageKind kind)
+{
+    return editors<ShapeEditor>()[int(kind)];
+}
+
+void PackageRecordEdits::edit(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+                            const std::function<void()>& redrawView)
+{
+    const Editor* editor = editorOf<Editor>(package);
+    if (!editor) {
+        editThroughPackage(package, place, layer, row, column, redrawView);
+        return;
+    }
+    if ((*editor)(package, place, layer, row, column) && redrawView
+        && (place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection))
+        redrawView();
+}
+
+void PackageRecordEdits::editCurrentCell(ZModflowPackage& package)
+{
+    if (const ZModflowData* model = package.model)
+        edit(package, CellEditPlace::CurrentCell, model->currentLayer, model->currentRow, model->currentColumn);
+}
+
+void PackageRecordEdits::editShape(ZModflowPackage& package, bool polygon)
+{
+    if (const ShapeEditor* editor = editorOf<ShapeEditor>(package))
+        (*editor)(package, polygon);
+    else if (polygon)
+        package.EditPolygonData();
+    else
+        package.EditPolylineVertexData();
+}

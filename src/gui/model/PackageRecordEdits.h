@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/CellEditPlace.h"
+#include "model/PackageKind.h"
+
+#include <functional>
+
+class ZModflowPackage;
+
+// The interface's own editors of a package's records and shape values, one of each per kind
+// whose records it edits in a dialog of its own (the list packages; their rows of
+// PackageInterfaces name them). The map's current cell, the section windows, the Data menu's
+// Reset and the shapes' "Edit Polygon Data" and "Edit Vertex Data" edit through here: the
+// editor asks the package for the records or values, shows them and hands the edited ones
+// back; a kind without an editor here edits through the package's own operation.
+class PackageRecordEdits
+{
+public:
+    // True when the person accepted the edit.
+    using Editor = std::function<bool(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column)>;
+    // The picked polygon's values (polygon) or the picked polyline vertex's.
+    using ShapeEditor = std::function<bool(ZModflowPackage& package, bool polygon)>;
+
+    static void set(PackageKind kind, const Editor& editor);
+    static const Editor& of(PackageKind kind);
+    static void setShapeEditor(PackageKind kind, const ShapeEditor& editor);
+    static const ShapeEditor& shapeEditorOf(PackageKind kind);
+    // The edit at `place` (a Reset edits the model's current cell); redrawView, a section
+    // window's, is called after an accepted edit.
+    static void edit(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
+                     const std::function<void()>& redrawView = {});
+    // The edit of the model's current cell ("Cell-By-Cell Tool"), and the Data menu's Reset.
+    static void editCurrentCell(ZModflowPackage& package);
+    static void reset(ZModflowPackage& package) { edit(package, CellEditPlace::Reset, 0, 0, 0); }
+    // The values of the picked polygon, or of the picked polyline vertex.
+    static void editShape(ZModflowPackage& package, bool polygon);
+};

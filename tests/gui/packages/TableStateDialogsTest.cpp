@@ -1,0 +1,70 @@
+// The package dialogs whose table header state is kept with their window: a column width set
+// before closing is stored in the program's settings file under the dialog's key and shown
+// again when the dialog is opened next.
+#include "packages/ModflowMNW2Dialog.h"
+#include "packages/ModflowOCDialog.h"
+#include "packages/ZModflowMNW2Package.h"
+
+#include "app/GAppData.h"
+#include "common/XTableView.h"
+#include "gui/packages/PackageRowProject.h"
+
+#include <QSettings>
+#include <QTableView>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct TableStateDialog {
+    const char* settingsKey;
+    std::function<std::unique_ptr<QDialog>(ZModflowData& model)> open;
+    std::function<QTableView*(QDialog& dialog)> table;
+};
+
+QList<TableStateDialog> tableStateDialogs()
+{
+    return {
+        {"Dialogs/ModflowOCDialog/TableState",
+         [](ZModflowData& model) -> std::unique_ptr<QDialog> { return std::make_unique<ModflowOCDialog>(nullptr, &model); },
+         [](QDialog& dialog) -> QTableView* { return static_cast<ModflowOCDialog&>(dialog).table; }},
+        {"Dialogs/ModflowMNW2Dialog/TableState",
+         [](ZModflowData& model) -> std::unique_ptr<QDialog> {
+             return std::make_unique<ModflowMNW2Dialog>(&model, model.packageAs<ZModflowMNW2Package>(PackageKind::MNW2));
+         },
+         [](QDialog& dialog) -> QTableView* { return static_cast<ModflowMNW2Dialog&>(dialog).tableView; }},
+    };
+}
+
+class TableStateDialogs : public PackageRowProject
+{
+protected:
+    ZModflowMNW2Package* mnw2 = new ZModflowMNW2Package(&model);  // owned by the model
+};
+
+TEST_F(TableStateDialogs, AColumnWidthIsStoredInTheSettingsFileAndShownAgain)
+{
+    for (const TableStateDialog& row : tableStateDialogs()) {
+        SCOPED_TRACE(row.settingsKey);
+        QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove(QString::fromLatin1(row.settingsKey));
+        int width = 0;
+        {
+            std::unique_ptr<QDialog> dialog = row.open(model);
+            QTableView* table = row.table(*dialog);
+            ASSERT_NE(table, nullptr);
+            width = table->columnWidth(0) + 17;
+            table->setColumnWidth(0, width);
+            dialog->reject();
+        }
+        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+        EXPECT_FALSE(settings.value(QString::fromLatin1(row.settingsKey)).toByteArray().isEmpty());
+        std::unique_ptr<QDialog> again = row.open(model);
+        EXPECT_EQ(row.table(*again)->columnWidth(0), width);
+    }
+}
+
+}  // namespace
