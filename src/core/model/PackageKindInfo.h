@@ -10,7 +10,7 @@ class ZModflowPackage;
 
 // What the model knows of a package kind without its class: one row of the package-kind table
 // (PackageKindTable). A new package kind is one row there; what a person sees of it (tree
-// caption, menu entry, edit tools) is its row of the interface's PackageKindSeenTable.
+// caption, menu entry, edit tools) is a row of the interface's own table.
 struct PackageKindInfo {
     // Makes a package of the kind for the model; the package registers itself.
     using Factory = std::function<ZModflowPackage*(ZModflowData&)>;
@@ -35,7 +35,7 @@ struct PackageKindInfo {
     bool solver = false;
     // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
     // packages the data inspection checks, and the tree items of imported packages (the
-    // order of the Packages menu).
+    // order in which an import adds them).
     int inspectionPlace = 0;
     int treePlace = 0;
     // Grid refinement: refined once (data that do not depend on the period), period by
