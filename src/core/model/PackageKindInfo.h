@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/PackageEditTools.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +8,9 @@
 class ZModflowData;
 class ZModflowPackage;
 
-// What the model and the interface know of a package kind without its class: one row of the
-// package-kind table (PackageKindTable). A new package kind is one row there.
+// What the model knows of a package kind without its class: one row of the package-kind table
+// (PackageKindTable). A new package kind is one row there; what a person sees of it (tree
+// caption, menu entry, edit tools) is a row of the interface's own table.
 struct PackageKindInfo {
     // Makes a package of the kind for the model; the package registers itself.
     using Factory = std::function<ZModflowPackage*(ZModflowData&)>;
@@ -31,13 +30,12 @@ struct PackageKindInfo {
     // without one.
     QString templateFileName;
     // The name-file types (lower case) whose entries the import reads into this kind, and
-    // whether the kind is a solver (its import selects it as the model's solver; it has an
-    // entry in "Solvers" and no tree item).
+    // whether the kind is a solver (its import selects it as the model's solver).
     QStringList importTypes;
     bool solver = false;
     // Places in the model's ordered lists, from 1; 0 leaves the kind out: the boundary
     // packages the data inspection checks, and the tree items of imported packages (the
-    // order of the Packages menu).
+    // order in which an import adds them).
     int inspectionPlace = 0;
     int treePlace = 0;
     // Grid refinement: refined once (data that do not depend on the period), period by
@@ -83,15 +81,5 @@ struct PackageKindInfo {
     QString listParameterType;
     QString activeCountName;
     QString activeRecords;
-    // What a person sees of the kind: the caption of its tree item (a kind with one is a
-    // package item of the model tree), its entry in the MODFLOW menu's "Packages" sub-menu
-    // (or, for a solver, in "Solvers"): text, tool tip, place from 1 and a separator above.
-    QString treeCaption;
-    QString menuText;
-    QString menuTip;
-    int menuPlace = 0;
-    bool menuSeparatorBefore = false;
-    // What the tools offer while a "Packages" entry edits the kind's packages.
-    PackageEditTools editTools;
     Factory create;
 };

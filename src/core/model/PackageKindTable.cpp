@@ -189,143 +189,8 @@ constexpr Kind kArealArrayKinds[] = {Kind::EVT, Kind::ETS, Kind::RCH, Kind::UZF}
 // The boundary kinds whose "Modify Data" offers a choice of period.
 constexpr Kind kModifyPeriodKinds[] = {Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL};
 
-// What a person sees of a package kind: its tree item's caption and its entry in the MODFLOW
-// menu's "Packages", in the menu's order; a separator stands above the rows that say so.
-struct SeenKindRow {
-    Kind kind;
-    const char* treeCaption;
-    bool separatorBefore;
-    const char* menuText;
-    const char* menuTip;
-};
-
-constexpr SeenKindRow kSeenKindRows[] = {
-    {Kind::DRN, "Drain", false, "Drain (DRN)",
-     "Simulates head-dependent flux boundaries. Water can only leave \nthe groundwater system through drain cells; "
-     "it never re-enters the \ngroundwater system through a drain."},
-    {Kind::DRT, "Drain Return", false, "Drain with Return Flow (DRT1)",
-     "Simulates drains in which some of the water from the drain can \nbe returned to the groundwater system in a "
-     "different location."},
-    {Kind::EVT, "Evapotranspiration", false, "Evapotranspiration (EVT)",
-     "Simulates a head-dependent flux out of the groundwater system \ndistributed over the top of the model"},
-    {Kind::ETS, "Evapotranspiration Segment", false, "Evapotranspiration Segment (ETS1)",
-     "Simulates evapotranspiration with a user-defined relation \nbetween evapotranspiration rate and hydraulic "
-     "head."},
-    {Kind::FHB, "Flow and Head Boundary", false, "Flow and Head Boundary (FHB1)",
-     "Simulates specified head cells and/or specified flow cells \nwhose properties can vary over time."},
-    {Kind::GHB, "General-Head Boundary", false, "General-Head Boundary (GHB)",
-     "Simulates head-dependent flux boundaries. The flux between the boundary \nand groundwater system is "
-     "proportional to the difference between the \nspecified head and the calculated head at the cell."},
-    {Kind::HFB, "Horizontal Flow Barrier", false, "Horizontal-Flow Barrier (HFB)",
-     "Simulates barriers to flow such as slurry walls by reducing \nthe conductance between individual pairs of "
-     "cells."},
-    {Kind::MNW1, "Multi-Node Well (MNW1)", false, "Multi-Node Well (MNW1)",
-     "Simulates wells that extend over several layers."},
-    {Kind::MNW2, "Multi-Node Well 2 (MNW2)", false, "Multi-Node Well 2 (MNW2)",
-     "Simulates wells that extend over several layers."},
-    {Kind::RCH, "Recharge", false, "Recharge (RCH)",
-     "Simulate a specified flux distributed over the top of the model."},
-    {Kind::RIV, "River", false, "River (RIV)",
-     "Simulates head-dependent flux boundaries. The specified head \nin rivers is unaffected by the interaction "
-     "between the river and \nthe groundwater system."},
-    {Kind::CHD, "Time-Variant Specified Head", false, "Time-Variant Specified Head (CHD)",
-     "Simulates specified head boundaries with head values \nthat can change over time."},
-    {Kind::WEL, "Well", false, "Well (WEL)", "Simulates specified flux to individual cells."},
-    {Kind::Wetting, "Wetting Capability", false, "Wetting Threshold",
-     "BCF or LPF package uses this to reactivate \ncells that went dry during a simulation."},
-    {Kind::RES, "Reservoir", true, "Reservoir (RES1)",
-     "Simulates head-dependent flux boundaries. The area of a reservoir is a \nfunction of the speficied reservoir "
-     "stages. The stages are unaffected \nby the interaction between the reservoir and the groundwater system."},
-    {Kind::SFR2, "Streamflow-Routing (SFR2)", false, "Streamflow-Routing (SFR2)",
-     "Simulates head-dependent flux boundaries and vertical \nunsaturated flow from stream to water table. The "
-     "\nstream stage may be calculated."},
-    {Kind::STR, "Stream (STR)", false, "Stream (STR)",
-     "Simulates head-dependent flux boundaries. The flow in a stream is \n routed instantaneously to downstream "
-     "streams. The stream stage \nmay be calculated."},
-    {Kind::UZF, "Unsaturadted-Zone Flow", false, "Unsaturated-Zone Flow (UZF1)",
-     "Simulates unsaturated-flow between the land surface and the groundwater table."},
-    {Kind::LAK, "Lake", false, "Lake (LAK3)",
-     "The heads in the lakes change in response to addition or removal \nof water from ground water or from "
-     "surface-water sources"},
-    {Kind::IBS, "Interbed Storage", true, "Interbed Storage (IBS)",
-     "Simulates aquifer compaction and subsidence. The package does not \naccount for possible time delays "
-     "between when the head is reduced \nand the compaction occurs."},
-    {Kind::SUB, "Subsidence and Compaction", false, "Subsidence (SUB)",
-     "Simulates aquifer-compaction and land subsidence."},
-    {Kind::SWI2, "Seawater Intrusion", false, "Seawater Intrusion (SWI2)",
-     "Simulates three-dimensional vertically integrated \nvariable-density groundwater flow and seawater "
-     "\nintrusion in coastal multiaquifer systems."},
-};
-
-// The solvers, in the order of the MODFLOW menu's "Solvers" sub-menu: a kind is a solver by its
-// row here (its import selects it as the model's solver, and it has no tree item).
-struct SolverKindRow {
-    Kind kind;
-    bool separatorBefore;
-    const char* menuText;
-};
-
-constexpr SolverKindRow kSolverKindRows[] = {
-    {Kind::DE4, false, "Direct (DE4)..."},
-    {Kind::SIP, false, "Strongly Implicit Procedure (SIP)..."},
-    {Kind::GMG, false, "Geometric MultiGrid (GMG)..."},
-    {Kind::PCG, false, "Preconditioned Conjugate Gradient (PCG)..."},
-    {Kind::PCGN, false, "PCG with Improved Nonlinear Control (PCGN)..."},
-    {Kind::NWT, true, "Newton Solver (MODFLOW-NWT Only)..."},
-};
-
-// What each "Packages" entry of the MODFLOW menu sets up for the edit of the kind's packages
-// (PackageEditTools): the Tools menu's Package sub-menu, the Data menu's entries left on, the
-// drawing tools turned off and the status text. A kind in that menu without a row here gets
-// the sub-menu enabled, the Data menu's entries off and every drawing tool on.
-using Tools = PackageEditTools;
-using PackageMenu = PackageEditTools::PackageMenu;
-//                               on    +wells -wells +import layer  replace
-constexpr PackageMenu kImport{true, false, false, true, false, -1};
-constexpr PackageMenu kImportLayer{true, false, false, true, true, -1};
-constexpr PackageMenu kWells{true, true, false, true, false, -1};
-constexpr PackageMenu kLayer{true, false, false, false, true, -1};
-constexpr PackageMenu kNothing{true, false, false, false, false, -1};
-constexpr PackageMenu kDisabled{false, false, false, false, false, -1};
-constexpr PackageMenu kMnw1{true, false, false, false, false, 0};
-constexpr PackageMenu kMnw2{true, true, false, true, false, 1};
-constexpr unsigned kEditCopy = Tools::DataEdit | Tools::DataCopy;
-constexpr unsigned kAllData = Tools::DataEdit | Tools::DataMatrix | Tools::DataCopy;
-constexpr unsigned kNoShapes = Tools::Polygon | Tools::Polyline;
-constexpr unsigned kArealOff = Tools::CopyLayer | Tools::Sections;
-
-struct EditToolsKindRow {
-    Kind kind;
-    PackageEditTools tools;
-};
-
-// clang-format off
-constexpr EditToolsKindRow kEditToolsKindRows[] = {
-    // kind         package menu   data      drawing tools off                      status
-    {Kind::DRN,     {kImportLayer, kEditCopy, 0}},
-    {Kind::DRT,     {kImportLayer, kEditCopy, 0}},
-    {Kind::EVT,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::ETS,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::FHB,     {kNothing,     0,         0}},
-    {Kind::GHB,     {kImportLayer, kEditCopy, 0}},
-    {Kind::HFB,     {kImport,      kEditCopy, kNoShapes}},
-    {Kind::MNW1,    {kMnw1,        0,         kNoShapes}},
-    {Kind::MNW2,    {kMnw2,        0,         kNoShapes | Tools::CopyLayer,          Tools::Status::AlwaysPeriod}},
-    {Kind::RCH,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::RIV,     {kImportLayer, kEditCopy, 0}},
-    {Kind::CHD,     {kImport,      kEditCopy, 0}},
-    {Kind::WEL,     {kWells,       kEditCopy, 0}},
-    {Kind::Wetting, {kDisabled,    kAllData,  0}},
-    {Kind::RES,     {kLayer,       kEditCopy, Tools::Polyline | kArealOff,          Tools::Status::CellLocations}},
-    {Kind::SFR2,    {kLayer,       kEditCopy, Tools::Polygon}},
-    {Kind::STR,     {kLayer,       kEditCopy, Tools::Polygon}},
-    {Kind::UZF,     {kNothing,     kAllData,  kArealOff}},
-    {Kind::LAK,     {kNothing,     kEditCopy, kNoShapes}},
-    {Kind::IBS,     {kNothing,     kAllData,  0}},
-    {Kind::SUB,     {kNothing,     kAllData,  kNoShapes | kArealOff}},
-    {Kind::SWI2,    {kNothing,     kAllData,  0}},
-};
-// clang-format on
+// The solvers: their import selects them as the model's solver, and they have no tree item.
+constexpr Kind kSolverKinds[] = {Kind::DE4, Kind::GMG, Kind::NWT, Kind::PCG, Kind::PCGN, Kind::SIP};
 
 QString textOrEmpty(const char* text)
 {
@@ -370,23 +235,6 @@ void addSinkSourceColumns(PackageKindInfo& info, const SinkSourceKindRow& row)
     info.concentrationPerCell = row.mixing & ConcentrationPerCell;
 }
 
-void addSeenColumns(PackageKindInfo& info, const SeenKindRow& row, int menuPlace)
-{
-    info.treeCaption = textOrEmpty(row.treeCaption);
-    info.menuText = QString::fromLatin1(row.menuText);
-    info.menuTip = textOrEmpty(row.menuTip);
-    info.menuPlace = menuPlace;
-    info.menuSeparatorBefore = row.separatorBefore;
-}
-
-void addSolverColumns(PackageKindInfo& info, const SolverKindRow& row, int menuPlace)
-{
-    info.solver = true;
-    info.menuText = QString::fromLatin1(row.menuText);
-    info.menuPlace = menuPlace;
-    info.menuSeparatorBefore = row.separatorBefore;
-}
-
 std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
 {
     static std::array<PackageKindInfo, PackageKindTable::kCount> kinds = [] {
@@ -409,14 +257,8 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
         }
         for (Kind kind : kArealArrayKinds)
             table[int(kind)].arealArrays = true;
-        int place = 0;
-        for (const SeenKindRow& row : kSeenKindRows)
-            addSeenColumns(table[int(row.kind)], row, ++place);
-        place = 0;
-        for (const SolverKindRow& row : kSolverKindRows)
-            addSolverColumns(table[int(row.kind)], row, ++place);
-        for (const EditToolsKindRow& row : kEditToolsKindRows)
-            table[int(row.kind)].editTools = row.tools;
+        for (Kind kind : kSolverKinds)
+            table[int(kind)].solver = true;
         return table;
     }();
     return kinds;

@@ -12,14 +12,13 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "model/PackageActivationQuestion.h"
+#include "model/PackageKindSeenTable.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowOCPackage.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QIcon>
-
-#include <algorithm>
 
 namespace {
 
@@ -55,19 +54,6 @@ std::function<void(const ModflowMenu::PackageMenuState&)>& packageMenuHandlerSto
 {
     static std::function<void(const ModflowMenu::PackageMenuState&)> handler;
     return handler;
-}
-
-// The kinds of the "Packages" (or the "Solvers") sub-menu in menu order.
-QList<PackageKind> kindsInMenu(bool solvers)
-{
-    using Info = PackageKindInfo;
-    QList<PackageKind> kinds = PackageKindTable::kindsByPlace(&Info::menuPlace);
-    kinds.erase(std::remove_if(kinds.begin(), kinds.end(),
-                               [solvers](PackageKind kind) {
-                                   return PackageKindTable::info(kind).solver != solvers;
-                               }),
-                kinds.end());
-    return kinds;
 }
 
 XModflowItem* modflowActiveItem()
@@ -143,30 +129,30 @@ ModflowMenu::ModflowMenu(QWidget* parent) : XMenu(QStringLiteral("MODFLOW"), par
 
 void ModflowMenu::buildPackagesMenu(QMenu* menu)
 {
-    for (PackageKind kind : kindsInMenu(false)) {
-        const PackageKindInfo& info = PackageKindTable::info(kind);
-        if (info.menuSeparatorBefore)
+    for (PackageKind kind : PackageKindSeenTable::packagesMenu()) {
+        const PackageKindSeen& seen = PackageKindSeenTable::of(kind);
+        if (seen.menuSeparatorBefore)
             menu->addSeparator();
-        const int type = info.dataType;
-        QAction* action = menu->addAction(info.menuText, this, [this, type] { editPackage(type); });
-        action->setToolTip(info.menuTip);
+        const int type = PackageKindTable::info(kind).dataType;
+        QAction* action = menu->addAction(seen.menuText, this, [this, type] { editPackage(type); });
+        action->setToolTip(seen.menuTip);
         action->setStatusTip(action->toolTip());
-        action->setData(info.dataType);
+        action->setData(type);
         m_packageActions << action;
-        if (info.dataType == XEnum::MDT_WETDRY)
+        if (kind == PackageKind::Wetting)
             m_wettingAction = action;
     }
 }
 
 void ModflowMenu::buildSolversMenu()
 {
-    for (PackageKind kind : kindsInMenu(true)) {
-        const PackageKindInfo& info = PackageKindTable::info(kind);
-        if (info.menuSeparatorBefore)
+    for (PackageKind kind : PackageKindSeenTable::solversMenu()) {
+        const PackageKindSeen& seen = PackageKindSeenTable::of(kind);
+        if (seen.menuSeparatorBefore)
             solversMenu->addSeparator();
-        const int type = info.dataType;
-        QAction* action = solversMenu->addAction(info.menuText, this, [this, type] { editSolver(type); });
-        action->setData(info.dataType);
+        const int type = PackageKindTable::info(kind).dataType;
+        QAction* action = solversMenu->addAction(seen.menuText, this, [this, type] { editSolver(type); });
+        action->setData(type);
         m_solverActions << action;
     }
 }
@@ -312,7 +298,6 @@ void ModflowMenu::editPackage(int dataType)
     PackageKind kind;
     if (!item || !modflowPackageBuilt(dataType) || !PackageKindTable::kindOfType(dataType, kind))
         return;
-    const PackageKindInfo& info = PackageKindTable::info(kind);
     ZModflowData* model = item->model();
     ZModflowPackage* package = model->typedPackage(kind);
     if (package) {
@@ -332,7 +317,7 @@ void ModflowMenu::editPackage(int dataType)
         package->periodDependent = false;
         package->isTimeDependent = false;
     }
-    const PackageEditTools& tools = info.editTools;
+    const PackageEditTools& tools = PackageKindSeenTable::of(kind).editTools;
     item->StartPackageEditing(package, false, [this, &tools, package] { applyTools(tools, package); });
     if (!gAppData || !gAppData->statusLabels)
         return;

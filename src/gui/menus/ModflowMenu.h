@@ -16,7 +16,8 @@ class ZModflowPackage;
 // The "MODFLOW" sub-menu of the Models menu: the boundary and special packages of the active
 // model, its solvers, output control, the MODFLOW run and the viewers of the run's outputs.
 // Check marks tell which packages have stored settings (active or not) and which solver is
-// selected. Each package and solver entry is one row of the package-kind table. A package entry
+// selected. Each package and solver entry is one row of the interface's package-kind table
+// (PackageKindSeenTable). A package entry
 // whose package or tree item is not built is disabled; the run, the charts and the volume
 // summary are reached through services that their subsystems register, and stay disabled until
 // they do.

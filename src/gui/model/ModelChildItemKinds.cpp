@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "contours/ZModflowParameterContour.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/PackageKindTable.h"
 
 #include <QHash>
@@ -49,7 +50,7 @@ int parameterMapOwner(int type)
 bool isPackageType(int type)
 {
     PackageKind kind;
-    return PackageKindTable::kindOfType(type, kind) && !PackageKindTable::info(kind).treeCaption.isEmpty();
+    return PackageKindTable::kindOfType(type, kind) && PackageKindSeenTable::hasTreeItem(kind);
 }
 
 std::optional<ModelChildItemRow> resultMapRow(int type)

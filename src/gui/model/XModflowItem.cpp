@@ -146,7 +146,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     zoomToModel(1);
 }
 
-// The tree items of the imported boundary packages, in the order of the Packages menu.
+// The tree items of the imported boundary packages, in the order of their kinds' tree places.
 void XModflowItem::createImportedPackageItems()
 {
     using Kind = PackageKind;

@@ -1,5 +1,6 @@
 #include "packages/ListShapeTexts.h"
 
+#include "model/PackageKindSeenTable.h"
 #include "model/PackageKindTable.h"
 
 #include <QHash>
@@ -87,10 +88,11 @@ void drainReturnTexts(ListShapeTexts& texts, bool polygon)
 }
 
 // The list packages whose edits draw both shapes have the two forms.
-bool hasShapeDialogs(const PackageKindInfo& info)
+bool hasShapeDialogs(Kind kind)
 {
     using Tools = PackageEditTools;
-    return !info.cellsEntryName.isEmpty() && !(info.editTools.toolsOff & (Tools::Polygon | Tools::Polyline));
+    return !PackageKindTable::info(kind).cellsEntryName.isEmpty()
+           && !(PackageKindSeenTable::of(kind).editTools.toolsOff & (Tools::Polygon | Tools::Polyline));
 }
 
 // What a kind's forms have of their own: the dialog class's stem (the name-file type when
@@ -121,7 +123,9 @@ OwnTexts ownTexts(Kind kind)
 QHash<int, ListShapeTexts> builtRows()
 {
     QHash<int, ListShapeTexts> rows;
-    for (Kind kind : PackageKindTable::kindsWhere(hasShapeDialogs)) {
+    for (Kind kind : PackageKindSeenTable::packagesMenu()) {
+        if (!hasShapeDialogs(kind))
+            continue;
         const OwnTexts own = ownTexts(kind);
         const QString stem = own.dialogStem ? QString::fromLatin1(own.dialogStem)
                                             : PackageKindTable::info(kind).fileType;

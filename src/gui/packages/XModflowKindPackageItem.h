@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPackageItem.h"
 #include "packages/PackageInterfaces.h"
@@ -44,7 +45,7 @@ public:
     ~XModflowKindPackageItem() override { m_pPropertyTable = nullptr; }
 
 private:
-    static QString kindCaption() { return PackageKindTable::info(kind).treeCaption; }
+    static QString kindCaption() { return PackageKindSeenTable::of(kind).treeCaption; }
     void bindPackage(Package* package, bool opened)
     {
         attachPackage(package, opened, true, [this, package]() -> XPropertyTableWidget* {

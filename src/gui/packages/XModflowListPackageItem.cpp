@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/XModflowItem.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowListPackageBase.h"
@@ -16,7 +17,7 @@ namespace {
 
 QString captionOf(PackageKind kind)
 {
-    const QByteArray caption = PackageKindTable::info(kind).treeCaption.toLatin1();
+    const QByteArray caption = PackageKindSeenTable::of(kind).treeCaption.toLatin1();
     return QCoreApplication::translate("XModflowPackageItem", caption.constData());
 }
 

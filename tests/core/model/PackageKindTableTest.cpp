@@ -111,30 +111,6 @@ TEST(PackageKindTableTest, ModifyDataOffersAPeriodForTheListAndWellBoundaries)
     EXPECT_EQ(kinds, (QList<Kind>{Kind::CHD, Kind::DRN, Kind::DRT, Kind::GHB, Kind::MNW2, Kind::RIV, Kind::WEL}));
 }
 
-// The MODFLOW menu's two sub-menus number their entries from 1 without gaps or shared places, and
-// the "Packages" entries are exactly the kinds with a tree item: a package reached from the menu
-// always has an item to show it, and a stored package of a kind outside the menu never comes back.
-TEST(PackageKindTableTest, MenuPlacesRunFromOneAndPackageEntriesAreTheTreeKinds)
-{
-    QMap<int, Kind> packagesMenu, solversMenu;
-    for (Kind kind : allKinds()) {
-        const Info& info = PackageKindTable::info(kind);
-        EXPECT_EQ(info.menuPlace > 0, !info.menuText.isEmpty()) << qPrintable(info.menuText);
-        if (info.menuPlace == 0) {
-            EXPECT_TRUE(info.treeCaption.isEmpty()) << qPrintable(info.treeCaption);
-            continue;
-        }
-        QMap<int, Kind>& menu = info.solver ? solversMenu : packagesMenu;
-        EXPECT_FALSE(menu.contains(info.menuPlace)) << "place " << info.menuPlace;
-        menu.insert(info.menuPlace, kind);
-        EXPECT_EQ(info.treeCaption.isEmpty(), info.solver) << qPrintable(info.menuText);
-    }
-    EXPECT_EQ(packagesMenu.keys().size(), 22);
-    EXPECT_EQ(packagesMenu.lastKey(), 22);
-    EXPECT_EQ(solversMenu.keys().size(), 6);
-    EXPECT_EQ(solversMenu.lastKey(), 6);
-}
-
 // A list package's import and data tools read item 2's count and the entry name from its row;
 // a type without a row keeps one field each and names its records after its file type. Areal
 // packages (RCH, EVT, ETS) have a file but no records.

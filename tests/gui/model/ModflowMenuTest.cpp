@@ -17,6 +17,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/PackageEditTools.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/ZModflowPackage.h"
 #include "packages/ModflowPCGDialog.h"
 
@@ -167,25 +168,26 @@ TEST_F(ModflowMenuTest, SubMenusShowTheirEntriesInTheirOrder)
                            "Newton Solver (MODFLOW-NWT Only)..."}));
 }
 
-// Each kind's row decides where it shows: a solver kind in "Solvers" only, a kind with a tree
+// Each kind's rows decide where it shows: a solver kind in "Solvers" only, a kind with a tree
 // item in "Packages" only, with its row's text and tip; no other kind has an entry.
 TEST_F(ModflowMenuTest, EveryKindHasTheEntryItsRowGives)
 {
     using Info = PackageKindInfo;
     for (PackageKind kind : PackageKindTable::kindsWhere([](const Info&) { return true; })) {
         const Info& info = PackageKindTable::info(kind);
+        const PackageKindSeen& seen = PackageKindSeenTable::of(kind);
         const std::string name = modelDataTypeName(info.dataType).toStdString();
         QAction* solver = menu->solverAction(info.dataType);
         QAction* packageEntry = package(info.dataType);
         EXPECT_EQ(solver != nullptr, info.solver) << name;
-        EXPECT_EQ(packageEntry != nullptr, !info.solver && info.menuPlace > 0) << name;
-        EXPECT_EQ(packageEntry != nullptr, !info.treeCaption.isEmpty()) << name;
+        EXPECT_EQ(packageEntry != nullptr, !info.solver && seen.menuPlace > 0) << name;
+        EXPECT_EQ(packageEntry != nullptr, PackageKindSeenTable::hasTreeItem(kind)) << name;
         if (solver) {
-            EXPECT_EQ(solver->text(), info.menuText) << name;
+            EXPECT_EQ(solver->text(), seen.menuText) << name;
         }
         if (packageEntry) {
-            EXPECT_EQ(packageEntry->text(), info.menuText) << name;
-            EXPECT_EQ(packageEntry->toolTip(), info.menuTip) << name;
+            EXPECT_EQ(packageEntry->text(), seen.menuText) << name;
+            EXPECT_EQ(packageEntry->toolTip(), seen.menuTip) << name;
         }
     }
 }
@@ -211,13 +213,14 @@ TEST_F(ModflowMenuTest, EveryPackageEntryEditsWithTheToolsOfItsRow)
     ToolMenu* tools = ToolMenu::instance();
     DataMenu* data = tools->getDataMenu();
     int edited = 0;
-    for (PackageKind kind : PackageKindTable::kindsByPlace(&PackageKindInfo::menuPlace)) {
+    for (PackageKind kind : PackageKindSeenTable::packagesMenu()) {
         const PackageKindInfo& info = PackageKindTable::info(kind);
         QAction* entry = package(info.dataType);
-        if (info.solver || !entry->isEnabled())
+        ASSERT_NE(entry, nullptr) << int(kind);
+        if (!entry->isEnabled())
             continue;
-        const std::string name = info.menuText.toStdString();
-        const PackageEditTools& row = info.editTools;
+        const std::string name = PackageKindSeenTable::of(kind).menuText.toStdString();
+        const PackageEditTools& row = PackageKindSeenTable::of(kind).editTools;
         applied.clear();
         entry->trigger();
         ++edited;

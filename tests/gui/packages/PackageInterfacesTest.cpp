@@ -5,6 +5,7 @@
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/XModflowItem.h"
 #include "packages/BasicPackageFactories.h"
 #include "model/PackageRecordEdits.h"
@@ -26,16 +27,15 @@ using Info = PackageKindInfo;
 TEST(PackageInterfacesTest, EveryBuiltKindOfTheMenuHasItsTreeItemAndEveryListKindItsEditors)
 {
     registerBasicPackageFactories();
-    const QList<Kind> treeKinds =
-        PackageKindTable::kindsWhere([](const Info& info) { return !info.treeCaption.isEmpty(); });
     int built = 0;
-    for (Kind kind : treeKinds) {
+    for (Kind kind : PackageKindSeenTable::packagesMenu()) {
         const Info& info = PackageKindTable::info(kind);
         const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
         if (!info.create)
             continue;
         ++built;
-        EXPECT_TRUE(row.treeItem) << qPrintable(info.treeCaption) << ": built, but its menu entry would stay disabled";
+        EXPECT_TRUE(row.treeItem) << qPrintable(PackageKindSeenTable::of(kind).menuText)
+                                  << ": built, but its menu entry would stay disabled";
         if (info.cellsEntryName.isEmpty())
             continue;
         EXPECT_TRUE(row.cellEditor && row.settingTable) << qPrintable(info.fileType);

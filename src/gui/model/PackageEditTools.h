@@ -1,7 +1,8 @@
 #pragma once
 
 // What the tools offer while a package of one kind is edited from the MODFLOW menu: a column of
-// the package-kind table (PackageKindTable.cpp), read by the menu's package entries.
+// the interface's rows of the package kinds (PackageKindSeenTable.cpp), read by the menu's
+// package entries.
 struct PackageEditTools {
     // The Package sub-menu of the Tools menu: enabled, and which of "&Append Wells...",
     // "&Remove Wells...", "Import && &Append Package..." and "&Auto Layer Number..." show;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/PackageEditTools.h"
+
+#include <QString>
+
+// What a person sees of a package kind: one row of the interface's package-kind table
+// (PackageKindSeenTable). The model's own columns of the kind are in PackageKindInfo.
+struct PackageKindSeen {
+    // The caption of the kind's tree item; a kind with one is a package item of the model tree
+    // and has an entry in the MODFLOW menu's "Packages" sub-menu.
+    QString treeCaption;
+    // The kind's entry in "Packages" (or, for a solver, in "Solvers"): text, tool tip (the
+    // solvers have none), place from 1 and a separator above.
+    QString menuText;
+    QString menuTip;
+    int menuPlace = 0;
+    bool menuSeparatorBefore = false;
+    // What the tools offer while a "Packages" entry edits the kind's packages.
+    PackageEditTools editTools;
+};

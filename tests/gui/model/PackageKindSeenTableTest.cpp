@@ -1,0 +1,99 @@
+// The interface's package-kind table against the model's: every kind the model imports into a
+// tree item or edits as a list is offered once in "Packages", the "Solvers" are the model's
+// solvers, and the sub-menus' places, texts and captions stay unambiguous (a kind entered twice
+// or a shared caption would leave one entry or tree item standing for another without anyone
+// noticing).
+#include "model/PackageKindSeenTable.h"
+#include "model/PackageKindTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <set>
+
+namespace {
+
+using Kind = PackageKind;
+using Info = PackageKindInfo;
+
+QList<Kind> allKinds()
+{
+    return PackageKindTable::kindsWhere([](const Info&) { return true; });
+}
+
+std::string nameOf(Kind kind)
+{
+    return std::to_string(int(kind)) + " " + PackageKindTable::info(kind).defaultFileName.toStdString();
+}
+
+// A sub-menu's kinds: each once, numbered from 1 in their order, each entry with a text of its own.
+void expectSubMenu(const QList<Kind>& kinds)
+{
+    std::set<Kind> seen;
+    QSet<QString> texts;
+    for (int i = 0; i < kinds.size(); ++i) {
+        const Kind kind = kinds.at(i);
+        const PackageKindSeen& row = PackageKindSeenTable::of(kind);
+        EXPECT_EQ(seen.count(kind), 0u) << nameOf(kind) << " has two entries";
+        seen.insert(kind);
+        EXPECT_EQ(row.menuPlace, i + 1) << nameOf(kind);
+        EXPECT_FALSE(row.menuText.isEmpty()) << nameOf(kind);
+        EXPECT_FALSE(texts.contains(row.menuText)) << row.menuText.toStdString();
+        texts << row.menuText;
+    }
+}
+
+TEST(PackageKindSeenTableTest, PackagesMenuOffersEachTreeKindOnceWithItsTipAndCaption)
+{
+    const QList<Kind> packages = PackageKindSeenTable::packagesMenu();
+    ASSERT_FALSE(packages.isEmpty());
+    expectSubMenu(packages);
+    QSet<QString> captions;
+    for (Kind kind : packages) {
+        const PackageKindSeen& row = PackageKindSeenTable::of(kind);
+        EXPECT_FALSE(PackageKindTable::info(kind).solver) << nameOf(kind);
+        EXPECT_FALSE(row.menuTip.isEmpty()) << nameOf(kind) << ": the status bar shows the tip";
+        EXPECT_FALSE(captions.contains(row.treeCaption)) << row.treeCaption.toStdString();
+        captions << row.treeCaption;
+    }
+    for (Kind kind : allKinds()) {
+        const Info& info = PackageKindTable::info(kind);
+        EXPECT_EQ(PackageKindSeenTable::hasTreeItem(kind), packages.contains(kind)) << nameOf(kind);
+        // An imported package gets a tree item, and a list package is edited from its entry.
+        if (info.treePlace > 0 || !info.cellsEntryName.isEmpty()) {
+            EXPECT_TRUE(packages.contains(kind)) << nameOf(kind);
+        }
+    }
+}
+
+TEST(PackageKindSeenTableTest, SolversMenuOffersExactlyTheModelsSolvers)
+{
+    const QList<Kind> solvers = PackageKindSeenTable::solversMenu();
+    expectSubMenu(solvers);
+    const QList<Kind> modelSolvers = PackageKindTable::kindsWhere([](const Info& info) { return info.solver; });
+    ASSERT_FALSE(modelSolvers.isEmpty());
+    EXPECT_EQ(std::set<Kind>(solvers.begin(), solvers.end()), std::set<Kind>(modelSolvers.begin(), modelSolvers.end()));
+    for (Kind kind : solvers) {
+        EXPECT_FALSE(PackageKindSeenTable::hasTreeItem(kind)) << nameOf(kind);
+        EXPECT_TRUE(PackageKindSeenTable::of(kind).menuTip.isEmpty()) << nameOf(kind);
+    }
+}
+
+// A kind outside both sub-menus has an empty row: nothing of it is shown or set up.
+TEST(PackageKindSeenTableTest, KindsOutsideTheMenusShowNothing)
+{
+    const QList<Kind> offered = PackageKindSeenTable::packagesMenu() + PackageKindSeenTable::solversMenu();
+    int outside = 0;
+    for (Kind kind : allKinds()) {
+        if (offered.contains(kind))
+            continue;
+        ++outside;
+        const PackageKindSeen& row = PackageKindSeenTable::of(kind);
+        EXPECT_TRUE(row.menuText.isEmpty() && row.menuTip.isEmpty() && row.treeCaption.isEmpty()) << nameOf(kind);
+        EXPECT_EQ(row.menuPlace, 0) << nameOf(kind);
+    }
+    EXPECT_GT(outside, 0) << "the basic, flow, output-control and gage kinds have no entry";
+}
+
+}  // namespace
