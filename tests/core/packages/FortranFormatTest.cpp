@@ -1,5 +1,5 @@
 // The formats of array control records as the engines' run-time library takes them for a READ
-// of reals or whole numbers: each case was read by that library (gfortran 12) from a line of
+// of reals or whole numbers: each case was read by that library (GNU Fortran 12) from a line of
 // numbers, and the refused ones stopped it.
 #include "formats/FortranFormat.h"
 
