@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <QtDebug>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -296,10 +297,9 @@ double fixedValue(const char* begin, const char* end, const FortranField& field,
 }
 
 // A free-format field, with MODFLOW's repeat counts: "3*1.5" is three values 1.5, "3*" leaves
-// three values as they are.
-void takeFreeField(const char* begin, const char* end, ValueSink& sink)
+// three values as they are. star: the field's first '*', or end.
+void takeFreeField(const char* begin, const char* end, const char* star, ValueSink& sink)
 {
-    const char* star = std::find(begin, end, '*');
     if (star != end && star != begin) {
         int repeats = 0;
         const auto counted = std::from_chars(begin, star, repeats);
@@ -318,24 +318,43 @@ void takeFreeField(const char* begin, const char* end, ValueSink& sink)
     sink.put(parseValue(begin, end, sink));
 }
 
-bool isSeparator(char c)
+// What a character is to a free-format line: a separator ends a field, a star marks its repeat
+// count; one look-up a character, the star found in the same pass as the field's end.
+enum FreeFormatChar : unsigned char { PartOfField, Separator, Star };
+
+const std::array<FreeFormatChar, 256>& freeFormatChars()
 {
-    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    static const std::array<FreeFormatChar, 256> table = [] {
+        std::array<FreeFormatChar, 256> chars{};
+        for (const char c : {',', ' ', '\t', '\r', '\n', '\f', '\v'})
+            chars[static_cast<unsigned char>(c)] = Separator;
+        chars['*'] = Star;
+        return chars;
+    }();
+    return table;
 }
 
 void takeFreeFields(const QString& line, ValueSink& sink)
 {
+    const std::array<FreeFormatChar, 256>& chars = freeFormatChars();
+    auto kind = [&](const char* c) { return chars[static_cast<unsigned char>(*c)]; };
     const QByteArray bytes = line.toLatin1();
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
     while (p != end && !sink.full()) {
-        while (p != end && isSeparator(*p))
+        while (p != end && kind(p) == Separator)
             ++p;
         const char* start = p;
-        while (p != end && !isSeparator(*p))
-            ++p;
+        const char* star = nullptr;
+        for (; p != end; ++p) {
+            const FreeFormatChar c = kind(p);
+            if (c == Separator)
+                break;
+            if (c == Star && !star)
+                star = p;
+        }
         if (p != start)
-            takeFreeField(start, p, sink);
+            takeFreeField(start, p, star ? star : p, sink);
     }
 }
 
