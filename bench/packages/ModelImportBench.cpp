@@ -39,29 +39,46 @@
 
 namespace {
 
+// The generated model's files in a temporary folder, for the import cases.
+struct GeneratedSource
+{
+    explicit GeneratedSource(bool fullPrecision)
+    {
+        silenceBenchMessages();
+        registerBasicPackageFactories();
+        folder = temporary.filePath("source");
+        QDir().mkpath(folder);
+        model.fullPrecision = fullPrecision;
+        nameFile = model.write(folder);
+    }
+    QTemporaryDir temporary;
+    QString folder;
+    GeneratedModflowModel model;
+    QString nameFile;  // empty when the files could not be written
+};
+
+// The program's import of the generated model into a model of the current project.
+bool programImport(ZModflowData& model, const QString& projectFolder, const QString& nameFile)
+{
+    model.m_id = "bench";
+    model.projectFolder = projectFolder;
+    model.OpenImportLog(model.GetModelFolder(true));
+    const bool ok = model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportPackageFiles(model.importLog.get());
+    model.CloseImportLog();
+    return ok;
+}
+
 void BM_ModelImport(benchmark::State& state)
 {
-    silenceBenchMessages();
-    registerBasicPackageFactories();
-    QTemporaryDir folder;
-    const QString source = folder.filePath("source");
-    QDir().mkpath(source);
-    GeneratedModflowModel generated;
-    generated.fullPrecision = state.range(0) == 1;
-    const QString nameFile = generated.write(source);
+    const GeneratedSource source(state.range(0) == 1);
     paired_timing::Spent total;
     double projectBytes = 0.0;
-    bool ok = !nameFile.isEmpty();
+    bool ok = !source.nameFile.isEmpty();
     for (auto _ : state) {
         auto project = std::make_unique<BenchProject>();
         ZModflowData model;
-        model.m_id = "bench";
-        model.projectFolder = project->folder.path();
         const paired_timing::Spent spent = paired_timing::measure([&] {
-            model.OpenImportLog(model.GetModelFolder(true));
-            ok = ok && model.ImportBasicFiles(nameFile, model.importLog.get())
-                 && model.ImportPackageFiles(model.importLog.get());
-            model.CloseImportLog();
+            ok = programImport(model, project->folder.path(), source.nameFile) && ok;
         });
         total.cpu += spent.cpu;
         total.wall += spent.wall;
@@ -249,17 +266,6 @@ bool bareImport(const QString& folder, const GeneratedModflowModel& g, BareImpor
     return rows.commit() && ok;
 }
 
-// The program's import of the generated model into a model of the current project.
-bool programImport(ZModflowData& model, const QString& projectFolder, const QString& nameFile)
-{
-    model.m_id = "bench";
-    model.projectFolder = projectFolder;
-    model.OpenImportLog(model.GetModelFolder(true));
-    const bool ok = model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportPackageFiles(model.importLog.get());
-    model.CloseImportLog();
-    return ok;
-}
-
 // The rows the program stored for the model's arrays, each against the bare import's (the same
 // bytes once inflated), and the wells and river reaches of each period against the bare import's
 // numbers: whether both imports made the same.
@@ -301,20 +307,14 @@ bool sameImports(ZModflowData& model, const QString& programPath, const QString&
 
 void ModelImportAgainstBareImport(benchmark::State& state)
 {
-    silenceBenchMessages();
-    registerBasicPackageFactories();
-    QTemporaryDir folder;
-    const QString source = folder.filePath("source");
-    QDir().mkpath(source);
-    GeneratedModflowModel generated;
-    generated.fullPrecision = true;
-    const QString nameFile = generated.write(source);
+    const GeneratedSource source(true);
+    const GeneratedModflowModel& generated = source.model;
     // Each side imports into a project of its own, made before its time starts.
     auto programSide = [&](paired_timing::Spent& total, bool check) {
         BenchProject project;
         ZModflowData model;
         bool ok = false;
-        const paired_timing::Spent spent = paired_timing::measure([&] { ok = programImport(model, project.folder.path(), nameFile); });
+        const paired_timing::Spent spent = paired_timing::measure([&] { ok = programImport(model, project.folder.path(), source.nameFile); });
         total.cpu += spent.cpu;
         total.wall += spent.wall;
         if (check) {
@@ -322,7 +322,7 @@ void ModelImportAgainstBareImport(benchmark::State& state)
             BareImported lists;
             {
                 BareImportRows rows(bareProject.path);
-                ok = ok && bareImport(source, generated, rows, lists);
+                ok = ok && bareImport(source.folder, generated, rows, lists);
             }
             project.use();
             ok = ok && sameImports(model, project.path, bareProject.path, generated, lists);
@@ -334,13 +334,13 @@ void ModelImportAgainstBareImport(benchmark::State& state)
         BareImported lists;
         bool ok = false;
         BareImportRows rows(project.path);
-        const paired_timing::Spent spent = paired_timing::measure([&] { ok = bareImport(source, generated, rows, lists); });
+        const paired_timing::Spent spent = paired_timing::measure([&] { ok = bareImport(source.folder, generated, rows, lists); });
         total.cpu += spent.cpu;
         total.wall += spent.wall;
         return ok;
     };
     paired_timing::Spent programTotal, bareTotal, untimed;
-    if (nameFile.isEmpty() || !programSide(untimed, true) || !bareSide(untimed)) {
+    if (source.nameFile.isEmpty() || !programSide(untimed, true) || !bareSide(untimed)) {
         state.SkipWithError("the two imports did not store the same arrays and lists");
         return;
     }
