@@ -365,11 +365,14 @@ bool writeDoubleListGlobal(const QString& modelId, const QString& table, const Q
 bool writeConstantList(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, int count, double value)
 {
-    QList<double> values;
-    values.reserve(qMax(count, 0));
-    for (int i = 0; i < count; ++i)
-        values.append(value);
-    return writeDoubleList(modelId, table, name, layer, period, species, values);
+    // The stored form made straight from the value's bytes, without a list of the values.
+    QByteArray bytes = storedListOfSize<double>(count);
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const quint64 word = qToBigEndian(bits);
+    for (char* out = bytes.data() + 4; out != bytes.data() + bytes.size(); out += sizeof word)
+        std::memcpy(out, &word, sizeof word);
+    return writeByteArray(modelId, table, name, layer, period, species, bytes);
 }
 
 bool writeDoubleArray(const QString& modelId, const QString& table, const QString& name, int layer,
