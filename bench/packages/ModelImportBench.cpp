@@ -2,46 +2,83 @@
 // (support/GeneratedModflowModel.h: basic files, then package files) into a new project each
 // iteration: range 0 the model as the other cases use it (constant and patterned arrays), range 1
 // its varied arrays in full precision. The counters give the import's CPU time and the project
-// file's size after it. No bare baseline yet: this measures what the import's storage costs.
+// file's size after it.
+//
+// ModelImportAgainstBareImport pairs the full-precision model's import with a bare import of the
+// same files: each read whole with stdio, its numbers converted with std::from_chars, every array
+// stored as the program stores it and each period's well and river lines as their numbers, with
+// sqlite3 and zlib at the levels the program chooses (a constant array from one compressed
+// segment, as the program does), in two transactions. Before the timing both imports must have
+// stored the same arrays byte for byte and the same wells and reaches.
+#include "support/BareModelData.h"
 #include "support/BenchModflowModel.h"
 #include "support/GeneratedModflowModel.h"
 #include "support/PairedTiming.h"
 
+#include "model/ModelPackageSet.h"
+#include "model/ModelParts.h"
+#include "model/PackageKind.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
+#include "packages/ZModflowRIVPackage.h"
+#include "packages/ZModflowWELPackage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace {
 
+// The generated model's files in a temporary folder, for the import cases.
+struct GeneratedSource
+{
+    explicit GeneratedSource(bool fullPrecision)
+    {
+        silenceBenchMessages();
+        registerBasicPackageFactories();
+        folder = temporary.filePath("source");
+        QDir().mkpath(folder);
+        model.fullPrecision = fullPrecision;
+        nameFile = model.write(folder);
+    }
+    QTemporaryDir temporary;
+    QString folder;
+    GeneratedModflowModel model;
+    QString nameFile;  // empty when the files could not be written
+};
+
+// The program's import of the generated model into a model of the current project.
+bool programImport(ZModflowData& model, const QString& projectFolder, const QString& nameFile)
+{
+    model.m_id = "bench";
+    model.projectFolder = projectFolder;
+    model.OpenImportLog(model.GetModelFolder(true));
+    const bool ok = model.ImportBasicFiles(nameFile, model.importLog.get()) && model.ImportPackageFiles(model.importLog.get());
+    model.CloseImportLog();
+    return ok;
+}
+
 void BM_ModelImport(benchmark::State& state)
 {
-    silenceBenchMessages();
-    registerBasicPackageFactories();
-    QTemporaryDir folder;
-    const QString source = folder.filePath("source");
-    QDir().mkpath(source);
-    GeneratedModflowModel generated;
-    generated.fullPrecision = state.range(0) == 1;
-    const QString nameFile = generated.write(source);
+    const GeneratedSource source(state.range(0) == 1);
     paired_timing::Spent total;
     double projectBytes = 0.0;
-    bool ok = !nameFile.isEmpty();
+    bool ok = !source.nameFile.isEmpty();
     for (auto _ : state) {
         auto project = std::make_unique<BenchProject>();
         ZModflowData model;
-        model.m_id = "bench";
-        model.projectFolder = project->folder.path();
         const paired_timing::Spent spent = paired_timing::measure([&] {
-            model.OpenImportLog(model.GetModelFolder(true));
-            ok = ok && model.ImportBasicFiles(nameFile, model.importLog.get())
-                 && model.ImportPackageFiles(model.importLog.get());
-            model.CloseImportLog();
+            ok = programImport(model, project->folder.path(), source.nameFile) && ok;
         });
         total.cpu += spent.cpu;
         total.wall += spent.wall;
@@ -57,5 +94,271 @@ void BM_ModelImport(benchmark::State& state)
     state.counters["project_mb"] = projectBytes / 1e6;
 }
 BENCHMARK(BM_ModelImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// --- The import against a bare import of the same files ------------------------------------------
+
+// A generated file read whole and its numbers converted with std::from_chars: the bare reader
+// knows the files' layout (support/GeneratedModflowModel.h) and skips the words between numbers.
+class BareModelFile
+{
+public:
+    bool open(const QString& path)
+    {
+        FILE* f = std::fopen(path.toLocal8Bit().constData(), "rb");
+        if (!f)
+            return false;
+        std::fseek(f, 0, SEEK_END);
+        m_text.resize(size_t(std::ftell(f)));
+        std::fseek(f, 0, SEEK_SET);
+        const bool read = std::fread(m_text.data(), 1, m_text.size(), f) == m_text.size();
+        std::fclose(f);
+        m_at = m_text.data();
+        m_end = m_at + m_text.size();
+        return read;
+    }
+    void skipLine()
+    {
+        const void* lineEnd = std::memchr(m_at, '\n', size_t(m_end - m_at));
+        m_at = lineEnd ? static_cast<const char*>(lineEnd) + 1 : m_end;
+    }
+    std::string_view word()
+    {
+        skipBlanks();
+        const char* start = m_at;
+        while (m_at != m_end && !std::isspace(static_cast<unsigned char>(*m_at)))
+            ++m_at;
+        return {start, size_t(m_at - start)};
+    }
+    bool number(double& value)
+    {
+        skipBlanks();
+        const auto read = std::from_chars(m_at, m_end, value);
+        m_at = read.ptr;
+        return read.ec == std::errc();
+    }
+    // An array record: CONSTANT value, or INTERNAL 1 (FREE) IPRN and the values (the generated
+    // files' multipliers are all 1).
+    bool array(int count, std::vector<double>& values, bool& constant)
+    {
+        const std::string_view keyword = word();
+        double first = 0.0;
+        constant = keyword == "CONSTANT";
+        if (constant) {
+            values.assign(size_t(count), 0.0);
+            const bool read = number(first);
+            std::fill(values.begin(), values.end(), first);
+            skipLine();
+            return read;
+        }
+        double multiplier = 0.0;
+        if (keyword != "INTERNAL" || !number(multiplier) || multiplier != 1.0)
+            return false;
+        skipLine();
+        values.resize(size_t(count));
+        for (double& value : values)
+            if (!number(value))
+                return false;
+        skipLine();
+        return true;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (m_at != m_end && std::isspace(static_cast<unsigned char>(*m_at)))
+            ++m_at;
+    }
+    std::vector<char> m_text;
+    const char* m_at = nullptr;
+    const char* m_end = nullptr;
+};
+
+// The bare import's rows: each array as the program stores it (a big-endian count, then big-endian
+// doubles; a constant one compressed from one segment, as the program does), each period's list
+// lines as their numbers alone, every row written with sqlite3 and zlib at the level the program
+// chooses (bareStoredLevel).
+class BareImportRows
+{
+public:
+    explicit BareImportRows(const QString& path) : m_rows(path) {}
+    bool begin() { return m_rows.execute("BEGIN"); }
+    bool commit() { return m_rows.execute("COMMIT"); }
+    bool array(const char* name, int layer, int period, const std::vector<double>& values, bool constant)
+    {
+        const QByteArray key = QByteArray(name) + '/' + QByteArray::number(layer) + '/' + QByteArray::number(period);
+        if (constant)
+            return bareConstantListBlob(quint32(values.size()), values.front(), m_stored)
+                   && m_rows.writeStored(key.constData(), "bench", name, layer, period, -1, m_stored);
+        m_bytes.clear();
+        m_bytes.reserve(4 + 8 * values.size());
+        bare_bytes::putBigEndian(m_bytes, values.size(), 4);
+        for (double value : values)
+            bare_bytes::putDouble(m_bytes, value);
+        return m_rows.writeBytes(key.constData(), "bench", name, layer, period, -1, m_bytes.data(), m_bytes.size());
+    }
+
+private:
+    BareModelData m_rows;
+    std::vector<unsigned char> m_bytes;
+    std::vector<unsigned char> m_stored;
+};
+
+struct BareImported
+{
+    std::vector<std::vector<double>> wells, rivers;  // each period's list values, line by line
+};
+
+// Every file of the generated model read and its rows stored: the basic files (DIS, BAS6, LPF)
+// in one transaction, the package files (RCH, WEL, RIV) in another, as the program's two steps.
+bool bareImport(const QString& folder, const GeneratedModflowModel& g, BareImportRows& rows, BareImported& lists)
+{
+    const int cells = g.columns * g.rows;
+    std::vector<double> values;
+    bool constant = false;
+    BareModelFile file;
+    auto layers = [&](const char* name, int count, int layer) {
+        return file.array(count, values, constant) && rows.array(name, layer, -1, values, constant);
+    };
+    bool ok = rows.begin() && file.open(folder + "/model.dis");
+    for (int line = 0; line < 2; ++line)
+        file.skipLine();  // the counts and LAYCBD
+    ok = ok && layers("COLUMNWIDTH", g.columns, -1) && layers("ROWWIDTH", g.rows, -1) && layers("MDT_CELLTOP", cells, 0);
+    for (int k = 0; ok && k < g.layers; ++k)
+        ok = layers("MDT_CELLBOTTOM", cells, k) && (k + 1 == g.layers || rows.array("MDT_CELLTOP", k + 1, -1, values, constant));
+    ok = ok && file.open(folder + "/model.bas");
+    file.skipLine();
+    file.skipLine();
+    for (int k = 0; ok && k < g.layers; ++k)
+        ok = layers("MDT_IBOUND", cells, k) && rows.array("MDT_ICBOUND", k, -1, std::vector<double>(size_t(cells), 1.0), true);
+    file.skipLine();  // HNOFLO
+    for (int k = 0; ok && k < g.layers; ++k)
+        ok = layers("MDT_STARTINGHEAD", cells, k);
+    ok = ok && file.open(folder + "/model.lpf");
+    for (int line = 0; line < 6; ++line)
+        file.skipLine();  // the flags and the layer items
+    for (int k = 0; ok && k < g.layers; ++k)
+        ok = layers("MDT_HK", cells, k) && layers("MDT_VK", cells, k) && layers("MDT_SS", cells, k);
+    ok = rows.commit() && ok && rows.begin() && file.open(folder + "/model.rch");
+    file.skipLine();
+    for (int p = 0; ok && p < g.periods; ++p) {
+        double flag = 0.0;
+        ok = file.number(flag);
+        file.skipLine();
+        ok = ok && (flag < 0 || (file.array(cells, values, constant) && rows.array("MDT_RCH_RECH", -1, p, values, constant)));
+    }
+    auto list = [&](const QString& path, const char* name, int fields, std::vector<std::vector<double>>& periods) {
+        bool read = file.open(path);
+        file.skipLine();
+        periods.assign(size_t(g.periods), {});
+        for (int p = 0; read && p < g.periods; ++p) {
+            double count = 0.0;
+            read = file.number(count);
+            file.skipLine();
+            std::vector<double>& lines = periods[size_t(p)];
+            lines.resize(size_t(count) * size_t(fields));
+            for (double& value : lines)
+                read = read && file.number(value);
+            read = read && rows.array(name, -1, p, lines, false);
+        }
+        return read;
+    };
+    ok = ok && list(folder + "/model.wel", "BARE_WEL", 4, lists.wells) && list(folder + "/model.riv", "BARE_RIV", 6, lists.rivers);
+    return rows.commit() && ok;
+}
+
+// The rows the program stored for the model's arrays, each against the bare import's (the same
+// bytes once inflated), and the wells and river reaches of each period against the bare import's
+// numbers: whether both imports made the same.
+bool sameImports(ZModflowData& model, const QString& programPath, const QString& barePath, const GeneratedModflowModel& g,
+                 const BareImported& bare)
+{
+    BareModelData programRows(programPath), bareRows(barePath);
+    std::vector<unsigned char> programBytes, bareBytes;
+    auto same = [&](const char* name, int layer, int period) {
+        return programRows.readBytes("bench", name, layer, period, -1, programBytes)
+               && bareRows.readBytes("bench", name, layer, period, -1, bareBytes) && programBytes == bareBytes;
+    };
+    bool ok = same("COLUMNWIDTH", -1, -1) && same("ROWWIDTH", -1, -1);
+    for (int k = 0; k < g.layers; ++k)
+        for (const char* name : {"MDT_CELLTOP", "MDT_CELLBOTTOM", "MDT_IBOUND", "MDT_ICBOUND", "MDT_STARTINGHEAD", "MDT_HK",
+                                 "MDT_VK", "MDT_SS"})
+            ok = ok && same(name, k, -1);
+    ok = ok && same("MDT_RCH_RECH", -1, 0) && same("MDT_RCH_RECH", -1, g.periods - 1);
+    auto* wel = packagesOf(&model)->packageAs<ZModflowWELPackage>(PackageKind::WEL);
+    auto* riv = packagesOf(&model)->packageAs<ZModflowRIVPackage>(PackageKind::RIV);
+    for (int p = 0; ok && wel && riv && p < g.periods; ++p) {
+        bool found = false;
+        const auto wells = wel->LoadCells(p, found);
+        const std::vector<double>& w = bare.wells[size_t(p)];
+        ok = found && size_t(wells.size()) * 4 == w.size();
+        for (int n = 0; ok && n < wells.size(); ++n)
+            ok = wells[n].Layer + 1 == w[4 * n] && wells[n].Row + 1 == w[4 * n + 1] && wells[n].Column + 1 == w[4 * n + 2]
+                 && wells[n].Q == w[4 * n + 3];
+        const auto reaches = riv->LoadCells(p, found);
+        const std::vector<double>& r = bare.rivers[size_t(p)];
+        ok = ok && found && size_t(reaches.size()) * 6 == r.size();
+        for (int n = 0; ok && n < reaches.size(); ++n)
+            ok = reaches[n].Layer + 1 == r[6 * n] && reaches[n].Row + 1 == r[6 * n + 1]
+                 && reaches[n].Column + 1 == r[6 * n + 2] && reaches[n].Stage == r[6 * n + 3]
+                 && reaches[n].Cond == r[6 * n + 4] && reaches[n].Rbot == r[6 * n + 5];
+    }
+    return ok && wel && riv;
+}
+
+void ModelImportAgainstBareImport(benchmark::State& state)
+{
+    const GeneratedSource source(true);
+    const GeneratedModflowModel& generated = source.model;
+    // Each side imports into a project of its own, made before its time starts.
+    auto programSide = [&](paired_timing::Spent& total, bool check) {
+        BenchProject project;
+        ZModflowData model;
+        bool ok = false;
+        const paired_timing::Spent spent = paired_timing::measure([&] { ok = programImport(model, project.folder.path(), source.nameFile); });
+        total.cpu += spent.cpu;
+        total.wall += spent.wall;
+        if (check) {
+            BenchProject bareProject;
+            BareImported lists;
+            {
+                BareImportRows rows(bareProject.path);
+                ok = ok && bareImport(source.folder, generated, rows, lists);
+            }
+            project.use();
+            ok = ok && sameImports(model, project.path, bareProject.path, generated, lists);
+        }
+        return ok;
+    };
+    auto bareSide = [&](paired_timing::Spent& total) {
+        BenchProject project;
+        BareImported lists;
+        bool ok = false;
+        BareImportRows rows(project.path);
+        const paired_timing::Spent spent = paired_timing::measure([&] { ok = bareImport(source.folder, generated, rows, lists); });
+        total.cpu += spent.cpu;
+        total.wall += spent.wall;
+        return ok;
+    };
+    paired_timing::Spent programTotal, bareTotal, untimed;
+    if (source.nameFile.isEmpty() || !programSide(untimed, true) || !bareSide(untimed)) {
+        state.SkipWithError("the two imports did not store the same arrays and lists");
+        return;
+    }
+    bool ok = true;
+    bool programFirst = true;
+    for (auto _ : state) {
+        if (programFirst)
+            ok = programSide(programTotal, false) && bareSide(bareTotal) && ok;
+        else
+            ok = bareSide(bareTotal) && programSide(programTotal, false) && ok;
+        programFirst = !programFirst;
+    }
+    if (!ok) {
+        state.SkipWithError("an import failed");
+        return;
+    }
+    paired_timing::report(state, programTotal, bareTotal);
+}
+BENCHMARK(ModelImportAgainstBareImport)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

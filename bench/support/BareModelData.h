@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -78,6 +79,64 @@ inline bool bareStoredBlob(const unsigned char* data, size_t size, int level, st
         return false;
     out.resize(4 + bound);
     return true;
+}
+
+// The stored form of a list of count copies of one value (a constant array: the big-endian count,
+// then the value's eight bytes again and again) into out, with zlib alone at the default level,
+// as the program stores it: deflated (raw) a 256 KB segment at a time counted from the end, the
+// first bytes and one segment each fully flushed, that segment's compressed bytes copied for every
+// further repeat, an empty last block; zlib's header before and the checksum of all the bytes
+// after. False when zlib fails.
+inline bool bareConstantListBlob(quint32 count, double value, std::vector<unsigned char>& out)
+{
+    constexpr size_t kSegment = 256 * 1024;
+    const size_t size = 4 + 8 * size_t(count);
+    // The count and a segment's worth of values (all of them in a short list): the first bytes
+    // (the count and some values) are their start, and the values after the count a segment.
+    std::vector<unsigned char> bytes;
+    bytes.reserve(4 + kSegment);
+    bare_bytes::putBigEndian(bytes, count, 4);
+    for (size_t v = 0; v < std::min<size_t>(count, kSegment / 8); ++v)
+        bare_bytes::putDouble(bytes, value);
+    if (size < 2 * kSegment) {
+        for (size_t v = kSegment / 8; v < count; ++v)
+            bare_bytes::putDouble(bytes, value);
+        return bareStoredBlob(bytes.data(), size, 6, out);
+    }
+    const size_t first = size % kSegment;
+    const size_t repeats = size / kSegment;
+    const unsigned char* segment = bytes.data() + 4;
+    out.assign({static_cast<unsigned char>(size >> 24), static_cast<unsigned char>(size >> 16),
+                static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(size), 0x78, 0x9C});
+    z_stream z{};
+    if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    auto deflated = [&](const unsigned char* in, size_t n, int flush) {
+        const size_t at = out.size();
+        out.resize(at + deflateBound(&z, uLong(n)) + 64);
+        z.next_in = const_cast<unsigned char*>(in);
+        z.avail_in = uInt(n);
+        z.next_out = out.data() + at;
+        z.avail_out = uInt(out.size() - at);
+        const int result = deflate(&z, flush);
+        out.resize(out.size() - z.avail_out);
+        return z.avail_in == 0 && z.avail_out > 0 && (result == Z_OK || result == Z_STREAM_END);
+    };
+    bool ok = first == 0 || deflated(bytes.data(), first, Z_FULL_FLUSH);
+    const size_t segmentStart = out.size();
+    ok = ok && deflated(segment, kSegment, Z_FULL_FLUSH);
+    const std::vector<unsigned char> compressed(out.begin() + long(segmentStart), out.end());
+    for (size_t r = 1; r < repeats; ++r)
+        out.insert(out.end(), compressed.begin(), compressed.end());
+    ok = ok && deflated(nullptr, 0, Z_FINISH);
+    deflateEnd(&z);
+    const uLong none = adler32(0, nullptr, 0);
+    uLong sum = adler32(none, bytes.data(), uInt(first));
+    const uLong segmentSum = adler32(none, segment, uInt(kSegment));
+    for (size_t r = 0; r < repeats; ++r)
+        sum = adler32_combine(sum, segmentSum, z_off_t(kSegment));
+    bare_bytes::putBigEndian(out, sum, 4);
+    return ok;
 }
 
 // The project file's ModelData rows read and written with nothing of the program: sqlite3
@@ -164,15 +223,21 @@ public:
     bool writeBytes(const char* key, const char* modelId, const char* name, int layer, int period, int species,
                     const unsigned char* data, size_t size)
     {
-        if (!bareStoredBlob(data, size, bareStoredLevel(data, size), m_compressed))
-            return false;
+        return bareStoredBlob(data, size, bareStoredLevel(data, size), m_compressed)
+               && writeStored(key, modelId, name, layer, period, species, m_compressed);
+    }
+
+    // Bytes already in their stored form (bareStoredBlob's) into one row.
+    bool writeStored(const char* key, const char* modelId, const char* name, int layer, int period, int species,
+                     const std::vector<unsigned char>& stored)
+    {
         sqlite3_bind_text(m_replace, 1, key, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(m_replace, 2, modelId, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(m_replace, 3, name, -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(m_replace, 4, period);  // the columns hold the period before the layer
         sqlite3_bind_int(m_replace, 5, layer);
         sqlite3_bind_int(m_replace, 6, species);
-        sqlite3_bind_blob(m_replace, 7, m_compressed.data(), int(m_compressed.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(m_replace, 7, stored.data(), int(stored.size()), SQLITE_STATIC);
         const bool written = sqlite3_step(m_replace) == SQLITE_DONE;
         sqlite3_reset(m_replace);
         return written;

@@ -12,9 +12,12 @@ namespace StoredBlob {
 // always were. A larger one is first sampled: four slices spread over it are compressed at level
 // 1. When that saves less than a fifth of their bytes (reals that differ in all but their first
 // bits) the blob is stored in zlib's uncompressed blocks, which cost a copy; when it keeps less
-// than a seventh (constant or patterned arrays) at the default level, which is fast on such
-// bytes; in between at level 2, which keeps up to about a seventh more than the default level at
-// a quarter of its time or less.
+// than a seventh (patterned arrays) at the default level, which keeps a quarter of what level 1
+// keeps of such bytes; in between at level 2, which keeps up to about a seventh more than the default level at
+// a quarter of its time or less. A large blob whose bytes after the first are one 256 KB
+// segment repeated (a constant array) is not sampled: it is deflated at the default level a
+// segment at a time, each flushed whole, and the segment's compressed bytes are copied for every
+// repeat, so that its compression costs the segment's and not the blob's.
 QByteArray compress(const QByteArray& bytes);
 // The level compress chooses for these bytes (0, 2, or zlib's default, 6).
 int chosenLevel(const unsigned char* bytes, qint64 size);

@@ -1,5 +1,7 @@
 #include "formats/ZModflowArrayRecords.h"
 
+#include "common/QListSlots.h"
+
 #include "app/XEnum.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/FortranField.h"
@@ -19,6 +21,7 @@
 #include <QTextStream>
 #include <QtDebug>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -258,9 +261,17 @@ struct ValueSink
 double parseValue(const char* begin, const char* end, const ValueSink& sink)
 {
     const char* const field = begin;
+    char buffer[64];
+    double value = 0.0;
+    // Most fields are plain numbers: read in place. A sign '+' or a Fortran exponent 'D' fails
+    // there and is read from the copy below.
+    if (end - begin < std::ptrdiff_t(sizeof buffer)) {
+        const auto plain = std::from_chars(begin, end, value);
+        if (plain.ec == std::errc() && plain.ptr == end && std::isfinite(value))
+            return value;
+    }
     if (begin != end && *begin == '+')
         ++begin;
-    char buffer[64];
     const size_t length = size_t(end - begin);
     if (length == 0 && begin == field)
         return 0.0;
@@ -270,7 +281,6 @@ double parseValue(const char* begin, const char* end, const ValueSink& sink)
         const char c = begin[i];
         buffer[i] = (c == 'D' || c == 'd') ? 'E' : c;
     }
-    double value = 0.0;
     const auto result = std::from_chars(buffer, buffer + length, value);
     if (result.ec != std::errc() || result.ptr != buffer + length || !std::isfinite(value))
         sink.refuseField(field, end);
@@ -287,10 +297,9 @@ double fixedValue(const char* begin, const char* end, const FortranField& field,
 }
 
 // A free-format field, with MODFLOW's repeat counts: "3*1.5" is three values 1.5, "3*" leaves
-// three values as they are.
-void takeFreeField(const char* begin, const char* end, ValueSink& sink)
+// three values as they are. star: the field's first '*', or end.
+void takeFreeField(const char* begin, const char* end, const char* star, ValueSink& sink)
 {
-    const char* star = std::find(begin, end, '*');
     if (star != end && star != begin) {
         int repeats = 0;
         const auto counted = std::from_chars(begin, star, repeats);
@@ -309,24 +318,43 @@ void takeFreeField(const char* begin, const char* end, ValueSink& sink)
     sink.put(parseValue(begin, end, sink));
 }
 
-bool isSeparator(char c)
+// What a character is to a free-format line: a separator ends a field, a star marks its repeat
+// count; one look-up a character, the star found in the same pass as the field's end.
+enum FreeFormatChar : unsigned char { PartOfField, Separator, Star };
+
+const std::array<FreeFormatChar, 256>& freeFormatChars()
 {
-    return c == ',' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    static const std::array<FreeFormatChar, 256> table = [] {
+        std::array<FreeFormatChar, 256> chars{};
+        for (const char c : {',', ' ', '\t', '\r', '\n', '\f', '\v'})
+            chars[static_cast<unsigned char>(c)] = Separator;
+        chars['*'] = Star;
+        return chars;
+    }();
+    return table;
 }
 
 void takeFreeFields(const QString& line, ValueSink& sink)
 {
+    const std::array<FreeFormatChar, 256>& chars = freeFormatChars();
+    auto kind = [&](const char* c) { return chars[static_cast<unsigned char>(*c)]; };
     const QByteArray bytes = line.toLatin1();
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
     while (p != end && !sink.full()) {
-        while (p != end && isSeparator(*p))
+        while (p != end && kind(p) == Separator)
             ++p;
         const char* start = p;
-        while (p != end && !isSeparator(*p))
-            ++p;
+        const char* star = nullptr;
+        for (; p != end; ++p) {
+            const FreeFormatChar c = kind(p);
+            if (c == Separator)
+                break;
+            if (c == Star && !star)
+                star = p;
+        }
         if (p != start)
-            takeFreeField(start, p, sink);
+            takeFreeField(start, p, star ? star : p, sink);
     }
 }
 
@@ -860,16 +888,14 @@ QList<double> requireArray(ModflowFileModel& model, int unit, QTextStream& in, i
 {
     if (count < 0)
         refuse(in, QStringLiteral("an array of %1 values cannot be read").arg(count));
-    std::vector<double> values(size_t(count), 0.0);
+    // The values are read straight into the list's slots.
+    static_assert(qListValuesSideBySide<double>);
+    QList<double> out = qListOfSize(count, 0.0);
     try {
-        readArrayNoted(model, unit, in, values.data(), count, true, rowLength, what, kind);
+        readArrayNoted(model, unit, in, out.isEmpty() ? nullptr : &out.first(), count, true, rowLength, what, kind);
     } catch (const ModflowReadError& error) {
         throw ModflowReadError(withWhat(error, what));
     }
-    QList<double> out;
-    out.reserve(count);
-    for (double value : values)
-        out.append(value);
     return out;
 }
 
@@ -883,15 +909,15 @@ QList<int> requireIntegerArray(ModflowFileModel& model, int unit, QTextStream& i
                                int rowLength)
 {
     const QList<double> reals = requireArray(model, unit, in, count, what, FortranFormat::Values::WholeNumbers, rowLength);
-    QList<int> out;
-    out.reserve(count);
-    for (int i = 0; i < reals.size(); ++i) {
+    QList<int> out = qListOfSize(count, 0);
+    auto slot = out.begin();
+    for (int i = 0; i < reals.size(); ++i, ++slot) {
         // The engine reads an integer array's values as integers: a fraction stops it.
         const double value = std::trunc(reals.at(i));
         if (std::fabs(value) > 2147483647.0 || value != reals.at(i))
             refuse(in, QStringLiteral("value %1 of the array (%2) is not a whole number in range%3")
                            .arg(i + 1).arg(reals.at(i)).arg(what.isEmpty() ? QString() : QStringLiteral(" (reading %1)").arg(what)));
-        out.append(int(value));
+        *slot = int(value);
     }
     return out;
 }
@@ -901,11 +927,10 @@ bool readRealArray(ModflowFileModel& model, int unit, QTextStream& in, QList<dou
     out.clear();
     if (count < 0)
         return false;
-    std::vector<double> values(size_t(count), 0.0);
-    const bool ok = readArrayControlRecord(model, unit, in, values.data(), count, store);
-    out.reserve(count);
-    for (int i = 0; i < count; ++i)
-        out.append(ok ? values[size_t(i)] : 0.0);
+    out = qListOfSize(count, 0.0);
+    const bool ok = readArrayControlRecord(model, unit, in, out.isEmpty() ? nullptr : &out.first(), count, store);
+    if (!ok)
+        out = qListOfSize(count, 0.0);  // a refused read leaves every value 0
     return ok;
 }
 
@@ -1129,10 +1154,7 @@ bool writeLayerBinaryFile(ModflowFileModel& model, int layer, const QString& arr
 
 void fillDoubleList(QList<double>& list, int count, double value)
 {
-    list.clear();
-    list.reserve(count);
-    for (int i = 0; i < count; ++i)
-        list.append(value);
+    list = qListOfSize(count, value);
 }
 
 }  // namespace ZModflowUtility

@@ -255,24 +255,6 @@ QByteArray encodeList(const QList<T>& values)
     }
 }
 
-// A list of count default values. QList has no sized construction, and appending the values
-// one call at a time costs more than decoding them: the list is doubled onto itself instead (its
-// slots copied as one block) and a value added for each set bit of the count, highest first.
-template <class T>
-QList<T> listOfSize(int count)
-{
-    QList<T> list;
-    if (count <= 0)
-        return list;
-    list.reserve(count);
-    for (int bit = 30; bit >= 0; --bit) {
-        list += list;
-        if (count >> bit & 1)
-            list.append(T());
-    }
-    return list;
-}
-
 // Every value of the list from its stored bytes, which hold at least that many.
 template <class T>
 void decodeInto(QList<T>& list, const char* in)
@@ -306,7 +288,7 @@ QList<T> decodeList(const QByteArray& bytes)
     if (qint64(count) * qint64(sizeof(Word)) > bytes.size() - 4)
         return {};
     in += 4;
-    QList<T> block = listOfSize<T>(int(std::min<quint32>(count, kDecodedBlock)));
+    QList<T> block = qListOfSize<T>(int(std::min<quint32>(count, kDecodedBlock)));
     if (quint32(block.size()) == count) {
         decodeInto(block, in);
         return block;
@@ -383,11 +365,14 @@ bool writeDoubleListGlobal(const QString& modelId, const QString& table, const Q
 bool writeConstantList(const QString& modelId, const QString& table, const QString& name, int layer,
     int period, int species, int count, double value)
 {
-    QList<double> values;
-    values.reserve(qMax(count, 0));
-    for (int i = 0; i < count; ++i)
-        values.append(value);
-    return writeDoubleList(modelId, table, name, layer, period, species, values);
+    // The stored form made straight from the value's bytes, without a list of the values.
+    QByteArray bytes = storedListOfSize<double>(count);
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const quint64 word = qToBigEndian(bits);
+    for (char* out = bytes.data() + 4; out != bytes.data() + bytes.size(); out += sizeof word)
+        std::memcpy(out, &word, sizeof word);
+    return writeByteArray(modelId, table, name, layer, period, species, bytes);
 }
 
 bool writeDoubleArray(const QString& modelId, const QString& table, const QString& name, int layer,

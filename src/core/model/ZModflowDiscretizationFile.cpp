@@ -94,13 +94,6 @@ QList<int> readIntegers(ModflowInputReader& reader, int count, const QString& wh
     return values;
 }
 
-QList<double> filledList(int count, double value)
-{
-    QList<double> list;
-    ZModflowUtility::fillDoubleList(list, count, value);
-    return list;
-}
-
 // A stored row of one layer, or nothing when it cannot be read.
 bool readLayerRow(const QString& modelId, const QString& name, int layer, QList<double>& values)
 {
@@ -358,11 +351,9 @@ void ZModflowDiscretization::readFile(ModflowInputReader& reader, int unit)
     write_modelsizeXML();
     UpdateGridGeometry();
 
-    const QList<double> ones = filledList(cells, 1.0);
-    for (int l = 0; l < NLAY && stored; ++l) {
-        store(kIbound, l, ones);
-        store(kIcbound, l, ones);
-    }
+    for (int l = 0; l < NLAY && stored; ++l)
+        for (const QString& name : {kIbound, kIcbound})
+            stored = ModelDataStore::writeConstantList(id, kTable, name, l, -1, -1, cells, 1.0);
     ResetCachedValues();
     if (!stored)
         throw std::runtime_error("the discretization could not be stored in the project");

@@ -80,7 +80,6 @@ std::vector<LevelCase> levelCases()
     return {
         {"a small document", QByteArray("<ObjectData><Header name=\"model\"/></ObjectData>").repeated(200), 6},
         {"a small array of varied reals", storedList(10000, fullPrecision), 6},
-        {"a large constant array", storedList(kLargeValues, [](int) { return 10.0; }), 6},
         {"a large array repeating every thousand cells", storedList(kLargeValues, [](int i) { return 1.0 + (i % 1000) / 1000.0; }), 6},
         {"a large array of reals with three decimals", storedList(kLargeValues, threeDecimals), 2},
         {"a large array of full-precision reals", storedList(kLargeValues, fullPrecision), 0},
@@ -106,6 +105,55 @@ TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
             EXPECT_EQ(stored, before);  // the bytes earlier versions stored
         }
         EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
+    }
+}
+
+// A large blob of one segment repeated after its first bytes is deflated a segment at a time at
+// the default level. Whatever the first bytes and the size of the repeated value, its stream
+// reads back through qUncompress, the program's one-call reader and its reader in pieces, and is
+// no more than 15% larger than zlib's default level made it.
+TEST(StoredBlob, RepeatedSegmentsReadAsOneStream)
+{
+    const int segment = 256 * 1024;
+    const QByteArray ints = QByteArray::fromHex("00000001").repeated(3 * segment / 4);
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a constant array of reals", storedList(kLargeValues, [](int) { return 10.0; })},
+        {"a constant array of whole numbers as a list of ints", QByteArray::fromHex("000C0000") + ints},
+        {"segments alone, no first bytes", QByteArray(4 * segment, 'x')},
+        {"two segments after one byte", QByteArray(1, 'h') + QByteArray(2 * segment, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray stored = StoredBlob::compress(c.bytes);
+        EXPECT_EQ(qUncompress(stored), c.bytes);
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), c.bytes);
+        StoredBlobReader reader(blobBytes(stored), stored.size());
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        QByteArray read = reader.read(segment + 7);
+        read += reader.readAll();
+        EXPECT_EQ(read, c.bytes);
+        EXPECT_TRUE(reader.finish());
+        EXPECT_LE(double(stored.size()), 1.15 * double(qCompress(c.bytes).size()));
+        // Each segment ends in a full flush's marker (an empty stored block).
+        EXPECT_GE(stored.count(QByteArray::fromHex("0000ffff")), c.bytes.size() / segment);
+    }
+}
+
+// One byte that differs from its segment anywhere after the first bytes (here the first
+// 8,000,004 % 256 K = 135,684), and the blob is sampled and compressed in one call as any other.
+TEST(StoredBlob, ADifferentByteEndsTheRepeat)
+{
+    for (const int at : {135684, 1000000, 8000003}) {
+        SCOPED_TRACE(at);
+        QByteArray bytes = storedList(kLargeValues, [](int) { return 10.0; });
+        bytes[at] = char(bytes.at(at) ^ 1);
+        const QByteArray stored = StoredBlob::compress(bytes);
+        EXPECT_EQ(stored, zlibFramed(bytes, 6));
+        EXPECT_EQ(qUncompress(stored), bytes);
     }
 }
 

@@ -153,6 +153,18 @@ TEST_F(ModelDataAccess, ListsOfEveryKindRoundTrip)
 
     ASSERT_TRUE(ModelDataStore::writeConstantList("m1", kTable, "Flat", 1, -1, -1, 3, 2.5));
     EXPECT_EQ(stored("Flat", 1), (QList<double>{2.5, 2.5, 2.5}));
+    // A constant list's stored bytes are those of the list of its values, whatever the value.
+    const std::pair<int, double> constants[] = {{0, 1.0}, {1, -0.0}, {1001, std::numeric_limits<double>::quiet_NaN()}};
+    for (const auto& [count, value] : constants) {
+        SCOPED_TRACE(count);
+        ASSERT_TRUE(ModelDataStore::writeConstantList("m1", kTable, "Flat", 2, -1, -1, count, value));
+        QByteArray bytes;
+        ASSERT_TRUE(ModelDataStore::readByteArray("m1", kTable, "Flat", 2, -1, -1, bytes));
+        QList<double> values;
+        for (int i = 0; i < count; ++i)
+            values.append(value);
+        EXPECT_EQ(bytes, ModelDataStore::encodeDoubleList(values));
+    }
     const double raw[] = {1, 2, 3, 4};
     ASSERT_TRUE(ModelDataStore::writeDoubleArray("m1", kTable, "Raw", 0, -1, -1, 2, raw));
     EXPECT_EQ(stored("Raw", 0), (QList<double>{1, 2}));
