@@ -128,7 +128,9 @@ runs=""
 if [ -n "${FUZZ_RUNS:-}" ]; then
     runs="-runs=$FUZZ_RUNS"
 fi
-"$dir/$target" $runs -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=30 -max_len=65536 -print_final_stats=1 \
+# The whole-model seeds take seconds each through the unoptimised, instrumented library, and
+# far longer on a loaded machine: an input counts as hanging only after two minutes.
+"$dir/$target" $runs -max_total_time="$seconds" -rss_limit_mb=4096 -timeout=120 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$dir/$target-" "$corpus" "$seeds" > "$log" 2>&1 || status=$?
 grep -E '^(stat::number_of_executed_units|stat::new_units_added|Done [0-9]+ runs)|DONE' "$log" || true
 echo "corpus: $(ls "$corpus" | wc -l) inputs; seeds: $(ls "$seeds" | wc -l)"
