@@ -25,6 +25,10 @@ QString hfbText(const char* text)
     return QCoreApplication::translate("ZModflowHFBPackage", text);
 }
 
+// The cells document's attributes before its cells.
+const char* const kCellsVersion = "CellDataVersion";
+const char* const kCellCount = "numberofElements";
+
 }  // namespace
 
 ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
@@ -62,8 +66,8 @@ QByteArray ZModflowHFBPackage::cellsDocument(const RecordList& cells) const
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Cells"));
-    RecordXml::write(writer, "CellDataVersion", CellDataVersion);
-    RecordXml::write(writer, "numberofElements", int(cells.size()));
+    RecordXml::write(writer, kCellsVersion, CellDataVersion);
+    RecordXml::write(writer, kCellCount, int(cells.size()));
     for (const ZModflowHFBCell& cell : cells) {
         writer.writeEmptyElement(QStringLiteral("Cell"));
         ZModflowHFBCell::fields().writeXml(writer, cell);
@@ -81,8 +85,8 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::cellsOfDocument(const QByteAr
         return cells;
     double version = 1.0;
     int count = 0;
-    RecordXml::read(reader.attributes(), "CellDataVersion", version);
-    RecordXml::read(reader.attributes(), "numberofElements", count);
+    RecordXml::read(reader.attributes(), kCellsVersion, version);
+    RecordXml::read(reader.attributes(), kCellCount, count);
     if (cellDataVersion)
         *cellDataVersion = version;
     cells.reserve(std::max(0, std::min(count, 1 << 24)));
