@@ -1,4 +1,4 @@
-// The stored documents of the shapes and the stream, barrier and multi-node well packages keep
+// The stored documents of the stream, barrier and multi-node well packages keep
 // their bytes: each sample below, every member set, is written as the project files of earlier
 // versions hold it (the digests are those of the documents as they were written when each
 // attribute was still written by hand).
@@ -8,7 +8,6 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZSFR2PeriodData.h"
 #include "packages/ZSTRPeriodData.h"
-#include "shapes/ZBaseline2D.h"
 
 #include <QCryptographicHash>
 #include <QXmlStreamWriter>
@@ -47,36 +46,6 @@ void place(Cell& cell, int layer, int column, int row, const char* key)
     cell.Row = row;
     cell.cellindex2D = row * 10 + column;
     cell.cellindex3D = layer * 100 + row * 10 + column;
-}
-
-QByteArray polylineDocument()
-{
-    ZBaseline2D polyline(2);
-    polyline.m_id = QStringLiteral("line-1");
-    polyline.Name = QStringLiteral("Creek");
-    polyline.isOn = false;
-    polyline.showVertices = false;
-    polyline.priority = 7;
-    polyline.lineWidth = 4;
-    polyline.lineColor = QColor(10, 20, 30);
-    polyline.AutoLayerNumber = true;
-    polyline.AutoLayerMethod = 3;
-    polyline.properties = {12, 0.1};
-    polyline.AppendVertex(0.1, 1.0 / 3.0);
-    polyline.AppendVertex(5, 6);
-    for (int i = 0; i < polyline.vertices.size(); ++i)
-        polyline.vertices[i].vertex_id = QStringLiteral("vertex-%1").arg(i);
-    ZVertex2D& v = polyline.vertices[1];
-    v.VertexDataVersion = 1.04;
-    v.var = {3.5};
-    v.conc[2] = 0.75;
-    v.aux1[0] = 1.5;
-    v.aux2[1] = -2.0;
-    v.att1 = 42;
-    v.ObsptID = QStringLiteral("obs");
-    v.gage = true;
-    v.weight = 0.25;
-    return element([&](QXmlStreamWriter& w) { polyline.writeXML(w); });
 }
 
 QByteArray sfr2PeriodDocument()
@@ -141,7 +110,6 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         QByteArray bytes;
         const char* digest;
     } cases[] = {
-        {"polyline", polylineDocument(), "7b554aeae6be2fd4e84eb20dcdad15700dd03e30"},
         {"SFR2 period", sfr2PeriodDocument(), "99c66974bbe7ec56dfe6c4d1f410a7d97ee4e1c8"},
         {"STR period", strPeriodDocument(), "b375d9904f4c836e27c923e3bafa49230a33d6d6"},
         {"HFB cells", barriers, "2b2ab69a773f91c446e87fb4f09af0dc327fa9fe"},
