@@ -25,10 +25,6 @@ QString hfbText(const char* text)
     return QCoreApplication::translate("ZModflowHFBPackage", text);
 }
 
-// The cells document's attributes before its cells.
-const char* const kCellsVersion = "CellDataVersion";
-const char* const kCellCount = "numberofElements";
-
 }  // namespace
 
 ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
@@ -66,8 +62,8 @@ QByteArray ZModflowHFBPackage::cellsDocument(const RecordList& cells) const
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Cells"));
-    RecordXml::write(writer, kCellsVersion, CellDataVersion);
-    RecordXml::write(writer, kCellCount, int(cells.size()));
+    RecordXml::write(writer, kCellsVersionKey, CellDataVersion);
+    RecordXml::write(writer, kCellCountKey, int(cells.size()));
     for (const ZModflowHFBCell& cell : cells) {
         writer.writeEmptyElement(QStringLiteral("Cell"));
         ZModflowHFBCell::fields().writeXml(writer, cell);
@@ -85,8 +81,8 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::cellsOfDocument(const QByteAr
         return cells;
     double version = 1.0;
     int count = 0;
-    RecordXml::read(reader.attributes(), kCellsVersion, version);
-    RecordXml::read(reader.attributes(), kCellCount, count);
+    RecordXml::read(reader.attributes(), kCellsVersionKey, version);
+    RecordXml::read(reader.attributes(), kCellCountKey, count);
     if (cellDataVersion)
         *cellDataVersion = version;
     cells.reserve(std::max(0, std::min(count, 1 << 24)));
