@@ -68,15 +68,6 @@ ArealData dataOf(ZModflowData& model, const QString& type)
 }
 
 // The fixture models whose name file lists the file type.
-QStringList fixturesWith(const QString& type)
-{
-    QStringList names;
-    for (const QString& name : fixtureModelNames())
-        if (nameFileEntries(nameFileIn(fixturesDir() + "/mf2005/" + name)).contains(type))
-            names << name;
-    return names;
-}
-
 // The single-precision value the engine reads for a number of the file.
 float asRead(double value)
 {
@@ -122,7 +113,7 @@ TEST_F(EvapotranspirationFixturesTest, ImportWriteReimportAndRunTheEngine)
     SubstitutionRuns runs;
     int imported = 0;
     for (const QString& type : {QString("EVT"), QString("ETS")}) {
-        for (const QString& name : fixturesWith(type)) {
+        for (const QString& name : fixtureModelsWith(type)) {
             SCOPED_TRACE((name + " " + type).toStdString());
             FixtureCopies copies;
             auto* package = importedPackage<ZModflowArealPackage>(copies, name,
@@ -265,7 +256,7 @@ TEST_F(EvapotranspirationFixturesTest, SegmentsOnTheStraightLineRemoveWhatEvtRem
             ASSERT_TRUE(copyFixtureFolder("mf2005/" + name, trip.reference));
             SubstitutionRuns::removeOutputs(trip.reference, QFileInfo(nameFileIn(trip.reference)).fileName());
         }
-        trip.listing = nameFileEntries(nameFileIn(trip.reference)).value("LIST").value(0);
+        trip.listing = listingNameIn(trip.reference);
         for (const QString& run : {trip.reference, trip.straight, trip.lower})
             folders.append({run, QFileInfo(nameFileIn(run)).fileName()});
         trips.append(trip);

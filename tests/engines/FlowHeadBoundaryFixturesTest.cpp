@@ -72,7 +72,7 @@ TEST_F(FlowHeadBoundaryFixturesTest, ImportWriteReimportAndRunTheEngineOnFhb)
 {
     SubstitutionRuns runs;
     QString fhbFolder;
-    const QStringList names = SubstitutionRuns::fixturesWithType("FHB");
+    const QStringList names = fixtureModelsWith("FHB");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         FixtureCopies copies;

@@ -112,7 +112,7 @@ TEST_F(GHBFixturesTest, ImportWriteReimportAndRunTheEngine)
         EXPECT_EQ(imported.first().size(), fixture.firstPeriodEntries);
 
         // The reference listing's echo, period by period.
-        const QString listingName = nameFileEntries(nameFileIn(original)).value("LIST").value(0);
+        const QString listingName = listingNameIn(original);
         const QList<ListedPeriod> listed =
             listedGhbPeriods(QString::fromLatin1(readWholeFile(original + "/" + listingName)));
         ASSERT_EQ(listed.size(), model->GetNumberOfStressPeriods());

@@ -54,7 +54,7 @@ TEST_F(InterbedFixturesTest, ImportWriteReimportAndRunTheEngine)
     SubstitutionRuns runs;
     QString ibs2kFolder;
     std::unique_ptr<ZModflowData> ibs2k;
-    const QStringList names = SubstitutionRuns::fixturesWithType("IBS");
+    const QStringList names = fixtureModelsWith("IBS");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         FixtureCopies copies;

@@ -120,7 +120,7 @@ TEST_F(RechargeFixturesTest, ImportWriteReimportAndRunTheEngine)
 
         // The numbers of the reference listing.
         const int ncol = model->GetNumberOfColumns(), nrow = model->GetNumberOfRows();
-        const QString listingName = nameFileEntries(nameFileIn(original)).value("LIST").value(0);
+        const QString listingName = listingNameIn(original);
         const QString listing = QString::fromLatin1(readWholeFile(original + "/" + listingName));
         EXPECT_EQ(imported.nrchop + 1, fixture.nrchop);
         EXPECT_TRUE(listing.contains(QString("OPTION %1 -- RECHARGE").arg(fixture.nrchop)));

@@ -91,7 +91,7 @@ TEST_F(RiverDrainEngineTest, OurRiverAndDrainFilesGiveTheReferenceBudgetsAndHead
     // The package's own budget term, as the reference listing prints it.
     for (const RiverDrainFixture& fixture : kRiverDrainFixtures) {
         const QString ours = folder.filePath(fixture.name);
-        const QString listing = nameFileEntries(nameFileIn(ours)).value("LIST").value(0);
+        const QString listing = listingNameIn(ours);
         bool listed = false;
         for (const BudgetEntry& entry : listingBudgets(ours + "/" + listing))
             listed = listed || (entry.label.endsWith(QStringLiteral("| ") + fixture.term) &&

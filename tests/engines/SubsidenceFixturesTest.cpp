@@ -91,7 +91,7 @@ TEST_F(SubsidenceFixturesTest, ImportWriteReimportAndRunTheEngine)
 {
     SubstitutionRuns runs;
     QStringList oursFolders;
-    const QStringList names = SubstitutionRuns::fixturesWithType("SUB");
+    const QStringList names = fixtureModelsWith("SUB");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         FixtureCopies copies;

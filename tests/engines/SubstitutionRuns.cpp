@@ -46,15 +46,6 @@ bool makeBasicOptionsFree(const QString& basicFile)
 
 }  // namespace
 
-QStringList SubstitutionRuns::fixturesWithType(const QString& type)
-{
-    QStringList names;
-    for (const QString& name : fixtureModelNames())
-        if (nameFileEntries(nameFileIn(fixturesDir() + "/mf2005/" + name)).contains(type))
-            names << name;
-    return names;
-}
-
 bool SubstitutionRuns::basicOptionsAreFree(const QString& basicFile)
 {
     const QStringList lines = QString::fromLatin1(readWholeFile(basicFile)).split('\n');

@@ -24,9 +24,6 @@ public:
     static ::testing::AssertionResult writeInPlace(ZModflowData& model, ZModflowPackage& package,
                                                    const QString& fileType, const QString& folder);
 
-    // The MODFLOW-2005 fixtures whose name file lists the file type ("SUB", "IBS").
-    static QStringList fixturesWithType(const QString& type);
-
     // Whether the basic file's options line (its first line that is not a comment) says FREE.
     static bool basicOptionsAreFree(const QString& basicFile);
     // Takes the outputs the name file (in folder) lists away, so that every compared file is one

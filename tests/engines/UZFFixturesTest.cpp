@@ -67,15 +67,6 @@ UzfData uzfDataOf(ZModflowData& model)
     return data;
 }
 
-QStringList fixturesWithUzf()
-{
-    QStringList names;
-    for (const QString& name : fixtureModelNames())
-        if (nameFileEntries(nameFileIn(fixturesDir() + "/mf2005/" + name)).contains("UZF"))
-            names << name;
-    return names;
-}
-
 // The value of a budget term of one step in a listing (-1 when it is not printed).
 double budgetValue(const QVector<BudgetEntry>& entries, const QString& label)
 {
@@ -93,7 +84,7 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
 {
     SubstitutionRuns runs;
     QStringList listings;
-    const QStringList names = fixturesWithUzf();
+    const QStringList names = fixtureModelsWith("UZF");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         FixtureCopies copies;
@@ -126,7 +117,7 @@ TEST_F(UZFFixturesTest, ImportWriteReimportAndRunTheEngine)
         // Our file writes its gages on the original's units (those up to 100 stay) and its
         // budget to our unit, not to the original's 61.
         ASSERT_TRUE(runs.add(name, original, ours, "DATA(BINARY)  308 gv_uzf.cbc", 61));
-        listings << ours + "/" + nameFileEntries(nameFileIn(ours)).value("LIST").value(0);
+        listings << ours + "/" + listingNameIn(ours);
     }
     ASSERT_FALSE(names.isEmpty()) << "UZFtest2 carries UZF";
 

@@ -191,8 +191,8 @@ TEST_F(WellChdCellFiles, HalvedRatesAndAnAppendedWellReachTheBudget)
     ASSERT_EQ(results.size(), 2);
     ASSERT_TRUE(results[0].normalTermination()) << results[0].output.right(2000).toStdString();
     ASSERT_TRUE(results[1].normalTermination()) << results[1].output.right(2000).toStdString();
-    const QString bcfListing = halved + "/" + nameFileEntries(nameFileIn(halved)).value("LIST").value(0);
-    const QString twripListing = appended + "/" + nameFileEntries(nameFileIn(appended)).value("LIST").value(0);
+    const QString bcfListing = halved + "/" + listingNameIn(halved);
+    const QString twripListing = appended + "/" + listingNameIn(appended);
     EXPECT_DOUBLE_EQ(wellsOutRate(bcfListing, 2), 35000.0);
     EXPECT_DOUBLE_EQ(wellsOutRate(twripListing, 1), 85.0);
 }

@@ -103,7 +103,7 @@ TEST_F(WellChdFixturesTest, ImportWriteReimportAndRunTheEngine)
         ASSERT_TRUE(imported.value(0).has_value());
 
         // The numbers of the reference listing.
-        const QString listingName = nameFileEntries(nameFileIn(original)).value("LIST").value(0);
+        const QString listingName = listingNameIn(original);
         const QString listing = QString::fromLatin1(readWholeFile(original + "/" + listingName)).simplified();
         if (fixture.period >= 0) {
             EXPECT_TRUE(listing.contains(fixture.listedCount));

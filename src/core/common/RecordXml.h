@@ -58,29 +58,6 @@ inline QXmlStreamAttributes startReading(QXmlStreamReader& reader, bool readNext
     return reader.attributes();
 }
 
-// A period's or step's place on the time axis (fields of the same names), in written order.
-template <typename Record>
-void writeTimeSpan(QXmlStreamWriter& writer, const Record& r)
-{
-    write(writer, "startDt", r.startDt);
-    write(writer, "endDt", r.endDt);
-    write(writer, "startElapsedTime", r.startElapsedTime);
-    write(writer, "endElapsedTime", r.endElapsedTime);
-    write(writer, "startElapsedTimeInSeconds", r.startElapsedTimeInSeconds);
-    write(writer, "endElapsedTimeInSeconds", r.endElapsedTimeInSeconds);
-}
-
-template <typename Record>
-void readTimeSpan(const QXmlStreamAttributes& attributes, Record& r)
-{
-    read(attributes, "startDt", r.startDt);
-    read(attributes, "endDt", r.endDt);
-    read(attributes, "startElapsedTime", r.startElapsedTime);
-    read(attributes, "endElapsedTime", r.endElapsedTime);
-    read(attributes, "startElapsedTimeInSeconds", r.startElapsedTimeInSeconds);
-    read(attributes, "endElapsedTimeInSeconds", r.endElapsedTimeInSeconds);
-}
-
 // Moves the reader to the end tag of the element it is in (named `name`); nothing when it
 // already stands on that end tag.
 inline void skipToEndOf(QXmlStreamReader& reader, const QString& name)

@@ -3,6 +3,7 @@
 #include "model/ModelTime.h"
 #include "common/RecordXml.h"
 #include "common/SettingTable.h"
+#include "model/TimeSpanSettings.h"
 #include "common/GuidKey.h"
 
 #include <QXmlStreamReader>
@@ -12,7 +13,8 @@
 
 namespace {
 
-// The stored attributes, in written order.
+// The stored attributes, in written order (the transport length only when set); the period's
+// place on the time axis and its step count follow them, then the steps.
 const SettingTable<StressPeriod>& periodSettings()
 {
     static const SettingTable<StressPeriod> table{
@@ -27,9 +29,13 @@ const SettingTable<StressPeriod>& periodSettings()
         {"TransportMultipiler", &StressPeriod::TransportMultipiler},
         {"MaxTransportStepSize", &StressPeriod::MaxTransportStepSize},
         {"SSFlag", &StressPeriod::SSFlag},
+        SettingTable<StressPeriod>::Setting{"TransportLength", &StressPeriod::TransportLength, 0.0}.writtenWhen(
+            [](const StressPeriod& p) { return p.TransportLength > 0.0; }),
     };
     return table;
 }
+
+const char* const kStepCount = "timeStepsCount";
 
 }  // namespace
 
@@ -79,10 +85,8 @@ bool StressPeriod::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement("StressPeriod");
     periodSettings().write(writer, *this);
-    if (TransportLength > 0.0)
-        RecordXml::write(writer, "TransportLength", TransportLength);
-    RecordXml::writeTimeSpan(writer, *this);
-    RecordXml::write(writer, "timeStepsCount", static_cast<qint32>(timeSteps.size()));
+    timeSpanSettings<StressPeriod>().write(writer, *this);
+    RecordXml::write(writer, kStepCount, static_cast<qint32>(timeSteps.size()));
     for (const TimeStep& step : timeSteps)
         step.writeXML(writer);
     writer.writeEndElement();
@@ -93,11 +97,9 @@ bool StressPeriod::readXML(QXmlStreamReader& reader, bool readNext)
 {
     const QXmlStreamAttributes a = RecordXml::startReading(reader, readNext);
     periodSettings().read(a, *this);
-    TransportLength = 0.0;
-    RecordXml::read(a, "TransportLength", TransportLength);
-    RecordXml::readTimeSpan(a, *this);
+    timeSpanSettings<StressPeriod>().read(a, *this);
     qint32 stepCount = 0;
-    RecordXml::read(a, "timeStepsCount", stepCount);
+    RecordXml::read(a, kStepCount, stepCount);
 
     // Only the TimeStep children that are really there are read, however large the stored count.
     timeSteps.clear();

@@ -2,6 +2,7 @@
 
 #include "common/RecordXml.h"
 #include "common/SettingTable.h"
+#include "model/TimeSpanSettings.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -31,7 +32,7 @@ bool TimeStep::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement("TimeStep");
     stepSettings().write(writer, *this);
-    RecordXml::writeTimeSpan(writer, *this);
+    timeSpanSettings<TimeStep>().write(writer, *this);
     writer.writeEndElement();
     return true;
 }
@@ -40,7 +41,7 @@ bool TimeStep::readXML(QXmlStreamReader& reader, bool readNext)
 {
     const QXmlStreamAttributes a = RecordXml::startReading(reader, readNext);
     stepSettings().read(a, *this);
-    RecordXml::readTimeSpan(a, *this);
+    timeSpanSettings<TimeStep>().read(a, *this);
     startDt.setTimeSpec(Qt::LocalTime);
     endDt.setTimeSpec(Qt::LocalTime);
     RecordXml::skipToEndOf(reader, QStringLiteral("TimeStep"));

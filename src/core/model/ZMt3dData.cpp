@@ -30,6 +30,31 @@ ZMt3dData::PackageSetFactory& packageSetFactory()
     return factory;
 }
 
+using Setting = SettingTable<ZMt3dData>::Setting;
+
+// The observation cells as one list of layer, row and column, each from 1.
+QString observationCellsText(const QList<ZMt3dData::ObservationCell>& cells)
+{
+    QList<double> numbers;
+    for (const ZMt3dData::ObservationCell& cell : cells)
+        numbers << cell.layer << cell.row << cell.column;
+    return toBase64Value(numbers);
+}
+
+void readObservationCells(const QXmlStreamAttributes& attributes, const char* key, QList<ZMt3dData::ObservationCell>& cells)
+{
+    QList<double> numbers;
+    RecordXml::read(attributes, key, numbers);
+    cells.clear();
+    for (int i = 0; i + 2 < numbers.size(); i += 3)
+        cells.append({int(numbers.at(i)), int(numbers.at(i + 1)), int(numbers.at(i + 2))});
+}
+
+bool hasObservationCells(const ZMt3dData& transport)
+{
+    return !transport.observationCells.isEmpty();
+}
+
 // The stored settings, in written order.
 const SettingTable<ZMt3dData>& transportSettings()
 {
@@ -55,46 +80,19 @@ const SettingTable<ZMt3dData>& transportSettings()
         {"IFMTRF", &ZMt3dData::IFMTRF, false},
         {"IFMTDP", &ZMt3dData::IFMTDP, false},
         {"SAVUCN", &ZMt3dData::SAVUCN, true},
+        // What only an imported basic transport file sets, written where it differs from the
+        // default.
+        Setting{"Legacy99Storage", &ZMt3dData::Legacy99Storage, false}.omittedAtFallback(),
+        Setting{"TUNIT", &ZMt3dData::TUNIT, QString()}.omittedAtFallback(),
+        Setting{"LUNIT", &ZMt3dData::LUNIT, QString()}.omittedAtFallback(),
+        Setting{"MUNIT", &ZMt3dData::MUNIT, QString()}.omittedAtFallback(),
+        Setting{"ObservationCells", &ZMt3dData::observationCells, observationCellsText, readObservationCells}
+            .writtenWhen(hasObservationCells),
+        Setting{"NPROBS", &ZMt3dData::NPROBS, 1}.writtenWhen(hasObservationCells),
     };
     return table;
 }
 
-// The stored settings of the variable-density and viscosity options, in written order (the
-// two package switches and MT3DMUFLG follow them).
-const SettingTable<ZMt3dData>& seawatSettings()
-{
-    static const SettingTable<ZMt3dData> table{
-        {"IWTABLE", &ZMt3dData::IWTABLE},
-        {"MFNADVFD", &ZMt3dData::MFNADVFD},
-        {"NSWTCPL", &ZMt3dData::NSWTCPL},
-        {"DNSCRIT", &ZMt3dData::DNSCRIT},
-        {"DENSEREF", &ZMt3dData::DENSEREF},
-        {"DENSEMIN", &ZMt3dData::DENSEMIN},
-        {"DENSEMAX", &ZMt3dData::DENSEMAX},
-        {"DRHODPRHD", &ZMt3dData::DRHODPRHD},
-        {"PRHDREF", &ZMt3dData::PRHDREF},
-        {"FIRSTDT", &ZMt3dData::FIRSTDT},
-        {"WELDENS", &ZMt3dData::WELDENS},
-        {"RIVDEN", &ZMt3dData::RIVDEN},
-        {"GHBDENS", &ZMt3dData::GHBDENS},
-        {"DRNBELEV", &ZMt3dData::DRNBELEV},
-        {"DRTBELEV", &ZMt3dData::DRTBELEV},
-        {"GHBELEV", &ZMt3dData::GHBELEV},
-        {"RBDTHK", &ZMt3dData::RBDTHK},
-        {"MT3DRHOFLG", &ZMt3dData::MT3DRHOFLG},
-        {"V_VISCMIN", &ZMt3dData::V_VISCMIN},
-        {"V_VISCMAX", &ZMt3dData::V_VISCMAX},
-        {"V_VISCREF", &ZMt3dData::V_VISCREF},
-        {"V_MUTEMPOPT", &ZMt3dData::V_MUTEMPOPT},
-        {"V_MTMUTEMPSPEC_ID", &ZMt3dData::V_MTMUTEMPSPEC_ID},
-        {"V_A1", &ZMt3dData::V_A1},
-        {"V_A2", &ZMt3dData::V_A2},
-        {"V_A3", &ZMt3dData::V_A3},
-        {"V_A4", &ZMt3dData::V_A4},
-        {"V_A5", &ZMt3dData::V_A5},
-    };
-    return table;
-}
 
 }  // namespace
 
@@ -166,77 +164,46 @@ void ZMt3dData::setPackageActive(int place, bool active)
         package->Active = active;
 }
 
-// The output-control flags (IFMTCN ... SAVUCN) and MT3DMUFLG are stored too, each after the
-// attributes of the settings document's original form, so that an edited output control
-// survives reopening the project.
-void ZMt3dData::writeDetails(QXmlStreamWriter& w) const
+// The stored settings of the variable-density and viscosity options, with the two packages'
+// switches, in written order.
+const SettingTable<ZMt3dData>& ZMt3dData::seawatSettings()
 {
-    transportSettings().write(w, *this);
-    writeImportedBasics(w);
-}
-
-// What only an imported basic transport file sets, written when it differs from the default.
-void ZMt3dData::writeImportedBasics(QXmlStreamWriter& w) const
-{
-    if (Legacy99Storage)
-        RecordXml::write(w, "Legacy99Storage", Legacy99Storage);
-    for (const auto& [name, text] : {std::pair<const char*, const QString&>{"TUNIT", TUNIT}, {"LUNIT", LUNIT}, {"MUNIT", MUNIT}})
-        if (!text.isEmpty())
-            RecordXml::write(w, name, text);
-    if (observationCells.isEmpty())
-        return;
-    QList<double> cells;
-    for (const ObservationCell& cell : observationCells)
-        cells << cell.layer << cell.row << cell.column;
-    RecordXml::write(w, "ObservationCells", cells);
-    RecordXml::write(w, "NPROBS", NPROBS);
-}
-
-void ZMt3dData::readImportedBasics(const QXmlStreamAttributes& attributes)
-{
-    const RecordXml::Reader visit{attributes};
-    Legacy99Storage = false;
-    visit("Legacy99Storage", Legacy99Storage, false);
-    TUNIT.clear();
-    LUNIT.clear();
-    MUNIT.clear();
-    visit("TUNIT", TUNIT);
-    visit("LUNIT", LUNIT);
-    visit("MUNIT", MUNIT);
-    QList<double> cells;
-    visit("ObservationCells", cells);
-    observationCells.clear();
-    for (int i = 0; i + 2 < cells.size(); i += 3)
-        observationCells.append({int(cells.at(i)), int(cells.at(i + 1)), int(cells.at(i + 2))});
-    NPROBS = 1;
-    visit("NPROBS", NPROBS, 1);
-}
-
-void ZMt3dData::readDetails(const QXmlStreamAttributes& attributes)
-{
-    transportSettings().read(attributes, *this);
-    readImportedBasics(attributes);
-}
-
-void ZMt3dData::writeSeawat(QXmlStreamWriter& w) const
-{
-    seawatSettings().write(w, *this);
-    RecordXml::write(w, "VSCActive", packageActive(VSCPlace));
-    RecordXml::write(w, "VDFActive", packageActive(VDFPlace));
-    RecordXml::write(w, "MT3DMUFLG", MT3DMUFLG);
-}
-
-void ZMt3dData::readSeawat(const QXmlStreamAttributes& attributes)
-{
-    const RecordXml::Reader visit{attributes};
-    seawatSettings().read(attributes, *this);
-    bool vscActive = packageActive(VSCPlace);
-    bool vdfActive = packageActive(VDFPlace);
-    visit("VSCActive", vscActive);
-    visit("VDFActive", vdfActive);
-    setPackageActive(VSCPlace, vscActive);
-    setPackageActive(VDFPlace, vdfActive);
-    visit("MT3DMUFLG", MT3DMUFLG, 0);
+    static const SettingTable<ZMt3dData> table{
+        {"IWTABLE", &ZMt3dData::IWTABLE},
+        {"MFNADVFD", &ZMt3dData::MFNADVFD},
+        {"NSWTCPL", &ZMt3dData::NSWTCPL},
+        {"DNSCRIT", &ZMt3dData::DNSCRIT},
+        {"DENSEREF", &ZMt3dData::DENSEREF},
+        {"DENSEMIN", &ZMt3dData::DENSEMIN},
+        {"DENSEMAX", &ZMt3dData::DENSEMAX},
+        {"DRHODPRHD", &ZMt3dData::DRHODPRHD},
+        {"PRHDREF", &ZMt3dData::PRHDREF},
+        {"FIRSTDT", &ZMt3dData::FIRSTDT},
+        {"WELDENS", &ZMt3dData::WELDENS},
+        {"RIVDEN", &ZMt3dData::RIVDEN},
+        {"GHBDENS", &ZMt3dData::GHBDENS},
+        {"DRNBELEV", &ZMt3dData::DRNBELEV},
+        {"DRTBELEV", &ZMt3dData::DRTBELEV},
+        {"GHBELEV", &ZMt3dData::GHBELEV},
+        {"RBDTHK", &ZMt3dData::RBDTHK},
+        {"MT3DRHOFLG", &ZMt3dData::MT3DRHOFLG},
+        {"V_VISCMIN", &ZMt3dData::V_VISCMIN},
+        {"V_VISCMAX", &ZMt3dData::V_VISCMAX},
+        {"V_VISCREF", &ZMt3dData::V_VISCREF},
+        {"V_MUTEMPOPT", &ZMt3dData::V_MUTEMPOPT},
+        {"V_MTMUTEMPSPEC_ID", &ZMt3dData::V_MTMUTEMPSPEC_ID},
+        {"V_A1", &ZMt3dData::V_A1},
+        {"V_A2", &ZMt3dData::V_A2},
+        {"V_A3", &ZMt3dData::V_A3},
+        {"V_A4", &ZMt3dData::V_A4},
+        {"V_A5", &ZMt3dData::V_A5},
+        {"VSCActive", [](const ZMt3dData& d) { return d.packageActive(VSCPlace); },
+         [](ZMt3dData& d, bool active) { d.setPackageActive(VSCPlace, active); }},
+        {"VDFActive", [](const ZMt3dData& d) { return d.packageActive(VDFPlace); },
+         [](ZMt3dData& d, bool active) { d.setPackageActive(VDFPlace, active); }},
+        {"MT3DMUFLG", &ZMt3dData::MT3DMUFLG, 0},
+    };
+    return table;
 }
 
 bool ZMt3dData::writeXML()
@@ -246,10 +213,10 @@ bool ZMt3dData::writeXML()
     w.writeStartDocument();
     w.writeStartElement(QStringLiteral("ObjectData"));
     w.writeStartElement(QStringLiteral("Details"));
-    writeDetails(w);
+    transportSettings().write(w, *this);
     w.writeEndElement();
     w.writeStartElement(QStringLiteral("SEAWAT"));
-    writeSeawat(w);
+    seawatSettings().write(w, *this);
     w.writeEndElement();
     for (const species* slot : speciesList) {
         w.writeStartElement(QStringLiteral("Species"));
@@ -278,9 +245,9 @@ bool ZMt3dData::readXML()
         if (name == QLatin1String("ObjectData"))
             continue;
         if (name == QLatin1String("Details")) {
-            readDetails(r.attributes());
+            transportSettings().read(r.attributes(), *this);
         } else if (name == QLatin1String("SEAWAT")) {
-            readSeawat(r.attributes());
+            seawatSettings().read(r.attributes(), *this);
         } else if (name == QLatin1String("Species")) {
             auto* slot = new species;
             slot->readAttributes(r.attributes());

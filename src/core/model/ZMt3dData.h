@@ -13,8 +13,8 @@
 class ProgressSteps;
 class QFile;
 class QTextStream;
-class QXmlStreamAttributes;
-class QXmlStreamWriter;
+template <class Object>
+class SettingTable;
 class ZModflowData;
 class ZModflowPackage;
 class Mt3dADVPackage;
@@ -252,12 +252,7 @@ private:
     enum PackagePlace { ADVPlace, BTNPlace, DSPPlace, RCTPlace, SSMPlace, GCGPlace, SFTPlace, LKTPlace, VDFPlace, VSCPlace };
     QString settingsRowName() const;
     QString modelId() const;
-    void writeDetails(QXmlStreamWriter& writer) const;
-    void readDetails(const QXmlStreamAttributes& attributes);
-    void writeImportedBasics(QXmlStreamWriter& writer) const;
-    void readImportedBasics(const QXmlStreamAttributes& attributes);
-    void writeSeawat(QXmlStreamWriter& writer) const;
-    void readSeawat(const QXmlStreamAttributes& attributes);
+    static const SettingTable<ZMt3dData>& seawatSettings();
     bool packageActive(int place) const;
     void setPackageActive(int place, bool active);
     void clearSpecies();

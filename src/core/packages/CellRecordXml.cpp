@@ -2,34 +2,41 @@
 
 #include "common/ModflowCell.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
+
+namespace {
+
+// The record's identity and place, in written order.
+const SettingTable<ModflowCell>& placeSettings()
+{
+    static const SettingTable<ModflowCell> table{
+        {"DataVersion", &ModflowCell::DataVersion},
+        {"name", &ModflowCell::name},
+        {"m_id", &ModflowCell::m_id},
+        {"Layer", &ModflowCell::Layer},
+        {"Column", &ModflowCell::Column},
+        {"Row", &ModflowCell::Row},
+        {"cellindex2D", &ModflowCell::cellindex2D},
+        {"cellindex3D", &ModflowCell::cellindex3D},
+    };
+    return table;
+}
+
+}  // namespace
 
 namespace CellRecordXml {
 
 void readPlace(const QXmlStreamAttributes& a, ModflowCell& cell)
 {
-    RecordXml::read(a, "DataVersion", cell.DataVersion);
-    RecordXml::read(a, "name", cell.name);
-    RecordXml::read(a, "m_id", cell.m_id);
-    RecordXml::read(a, "Layer", cell.Layer);
-    RecordXml::read(a, "Column", cell.Column);
-    RecordXml::read(a, "Row", cell.Row);
-    RecordXml::read(a, "cellindex2D", cell.cellindex2D);
-    RecordXml::read(a, "cellindex3D", cell.cellindex3D);
+    placeSettings().read(a, cell);
 }
 
 void writePlace(QXmlStreamWriter& w, const ModflowCell& cell)
 {
-    RecordXml::write(w, "DataVersion", cell.DataVersion);
-    RecordXml::write(w, "name", cell.name);
-    RecordXml::write(w, "m_id", cell.m_id);
-    RecordXml::write(w, "Layer", cell.Layer);
-    RecordXml::write(w, "Column", cell.Column);
-    RecordXml::write(w, "Row", cell.Row);
-    RecordXml::write(w, "cellindex2D", cell.cellindex2D);
-    RecordXml::write(w, "cellindex3D", cell.cellindex3D);
+    placeSettings().write(w, cell);
 }
 
 void readConcentrations(const QXmlStreamAttributes& a, QList<double>& conc)

@@ -32,6 +32,9 @@ namespace {
 
 const QString kArealRows = QStringLiteral("ModelData");
 
+// The settings document's attribute before the package's own settings.
+const char* const kVersionKey = "DataVersion";
+
 int sumOfRefinementCounts(const QList<int>& counts)
 {
     int total = 0;
@@ -193,7 +196,7 @@ bool ZModflowArealPackage::ReadSettings()
     QXmlStreamReader reader(document);
     if (reader.readNextStartElement()) {
         const QXmlStreamAttributes a = reader.attributes();
-        DataVersion = fromBase64Value(a.value(QLatin1String("DataVersion")).toString(), DataVersion);
+        DataVersion = fromBase64Value(a.value(QLatin1String(kVersionKey)).toString(), DataVersion);
         readSettings(a);
     }
     return true;
@@ -205,7 +208,7 @@ bool ZModflowArealPackage::WriteSettings()
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Package"));
-    writer.writeAttribute(QStringLiteral("DataVersion"), toBase64Value(DataVersion));
+    writer.writeAttribute(QLatin1String(kVersionKey), toBase64Value(DataVersion));
     writeSettings(writer);
     writer.writeEndElement();
     writer.writeEndDocument();

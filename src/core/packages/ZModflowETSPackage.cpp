@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
+#include "common/SettingTable.h"
 #include "common/InstalledEditor.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -241,16 +242,28 @@ void ZModflowETSPackage::AddPolyline()
     shapeValueCount = kFixedArrayCount;
 }
 
+namespace {
+
+// The stored settings, in written order.
+const SettingTable<ZModflowETSPackage>& etsSettings()
+{
+    static const SettingTable<ZModflowETSPackage> table{
+        {"NETSOP", &ZModflowETSPackage::NETSOP},
+        {"NETSEG", &ZModflowETSPackage::NETSEG},
+    };
+    return table;
+}
+
+}  // namespace
+
 void ZModflowETSPackage::readSettings(const QXmlStreamAttributes& attributes)
 {
-    NETSOP = fromBase64Value(attributes.value(QLatin1String("NETSOP")).toString(), NETSOP);
-    NETSEG = fromBase64Value(attributes.value(QLatin1String("NETSEG")).toString(), NETSEG);
+    etsSettings().read(attributes, *this);
 }
 
 void ZModflowETSPackage::writeSettings(QXmlStreamWriter& writer) const
 {
-    writer.writeAttribute(QStringLiteral("NETSOP"), toBase64Value(NETSOP));
-    writer.writeAttribute(QStringLiteral("NETSEG"), toBase64Value(NETSEG));
+    etsSettings().write(writer, *this);
 }
 
 // ---- Input file and template ----

@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/InstalledEditor.h"
+#include "common/RecordXml.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PackageKindTable.h"
 
@@ -47,14 +48,21 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
     joinModel();
 }
 
+namespace {
+
+// The package's one stored setting: its option for the cells the flux applies to.
+const char* const kOptionKey = "NEVTOP";
+
+}  // namespace
+
 void ZModflowEVTPackage::readSettings(const QXmlStreamAttributes& attributes)
 {
-    NEVTOP = fromBase64Value(attributes.value(QLatin1String("NEVTOP")).toString(), NEVTOP);
+    RecordXml::read(attributes, kOptionKey, NEVTOP);
 }
 
 void ZModflowEVTPackage::writeSettings(QXmlStreamWriter& writer) const
 {
-    writer.writeAttribute(QStringLiteral("NEVTOP"), toBase64Value(NEVTOP));
+    RecordXml::write(writer, kOptionKey, NEVTOP);
 }
 
 // ---- Input file and template ----

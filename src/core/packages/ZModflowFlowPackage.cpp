@@ -270,9 +270,9 @@ int ZModflowFlowPackage::ReadCellsHeader(int period, bool& found)
     if (!reader.readNextStartElement())
         return 0;
     const QXmlStreamAttributes attributes = reader.attributes();
-    CellDataVersion = fromBase64Value(attributes.value(QStringLiteral("CellDataVersion")).toString(), 1.0);
+    CellDataVersion = fromBase64Value(attributes.value(QLatin1String(kCellsVersionKey)).toString(), 1.0);
     found = true;
-    return fromBase64Value(attributes.value(QStringLiteral("numberofElements")).toString(), 0);
+    return fromBase64Value(attributes.value(QLatin1String(kCellCountKey)).toString(), 0);
 }
 
 bool ZModflowFlowPackage::writeCellsHeader(int period, int count)
@@ -281,8 +281,8 @@ bool ZModflowFlowPackage::writeCellsHeader(int period, int count)
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Cells"));
-    writer.writeAttribute(QStringLiteral("CellDataVersion"), toBase64Value(CellDataVersion));
-    writer.writeAttribute(QStringLiteral("numberofElements"), toBase64Value(count));
+    writer.writeAttribute(QLatin1String(kCellsVersionKey), toBase64Value(CellDataVersion));
+    writer.writeAttribute(QLatin1String(kCellCountKey), toBase64Value(count));
     writer.writeEndElement();
     writer.writeEndDocument();
     return writeCellsRow(period, cellsHeaderName(), document);

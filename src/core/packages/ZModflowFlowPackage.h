@@ -155,6 +155,10 @@ public:
     QByteArray readCellsHeaderDocument(int period) const;
 
 protected:
+    // The attributes of a period's "Cells" document before its cells.
+    static constexpr const char* kCellsVersionKey = "CellDataVersion";
+    static constexpr const char* kCellCountKey = "numberofElements";
+
     // The data tools on one of several arrays of the layer held (named by its row): the array is
     // lent to currentValues for the base's operation and takes an import's result back only
     // when the import succeeded. Format 6 is a shapefile, 4 and 5 a raster or a point file.
@@ -348,8 +352,8 @@ bool ZModflowFlowPackage::writeCellsXml(int period, const List& cells, bool setP
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Cells"));
-    writer.writeAttribute(QStringLiteral("CellDataVersion"), toBase64Value(CellDataVersion));
-    writer.writeAttribute(QStringLiteral("numberofElements"), toBase64Value(cells.size()));
+    writer.writeAttribute(QLatin1String(kCellsVersionKey), toBase64Value(CellDataVersion));
+    writer.writeAttribute(QLatin1String(kCellCountKey), toBase64Value(cells.size()));
     for (const auto& cell : cells)
         toXml(writer, cell);
     writer.writeEndElement();

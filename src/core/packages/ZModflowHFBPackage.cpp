@@ -62,8 +62,8 @@ QByteArray ZModflowHFBPackage::cellsDocument(const RecordList& cells) const
     QXmlStreamWriter writer(&document);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Cells"));
-    RecordXml::write(writer, "CellDataVersion", CellDataVersion);
-    RecordXml::write(writer, "numberofElements", int(cells.size()));
+    RecordXml::write(writer, kCellsVersionKey, CellDataVersion);
+    RecordXml::write(writer, kCellCountKey, int(cells.size()));
     for (const ZModflowHFBCell& cell : cells) {
         writer.writeEmptyElement(QStringLiteral("Cell"));
         ZModflowHFBCell::fields().writeXml(writer, cell);
@@ -81,8 +81,8 @@ ZModflowHFBPackage::RecordList ZModflowHFBPackage::cellsOfDocument(const QByteAr
         return cells;
     double version = 1.0;
     int count = 0;
-    RecordXml::read(reader.attributes(), "CellDataVersion", version);
-    RecordXml::read(reader.attributes(), "numberofElements", count);
+    RecordXml::read(reader.attributes(), kCellsVersionKey, version);
+    RecordXml::read(reader.attributes(), kCellCountKey, count);
     if (cellDataVersion)
         *cellDataVersion = version;
     cells.reserve(std::max(0, std::min(count, 1 << 24)));

@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
+#include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -18,6 +19,21 @@
 namespace {
 
 const QString kLpfSettingsName = QStringLiteral("ZModflowLPFPackage_SettingsXML");
+
+// The stored options, in written order; LAYWET follows them where it was imported.
+const SettingTable<LayerPropertyFlowFile::Options>& optionSettings()
+{
+    using O = LayerPropertyFlowFile::Options;
+    static const SettingTable<O> table{
+        {"STORAGECOEFFICIENT", &O::storageCoefficient},
+        {"CONSTANTCV", &O::constantCV},
+        {"THICKSTRT", &O::thickStrt},
+        {"NOCVCORRECTION", &O::noCVCorrection},
+    };
+    return table;
+}
+
+const char* const kLayerWetKey = "LAYWET";
 
 QString joinLayerWet(const QList<int>& values)
 {
@@ -110,12 +126,9 @@ bool ZModflowLPFPackage::writeXML()
     writer.writeStartElement(QStringLiteral("ObjectData"));
     writer.writeStartElement(QStringLiteral("Details"));
     writer.writeAttribute(QStringLiteral("_version"), toBase64Value(1.0));
-    writer.writeAttribute(QStringLiteral("STORAGECOEFFICIENT"), toBase64Value(options.storageCoefficient));
-    writer.writeAttribute(QStringLiteral("CONSTANTCV"), toBase64Value(options.constantCV));
-    writer.writeAttribute(QStringLiteral("THICKSTRT"), toBase64Value(options.thickStrt));
-    writer.writeAttribute(QStringLiteral("NOCVCORRECTION"), toBase64Value(options.noCVCorrection));
+    optionSettings().write(writer, options);
     if (!layerWet.isEmpty())
-        writer.writeAttribute(QStringLiteral("LAYWET"), toBase64Value(joinLayerWet(layerWet)));
+        writer.writeAttribute(QLatin1String(kLayerWetKey), toBase64Value(joinLayerWet(layerWet)));
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
@@ -135,15 +148,9 @@ bool ZModflowLPFPackage::readXML()
             continue;
         if (reader.name() == QLatin1String("Details")) {
             const QXmlStreamAttributes a = reader.attributes();
-            auto read = [&a](const char* name, int& field) {
-                field = fromBase64Value(a.value(QLatin1String(name)).toString(), field);
-            };
-            read("STORAGECOEFFICIENT", options.storageCoefficient);
-            read("CONSTANTCV", options.constantCV);
-            read("THICKSTRT", options.thickStrt);
-            read("NOCVCORRECTION", options.noCVCorrection);
+            optionSettings().read(a, options);
             // Projects older than the kept LAYWET derive it from the layer types.
-            layerWet = splitLayerWet(fromBase64Value(a.value(QLatin1String("LAYWET")).toString(), QString()));
+            layerWet = splitLayerWet(fromBase64Value(a.value(QLatin1String(kLayerWetKey)).toString(), QString()));
         }
         reader.skipCurrentElement();
     }

@@ -1,6 +1,7 @@
 #include "packages/ZModflowMNW1Cell.h"
 
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"
@@ -62,18 +63,20 @@ void readHeadLimit(NodeRecord& c, double value)
 }
 
 // The attributes of "Cell" before its fields (the table's, in their order), in written order.
-template <class Visit, class Record>
-void visitPlaceAttributes(Visit&& visit, Record& c)
+const SettingTable<ZModflowMNW1Cell>& placeSettings()
 {
-    visit("DataVersion", c.DataVersion);
-    visit("name", c.name);
-    visit("wellname", c.wellname);
-    visit("m_id", c.m_id);
-    visit("Layer", c.Layer);
-    visit("Column", c.Column);
-    visit("Row", c.Row);
-    visit("cellindex2D", c.cellindex2D);
-    visit("cellindex3D", c.cellindex3D);
+    static const SettingTable<ZModflowMNW1Cell> table{
+        {"DataVersion", &ZModflowMNW1Cell::DataVersion},
+        {"name", &ZModflowMNW1Cell::name},
+        {"wellname", &ZModflowMNW1Cell::wellname},
+        {"m_id", &ZModflowMNW1Cell::m_id},
+        {"Layer", &ZModflowMNW1Cell::Layer},
+        {"Column", &ZModflowMNW1Cell::Column},
+        {"Row", &ZModflowMNW1Cell::Row},
+        {"cellindex2D", &ZModflowMNW1Cell::cellindex2D},
+        {"cellindex3D", &ZModflowMNW1Cell::cellindex3D},
+    };
+    return table;
 }
 
 }  // namespace
@@ -165,7 +168,7 @@ bool ZModflowMNW1Cell::writeXML(QXmlStreamWriter& writer)
 {
     DataVersion = 1.1;
     writer.writeStartElement(QStringLiteral("Cell"));
-    visitPlaceAttributes(RecordXml::Writer{writer}, *this);
+    placeSettings().write(writer, *this);
     fields().writeKeyedFields(writer, *this);
     writer.writeEndElement();
     return true;
@@ -180,7 +183,7 @@ bool ZModflowMNW1Cell::readXML(QXmlStreamReader& reader)
 
 void ZModflowMNW1Cell::readXmlAttributes(const QXmlStreamAttributes& attributes)
 {
-    visitPlaceAttributes(RecordXml::Reader{attributes}, *this);
+    placeSettings().read(attributes, *this);
     const bool oldForm = qFuzzyCompare(DataVersion, 1.0);
     const bool rateLimit = IsQLimitOn;
     fields().readKeyedFields(attributes, *this);

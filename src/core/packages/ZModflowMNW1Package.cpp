@@ -2,6 +2,7 @@
 
 #include "app/XEnum.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -20,19 +21,24 @@ QString mnw1Text(const char* text)
     return QCoreApplication::translate("ZModflowMNW1Package", text);
 }
 
-// The settings of the stored document in written order; one list serves writing and reading.
-template <class Visit, class Package>
-void visitSettingAttributes(Visit&& visit, Package& p)
+// The settings of the stored document in written order; the well count follows them, then the
+// wells.
+const SettingTable<ZModflowMNW1Package>& mnw1Settings()
 {
-    visit("DataVersion", p.DataVersion);
-    visit("lossType", p.lossType);
-    visit("kspref", p.kspref);
-    visit("exponent", p.exponent);
-    visit("IsBynodeChecked", p.IsBynodeChecked);
-    visit("IsQsumChecked", p.IsQsumChecked);
-    visit("BYNODE", p.BYNODE);
-    visit("QSUM", p.QSUM);
+    static const SettingTable<ZModflowMNW1Package> table{
+        {"DataVersion", &ZModflowMNW1Package::DataVersion},
+        {"lossType", &ZModflowMNW1Package::lossType},
+        {"kspref", &ZModflowMNW1Package::kspref},
+        {"exponent", &ZModflowMNW1Package::exponent},
+        {"IsBynodeChecked", &ZModflowMNW1Package::IsBynodeChecked},
+        {"IsQsumChecked", &ZModflowMNW1Package::IsQsumChecked},
+        {"BYNODE", &ZModflowMNW1Package::BYNODE},
+        {"QSUM", &ZModflowMNW1Package::QSUM},
+    };
+    return table;
 }
+
+const char* const kWellCount = "numberofElements";
 
 QString lossTypeText(int lossType)
 {
@@ -84,8 +90,8 @@ QList<ZModflowMNW1Well> ZModflowMNW1Package::ReadSettingsAndWells(bool& found)
     QList<ZModflowMNW1Well> stored;
     found = PackageFileSteps::readSettingsDocument(*this, [&](QXmlStreamReader& reader) {
         const QXmlStreamAttributes attributes = reader.attributes();
-        visitSettingAttributes(RecordXml::Reader{attributes}, *this);
-        const int count = fromBase64Value(attributes.value(QStringLiteral("numberofElements")).toString(), 0);
+        mnw1Settings().read(attributes, *this);
+        const int count = fromBase64Value(attributes.value(QLatin1String(kWellCount)).toString(), 0);
         for (int i = 0; i < count && !reader.atEnd(); ++i) {
             ZModflowMNW1Well well;
             well.readXML(reader);
@@ -100,8 +106,8 @@ QList<ZModflowMNW1Well> ZModflowMNW1Package::ReadSettingsAndWells(bool& found)
 bool ZModflowMNW1Package::SaveSettingsAndWells()
 {
     return PackageFileSteps::writeSettingsRecord(*this, [this](QXmlStreamWriter& writer) {
-        visitSettingAttributes(RecordXml::Writer{writer}, *this);
-        RecordXml::write(writer, "numberofElements", wells.size());
+        mnw1Settings().write(writer, *this);
+        RecordXml::write(writer, kWellCount, wells.size());
         for (const ZModflowMNW1Well& well : qAsConst(wells))
             well.writeXML(writer);
     });

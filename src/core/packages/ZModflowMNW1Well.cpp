@@ -4,6 +4,13 @@
 #include "common/RecordXml.h"
 #include "packages/RecordFieldTable.h"
 
+namespace {
+
+// Written before the well's fields.
+const char* const kVersion = "DataVersion";
+
+}  // namespace
+
 ZModflowMNW1Well::ZModflowMNW1Well() : GUID(createGuidKey()) {}
 
 const RecordFieldTable<ZModflowMNW1Well>& ZModflowMNW1Well::fields()
@@ -21,7 +28,7 @@ const RecordFieldTable<ZModflowMNW1Well>& ZModflowMNW1Well::fields()
 bool ZModflowMNW1Well::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("Well"));
-    RecordXml::write(writer, "DataVersion", DataVersion);
+    RecordXml::write(writer, kVersion, DataVersion);
     fields().writeKeyedFields(writer, *this);
     writer.writeEndElement();
     return true;
@@ -30,7 +37,7 @@ bool ZModflowMNW1Well::writeXML(QXmlStreamWriter& writer) const
 bool ZModflowMNW1Well::readXML(QXmlStreamReader& reader)
 {
     const QXmlStreamAttributes attributes = RecordXml::startReading(reader, true);
-    RecordXml::read(attributes, "DataVersion", DataVersion);
+    RecordXml::read(attributes, kVersion, DataVersion);
     fields().readKeyedFields(attributes, *this);
     RecordXml::skipToEndOf(reader, QStringLiteral("Well"));
     return true;

@@ -4,6 +4,7 @@
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
 #include "common/InstalledEditor.h"
+#include "common/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/PackageKindTable.h"
 
@@ -82,14 +83,21 @@ QString ZModflowRCHPackage::cellRowsTitle() const
     return tr("Recharge");
 }
 
+namespace {
+
+// The package's one stored setting: its option for the cells the flux applies to.
+const char* const kOptionKey = "NRCHOP";
+
+}  // namespace
+
 void ZModflowRCHPackage::readSettings(const QXmlStreamAttributes& attributes)
 {
-    NRCHOP = fromBase64Value(attributes.value(QLatin1String("NRCHOP")).toString(), NRCHOP);
+    RecordXml::read(attributes, kOptionKey, NRCHOP);
 }
 
 void ZModflowRCHPackage::writeSettings(QXmlStreamWriter& writer) const
 {
-    writer.writeAttribute(QStringLiteral("NRCHOP"), toBase64Value(NRCHOP));
+    RecordXml::write(writer, kOptionKey, NRCHOP);
 }
 
 // ---- Input file and template ----

@@ -30,6 +30,21 @@ namespace {
 
 const QString kStreamTable = QStringLiteral("ModelData");
 
+// A reach element's attributes of the layouts up to version 2.00 beside its place and the
+// reach table's: its id first, the transport lists last.
+const SettingTable<ZModflowSFR2Cell>& olderReachSettings()
+{
+    static const SettingTable<ZModflowSFR2Cell> table{
+        {"reach_id", &ZModflowSFR2Cell::reach_id},
+        {"dispsf", &ZModflowSFR2Cell::dispsf},
+        {"cinitsf", &ZModflowSFR2Cell::cinitsf},
+    };
+    return table;
+}
+
+// The reaches' attribute of the "Reaches" element (from version 2.10).
+const char* const kReaches = "Reaches";
+
 // A reach element of the layouts up to version 2.00 (the next start element): the place, the
 // reach's id, the table's attributes and the transport lists; absent attributes keep the
 // reach's values.
@@ -37,10 +52,8 @@ void readReachElement(QXmlStreamReader& reader, ZModflowSFR2Cell& reach)
 {
     const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
     CellRecordXml::readPlace(a, reach);
-    RecordXml::read(a, "reach_id", reach.reach_id);
+    olderReachSettings().read(a, reach);
     ZModflowSFR2Package::reachFields().readKeyedFields(a, reach);
-    RecordXml::read(a, "dispsf", reach.dispsf);
-    RecordXml::read(a, "cinitsf", reach.cinitsf);
     reader.skipCurrentElement();
     reach.DataVersion = ZModflowSFR2Cell::CurrentVersion;
 }
@@ -93,7 +106,7 @@ void ZModflowSFR2Package::WriteSettingsXML()
     sfr2Settings().write(w, *this);
     w.writeEndElement();
     w.writeStartElement(QStringLiteral("Reaches"));
-    RecordXml::write(w, "Reaches", Reaches);
+    RecordXml::write(w, kReaches, Reaches);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();
@@ -114,7 +127,7 @@ void ZModflowSFR2Package::ReadSettingsXML()
     reader.skipCurrentElement();
     if (reader.readNextStartElement()) {
         if (m_DataVersion.toDouble() > 2.0) {
-            RecordXml::read(reader.attributes(), "Reaches", Reaches);
+            RecordXml::read(reader.attributes(), kReaches, Reaches);
         } else {
             // Up to version 2.00 the reaches were elements of their own, counted first.
             int count = 0;

@@ -5,6 +5,8 @@
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/InstalledEditor.h"
+#include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -115,69 +117,68 @@ QList<double>* ZModflowUZFPackage::storedArray(int index)
     }
 }
 
+namespace {
+
+// Four whole numbers a gage: IUZROW, IUZCOL, IFTUNIT, IUZOPT.
+QString gagesText(const QList<ZModflowUZFPackage::Gage>& gages)
+{
+    QList<int> values;
+    for (const ZModflowUZFPackage::Gage& gage : gages)
+        values << gage.IUZROW << gage.IUZCOL << gage.IFTUNIT << gage.IUZOPT;
+    return toBase64Value(values);
+}
+
+void readGages(const QXmlStreamAttributes& attributes, const char* key, QList<ZModflowUZFPackage::Gage>& gages)
+{
+    QList<int> values;
+    RecordXml::read(attributes, key, values);
+    gages.clear();
+    for (int i = 0; i + 3 < values.size(); i += 4)
+        gages.append({values.at(i), values.at(i + 1), values.at(i + 2), values.at(i + 3)});
+}
+
+// The stored settings, in written order.
+const SettingTable<ZModflowUZFPackage>& uzfSettings()
+{
+    using P = ZModflowUZFPackage;
+    static const SettingTable<P> table{
+        {"IUZFOPT", &P::IUZFOPT},
+        {"IRUNFLG", &P::IRUNFLG},
+        {"NUZTOP", &P::NUZTOP},
+        {"NTRAIL2", &P::NTRAIL2},
+        {"NSETS2", &P::NSETS2},
+        {"NOSURFLEAK", &P::NOSURFLEAK},
+        {"SPECIFYTHTI", &P::SPECIFYTHTI},
+        {"SPECIFYTHTR", &P::SPECIFYTHTR},
+        {"IETFLG", &P::IETFLG},
+        {"SURFDEP", &P::SURFDEP},
+        {"FileIUZFOPT", &P::fileIUZFOPT},
+        {"FileIUZFCB1", &P::fileIUZFCB1},
+        {"FileIUZFCB2", &P::fileIUZFCB2},
+        {"SPECIFYSURFK", &P::SPECIFYSURFK},
+        {"REJECTSURFK", &P::REJECTSURFK},
+        {"SEEPSURFK", &P::SEEPSURFK},
+        {"ETSQUARE", &P::ETSQUARE},
+        {"SMOOTHFACT", &P::SMOOTHFACT},
+        {"NETFLUX", &P::NETFLUX},
+        {"UNITRECH", &P::UNITRECH},
+        {"UNITDIS", &P::UNITDIS},
+        {"SAVEFINF", &P::SAVEFINF},
+        {"UZGAGES", &P::gages, gagesText, readGages},
+    };
+    return table;
+}
+
+}  // namespace
+
 void ZModflowUZFPackage::readSettings(const QXmlStreamAttributes& a)
 {
-    const auto read = [&](const char* name, auto& member) {
-        member = fromBase64Value(a.value(QLatin1String(name)).toString(), member);
-    };
-    read("IUZFOPT", IUZFOPT);
-    read("IRUNFLG", IRUNFLG);
-    read("NUZTOP", NUZTOP);
-    read("NTRAIL2", NTRAIL2);
-    read("NSETS2", NSETS2);
-    read("NOSURFLEAK", NOSURFLEAK);
-    read("SPECIFYTHTI", SPECIFYTHTI);
-    read("SPECIFYTHTR", SPECIFYTHTR);
-    read("IETFLG", IETFLG);
-    read("SURFDEP", SURFDEP);
-    read("FileIUZFOPT", fileIUZFOPT);
-    read("FileIUZFCB1", fileIUZFCB1);
-    read("FileIUZFCB2", fileIUZFCB2);
-    read("SPECIFYSURFK", SPECIFYSURFK);
-    read("REJECTSURFK", REJECTSURFK);
-    read("SEEPSURFK", SEEPSURFK);
-    read("ETSQUARE", ETSQUARE);
-    read("SMOOTHFACT", SMOOTHFACT);
-    read("NETFLUX", NETFLUX);
-    read("UNITRECH", UNITRECH);
-    read("UNITDIS", UNITDIS);
-    read("SAVEFINF", SAVEFINF);
-    QList<int> gageValues;
-    read("UZGAGES", gageValues);
-    gages.clear();
-    for (int i = 0; i + 3 < gageValues.size(); i += 4)
-        gages.append({gageValues.at(i), gageValues.at(i + 1), gageValues.at(i + 2), gageValues.at(i + 3)});
+    uzfSettings().read(a, *this);
 }
 
 void ZModflowUZFPackage::writeSettings(QXmlStreamWriter& writer) const
 {
-    writer.writeAttribute(QStringLiteral("IUZFOPT"), toBase64Value(IUZFOPT));
-    writer.writeAttribute(QStringLiteral("IRUNFLG"), toBase64Value(IRUNFLG));
-    writer.writeAttribute(QStringLiteral("NUZTOP"), toBase64Value(NUZTOP));
-    writer.writeAttribute(QStringLiteral("NTRAIL2"), toBase64Value(NTRAIL2));
-    writer.writeAttribute(QStringLiteral("NSETS2"), toBase64Value(NSETS2));
-    writer.writeAttribute(QStringLiteral("NOSURFLEAK"), toBase64Value(NOSURFLEAK));
-    writer.writeAttribute(QStringLiteral("SPECIFYTHTI"), toBase64Value(SPECIFYTHTI));
-    writer.writeAttribute(QStringLiteral("SPECIFYTHTR"), toBase64Value(SPECIFYTHTR));
-    writer.writeAttribute(QStringLiteral("IETFLG"), toBase64Value(IETFLG));
-    writer.writeAttribute(QStringLiteral("SURFDEP"), toBase64Value(SURFDEP));
-    writer.writeAttribute(QStringLiteral("FileIUZFOPT"), toBase64Value(fileIUZFOPT));
-    writer.writeAttribute(QStringLiteral("FileIUZFCB1"), toBase64Value(fileIUZFCB1));
-    writer.writeAttribute(QStringLiteral("FileIUZFCB2"), toBase64Value(fileIUZFCB2));
-    writer.writeAttribute(QStringLiteral("SPECIFYSURFK"), toBase64Value(SPECIFYSURFK));
-    writer.writeAttribute(QStringLiteral("REJECTSURFK"), toBase64Value(REJECTSURFK));
-    writer.writeAttribute(QStringLiteral("SEEPSURFK"), toBase64Value(SEEPSURFK));
-    writer.writeAttribute(QStringLiteral("ETSQUARE"), toBase64Value(ETSQUARE));
-    writer.writeAttribute(QStringLiteral("SMOOTHFACT"), toBase64Value(SMOOTHFACT));
-    writer.writeAttribute(QStringLiteral("NETFLUX"), toBase64Value(NETFLUX));
-    writer.writeAttribute(QStringLiteral("UNITRECH"), toBase64Value(UNITRECH));
-    writer.writeAttribute(QStringLiteral("UNITDIS"), toBase64Value(UNITDIS));
-    writer.writeAttribute(QStringLiteral("SAVEFINF"), toBase64Value(SAVEFINF));
-    // Four whole numbers a gage: IUZROW, IUZCOL, IFTUNIT, IUZOPT.
-    QList<int> gageValues;
-    for (const Gage& gage : gages)
-        gageValues << gage.IUZROW << gage.IUZCOL << gage.IFTUNIT << gage.IUZOPT;
-    writer.writeAttribute(QStringLiteral("UZGAGES"), toBase64Value(gageValues));
+    uzfSettings().write(writer, *this);
 }
 
 // ---- Grid refinement ----

@@ -1,10 +1,45 @@
 #include "packages/ZSFR2PeriodData.h"
 
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+namespace {
+
+// The stored attributes, in written order; version 1.0 kept its segments in a child element
+// instead of the last one.
+const SettingTable<ZSFR2PeriodData>& periodSettings()
+{
+    static const SettingTable<ZSFR2PeriodData> table{
+        {"dataversion", &ZSFR2PeriodData::dataversion},
+        {"boundary_type", &ZSFR2PeriodData::boundary_type},
+        {"reach_conc", &ZSFR2PeriodData::reach_conc},
+        {"segment_data", &ZSFR2PeriodData::segment_data},
+    };
+    return table;
+}
+
+// The attributes of a segment element of version 1.0, in written order.
+const SettingTable<ZModflowSFR2Segment>& olderSegmentSettings()
+{
+    using S = ZModflowSFR2Segment;
+    static const SettingTable<S> table{
+        {"m_DataVersion", &S::m_DataVersion}, {"nseg", &S::nseg},       {"icalc", &S::icalc},
+        {"outseg", &S::outseg},               {"iupseg", &S::iupseg},   {"iprior", &S::iprior},
+        {"flow", &S::flow},                   {"runoff", &S::runoff},   {"etsw", &S::etsw},
+        {"pptsw", &S::pptsw},                 {"roughch", &S::roughch}, {"roughbk", &S::roughbk},
+        {"hcond1", &S::hcond1},               {"hcond2", &S::hcond2},   {"thickm1", &S::thickm1},
+        {"thickm2", &S::thickm2},             {"elevup", &S::elevup},   {"elevdn", &S::elevdn},
+        {"width1", &S::width1},               {"width2", &S::width2},   {"depth1", &S::depth1},
+        {"depth2", &S::depth2},               {"name", &S::name},       {"eightpoint", &S::eightpoint},
+    };
+    return table;
+}
+
+}  // namespace
 
 void ZSFR2PeriodData::addSegment(int number)
 {
@@ -35,10 +70,7 @@ bool ZSFR2PeriodData::writeXML(QXmlStreamWriter& writer)
 {
     dataversion = CurrentVersion;
     writer.writeStartElement(QStringLiteral("ZSFR2PeriodData"));
-    RecordXml::write(writer, "dataversion", dataversion);
-    RecordXml::write(writer, "boundary_type", boundary_type);
-    RecordXml::write(writer, "reach_conc", reach_conc);
-    RecordXml::write(writer, "segment_data", segment_data);
+    periodSettings().write(writer, *this);
     writer.writeEndElement();
     return true;
 }
@@ -47,9 +79,7 @@ bool ZSFR2PeriodData::readXML(QXmlStreamReader& reader)
 {
     clear();
     const QXmlStreamAttributes attributes = RecordXml::startReading(reader, true);
-    RecordXml::read(attributes, "dataversion", dataversion);
-    RecordXml::read(attributes, "boundary_type", boundary_type);
-    RecordXml::read(attributes, "reach_conc", reach_conc);
+    periodSettings().read(attributes, *this);
     bool atEnd = false;  // on the period element's end already
     if (dataversion == 1.0) {
         atEnd = !reader.readNextStartElement();
@@ -63,8 +93,6 @@ bool ZSFR2PeriodData::readXML(QXmlStreamReader& reader)
             }
             reader.skipCurrentElement();
         }
-    } else if (dataversion == CurrentVersion) {
-        RecordXml::read(attributes, "segment_data", segment_data);
     }
     if (!atEnd)
         reader.skipCurrentElement();
@@ -83,30 +111,7 @@ namespace SFR2RecordXml {
 bool readSegment(QXmlStreamReader& reader, ZModflowSFR2Segment& s)
 {
     const QXmlStreamAttributes a = RecordXml::startReading(reader, true);
-    RecordXml::read(a, "m_DataVersion", s.m_DataVersion);
-    RecordXml::read(a, "nseg", s.nseg);
-    RecordXml::read(a, "icalc", s.icalc);
-    RecordXml::read(a, "outseg", s.outseg);
-    RecordXml::read(a, "iupseg", s.iupseg);
-    RecordXml::read(a, "iprior", s.iprior);
-    RecordXml::read(a, "flow", s.flow);
-    RecordXml::read(a, "runoff", s.runoff);
-    RecordXml::read(a, "etsw", s.etsw);
-    RecordXml::read(a, "pptsw", s.pptsw);
-    RecordXml::read(a, "roughch", s.roughch);
-    RecordXml::read(a, "roughbk", s.roughbk);
-    RecordXml::read(a, "hcond1", s.hcond1);
-    RecordXml::read(a, "hcond2", s.hcond2);
-    RecordXml::read(a, "thickm1", s.thickm1);
-    RecordXml::read(a, "thickm2", s.thickm2);
-    RecordXml::read(a, "elevup", s.elevup);
-    RecordXml::read(a, "elevdn", s.elevdn);
-    RecordXml::read(a, "width1", s.width1);
-    RecordXml::read(a, "width2", s.width2);
-    RecordXml::read(a, "depth1", s.depth1);
-    RecordXml::read(a, "depth2", s.depth2);
-    RecordXml::read(a, "name", s.name);
-    RecordXml::read(a, "eightpoint", s.eightpoint);
+    olderSegmentSettings().read(a, s);
     reader.skipCurrentElement();
     return true;
 }

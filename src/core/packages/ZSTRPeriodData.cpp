@@ -91,17 +91,26 @@ QList<int> ZSTRPeriodData::segmentsWithRepeatedReaches() const
     return numbers;
 }
 
+namespace {
+
+// The period element's version, and the counts of its reach and segment lists.
+const char* const kVersion = "dataversion";
+const char* const kReachCount = "NumberOfReaches";
+const char* const kSegmentCount = "NumberOfStreamSegments";
+
+}  // namespace
+
 void ZSTRPeriodData::writeXML(QXmlStreamWriter& w) const
 {
     w.writeStartElement(QStringLiteral("ZSTRPeriodData"));
-    RecordXml::write(w, "dataversion", dataversion);
+    RecordXml::write(w, kVersion, dataversion);
     w.writeStartElement(QStringLiteral("Reaches"));
-    RecordXml::write(w, "NumberOfReaches", int(Reaches.size()));
+    RecordXml::write(w, kReachCount, int(Reaches.size()));
     for (const ZModflowSTRCell& reach : Reaches)
         reach.writeXML(w);
     w.writeEndElement();
     w.writeStartElement(QStringLiteral("Segments"));
-    RecordXml::write(w, "NumberOfStreamSegments", int(Segments.size()));
+    RecordXml::write(w, kSegmentCount, int(Segments.size()));
     for (const ZModflowStreamSegment& segment : Segments)
         segment.writeXML(w);
     w.writeEndElement();
@@ -135,12 +144,12 @@ void ZSTRPeriodData::readXML(QXmlStreamReader& reader)
     Segments.clear();
     if (!reader.readNextStartElement())
         return;
-    RecordXml::read(reader.attributes(), "dataversion", dataversion);
+    RecordXml::read(reader.attributes(), kVersion, dataversion);
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Reaches"))
-            readStrRecordList(reader, "NumberOfReaches", Reaches);
+            readStrRecordList(reader, kReachCount, Reaches);
         else if (reader.name() == QLatin1String("Segments"))
-            readStrRecordList(reader, "NumberOfStreamSegments", Segments);
+            readStrRecordList(reader, kSegmentCount, Segments);
         else
             reader.skipCurrentElement();
     }

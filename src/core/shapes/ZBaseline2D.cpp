@@ -7,6 +7,7 @@
 #include "common/MapCoordinates.h"
 #include "common/PlaneGeometry.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "shapes/ShapeTextFunctions.h"
 #include "shapes/ShapeValues.h"
 
@@ -416,27 +417,43 @@ void ZBaseline2D::InterpolateMissingVars(QList<ZVertex2D>& entries) const
     }
 }
 
+namespace {
+
+// The stored attributes, in written order; the vertex count follows them, then the vertices.
+const SettingTable<ZBaseline2D>& polylineSettings()
+{
+    static const SettingTable<ZBaseline2D> table{
+        {"dataVersion", &ZBaseline2D::dataVersion},
+        {"Name", &ZBaseline2D::Name},
+        {"m_id", &ZBaseline2D::m_id},
+        {"isOn", &ZBaseline2D::isOn},
+        {"AutoLayerNumber", &ZBaseline2D::AutoLayerNumber},
+        {"AutoLayerMethod", &ZBaseline2D::AutoLayerMethod},
+        {"showVertices", &ZBaseline2D::showVertices},
+        {"lineWidth", &ZBaseline2D::lineWidth},
+        {"lineColor", &ZBaseline2D::lineColor},
+        {"priority", &ZBaseline2D::priority},
+        {"nValues", &ZBaseline2D::nValues},
+        {"properties", &ZBaseline2D::properties},
+    };
+    return table;
+}
+
+const char* const kVertexCount = "nVertice";
+
+}  // namespace
+
 bool ZBaseline2D::readXML(QXmlStreamReader& reader, bool readStart)
 {
     vertices.clear();
     const QXmlStreamAttributes a = RecordXml::startReading(reader, readStart);
-    RecordXml::read(a, "dataVersion", dataVersion);
-    RecordXml::read(a, "Name", Name);
-    RecordXml::read(a, "m_id", m_id);
-    RecordXml::read(a, "isOn", isOn);
-    RecordXml::read(a, "AutoLayerNumber", AutoLayerNumber);
+    polylineSettings().read(a, *this);
     if (dataVersion <= 1.1)
         AutoLayerMethod = AutoLayerNumber ? 2 : 0;
-    else
-        RecordXml::read(a, "AutoLayerMethod", AutoLayerMethod);
-    RecordXml::read(a, "showVertices", showVertices);
-    RecordXml::read(a, "lineWidth", lineWidth);
-    RecordXml::read(a, "lineColor", lineColor);
-    RecordXml::read(a, "priority", priority);
-    RecordXml::read(a, "nValues", nValues);
-    RecordXml::read(a, dataVersion == 1.0 ? "attributes" : "properties", properties);
+    if (dataVersion == 1.0)
+        RecordXml::read(a, "attributes", properties);
     int count = 0;
-    RecordXml::read(a, "nVertice", count);
+    RecordXml::read(a, kVertexCount, count);
 
     if (count < 0) {
         reader.raiseError(QStringLiteral("Polyline \"%1\" announces %2 vertices.").arg(Name).arg(count));
@@ -463,19 +480,8 @@ bool ZBaseline2D::writeXML(QXmlStreamWriter& writer)
 {
     dataVersion = 1.2;
     writer.writeStartElement(QStringLiteral("ZBaseline2D"));
-    RecordXml::write(writer, "dataVersion", dataVersion);
-    RecordXml::write(writer, "Name", Name);
-    RecordXml::write(writer, "m_id", m_id);
-    RecordXml::write(writer, "isOn", isOn);
-    RecordXml::write(writer, "AutoLayerNumber", AutoLayerNumber);
-    RecordXml::write(writer, "AutoLayerMethod", AutoLayerMethod);
-    RecordXml::write(writer, "showVertices", showVertices);
-    RecordXml::write(writer, "lineWidth", lineWidth);
-    RecordXml::write(writer, "lineColor", lineColor);
-    RecordXml::write(writer, "priority", priority);
-    RecordXml::write(writer, "nValues", nValues);
-    RecordXml::write(writer, "properties", properties);
-    RecordXml::write(writer, "nVertice", int(vertices.size()));
+    polylineSettings().write(writer, *this);
+    RecordXml::write(writer, kVertexCount, int(vertices.size()));
     for (const ZVertex2D& vertex : vertices)
         vertex.writeXML(writer);
     writer.writeEndElement();

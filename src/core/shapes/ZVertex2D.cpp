@@ -2,6 +2,7 @@
 
 #include "common/GuidKey.h"
 #include "common/RecordXml.h"
+#include "common/SettingTable.h"
 #include "shapes/ShapeTextFunctions.h"
 #include "shapes/ShapeValues.h"
 
@@ -23,6 +24,41 @@ ZVertex2D::ZVertex2D(double x, double y, double value, int nValues) : ZVertex2D(
     }
 }
 
+namespace {
+
+QString keyText(const QString& key)
+{
+    return toBase64Value(key);
+}
+
+// A vertex stored without a key gets a new one.
+void readKeyOrNew(const QXmlStreamAttributes& attributes, const char* name, QString& key)
+{
+    key = fromBase64Value(attributes.value(QLatin1String(name)).toString(), createGuidKey());
+}
+
+// The stored attributes, in written order.
+const SettingTable<ZVertex2D>& vertexSettings()
+{
+    static const SettingTable<ZVertex2D> table{
+        {"vertex_id", &ZVertex2D::vertex_id, keyText, readKeyOrNew},
+        {"VertexDataVersion", &ZVertex2D::VertexDataVersion},
+        {"point", &ZVertex2D::point},
+        {"values", &ZVertex2D::values},
+        {"var", &ZVertex2D::var},
+        {"conc", &ZVertex2D::conc},
+        {"att1", &ZVertex2D::att1},
+        {"aux1", &ZVertex2D::aux1},
+        {"aux2", &ZVertex2D::aux2},
+        {"ObsptID", &ZVertex2D::ObsptID},
+        {"gage", &ZVertex2D::gage},
+        {"weight", &ZVertex2D::weight},
+    };
+    return table;
+}
+
+}  // namespace
+
 bool ZVertex2D::readXML(QXmlStreamReader& reader)
 {
     while (!reader.atEnd()) {
@@ -36,18 +72,7 @@ bool ZVertex2D::readXML(QXmlStreamReader& reader)
         return false;
 
     const QXmlStreamAttributes a = reader.attributes();
-    vertex_id = fromBase64Value(a.value(QLatin1String("vertex_id")).toString(), createGuidKey());
-    RecordXml::read(a, "VertexDataVersion", VertexDataVersion);
-    RecordXml::read(a, "point", point);
-    RecordXml::read(a, "values", values);
-    RecordXml::read(a, "var", var);
-    RecordXml::read(a, "conc", conc);
-    RecordXml::read(a, "att1", att1);
-    RecordXml::read(a, "aux1", aux1);
-    RecordXml::read(a, "aux2", aux2);
-    RecordXml::read(a, "ObsptID", ObsptID);
-    RecordXml::read(a, "gage", gage);
-    RecordXml::read(a, "weight", weight);
+    vertexSettings().read(a, *this);
     reader.skipCurrentElement();
     return true;
 }
@@ -55,18 +80,7 @@ bool ZVertex2D::readXML(QXmlStreamReader& reader)
 bool ZVertex2D::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("ZVertex2D"));
-    RecordXml::write(writer, "vertex_id", vertex_id);
-    RecordXml::write(writer, "VertexDataVersion", VertexDataVersion);
-    RecordXml::write(writer, "point", point);
-    RecordXml::write(writer, "values", values);
-    RecordXml::write(writer, "var", var);
-    RecordXml::write(writer, "conc", conc);
-    RecordXml::write(writer, "att1", att1);
-    RecordXml::write(writer, "aux1", aux1);
-    RecordXml::write(writer, "aux2", aux2);
-    RecordXml::write(writer, "ObsptID", ObsptID);
-    RecordXml::write(writer, "gage", gage);
-    RecordXml::write(writer, "weight", weight);
+    vertexSettings().write(writer, *this);
     writer.writeEndElement();
     return true;
 }

@@ -80,7 +80,7 @@ QFont enlargedFont(QFont font)
 }  // namespace
 
 ChartDialog::ChartDialog(QWidget* parent, ZObservation* observationSet, const ChartKind& chartKind)
-    : XDialog(parent), m_kind(chartKind)
+    : XTableStateDialog(parent, kTableStateVersion), m_kind(chartKind)
 {
     bool waiting = setWaitCursor();
     observation = observationSet;
@@ -155,6 +155,9 @@ void ChartDialog::buildForm()
     dataTabWidget->setTabToolTip(2, QStringLiteral("<html><body style=\"font-size:9pt\">%1</body></html>").arg(obsTip));
     ObsVsCal->setWhatsThis(obsTip);
     dataTabWidget->setCurrentIndex(0);
+    keepTableStateUnder(pointTable, QStringLiteral("pointTableState"));
+    keepTableStateUnder(cvoTable, QStringLiteral("cvoTableState"));
+    keepTableStateUnder(ovcTable, QStringLiteral("ovcTableState"));
     outer->addWidget(splitter, 0, 0);
 
     auto* buttons = new QHBoxLayout;
@@ -494,7 +497,7 @@ void ChartDialog::PointTableCurrentChanged(int row, int, int previousRow, int)
 void ChartDialog::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != highlightTimerId || highlightTimerId == 0) {
-        XDialog::timerEvent(event);
+        XTableStateDialog::timerEvent(event);
         return;
     }
     killTimer(highlightTimerId);

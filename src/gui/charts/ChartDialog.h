@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/ChartKind.h"
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "observations/ChartSettings.h"
 #include "observations/ObservationPoint.h"
 
@@ -40,7 +40,7 @@ class ZObservation;
 // export. A concrete chart fills the point table and the chart through the virtual operations;
 // what one observation kind reads of a point comes from its ChartKind, through accessors that a
 // kind keeping its series otherwise overrides.
-class ChartDialog : public XDialog
+class ChartDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -101,6 +101,9 @@ public:
     virtual void exportCalculatedValuesWorkbook(QString fileName);
     virtual void exportObsVsCalWorkbook(QString fileName);
 
+    // The layout of the tables' headers is kept only under this version.
+    static constexpr int kTableStateVersion = 5;
+
     void saveState() override;
     void restoreState() override;
 
@@ -131,7 +134,6 @@ public:
     int highlightTimerId = 0;
     QCPItemText* coordinateText = nullptr;
     ChartSettings settings;
-    int tableStateVersion = 5;
     double xMax = 0.0, xMin = 0.0, yMax = 0.0, yMin = 0.0;
     QCPItemText* noticeText = nullptr;  // a word across the chart's middle; null until one is said
     QCPItemStraightLine* verticalCursorLine = nullptr;

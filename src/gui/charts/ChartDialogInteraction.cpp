@@ -107,7 +107,7 @@ void ChartDialog::leaveEvent(QEvent* event)
         chart->replot();
     }
     emit MouseLeft();
-    XDialog::leaveEvent(event);
+    XTableStateDialog::leaveEvent(event);
 }
 
 QString ChartDialog::pointLabel(double x, double y)
@@ -290,5 +290,5 @@ void ChartDialog::acceptChart()
         if (gAppData)
             gAppData->modified = true;
     }
-    XDialog::accept();
+    XTableStateDialog::accept();
 }

@@ -211,39 +211,24 @@ void ChartDialog::saveData_slot()
 
 void ChartDialog::saveState()
 {
-    XDialog::saveState();
+    XTableStateDialog::saveState();
     QSettings store(GAppData::settingsFile(), QSettings::IniFormat);
     store.beginGroup(m_SettingsGroup);
     const QList<int> sizes = splitter->sizes();
     store.setValue(QStringLiteral("spv0"), sizes.value(0));
     store.setValue(QStringLiteral("spv1"), sizes.value(1));
-    store.setValue(QStringLiteral("TableStateVersion"), tableStateVersion);
-    store.setValue(QStringLiteral("pointTableState"), pointTable->horizontalHeader()->saveState());
-    store.setValue(QStringLiteral("cvoTableState"), cvoTable->horizontalHeader()->saveState());
-    store.setValue(QStringLiteral("ovcTableState"), ovcTable->horizontalHeader()->saveState());
     store.endGroup();
 }
 
 void ChartDialog::restoreState()
 {
-    XDialog::restoreState();
+    XTableStateDialog::restoreState();
     QSettings store(GAppData::settingsFile(), QSettings::IniFormat);
     store.beginGroup(m_SettingsGroup);
     const QList<int> defaults = defaultSplitterSizes();
     splitter->setSizes({store.value(QStringLiteral("spv0"), defaults.value(0)).toInt(),
                         store.value(QStringLiteral("spv1"), defaults.value(1)).toInt()});
-    const int storedVersion = store.value(QStringLiteral("TableStateVersion"), 0).toInt();
-    if (storedVersion == tableStateVersion) {
-        const auto restoreHeader = [&store](QTableWidget* table, const QString& key) {
-            const QByteArray state = store.value(key).toByteArray();
-            if (!state.isEmpty())
-                table->horizontalHeader()->restoreState(state);
-        };
-        restoreHeader(pointTable, QStringLiteral("pointTableState"));
-        restoreHeader(cvoTable, QStringLiteral("cvoTableState"));
-        restoreHeader(ovcTable, QStringLiteral("ovcTableState"));
-    }
     store.endGroup();
-    if (storedVersion == 0)
+    if (!tableStateSaved())
         FullExtent();
 }

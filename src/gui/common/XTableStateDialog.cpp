@@ -42,6 +42,13 @@ void XTableStateDialog::saveState()
         settings.setValue(kept.first, kept.second->horizontalHeader()->saveState());
 }
 
+bool XTableStateDialog::tableStateSaved() const
+{
+    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
+    settings.beginGroup(m_SettingsGroup);
+    return settings.value("TableStateVersion", 0).toInt() != 0;
+}
+
 void XTableStateDialog::restoreState()
 {
     XDialog::restoreState();

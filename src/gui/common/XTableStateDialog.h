@@ -30,6 +30,10 @@ protected:
     // tables were stored under such keys before).
     void keepTableStateUnder(QTableView* table, const QString& settingsKey);
 
+    // Whether the tables' header states were ever saved under the dialog's settings group (not on
+    // a first opening).
+    bool tableStateSaved() const;
+
     // The table whose header is kept; set by the subclass once it is built.
     QTableView* m_stateTable = nullptr;
 

@@ -114,7 +114,8 @@ QPushButton* pushButton(QWidget* parent, const QString& text)
 }  // namespace
 
 ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QString& pointId)
-    : XDialog(parent), model(m), observation(ZObservation::ofModel(m)), initialPointId(pointId)
+    : XTableStateDialog(parent, kObservationTableStateVersion), model(m), observation(ZObservation::ofModel(m)),
+      initialPointId(pointId)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/ObservationDialog");
     if (observation)
@@ -131,6 +132,8 @@ ObservationDialog::ObservationDialog(QWidget* parent, ZModflowData* m, const QSt
     pointProxy->setDynamicSortFilter(true);
     setUpTable(ObservationPointTable);
     ObservationPointTable->setSortingEnabled(true);
+    keepTableStateUnder(ObservationPointTable, QStringLiteral("ObservationPointState"));
+    keepTableStateUnder(ObservationValueTable, QStringLiteral("ObservationValueState"));
 
     type = observation ? observation->currentType : 0;
     cbType->setCurrentIndex(cbType->findData(type));
@@ -720,38 +723,27 @@ bool ObservationDialog::eventFilter(QObject* watched, QEvent* event)
         const QModelIndex current = ObservationValueTable->currentIndex();
         rowBeforeKey = current.isValid() ? current.row() : -1;
     }
-    return XDialog::eventFilter(watched, event);
+    return XTableStateDialog::eventFilter(watched, event);
 }
 
 // ---- State ----
 
 void ObservationDialog::restoreState()
 {
-    XDialog::restoreState();
+    XTableStateDialog::restoreState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
     splitter->setSizes({settings.value(QStringLiteral("spv0"), 150).toInt(), settings.value(QStringLiteral("spv1"), 250).toInt()});
-    if (settings.value(QStringLiteral("TableStateVersion"), 0).toInt() == kObservationTableStateVersion) {
-        const QByteArray points = settings.value(QStringLiteral("ObservationPointState")).toByteArray();
-        if (!points.isEmpty())
-            ObservationPointTable->horizontalHeader()->restoreState(points);
-        const QByteArray values = settings.value(QStringLiteral("ObservationValueState")).toByteArray();
-        if (!values.isEmpty())
-            ObservationValueTable->horizontalHeader()->restoreState(values);
-    }
     settings.endGroup();
 }
 
 void ObservationDialog::saveState()
 {
-    XDialog::saveState();
+    XTableStateDialog::saveState();
     QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
     settings.beginGroup(m_SettingsGroup);
-    settings.setValue(QStringLiteral("TableStateVersion"), kObservationTableStateVersion);
     const QList<int> sizes = splitter->sizes();
     settings.setValue(QStringLiteral("spv0"), sizes.value(0));
     settings.setValue(QStringLiteral("spv1"), sizes.value(1));
-    settings.setValue(QStringLiteral("ObservationPointState"), ObservationPointTable->horizontalHeader()->saveState());
-    settings.setValue(QStringLiteral("ObservationValueState"), ObservationValueTable->horizontalHeader()->saveState());
     settings.endGroup();
 }

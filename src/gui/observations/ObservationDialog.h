@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "observations/ObservationPoint.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ class ZObservation;
 // the set at OK), the observed values of the current point for one type (and species) on the
 // right. A point's shown series is stored in the project every time the editor leaves it
 // (another point, type or species, or OK), so Cancel keeps the series already stored.
-class ObservationDialog : public XDialog
+class ObservationDialog : public XTableStateDialog
 {
     Q_OBJECT
 

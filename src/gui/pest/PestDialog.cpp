@@ -1,6 +1,5 @@
 #include "pest/PestDialog.h"
 
-#include "app/GAppData.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/UserInteraction.h"
 #include "common/XMenu.h"
@@ -15,11 +14,9 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QTabWidget>
 
@@ -49,11 +46,15 @@ QTableWidget* namedTable(QTableWidget* table, const QString& name)
 
 }  // namespace
 
-PestDialog::PestDialog(QWidget* parent, XModflowItem* item) : XDialog(parent)
+PestDialog::PestDialog(QWidget* parent, XModflowItem* item) : XTableStateDialog(parent, kTableStateVersion)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/PestDialog");
     WaitScope wait;
     buildForm();
+    // Each table's header layout is kept under the table's name.
+    for (QTableWidget* table : {static_cast<QTableWidget*>(ParameterTable), ParameterGroupTable, PriorInformationTable,
+                                RegularizationTable, SVDTable, LSQRTable, ControlDataTable})
+        keepTableStateUnder(table, table->objectName());
     m_model = item ? item->model() : nullptr;
     m_pest = m_model ? m_model->GetPestData() : nullptr;
     if (m_pest) {
@@ -161,7 +162,7 @@ void PestDialog::buildMoreActionsMenu()
 void PestDialog::accept()
 {
     if (!m_pest) {
-        XDialog::reject();
+        XTableStateDialog::reject();
         return;
     }
     StoreControlData();
@@ -177,54 +178,20 @@ void PestDialog::accept()
             QStringLiteral("The PEST settings could not be stored in the project database.")));
         return;
     }
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void PestDialog::reject()
 {
     if (m_pest)
         m_pest->parameters->parameters = m_parametersAtOpening;
-    XDialog::reject();
+    XTableStateDialog::reject();
 }
 
 void PestDialog::closeEvent(QCloseEvent* event)
 {
     saveState();
-    XDialog::closeEvent(event);
-}
-
-void PestDialog::saveState()
-{
-    {
-        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        settings.beginGroup(m_SettingsGroup);
-        settings.setValue(QStringLiteral("TableStateVersion"), kTableStateVersion);
-        for (QTableWidget* table : tablesInStateOrder())
-            settings.setValue(table->objectName(), table->horizontalHeader()->saveState());
-        settings.endGroup();
-    }
-    XDialog::saveState();
-}
-
-void PestDialog::restoreState()
-{
-    XDialog::restoreState();
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(m_SettingsGroup);
-    if (settings.value(QStringLiteral("TableStateVersion"), 0).toInt() != kTableStateVersion)
-        return;
-    for (QTableWidget* table : tablesInStateOrder()) {
-        const QByteArray state = settings.value(table->objectName()).toByteArray();
-        if (!state.isEmpty())
-            table->horizontalHeader()->restoreState(state);
-    }
-}
-
-// Each table's header layout is kept under the table's name, in this order.
-QList<QTableWidget*> PestDialog::tablesInStateOrder() const
-{
-    return {ParameterTable, ParameterGroupTable, PriorInformationTable, RegularizationTable, SVDTable, LSQRTable,
-            ControlDataTable};
+    XTableStateDialog::closeEvent(event);
 }
 
 QString PestDialog::numberText(double value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 #include "pest/PestParameter.h"
 
 #include <QList>
@@ -23,7 +23,7 @@ class ZModflowData;
 // checked as they change; OK stores every table into the model's PEST set-up and saves it in the
 // project. The parameter list is the one part that changes while the dialog is open (the search
 // for parameters stores the table first); Cancel puts it back as it was at opening.
-class PestDialog : public XDialog
+class PestDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -46,9 +46,6 @@ public:
 
     PestDialog(QWidget* parent, XModflowItem* item);
     ~PestDialog() override;
-
-    void saveState() override;
-    void restoreState() override;
 
     // The "%1" format G with 6 significant digits of the number cells ("1E+30", "5E-07").
     static QString numberText(double value);
@@ -92,7 +89,6 @@ protected:
 private:
     void buildForm();
     void buildMoreActionsMenu();
-    QList<QTableWidget*> tablesInStateOrder() const;
 
     // Filling (PestDialogTables.cpp); no check runs while the tables fill.
     void FillTables();

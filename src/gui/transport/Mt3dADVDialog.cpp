@@ -85,13 +85,14 @@ bool usesParticles(int scheme)
 
 }  // namespace
 
-Mt3dADVDialog::Mt3dADVDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_model(model)
+Mt3dADVDialog::Mt3dADVDialog(QWidget* parent, ZModflowData* model) : XTableStateDialog(parent, 1), m_model(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dADVDialog");
     bool waitSet = setWaitCursor();
     m_transport = model ? transportOf(model) : nullptr;
     m_adv = m_transport ? m_transport->adv : nullptr;
     buildForm();
+    keepTableStateUnder(table, QStringLiteral("MT3DAdvectionTable"));
     restoreState();
     LoadSettings();
     connect(pbCancel, &QPushButton::clicked, this, &Mt3dADVDialog::reject);
@@ -211,7 +212,7 @@ void Mt3dADVDialog::MIXELM_Changed_Slot()
 void Mt3dADVDialog::accept()
 {
     storeSettings();
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void Mt3dADVDialog::storeSettings()
@@ -255,14 +256,3 @@ void Mt3dADVDialog::import_slot()
     LoadSettings();
 }
 
-void Mt3dADVDialog::saveState()
-{
-    TransportTables::saveHeaderStates(m_SettingsGroup, 1, {{QStringLiteral("MT3DAdvectionTable"), table}});
-    XDialog::saveState();
-}
-
-void Mt3dADVDialog::restoreState()
-{
-    XDialog::restoreState();
-    TransportTables::restoreHeaderStates(m_SettingsGroup, 1, {{QStringLiteral("MT3DAdvectionTable"), table}});
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 class Mt3dADVPackage;
 class QComboBox;
@@ -12,7 +12,7 @@ class ZMt3dData;
 // The advection package of a model's transport model: the solution scheme, the weighting
 // scheme, the particle-tracking algorithm and the twelve parameters, of which only those of the
 // chosen scheme are shown. Import reads an ADV file into the package at once.
-class Mt3dADVDialog : public XDialog
+class Mt3dADVDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -24,8 +24,6 @@ public:
 
     // Re-reads the package's stored settings and shows them.
     void LoadSettings();
-    void saveState() override;
-    void restoreState() override;
 
     QComboBox* cbMIXELM = nullptr;
     QComboBox* cbNADVFD = nullptr;

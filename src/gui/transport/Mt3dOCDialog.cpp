@@ -74,11 +74,13 @@ const OutputRow kOutputRows[Mt3dOCDialog::RowCount] = {
 }  // namespace
 
 Mt3dOCDialog::Mt3dOCDialog(QWidget* parent, ZModflowData* model)
-    : XDialog(parent), m_model(model), m_transport(model ? transportOf(model) : nullptr)
+    : XTableStateDialog(parent, 4), m_model(model), m_transport(model ? transportOf(model) : nullptr)
 {
     bool waitSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/Mt3dOCDialog");
     buildForm();
+    keepTableStateUnder(MT3DOCTable, QStringLiteral("MT3DOCTable"));
+    keepTableStateUnder(MT3DOutputTimeTable, QStringLiteral("MT3DOutputTimeTable"));
     restoreState();
     loadSettings();
     connect(pbCancel, &QPushButton::clicked, this, &Mt3dOCDialog::reject);
@@ -299,7 +301,7 @@ void Mt3dOCDialog::accept()
         return;
     }
     storeSettings();
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void Mt3dOCDialog::storeSettings()
@@ -333,18 +335,3 @@ void Mt3dOCDialog::storeSettings()
     t.writeXML();
 }
 
-void Mt3dOCDialog::saveState()
-{
-    TransportTables::saveHeaderStates(
-        m_SettingsGroup, 4,
-        {{QStringLiteral("MT3DOCTable"), MT3DOCTable}, {QStringLiteral("MT3DOutputTimeTable"), MT3DOutputTimeTable}});
-    XDialog::saveState();
-}
-
-void Mt3dOCDialog::restoreState()
-{
-    XDialog::restoreState();
-    TransportTables::restoreHeaderStates(
-        m_SettingsGroup, 4,
-        {{QStringLiteral("MT3DOCTable"), MT3DOCTable}, {QStringLiteral("MT3DOutputTimeTable"), MT3DOutputTimeTable}});
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 class QLineEdit;
 class QPushButton;
@@ -12,7 +12,7 @@ class ZMt3dData;
 // The output control of the transport engines: the saved and printed results, the mass budget,
 // when results are saved (NPRS) and the output times, generated from a start, an end and an
 // interval. Only OK stores; it marks the basic transport package modified.
-class Mt3dOCDialog : public XDialog
+class Mt3dOCDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -23,8 +23,6 @@ public:
 
     Mt3dOCDialog(QWidget* parent, ZModflowData* model);
 
-    void saveState() override;
-    void restoreState() override;
 
     QTabWidget* tabWidget = nullptr;
     QTableWidget* MT3DOCTable = nullptr;

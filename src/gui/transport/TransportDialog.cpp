@@ -33,7 +33,6 @@
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,13 +110,18 @@ void setFlags(QTableWidget* table, int row, int column, Qt::ItemFlags flags)
 
 }  // namespace
 
-TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), modflowData(model)
+TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XTableStateDialog(parent, kTableStateVersion), modflowData(model)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/TransportDialog");
     bool waitSet = setWaitCursor();
     setupForm();
     cbMTMUTEMPSPEC = new XComboBox(VSCTable, MTMUTEMPSPECRow, 1);
     cbMTMUTEMPSPEC->setObjectName(QStringLiteral("cbMTMUTEMPSPEC"));
+    keepTableStateUnder(PackageTable, QStringLiteral("PackageTable"));
+    keepTableStateUnder(VDFTable, QStringLiteral("VDFTable"));
+    keepTableStateUnder(VSCTable, QStringLiteral("VSCTable"));
+    keepTableStateUnder(SpeciesTable, QStringLiteral("SpeciesTable"));
+    keepTableStateUnder(ControlDataTable, QStringLiteral("MT3DControlDataTable"));
     mt3dData = model ? transportOf(model) : nullptr;
     if (mt3dData)
         mt3dData->readXML();
@@ -633,14 +637,14 @@ void TransportDialog::accept()
     if (!checkF() || !checkCclosesf())
         return;
     writeToTransportModel();
-    XDialog::accept();
+    XTableStateDialog::accept();
 }
 
 void TransportDialog::reject()
 {
     if (mt3dData)
         mt3dData->readXML();
-    XDialog::reject();
+    XTableStateDialog::reject();
 }
 
 void TransportDialog::writeToTransportModel()
@@ -805,26 +809,3 @@ void TransportDialog::import_seawat_slot()
     loadFromTransportModel();
 }
 
-// ---- Saved table state ----
-
-void TransportDialog::saveState()
-{
-    TransportTables::saveHeaderStates(m_SettingsGroup, kTableStateVersion,
-                                      {{QStringLiteral("PackageTable"), PackageTable},
-                                       {QStringLiteral("VDFTable"), VDFTable},
-                                       {QStringLiteral("VSCTable"), VSCTable},
-                                       {QStringLiteral("SpeciesTable"), SpeciesTable},
-                                       {QStringLiteral("MT3DControlDataTable"), ControlDataTable}});
-    XDialog::saveState();
-}
-
-void TransportDialog::restoreState()
-{
-    XDialog::restoreState();
-    TransportTables::restoreHeaderStates(m_SettingsGroup, kTableStateVersion,
-                                         {{QStringLiteral("MT3DControlDataTable"), ControlDataTable},
-                                          {QStringLiteral("PackageTable"), PackageTable},
-                                          {QStringLiteral("VDFTable"), VDFTable},
-                                          {QStringLiteral("VSCTable"), VSCTable},
-                                          {QStringLiteral("SpeciesTable"), SpeciesTable}});
-}

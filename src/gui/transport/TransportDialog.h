@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDialog.h"
+#include "common/XTableStateDialog.h"
 
 class QAction;
 class QCheckBox;
@@ -25,7 +25,7 @@ class ZMt3dData;
 // solver and the MT3D options; More Actions imports whole MT3D or SEAWAT models and single ADV,
 // SFT and LKT files. Nothing reaches the transport model before OK, which stores everything;
 // Cancel re-reads it from the project.
-class TransportDialog : public XDialog
+class TransportDialog : public XTableStateDialog
 {
     Q_OBJECT
 
@@ -54,8 +54,6 @@ public:
     // the menu's species selector then lists the active species as they are.
     static void editActiveModel();
 
-    void saveState() override;
-    void restoreState() override;
 
     // The form.
     QTabWidget* TabWidget = nullptr;

@@ -1,12 +1,10 @@
 #include "transport/TransportTables.h"
 
-#include "app/GAppData.h"
 #include "common/ValueFunctions.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 
 #include <limits>
@@ -91,30 +89,6 @@ QHBoxLayout* buttonRow(QWidget* left, QPushButton* ok, QPushButton* cancel)
     row->addWidget(ok);
     row->addWidget(cancel);
     return row;
-}
-
-void saveHeaderStates(const QString& group, int version, const QList<KeyedTable>& tables)
-{
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(group);
-    settings.setValue(QStringLiteral("TableStateVersion"), version);
-    for (const KeyedTable& keyed : tables)
-        settings.setValue(keyed.first, keyed.second->horizontalHeader()->saveState());
-    settings.endGroup();
-}
-
-void restoreHeaderStates(const QString& group, int version, const QList<KeyedTable>& tables)
-{
-    QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-    settings.beginGroup(group);
-    if (settings.value(QStringLiteral("TableStateVersion"), 0).toInt() == version) {
-        for (const KeyedTable& keyed : tables) {
-            const QByteArray state = settings.value(keyed.first).toByteArray();
-            if (!state.isEmpty())
-                keyed.second->horizontalHeader()->restoreState(state);
-        }
-    }
-    settings.endGroup();
 }
 
 }  // namespace TransportTables

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -45,12 +44,5 @@ QPushButton* namedButton(const char* objectName, const QString& text);
 QPushButton* importButton();
 // The dialogs' button row: the left button (none: nothing), a stretch, then OK and Cancel.
 QHBoxLayout* buttonRow(QWidget* left, QPushButton* ok, QPushButton* cancel);
-
-// The header state of each table under its key, with "TableStateVersion", in the settings group.
-using KeyedTable = QPair<QString, QTableWidget*>;
-void saveHeaderStates(const QString& group, int version, const QList<KeyedTable>& tables);
-// Restores each stored, non-empty state in the given order, only when the stored version is the
-// given one.
-void restoreHeaderStates(const QString& group, int version, const QList<KeyedTable>& tables);
 
 }  // namespace TransportTables

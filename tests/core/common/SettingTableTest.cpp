@@ -155,3 +155,73 @@ TEST(SettingTable, KeysInWrittenOrder)
 {
     EXPECT_EQ(table().keys(), QStringList({"tolerance", "inherited", "expanded", "name", "colour", "layers", "option", "codes"}));
 }
+
+namespace {
+
+struct Part
+{
+    bool active = false;
+};
+
+struct Owner
+{
+    Part part;
+    QString unit;
+    int count = 1;
+    QList<int> cells;
+};
+
+const SettingTable<Owner>& optionalTable()
+{
+    using Setting = SettingTable<Owner>::Setting;
+    static const SettingTable<Owner> settings{
+        Setting{"unit", &Owner::unit, QString()}.omittedAtFallback(),
+        {"active", [](const Owner& o) { return o.part.active; }, [](Owner& o, bool active) { o.part.active = active; }},
+        {"cells", &Owner::cells},
+        Setting{"count", &Owner::count, 1}.writtenWhen([](const Owner& o) { return !o.cells.isEmpty(); }),
+    };
+    return settings;
+}
+
+}  // namespace
+
+// A setting left out at its fallback or where its condition fails is not written at all, and
+// reads back as its fallback; a value kept in a part is written and read through its accessors.
+TEST(SettingTable, OptionalSettingsAndAccessors)
+{
+    struct Case
+    {
+        const char* name;
+        Owner owner;
+        QStringList written;
+    };
+    Owner full;
+    full.unit = QStringLiteral("D");
+    full.part.active = true;
+    full.cells = {4, 5};
+    full.count = 1;
+    Owner uncounted = full;
+    uncounted.cells.clear();
+    uncounted.count = 3;
+    const Case cases[] = {
+        {"defaults", Owner(), {"active", "cells"}},
+        {"everything", full, {"unit", "active", "cells", "count"}},
+        {"no cells", uncounted, {"unit", "active", "cells"}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = element([&](QXmlStreamWriter& w) { optionalTable().write(w, c.owner); });
+        QStringList written;
+        for (const QXmlStreamAttribute& attribute : attributesOf(bytes))
+            written << attribute.name().toString();
+        EXPECT_EQ(written, c.written) << c.name;
+
+        Owner read;
+        read.unit = QStringLiteral("before");
+        read.count = 9;
+        read.part.active = !c.owner.part.active;
+        optionalTable().read(attributesOf(bytes), read);
+        EXPECT_EQ(read.unit, c.owner.unit) << c.name;
+        EXPECT_EQ(read.part.active, c.owner.part.active) << c.name;
+        EXPECT_EQ(read.count, c.written.contains("count") ? c.owner.count : 1) << c.name;
+    }
+}

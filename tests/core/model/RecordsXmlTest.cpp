@@ -2,6 +2,7 @@
 #include "model/ModelTime.h"
 #include "model/StressPeriod.h"
 #include "common/Base64ValueCodec.h"
+#include "common/RecordXml.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,62 @@ TEST(StressPeriodXml, RoundTripKeepsSettingsStepsAndTransportSteadyFlag)
         EXPECT_EQ(copy.timeSteps[i].endDt, period.timeSteps[i].endDt);
         EXPECT_EQ(copy.timeSteps[i].endDt.timeSpec(), Qt::LocalTime);
         EXPECT_EQ(copy.timeSteps[i].endElapsedTimeInSeconds, period.timeSteps[i].endElapsedTimeInSeconds);
+    }
+}
+
+// A period's element keeps the attributes of earlier versions in their order: its settings, the
+// transport length only when set, its place on the time axis, the step count, then the steps.
+TEST(StressPeriodXml, TheElementKeepsItsAttributesInTheirOrder)
+{
+    const auto span = [](QXmlStreamWriter& w, const auto& r) {
+        RecordXml::write(w, "startDt", r.startDt);
+        RecordXml::write(w, "endDt", r.endDt);
+        RecordXml::write(w, "startElapsedTime", r.startElapsedTime);
+        RecordXml::write(w, "endElapsedTime", r.endElapsedTime);
+        RecordXml::write(w, "startElapsedTimeInSeconds", r.startElapsedTimeInSeconds);
+        RecordXml::write(w, "endElapsedTimeInSeconds", r.endElapsedTimeInSeconds);
+    };
+    for (const double transportLength : {0.0, 12.5}) {
+        StressPeriod period;
+        period.Length = 2.0;
+        period.nTimeSteps = 1;
+        period.TransportLength = transportLength;
+        period.startDt = QDateTime(QDate(2020, 5, 1), QTime(6, 0), Qt::LocalTime);
+        period.startElapsedTime = 3.0;
+        period.BuildTimeSteps(ModelTime::Days);
+        QByteArray expected;
+        {
+            QXmlStreamWriter w(&expected);
+            w.writeStartDocument();
+            w.writeStartElement("ObjectData");
+            w.writeStartElement("StressPeriod");
+            RecordXml::write(w, "dataVersion", period.dataVersion);
+            RecordXml::write(w, "m_id", period.m_id);
+            RecordXml::write(w, "isSteady", period.isSteady);
+            RecordXml::write(w, "Length", period.Length);
+            RecordXml::write(w, "nTimeSteps", period.nTimeSteps);
+            RecordXml::write(w, "TimeStepMultiplier", period.TimeStepMultiplier);
+            RecordXml::write(w, "TransportStepSize", period.TransportStepSize);
+            RecordXml::write(w, "MaxNumberOfTransportSteps", period.MaxNumberOfTransportSteps);
+            RecordXml::write(w, "TransportMultipiler", period.TransportMultipiler);
+            RecordXml::write(w, "MaxTransportStepSize", period.MaxTransportStepSize);
+            RecordXml::write(w, "SSFlag", period.SSFlag);
+            if (transportLength > 0.0)
+                RecordXml::write(w, "TransportLength", transportLength);
+            span(w, period);
+            RecordXml::write(w, "timeStepsCount", qint32(1));
+            const TimeStep& step = period.timeSteps.first();
+            w.writeStartElement("TimeStep");
+            RecordXml::write(w, "dataVersion", step.dataVersion);
+            RecordXml::write(w, "Length", step.Length);
+            RecordXml::write(w, "LengthInSeconds", step.LengthInSeconds);
+            span(w, step);
+            w.writeEndElement();
+            w.writeEndElement();
+            w.writeEndElement();
+            w.writeEndDocument();
+        }
+        EXPECT_EQ(written(period), expected) << transportLength;
     }
 }
 

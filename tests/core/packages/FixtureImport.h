@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowLAKPackage.h"
+#include "support/EngineRun.h"
 #include "support/TestSupport.h"
 
 #include <QByteArray>
@@ -52,6 +53,22 @@ inline QString nameFileIn(const QString& folder)
 {
     const QStringList names = QDir(folder).entryList({"*.nam"}, QDir::Files);
     return names.isEmpty() ? QString() : folder + "/" + names.first();
+}
+
+// The model folders of a fixture set whose name file lists the file type ("UZF", "FHB" ...).
+inline QStringList fixtureModelsWith(const QString& fileType, const QString& set = QStringLiteral("mf2005"))
+{
+    QStringList names;
+    for (const QString& name : fixtureModelNames(set))
+        if (testsupport::nameFileEntries(nameFileIn(testsupport::fixturesDir() + "/" + set + "/" + name)).contains(fileType))
+            names << name;
+    return names;
+}
+
+// The listing file's name (no folder) that the name file of a model folder gives.
+inline QString listingNameIn(const QString& folder)
+{
+    return testsupport::nameFileEntries(nameFileIn(folder)).value("LIST").value(0);
 }
 
 // Imports a model's basic files and its further packages (the packages without a class are

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -54,6 +55,37 @@ QString attribute(const char* name, const QString& value)
     return QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name), value);
 }
 
+// A polyline of two vertices with every stored member off its default, the keys fixed.
+ZBaseline2D everyMemberSet()
+{
+    ZBaseline2D polyline(2);
+    polyline.m_id = QStringLiteral("line-1");
+    polyline.Name = QStringLiteral("Creek");
+    polyline.isOn = false;
+    polyline.showVertices = false;
+    polyline.priority = 7;
+    polyline.lineWidth = 4;
+    polyline.lineColor = QColor(10, 20, 30);
+    polyline.AutoLayerNumber = true;
+    polyline.AutoLayerMethod = 3;
+    polyline.properties = {12, 0.1};
+    polyline.AppendVertex(0.1, 1.0 / 3.0);
+    polyline.AppendVertex(5, 6);
+    for (int i = 0; i < polyline.vertices.size(); ++i)
+        polyline.vertices[i].vertex_id = QStringLiteral("vertex-%1").arg(i);
+    ZVertex2D& v = polyline.vertices[1];
+    v.VertexDataVersion = 1.04;
+    v.var = {3.5};
+    v.conc[2] = 0.75;
+    v.aux1[0] = 1.5;
+    v.aux2[1] = -2.0;
+    v.att1 = 42;
+    v.ObsptID = QStringLiteral("obs");
+    v.gage = true;
+    v.weight = 0.25;
+    return polyline;
+}
+
 }  // namespace
 
 TEST(ZVertex2D, ConstructorsFillSpeciesSlots)
@@ -93,25 +125,8 @@ TEST(ZVertex2D, ElementWithOnlyAPointKeepsDefaults)
 
 TEST(ZBaseline2D, XmlRoundTripKeepsEveryMemberBitForBit)
 {
-    ZBaseline2D polyline(2);
-    polyline.Name = "Creek";
-    polyline.isOn = false;
-    polyline.showVertices = false;
-    polyline.priority = 7;
-    polyline.lineWidth = 4;
-    polyline.lineColor = QColor(10, 20, 30);
-    polyline.AutoLayerNumber = true;
-    polyline.AutoLayerMethod = 3;
-    polyline.properties = {12, 0.1};
-    polyline.AppendVertex(0.1, 1.0 / 3.0);
-    polyline.AppendVertex(5, 6);
-    ZVertex2D& v = polyline.vertices[1];
-    v.VertexDataVersion = 1.04;
-    v.var = {M_PI};
-    v.att1 = 42;
-    v.ObsptID = "obs";
-    v.gage = true;
-    v.weight = 0.25;
+    ZBaseline2D polyline = everyMemberSet();
+    polyline.vertices[1].var = {M_PI};
 
     const ZBaseline2D original = polyline;
     const QByteArray bytes = written(polyline);
@@ -149,6 +164,17 @@ TEST(ZBaseline2D, XmlRoundTripKeepsEveryMemberBitForBit)
     }
     EXPECT_EQ(back.xmin, 0.1);
     EXPECT_EQ(back.ymax, 6.0);
+}
+
+// The element keeps the bytes of earlier versions (the digest is that of the element as it was
+// written when each attribute was still written by hand).
+TEST(ZBaseline2D, TheStoredElementKeepsItsBytes)
+{
+    ZBaseline2D polyline = everyMemberSet();
+    const QByteArray bytes = written(polyline);
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString(),
+              "7b554aeae6be2fd4e84eb20dcdad15700dd03e30")
+        << bytes.toStdString();
 }
 
 TEST(ZBaseline2D, OlderLayoutsDeriveTheLayerMethodAndProperties)

@@ -11,6 +11,7 @@
 #include "transport/SeawatVDFPackage.h"
 #include "transport/SeawatVSCPackage.h"
 
+#include <QCryptographicHash>
 #include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,37 @@ TEST_F(Mt3dDataTest, MissingAttributesTakeTheStoredFormsDefaults)
     EXPECT_TRUE(transport.speciesList.at(2)->isActive) << "no isActive reads as active";
     EXPECT_TRUE(transport.speciesList.at(2)->id.isEmpty());
     EXPECT_EQ(transport.speciesList.at(2)->index, 2);
+}
+
+// The settings and SEAWAT elements keep the bytes of earlier versions, with and without what only
+// an imported basic transport file sets (the digests are those of the documents as they were
+// written when these attributes were still written by hand).
+TEST_F(Mt3dDataTest, TheStoredSettingsKeepTheirBytes)
+{
+    const auto storedSettings = [this] {
+        EXPECT_TRUE(transport.writeXML());
+        QByteArray bytes;
+        EXPECT_TRUE(ModelDataStore::readByteArrayGlobal("m1", "ModelData", "MDT_MT3DControlData_BasicSettingsXML", bytes));
+        const int start = bytes.indexOf("<Details");
+        return bytes.mid(start, bytes.indexOf("<Species") - start);  // the species' keys are new each run
+    };
+    transport.NPRS = 2;
+    transport.vsc->Active = true;
+    transport.MT3DMUFLG = -1;
+    const QByteArray plain = storedSettings();
+
+    transport.Legacy99Storage = true;
+    transport.TUNIT = "D";
+    transport.MUNIT = "KG";
+    transport.observationCells = {{1, 2, 3}, {2, 1, 1}};
+    transport.NPROBS = 1;
+    const QByteArray imported = storedSettings();
+
+    const auto sha1 = [](const QByteArray& bytes) {
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
+    };
+    EXPECT_EQ(sha1(plain), "f5fbd2f4628360b4287f9202d2191d26798aa0ec") << plain.toStdString();
+    EXPECT_EQ(sha1(imported), "3d490f0acf2407002f04aa53dca7a9e8b7b9935f") << imported.toStdString();
 }
 
 TEST_F(Mt3dDataTest, AModelWithoutStoredSettingsKeepsItsDefaults)

@@ -5,11 +5,10 @@
 #include "packages/ModflowOCDialog.h"
 #include "packages/ZModflowMNW2Package.h"
 
-#include "app/GAppData.h"
 #include "common/XTableView.h"
 #include "gui/packages/PackageRowProject.h"
+#include "support/KeptTableState.h"
 
-#include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
 
@@ -48,23 +47,8 @@ protected:
 
 TEST_F(TableStateDialogs, AColumnWidthIsStoredInTheSettingsFileAndShownAgain)
 {
-    for (const TableStateDialog& row : tableStateDialogs()) {
-        SCOPED_TRACE(row.settingsKey);
-        QSettings(GAppData::settingsFile(), QSettings::IniFormat).remove(QString::fromLatin1(row.settingsKey));
-        int width = 0;
-        {
-            std::unique_ptr<QDialog> dialog = row.open(model);
-            QTableView* table = row.table(*dialog);
-            ASSERT_NE(table, nullptr);
-            width = table->columnWidth(0) + 17;
-            table->setColumnWidth(0, width);
-            dialog->reject();
-        }
-        QSettings settings(GAppData::settingsFile(), QSettings::IniFormat);
-        EXPECT_FALSE(settings.value(QString::fromLatin1(row.settingsKey)).toByteArray().isEmpty());
-        std::unique_ptr<QDialog> again = row.open(model);
-        EXPECT_EQ(row.table(*again)->columnWidth(0), width);
-    }
+    for (const TableStateDialog& row : tableStateDialogs())
+        testsupport::expectColumnWidthKept(row.settingsKey, [&] { return row.open(model); }, row.table);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The transport dialogs keep their tables' header states with their window: a column width set
+// before closing is stored in the program's settings file under the table's key and shown again
+// when the dialog is opened next.
+#include "gui/transport/TransportDialogProject.h"
+#include "support/KeptTableState.h"
+#include "transport/Mt3dADVDialog.h"
+#include "transport/Mt3dOCDialog.h"
+
+#include <functional>
+
+namespace {
+
+struct KeptTable
+{
+    const char* settingsKey;
+    std::function<std::unique_ptr<QDialog>(ZModflowData& model)> open;
+    std::function<QTableView*(QDialog& dialog)> table;
+};
+
+template <class Dialog>
+std::unique_ptr<QDialog> opened(ZModflowData& model)
+{
+    return std::make_unique<Dialog>(nullptr, &model);
+}
+
+class TransportTableStates : public TransportDialogProject
+{
+};
+
+TEST_F(TransportTableStates, AColumnWidthIsStoredUnderItsTablesKeyAndShownAgain)
+{
+    const KeptTable tables[] = {
+        {"Dialogs/Mt3dADVDialog/MT3DAdvectionTable", opened<Mt3dADVDialog>,
+         [](QDialog& d) -> QTableView* { return static_cast<Mt3dADVDialog&>(d).table; }},
+        {"Dialogs/Mt3dOCDialog/MT3DOCTable", opened<Mt3dOCDialog>,
+         [](QDialog& d) -> QTableView* { return static_cast<Mt3dOCDialog&>(d).MT3DOCTable; }},
+        {"Dialogs/Mt3dOCDialog/MT3DOutputTimeTable", opened<Mt3dOCDialog>,
+         [](QDialog& d) -> QTableView* { return static_cast<Mt3dOCDialog&>(d).MT3DOutputTimeTable; }},
+    };
+    for (const KeptTable& kept : tables)
+        testsupport::expectColumnWidthKept(kept.settingsKey, [&] { return kept.open(*model); }, kept.table);
+}
+
+}  // namespace
