@@ -37,7 +37,8 @@ public:
         Installer questions;
         PackageItemFactory treeItem;
         SettingTableFactory settingTable;
-        // A solver's dialog over its stored settings (the MODFLOW menu's "Solvers" entries).
+        // The dialog over the stored settings of a solver (the MODFLOW menu's "Solvers" entries)
+        // or of output control.
         DialogFactory settingsDialog;
         // The kind's own drawing; without one the packages get the common one.
         ZModflowPackageDisplay::Factory display;
