@@ -3,23 +3,12 @@
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
-#include "common/InstalledEditor.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PackageKindTable.h"
 
 #include <QTextStream>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
-
-void ZModflowEVTPackage::setEditor(const Editor& editor)
-{
-    InstalledEditor<Editor>::get() = editor;
-}
-
-bool ZModflowEVTPackage::edit(EditRequest& request)
-{
-    return InstalledEditor<Editor>::run(*this, request);
-}
 
 void ZModflowEVTPackage::registerFactory()
 {

@@ -2,6 +2,7 @@
 
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowCHDDialog.h"
@@ -129,12 +130,12 @@ bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request
     return true;
 }
 
-void editOutputControl(ZModflowOCPackage& oc)
+std::unique_ptr<QDialog> outputControlDialog(QWidget* parent, ZModflowData* model)
 {
-    ModflowOCDialog dialog(QApplication::activeWindow(), oc.model);
-    dialog.setWindowFlags(kHelpDialogFlags);
-    dialog.setModal(true);
-    dialog.exec();
+    auto dialog = std::make_unique<ModflowOCDialog>(parent, model);
+    dialog->setWindowFlags(kHelpDialogFlags);
+    dialog->setModal(true);
+    return dialog;
 }
 
 // ---- Pieces of the rows ----
@@ -149,6 +150,22 @@ template <class Record, class Dialog>
 Installer listShapeDialog(Kind kind, const Dialog& dialog)
 {
     return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, listShapeEditor<Record>(dialog)); };
+}
+
+// The dialog of a kind whose package offers its cell or shape edits as requests (a cell
+// dialog that does not take the section windows' cells leaves them to the package).
+template <class Package, class Request>
+Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&), bool takesSections = true)
+{
+    return [kind, dialog, takesSections] {
+        PackageRecordEdits::set(kind, requestCellEditor<Package, Request>(dialog), takesSections);
+    };
+}
+
+template <class Package, class Request>
+Installer shapeRequestDialog(Kind kind, bool (*dialog)(Package&, Request&))
+{
+    return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, requestShapeEditor<Package, Request>(dialog)); };
 }
 
 template <class Table>
@@ -231,7 +248,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 {
     Row& rch = rows[int(Kind::RCH)];
-    rch.cellEditor = [] { ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit); };
+    rch.cellEditor = cellRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
+    rch.shapeEditor = shapeRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
 
     Row& res = rows[int(Kind::RES)];
@@ -253,17 +271,19 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     };
 
     Row& evt = rows[int(Kind::EVT)];
-    evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };
+    evt.cellEditor = cellRequestDialog(Kind::EVT, ModflowEVTDialog::edit);
+    evt.shapeEditor = shapeRequestDialog(Kind::EVT, ModflowEVTDialog::edit);
     evt.treeItem = packageItemFactoryOf<XModflowModelEVTItem>();
 
     Row& ets = rows[int(Kind::ETS)];
-    ets.cellEditor = [] { ZModflowETSPackage::setEditor(ModflowETSDialog::edit); };
+    ets.cellEditor = cellRequestDialog(Kind::ETS, ModflowETSDialog::edit);
+    ets.shapeEditor = shapeRequestDialog(Kind::ETS, ModflowETSDialog::edit);
     ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
 
     Row& sub = rows[int(Kind::SUB)];
     sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
     sub.cellEditor = [] {
-        ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
+        cellRequestDialog(Kind::SUB, ModflowSUBDialog::edit)();
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
             auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB);
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
@@ -283,22 +303,25 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& ibs = rows[int(Kind::IBS)];
     ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
     ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
-    ibs.cellEditor = [] { ZModflowIBSPackage::setEditor(ModflowIBSDialog::edit); };
+    ibs.cellEditor = cellRequestDialog(Kind::IBS, ModflowIBSDialog::edit);
+    ibs.shapeEditor = shapeRequestDialog(Kind::IBS, ModflowIBSDialog::edit);
 
     Row& uzf = rows[int(Kind::UZF)];
-    uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
+    uzf.cellEditor = cellRequestDialog(Kind::UZF, ModflowUZFDialog::edit);
+    uzf.shapeEditor = shapeRequestDialog(Kind::UZF, ModflowUZFDialog::edit);
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
     uzf.settingTable = settingTableOf<XModflowModelUZFSettingTable>();
 
     Row& wetting = rows[int(Kind::Wetting)];
-    wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };
+    wetting.cellEditor = cellRequestDialog(Kind::Wetting, editWetting, false);
+    wetting.shapeEditor = shapeRequestDialog(Kind::Wetting, editWetting);
     wetting.treeItem = packageItemFactoryOf<XModflowModelWettingItem>();
 
     Row& sfr2 = rows[int(Kind::SFR2)];
     sfr2.treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
     sfr2.cellEditor = [] { ZModflowSFR2Package::setEditors(ModflowSFR2Dialog::edit, ModflowSFR2PolylineDialog::edit); };
 
-    rows[int(Kind::OC)].cellEditor = [] { ZModflowOCPackage::setEditor(editOutputControl); };
+    rows[int(Kind::OC)].settingsDialog = outputControlDialog;
 
     rows[int(Kind::DE4)].settingsDialog = dialogOf<ModflowDE4Dialog>();
     rows[int(Kind::GMG)].settingsDialog = dialogOf<ModflowGMGDialog>();

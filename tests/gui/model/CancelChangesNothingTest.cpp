@@ -7,6 +7,7 @@
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "model/ModflowModelSetup.h"
+#include "model/PackageRecordEdits.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "packages/MNW2NodesDialog.h"
@@ -187,7 +188,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     saveProject();
     ASSERT_TRUE(item->StartPackageEditing(ets, false));
     cancelNext<ModflowETSDialog>();
-    ets->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*ets);
     EXPECT_FALSE(ets->modified);
     ASSERT_TRUE(item->EndPackageEditing(ets, true));
     EXPECT_FALSE(appData.modified) << "cancelled ETS dialog";
