@@ -263,7 +263,7 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
     Row& lak = rows[int(Kind::LAK)];
-    lak.cellEditor = [] { ZModflowLAKPackage::setCellEditor(ModflowLAKDialog::edit); };
+    lak.cellEditor = cellRequestDialog(Kind::LAK, ModflowLAKDialog::edit);
     lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
     lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
     lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
