@@ -253,7 +253,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
 
     Row& res = rows[int(Kind::RES)];
-    res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
+    res.cellEditor = cellRequestDialog(Kind::RES, ModflowRESDialog::edit);
+    res.shapeEditor = shapeRequestDialog(Kind::RES, ModflowRESPolygonDialog::edit);
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& str = rows[int(Kind::STR)];
