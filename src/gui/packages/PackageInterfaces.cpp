@@ -258,8 +258,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& str = rows[int(Kind::STR)];
-    str.cellEditor = [] { ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit); };
-    str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
+    str.cellEditor = cellRequestDialog(Kind::STR, ModflowSTRDialog::edit);
+    str.shapeEditor = shapeRequestDialog(Kind::STR, ModflowSTRPolylineDialog::edit);
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
