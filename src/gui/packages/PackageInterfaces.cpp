@@ -320,7 +320,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& sfr2 = rows[int(Kind::SFR2)];
     sfr2.treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
-    sfr2.cellEditor = [] { ZModflowSFR2Package::setEditors(ModflowSFR2Dialog::edit, ModflowSFR2PolylineDialog::edit); };
+    sfr2.cellEditor = cellRequestDialog(Kind::SFR2, ModflowSFR2Dialog::edit);
+    sfr2.shapeEditor = shapeRequestDialog(Kind::SFR2, ModflowSFR2PolylineDialog::edit);
 
     rows[int(Kind::OC)].settingsDialog = outputControlDialog;
 
