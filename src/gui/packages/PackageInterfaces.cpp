@@ -296,8 +296,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
-    fhb.cellEditor = [] { ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit); };
-    fhb.shapeEditor = [] { ZModflowFHBPackage::setShapeEditor(ModflowFHBShapeDialog::edit); };
+    fhb.cellEditor = cellRequestDialog(Kind::FHB, ModflowFHBDialog::edit);
+    fhb.shapeEditor = shapeRequestDialog(Kind::FHB, ModflowFHBShapeDialog::edit);
     fhb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowListPackage>(package);
     };
