@@ -292,7 +292,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     };
     Row& swi2 = rows[int(Kind::SWI2)];
     swi2.treeItem = packageItemFactoryOf<XModflowModelSWI2Item>();
-    swi2.cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
+    swi2.cellEditor = cellRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
+    swi2.shapeEditor = shapeRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
