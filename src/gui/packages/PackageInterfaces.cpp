@@ -201,7 +201,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& mnw2 = rows[int(Kind::MNW2)];
     mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
     mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
-    mnw2.cellEditor = [] { ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit); };
+    mnw2.cellEditor = cellRequestDialog(Kind::MNW2, ModflowMNW2Dialog::edit);
     mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowMNW2Package>(package);
     };
