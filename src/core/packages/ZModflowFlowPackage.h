@@ -180,8 +180,8 @@ protected:
     QMap<int, QList<int>> everyFieldTakesEveryImportFormat();
 
     // A request in its shape role bound to the picked polygon (the one holding pickedVertex) or
-    // polyline vertex, for packages whose editor takes a request with a role, the shape and the
-    // vertex; none without a pick.
+    // polyline vertex, for packages whose edit requests carry a role, the shape and the vertex;
+    // none without a pick.
     template <class Request>
     std::optional<Request> pickedPolygonRequest()
     {
@@ -217,36 +217,6 @@ protected:
             && request.vertex < request.polyline->vertices.size())
             return &request.polyline->vertices[request.vertex].values;
         return nullptr;
-    }
-    // The picked polygon (the one holding pickedVertex) or polyline vertex, for packages whose
-    // editor takes a request with a role, the shape and the vertex: `edit` gets the request in
-    // its role and the shape's values; the shapes are redrawn afterwards. Nothing without a pick.
-    template <class Request, class Edit>
-    void editPickedPolygon(Edit&& edit)
-    {
-        int local = -1;
-        ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-        if (!polygon || local < 0 || local >= polygon->points.size())
-            return;
-        Request request;
-        request.role = Request::Polygon;
-        request.polygon = polygon;
-        edit(request, polygon->values);
-        emit PolygonChanged();
-    }
-    template <class Request, class Edit>
-    void editPickedPolylineVertex(Edit&& edit)
-    {
-        int local = -1;
-        ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-        if (!polyline || local < 0 || local >= polyline->vertices.size())
-            return;
-        Request request;
-        request.role = Request::Vertex;
-        request.polyline = polyline;
-        request.vertex = local;
-        edit(request, polyline->vertices[local].values);
-        emit PolylineChanged();
     }
 
     // The question of FinishEdit; Yes saves, No discards, anything else keeps the edit open.
