@@ -82,11 +82,7 @@ std::optional<ZModflowSFR2Package::ReachEditRequest> ZModflowSFR2Package::cellEd
     ReachEditRequest request;
     request.place = place;
     request.reset = place == CellEditPlace::Reset;
-    if (place == CellEditPlace::CurrentCell || place == CellEditPlace::Reset) {
-        layer = grid->currentLayer;
-        row = grid->currentRow;
-        column = grid->currentColumn;
-    }
+    editedCell(place, layer, row, column);
     request.layer = layer;
     request.row = row;
     request.column = column;

@@ -116,12 +116,7 @@ std::optional<ZModflowSTRPackage::ReachEditRequest> ZModflowSTRPackage::cellEdit
     ReachEditRequest request;
     request.place = place;
     request.reset = place == CellEditPlace::Reset;
-    if (place == CellEditPlace::CurrentCell || place == CellEditPlace::Reset) {
-        const ModelGrid* grid = gridOf(model);
-        layer = grid->currentLayer;
-        row = grid->currentRow;
-        column = grid->currentColumn;
-    }
+    editedCell(place, layer, row, column);
     request.layer = layer;
     request.row = row;
     request.column = column;
