@@ -10,6 +10,7 @@
 #include "packages/ZModflowOCPackage.h"
 #include "packages/ZModflowSTRPackage.h"
 #include "shapes/ZBaseline2D.h"
+#include "support/RequestEdits.h"
 #include "support/EngineRun.h"
 #include "StreamListingBudget.h"
 #include "StripModel.h"
@@ -60,7 +61,7 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
     str->polylines = {line};
     str->ApplyAllPolylineData(true);
 
-    ZModflowSTRPackage::setReachEditor([](ZModflowSTRPackage&, ZModflowSTRPackage::ReachEditRequest& request) {
+    const auto typedReach = [](ZModflowSTRPackage&, ZModflowSTRPackage::ReachEditRequest& request) {
         ZModflowSTRCell& reach = request.reaches.first();
         reach.segment = 2;
         reach.reach = 1;
@@ -70,10 +71,9 @@ std::unique_ptr<ZModflowData> drawnStreamStrip(const QString& id, const QString&
         reach.sTop = 1.0;
         reach.sBottom = 0.5;
         return true;
-    });
+    };
     model->currentColumn = 7;
-    str->EditCurrentCell();
-    ZModflowSTRPackage::setReachEditor({});
+    testsupport::editCell(*str, CellEditPlace::CurrentCell, typedReach);
     if (!str->SaveData(0, -1, -1))
         return nullptr;
     return model;

@@ -11,12 +11,6 @@
 
 namespace {
 
-ZRasterMapData::GeoreferenceEditor& rasterEditorSlot()
-{
-    static ZRasterMapData::GeoreferenceEditor editor;
-    return editor;
-}
-
 ZPoint2D edgeMidpoint(const ZPoint2D& a, const ZPoint2D& b)
 {
     return ZPoint2D((a.x + b.x) / 2, (a.y + b.y) / 2);
@@ -31,11 +25,6 @@ ZComplexPolygon2D onePartPolygon(const QList<ZPoint2D>& points)
 }
 
 }  // namespace
-
-void ZRasterMapData::setGeoreferenceEditor(GeoreferenceEditor editor)
-{
-    rasterEditorSlot() = std::move(editor);
-}
 
 ZRasterMapData::ZRasterMapData(ZItemLink* item, const QList<ZPoint2D>& defaultCorners, double scale)
     : ZObjectData(item), zoomScale(scale)
@@ -99,15 +88,6 @@ bool ZRasterMapData::loadPicture(const QString& fileName, int limitMegapixels, b
     const QFileInfo info(fileName);
     m_qsDisplayName = info.fileName();
     m_qsDescription = info.absoluteFilePath();
-    return true;
-}
-
-bool ZRasterMapData::EditGeoreference()
-{
-    QList<ZPoint2D> edited = corners();
-    if (!rasterEditorSlot() || !rasterEditorSlot()(*this, edited) || edited.size() != 4)
-        return false;
-    setCorners(edited);
     return true;
 }
 

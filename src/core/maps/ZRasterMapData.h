@@ -19,11 +19,6 @@ class ZRasterMapData : public ZObjectData
 public:
     enum GeoreferenceOption { TwoVertices = 0, FourVertices = 1, EightVertices = 2 };
 
-    // Asked by EditGeoreference with the four corners; true when the person accepted, with the
-    // accepted corners written back.
-    using GeoreferenceEditor = std::function<bool(ZRasterMapData&, QList<ZPoint2D>& corners)>;
-    static void setGeoreferenceEditor(GeoreferenceEditor editor);
-
     // defaultCorners: lower-left, upper-left, upper-right, lower-right of the place a picture
     // without georeference takes; zoomScale: the camera's parallel scale at construction.
     explicit ZRasterMapData(ZItemLink* item = nullptr, const QList<ZPoint2D>& defaultCorners = {},
@@ -40,7 +35,6 @@ public:
     // raster map after the file; false when the picture does not read.
     bool loadPicture(const QString& fileName, int limitMegapixels, bool geographic);
 
-    bool EditGeoreference();
     void ApplyGeoreferenceOptions();
 
     // The four corners: the points themselves, or points 0, 2, 4 and 6 of eight.

@@ -3,7 +3,6 @@
 
 #include "common/FileFunctions.h"
 #include "common/GeneratedFile.h"
-#include "common/InstalledEditor.h"
 #include "common/ProjectPaths.h"
 #include "common/ReplacedLinks.h"
 #include "common/UserInteraction.h"
@@ -371,20 +370,6 @@ bool ZModflowData::isGeographicProject()
     if (env.coordinateSystemId)
         return env.coordinateSystemId() == 0;
     return appContext() && appContext()->coordinateSystemId == 0;
-}
-
-bool ZModflowData::EditGeoreference()
-{
-    const GeoreferenceEditor& edit = InstalledEditor<ZModflowData::GeoreferenceEditor>::get();
-    if (!edit || !edit(*this))
-        return false;
-    ApplyGeoreference();
-    return true;
-}
-
-void ZModflowData::setGeoreferenceEditor(const GeoreferenceEditor& editor)
-{
-    InstalledEditor<ZModflowData::GeoreferenceEditor>::get() = editor;
 }
 
 int ZModflowData::CountTreeItems()

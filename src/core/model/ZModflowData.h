@@ -107,11 +107,6 @@ public:
     void ApplyGeoreference();
     // The open model of that id (null when none is open).
     static ZModflowData* liveModelWithId(const QString& modelId);
-    // Opens the georeference editor on the model (the interface installs it); when it is
-    // accepted the georeference is applied and the result is true.
-    bool EditGeoreference();
-    using GeoreferenceEditor = std::function<bool(ZModflowData&)>;
-    static void setGeoreferenceEditor(const GeoreferenceEditor& editor);
 
     // Schedules the model's folder for deletion at the next save of the project.
     void RegisterModelFolder() override;

@@ -81,11 +81,6 @@ public:
         int rowSplit = 1;
         int layerSplit = 1;
     };
-    // Shows the cell-size form for the current cell and applies what it returns; the interface
-    // installs it. Without one, EditCurrentCell does nothing.
-    using CellSizeEditor = std::function<void(ZModflowGridData&)>;
-    static void setCellSizeEditor(const CellSizeEditor& editor);
-
     // Clears the edit-modified flag, resets the split factors and keeps the current widths as
     // the rows "ColumnWidth_backup" and "RowWidth_backup".
     bool StartEdit() override;
@@ -93,9 +88,6 @@ public:
     // goes on); No restores the widths from the backups, Yes (or not asking) refines the model by
     // the split factors and stores the widths. The edit-modified flag survives the finish.
     bool FinishEdit(bool askToSave) override;
-    void EditCurrentCell();
-    void ShowEditMenu(const QString& pickedText, int index);
-    void showPickContextMenu(const QString& text, int pointNumber) override { ShowEditMenu(text, pointNumber); }
 
     CellSizeEntry currentCellSize() const;
     // A width typed into the form: a decimal number above 0.

@@ -2,7 +2,6 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -45,11 +44,6 @@ bool setIfDifferent(QList<double>& list, int index, double value)
 }
 
 }  // namespace
-
-void ZModflowGridData::setCellSizeEditor(const CellSizeEditor& editor)
-{
-    InstalledEditor<ZModflowGridData::CellSizeEditor>::get() = editor;
-}
 
 bool ZModflowGridData::StartEdit()
 {
@@ -101,17 +95,6 @@ bool ZModflowGridData::FinishEdit(bool askToSave)
     ZObjectData::FinishEdit(askToSave);
     m_bChanged = changed;
     return true;
-}
-
-void ZModflowGridData::EditCurrentCell()
-{
-    if (InstalledEditor<ZModflowGridData::CellSizeEditor>::get())
-        InstalledEditor<ZModflowGridData::CellSizeEditor>::get()(*this);
-}
-
-void ZModflowGridData::ShowEditMenu(const QString&, int)
-{
-    EditCurrentCell();
 }
 
 ZModflowGridData::CellSizeEntry ZModflowGridData::currentCellSize() const

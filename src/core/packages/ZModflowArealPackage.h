@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/MF2KParameter.h"
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ArealEditValues.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -82,10 +83,10 @@ public:
         }
     };
 
-    // What the package's editor is asked: one value per stored array followed by the package's
-    // options (editorOptions), in and out; editors read and write them by name (editValues).
-    // The shape roles bind the polygon or the polyline
-    // vertex whose single values the editor's apply buttons push onto the cells at once.
+    // What the interface's editor shows and gives back: one value per stored array followed by
+    // the package's options (editorOptions); editors read and write them by name (editValues).
+    // The shape roles bind the polygon or the polyline vertex whose single values the editor's
+    // apply buttons push onto the cells at once.
     struct EditRequest {
         enum Role { CurrentCell, Polygon, Vertex, Reset };
         Role role = CurrentCell;
@@ -93,6 +94,8 @@ public:
         ZPolygon2D* polygon = nullptr;
         ZBaseline2D* polyline = nullptr;
         int vertex = 0;
+        // The values as offered: an accepted edit that changed none leaves the package unmarked.
+        QList<double> offered;
     };
 
     ZModflowArealPackage(ZModflowData* model, ZItemLink* item);
@@ -163,13 +166,21 @@ public:
     // cell lies outside the loaded arrays.
     QList<PropertyRow> CellInfoRows(int index3D) override;
 
-    // ---- The editor (ZModflowArealPackageEditor.cpp) ----
-    // The current cell's values in the editor; accepted ones go into the arrays (when the cell
-    // lies in them), currentCellValues and the options.
-    void EditCurrentCell() override;
-    // The editor's values, accepted, go into every cell of the loaded period (stored with the
-    // next SaveData).
-    void Reset() override;
+    // ---- Edits (ZModflowArealPackageEditor.cpp): the interface asks for the values its editor
+    // shows and hands the accepted ones back ----
+    // The model's current cell's values and the options, for the current cell or a Reset; none
+    // for a section's cell (the arrays are areal).
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer = 0, int row = 0, int column = 0);
+    // The accepted values: the current cell's go into the arrays (when the cell lies in them),
+    // a Reset's into every cell of the loaded period (stored with the next SaveData); both into
+    // currentCellValues and the options. A request short of a value per array and option is
+    // refused.
+    void applyCellEdit(const EditRequest& request);
+    // The picked polygon's (polyline vertex's) values as shown and the options; none without a
+    // picked shape.
+    std::optional<EditRequest> shapeEditRequest(bool polygon);
+    // The accepted values replace the shape's first values, one per stored array.
+    void applyShapeEdit(const EditRequest& request);
 
     // ---- Data tools ----
     bool ApplySourceData(const QString& sourceKey, int sourceLayer, int sourcePeriod, int sourceSpecies, int code,
@@ -221,12 +232,6 @@ public:
     int WritePestTemplateFile(QTextStream* log, const QString& folder) override;
     QString GetNameFileEntry() override;
 
-public slots:
-    // The editor on the picked polygon (polyline vertex): accepted values replace the shape's
-    // first values, one per stored array; a cancelled editor leaves the shape as it was.
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
-
 public:
     QString DataVersion = QStringLiteral("1.00");
     // The values of the model's current cell, one per stored array (the framework's
@@ -264,8 +269,6 @@ protected:
     virtual int pestValueArray() const { return 0; }
 
     // ---- The editor ----
-    // Runs the package's editor (false without one or when cancelled).
-    virtual bool edit(EditRequest& request) = 0;
     // The settings the editor shows after the values (RCH [NRCHOP], EVT [NEVTOP], ETS
     // [NETSOP, NETSEG]), and taking them back from an accepted editor.
     virtual QList<double> editorOptions() const = 0;
@@ -275,6 +278,8 @@ protected:
     // What the editor shows of a shape's values: one per stored array, a missing, unset or
     // not-a-number value as the array's default.
     virtual QList<double> shownShapeValues(const QList<double>& values) const;
+    // The same of a polyline vertex's values.
+    virtual QList<double> shownVertexValues(const QList<double>& values) const { return shownShapeValues(values); }
     // The variable highlighted when FloodFillParameter names none (-1: nothing).
     virtual int highlightFallback() const { return 0; }
     // Whether an accepted editor marks the package changed even when nothing differs.
@@ -379,10 +384,8 @@ protected:
 private:
     // The current cell's values (the arrays' defaults outside them) and the options.
     QList<double> editorValuesOfCurrentCell();
-    // Runs the editor; true when it was accepted with a value for each array and option.
-    bool acceptedRequest(EditRequest& request);
-    // The editor on a shape's values; accepted, the first value per array is replaced.
-    bool editShapeValues(EditRequest& request, QList<double>& values);
+    // Whether the request holds a value for each array and option.
+    bool complete(const EditRequest& request) const;
     void readParameterDefinitions(ImportFile& file);
     void storeImported(ImportFile& file, const QString& key, int rowPeriod, const QString& label, const QString& readLine,
                        const QList<double>& values);

@@ -1,5 +1,6 @@
-// The editor of an areal package's values: the current cell, every cell (reset), a polygon and a
-// polyline vertex. The editor gets one value per stored array and the package's options.
+// The edits of an areal package's values: the current cell, every cell (reset), a polygon and a
+// polyline vertex. The interface's editor gets one value per stored array and the package's
+// options and hands the accepted ones back.
 #include "packages/ZModflowArealPackage.h"
 
 #include "app/ZItemLink.h"
@@ -30,51 +31,45 @@ QList<double> ZModflowArealPackage::editorValuesOfCurrentCell()
     return values + editorOptions();
 }
 
-bool ZModflowArealPackage::acceptedRequest(EditRequest& request)
+bool ZModflowArealPackage::complete(const EditRequest& request) const
 {
-    const int expected = m_arrays.size() + editorOptions().size();
-    return edit(request) && request.values.size() >= expected;
+    return request.values.size() >= m_arrays.size() + editorOptions().size();
 }
 
-void ZModflowArealPackage::EditCurrentCell()
+std::optional<ZModflowArealPackage::EditRequest> ZModflowArealPackage::cellEditRequest(CellEditPlace place, int, int,
+                                                                                        int)
 {
-    const bool inArrays = currentCellInArrays();
+    if (place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset)
+        return std::nullopt;
     EditRequest request;
-    request.role = EditRequest::CurrentCell;
+    request.role = place == CellEditPlace::Reset ? EditRequest::Reset : EditRequest::CurrentCell;
     request.values = editorValuesOfCurrentCell();
-    const QList<double> shown = request.values;
-    if (!acceptedRequest(request))
+    request.offered = request.values;
+    return request;
+}
+
+void ZModflowArealPackage::applyCellEdit(const EditRequest& request)
+{
+    if (!complete(request) || (request.role != EditRequest::CurrentCell && request.role != EditRequest::Reset))
         return;
+    const bool reset = request.role == EditRequest::Reset;
+    const bool inArrays = currentCellInArrays();
     const int count = m_arrays.size();
     const QList<double>& v = request.values;
-    if (editorAlwaysModifies() || !inArrays || v.mid(0, shown.size()) != shown)
+    if (reset || editorAlwaysModifies() || !inArrays || v.mid(0, request.offered.size()) != request.offered)
         setModifiedFlags();
     currentCellValues = v.mid(0, count);
     setEditorOptions(v.mid(count));
-    if (inArrays) {
+    if (reset) {
+        for (int a = 0; a < count; ++a) {
+            QList<double>& values = *storedArray(a);
+            for (int i = 0; i < std::min(cellCount(), int(values.size())); ++i)
+                values[i] = v.at(a);
+        }
+    } else if (inArrays) {
         const int i = currentCellIndex();
         for (int a = 0; a < count; ++a)
             (*storedArray(a))[i] = v.at(a);
-    }
-    showCurrentCellAgain(treeItemOf(model));
-}
-
-void ZModflowArealPackage::Reset()
-{
-    EditRequest request;
-    request.role = EditRequest::Reset;
-    request.values = editorValuesOfCurrentCell();
-    if (!acceptedRequest(request))
-        return;
-    setModifiedFlags();
-    const int count = m_arrays.size();
-    const QList<double>& v = request.values;
-    currentCellValues = v.mid(0, count);
-    setEditorOptions(v.mid(count));
-    for (int a = 0; a < count; ++a) {
-        QList<double>& values = *storedArray(a);
-        for (int i = 0; i < std::min(cellCount(), int(values.size())); ++i)
-            values[i] = v.at(a);
     }
     showCurrentCellAgain(treeItemOf(model));
 }
@@ -89,32 +84,34 @@ QList<double> ZModflowArealPackage::shownShapeValues(const QList<double>& values
     return shown;
 }
 
-bool ZModflowArealPackage::editShapeValues(EditRequest& request, QList<double>& values)
+std::optional<ZModflowArealPackage::EditRequest> ZModflowArealPackage::shapeEditRequest(bool polygon)
 {
-    const QList<double> shown = shownShapeValues(values);
-    request.values = shown + editorOptions();
-    const QList<double> offered = request.values;
-    if (!acceptedRequest(request))
-        return false;
+    std::optional<EditRequest> request = polygon ? pickedPolygonRequest<EditRequest>() : pickedVertexRequest<EditRequest>();
+    if (!request)
+        return std::nullopt;
+    const QList<double>& values = *shapeValuesOf(*request);
+    request->values = (polygon ? shownShapeValues(values) : shownVertexValues(values)) + editorOptions();
+    request->offered = request->values;
+    return request;
+}
+
+void ZModflowArealPackage::applyShapeEdit(const EditRequest& request)
+{
+    QList<double>* values = shapeValuesOf(request);
+    if (!values || !complete(request))
+        return;
     const int count = m_arrays.size();
     const QList<double>& v = request.values;
-    if (editorAlwaysModifies() || v.mid(0, offered.size()) != offered)
+    if (editorAlwaysModifies() || v.mid(0, request.offered.size()) != request.offered)
         setModifiedFlags();
-    while (values.size() < count)
-        values << kNoValue;
+    while (values->size() < count)
+        *values << kNoValue;
     for (int a = 0; a < count; ++a)
-        values[a] = v.at(a);
+        (*values)[a] = v.at(a);
     setEditorOptions(v.mid(count));
     showCurrentCellAgain(treeItemOf(model));
-    return true;
-}
-
-void ZModflowArealPackage::EditPolygonData()
-{
-    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShapeValues(request, values); });
-}
-
-void ZModflowArealPackage::EditPolylineVertexData()
-{
-    editPickedPolylineVertex<EditRequest>([this](EditRequest& request, QList<double>& values) { editShapeValues(request, values); });
+    if (request.polygon)
+        emit PolygonChanged();
+    else
+        emit PolylineChanged();
 }

@@ -5,7 +5,6 @@
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
 #include "common/SettingTable.h"
-#include "common/InstalledEditor.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowFileModel.h"
@@ -25,16 +24,6 @@ constexpr int kBoundaries = ZModflowETSPackage::MaxSegments - 1;
 constexpr double kMissingProportion = 1.0;
 
 }  // namespace
-
-void ZModflowETSPackage::setEditor(const Editor& editor)
-{
-    InstalledEditor<Editor>::get() = editor;
-}
-
-bool ZModflowETSPackage::edit(EditRequest& request)
-{
-    return InstalledEditor<Editor>::run(*this, request);
-}
 
 void ZModflowETSPackage::registerFactory()
 {

@@ -23,11 +23,9 @@ public:
     // The shape value index that stands for every segment pair at once.
     static constexpr int kSegmentValues = kFixedArrayCount;
 
-    // Shows the editor with the 23 values of a cell (the five arrays, then PXDP and PETM of each
-    // boundary in turn), NETSOP and NETSEG; true with the request's values changed when it was
-    // accepted.
-    using Editor = std::function<bool(ZModflowETSPackage&, EditRequest&)>;
-    static void setEditor(const Editor& editor);
+    // An edit request holds the 23 values of a cell (the five arrays, then PXDP and PETM of each
+    // boundary in turn), NETSOP and NETSEG.
+
     static void registerFactory();
     static QString pxdpKey(int boundary);
     static QString petmKey(int boundary);
@@ -89,7 +87,6 @@ protected:
     void readOptions(ImportFile& file, QString line) override;
     void importPeriod(ImportFile& file, int period) override;
     void finishImport() override { NETSOP -= 1; }
-    bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override { return {double(NETSOP), double(NETSEG)}; }
     QStringList editorOptionNames() const override { return {QStringLiteral("NETSOP"), QStringLiteral("NETSEG")}; }
     // The options are stored at once.

@@ -3,7 +3,6 @@
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
-#include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PackageKindTable.h"
@@ -11,16 +10,6 @@
 #include <QTextStream>
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>
-
-void ZModflowEVTPackage::setEditor(const Editor& editor)
-{
-    InstalledEditor<Editor>::get() = editor;
-}
-
-bool ZModflowEVTPackage::edit(EditRequest& request)
-{
-    return InstalledEditor<Editor>::run(*this, request);
-}
 
 void ZModflowEVTPackage::registerFactory()
 {

@@ -18,10 +18,8 @@ class ZModflowEVTPackage : public ZModflowETPackage
 public:
     static constexpr int kVariableCount = kETArrayCount;
 
-    // Shows the editor with [EVTR, SURF, EXDP, IEVT, parameter number, NEVTOP]; true with the
-    // request's values changed when it was accepted.
-    using Editor = std::function<bool(ZModflowEVTPackage&, EditRequest&)>;
-    static void setEditor(const Editor& editor);
+    // An edit request holds [EVTR, SURF, EXDP, IEVT, parameter number, NEVTOP].
+
     static void registerFactory();
 
     ZModflowEVTPackage(ZModflowData* model, ZItemLink* item);
@@ -51,7 +49,6 @@ protected:
     void readOptions(ImportFile& file, QString line) override;
     void importPeriod(ImportFile& file, int period) override;
     void finishImport() override { NEVTOP -= 1; }
-    bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override { return {double(NEVTOP)}; }
     QStringList editorOptionNames() const override { return {QStringLiteral("NEVTOP")}; }
     void setEditorOptions(const QList<double>& options) override { NEVTOP = int(options.value(0)); }

@@ -5,6 +5,7 @@
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZVarWeight.h"
 
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class ModflowInputReader;
 template <class Record>
@@ -36,10 +38,10 @@ public:
 
     static void registerFactory();
 
-    // What the package's editors are asked. The cell editor (roles CurrentCell, Section, Reset)
+    // What the interface's dialogs are asked. The cell dialog (roles CurrentCell, Section, Reset)
     // gets the instances of one grid cell and gives back those to keep; a reset also answers
-    // whether it applies to the whole model. The shape editors (Polygon, Vertex) get the shape's
-    // values [boundary type, face], its time series and concentrations, and give them back.
+    // whether it applies to the whole model. The shape dialog (Polygon, Vertex) gets the shape's
+    // values [boundary type, face], its time series and concentrations, and gives them back.
     struct EditRequest {
         enum Role { CurrentCell, Section, Reset, Polygon, Vertex };
         Role role = CurrentCell;
@@ -55,11 +57,21 @@ public:
         ZPolygon2D* polygon = nullptr;
         ZBaseline2D* polyline = nullptr;
         int vertex = 0;
+        bool rowSection = true;
+        // A shape's values, series and concentrations as offered.
+        QList<double> offeredValues;
+        QList<double> offeredSeries;
+        QList<double> offeredConc;
     };
-    using Editor = std::function<bool(ZModflowFHBPackage&, EditRequest&)>;
-    // The cell editor (roles CurrentCell, Section, Reset) and the shape editor (Polygon, Vertex).
-    static void setEditor(const Editor& editor);
-    static void setShapeEditor(const Editor& editor);
+    // The current cell's cells (with the current period's concentrations), a section's cell's
+    // or, for a Reset, the current cell's for the current layer or the whole model.
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    // Accepted, the cells there become the dialog's (a Reset's fill the layer or the model).
+    void applyCellEdit(const EditRequest& request);
+    // The picked polygon's values or the picked vertex's polyline's type and face, with the
+    // shape's series and concentrations.
+    std::optional<EditRequest> shapeEditRequest(bool polygon);
+    void applyShapeEdit(const EditRequest& request);
 
     ZModflowFHBPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowFHBPackage() override;
@@ -106,11 +118,6 @@ public:
     // ---- Editing, sections, shapes, copies and refinement (ZModflowFHBPackageEditing.cpp) ----
     // The cells at one grid cell, in list order.
     QList<ZModflowFHBCell> cellsAt(int layer, int row, int column) const;
-    // The cell editor on the model's current cell (the cells with the current period's
-    // concentrations); accepted, the cells there become the editor's.
-    void EditCurrentCell() override;
-    // The editor's cells, over the current layer or the whole model.
-    void Reset() override;
     // The mean boundary type (FloodFillParameter 0) or face (1) of each grid cell's cells.
     QList<double> LayerHighlightValues(int layer) const override;
     void ShowRowSection(int row, const SectionHighlight& highlight) override;
@@ -121,8 +128,6 @@ public:
     void GetColumnSectionCellValue(int index3D) override;
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     // "Copy Slice Data": the cells of one row (column) of every layer replace those of another;
     // the copies share their sources' keys.
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
@@ -147,10 +152,6 @@ public:
     // Replacing first pads every vertex's series of the polyline (or of all) to the time list.
     void ApplyPolylineData(bool replace) override;
     void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
-
-public slots:
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
 
 public:
 
@@ -219,7 +220,6 @@ private:
     QString fileOfUnit(int unit) const;
 
     // Editing (ZModflowFHBPackageEditing.cpp)
-    bool runEditor(EditRequest& request);
     EditRequest cellRequest(EditRequest::Role role, int layer, int row, int column) const;
     void storeEditedCells(const EditRequest& request, QList<ZModflowFHBCell>& buffer);
     void removeCellsAt(int layer, int row, int column);
@@ -232,8 +232,7 @@ private:
     // The list positions of the layer's cells by 2-D index.
     QHash<int, QList<int>> positionsOfLayer(int layer) const;
     void pasteCells(QList<ZModflowFHBCell>& buffer, int layer, int row, int column);
-    void editSectionCell(QList<ZModflowFHBCell>& buffer, const std::function<void()>& redrawView, int layer, int row,
-                         int column);
+    void applyReset(const EditRequest& request);
     QList<double> sectionHighlightValues(bool row, int index) const;
     double highlightQuantity(const ZModflowFHBCell& cell) const;
     void copySlice(bool columns, int from, int to);
@@ -244,7 +243,8 @@ private:
     // piece's length).
     void addShapeCell(const cell& record, const QList<double>& typeAndFace, double flowFactor,
                       QList<ZModflowFHBCell>& cells) const;
-    void editShape(EditRequest& request, QList<double>& values);
+    // The values a shape request edits: the polygon's, or the vertex's polyline's type and face.
+    static QList<double>* editedShapeValues(const EditRequest& request);
     void padPolylineSeries(ZBaseline2D& polyline) const;
     double polylineLength(const cell& record) const;
     void finishShapeApply();

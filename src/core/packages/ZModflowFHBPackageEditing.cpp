@@ -28,18 +28,6 @@ using Cell = ZModflowFHBCell;
 constexpr double kNoValue = ModflowCell::NoValue;
 const QString kRowsTable = QStringLiteral("ModelData");
 
-ZModflowFHBPackage::Editor& editorHook()
-{
-    static ZModflowFHBPackage::Editor editor;
-    return editor;
-}
-
-ZModflowFHBPackage::Editor& shapeEditorHook()
-{
-    static ZModflowFHBPackage::Editor editor;
-    return editor;
-}
-
 bool isBoundary(const Cell& cell)
 {
     return cell.mBDType == Cell::SpecifiedHead || cell.mBDType == Cell::SpecifiedFlow;
@@ -80,24 +68,6 @@ QList<double> meansOf(const QVector<double>& sums, const QVector<int>& counts)
 }
 
 }  // namespace
-
-void ZModflowFHBPackage::setEditor(const Editor& editor)
-{
-    editorHook() = editor;
-}
-
-void ZModflowFHBPackage::setShapeEditor(const Editor& editor)
-{
-    shapeEditorHook() = editor;
-}
-
-bool ZModflowFHBPackage::runEditor(EditRequest& request)
-{
-    request.includeConcentrations = includeConcInTransportModel;
-    const bool shape = request.role == EditRequest::Polygon || request.role == EditRequest::Vertex;
-    const Editor& editor = shape ? shapeEditorHook() : editorHook();
-    return editor && editor(*this, request);
-}
 
 // ---- Grid cells ----
 
@@ -203,32 +173,61 @@ void ZModflowFHBPackage::storeEditedCells(const EditRequest& request, QList<ZMod
     }
 }
 
-void ZModflowFHBPackage::EditCurrentCell()
+std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::cellEditRequest(CellEditPlace place, int layer,
+                                                                                    int row, int column)
 {
     if (!model)
-        return;
+        return std::nullopt;
     const ModelGrid* grid = gridOf(model);
-    EditRequest request = cellRequest(EditRequest::CurrentCell, grid->currentLayer, grid->currentRow,
-                                      grid->currentColumn);
-    for (Cell& c : request.cells)
-        c.conc = paddedTo(periodData.cell_conc.value(c.FHBCellID), 100);
-    if (!runEditor(request))
-        return;
-    storeEditedCells(request, m_currentCells);
-    WriteSettingsXML();
-    RefreshDisplayCells(grid->currentStressPeriod);
-    showCurrentCell();
+    EditRequest request;
+    switch (place) {
+    case CellEditPlace::CurrentCell:
+        request = cellRequest(EditRequest::CurrentCell, grid->currentLayer, grid->currentRow, grid->currentColumn);
+        for (Cell& c : request.cells)
+            c.conc = paddedTo(periodData.cell_conc.value(c.FHBCellID), 100);
+        break;
+    case CellEditPlace::Reset:
+        request = cellRequest(EditRequest::Reset, grid->currentLayer, grid->currentRow, grid->currentColumn);
+        break;
+    case CellEditPlace::RowSection:
+    case CellEditPlace::ColumnSection:
+        request = cellRequest(EditRequest::Section, layer, row, column);
+        request.rowSection = place == CellEditPlace::RowSection;
+        break;
+    }
+    request.includeConcentrations = includeConcInTransportModel;
+    return request;
 }
 
-void ZModflowFHBPackage::Reset()
+void ZModflowFHBPackage::applyCellEdit(const EditRequest& request)
 {
     if (!model)
         return;
     const ModelGrid* grid = gridOf(model);
-    EditRequest request = cellRequest(EditRequest::Reset, grid->currentLayer, grid->currentRow,
-                                      grid->currentColumn);
-    if (!runEditor(request))
+    switch (request.role) {
+    case EditRequest::CurrentCell:
+        storeEditedCells(request, m_currentCells);
+        WriteSettingsXML();
+        RefreshDisplayCells(grid->currentStressPeriod);
+        showCurrentCell();
         return;
+    case EditRequest::Section:
+        storeEditedCells(request, request.rowSection ? rowSectionCells : columnSectionCells);
+        RefreshDisplayCells(grid->currentStressPeriod);
+        WriteSettingsXML();
+        showSectionCellEdit({}, request.layer, request.row, request.column);
+        return;
+    case EditRequest::Reset:
+        applyReset(request);
+        return;
+    default:
+        return;
+    }
+}
+
+void ZModflowFHBPackage::applyReset(const EditRequest& request)
+{
+    const ModelGrid* grid = gridOf(model);
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells = request.cells;
@@ -371,31 +370,6 @@ bool ZModflowFHBPackage::SetColumnSectionCellValue(int layer, int row, int colum
 {
     pasteCells(columnSectionCells, layer, row, column);
     return true;
-}
-
-void ZModflowFHBPackage::editSectionCell(QList<ZModflowFHBCell>& buffer, const std::function<void()>& redrawView,
-                                         int layer, int row, int column)
-{
-    if (!model)
-        return;
-    EditRequest request = cellRequest(EditRequest::Section, layer, row, column);
-    if (!runEditor(request))
-        return;
-    storeEditedCells(request, buffer);
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
-    WriteSettingsXML();
-    showSectionCellEdit(redrawView, layer, row, column);
-}
-
-void ZModflowFHBPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    editSectionCell(rowSectionCells, redrawView, layer, row, column);
-}
-
-void ZModflowFHBPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                               int column)
-{
-    editSectionCell(columnSectionCells, redrawView, layer, row, column);
 }
 
 // ---- Slices, layers and periods ----
@@ -581,45 +555,58 @@ bool ZModflowFHBPackage::ExportCellsToShapefile(const QString& fileName)
 
 // ---- Shapes ----
 
-void ZModflowFHBPackage::editShape(EditRequest& request, QList<double>& values)
+QList<double>* ZModflowFHBPackage::editedShapeValues(const EditRequest& request)
+{
+    // The type and face of a vertex are its polyline's, for all its vertices.
+    if (request.role == EditRequest::Polygon)
+        return request.polygon ? &request.polygon->values : nullptr;
+    return shapeValuesOf(request) ? &request.polyline->properties : nullptr;
+}
+
+std::optional<ZModflowFHBPackage::EditRequest> ZModflowFHBPackage::shapeEditRequest(bool polygon)
+{
+    std::optional<EditRequest> request = polygon ? pickedPolygonRequest<EditRequest>() : pickedVertexRequest<EditRequest>();
+    QList<double>* values = request ? editedShapeValues(*request) : nullptr;
+    if (!values)
+        return std::nullopt;
+    *values = paddedTo(*values, polygon ? 4 : 2);
+    if (values->at(0) == kNoValue)
+        (*values)[0] = Cell::SpecifiedHead;
+    if (values->at(1) == kNoValue)
+        (*values)[1] = 0.0;
+    ZVertex2D* vertex = polygon ? nullptr : &request->polyline->vertices[request->vertex];
+    if (vertex)
+        padPolylineSeries(*request->polyline);
+    request->values = *values;
+    request->timeSeries = polygon ? request->polygon->var : vertex->var;
+    request->conc = polygon ? request->polygon->conc : vertex->conc;
+    request->includeConcentrations = includeConcInTransportModel;
+    request->offeredValues = request->values;
+    request->offeredSeries = request->timeSeries;
+    request->offeredConc = request->conc;
+    return request;
+}
+
+void ZModflowFHBPackage::applyShapeEdit(const EditRequest& request)
 {
     const bool polygon = request.role == EditRequest::Polygon;
-    values = paddedTo(values, polygon ? 4 : 2);
-    if (values.at(0) == kNoValue)
-        values[0] = Cell::SpecifiedHead;
-    if (values.at(1) == kNoValue)
-        values[1] = 0.0;
-    ZVertex2D* vertex = polygon ? nullptr : &request.polyline->vertices[request.vertex];
-    if (vertex)
-        padPolylineSeries(*request.polyline);
-    request.values = values;
-    request.timeSeries = polygon ? request.polygon->var : vertex->var;
-    request.conc = polygon ? request.polygon->conc : vertex->conc;
-    const QList<double> shownValues = values;
-    const QList<double> shownSeries = request.timeSeries;
-    const QList<double> shownConc = request.conc;
-    if (!runEditor(request))
-        return;
-    // An accepted polygon always counts as a change: its two values never equal the padded four.
-    if (polygon || request.values != shownValues || request.timeSeries != shownSeries || request.conc != shownConc)
-        setModifiedFlags();
-    values = request.values;
-    (polygon ? request.polygon->var : vertex->var) = request.timeSeries;
-    (polygon ? request.polygon->conc : vertex->conc) = request.conc;
-    includeConcInTransportModel = request.includeConcentrations;
-    WriteSettingsXML();
-}
-
-void ZModflowFHBPackage::EditPolygonData()
-{
-    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
-}
-
-void ZModflowFHBPackage::EditPolylineVertexData()
-{
-    // The type and face are the polyline's, for all its vertices.
-    editPickedPolylineVertex<EditRequest>(
-        [this](EditRequest& request, QList<double>&) { editShape(request, request.polyline->properties); });
+    QList<double>* values = editedShapeValues(request);
+    if (values) {
+        // An accepted polygon always counts as a change: its two values never equal the padded four.
+        if (polygon || request.values != request.offeredValues || request.timeSeries != request.offeredSeries
+            || request.conc != request.offeredConc)
+            setModifiedFlags();
+        *values = request.values;
+        ZVertex2D* vertex = polygon ? nullptr : &request.polyline->vertices[request.vertex];
+        (polygon ? request.polygon->var : vertex->var) = request.timeSeries;
+        (polygon ? request.polygon->conc : vertex->conc) = request.conc;
+        includeConcInTransportModel = request.includeConcentrations;
+        WriteSettingsXML();
+    }
+    if (polygon)
+        emit PolygonChanged();
+    else
+        emit PolylineChanged();
 }
 
 void ZModflowFHBPackage::padPolylineSeries(ZBaseline2D& polyline) const

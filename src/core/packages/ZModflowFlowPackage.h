@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 // Base of the boundary packages whose data are given per stress period (WEL, RIV, DRN, ...).
@@ -182,35 +183,44 @@ protected:
     FilterFormatList layerArrayFormats(bool forImport);
     QMap<int, QList<int>> everyFieldTakesEveryImportFormat();
 
-    // The picked polygon (the one holding pickedVertex) or polyline vertex, for packages whose
-    // editor takes a request with a role, the shape and the vertex: `edit` gets the request in
-    // its role and the shape's values; the shapes are redrawn afterwards. Nothing without a pick.
-    template <class Request, class Edit>
-    void editPickedPolygon(Edit&& edit)
+    // A request in its shape role bound to the picked polygon (the one holding pickedVertex) or
+    // polyline vertex, for packages whose edit requests carry a role, the shape and the vertex;
+    // none without a pick.
+    template <class Request>
+    std::optional<Request> pickedPolygonRequest()
     {
         int local = -1;
         ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
         if (!polygon || local < 0 || local >= polygon->points.size())
-            return;
+            return std::nullopt;
         Request request;
         request.role = Request::Polygon;
         request.polygon = polygon;
-        edit(request, polygon->values);
-        emit PolygonChanged();
+        return request;
     }
-    template <class Request, class Edit>
-    void editPickedPolylineVertex(Edit&& edit)
+    template <class Request>
+    std::optional<Request> pickedVertexRequest()
     {
         int local = -1;
         ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
         if (!polyline || local < 0 || local >= polyline->vertices.size())
-            return;
+            return std::nullopt;
         Request request;
         request.role = Request::Vertex;
         request.polyline = polyline;
         request.vertex = local;
-        edit(request, polyline->vertices[local].values);
-        emit PolylineChanged();
+        return request;
+    }
+    // The values of such a request's polygon or polyline vertex; null when the vertex is gone.
+    template <class Request>
+    static QList<double>* shapeValuesOf(const Request& request)
+    {
+        if (request.role == Request::Polygon && request.polygon)
+            return &request.polygon->values;
+        if (request.role == Request::Vertex && request.polyline && request.vertex >= 0
+            && request.vertex < request.polyline->vertices.size())
+            return &request.polyline->vertices[request.vertex].values;
+        return nullptr;
     }
 
     // The question of FinishEdit; Yes saves, No discards, anything else keeps the edit open.

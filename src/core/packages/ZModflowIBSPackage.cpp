@@ -16,12 +16,6 @@
 
 namespace {
 
-ZModflowIBSPackage::Editor& installedEditor()
-{
-    static ZModflowIBSPackage::Editor editor;
-    return editor;
-}
-
 }  // namespace
 
 const std::array<ZModflowIBSPackage::FieldInfo, ZModflowIBSPackage::kFieldCount>& ZModflowIBSPackage::fields()
@@ -46,11 +40,6 @@ const std::array<ZModflowIBSPackage::FieldInfo, ZModflowIBSPackage::kFieldCount>
 QString ZModflowIBSPackage::fieldName(int field)
 {
     return field >= 0 && field < kFieldCount ? modelDataTypeName(fields()[field].dataType) : QString();
-}
-
-void ZModflowIBSPackage::setEditor(const Editor& editor)
-{
-    installedEditor() = editor;
 }
 
 void ZModflowIBSPackage::registerFactory()
@@ -341,11 +330,6 @@ ZModflowIBSPackage::EditRequest ZModflowIBSPackage::requestOf(EditRequest::Role 
     return request;
 }
 
-bool ZModflowIBSPackage::runEditor(EditRequest& request)
-{
-    return installedEditor() && installedEditor()(*this, request) && request.values.size() >= kFieldCount;
-}
-
 void ZModflowIBSPackage::takeSwitches(const EditRequest& request, bool& changed)
 {
     changed = changed || request.saveSubsidence != saveSubsidence || request.saveCompaction != saveCompaction
@@ -368,39 +352,61 @@ bool valuesDiffer(const QList<double>& a, const QList<double>& b, int n)
 
 }  // namespace
 
-void ZModflowIBSPackage::EditCurrentCell()
+std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::cellEditRequest(CellEditPlace place, int layer,
+                                                                                    int row, int column)
 {
-    const bool inArrays = currentCellInArrays();
-    if (inArrays)
-        GetCurrentCellValue();
-    const QList<double> shown = inArrays ? currentCellValues : QList<double>(QVector<double>(kFieldCount, 0.0).toList());
-    EditRequest request = requestOf(EditRequest::CurrentCell, shown);
-    if (!runEditor(request))
-        return;
-    bool changed = valuesDiffer(request.values, shown, kFieldCount);
-    takeSwitches(request, changed);
-    // An unchanged OK leaves earlier edits marked.
-    if (changed)
-        setModifiedFlags();
-    currentCellValues = request.values.mid(0, kFieldCount);
-    if (inArrays)
-        SetCurrentCellValue();
-    showCurrentCell();
+    switch (place) {
+    case CellEditPlace::CurrentCell: {
+        const bool inArrays = currentCellInArrays();
+        if (inArrays)
+            GetCurrentCellValue();
+        EditRequest request = requestOf(
+            EditRequest::CurrentCell, inArrays ? currentCellValues : QList<double>(QVector<double>(kFieldCount, 0.0).toList()));
+        request.offered = request.values;
+        return request;
+    }
+    case CellEditPlace::Reset:
+        if (!currentCellInArrays())
+            currentCellValues = QVector<double>(kFieldCount, 0.0).toList();
+        else
+            GetCurrentCellValue();
+        return requestOf(EditRequest::Reset, currentCellValues);
+    case CellEditPlace::RowSection:
+    case CellEditPlace::ColumnSection:
+        return sectionRequest(place == CellEditPlace::RowSection, layer, row, column);
+    }
+    return std::nullopt;
 }
 
-void ZModflowIBSPackage::Reset()
+void ZModflowIBSPackage::applyCellEdit(const EditRequest& request)
 {
-    if (!currentCellInArrays())
-        currentCellValues = QVector<double>(kFieldCount, 0.0).toList();
-    else
-        GetCurrentCellValue();
-    EditRequest request = requestOf(EditRequest::Reset, currentCellValues);
-    if (!runEditor(request))
+    if (!complete(request))
         return;
-    setModifiedFlags();
-    currentCellValues = request.values.mid(0, kFieldCount);
-    storeReset(request.wholeModel);
-    showCurrentCell();
+    switch (request.role) {
+    case EditRequest::CurrentCell: {
+        bool changed = valuesDiffer(request.values, request.offered, kFieldCount);
+        takeSwitches(request, changed);
+        // An unchanged OK leaves earlier edits marked.
+        if (changed)
+            setModifiedFlags();
+        currentCellValues = request.values.mid(0, kFieldCount);
+        if (currentCellInArrays())
+            SetCurrentCellValue();
+        showCurrentCell();
+        return;
+    }
+    case EditRequest::Reset:
+        setModifiedFlags();
+        currentCellValues = request.values.mid(0, kFieldCount);
+        storeReset(request.wholeModel);
+        showCurrentCell();
+        return;
+    case EditRequest::Section:
+        applySectionEdit(request);
+        return;
+    default:
+        return;
+    }
 }
 
 void ZModflowIBSPackage::storeReset(bool wholeModel)
@@ -417,36 +423,40 @@ void ZModflowIBSPackage::storeReset(bool wholeModel)
 
 // ---- Shapes ----
 
-void ZModflowIBSPackage::editShape(EditRequest& request, QList<double>& values)
+std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::shapeEditRequest(bool polygon)
 {
-    while (values.size() < kFieldCount)
-        values << kNoValue;
+    std::optional<EditRequest> picked = polygon ? pickedPolygonRequest<EditRequest>() : pickedVertexRequest<EditRequest>();
+    QList<double>* values = picked ? shapeValuesOf(*picked) : nullptr;
+    if (!values)
+        return std::nullopt;
+    while (values->size() < kFieldCount)
+        *values << kNoValue;
     QList<double> shown;
     for (int field = 0; field < kFieldCount; ++field)
-        shown << (values.at(field) == kNoValue ? 0.0 : values.at(field));
-    const EditRequest shape = request;
-    request = requestOf(shape.role, shown);
-    request.polygon = shape.polygon;
-    request.polyline = shape.polyline;
-    request.vertex = shape.vertex;
-    if (!runEditor(request))
-        return;
-    bool changed = valuesDiffer(request.values, shown, kFieldCount);
-    takeSwitches(request, changed);
-    if (changed)
-        setModifiedFlags();
-    for (int field = 0; field < kFieldCount; ++field)
-        values[field] = request.values.at(field);
+        shown << (values->at(field) == kNoValue ? 0.0 : values->at(field));
+    EditRequest request = requestOf(picked->role, shown);
+    request.polygon = picked->polygon;
+    request.polyline = picked->polyline;
+    request.vertex = picked->vertex;
+    request.offered = shown;
+    return request;
 }
 
-void ZModflowIBSPackage::EditPolygonData()
+void ZModflowIBSPackage::applyShapeEdit(const EditRequest& request)
 {
-    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
-}
-
-void ZModflowIBSPackage::EditPolylineVertexData()
-{
-    editPickedPolylineVertex<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
+    QList<double>* values = shapeValuesOf(request);
+    if (values && complete(request) && values->size() >= kFieldCount) {
+        bool changed = valuesDiffer(request.values, request.offered, kFieldCount);
+        takeSwitches(request, changed);
+        if (changed)
+            setModifiedFlags();
+        for (int field = 0; field < kFieldCount; ++field)
+            (*values)[field] = request.values.at(field);
+    }
+    if (request.role == EditRequest::Polygon)
+        emit PolygonChanged();
+    else
+        emit PolylineChanged();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ModflowInputReader;
 class ZBaseline2D;
@@ -41,10 +43,10 @@ public:
     static const std::array<FieldInfo, kFieldCount>& fields();
     static QString fieldName(int field);  // "MDT_IBS_HC"; empty outside 0 ... 4
 
-    // What the package's editor (the cell dialog) is asked: the five values in field order and
-    // the three switches, in and out; a reset also answers whether it applies to the whole
-    // model. The shape roles bind the polygon or the polyline vertex whose single values the
-    // editor's apply buttons push onto the cells at once.
+    // What the interface's cell dialog is asked: the five values in field order and the three
+    // switches, in and out; a reset also answers whether it applies to the whole model. The
+    // shape roles bind the polygon or the polyline vertex whose single values the dialog's apply
+    // buttons push onto the cells at once; a section's cell is named by layer, row and column.
     struct EditRequest {
         enum Role { CurrentCell, Section, Polygon, Vertex, Reset };
         Role role = CurrentCell;
@@ -56,9 +58,13 @@ public:
         ZPolygon2D* polygon = nullptr;
         ZBaseline2D* polyline = nullptr;
         int vertex = 0;
+        bool rowSection = true;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        // The values as offered: an accepted edit that changed none leaves the package unmarked.
+        QList<double> offered;
     };
-    using Editor = std::function<bool(ZModflowIBSPackage&, EditRequest&)>;
-    static void setEditor(const Editor& editor);
     static void registerFactory();
 
     ZModflowIBSPackage(ZModflowData* model, ZItemLink* item);
@@ -84,9 +90,14 @@ public:
     // ---- The current cell and the editor ----
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
-    void EditCurrentCell() override;
-    // Every cell of the loaded layer, or of every layer's stored arrays, to the editor's values.
-    void Reset() override;
+    // ---- Edits: the interface asks for the request and hands the accepted one back ----
+    // The current cell's values, a section's cell's or (Reset) the current cell's for every
+    // cell of the loaded layer, or of every layer's stored arrays.
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    void applyCellEdit(const EditRequest& request);
+    // The picked polygon's (polyline vertex's) values, unset ones shown as 0.
+    std::optional<EditRequest> shapeEditRequest(bool polygon);
+    void applyShapeEdit(const EditRequest& request);
     // The field's value at the 3-D cell's column and row of the loaded layer; 0 outside.
     double GetCellValue(int index3D, int field) override;
     double GetCellValue(int index3D) override { return GetCellValue(index3D, FloodFillParameter); }
@@ -103,8 +114,6 @@ public:
     void GetColumnSectionCellValue(int index3D) override;
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     void ShowRowSection(int row, const SectionHighlight& highlight) override;
     void ShowColumnSection(int column, const SectionHighlight& highlight) override;
     // "Copy Slice Data": the slice of fromRow into toRow of every layer, stored and loaded.
@@ -152,10 +161,6 @@ public:
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;
 
-public slots:
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
-
 public:
     QString dataVersion = QStringLiteral("1.00");
     bool saveSubsidence = true;
@@ -188,15 +193,16 @@ private:
     int highlightField() const;
     bool currentCellInArrays() const;
     void showCurrentCell();
-    bool runEditor(EditRequest& request);
+    // Whether the request holds a value for each field.
+    static bool complete(const EditRequest& request) { return request.values.size() >= kFieldCount; }
     EditRequest requestOf(EditRequest::Role role, const QList<double>& values) const;
     void takeSwitches(const EditRequest& request, bool& changed);
     void loadSection(bool row, int index);
     void saveSection(bool row, int index, bool allLayers);
-    void editSectionCell(bool row, const std::function<void()>& redrawView, int layer, int rowIndex, int column);
+    std::optional<EditRequest> sectionRequest(bool row, int layer, int rowIndex, int column);
+    void applySectionEdit(const EditRequest& request);
     bool pasteSectionCell(bool row, int layer, int rowIndex, int column);
     void copySlice(bool row, int from, int to);
-    void editShape(EditRequest& request, QList<double>& values);
     void finishShapeApply();
     void storeReset(bool wholeModel);
 

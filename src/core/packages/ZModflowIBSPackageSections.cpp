@@ -130,14 +130,12 @@ void setWhereInside(QList<double>& values, int index, double value)
 
 }  // namespace
 
-void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& redrawView, int layer,
-                                         int rowIndex, int column)
+std::optional<ZModflowIBSPackage::EditRequest> ZModflowIBSPackage::sectionRequest(bool row, int layer, int rowIndex,
+                                                                                   int column)
 {
     if (!model)
-        return;
-    const ModelGrid* grid = gridOf(model);
-    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
-    const int index3D = grid->GetCellIndex3D(column, rowIndex, layer);
+        return std::nullopt;
+    const int index3D = gridOf(model)->GetCellIndex3D(column, rowIndex, layer);
     QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     const QList<double> previous = buffer;
     row ? GetRowSectionCellValue(index3D) : GetColumnSectionCellValue(index3D);
@@ -146,12 +144,30 @@ void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& 
     while (shown.size() < kFieldCount)
         shown << 0.0;
     EditRequest request = requestOf(EditRequest::Section, shown);
-    if (!runEditor(request))
+    request.rowSection = row;
+    request.layer = layer;
+    request.row = rowIndex;
+    request.column = column;
+    request.offered = shown;
+    return request;
+}
+
+void ZModflowIBSPackage::applySectionEdit(const EditRequest& request)
+{
+    if (!model)
         return;
+    const bool row = request.rowSection;
+    const int layer = request.layer;
+    const int rowIndex = request.row;
+    const int column = request.column;
+    const ModelGrid* grid = gridOf(model);
+    const int index2D = rowIndex * grid->GetNumberOfColumns() + column;
+    const int index3D = grid->GetCellIndex3D(column, rowIndex, layer);
+    QList<double>& buffer = row ? rowSectionCellValues : columnSectionCellValues;
     buffer = request.values.mid(0, kFieldCount);
     bool changed = false;
     for (int field = 0; field < kFieldCount; ++field)
-        changed = changed || !(buffer.at(field) == shown.at(field));
+        changed = changed || !(buffer.at(field) == request.offered.value(field));
     if (!changed)
         return;
     setModifiedFlags();
@@ -174,19 +190,6 @@ void ZModflowIBSPackage::editSectionCell(bool row, const std::function<void()>& 
         if (rowIndex == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
             treeItemOf(model)->ShowData(index3D);
     }
-    if (redrawView)
-        redrawView();
-}
-
-void ZModflowIBSPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    editSectionCell(true, redrawView, layer, row, column);
-}
-
-void ZModflowIBSPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                               int column)
-{
-    editSectionCell(false, redrawView, layer, row, column);
 }
 
 bool ZModflowIBSPackage::pasteSectionCell(bool row, int layer, int rowIndex, int column)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "packages/PackageOutputUnits.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -87,23 +88,31 @@ public:
     static QString arrayName(int dataType);
 
     // ---- Editing at cells and sections (ZModflowLAKPackageEdits.cpp) ----
-    // The lake dialog on a cell's three values (lake number, leakance, parameter number); it
-    // writes the settings, lakes and systems into the package itself. On acceptance the values
-    // hold the dialog's cell values.
-    using CellEditor = std::function<bool(ZModflowLAKPackage&, QList<double>& cellValues)>;
-    static void setCellEditor(const CellEditor& editor);
+    // What the interface's lake dialog edits: a cell's three values (lake number, leakance,
+    // parameter number) in and out; the dialog writes the settings, lakes and systems into the
+    // package itself.
+    struct EditRequest {
+        CellEditPlace place = CellEditPlace::CurrentCell;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        QList<double> values;
+        QList<double> offered;
+    };
+    // The current cell's values (also those a Reset gives every cell of the loaded layer) or a
+    // section's cell's, of its own layer.
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    void applyCellEdit(const EditRequest& request);
     // The loaded layer's three values at a 2-D index; (0, 0, 0) outside the arrays.
     QList<double> loadedCellValues(int index2D) const;
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
-    void EditCurrentCell() override;
     // Variable 0 lake number, 1 leakance, 2 parameter number; the cell's own layer (the loaded
     // arrays for the loaded layer, the stored ones of the loaded period for another).
     double GetCellValue(int index3D, int variable) override;
     double GetCellValue(int index3D) override { return GetCellValue(index3D, 0); }
     QList<double> LayerHighlightValues(int layer) const override;
     void ShowEqualValueCells();
-    void Reset() override;
     void ResetSectionCache() override;
     void LoadRowSection(int period, int species, int row) override;
     void LoadColumnSection(int period, int species, int column) override;
@@ -113,8 +122,6 @@ public:
     void GetColumnSectionCellValue(int index3D) override;
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     void ShowRowSection(int row, const SectionHighlight& highlight) override;
     void ShowColumnSection(int column, const SectionHighlight& highlight) override;
     void CopyRowSection(int period, int species, int fromRow, int toRow);
@@ -207,12 +214,7 @@ private:
     void loadSection(const Section& section, int period, int line);
     void saveSection(const Section& section, int period, int line, bool allLayers);
     bool setSectionCell(const Section& section, int layer, int row, int column);
-    void editSectionCell(const Section& section, const std::function<void()>& redrawView, int layer, int row,
-                         int column);
-    // The cell dialog; false when cancelled or without an editor.
-    bool runCellEditor(QList<double>& values);
-    // The current cell's values through the cell editor, kept as the current values when accepted.
-    bool acceptEditedCurrentValues();
+    void applySectionEdit(const EditRequest& request);
     void showCurrentCell();
     void afterLayerEdit();
     // The loaded array of a variable; null for another.

@@ -4,7 +4,6 @@
 
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
-#include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -53,17 +52,6 @@ ZModflowLAKPackage::Section ZModflowLAKPackage::columnSection()
 {
     return {false, {&m_ColumnLKARR, &m_ColumnBDLKNC, &m_ColumnPN}, &m_ColumnSectionValues, &sectionColumn,
             &m_SectionColumnPeriod, model ? gridOf(model)->GetNumberOfRows() : 0};
-}
-
-void ZModflowLAKPackage::setCellEditor(const CellEditor& editor)
-{
-    InstalledEditor<CellEditor>::get() = editor;
-}
-
-bool ZModflowLAKPackage::runCellEditor(QList<double>& values)
-{
-    const CellEditor& editor = InstalledEditor<CellEditor>::get();
-    return model && editor && editor(*this, values);
 }
 
 void ZModflowLAKPackage::showCurrentCell()
@@ -135,38 +123,47 @@ void ZModflowLAKPackage::afterLayerEdit()
         item->updateObject(false);
 }
 
-bool ZModflowLAKPackage::acceptEditedCurrentValues()
+std::optional<ZModflowLAKPackage::EditRequest> ZModflowLAKPackage::cellEditRequest(CellEditPlace place, int layer,
+                                                                                    int row, int column)
 {
-    QList<double> values = loadedCellValues(gridOf(model)->GetCurrentCellIndex2D());
-    if (!runCellEditor(values))
-        return false;
-    m_CurrentValues = values;
-    setModifiedFlags();
-    return true;
+    if (!model)
+        return std::nullopt;
+    const ModelGrid* grid = gridOf(model);
+    EditRequest request;
+    request.place = place;
+    request.layer = layer;
+    request.row = row;
+    request.column = column;
+    if (place == CellEditPlace::CurrentCell || place == CellEditPlace::Reset) {
+        request.values = loadedCellValues(grid->GetCurrentCellIndex2D());
+    } else if (layer == grid->currentLayer) {
+        request.values = loadedCellValues(row * grid->GetNumberOfColumns() + column);
+    } else {
+        const int c2 = row * grid->GetNumberOfColumns() + column;
+        for (int type : kLakeArrayTypes)
+            request.values.append(ModelDataStore::readDoubleValue(modelId(), kLakeArrayTable, arrayName(type), c2, layer,
+                                                                  grid->currentStressPeriod, -1, 0.0));
+    }
+    request.offered = request.values;
+    return request;
 }
 
-void ZModflowLAKPackage::EditCurrentCell()
+void ZModflowLAKPackage::applyCellEdit(const EditRequest& request)
 {
     if (!model)
         return;
-    if (!acceptEditedCurrentValues())
+    if (request.place == CellEditPlace::RowSection || request.place == CellEditPlace::ColumnSection) {
+        applySectionEdit(request);
         return;
-    if (m_CurrentValues.size() >= 3) {
+    }
+    m_CurrentValues = request.values;
+    setModifiedFlags();
+    if (m_CurrentValues.size() >= 3 && request.place == CellEditPlace::CurrentCell) {
         const int index = gridOf(model)->GetCurrentCellIndex2D();
         setLakeValueIfInside(m_LKARR, index, m_CurrentValues.at(0));
         setLakeValueIfInside(m_BDLKNC, index, m_CurrentValues.at(1));
         setLakeValueIfInside(m_PN, index, m_CurrentValues.at(2));
-    }
-    afterLayerEdit();
-}
-
-void ZModflowLAKPackage::Reset()
-{
-    if (!model)
-        return;
-    if (!acceptEditedCurrentValues())
-        return;
-    if (m_CurrentValues.size() >= 3 && gridOf(model)->GetNumberOfRows() >= 1) {
+    } else if (m_CurrentValues.size() >= 3 && gridOf(model)->GetNumberOfRows() >= 1) {
         const int count = cellCount();
         m_LKARR = QVector<double>(count, m_CurrentValues.at(0)).toList();
         m_BDLKNC = QVector<double>(count, m_CurrentValues.at(1)).toList();
@@ -372,28 +369,19 @@ bool ZModflowLAKPackage::SetColumnSectionCellValue(int layer, int row, int colum
 
 // The display cells are those of the loaded (current) layer's arrays, whichever layer the
 // section cell lies in.
-void ZModflowLAKPackage::editSectionCell(const Section& section, const std::function<void()>& redrawView, int layer,
-                                         int row, int column)
+void ZModflowLAKPackage::applySectionEdit(const EditRequest& request)
 {
-    if (!model)
-        return;
+    const Section section = request.place == CellEditPlace::RowSection ? rowSection() : columnSection();
+    const int layer = request.layer;
+    const int row = request.row;
+    const int column = request.column;
+    const QList<double>& values = request.values;
     const ModelGrid* grid = gridOf(model);
     const int c2 = row * grid->GetNumberOfColumns() + column;
     const int period = grid->currentStressPeriod;
     const bool currentLayer = layer == grid->currentLayer;
-    QList<double> old;
-    if (currentLayer) {
-        old = loadedCellValues(c2);
-    } else {
-        for (int type : kLakeArrayTypes)
-            old.append(ModelDataStore::readDoubleValue(modelId(), kLakeArrayTable, arrayName(type), c2, layer, period, -1,
-                                                        0.0));
-    }
-    QList<double> values = old;
-    if (!runCellEditor(values))
-        return;
     *section.values = values;
-    if (values.size() < 3 || sameLakeCellValues(values, old))
+    if (values.size() < 3 || sameLakeCellValues(values, request.offered))
         return;
     setModifiedFlags();
     if (!sectionEditedLayers.contains(layer))
@@ -419,19 +407,6 @@ void ZModflowLAKPackage::editSectionCell(const Section& section, const std::func
         if (row == grid->currentRow && column == grid->currentColumn)
             showCurrentCell();
     }
-    if (redrawView)
-        redrawView();
-}
-
-void ZModflowLAKPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    editSectionCell(rowSection(), redrawView, layer, row, column);
-}
-
-void ZModflowLAKPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                               int column)
-{
-    editSectionCell(columnSection(), redrawView, layer, row, column);
 }
 
 void ZModflowLAKPackage::ShowRowSection(int row, const SectionHighlight& highlight)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ModflowInputReader;
 class ZModflowMNWIPackage;
@@ -36,10 +38,16 @@ public:
 
     static void registerFactory();
 
-    // The wells dialog the interface installs: it gets the package (its wells and options) and
-    // the name of the well to select, and gives back the wells to keep; false when cancelled.
-    using WellsEditor = std::function<bool(ZModflowMNW2Package&, const QString& selected, QList<MNW2Well>& wells)>;
-    static void setEditor(const WellsEditor& editor);
+    // What the interface's wells dialog is asked: the package (its wells and options) and the
+    // name of the well to select; on acceptance the wells to keep.
+    struct EditRequest {
+        CellEditPlace place = CellEditPlace::CurrentCell;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+        QString selected;
+        QList<MNW2Well> wells;
+    };
 
     explicit ZModflowMNW2Package(ZModflowData* model, ZItemLink* item = nullptr);
     ~ZModflowMNW2Package() override;
@@ -93,21 +101,20 @@ public:
     // when a copied well is not vertical.
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
-    // The wells dialog on the well first named at the inspected cell; accepted, its wells
+    // The wells dialog's request on the well first named at the inspected cell, or in a section
+    // window on the first well at the picked cell (none for a Reset); accepted, its wells
     // replace the package's.
-    void EditCurrentCell() override;
-    // The same in the section windows: the summed rates of the section's cells (index layer *
-    // NCOL + column, layer * NROW + row), the copy of the wells at a picked cell into the
-    // section's own cache, their paste into the picked cell's column, and the wells dialog on
-    // the first well at the picked cell, after which the section is drawn again.
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    void applyCellEdit(const EditRequest& request);
+    // The section windows: the summed rates of the section's cells (index layer * NCOL +
+    // column, layer * NROW + row), the copy of the wells at a picked cell into the section's own
+    // cache and their paste into the picked cell's column.
     void ShowRowSection(int row, const SectionHighlight& highlight) override;
     void ShowColumnSection(int column, const SectionHighlight& highlight) override;
     void GetRowSectionCellValue(int index3D) override;
     void GetColumnSectionCellValue(int index3D) override;
     bool SetRowSectionCellValue(int layer, int row, int column) override;
     bool SetColumnSectionCellValue(int layer, int row, int column) override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     // Applies the operation to the rates within [minimum, maximum] of the wells with a display
     // cell in the layer (any with allLayers) inside the area, in the period (every one with
     // allPeriods). An area that names no polygon and no saved view changes nothing.
@@ -202,10 +209,6 @@ private:
     QList<MNW2Well> wellsAtIndex(int index3D) const;
     // Copies of the copied wells into the column at (row, column); see SetCurrentCellValue.
     bool pasteWells(QList<MNW2Well>& copied, int row, int column);
-    // The wells dialog on the named well; true when its wells replaced the package's.
-    bool editWells(const QString& selected);
-    void editSectionCell(QList<MNW2Well>& cache, const std::function<void()>& redrawView, int layer, int row,
-                         int column);
 
     ZModflowMNWIPackage* m_mnwi = nullptr;
 };

@@ -18,66 +18,47 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-ZModflowMNW2Package::WellsEditor& wellsEditor()
+std::optional<ZModflowMNW2Package::EditRequest> ZModflowMNW2Package::cellEditRequest(CellEditPlace place, int layer,
+                                                                                      int row, int column)
 {
-    static ZModflowMNW2Package::WellsEditor editor;
-    return editor;
-}
-
-}  // namespace
-
-void ZModflowMNW2Package::setEditor(const WellsEditor& editor)
-{
-    wellsEditor() = editor;
-}
-
-bool ZModflowMNW2Package::editWells(const QString& selected)
-{
-    QList<MNW2Well> edited;
-    if (!model || !wellsEditor() || !wellsEditor()(*this, selected, edited))
-        return false;
-    wells = edited;
-    setModifiedFlags();
-    return true;
-}
-
-void ZModflowMNW2Package::EditCurrentCell()
-{
-    if (!editWells(namesAtInspectedCell.value(0)))
-        return;
-    GetCurrentCellValue();
-    RefreshDisplayCells(gridOf(model)->currentStressPeriod);
-    if (item)
-        item->updateObject(false);
-    if (treeItemOf(model))
-        treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
-}
-
-void ZModflowMNW2Package::editSectionCell(QList<MNW2Well>& cache, const std::function<void()>& redrawView, int layer,
-                                          int row, int column)
-{
+    if (!model || place == CellEditPlace::Reset)
+        return std::nullopt;
+    EditRequest request;
+    request.place = place;
+    request.layer = layer;
+    request.row = row;
+    request.column = column;
+    if (place == CellEditPlace::CurrentCell) {
+        request.selected = namesAtInspectedCell.value(0);
+        return request;
+    }
     // The dialog opens on the first well of the picked cell, which the person sees in the
     // section, whatever cell the property table showed last.
     const auto first = std::find_if(wells.cbegin(), wells.cend(),
                                     [&](const MNW2Well& well) { return well.IsInCell(model, layer, row, column); });
-    if (!editWells(first != wells.cend() ? first->WellID : QString()))
+    request.selected = first != wells.cend() ? first->WellID : QString();
+    return request;
+}
+
+void ZModflowMNW2Package::applyCellEdit(const EditRequest& request)
+{
+    if (!model)
         return;
-    cache = GetWellsAtCell(-1, layer, row, column);
+    wells = request.wells;
+    setModifiedFlags();
+    if (request.place == CellEditPlace::CurrentCell) {
+        GetCurrentCellValue();
+        RefreshDisplayCells(gridOf(model)->currentStressPeriod);
+        if (item)
+            item->updateObject(false);
+        if (treeItemOf(model))
+            treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
+        return;
+    }
+    QList<MNW2Well>& cache = request.place == CellEditPlace::RowSection ? rowSectionWells : columnSectionWells;
+    cache = GetWellsAtCell(-1, request.layer, request.row, request.column);
     RefreshDisplayCells(gridOf(model)->currentStressPeriod);
-    showSectionCellEdit(redrawView, layer, row, column);
-}
-
-void ZModflowMNW2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    editSectionCell(rowSectionWells, redrawView, layer, row, column);
-}
-
-void ZModflowMNW2Package::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                                int column)
-{
-    editSectionCell(columnSectionWells, redrawView, layer, row, column);
+    showSectionCellEdit({}, request.layer, request.row, request.column);
 }
 
 void ZModflowMNW2Package::RefreshDisplayCells(int period)

@@ -1,7 +1,6 @@
 #include "packages/ZModflowOCPackage.h"
 
 #include "app/XEnum.h"
-#include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
 #include "common/SettingTable.h"
 #include "formats/ModflowFileModel.h"
@@ -55,17 +54,6 @@ const SettingTable<ZModflowOCPackage>& ocSettings()
 }
 
 }  // namespace
-
-void ZModflowOCPackage::setEditor(const Editor& editor)
-{
-    InstalledEditor<ZModflowOCPackage::Editor>::get() = editor;
-}
-
-void ZModflowOCPackage::EditCurrentCellValue()
-{
-    if (InstalledEditor<ZModflowOCPackage::Editor>::get())
-        InstalledEditor<ZModflowOCPackage::Editor>::get()(*this);
-}
 
 ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),

@@ -23,11 +23,6 @@ public:
     bool saveUnsaturatedZoneFlows() const override { return SaveUnsatZoneETAndInfiltration; }
     explicit ZModflowOCPackage(ZModflowData* model);
 
-    // The output-control dialog of the interface, shown modally by EditCurrentCellValue.
-    using Editor = std::function<void(ZModflowOCPackage&)>;
-    static void setEditor(const Editor& editor);
-    void EditCurrentCellValue();
-
     int WriteInputFile(QTextStream* log, const QString& folder) override;
     bool SetBasicSettingsXML() override;
     bool GetBasicSettingsXML() override;

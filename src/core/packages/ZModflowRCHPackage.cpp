@@ -3,7 +3,6 @@
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "common/Base64ValueCodec.h"
-#include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/PackageKindTable.h"
@@ -20,16 +19,6 @@ const XEnum::ModelDataType kVariableTypes[ZModflowRCHPackage::kVariableCount] = 
     XEnum::MDT_RCH_RECH, XEnum::MDT_RCH_IRCH, XEnum::MDT_RCH_PN};
 
 }  // namespace
-
-void ZModflowRCHPackage::setEditor(const Editor& editor)
-{
-    InstalledEditor<Editor>::get() = editor;
-}
-
-bool ZModflowRCHPackage::edit(EditRequest& request)
-{
-    return InstalledEditor<Editor>::run(*this, request);
-}
 
 QList<double> ZModflowRCHPackage::shownShapeValues(const QList<double>& values) const
 {

@@ -22,10 +22,8 @@ public:
     static constexpr int kNameFileUnit = 119;
     static constexpr int kBudgetUnit = 308;
 
-    // Shows the editor with [RECH, IRCH, parameter number, NRCHOP]; true with the request's
-    // values changed when it was accepted.
-    using Editor = std::function<bool(ZModflowRCHPackage&, EditRequest&)>;
-    static void setEditor(const Editor& editor);
+    // An edit request holds [RECH, IRCH, parameter number, NRCHOP].
+
     static void registerFactory();
 
     ZModflowRCHPackage(ZModflowData* model, ZItemLink* item);
@@ -61,7 +59,6 @@ protected:
     void importPeriod(ImportFile& file, int period) override;
     void finishImport() override { NRCHOP -= 1; }
 
-    bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override { return {double(NRCHOP)}; }
     QStringList editorOptionNames() const override { return {QStringLiteral("NRCHOP")}; }
     void setEditorOptions(const QList<double>& options) override { NRCHOP = int(options.value(0)); }

@@ -5,6 +5,7 @@
 #include "packages/ZModflowFlowPackage.h"
 #include "packages/ZModflowRESCell.h"
 
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 
 #include <QList>
@@ -37,15 +38,15 @@ public:
 
     static void registerFactory();
 
-    // What the cell editor is asked: the cells of one grid column and row (a new one when there
-    // are none) and the transport box; on acceptance the cells with a reservoir number. Reset
-    // asks the same with the reset title.
+    // What the interface's cell dialog is asked: the cells of the model's current grid column
+    // and row (a new one when there are none) and the transport box; on acceptance the cells
+    // with a reservoir number. Reset asks the same with the reset title.
     struct CellEditRequest {
         bool reset = false;
         QList<ZModflowRESCell> cells;
         bool includeConcentrations = true;
     };
-    // What the polygon editor is asked: reservoir number, land surface, conductivity, thickness,
+    // What the polygon dialog is asked: reservoir number, land surface, conductivity, thickness,
     // IRESL, parameter number, Auto (1 or 0) and the connection option NRESOP, with the
     // polygon's concentrations; its apply buttons push single values onto the polygon's cells.
     struct PolygonEditRequest {
@@ -53,10 +54,8 @@ public:
         QList<double> concentrations;
         ZPolygon2D* polygon = nullptr;
         bool includeConcentrations = true;
+        QList<double> offered;  // the values as shown
     };
-    using CellEditor = std::function<bool(ZModflowRESPackage&, CellEditRequest&)>;
-    using PolygonEditor = std::function<bool(ZModflowRESPackage&, PolygonEditRequest&)>;
-    static void setEditors(const CellEditor& cellEditor, const PolygonEditor& polygonEditor);
 
     ZModflowRESPackage(ZModflowData* model, ZItemLink* item);
     ~ZModflowRESPackage() override;
@@ -135,8 +134,15 @@ public:
     QList<double> LayerHighlightValues(int /*layer*/) const override { return highlightValues(); }
     void ShowEqualValueCells();
     void AutoLayer(bool allPeriods) override;
-    void EditCurrentCell() override;
-    void Reset() override;
+    // ---- Edits: the interface asks for the request and hands the accepted one back ----
+    // The current cell's edit or a Reset (none for a section's cell).
+    std::optional<CellEditRequest> cellEditRequest(CellEditPlace place, int layer = 0, int row = 0, int column = 0);
+    // The accepted cells replace the current column and row's, or (Reset) fill every column and
+    // row.
+    void applyCellEdit(const CellEditRequest& request);
+    // The picked polygon's values (none for a polyline: reservoirs have no polylines).
+    std::optional<PolygonEditRequest> shapeEditRequest(bool polygon);
+    void applyShapeEdit(const PolygonEditRequest& request);
     int RefineColumns(const QList<int>& counts) override;
     int RefineRows(const QList<int>& counts) override;
     int RefineLayers(const QList<int>& counts) override;
@@ -178,9 +184,6 @@ public:
     // The current layer's cells into the named shapefile; false when it cannot be written.
     bool exportCellsToShapefile(const QString& fileName);
 
-public slots:
-    void EditPolygonData() override;
-
 public:
 
     QList<ZModflowRESCell> m_cells;
@@ -196,9 +199,6 @@ public:
 private:
     // A new cell of the editors and data tools: reservoir 1, IRESL 1, the rest 0, no concentrations.
     ZModflowRESCell newCell(int layer, int row, int column) const;
-    // Runs the cell editor on the current column and row's cells (one new cell where there are
-    // none); when accepted, m_currentCells holds the cells with a reservoir number.
-    bool runCellEditor(bool reset);
     // Removes every cell at the grid column and row (any layer).
     void removeCellsAt(int column, int row);
     QList<ZModflowRESCell> cellsAt(int column, int row) const;

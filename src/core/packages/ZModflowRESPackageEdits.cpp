@@ -8,7 +8,6 @@
 
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
-#include "common/InstalledEditor.h"
 #include "common/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -50,12 +49,6 @@ bool isWholeVariable(int variable)
 }
 
 }  // namespace
-
-void ZModflowRESPackage::setEditors(const CellEditor& cellEditor, const PolygonEditor& polygonEditor)
-{
-    InstalledEditor<ZModflowRESPackage::CellEditor>::get() = cellEditor;
-    InstalledEditor<ZModflowRESPackage::PolygonEditor>::get() = polygonEditor;
-}
 
 // ---- Cells and their values ----
 
@@ -204,41 +197,37 @@ void ZModflowRESPackage::AutoLayer(bool)
 
 // ---- The cell editor ----
 
-bool ZModflowRESPackage::runCellEditor(bool reset)
+std::optional<ZModflowRESPackage::CellEditRequest> ZModflowRESPackage::cellEditRequest(CellEditPlace place, int,
+                                                                                        int, int)
 {
-    if (!model || !InstalledEditor<ZModflowRESPackage::CellEditor>::get())
-        return false;
+    if (!model || (place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset))
+        return std::nullopt;
     CellEditRequest request;
-    request.reset = reset;
+    request.reset = place == CellEditPlace::Reset;
     request.cells = cellsAt(model->currentColumn, model->currentRow);
     if (request.cells.isEmpty())
         request.cells.append(newCell(0, model->currentRow, model->currentColumn));
     request.includeConcentrations = includeConcInTransportModel;
-    if (!InstalledEditor<ZModflowRESPackage::CellEditor>::get()(*this, request))
-        return false;
+    return request;
+}
+
+void ZModflowRESPackage::applyCellEdit(const CellEditRequest& request)
+{
+    if (!model)
+        return;
     setModifiedFlags();
     includeConcInTransportModel = request.includeConcentrations;
     m_currentCells.clear();
-    for (const ZModflowRESCell& c : qAsConst(request.cells))
+    for (const ZModflowRESCell& c : request.cells)
         if (c.IRES > 0)
             m_currentCells.append(c);
-    return true;
-}
-
-void ZModflowRESPackage::EditCurrentCell()
-{
-    if (!runCellEditor(false))
+    if (!request.reset) {
+        removeCellsAt(model->currentColumn, model->currentRow);
+        m_cells += m_currentCells;
+        updateCellIndices();
+        afterCellChange(false);
         return;
-    removeCellsAt(model->currentColumn, model->currentRow);
-    m_cells += m_currentCells;
-    updateCellIndices();
-    afterCellChange(false);
-}
-
-void ZModflowRESPackage::Reset()
-{
-    if (!runCellEditor(true))
-        return;
+    }
     const int ncol = model->GetNumberOfColumns();
     const int nrow = model->GetNumberOfRows();
     m_cells.clear();
@@ -589,28 +578,34 @@ void ZModflowRESPackage::ApplyPolygonIntersections(int, const QList<cell>& recor
     afterCellChange(true);
 }
 
-void ZModflowRESPackage::EditPolygonData()
+std::optional<ZModflowRESPackage::PolygonEditRequest> ZModflowRESPackage::shapeEditRequest(bool polygon)
 {
     int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    while (polygon->values.size() < kValuesPerCell)
-        polygon->values.append(kNoValue);
+    ZPolygon2D* picked = polygon ? GetPolygonByVertex(pickedVertex, local, true) : nullptr;
+    if (!picked || local < 0 || local >= picked->points.size())
+        return std::nullopt;
+    while (picked->values.size() < kValuesPerCell)
+        picked->values.append(kNoValue);
     PolygonEditRequest request;
     // Neither a missing value nor not-a-number is shown as such.
     for (int i = 0; i < kVariableCount; ++i) {
-        const double value = polygon->values.at(i);
+        const double value = picked->values.at(i);
         request.values << (std::isnan(value) || value == kNoValue ? 0.0 : value);
     }
-    request.values << (polygon->AutoLayerNumber ? 1.0 : 0.0) << double(NRESOP);
-    const QList<double> shown = request.values;
-    request.concentrations = polygon->conc;
-    request.polygon = polygon;
+    request.values << (picked->AutoLayerNumber ? 1.0 : 0.0) << double(NRESOP);
+    request.offered = request.values;
+    request.concentrations = picked->conc;
+    request.polygon = picked;
     request.includeConcentrations = includeConcInTransportModel;
-    if (InstalledEditor<ZModflowRESPackage::PolygonEditor>::get() && InstalledEditor<ZModflowRESPackage::PolygonEditor>::get()(*this, request) && request.values.size() >= 8) {
+    return request;
+}
+
+void ZModflowRESPackage::applyShapeEdit(const PolygonEditRequest& request)
+{
+    ZPolygon2D* polygon = request.polygon;
+    if (polygon && request.values.size() >= 8 && polygon->values.size() >= kVariableCount) {
         const QList<double>& v = request.values;
-        if (v.mid(0, 8) != shown || request.concentrations != polygon->conc)
+        if (v.mid(0, 8) != request.offered || request.concentrations != polygon->conc)
             setModifiedFlags();
         for (int i = 0; i < kVariableCount; ++i)
             polygon->values[i] = v.at(i);

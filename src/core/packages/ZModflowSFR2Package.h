@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ZModflowPackageOutputs.h"
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowGageSites.h"
 #include "packages/ZModflowStreamPackage.h"
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 template <class Record>
 class RecordFieldTable;
@@ -126,34 +128,38 @@ public:
     TabSeries ReadTabFile(int unit) const;
 
     // ---- Reach editing per cell, section, row, column and layer (ZModflowSFR2PackageEdit.cpp) ----
-    // What the reach dialog is asked: copies of one cell's reaches (a new reach at the model's
-    // current cell when it has none); on acceptance the reaches to keep, of which only those with
-    // a segment number above 0 are taken. Reset also hands over the loaded period's segments and
-    // answers them with the scope: 0 the current layer, 1 the whole grid.
+    // What the interface's reach dialog is asked: copies of one cell's reaches (a new reach at
+    // the model's current cell when it has none); on acceptance the reaches to keep, of which
+    // only those with a segment number above 0 are taken. Reset also hands over the loaded
+    // period's segments and answers them with the scope: 0 the current layer, 1 the whole grid.
     struct ReachEditRequest {
         bool reset = false;
         QList<ZModflowSFR2Cell> reaches;
         QList<ZModflowSFR2Segment> segments;
         int applyScope = 0;
+        CellEditPlace place = CellEditPlace::CurrentCell;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
     };
     // What the polyline vertex dialog is asked: a copy of the picked polyline whose vertex holds
     // all its values (none missing: shown as 0); on acceptance the edited copy replaces the
-    // polyline and `modified` says whether anything changed.
+    // polyline (`edited`) and `modified` says whether anything changed.
     struct VertexEditRequest {
         ZBaseline2D polyline{16};
         int vertex = -1;
         bool modified = false;
+        ZBaseline2D* edited = nullptr;
     };
-    using ReachEditor = std::function<bool(ZModflowSFR2Package&, ReachEditRequest&)>;
-    using VertexEditor = std::function<bool(ZModflowSFR2Package&, VertexEditRequest&)>;
-    // Installed by the interface; without them the editing commands change nothing.
-    static void setEditors(const ReachEditor& reachEditor, const VertexEditor& vertexEditor);
-    static const ReachEditor& reachEditor();
-    static const VertexEditor& vertexEditor();
-
-    void EditCurrentCell() override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
+    // The reaches of the model's current cell (also for a Reset, with the period's segments) or
+    // of a section's cell.
+    std::optional<ReachEditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    // The kept reaches replace the cell's, or (Reset) go into every cell of the current layer or
+    // of the grid.
+    void applyCellEdit(const ReachEditRequest& request);
+    // The picked polyline vertex (none for a polygon: streams have none).
+    std::optional<VertexEditRequest> shapeEditRequest(bool polygon);
+    void applyShapeEdit(const VertexEditRequest& request);
     // Paste of the copied reaches (new reach ids, their period entries carried over).
     bool SetCurrentCellValue() override;
     bool SetRowSectionCellValue(int layer, int row, int column) override;
@@ -168,8 +174,6 @@ public:
     // Empties the reaches, the period's record and the copied reaches, then the stored rows; the
     // options, tab series and section reaches stay.
     void clearData() override;
-    void Reset() override;
-    void EditPolylineVertexData() override;
 
     // ---- Files, arrays, cell values and the shapefile (ZModflowSFR2PackageExchange.cpp) ----
     // The reach attributes k = 0 to 10: RCHLEN, SLOPE, STRTOP, STRTHICK, STRHC1, THTS, THTI,
@@ -307,11 +311,12 @@ private:
     void renewReachId(ZModflowSFR2Cell& copy, ZSFR2PeriodData& record);
     int countSegments(bool storeCompleted);
     bool pasteReaches(QList<ZModflowSFR2Cell>& source, int layer, int row, int column);
-    bool runReachEditor(ReachEditRequest& request);
+    // The accepted request's reaches with a segment number, at their cells' present indices.
+    QList<ZModflowSFR2Cell> keptReaches(const ReachEditRequest& request);
     void takeEditedReaches(QList<ZModflowSFR2Cell>& target, QList<ZModflowSFR2Cell> edited, int layer, int row,
                            int column);
-    void editSectionCell(QList<ZModflowSFR2Cell>& sectionReaches, const std::function<void()>& redrawView,
-                         int layer, int row, int column);
+    void applySectionEdit(const ReachEditRequest& request);
+    void applyReset(const ReachEditRequest& request);
     void copySlice(int period, int from, int to, int ZModflowSFR2Cell::*place);
     // Per index of `size` cells, the mean highlight value of the reaches indexOf places there
     // (an index outside leaves the reach out).

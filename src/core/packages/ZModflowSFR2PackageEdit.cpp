@@ -10,7 +10,6 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
-#include "common/InstalledEditor.h"
 
 #include <algorithm>
 
@@ -19,22 +18,6 @@ namespace {
 const QString kReachTable = QStringLiteral("ModelData");
 
 }  // namespace
-
-void ZModflowSFR2Package::setEditors(const ReachEditor& reachEditor, const VertexEditor& vertexEditor)
-{
-    InstalledEditor<ReachEditor>::get() = reachEditor;
-    InstalledEditor<VertexEditor>::get() = vertexEditor;
-}
-
-const ZModflowSFR2Package::ReachEditor& ZModflowSFR2Package::reachEditor()
-{
-    return InstalledEditor<ReachEditor>::get();
-}
-
-const ZModflowSFR2Package::VertexEditor& ZModflowSFR2Package::vertexEditor()
-{
-    return InstalledEditor<VertexEditor>::get();
-}
 
 // ---- Helpers ----
 
@@ -89,19 +72,63 @@ bool ZModflowSFR2Package::pasteReaches(QList<ZModflowSFR2Cell>& source, int laye
     return true;
 }
 
-bool ZModflowSFR2Package::runReachEditor(ReachEditRequest& request)
+std::optional<ZModflowSFR2Package::ReachEditRequest> ZModflowSFR2Package::cellEditRequest(CellEditPlace place,
+                                                                                          int layer, int row,
+                                                                                          int column)
 {
-    if (!model || !InstalledEditor<ReachEditor>::get() || !InstalledEditor<ReachEditor>::get()(*this, request))
-        return false;
-    // Only reaches with a segment number are kept, at their cells' present indices.
+    if (!model)
+        return std::nullopt;
+    const ModelGrid* grid = gridOf(model);
+    ReachEditRequest request;
+    request.place = place;
+    request.reset = place == CellEditPlace::Reset;
+    editedCell(place, layer, row, column);
+    request.layer = layer;
+    request.row = row;
+    request.column = column;
+    request.reaches = reachesAt(column, row, layer);
+    // A section's cell without reaches offers a new reach at the current cell, as the map does.
+    if (request.reaches.isEmpty())
+        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
+    if (request.reset)
+        request.segments = m_PeriodData.segment_data;
+    return request;
+}
+
+QList<ZModflowSFR2Cell> ZModflowSFR2Package::keptReaches(const ReachEditRequest& request)
+{
     QList<ZModflowSFR2Cell> kept;
     for (ZModflowSFR2Cell reach : request.reaches)
         if (reach.iseg > 0) {
             updateCellIndices(reach);
             kept.append(reach);
         }
-    request.reaches = kept;
-    return true;
+    return kept;
+}
+
+void ZModflowSFR2Package::applyCellEdit(const ReachEditRequest& request)
+{
+    if (!model)
+        return;
+    switch (request.place) {
+    case CellEditPlace::CurrentCell: {
+        const ModelGrid* grid = gridOf(model);
+        takeEditedReaches(m_CurrentCellReaches, keptReaches(request), request.layer, request.row, request.column);
+        RefreshDisplayCells(grid->currentStressPeriod);
+        WriteSettingsXML();
+        if (item)
+            item->updateObject(false);
+        showCurrentCell();
+        return;
+    }
+    case CellEditPlace::RowSection:
+    case CellEditPlace::ColumnSection:
+        applySectionEdit(request);
+        return;
+    case CellEditPlace::Reset:
+        applyReset(request);
+        return;
+    }
 }
 
 // The accepted reaches replace the cell's reaches and carry their period entries.
@@ -118,60 +145,20 @@ void ZModflowSFR2Package::takeEditedReaches(QList<ZModflowSFR2Cell>& target, QLi
     }
 }
 
-// ---- The reach dialog on a cell ----
+// ---- The reach dialog on a section's cell ----
 
-void ZModflowSFR2Package::EditCurrentCell()
+void ZModflowSFR2Package::applySectionEdit(const ReachEditRequest& request)
 {
-    if (!model)
-        return;
     const ModelGrid* grid = gridOf(model);
-    const int layer = grid->currentLayer, row = grid->currentRow, column = grid->currentColumn;
-    ReachEditRequest request;
-    request.reaches = reachesAt(column, row, layer);
-    if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(layer, row, column));
-    if (!runReachEditor(request))
-        return;
-    takeEditedReaches(m_CurrentCellReaches, request.reaches, layer, row, column);
-    RefreshDisplayCells(grid->currentStressPeriod);
-    WriteSettingsXML();
-    if (item)
-        item->updateObject(false);
-    showCurrentCell();
-}
-
-void ZModflowSFR2Package::editSectionCell(QList<ZModflowSFR2Cell>& sectionReaches,
-                                          const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    if (!model)
-        return;
-    const ModelGrid* grid = gridOf(model);
-    ReachEditRequest request;
-    request.reaches = reachesAt(column, row, layer);
-    if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
-    if (!runReachEditor(request))
-        return;
-    takeEditedReaches(sectionReaches, request.reaches, layer, row, column);
+    const int layer = request.layer, row = request.row, column = request.column;
+    takeEditedReaches(request.place == CellEditPlace::RowSection ? m_RowSectionReaches : m_ColumnSectionReaches,
+                      keptReaches(request), layer, row, column);
     RefreshDisplayCells(grid->currentStressPeriod);
     WriteSettingsXML();
     if (layer == grid->currentLayer && item)
         item->updateObject(false);
-    if (redrawView)
-        redrawView();
     if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn && treeItemOf(model))
         treeItemOf(model)->ShowData(grid->GetCellIndex3D(column, row, layer));
-}
-
-void ZModflowSFR2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    editSectionCell(m_RowSectionReaches, redrawView, layer, row, column);
-}
-
-void ZModflowSFR2Package::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                                int column)
-{
-    editSectionCell(m_ColumnSectionReaches, redrawView, layer, row, column);
 }
 
 // ---- Paste ----
@@ -292,19 +279,10 @@ void ZModflowSFR2Package::clearData()
 
 // ---- Reset ----
 
-void ZModflowSFR2Package::Reset()
+void ZModflowSFR2Package::applyReset(const ReachEditRequest& request)
 {
-    if (!model)
-        return;
     const ModelGrid* grid = gridOf(model);
-    ReachEditRequest request;
-    request.reset = true;
-    request.reaches = reachesAt(grid->currentColumn, grid->currentRow, grid->currentLayer);
-    if (request.reaches.isEmpty())
-        request.reaches.append(newReachAt(grid->currentLayer, grid->currentRow, grid->currentColumn));
-    request.segments = m_PeriodData.segment_data;
-    if (!runReachEditor(request))
-        return;
+    const QList<ZModflowSFR2Cell> kept = keptReaches(request);
     setModifiedFlags();
     m_PeriodData.segment_data = request.segments;
     int ncol = 0, nrow = 0, nlay = 0;
@@ -325,14 +303,14 @@ void ZModflowSFR2Package::Reset()
         for (int layer = 0; layer < nlay; ++layer)
             for (int row = 0; row < nrow; ++row)
                 for (int column = 0; column < ncol; ++column)
-                    for (const ZModflowSFR2Cell& from : qAsConst(request.reaches))
+                    for (const ZModflowSFR2Cell& from : kept)
                         appendCopy(from, layer, row, column);
     } else {
         const int layer = grid->currentLayer;
         removeReachesWhere([=](const ZModflowSFR2Cell& r) { return r.Layer == layer; }, m_PeriodData);
         for (int row = 0; row < nrow; ++row)
             for (int column = 0; column < ncol; ++column)
-                for (const ZModflowSFR2Cell& from : qAsConst(request.reaches))
+                for (const ZModflowSFR2Cell& from : kept)
                     appendCopy(from, from.Layer, row, column);
     }
     WriteSettingsXML();
@@ -343,16 +321,15 @@ void ZModflowSFR2Package::Reset()
 // ---- The polyline vertex dialog ----
 
 // The dialog edits a copy in which the vertex holds every value (missing ones shown as 0); the
-// polyline itself changes only when the dialog is accepted.
-void ZModflowSFR2Package::EditPolylineVertexData()
+// polyline itself changes only when the accepted request comes back.
+std::optional<ZModflowSFR2Package::VertexEditRequest> ZModflowSFR2Package::shapeEditRequest(bool polygon)
 {
     int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size() || !InstalledEditor<VertexEditor>::get()) {
-        emit PolylineChanged();
-        return;
-    }
+    ZBaseline2D* polyline = polygon ? nullptr : GetPolylineByVertex(pickedVertex, local, true);
+    if (!polyline || local < 0 || local >= polyline->vertices.size())
+        return std::nullopt;
     VertexEditRequest request;
+    request.edited = polyline;
     request.polyline = *polyline;
     request.vertex = local;
     if (request.polyline.properties.isEmpty())
@@ -363,8 +340,13 @@ void ZModflowSFR2Package::EditPolylineVertexData()
     for (double& value : values)
         if (value == ModflowCell::NoValue)
             value = 0.0;
-    if (InstalledEditor<VertexEditor>::get()(*this, request)) {
-        *polyline = request.polyline;
+    return request;
+}
+
+void ZModflowSFR2Package::applyShapeEdit(const VertexEditRequest& request)
+{
+    if (request.edited) {
+        *request.edited = request.polyline;
         if (!modified && request.modified)
             modified = true;
         if (modified && appContext())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowStreamPackage.h"
 #include "packages/ZSTRParameter.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QTextStream;
 
@@ -60,19 +62,25 @@ public:
     QList<ZModflowSTRCell> reachesAt(int column, int row, int layer) const;
 
     // ---- Editing at cells and sections ----
-    // What the reach editor is asked: the reaches of one cell (a new one when it has none), ICALC
-    // and the transport box. On acceptance: the reaches with a segment number, the two boxes and,
-    // for Reset, the scope (0 the current layer, 1 the entire model).
+    // What the interface's reach dialog is asked: the reaches of one cell (a new one when it has
+    // none), ICALC and the transport box. On acceptance: the reaches with a segment number, the
+    // two boxes and, for Reset, the scope (0 the current layer, 1 the entire model).
     struct ReachEditRequest {
         bool reset = false;
         QList<ZModflowSTRCell> reaches;
         int calculateStage = 0;
         bool includeConcentrations = false;
         int scope = 0;
+        CellEditPlace place = CellEditPlace::CurrentCell;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
     };
-    using ReachEditor = std::function<bool(ZModflowSTRPackage&, ReachEditRequest&)>;
-    // The interface installs the reach dialog here; without one the edits do nothing.
-    static void setReachEditor(const ReachEditor& editor);
+    // The reaches of the model's current cell (also for a Reset) or of a section's cell.
+    std::optional<ReachEditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    // The kept reaches replace the cell's; a Reset's go into every cell of the current layer or
+    // of the model.
+    void applyCellEdit(const ReachEditRequest& request);
 
     // The buffers: copies of the reaches at a cell, and putting them back in place of its reaches.
     double GetCurrentCellValue() override;
@@ -85,15 +93,10 @@ public:
     // is not used.
     void SaveRowSection(int period, int species, int row, bool allLayers) override;
     void SaveColumnSection(int period, int species, int column, bool allLayers) override;
-    void EditCurrentCell() override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     // The reaches of the source row (column) replace those of the target; the period is stored.
     void CopyRowSection(int period, int species, int fromRow, int toRow);
     void CopyColumnSection(int period, int species, int fromColumn, int toColumn);
     bool CopySectionData(bool columns, int period, int species, int from, int to) override;
-    // The reaches entered once in the editor placed in every cell of the current layer or model.
-    void Reset() override;
     // The reach value FloodFillParameter chooses (0 segment, 1 inflow, 2 reach, 3 stage, 4 Cond,
     // 5 top, 6 bottom, 7 width, 8 slope, 9 roughness, 10 parameter; another index the segment).
     double highlightValue(const ZModflowSTRCell& reach) const;
@@ -134,9 +137,10 @@ public:
     // The segment records stay, with their tributaries and upstream segments. The replace flag
     // and the period are not used.
     void ApplyPolylineIntersections(bool replace, const QList<cell>& records, int valueIndex) override;
-    // What the vertex editor is asked: the polyline's segment number and inflow, the vertex's nine
-    // values (unset ones shown as 0), its concentrations, the auto-layer choice, ICALC and the
-    // transport box. On acceptance the request holds the edited values and whether any changed.
+    // What the interface's vertex dialog is asked: the polyline's segment number and inflow, the
+    // vertex's nine values (unset ones shown as 0), its concentrations, the auto-layer choice,
+    // ICALC and the transport box. On acceptance the request holds the edited values and whether
+    // any changed.
     struct VertexEditRequest {
         QList<double> properties;
         QList<double> values;
@@ -145,12 +149,13 @@ public:
         int calculateStage = 0;
         bool includeConcentrations = false;
         bool modified = false;
+        ZBaseline2D* polyline = nullptr;
+        int vertex = -1;
     };
-    using VertexEditor = std::function<bool(ZModflowSTRPackage&, VertexEditRequest&)>;
-    static void setVertexEditor(const VertexEditor& editor);
-    // The picked vertex of a stream polyline in the vertex editor. The polyline and vertex change
-    // only when the editor is accepted.
-    void EditPolylineVertexData() override;
+    // The picked vertex of a stream polyline, on copies (none for a polygon: streams have none);
+    // the polyline and vertex change only when the accepted request comes back.
+    std::optional<VertexEditRequest> shapeEditRequest(bool polygon);
+    void applyShapeEdit(const VertexEditRequest& request);
     // One polyline after another, so that each numbers its own reaches.
     void ApplyAllPolylineData(bool replace, const ZModflowShapeCells::Progress& progress = {}) override;
 
@@ -238,11 +243,11 @@ private:
     void removeReachesInCell(int layer, int row, int column);
     // The buffer's reaches placed at the cell, appended to the loaded period.
     void placeReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column);
-    // Runs the editor on the cell's reaches; on acceptance the buffer holds the kept reaches and
-    // the package takes the two boxes.
-    bool editReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column, bool reset, int* scope);
-    void editSectionCell(QList<ZModflowSTRCell>& buffer, const std::function<void()>& redrawView, int layer, int row,
-                         int column);
+    // The accepted request's boxes taken and its kept reaches into the place's buffer.
+    QList<ZModflowSTRCell>& takeReaches(const ReachEditRequest& request);
+    void applySectionEdit(const ReachEditRequest& request);
+    // The reaches entered once placed in every cell of the current layer or model.
+    void applyReset(const ReachEditRequest& request);
     void afterReachEdit(bool currentCell);
     // The reach of a polyline piece (segment 0 without its polyline); false for a piece that
     // gives none: too few values, no stage or no length.

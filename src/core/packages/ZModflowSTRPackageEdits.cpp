@@ -8,14 +8,8 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/EqualValueDisplay.h"
-#include "common/InstalledEditor.h"
 
 #include <QVector>
-
-void ZModflowSTRPackage::setReachEditor(const ReachEditor& editor)
-{
-    InstalledEditor<ReachEditor>::get() = editor;
-}
 
 // ---- Buffers ----
 
@@ -113,32 +107,63 @@ void ZModflowSTRPackage::SaveColumnSection(int period, int, int, bool)
 
 // ---- The reach editor ----
 
-bool ZModflowSTRPackage::editReaches(QList<ZModflowSTRCell>& buffer, int layer, int row, int column, bool reset,
-                                     int* scope)
+std::optional<ZModflowSTRPackage::ReachEditRequest> ZModflowSTRPackage::cellEditRequest(CellEditPlace place,
+                                                                                        int layer, int row,
+                                                                                        int column)
 {
-    if (!model || !InstalledEditor<ReachEditor>::get())
-        return false;
+    if (!model)
+        return std::nullopt;
     ReachEditRequest request;
-    request.reset = reset;
+    request.place = place;
+    request.reset = place == CellEditPlace::Reset;
+    editedCell(place, layer, row, column);
+    request.layer = layer;
+    request.row = row;
+    request.column = column;
     request.reaches = reachesInCell(layer, row, column);
     if (request.reaches.isEmpty())
         request.reaches.append(ZModflowSTRCell(layer, column, row));
     request.calculateStage = ICALC;
     request.includeConcentrations = includeConcInTransportModel;
-    if (!InstalledEditor<ReachEditor>::get()(*this, request))
-        return false;
+    return request;
+}
+
+QList<ZModflowSTRCell>& ZModflowSTRPackage::takeReaches(const ReachEditRequest& request)
+{
     setModifiedFlags();
     ICALC = request.calculateStage != 0 ? 1 : 0;
     includeConcInTransportModel = request.includeConcentrations;
+    QList<ZModflowSTRCell>& buffer = request.place == CellEditPlace::RowSection      ? m_RowSectionReaches
+                                     : request.place == CellEditPlace::ColumnSection ? m_ColumnSectionReaches
+                                                                                     : m_CellReaches;
     buffer.clear();
-    for (ZModflowSTRCell reach : qAsConst(request.reaches))
+    for (ZModflowSTRCell reach : request.reaches)
         if (reach.segment > 0) {
             updateCellIndices(reach);
             buffer.append(reach);
         }
-    if (scope)
-        *scope = request.scope;
-    return true;
+    return buffer;
+}
+
+void ZModflowSTRPackage::applyCellEdit(const ReachEditRequest& request)
+{
+    if (!model)
+        return;
+    switch (request.place) {
+    case CellEditPlace::CurrentCell:
+        takeReaches(request);
+        removeReachesInCell(request.layer, request.row, request.column);
+        m_PeriodData.Reaches += m_CellReaches;
+        afterReachEdit(true);
+        return;
+    case CellEditPlace::RowSection:
+    case CellEditPlace::ColumnSection:
+        applySectionEdit(request);
+        return;
+    case CellEditPlace::Reset:
+        applyReset(request);
+        return;
+    }
 }
 
 void ZModflowSTRPackage::afterReachEdit(bool currentCell)
@@ -151,48 +176,21 @@ void ZModflowSTRPackage::afterReachEdit(bool currentCell)
         showCurrentCell();
 }
 
-void ZModflowSTRPackage::EditCurrentCell()
+void ZModflowSTRPackage::applySectionEdit(const ReachEditRequest& request)
 {
-    if (!model)
-        return;
+    const QList<ZModflowSTRCell>& buffer = takeReaches(request);
     const ModelGrid* grid = gridOf(model);
-    const int layer = grid->currentLayer, row = grid->currentRow, column = grid->currentColumn;
-    if (!editReaches(m_CellReaches, layer, row, column, false, nullptr))
-        return;
-    removeReachesInCell(layer, row, column);
-    m_PeriodData.Reaches += m_CellReaches;
-    afterReachEdit(true);
-}
-
-void ZModflowSTRPackage::editSectionCell(QList<ZModflowSTRCell>& buffer, const std::function<void()>& redrawView,
-                                         int layer, int row, int column)
-{
-    if (!model || !editReaches(buffer, layer, row, column, false, nullptr))
-        return;
-    const ModelGrid* grid = gridOf(model);
+    const int layer = request.layer, row = request.row, column = request.column;
     removeReachesInCell(layer, row, column);
     m_PeriodData.Reaches += buffer;
     RefreshDisplayCells(grid->currentStressPeriod);
     SavePackageSettings();
-    if (redrawView)
-        redrawView();
     if (item && layer == grid->currentLayer)
         item->updateObject(false);
     const bool currentCell =
         layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn;
     if (currentCell)
         showCurrentCell();
-}
-
-void ZModflowSTRPackage::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    editSectionCell(m_RowSectionReaches, redrawView, layer, row, column);
-}
-
-void ZModflowSTRPackage::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                               int column)
-{
-    editSectionCell(m_ColumnSectionReaches, redrawView, layer, row, column);
 }
 
 // ---- Copies and reset ----
@@ -244,17 +242,13 @@ bool ZModflowSTRPackage::CopySectionData(bool columns, int period, int species, 
     return true;
 }
 
-void ZModflowSTRPackage::Reset()
+void ZModflowSTRPackage::applyReset(const ReachEditRequest& request)
 {
-    if (!model)
-        return;
+    takeReaches(request);
     const ModelGrid* grid = gridOf(model);
-    int scope = 0;
-    if (!editReaches(m_CellReaches, grid->currentLayer, grid->currentRow, grid->currentColumn, true, &scope))
-        return;
     const int columns = grid->GetNumberOfColumns();
     const int rows = grid->GetNumberOfRows();
-    const bool entireModel = scope == 1;
+    const bool entireModel = request.scope == 1;
     const int firstLayer = entireModel ? 0 : grid->currentLayer;
     const int lastLayer = entireModel ? grid->GetNumberOfLayers() - 1 : grid->currentLayer;
     QList<ZModflowSTRCell>& reaches = m_PeriodData.Reaches;

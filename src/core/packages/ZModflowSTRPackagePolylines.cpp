@@ -8,7 +8,6 @@
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/InstalledEditor.h"
 #include "packages/RecordFieldTable.h"
 #include "shapes/ZBaseline2D.h"
 
@@ -21,23 +20,20 @@ constexpr int kStreamVertexValues = 9;
 
 }  // namespace
 
-void ZModflowSTRPackage::setVertexEditor(const VertexEditor& editor)
-{
-    InstalledEditor<VertexEditor>::get() = editor;
-}
-
 // The editor works on copies with unset values shown as 0: a cancelled edit leaves the polyline
 // and its vertex as they were.
-void ZModflowSTRPackage::EditPolylineVertexData()
+std::optional<ZModflowSTRPackage::VertexEditRequest> ZModflowSTRPackage::shapeEditRequest(bool polygon)
 {
-    if (!model || !InstalledEditor<VertexEditor>::get())
-        return;
+    if (!model || polygon)
+        return std::nullopt;
     int local = -1;
     ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
     if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    ZVertex2D& vertex = polyline->vertices[local];
+        return std::nullopt;
+    const ZVertex2D& vertex = polyline->vertices.at(local);
     VertexEditRequest request;
+    request.polyline = polyline;
+    request.vertex = local;
     request.properties = polyline->properties;
     while (request.properties.size() < 2)
         request.properties.append(0.0);
@@ -51,7 +47,14 @@ void ZModflowSTRPackage::EditPolylineVertexData()
     request.autoLayerNumber = polyline->AutoLayerNumber;
     request.calculateStage = ICALC;
     request.includeConcentrations = includeConcInTransportModel;
-    if (InstalledEditor<VertexEditor>::get()(*this, request)) {
+    return request;
+}
+
+void ZModflowSTRPackage::applyShapeEdit(const VertexEditRequest& request)
+{
+    ZBaseline2D* polyline = request.polyline;
+    if (polyline && request.vertex >= 0 && request.vertex < polyline->vertices.size()) {
+        ZVertex2D& vertex = polyline->vertices[request.vertex];
         const bool changed = modified || request.modified || request.concentrations != vertex.conc;
         modified = changed;
         if (changed)

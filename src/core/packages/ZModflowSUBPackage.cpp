@@ -12,12 +12,6 @@ namespace {
 
 const QString kSubTable = QStringLiteral("ModelData");
 
-ZModflowSUBPackage::Editor& installedEditor()
-{
-    static ZModflowSUBPackage::Editor editor;
-    return editor;
-}
-
 }  // namespace
 
 const std::array<ZModflowSUBPackage::ArrayKindInfo, ZModflowSUBPackage::kArrayKindCount>& ZModflowSUBPackage::arrayKinds()
@@ -100,11 +94,6 @@ bool ZModflowSUBPackage::parseArrayName(const QString& name, ArrayKind& kind, in
         return true;
     }
     return false;
-}
-
-void ZModflowSUBPackage::setEditor(const Editor& editor)
-{
-    installedEditor() = editor;
 }
 
 void ZModflowSUBPackage::registerFactory()
@@ -337,20 +326,28 @@ bool ZModflowSUBPackage::SetCurrentCellValue()
     return true;
 }
 
-bool ZModflowSUBPackage::runEditor(bool reset)
+std::optional<ZModflowSUBPackage::EditRequest> ZModflowSUBPackage::cellEditRequest(CellEditPlace place, int, int,
+                                                                                    int)
 {
-    if (!installedEditor())
-        return false;
-    // The editor shows stored values and its acceptance writes into whole arrays.
+    if (place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset)
+        return std::nullopt;
+    // The dialog shows stored values and its acceptance writes into whole arrays.
     LoadData(-1, -1, -1, false, false);
-    QList<double> values;
-    if (!installedEditor()(*this, reset, values))
-        return false;
+    EditRequest request;
+    request.reset = place == CellEditPlace::Reset;
+    return request;
+}
+
+void ZModflowSUBPackage::applyCellEdit(const EditRequest& request)
+{
     setModifiedFlags();
-    CurrentCellValues = values;
-    applyCellValues(values, reset);
+    CurrentCellValues = request.cellValues;
+    applyCellValues(request.cellValues, request.reset);
     SaveSettingsXML();
-    return true;
+    if (!request.reset && item)
+        item->updateObject(false);
+    emit VariablesChanged();
+    showCurrentCell();
 }
 
 void ZModflowSUBPackage::showCurrentCell()
@@ -359,20 +356,3 @@ void ZModflowSUBPackage::showCurrentCell()
         model->modelItem->ShowData(model->GetCurrentCellIndex3D());
 }
 
-void ZModflowSUBPackage::EditCurrentCell()
-{
-    if (!runEditor(false))
-        return;
-    if (item)
-        item->updateObject(false);
-    emit VariablesChanged();
-    showCurrentCell();
-}
-
-void ZModflowSUBPackage::Reset()
-{
-    if (!runEditor(true))
-        return;
-    emit VariablesChanged();
-    showCurrentCell();
-}

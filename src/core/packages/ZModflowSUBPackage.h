@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ZModflowPackageOutputs.h"
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class ModflowInputReader;
 
@@ -57,11 +59,13 @@ public:
     // The kind and system an array name stands for; false for any other name.
     static bool parseArrayName(const QString& name, ArrayKind& kind, int& system);
 
-    // What the package editor (the dialog) is given: on acceptance it has written the settings
-    // and the current cell's values into the package and hands back the current cell's values
-    // (4 per no-delay system, then 6 per delay system). reset: the editor of Reset.
-    using Editor = std::function<bool(ZModflowSUBPackage&, bool reset, QList<double>& cellValues)>;
-    static void setEditor(const Editor& editor);
+    // An edit of the current cell or a Reset: the interface's dialog, accepted, has written the
+    // settings into the package and hands back the current cell's values (4 per no-delay
+    // system, then 6 per delay system).
+    struct EditRequest {
+        bool reset = false;
+        QList<double> cellValues;
+    };
     static void registerFactory();
 
     ZModflowSUBPackage(ZModflowData* model, ZItemLink* item);
@@ -89,8 +93,12 @@ public:
     // ---- Current cell and the editor ----
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
-    void EditCurrentCell() override;
-    void Reset() override;
+    // The request of the current cell's edit or a Reset (none for a section's cell); the
+    // stored values are loaded first, as the dialog shows them.
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer = 0, int row = 0, int column = 0);
+    // The accepted values go into the current cell's arrays (a Reset's into whole arrays) and
+    // the settings are stored.
+    void applyCellEdit(const EditRequest& request);
 
     // ---- Input file and import ----
     int WriteInputFile(QTextStream* log, const QString& folder) override;
@@ -200,7 +208,6 @@ private:
     // Writes the current cell's values (editor order) into the arrays of the switched-on groups,
     // whole arrays of one value each when `whole`.
     void applyCellValues(const QList<double>& values, bool whole);
-    bool runEditor(bool reset);
     void showCurrentCell();
 
     void writeFile(QTextStream& out, int ncol, int nrow);

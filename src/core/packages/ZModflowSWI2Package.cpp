@@ -21,12 +21,6 @@ namespace {
 
 const QString kSwiRowsTable = QStringLiteral("ModelData");
 
-ZModflowSWI2Package::Editor& installedSwiEditor()
-{
-    static ZModflowSWI2Package::Editor editor;
-    return editor;
-}
-
 QList<double> zeroLayer(int n)
 {
     return QVector<double>(std::max(0, n), 0.0).toList();
@@ -42,11 +36,6 @@ QString ZModflowSWI2Package::isourceName()
 QString ZModflowSWI2Package::zetaName(int surface)
 {
     return modelDataTypeName(XEnum::MDT_SWI2_ZETA) + QString::number(surface);
-}
-
-void ZModflowSWI2Package::setEditor(const Editor& editor)
-{
-    installedSwiEditor() = editor;
 }
 
 void ZModflowSWI2Package::registerFactory()
@@ -303,49 +292,41 @@ bool ZModflowSWI2Package::SetCurrentCellValue()
     return true;
 }
 
-bool ZModflowSWI2Package::callEditor(EditRequest& request)
+std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::cellEditRequest(CellEditPlace place, int layer,
+                                                                                      int row, int column)
 {
-    return installedSwiEditor() && installedSwiEditor()(*this, request);
-}
-
-bool ZModflowSWI2Package::runEditor(EditRequest::Role role)
-{
-    if (!installedSwiEditor())
-        return false;
+    if (place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection)
+        return sectionRequest(place == CellEditPlace::RowSection, layer, row, column);
     if (CurrentISOURCE.isEmpty() && model)
         LoadData(-1, gridOf(model)->currentLayer, -1, true, false);
     EditRequest request;
-    request.role = role;
+    request.place = place;
+    request.role = place == CellEditPlace::Reset ? EditRequest::Reset : EditRequest::CurrentCell;
     request.values = cellValues();
-    if (!callEditor(request))
-        return false;
+    return request;
+}
+
+void ZModflowSWI2Package::applyCellEdit(const EditRequest& request)
+{
+    if (request.place == CellEditPlace::RowSection || request.place == CellEditPlace::ColumnSection) {
+        applySectionEdit(request);
+        return;
+    }
     setModifiedFlags();
     CurrentCellValues = request.values;
     if (!request.values.isEmpty())
-        applyCellValues(request.values, role == EditRequest::Reset);
+        applyCellValues(request.values, request.role == EditRequest::Reset);
     SaveSettingsXML();
     emit VariablesChanged();
     if (item)
         item->updateObject(false);
-    return true;
+    showCurrentCell();
 }
 
 void ZModflowSWI2Package::showCurrentCell()
 {
     if (model && treeItemOf(model))
         treeItemOf(model)->ShowData(gridOf(model)->GetCurrentCellIndex3D());
-}
-
-void ZModflowSWI2Package::EditCurrentCell()
-{
-    if (runEditor(EditRequest::CurrentCell))
-        showCurrentCell();
-}
-
-void ZModflowSWI2Package::Reset()
-{
-    if (runEditor(EditRequest::Reset))
-        showCurrentCell();
 }
 
 QList<CellPropertyRow> ZModflowSWI2Package::CellInfoRows(int index3D)

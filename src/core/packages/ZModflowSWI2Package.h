@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowArealPackage.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ModflowInputReader;
 
@@ -37,12 +39,16 @@ public:
     static QString isourceName();
     static QString zetaName(int surface);
 
-    // The editor (the dialog) gets the place's 11 values (ISOURCE, zeta of surfaces 1 to 10) in
-    // the request's role (a cell, a section cell, a polygon, a polyline vertex or Reset); on
-    // acceptance it has written the settings and NU into the package and hands back the values.
-    using EditRequest = ZModflowArealPackage::EditRequest;
-    using Editor = std::function<bool(ZModflowSWI2Package&, EditRequest& request)>;
-    static void setEditor(const Editor& editor);
+    // The interface's dialog gets the place's 11 values (ISOURCE, zeta of surfaces 1 to 10) in
+    // the request's role (a cell, a polygon, a polyline vertex or Reset; a section's cell is a
+    // cell with its place); on acceptance it has written the settings and NU into the package
+    // and hands back the values.
+    struct EditRequest : ZModflowArealPackage::EditRequest {
+        CellEditPlace place = CellEditPlace::CurrentCell;
+        int layer = 0;
+        int row = 0;
+        int column = 0;
+    };
     static void registerFactory();
 
     ZModflowSWI2Package(ZModflowData* model, ZItemLink* item);
@@ -68,8 +74,14 @@ public:
     // ---- Current cell and the editor ----
     double GetCurrentCellValue() override;
     bool SetCurrentCellValue() override;
-    void EditCurrentCell() override;
-    void Reset() override;
+    // ---- Edits: the interface asks for the request and hands the accepted one back ----
+    // The current cell's values (also for a Reset, which gives them to every cell) or a
+    // section's cell's.
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer, int row, int column);
+    void applyCellEdit(const EditRequest& request);
+    // The picked polygon's (polyline vertex's) values; unset values show, and stay, as 0.
+    std::optional<EditRequest> shapeEditRequest(bool polygon);
+    void applyShapeEdit(const EditRequest& request);
 
     // A header "SWI2 at [layer, row, column]", then NSRF, ISOURCE and the zeta of every active
     // surface at the cell of the layer held.
@@ -102,8 +114,6 @@ public:
     // zeros first.
     void SaveRowSection(int period, int species, int row, bool allLayers) override;
     void SaveColumnSection(int period, int species, int column, bool allLayers) override;
-    void EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
-    void EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row, int column) override;
     void ShowRowSection(int row, const SectionHighlight& highlight) override;
     void ShowColumnSection(int column, const SectionHighlight& highlight) override;
     // "Copy Cell Data": the cell's values from the layer held or the stored arrays.
@@ -151,9 +161,6 @@ public slots:
     // New shapes carry the 11 values, all at the no-value marker.
     void AddPolygon() override;
     void AddPolyline() override;
-    // The picked polygon's (polyline vertex's) values in the editor; unset values show as 0.
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
 
 signals:
     // The number of surfaces, and with it the list of fields, may have changed.
@@ -211,7 +218,8 @@ private:
     Section section(bool row);
     void loadSection(bool row, int index);
     void saveSection(bool row, int index, bool allLayers);
-    void editSectionCell(bool row, const std::function<void()>& redrawView, int layer, int rowIndex, int column);
+    std::optional<EditRequest> sectionRequest(bool row, int layer, int rowIndex, int column);
+    void applySectionEdit(const EditRequest& request);
     void copySectionCell(bool row, int index3D);
     bool pasteSectionCell(bool row, int layer, int rowIndex, int column);
     void highlightSection(bool row, int index, const SectionHighlight& highlight);
@@ -222,7 +230,6 @@ private:
     // 0 ... SurfaceCapacity - 1.
     QList<double>* fieldArray(int field);
     QString fieldName(int field) const;
-    void editShape(EditRequest& request, QList<double>& values);
     void finishShapeApply();
     template <class Self, class Visit>
     static void visitSettings(Self& self, Visit&& visit);
@@ -232,9 +239,6 @@ private:
     QList<double> cellValues() const;
     // Values in cell order into the current cell, or into every cell when `whole`.
     void applyCellValues(const QList<double>& values, bool whole);
-    bool runEditor(EditRequest::Role role);
-    // The installed editor on the request; false without one or when it was cancelled.
-    bool callEditor(EditRequest& request);
     void showCurrentCell();
 
     void writeFile(QTextStream& out, int ncol, int nrow, int nlay);

@@ -147,19 +147,31 @@ void ZModflowSWI2Package::SaveColumnSection(int, int, int column, bool allLayers
     saveSection(false, column, allLayers);
 }
 
-void ZModflowSWI2Package::editSectionCell(bool row, const std::function<void()>& redrawView, int layer, int rowIndex,
-                                          int column)
+std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::sectionRequest(bool row, int layer, int rowIndex,
+                                                                                     int column)
 {
     if (!model)
-        return;
+        return std::nullopt;
     Section s = section(row);
     const int i = s.position(layer, rowIndex, column);
     EditRequest request;
+    request.place = row ? CellEditPlace::RowSection : CellEditPlace::ColumnSection;
+    request.layer = layer;
+    request.row = rowIndex;
+    request.column = column;
     request.values << s.isource.value(i, 0.0);
     for (int surface = 0; surface < SurfaceCapacity; ++surface)
         request.values << s.zeta.value(surface).value(i, 0.0);
-    if (!callEditor(request))
+    return request;
+}
+
+void ZModflowSWI2Package::applySectionEdit(const EditRequest& request)
+{
+    if (!model)
         return;
+    const int layer = request.layer, rowIndex = request.row, column = request.column;
+    Section s = section(request.place == CellEditPlace::RowSection);
+    const int i = s.position(layer, rowIndex, column);
     SaveSettingsXML();
     setModifiedFlags();
     if (!sectionEditedLayers.contains(layer))
@@ -175,19 +187,6 @@ void ZModflowSWI2Package::editSectionCell(bool row, const std::function<void()>&
             setInside(it.value(), cell, s.cellValues.value(it.key() + 1));
     }
     emit VariablesChanged();
-    if (redrawView)
-        redrawView();
-}
-
-void ZModflowSWI2Package::EditRowSectionCell(const std::function<void()>& redrawView, int layer, int row, int column)
-{
-    editSectionCell(true, redrawView, layer, row, column);
-}
-
-void ZModflowSWI2Package::EditColumnSectionCell(const std::function<void()>& redrawView, int layer, int row,
-                                                int column)
-{
-    editSectionCell(false, redrawView, layer, row, column);
 }
 
 void ZModflowSWI2Package::highlightSection(bool row, int index, const SectionHighlight& highlight)

@@ -35,33 +35,36 @@ void ZModflowSWI2Package::AddPolyline()
     ZModflowFlowPackage::AddPolyline();
 }
 
-void ZModflowSWI2Package::editShape(EditRequest& request, QList<double>& values)
+std::optional<ZModflowSWI2Package::EditRequest> ZModflowSWI2Package::shapeEditRequest(bool polygon)
 {
-    // The editor shows unset values as 0; they stay 0 whether it is accepted or not.
-    while (values.size() < kValueCount)
-        values << 0.0;
-    for (double& value : values)
+    std::optional<EditRequest> request = polygon ? pickedPolygonRequest<EditRequest>() : pickedVertexRequest<EditRequest>();
+    QList<double>* values = request ? shapeValuesOf(*request) : nullptr;
+    if (!values)
+        return std::nullopt;
+    // The dialog shows unset values as 0; they stay 0 whether it is accepted or not.
+    while (values->size() < kValueCount)
+        *values << 0.0;
+    for (double& value : *values)
         if (value == kUnset)
             value = 0.0;
-    request.values = values.mid(0, kValueCount);
-    if (!callEditor(request))
-        return;
-    SaveSettingsXML();
-    setModifiedFlags();
-    for (int i = 0; i < kValueCount && i < request.values.size(); ++i)
-        values[i] = request.values.at(i);
-    emit VariablesChanged();
-    showCurrentCell();
+    request->values = values->mid(0, kValueCount);
+    return request;
 }
 
-void ZModflowSWI2Package::EditPolygonData()
+void ZModflowSWI2Package::applyShapeEdit(const EditRequest& request)
 {
-    editPickedPolygon<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
-}
-
-void ZModflowSWI2Package::EditPolylineVertexData()
-{
-    editPickedPolylineVertex<EditRequest>([this](EditRequest& request, QList<double>& values) { editShape(request, values); });
+    if (QList<double>* values = shapeValuesOf(request)) {
+        SaveSettingsXML();
+        setModifiedFlags();
+        for (int i = 0; i < kValueCount && i < request.values.size() && i < values->size(); ++i)
+            (*values)[i] = request.values.at(i);
+        emit VariablesChanged();
+        showCurrentCell();
+    }
+    if (request.role == EditRequest::Polygon)
+        emit PolygonChanged();
+    else
+        emit PolylineChanged();
 }
 
 void ZModflowSWI2Package::ApplyPolygonIntersections(int, const QList<cell>& records, int field)

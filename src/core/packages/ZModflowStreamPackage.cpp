@@ -92,3 +92,13 @@ void ZModflowStreamPackage::ExportToShapefile()
     if (!fileName.isEmpty())
         ExportReachesToShapefile(fileName);
 }
+
+void ZModflowStreamPackage::editedCell(CellEditPlace place, int& layer, int& row, int& column) const
+{
+    if (!model || (place != CellEditPlace::CurrentCell && place != CellEditPlace::Reset))
+        return;
+    const ModelGrid* grid = gridOf(model);
+    layer = grid->currentLayer;
+    row = grid->currentRow;
+    column = grid->currentColumn;
+}

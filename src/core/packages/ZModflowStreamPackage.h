@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CellEditPlace.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "packages/ZModflowFlowPackage.h"
@@ -36,6 +37,9 @@ public:
     void ExportToShapefile() override;
 
 protected:
+    // The cell an edit at `place` works on: the model's current cell for the map's edit and a
+    // Reset, the given one for a section window's.
+    void editedCell(CellEditPlace place, int& layer, int& row, int& column) const;
     // What tells the stream packages apart before their settings are read.
     struct Identity {
         PackageKind kind;

@@ -4,7 +4,6 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "common/Base64ValueCodec.h"
-#include "common/InstalledEditor.h"
 #include "common/RecordXml.h"
 #include "common/SettingTable.h"
 #include "model/ModelDataStore.h"
@@ -29,17 +28,6 @@ bool uzfSwitch(double value)
 }
 
 }  // namespace
-
-void ZModflowUZFPackage::setEditor(const Editor& editor)
-{
-    InstalledEditor<ZModflowUZFPackage::Editor>::get() = editor;
-}
-
-bool ZModflowUZFPackage::edit(EditRequest& request)
-{
-    const Editor& editor = InstalledEditor<ZModflowUZFPackage::Editor>::get();
-    return editor && editor(*this, request);
-}
 
 void ZModflowUZFPackage::registerFactory()
 {
@@ -277,20 +265,13 @@ void ZModflowUZFPackage::setEditorOptions(const QList<double>& options)
     IRUNFLG = uzfSwitch(options.at(9));
 }
 
-QList<double> ZModflowUZFPackage::shownShapeValues(const QList<double>& values) const
+QList<double> ZModflowUZFPackage::shownVertexValues(const QList<double>& values) const
 {
-    QList<double> shown = ZModflowArealPackage::shownShapeValues(values);
+    QList<double> shown = shownShapeValues(values);
     // A vertex never edited offers the top layer as its extent.
-    if (editingVertex && !shown.isEmpty() && (values.isEmpty() || values.constFirst() == kNoValue))
+    if (!shown.isEmpty() && (values.isEmpty() || values.constFirst() == kNoValue))
         shown[0] = 1.0;
     return shown;
-}
-
-void ZModflowUZFPackage::EditPolylineVertexData()
-{
-    editingVertex = true;
-    ZModflowArealPackage::EditPolylineVertexData();
-    editingVertex = false;
 }
 
 // ---- Data tools ----

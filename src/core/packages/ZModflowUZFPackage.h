@@ -42,11 +42,10 @@ public:
     // Where an imported output unit above 100 moves to (PackageOutputUnits).
     static constexpr int kFirstMovedOutputUnit = PackageOutputUnits::kFirstUnsaturatedZoneUnit;
 
-    // Shows the editor with the twelve values in value order followed by NUZTOP, SURFDEP,
+    // An edit request holds the twelve values in value order followed by NUZTOP, SURFDEP,
     // NTRAIL2, NSETS2, NOSURFLEAK, SPECIFYTHTI, SPECIFYTHTR, IETFLG, IUZFOPT and IRUNFLG (the
-    // switches as 0 or 1); true with the request's values changed when it was accepted.
-    using Editor = std::function<bool(ZModflowUZFPackage&, EditRequest&)>;
-    static void setEditor(const Editor& editor);
+    // switches as 0 or 1).
+
     static void registerFactory();
 
     ZModflowUZFPackage(ZModflowData* model, ZItemLink* item);
@@ -75,10 +74,6 @@ public:
     // model's budget file (308) with their signs, an IUZFCB2 apart from a different IUZFCB1 on a
     // file of its own; else those the output control asks for.
     QPair<int, int> budgetUnits() const;
-
-public slots:
-    // A vertex never edited offers IUZFBND 1.
-    void EditPolylineVertexData() override;
 
 public:
 
@@ -170,11 +165,11 @@ protected:
     QString optionNames() const override { return QStringLiteral("NUZTOP IUZFOPT IRUNFLG IETFLG"); }
     void readOptions(ImportFile& file, QString line) override;
     void importPeriod(ImportFile& file, int period) override;
-    bool edit(EditRequest& request) override;
     QList<double> editorOptions() const override;
     QStringList editorOptionNames() const override;
     void setEditorOptions(const QList<double>& options) override;
-    QList<double> shownShapeValues(const QList<double>& values) const override;
+    // A vertex never edited offers IUZFBND 1.
+    QList<double> shownVertexValues(const QList<double>& values) const override;
 
 private:
     // Item 1's tokens; the engine's IUZFOPT (-1, 0, 1 or 2) is returned.
@@ -200,6 +195,5 @@ private:
     PackageOutputUnits outputUnits() const;
     // Whether an imported IUZFCB2 saves to a file apart from IUZFCB1's.
     bool compactBudgetApart() const;
-    bool editingVertex = false;
     int gageCount = 0;  // NUZGAG of item 1, read after the static arrays
 };

@@ -3,7 +3,6 @@
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "app/ZItemLink.h"
-#include "common/InstalledEditor.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
@@ -24,11 +23,6 @@ void showModelData(ZModelTreeLink* modelItem, int index3D)
 }
 
 }  // namespace
-
-void ZModflowWetting::setEditor(const Editor& editor)
-{
-    InstalledEditor<ZModflowWetting::Editor>::get() = editor;
-}
 
 ZModflowWetting::ZModflowWetting(ZModflowData* model, ZItemLink* item)
     : ZModflowAquiferProperty(XEnum::MDT_WETDRY, model, item,
@@ -52,47 +46,60 @@ double ZModflowWetting::GetCurrentCellValue()
     return currentCellValue;
 }
 
-bool ZModflowWetting::edit(EditRequest& request, double startThreshold, double& threshold)
+std::optional<ZModflowWetting::EditRequest> ZModflowWetting::requestWith(EditRequest::Role role,
+                                                                         double startThreshold) const
+{
+    const ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
+    if (!dis)
+        return std::nullopt;
+    EditRequest request;
+    request.role = role;
+    request.values = {double(dis->IWETIT), dis->WETFCT, double(dis->IHDWET), startThreshold};
+    return request;
+}
+
+bool ZModflowWetting::storeSettings(const EditRequest& request)
 {
     ZModflowDiscretization* dis = model ? gridOf(model)->discretization : nullptr;
-    if (!dis || !InstalledEditor<ZModflowWetting::Editor>::get())
-        return false;
-    request.values = {double(dis->IWETIT), dis->WETFCT, double(dis->IHDWET), startThreshold};
-    if (!InstalledEditor<ZModflowWetting::Editor>::get()(*this, request) || request.values.size() < 4)
+    if (!dis || request.values.size() < 4)
         return false;
     setModifiedFlags();
     dis->IWETIT = qint32(request.values.at(0));
     dis->WETFCT = request.values.at(1);
     dis->IHDWET = qint32(request.values.at(2));
-    threshold = request.values.at(3);
     return true;
 }
 
-void ZModflowWetting::EditCurrentCellValue()
-{
-    const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
-    if (i < 0 || i >= currentValues.size())
-        return;
-    EditRequest request;
-    double threshold = 0.0;
-    if (!edit(request, currentValues.at(i), threshold))
-        return;
-    currentCellValue = threshold;
-    currentValues[i] = threshold;
-    showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
-}
-
-void ZModflowWetting::Reset()
+std::optional<ZModflowWetting::EditRequest> ZModflowWetting::cellEditRequest(CellEditPlace place, int, int, int)
 {
     if (!model)
+        return std::nullopt;
+    const int i = gridOf(model)->GetCurrentCellIndex2D();
+    const bool inLayer = i >= 0 && i < currentValues.size();
+    if (place == CellEditPlace::CurrentCell)
+        return inLayer ? requestWith(EditRequest::CurrentCell, currentValues.at(i)) : std::nullopt;
+    if (place != CellEditPlace::Reset)
+        return std::nullopt;
+    std::optional<EditRequest> request = requestWith(EditRequest::Reset, inLayer ? currentValues.at(i) : defaultValue);
+    if (request)
+        request->withScope = true;
+    return request;
+}
+
+void ZModflowWetting::applyCellEdit(const EditRequest& request)
+{
+    if (request.role == EditRequest::CurrentCell) {
+        const int i = model ? gridOf(model)->GetCurrentCellIndex2D() : -1;
+        if (i < 0 || i >= currentValues.size() || !storeSettings(request))
+            return;
+        currentCellValue = currentValues[i] = request.values.at(3);
+        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
+        return;
+    }
+    if (request.role != EditRequest::Reset || !storeSettings(request))
         return;
     const ModelGrid* grid = gridOf(model);
-    const int i = grid->GetCurrentCellIndex2D();
-    EditRequest request;
-    request.withScope = true;
-    double threshold = 0.0;
-    if (!edit(request, i >= 0 && i < currentValues.size() ? currentValues.at(i) : defaultValue, threshold))
-        return;
+    const double threshold = request.values.at(3);
     const int count = grid->GetNumberOfColumns() * grid->GetNumberOfRows();
     currentCellValue = threshold;
     currentValues.clear();
@@ -109,110 +116,76 @@ void ZModflowWetting::Reset()
     showModelData(treeItemOf(model), grid->GetCurrentCellIndex3D());
 }
 
-bool ZModflowWetting::EditRowSectionCell(int layer, int row, int column)
-{
-    return editSectionCell(true, layer, row, column);
-}
-
-bool ZModflowWetting::EditColumnSectionCell(int layer, int row, int column)
-{
-    return editSectionCell(false, layer, row, column);
-}
-
-bool ZModflowWetting::editSectionCell(bool rowSection, int layer, int row, int column)
-{
-    if (!model)
-        return false;
-    const ModelGrid* grid = gridOf(model);
-    const int ncol = grid->GetNumberOfColumns();
-    const int nrow = grid->GetNumberOfRows();
-    QList<double>& section = rowSection ? rowSectionValues : columnSectionValues;
-    const int sectionIndex = rowSection ? column + layer * ncol : row + layer * nrow;
-    if (sectionIndex < 0 || sectionIndex >= section.size())
-        return false;
-    EditRequest request;
-    request.thresholdFocus = false;
-    double threshold = 0.0;
-    if (!edit(request, section.at(sectionIndex), threshold))
-        return false;
-    (rowSection ? rowSectionCellValue : columnSectionCellValue) = threshold;
-    const int index2D = column + row * ncol;
-    if (layer == grid->currentLayer && index2D < currentValues.size())
-        currentValues[index2D] = threshold;
-    ModelDataStore::updateDoubleValue(modelId(), kWettingTable, key, index2D, layer, -1, -1, threshold);
-    section[sectionIndex] = threshold;
-    if (layer == grid->currentLayer && row == grid->currentRow && column == grid->currentColumn)
-        showModelData(treeItemOf(model), grid->GetCellIndex3D(column, row, layer));
-    return true;
-}
-
-void ZModflowWetting::EditPolygonData()
+std::optional<ZModflowWetting::EditRequest> ZModflowWetting::shapeEditRequest(bool polygon)
 {
     int local = -1;
-    ZPolygon2D* polygon = GetPolygonByVertex(pickedVertex, local, true);
-    if (!polygon || local < 0 || local >= polygon->points.size())
-        return;
-    // A newly drawn polygon carries no value yet: it starts (and stays, when cancelled) at 0.
-    if (polygon->values.isEmpty())
-        polygon->values.append(0.0);
-    if (polygon->values.first() == ShapeValues::noValue)
-        polygon->values[0] = 0.0;
-    EditRequest request;
-    request.withApply = true;
-    request.thresholdFocus = false;
-    const int index = currentPolygon;
-    request.apply = [this, index](double value) {
-        if (index < 0 || index >= polygons.size())
-            return;
-        // The cells take the value; the polygon keeps its own.
-        const double own = polygons[index].values.first();
-        polygons[index].values[0] = value;
-        ApplyPolygonData(ShapeValueApplication::Replace);
-        polygons[index].values[0] = own;
-    };
-    double threshold = 0.0;
-    if (edit(request, polygon->values.first(), threshold) && index >= 0 && index < polygons.size()) {
-        polygon = &polygons[index];
-        polygon->values[0] = threshold;
-        showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
+    QList<double>* values = nullptr;
+    if (polygon) {
+        ZPolygon2D* picked = GetPolygonByVertex(pickedVertex, local, true);
+        if (!picked || local < 0 || local >= picked->points.size())
+            return std::nullopt;
+        values = &picked->values;
+    } else {
+        ZBaseline2D* picked = GetPolylineByVertex(pickedVertex, local, true);
+        if (!picked || local < 0 || local >= picked->vertices.size())
+            return std::nullopt;
+        values = &picked->vertices[local].values;
     }
-    emit PolygonChanged();
+    // A newly drawn shape carries no value yet: it starts (and stays, when cancelled) at 0.
+    if (values->isEmpty())
+        values->append(0.0);
+    if (values->first() == ShapeValues::noValue)
+        (*values)[0] = 0.0;
+    std::optional<EditRequest> request =
+        requestWith(polygon ? EditRequest::Polygon : EditRequest::Vertex, values->first());
+    if (!request)
+        return std::nullopt;
+    request->withApply = true;
+    request->thresholdFocus = false;
+    request->shape = polygon ? currentPolygon : currentPolyline;
+    request->vertex = polygon ? -1 : local;
+    const EditRequest bound = *request;
+    // The cells take the value; the shape keeps its own.
+    request->apply = [this, bound](double value) {
+        QList<double>* shown = shapeValues(bound);
+        if (!shown)
+            return;
+        const double own = shown->first();
+        (*shown)[0] = value;
+        if (bound.role == EditRequest::Polygon)
+            ApplyPolygonData(ShapeValueApplication::Replace);
+        else
+            ApplyPolylineData(true);
+        if ((shown = shapeValues(bound)))
+            (*shown)[0] = own;
+    };
+    return request;
 }
 
-void ZModflowWetting::EditPolylineVertexData()
+QList<double>* ZModflowWetting::shapeValues(const EditRequest& request)
 {
-    int local = -1;
-    ZBaseline2D* polyline = GetPolylineByVertex(pickedVertex, local, true);
-    if (!polyline || local < 0 || local >= polyline->vertices.size())
-        return;
-    QList<double>& values = polyline->vertices[local].values;
-    if (values.isEmpty())
-        values.append(0.0);
-    if (values.first() == ShapeValues::noValue)
-        values[0] = 0.0;
-    EditRequest request;
-    request.withApply = true;
-    request.thresholdFocus = false;
-    const int index = currentPolyline;
-    auto vertexValues = [this, index, local]() -> QList<double>* {
-        if (index < 0 || index >= polylines.size() || local >= polylines[index].vertices.size())
+    const int index = request.shape;
+    if (request.role == EditRequest::Polygon) {
+        if (index < 0 || index >= polygons.size() || polygons[index].values.isEmpty())
             return nullptr;
-        return &polylines[index].vertices[local].values;
-    };
-    request.apply = [this, vertexValues](double value) {
-        QList<double>* bound = vertexValues();
-        if (!bound)
-            return;
-        const double own = bound->first();
-        (*bound)[0] = value;
-        ApplyPolylineData(true);
-        if ((bound = vertexValues()))
-            (*bound)[0] = own;
-    };
-    double threshold = 0.0;
-    if (edit(request, values.first(), threshold) && vertexValues()) {
-        (*vertexValues())[0] = threshold;
+        return &polygons[index].values;
+    }
+    if (request.role != EditRequest::Vertex || index < 0 || index >= polylines.size()
+        || request.vertex < 0 || request.vertex >= polylines[index].vertices.size()
+        || polylines[index].vertices[request.vertex].values.isEmpty())
+        return nullptr;
+    return &polylines[index].vertices[request.vertex].values;
+}
+
+void ZModflowWetting::applyShapeEdit(const EditRequest& request)
+{
+    QList<double>* values = shapeValues(request);
+    if (values && storeSettings(request)) {
+        (*values)[0] = request.values.at(3);
         showModelData(treeItemOf(model), gridOf(model)->GetCurrentCellIndex3D());
     }
-    emit PolylineChanged();
+    if (request.role == EditRequest::Polygon)
+        emit PolygonChanged();
+    else
+        emit PolylineChanged();
 }

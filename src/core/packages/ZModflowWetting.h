@@ -2,31 +2,36 @@
 
 #include "packages/ZModflowAquiferProperty.h"
 
+#include "model/CellEditPlace.h"
+
 #include <QList>
 
 #include <functional>
+#include <optional>
 
 // The wetting thresholds (WETDRY) of every layer, edited together with the model-wide rewetting
-// settings IWETIT, WETFCT and IHDWET that the discretization keeps. Every edit goes through one
-// exchange with the wetting editor (the interface's dialog).
+// settings IWETIT, WETFCT and IHDWET that the discretization keeps. Every edit is one request
+// the interface's wetting dialog shows and hands back.
 class ZModflowWetting : public ZModflowAquiferProperty
 {
     Q_OBJECT
 
 public:
-    // What an edit asks of the editor: [IWETIT, WETFCT, IHDWET, threshold] in and out, whether
-    // the layer choice (Reset) or the Apply button (shapes) is offered, and the choice made.
+    // What an edit offers the interface's editor: [IWETIT, WETFCT, IHDWET, threshold] in and out,
+    // whether the layer choice (Reset) or the Apply button (shapes) is offered, and the choice
+    // made; the role and the shape say where the edited threshold goes.
     struct EditRequest {
+        enum Role { CurrentCell, Reset, Polygon, Vertex };
+        Role role = CurrentCell;
         QList<double> values;
         bool withScope = false;   // "Apply to Current Layer" (0) or "Apply to Entire Model" (1)
         int scope = 0;
         bool withApply = false;   // applies a threshold to the bound shape's cells at once
         std::function<void(double)> apply;
         bool thresholdFocus = true;  // else the IWETIT field takes the focus
+        int shape = -1;              // the polygon's or polyline's index
+        int vertex = -1;
     };
-    // Shows the editor; true with the request's values changed when it was accepted.
-    using Editor = std::function<bool(ZModflowWetting&, EditRequest&)>;
-    static void setEditor(const Editor& editor);
 
     ZModflowWetting(ZModflowData* model, ZItemLink* item);
     ~ZModflowWetting() override;
@@ -35,21 +40,25 @@ public:
 
     // The loaded layer's value at the model's current cell (0 outside it).
     double GetCurrentCellValue() override;
-    void EditCurrentCellValue();
-    void EditCurrentCell() override { EditCurrentCellValue(); }
-    void Reset() override;
-    // A cell of a row (column) cross-section of the given layer, row and column; the cell is
-    // stored at once. False when the edit was not accepted or the cell lies outside the section.
-    bool EditRowSectionCell(int layer, int row, int column);
-    bool EditColumnSectionCell(int layer, int row, int column);
 
-public slots:
-    void EditPolygonData() override;
-    void EditPolylineVertexData() override;
+    // ---- Edits: the interface asks for the request and hands the accepted one back ----
+    // The current cell's threshold (none outside the loaded layer) or, for a Reset, the one
+    // threshold for the current layer or every layer; none for a section's cell.
+    std::optional<EditRequest> cellEditRequest(CellEditPlace place, int layer = 0, int row = 0, int column = 0);
+    // Accepted: the rewetting settings go into the discretization and the threshold to the cell
+    // or, for a Reset, to every cell of the chosen layers (stored at once).
+    void applyCellEdit(const EditRequest& request);
+    // The picked polygon's (polyline vertex's) threshold, a new shape's starting (and, when the
+    // edit is cancelled, staying) at 0; the Apply button puts a threshold onto the shape's cells.
+    std::optional<EditRequest> shapeEditRequest(bool polygon);
+    void applyShapeEdit(const EditRequest& request);
 
 private:
-    // Runs the editor with the rewetting settings and the start threshold; on OK stores the
-    // settings into the discretization and gives the threshold.
-    bool edit(EditRequest& request, double startThreshold, double& threshold);
-    bool editSectionCell(bool rowSection, int layer, int row, int column);
+    // The request's values: the rewetting settings and the start threshold; none without a
+    // discretization.
+    std::optional<EditRequest> requestWith(EditRequest::Role role, double startThreshold) const;
+    // Stores an accepted request's settings into the discretization; false for one short of
+    // its four values.
+    bool storeSettings(const EditRequest& request);
+    QList<double>* shapeValues(const EditRequest& request);
 };

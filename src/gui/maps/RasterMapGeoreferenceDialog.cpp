@@ -47,13 +47,16 @@ RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRaste
     restoreWaitCursor(waitSet);
 }
 
-bool RasterMapGeoreferenceDialog::edit(ZRasterMapData& data, QList<ZPoint2D>& corners)
+bool RasterMapGeoreferenceDialog::edit(ZRasterMapData& data)
 {
     QWidget* parent = gAppData && gAppData->mainWindowWidget ? gAppData->mainWindowWidget : QApplication::activeWindow();
-    RasterMapGeoreferenceDialog dialog(parent, &data, corners);
+    RasterMapGeoreferenceDialog dialog(parent, &data, data.corners());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    corners = dialog.corners();
+    const QList<ZPoint2D> corners = dialog.corners();
+    if (corners.size() != 4)
+        return false;
+    data.setCorners(corners);
     return true;
 }
 

@@ -27,9 +27,9 @@ public:
     QList<ZPoint2D> corners() const { return m_corners; }
     bool CheckCorners();
 
-    // Opens the dialog over the main window for the data object; true with the corners
-    // written back when accepted.
-    static bool edit(ZRasterMapData& data, QList<ZPoint2D>& corners);
+    // Opens the dialog over the main window on the raster map's corners; accepted, the map
+    // takes the new corners and the result is true.
+    static bool edit(ZRasterMapData& data);
 
     QLineEdit* leLongitudeUL = nullptr;
     QLineEdit* leLatitudeUL = nullptr;

@@ -9,6 +9,7 @@
 #include "common/XLabelPushButton.h"
 #include "common/XPushButton.h"
 #include "common/XSliderControl.h"
+#include "maps/RasterMapGeoreferenceDialog.h"
 #include "maps/VRasterMap.h"
 #include "maps/XRasterMapItem.h"
 #include "maps/ZRasterMapData.h"
@@ -134,7 +135,7 @@ void XRasterMapSettingTable::ValueChanged(int row, int column)
         break;
     }
     case GeoreferenceRow:
-        if (r->EditGeoreference())
+        if (RasterMapGeoreferenceDialog::edit(*r))
             refresh();
         break;
     case OptionsRow:

@@ -17,6 +17,7 @@
 #include "packages/ZModflowOCPackage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -363,8 +364,9 @@ void ModflowMenu::oc_slot()
     if (!item)
         return;
     item->model()->packageCreatedOnUse(PackageKind::OC);
-    if (auto* oc = item->model()->packageAs<ZModflowOCPackage>(PackageKind::OC))
-        oc->EditCurrentCellValue();
+    const PackageInterfaces::Row& row = PackageInterfaces::of(PackageKind::OC);
+    if (item->model()->packageAs<ZModflowOCPackage>(PackageKind::OC) && row.settingsDialog)
+        row.settingsDialog(QApplication::activeWindow(), item->model())->exec();
 }
 
 void ModflowMenu::run_slot()

@@ -11,6 +11,7 @@
 #include "model/GeoreferenceFile.h"
 #include "model/ZModflowData.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -47,6 +48,17 @@ bool toMercator(const ZPoint2D& lngLat, ZPoint2D& mercator)
 const double kAzimuthLimit = 360.0;
 
 }  // namespace
+
+bool GeoreferenceDialog::edit(ZModflowData& model)
+{
+    GeoreferenceDialog dialog(QApplication::activeWindow(), &model);
+    dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    model.ApplyGeoreference();
+    return true;
+}
 
 GeoreferenceDialog::GeoreferenceDialog(QWidget* parent, ZModflowData* model)
     : XDialog(parent), m_model(model), m_geographic(GeoreferenceFields::geographicMode())

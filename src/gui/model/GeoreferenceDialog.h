@@ -20,6 +20,10 @@ class GeoreferenceDialog : public XDialog
 
 public:
     GeoreferenceDialog(QWidget* parent, ZModflowData* model);
+    // Opens the dialog on the model as a tool window (title bar, system menu, minimise and
+    // maximise buttons, no close button); accepted, the model's georeference is applied and the
+    // result is true.
+    static bool edit(ZModflowData& model);
 
     bool ValidateCoordinates();
 

@@ -45,11 +45,23 @@ void editThroughPackage(ZModflowPackage& package, CellEditPlace place, int layer
     }
 }
 
+std::array<bool, PackageKindTable::kCount>& sectionTakers()
+{
+    static std::array<bool, PackageKindTable::kCount> takers{};
+    return takers;
+}
+
+bool isSection(CellEditPlace place)
+{
+    return place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection;
+}
+
 }  // namespace
 
-void PackageRecordEdits::set(PackageKind kind, const Editor& editor)
+void PackageRecordEdits::set(PackageKind kind, const Editor& editor, bool takesSections)
 {
     editors<Editor>()[int(kind)] = editor;
+    sectionTakers()[int(kind)] = takesSections;
 }
 
 const PackageRecordEdits::Editor& PackageRecordEdits::of(PackageKind kind)
@@ -67,16 +79,21 @@ const PackageRecordEdits::ShapeEditor& PackageRecordEdits::shapeEditorOf(Package
     return editors<ShapeEditor>()[int(kind)];
 }
 
+bool PackageRecordEdits::editsShapes(const ZModflowPackage& package)
+{
+    return editorOf<ShapeEditor>(package) != nullptr;
+}
+
 void PackageRecordEdits::edit(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,
                             const std::function<void()>& redrawView)
 {
+    PackageKind kind;
     const Editor* editor = editorOf<Editor>(package);
-    if (!editor) {
+    if (!editor || (isSection(place) && PackageKindTable::kindOfType(package.m_Type, kind) && !sectionTakers()[int(kind)])) {
         editThroughPackage(package, place, layer, row, column, redrawView);
         return;
     }
-    if ((*editor)(package, place, layer, row, column) && redrawView
-        && (place == CellEditPlace::RowSection || place == CellEditPlace::ColumnSection))
+    if ((*editor)(package, place, layer, row, column) && redrawView && isSection(place))
         redrawView();
 }
 

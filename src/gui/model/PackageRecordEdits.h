@@ -21,10 +21,14 @@ public:
     // The picked polygon's values (polygon) or the picked polyline vertex's.
     using ShapeEditor = std::function<bool(ZModflowPackage& package, bool polygon)>;
 
-    static void set(PackageKind kind, const Editor& editor);
+    // An editor that does not take the section windows' cells (takesSections false) leaves them
+    // to the package's own operation.
+    static void set(PackageKind kind, const Editor& editor, bool takesSections = true);
     static const Editor& of(PackageKind kind);
     static void setShapeEditor(PackageKind kind, const ShapeEditor& editor);
     static const ShapeEditor& shapeEditorOf(PackageKind kind);
+    // Whether the package's kind has a shape editor here.
+    static bool editsShapes(const ZModflowPackage& package);
     // The edit at `place` (a Reset edits the model's current cell); redrawView, a section
     // window's, is called after an accepted edit.
     static void edit(ZModflowPackage& package, CellEditPlace place, int layer, int row, int column,

@@ -152,11 +152,11 @@ bool offersCellStatistics(const ZModflowPackage& p)
         && providesSlot(p, "DisplayPolygonStatistics()");
 }
 
-// List packages edit their shapes through the shared template, other packages through a slot
-// of their own.
+// Packages edit their shapes through the interface's shape editor of their kind, the shared
+// template or a slot of their own.
 bool editsShapeValues(const ZModflowPackage& p, const char* editorSlot)
 {
-    return p.editsShapeValues() || providesSlot(p, editorSlot);
+    return PackageRecordEdits::editsShapes(p) || p.editsShapeValues() || providesSlot(p, editorSlot);
 }
 
 std::unique_ptr<QMenu> polygonPickMenu(ZModflowPackage& p)

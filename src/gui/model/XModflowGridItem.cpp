@@ -12,6 +12,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/VModflowGrid.h"
 #include "model/VModflowGridCursor.h"
+#include "model/GridSizeDialog.h"
 #include "model/XModflowGridSettingTable.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
@@ -180,7 +181,10 @@ void XModflowGridItem::showPickMenu(const QString&)
 {
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
     ZObjectData* edited = model ? packagesOf(model)->editingData : nullptr;
-    if (edited)
+    // The grid in edit opens its cell-size dialog on a pick.
+    if (edited && edited == model->gridData)
+        GridSizeDialog::editCurrentCell(*model->gridData);
+    else if (edited)
         edited->showPickContextMenu(QString(), -1);
 }
 

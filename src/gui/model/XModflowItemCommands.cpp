@@ -11,6 +11,7 @@
 #include "common/XDiscretizationMenu.h"
 #include "app/XToolMenu.h"
 #include "app/ZAppContext.h"
+#include "model/GridSizeDialog.h"
 #include "model/VModflowGridMask.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowPropertyTable.h"
@@ -172,7 +173,7 @@ bool XModflowItem::editCurrentCell()
         return false;
     // The grid in edit opens its cell-size dialog.
     if (m_model->gridData && m_model->editingData == m_model->gridData) {
-        m_model->gridData->EditCurrentCell();
+        GridSizeDialog::editCurrentCell(*m_model->gridData);
         return true;
     }
     return editCurrentCellOf(m_model->editedPackage());

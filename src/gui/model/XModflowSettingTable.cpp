@@ -12,6 +12,7 @@
 #include "common/XComboBox.h"
 #include "common/XLabelPushButton.h"
 #include "common/XPushButton.h"
+#include "model/GeoreferenceDialog.h"
 #include "model/ModelIdRename.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
@@ -317,7 +318,7 @@ void XModflowSettingTable::ValueChanged(int row, int column)
         }
         return;
     case Georeference:
-        if (m_model->EditGeoreference() && m_modelItem)
+        if (GeoreferenceDialog::edit(*m_model) && m_modelItem)
             m_modelItem->RefreshGridView();
         return;
     case ActivePackage:

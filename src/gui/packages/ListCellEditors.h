@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PackageRecordEdits.h"
+#include "model/PackageRequestEditors.h"
 #include "packages/ZModflowListPackage.h"
 
 #include <QCheckBox>
@@ -69,19 +70,9 @@ bool editListCells(ZModflowPackage& package, CellEditPlace place, int layer, int
 // package.
 template <class Record>
 PackageRecordEdits::ShapeEditor listShapeEditor(
-    const std::function<bool(ZModflowListPackage<Record>&, typename ZModflowListPackage<Record>::ShapeEditRequest&)>&
-        dialog)
+    const RequestDialog<ZModflowListPackage<Record>, typename ZModflowListPackage<Record>::ShapeEditRequest>& dialog)
 {
-    return [dialog](ZModflowPackage& package, bool polygon) {
-        auto* list = dynamic_cast<ZModflowListPackage<Record>*>(&package);
-        if (!list)
-            return false;
-        auto request = list->shapeEditRequest(polygon);
-        if (!request || !dialog(*list, *request))
-            return false;
-        list->applyShapeEdit(*request);
-        return true;
-    };
+    return requestShapeEditor(dialog);
 }
 
 // Installs the cell editors of the list kinds (those with a name-file type) from their rows.

@@ -186,15 +186,15 @@ ModflowLAKDialog::ModflowLAKDialog(ZModflowData* model, const QList<double>& cel
     restoreState();
 }
 
-bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, QList<double>& cellValues)
+bool ModflowLAKDialog::edit(ZModflowLAKPackage& lakes, ZModflowLAKPackage::EditRequest& request)
 {
     QWidget* parent = gAppData ? gAppData->mainWidget() : QApplication::activeWindow();
-    ModflowLAKDialog dialog(lakes.model, cellValues, parent);
+    ModflowLAKDialog dialog(lakes.model, request.values, parent);
     dialog.setWindowFlags(kDialogFlags);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    cellValues = dialog.GetCellValues();
+    request.values = dialog.GetCellValues();
     return true;
 }
 

@@ -66,14 +66,14 @@ ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* p
     restoreState();
 }
 
-bool ModflowMNW2Dialog::edit(ZModflowMNW2Package& package, const QString& selected, QList<MNW2Well>& wells)
+bool ModflowMNW2Dialog::edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request)
 {
     QWidget* parent = gAppData ? gAppData->mainWindowWidget : nullptr;
     ModflowMNW2Dialog dialog(package.model, &package, parent);
-    dialog.SelectWell(selected);
+    dialog.SelectWell(request.selected);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    wells = dialog.GetWells();
+    request.wells = dialog.GetWells();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/XTableStateDialog.h"
 #include "packages/MNW2Well.h"
+#include "packages/ZModflowMNW2Package.h"
 
 #include <QList>
 
@@ -15,7 +16,6 @@ class QTabWidget;
 class XBaseTableProxyModel;
 class XTableView;
 class ZModflowData;
-class ZModflowMNW2Package;
 
 // The MNW2 package's dialog: the wells table (a copy of the package's wells; double-clicking a
 // cell opens the well's pumping, nodes, pump-location or pump-capacity editor) and the options
@@ -33,8 +33,8 @@ public:
     static constexpr int kTableStateVersion = 2;
 
     // The package's wells editor: the dialog on the main window, the well of that name
-    // selected; accepted, `wells` gets the edited list.
-    static bool edit(ZModflowMNW2Package& package, const QString& selected, QList<MNW2Well>& wells);
+    // selected; accepted, the request gets the edited list.
+    static bool edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request);
 
     // Selects the row of the first well of that name; nothing when none bears it.
     void SelectWell(const QString& name);

@@ -567,17 +567,17 @@ void ModflowSUBDialog::reject()
     XTableStateDialog::reject();
 }
 
-bool ModflowSUBDialog::edit(ZModflowSUBPackage& package, bool reset, QList<double>& cellValues)
+bool ModflowSUBDialog::edit(ZModflowSUBPackage& package, ZModflowSUBPackage::EditRequest& request)
 {
     ModflowSUBDialog dialog(package.model, gAppData ? gAppData->mainWindowWidget : nullptr);
     if (!dialog.pbOK)
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (reset)
+    if (request.reset)
         dialog.setWindowTitle(tr("Reset - ") + dialog.windowTitle());
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    cellValues = dialog.GetCurrentCellValues();
+    request.cellValues = dialog.GetCurrentCellValues();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowCHDDialog.h"
@@ -129,12 +130,12 @@ bool editWetting(ZModflowWetting& wetting, ZModflowWetting::EditRequest& request
     return true;
 }
 
-void editOutputControl(ZModflowOCPackage& oc)
+std::unique_ptr<QDialog> outputControlDialog(QWidget* parent, ZModflowData* model)
 {
-    ModflowOCDialog dialog(QApplication::activeWindow(), oc.model);
-    dialog.setWindowFlags(kHelpDialogFlags);
-    dialog.setModal(true);
-    dialog.exec();
+    auto dialog = std::make_unique<ModflowOCDialog>(parent, model);
+    dialog->setWindowFlags(kHelpDialogFlags);
+    dialog->setModal(true);
+    return dialog;
 }
 
 // ---- Pieces of the rows ----
@@ -149,6 +150,22 @@ template <class Record, class Dialog>
 Installer listShapeDialog(Kind kind, const Dialog& dialog)
 {
     return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, listShapeEditor<Record>(dialog)); };
+}
+
+// The dialog of a kind whose package offers its cell or shape edits as requests (a cell
+// dialog that does not take the section windows' cells leaves them to the package).
+template <class Package, class Request>
+Installer cellRequestDialog(Kind kind, bool (*dialog)(Package&, Request&), bool takesSections = true)
+{
+    return [kind, dialog, takesSections] {
+        PackageRecordEdits::set(kind, requestCellEditor<Package, Request>(dialog), takesSections);
+    };
+}
+
+template <class Package, class Request>
+Installer shapeRequestDialog(Kind kind, bool (*dialog)(Package&, Request&))
+{
+    return [kind, dialog] { PackageRecordEdits::setShapeEditor(kind, requestShapeEditor<Package, Request>(dialog)); };
 }
 
 template <class Table>
@@ -184,7 +201,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& mnw2 = rows[int(Kind::MNW2)];
     mnw2.treeItem = packageItemFactoryOf<XModflowModelMNW2Item>();
     mnw2.settingTable = settingTableOf<XModflowModelMNW2SettingTable>();
-    mnw2.cellEditor = [] { ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit); };
+    mnw2.cellEditor = cellRequestDialog(Kind::MNW2, ModflowMNW2Dialog::edit);
     mnw2.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowMNW2Package>(package);
     };
@@ -231,21 +248,23 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
 {
     Row& rch = rows[int(Kind::RCH)];
-    rch.cellEditor = [] { ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit); };
+    rch.cellEditor = cellRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
+    rch.shapeEditor = shapeRequestDialog(Kind::RCH, ModflowRCHDialog::edit);
     rch.treeItem = packageItemFactoryOf<XModflowModelRCHItem>();
 
     Row& res = rows[int(Kind::RES)];
-    res.cellEditor = [] { ZModflowRESPackage::setEditors(ModflowRESDialog::edit, ModflowRESPolygonDialog::edit); };
+    res.cellEditor = cellRequestDialog(Kind::RES, ModflowRESDialog::edit);
+    res.shapeEditor = shapeRequestDialog(Kind::RES, ModflowRESPolygonDialog::edit);
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& str = rows[int(Kind::STR)];
-    str.cellEditor = [] { ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit); };
-    str.shapeEditor = [] { ZModflowSTRPackage::setVertexEditor(ModflowSTRPolylineDialog::edit); };
+    str.cellEditor = cellRequestDialog(Kind::STR, ModflowSTRDialog::edit);
+    str.shapeEditor = shapeRequestDialog(Kind::STR, ModflowSTRPolylineDialog::edit);
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
     Row& lak = rows[int(Kind::LAK)];
-    lak.cellEditor = [] { ZModflowLAKPackage::setCellEditor(ModflowLAKDialog::edit); };
+    lak.cellEditor = cellRequestDialog(Kind::LAK, ModflowLAKDialog::edit);
     lak.treeItem = packageItemFactoryOf<XModflowModelLAKItem>();
     lak.settingTable = settingTableOf<XModflowModelLAKSettingTable>();
     lak.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
@@ -253,17 +272,19 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     };
 
     Row& evt = rows[int(Kind::EVT)];
-    evt.cellEditor = [] { ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit); };
+    evt.cellEditor = cellRequestDialog(Kind::EVT, ModflowEVTDialog::edit);
+    evt.shapeEditor = shapeRequestDialog(Kind::EVT, ModflowEVTDialog::edit);
     evt.treeItem = packageItemFactoryOf<XModflowModelEVTItem>();
 
     Row& ets = rows[int(Kind::ETS)];
-    ets.cellEditor = [] { ZModflowETSPackage::setEditor(ModflowETSDialog::edit); };
+    ets.cellEditor = cellRequestDialog(Kind::ETS, ModflowETSDialog::edit);
+    ets.shapeEditor = shapeRequestDialog(Kind::ETS, ModflowETSDialog::edit);
     ets.treeItem = packageItemFactoryOf<XModflowModelETSItem>();
 
     Row& sub = rows[int(Kind::SUB)];
     sub.treeItem = packageItemFactoryOf<XModflowModelSUBItem>();
     sub.cellEditor = [] {
-        ZModflowSUBPackage::setEditor(ModflowSUBDialog::edit);
+        cellRequestDialog(Kind::SUB, ModflowSUBDialog::edit)();
         XParameterContourFolder::setSubArraySource([](const ZModflowData& model) {
             auto* sub = model.packageAs<ZModflowSUBPackage>(Kind::SUB);
             return sub ? sub->getVariables() : ZObjectData::KeyLabelList();
@@ -271,34 +292,39 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     };
     Row& swi2 = rows[int(Kind::SWI2)];
     swi2.treeItem = packageItemFactoryOf<XModflowModelSWI2Item>();
-    swi2.cellEditor = [] { ZModflowSWI2Package::setEditor(ModflowSWI2Dialog::edit); };
+    swi2.cellEditor = cellRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
+    swi2.shapeEditor = shapeRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
-    fhb.cellEditor = [] { ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit); };
-    fhb.shapeEditor = [] { ZModflowFHBPackage::setShapeEditor(ModflowFHBShapeDialog::edit); };
+    fhb.cellEditor = cellRequestDialog(Kind::FHB, ModflowFHBDialog::edit);
+    fhb.shapeEditor = shapeRequestDialog(Kind::FHB, ModflowFHBShapeDialog::edit);
     fhb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
         return std::make_unique<VModflowListPackage>(package);
     };
     Row& ibs = rows[int(Kind::IBS)];
     ibs.treeItem = packageItemFactoryOf<XModflowModelIBSItem>();
     ibs.settingTable = settingTableOf<XModflowModelIBSSettingTable>();
-    ibs.cellEditor = [] { ZModflowIBSPackage::setEditor(ModflowIBSDialog::edit); };
+    ibs.cellEditor = cellRequestDialog(Kind::IBS, ModflowIBSDialog::edit);
+    ibs.shapeEditor = shapeRequestDialog(Kind::IBS, ModflowIBSDialog::edit);
 
     Row& uzf = rows[int(Kind::UZF)];
-    uzf.cellEditor = [] { ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit); };
+    uzf.cellEditor = cellRequestDialog(Kind::UZF, ModflowUZFDialog::edit);
+    uzf.shapeEditor = shapeRequestDialog(Kind::UZF, ModflowUZFDialog::edit);
     uzf.treeItem = packageItemFactoryOf<XModflowModelUZFItem>();
     uzf.settingTable = settingTableOf<XModflowModelUZFSettingTable>();
 
     Row& wetting = rows[int(Kind::Wetting)];
-    wetting.cellEditor = [] { ZModflowWetting::setEditor(editWetting); };
+    wetting.cellEditor = cellRequestDialog(Kind::Wetting, editWetting, false);
+    wetting.shapeEditor = shapeRequestDialog(Kind::Wetting, editWetting);
     wetting.treeItem = packageItemFactoryOf<XModflowModelWettingItem>();
 
     Row& sfr2 = rows[int(Kind::SFR2)];
     sfr2.treeItem = packageItemFactoryOf<XModflowModelSFR2Item>();
-    sfr2.cellEditor = [] { ZModflowSFR2Package::setEditors(ModflowSFR2Dialog::edit, ModflowSFR2PolylineDialog::edit); };
+    sfr2.cellEditor = cellRequestDialog(Kind::SFR2, ModflowSFR2Dialog::edit);
+    sfr2.shapeEditor = shapeRequestDialog(Kind::SFR2, ModflowSFR2PolylineDialog::edit);
 
-    rows[int(Kind::OC)].cellEditor = [] { ZModflowOCPackage::setEditor(editOutputControl); };
+    rows[int(Kind::OC)].settingsDialog = outputControlDialog;
 
     rows[int(Kind::DE4)].settingsDialog = dialogOf<ModflowDE4Dialog>();
     rows[int(Kind::GMG)].settingsDialog = dialogOf<ModflowGMGDialog>();

@@ -15,11 +15,9 @@ class ZModflowData;
 
 // The interface of each package kind, one row per kind (the built rows are in
 // PackageInterfaces.cpp): the editors of the kind's records and settings, the tree item of its
-// packages, that item's setting table, and a solver's settings dialog. The list packages'
-// record dialogs are the interface's own (PackageRecordEdits, which a list row's installers
-// fill); the other kinds' packages still keep hooks for their editors (the recharge, wetting and
-// output-control editors, ...), which their rows' installers set. InterfaceServices installs
-// every row once at start-up.
+// packages, that item's setting table, and a solver's or output control's settings dialog. The
+// record dialogs are the interface's own (PackageRecordEdits, which the rows' installers fill,
+// on the packages' edit requests). InterfaceServices installs every row once at start-up.
 class PackageInterfaces
 {
 public:
@@ -37,7 +35,8 @@ public:
         Installer questions;
         PackageItemFactory treeItem;
         SettingTableFactory settingTable;
-        // A solver's dialog over its stored settings (the MODFLOW menu's "Solvers" entries).
+        // The dialog over the stored settings of a solver (the MODFLOW menu's "Solvers" entries)
+        // or of output control.
         DialogFactory settingsDialog;
         // The kind's own drawing; without one the packages get the common one.
         ZModflowPackageDisplay::Factory display;

@@ -11,15 +11,11 @@
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/ZModflowParameterContour.h"
 #include "dialogs/DataToolDialogs.h"
-#include "maps/RasterMapGeoreferenceDialog.h"
-#include "maps/ZRasterMapData.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/GsflowMenu.h"
 #include "menus/Mt3dmsMenu.h"
 #include "menus/PestMenu.h"
 #include "menus/ZoneBudgetMenu.h"
-#include "model/GeoreferenceDialog.h"
-#include "model/GridSizeDialog.h"
 #include "model/species.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"
@@ -44,19 +40,6 @@
 
 #include <memory>
 
-namespace {
-
-// A tool window with title bar, system menu, minimise and maximise buttons and no close button.
-bool editGeoreference(ZModflowData& model)
-{
-    GeoreferenceDialog dialog(QApplication::activeWindow(), &model);
-    dialog.setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-}  // namespace
-
 namespace InterfaceServices {
 
 void install()
@@ -72,8 +55,6 @@ void install()
                 return std::make_unique<VModflowListPackage>(package);
             return std::make_unique<VModflowPackage>(package);
         });
-    ZModflowData::setGeoreferenceEditor(editGeoreference);
-    ZRasterMapData::setGeoreferenceEditor(RasterMapGeoreferenceDialog::edit);
     ZObservation::setElevationFactory(
         [] { return std::unique_ptr<ZElevation>(AppDataElevationHost::createElevation()); });
     ZModflowData::setProgressDialogFactory([](const QString& label, int steps) -> std::unique_ptr<ProgressSteps> {
@@ -98,7 +79,6 @@ void install()
     DataToolDialogs::install();
 
     // Grid edit: the cell-size dialog of the current cell.
-    ZModflowGridData::setCellSizeEditor(GridSizeDialog::editCurrentCell);
 
     // Particle-tracking instances under the "MODPATH" folder.
     XModflowPathlineItem::registerFactory();

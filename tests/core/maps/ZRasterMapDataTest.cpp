@@ -111,25 +111,13 @@ TEST(ZRasterMapDataTest, MissingAttributesClearTheCornersAndKeepTheFlags)
     EXPECT_TRUE(error.startsWith("ZRasterMapData::readXML: ")) << error.toStdString();
 }
 
-TEST(ZRasterMapDataTest, EditGeoreferenceTakesTheAcceptedCornersOnly)
+TEST(ZRasterMapDataTest, EightVerticesTakeNewCornersWithTheirEdgeMidpoints)
 {
     ZRasterMapData data(nullptr, kCorners);
     data.GeoreferenceOptions = ZRasterMapData::EightVertices;
     data.ApplyGeoreferenceOptions();
-    QList<ZPoint2D> offered;
-    bool accept = false;
-    ZRasterMapData::setGeoreferenceEditor([&](ZRasterMapData&, QList<ZPoint2D>& corners) {
-        offered = corners;
-        corners = {{1, 1}, {1, 3}, {5, 3}, {5, 1}};
-        return accept;
-    });
-    EXPECT_FALSE(data.EditGeoreference());
-    EXPECT_EQ(offered, kCorners);
     EXPECT_EQ(data.corners(), kCorners);
-
-    accept = true;
-    EXPECT_TRUE(data.EditGeoreference());
+    data.setCorners({{1, 1}, {1, 3}, {5, 3}, {5, 1}});
     EXPECT_EQ(data.polygons.points,
               (QList<ZPoint2D>{{1, 1}, {1, 2}, {1, 3}, {3, 3}, {5, 3}, {5, 2}, {5, 1}, {3, 1}}));
-    ZRasterMapData::setGeoreferenceEditor(nullptr);
 }

@@ -259,24 +259,6 @@ TEST_F(ModelPackagesTest, TheNameFileGivesTheFileOfAUnitAsWritten)
     EXPECT_EQ(NameFileEntries::fileNameOfUnit(folder.filePath("none.nam"), 7), "");
 }
 
-TEST_F(ModelPackagesTest, GeoreferenceIsAppliedOnlyWhenTheEditorAccepts)
-{
-    ZModflowData model;
-    EXPECT_FALSE(model.EditGeoreference()) << "no editor installed";
-    int opened = 0;
-    bool accept = false;
-    ZModflowData::setGeoreferenceEditor([&](ZModflowData& edited) {
-        ++opened;
-        EXPECT_EQ(&edited, &model);
-        return accept;
-    });
-    EXPECT_FALSE(model.EditGeoreference());
-    accept = true;
-    EXPECT_TRUE(model.EditGeoreference());
-    EXPECT_EQ(opened, 2);
-    ZModflowData::setGeoreferenceEditor({});
-}
-
 // An edit of a package's own data marks that package's file as changed (the lake's and the
 // stream's also the gage file); packages whose data was not edited keep their status.
 TEST_F(ModelPackagesTest, AnEditOfAPackagesDataMarksItsFileAndTheLakesTheGageFile)

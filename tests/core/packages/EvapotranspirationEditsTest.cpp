@@ -10,6 +10,7 @@
 #include "shapes/ZPolygon2D.h"
 #include "support/NearlyEqual.h"
 #include "support/RecordingInteraction.h"
+#include "support/RequestEdits.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@
 #include <cmath>
 
 namespace {
+
+using testsupport::editCell;
+using testsupport::editShape;
 
 const QString kEtRows = QStringLiteral("ModelData");
 const double kUnset = ZModflowFlowPackage::kNoValue;
@@ -67,11 +71,6 @@ protected:
         evt->LoadData(0, -1, -1, true, false);
         ets->LoadData(0, -1, -1, true, false);
     }
-    ~EvapotranspirationEdits() override
-    {
-        ZModflowEVTPackage::setEditor({});
-        ZModflowETSPackage::setEditor({});
-    }
     void store(const QString& key, int period, const QList<double>& values)
     {
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model->m_id, kEtRows, key, -1, period, -1, values));
@@ -115,19 +114,19 @@ TEST_F(EvapotranspirationEdits, CellEditorGetsTheCellAndTheOptionAndOnlyAChangeM
     evt->NEVTOP = 1;
     QList<double> offered;
     QList<double> answer;
-    ZModflowEVTPackage::setEditor([&](ZModflowEVTPackage&, ZModflowEVTPackage::EditRequest& request) {
+    const auto editor = [&](ZModflowEVTPackage&, ZModflowEVTPackage::EditRequest& request) {
         offered = request.values;
         if (!answer.isEmpty())
             request.values = answer;
         return true;
-    });
+    };
     evt->modified = false;
-    evt->EditCurrentCell();
+    editCell(*evt, CellEditPlace::CurrentCell, editor);
     EXPECT_EQ(offered, (QList<double>{0.002, 0, 0, 2, 0, 1}));
     EXPECT_FALSE(evt->modified) << "accepted unchanged";
 
     answer = {0.003, 10, 2, 3, 7, 2};
-    evt->EditCurrentCell();
+    editCell(*evt, CellEditPlace::CurrentCell, editor);
     EXPECT_TRUE(evt->modified);
     EXPECT_EQ(evt->Rate[5], 0.003);
     EXPECT_EQ(evt->ParameterNumber[5], 7.0);
@@ -142,13 +141,13 @@ TEST_F(EvapotranspirationEdits, SegmentsEditorStoresItsSettingsAndResetFillsEver
     QList<double> offered;
     QList<double> answer = segmentsShape(0.004, 0.5, 0.25);
     answer << 1 << 3;
-    ZModflowETSPackage::setEditor([&](ZModflowETSPackage&, ZModflowETSPackage::EditRequest& request) {
+    const auto editor = [&](ZModflowETSPackage&, ZModflowETSPackage::EditRequest& request) {
         offered = request.values;
         request.values = answer;
         return true;
-    });
+    };
     QSignalSpy segmentsChanged(ets.get(), &ZModflowETSPackage::SegmentCountChanged);
-    ets->Reset();
+    editCell(*ets, CellEditPlace::Reset, editor);
     ASSERT_EQ(offered.size(), 25);
     EXPECT_EQ(offered.value(3), 1.0) << "a new package's layer indicator";
     EXPECT_EQ(offered.mid(23), (QList<double>{0, 0})) << "NETSOP and NETSEG";
@@ -164,7 +163,7 @@ TEST_F(EvapotranspirationEdits, SegmentsEditorStoresItsSettingsAndResetFillsEver
     EXPECT_TRUE(stored("MDT_ETS_RATE", 0).isEmpty()) << "the arrays wait for the next save";
 
     ets->modified = false;
-    ets->EditCurrentCell();
+    editCell(*ets, CellEditPlace::CurrentCell, editor);
     EXPECT_TRUE(ets->modified) << "accepted, even unchanged";
     EXPECT_EQ(segmentsChanged.size(), 1) << "NETSEG stayed 3";
 }
@@ -179,15 +178,15 @@ TEST_F(EvapotranspirationEdits, ShapeEditorsShowDefaultsAndChangeTheShapeOnOkOnl
     ets->modified = false;
     QList<double> offered;
     bool accept = false;
-    ZModflowETSPackage::setEditor([&](ZModflowETSPackage&, ZModflowETSPackage::EditRequest& request) {
+    const auto editor = [&](ZModflowETSPackage&, ZModflowETSPackage::EditRequest& request) {
         offered = request.values;
         EXPECT_EQ(request.role, ZModflowETSPackage::EditRequest::Polygon);
         EXPECT_EQ(request.polygon, &ets->polygons[0]);
         if (accept)
             request.values = segmentsShape(0.001, 0.4, 0.6) << 0 << 2;
         return accept;
-    });
-    ets->EditPolygonData();
+    };
+    editShape(*ets, true, editor);
     ASSERT_EQ(offered.size(), 25);
     EXPECT_EQ(offered.mid(0, 5), (QList<double>{0, 0, 0, 1, 0}));
     EXPECT_EQ(offered.value(22), 0.0) << "missing segment values show as 0";
@@ -195,7 +194,7 @@ TEST_F(EvapotranspirationEdits, ShapeEditorsShowDefaultsAndChangeTheShapeOnOkOnl
     EXPECT_FALSE(ets->modified);
 
     accept = true;
-    ets->EditPolygonData();
+    editShape(*ets, true, editor);
     EXPECT_EQ(ets->polygons.at(0).values, segmentsShape(0.001, 0.4, 0.6));
     EXPECT_EQ(ets->NETSEG, 2);
     EXPECT_TRUE(ets->modified);

@@ -6,6 +6,7 @@
 #include "model/cell.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "shapes/ZBaseline2D.h"
+#include "support/RequestEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -51,22 +52,23 @@ protected:
         setPeriods(*dis, {1, 1});
         fhb = std::make_unique<Fhb>(model.get(), nullptr);
     }
-    ~FHBEditingTest() override
-    {
-        Fhb::setEditor({});
-        Fhb::setShapeEditor({});
-    }
-
     // The editor answers with these cells (and scope); what it was shown is kept.
     void answerWith(const QList<Cell>& cells, bool accept = true, bool wholeModel = false)
     {
-        Fhb::setEditor([this, cells, accept, wholeModel](Fhb&, Fhb::EditRequest& request) {
+        editor = [this, cells, accept, wholeModel](Fhb&, Fhb::EditRequest& request) {
             shown = request;
             request.cells = cells;
             request.wholeModel = wholeModel;
             return accept;
-        });
+        };
     }
+    // One edit with the editor in the dialog's place.
+    void edit(CellEditPlace place, int layer = 0, int row = 0, int column = 0)
+    {
+        testsupport::editCell(*fhb, place, editor, layer, row, column);
+    }
+
+    std::function<bool(Fhb&, Fhb::EditRequest&)> editor;
     void setCurrentCell(int layer, int row, int column)
     {
         model->currentLayer = layer;
@@ -107,7 +109,7 @@ TEST_F(FHBEditingTest, TheEditorKeepsOnlyHeadsAndFlowsAtTheEditedGridCell)
 {
     setCurrentCell(0, 0, 0);
     answerWith({Cell(0, 0, 0, 0)});
-    fhb->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     ASSERT_EQ(shown.cells.size(), 1);
     EXPECT_EQ(shown.cells.at(0).mBDType, 0) << "an empty grid cell opens one \"None\" instance";
     EXPECT_TRUE(fhb->m_cells.isEmpty()) << "and OK leaves it empty";
@@ -122,9 +124,7 @@ TEST_F(FHBEditingTest, TheEditorKeepsOnlyHeadsAndFlowsAtTheEditedGridCell)
     Cell edited = shared;
     edited.conc = {9};
     answerWith({edited, Cell(0, 0, 0, kHead)});
-    int redraws = 0;
-    fhb->EditRowSectionCell([&redraws] { ++redraws; }, 0, 1, 1);
-    EXPECT_EQ(redraws, 1);
+    edit(CellEditPlace::RowSection, 0, 1, 1);
     ASSERT_EQ(fhb->m_cells.size(), 3);
     for (int i = 1; i < 3; ++i) {
         EXPECT_EQ(fhb->m_cells.at(i).Column, 1) << i;
@@ -138,7 +138,7 @@ TEST_F(FHBEditingTest, TheEditorKeepsOnlyHeadsAndFlowsAtTheEditedGridCell)
 
     const int before = fhb->m_cells.size();
     answerWith({fhbCell(0, 0, 0, kFlow)}, false);
-    fhb->EditRowSectionCell({}, 0, 0, 0);
+    edit(CellEditPlace::RowSection, 0, 0, 0);
     EXPECT_EQ(fhb->m_cells.size(), before) << "Cancel changes nothing";
 }
 
@@ -177,7 +177,7 @@ TEST_F(FHBEditingTest, ResetFillsTheCurrentLayerOrTheModelWithOneKeyPerEditedCel
     setCurrentCell(0, 0, 1);
     const Cell flow = fhbCell(0, 0, 0, kFlow);
     answerWith({flow});
-    fhb->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(shown.role, Fhb::EditRequest::Reset);
     ASSERT_EQ(cellsOfLayer(0), 6);
     EXPECT_EQ(cellsOfLayer(1), 1) << "other layers untouched";
@@ -189,15 +189,15 @@ TEST_F(FHBEditingTest, ResetFillsTheCurrentLayerOrTheModelWithOneKeyPerEditedCel
 
     // Editing one of the copies gives it a key of its own; the others keep theirs.
     answerWith({flow});
-    fhb->EditRowSectionCell({}, 0, 1, 2);
+    edit(CellEditPlace::RowSection, 0, 1, 2);
     EXPECT_NE(fhb->cellsAt(0, 1, 2).value(0).FHBCellID, flow.FHBCellID);
     EXPECT_EQ(fhb->cellsAt(0, 0, 0).value(0).FHBCellID, flow.FHBCellID);
 
     answerWith({Cell(0, 0, 0, 0)});
-    fhb->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(cellsOfLayer(0), 0) << "no head or flow: the layer is emptied";
     answerWith({}, true, true);
-    fhb->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_TRUE(fhb->m_cells.isEmpty()) << "the whole model";
 }
 
@@ -332,17 +332,15 @@ TEST_F(FHBEditingTest, ShapeEditorsPadTheShapesValuesAlsoOnCancel)
     fhb->polygons = {rectangle(0, 0, 30, 20, 0, kNoValue)};
     fhb->polygons[0].values.clear();
     fhb->pickedVertex = 0;
-    Fhb::setShapeEditor([](Fhb&, Fhb::EditRequest&) { return false; });
-    fhb->EditPolygonData();
+    testsupport::editShape(*fhb, true, [](Fhb&, Fhb::EditRequest&) { return false; });
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{1.0, 0.0, kNoValue, kNoValue}));
 
-    Fhb::setShapeEditor([](Fhb&, Fhb::EditRequest& request) {
+    fhb->modified = false;
+    testsupport::editShape(*fhb, true, [](Fhb&, Fhb::EditRequest& request) {
         request.values = {2, 7};
         request.timeSeries = {4};
         return true;
     });
-    fhb->modified = false;
-    fhb->EditPolygonData();
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{2, 7}));
     EXPECT_EQ(fhb->polygons.at(0).var, QList<double>{4});
     EXPECT_TRUE(fhb->modified);

@@ -6,6 +6,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "shapes/ZBaseline2D.h"
+#include "support/RequestEdits.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
 
@@ -27,7 +28,6 @@ protected:
         ::setPeriods(*dis, {1, 1});
         ibs = std::make_unique<Ibs>(model.get(), nullptr);
     }
-    ~IBSPackageTest() override { Ibs::setEditor({}); }
 
     void store(const QString& name, int layer, const QList<double>& values)
     {
@@ -61,14 +61,22 @@ protected:
     // The editor answers with these values (and switches); counts its runs.
     void answerWith(const QList<double>& values, bool accept = true)
     {
-        Ibs::setEditor([this, values, accept](Ibs&, Ibs::EditRequest& request) {
+        editor = [this, values, accept](Ibs&, Ibs::EditRequest& request) {
             ++editorRuns;
             lastShown = request.values;
             request.values = values;
             return accept;
-        });
+        };
     }
 
+    // The edits with the editor in the dialog's place.
+    void edit(CellEditPlace place, int layer = 0, int row = 0, int column = 0)
+    {
+        testsupport::editCell(*ibs, place, editor, layer, row, column);
+    }
+    void editPolygon() { testsupport::editShape(*ibs, true, editor); }
+
+    std::function<bool(Ibs&, Ibs::EditRequest&)> editor;
     std::unique_ptr<Ibs> ibs;
     int editorRuns = 0;
     QList<double> lastShown;
@@ -280,7 +288,7 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
     ibs->LoadRowSection(-1, -1, 1);
     ASSERT_EQ(ibs->rowSections[0].size(), 4 * 3);
     answerWith({1, 2, 3, 4, 5});
-    ibs->EditRowSectionCell({}, 2, 1, 2);
+    edit(CellEditPlace::RowSection, 2, 1, 2);
     EXPECT_EQ(lastShown, filled(5, 0));
     for (int field = 0; field < Ibs::kFieldCount; ++field) {
         EXPECT_EQ(stored(Ibs::fieldName(field), 2).value(5), field + 1) << field;
@@ -291,7 +299,7 @@ TEST_F(IBSPackageTest, SectionEditOfAnotherLayerStoresThatLayersArraysAtOnce)
 
     // An OK without a change leaves the earlier edit marked.
     answerWith({1, 2, 3, 4, 5});
-    ibs->EditRowSectionCell({}, 2, 1, 2);
+    edit(CellEditPlace::RowSection, 2, 1, 2);
     EXPECT_TRUE(ibs->modified);
 
     // Copy and paste of a section cell.
@@ -411,16 +419,16 @@ TEST_F(IBSPackageTest, EditorsOfACellAResetAndAPolygon)
     model->currentRow = 1;
     model->currentColumn = 0;
     answerWith({1, 2, 3, 4, 5});
-    ibs->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(ibs->elasticStorageFactor, (QList<double>{0, 0, 0, 2, 0, 0}));
     EXPECT_TRUE(ibs->modified);
 
-    Ibs::setEditor([](Ibs&, Ibs::EditRequest& request) {
+    editor = [](Ibs&, Ibs::EditRequest& request) {
         request.values = {7, 7, 7, 7, 7};
         request.wholeModel = true;
         return true;
-    });
-    ibs->Reset();
+    };
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(ibs->startingCompaction, filled(6, 7));
     EXPECT_EQ(stored("MDT_IBS_COM", 3), filled(6, 7)) << "the whole model";
 
@@ -429,7 +437,7 @@ TEST_F(IBSPackageTest, EditorsOfACellAResetAndAPolygon)
     ibs->pickedVertex = 0;
     ibs->modified = false;
     answerWith({0, 0, 0, 0, 0});
-    ibs->EditPolygonData();
+    editPolygon();
     EXPECT_EQ(lastShown, filled(5, 0)) << "the no-value marker shows as 0";
     EXPECT_EQ(ibs->polygons[0].values, filled(5, 0));
     EXPECT_FALSE(ibs->modified) << "nothing changed";

@@ -6,6 +6,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowOCPackage.h"
+#include "support/RequestEdits.h"
 #include "support/PestParameters.h"
 #include "support/TestSupport.h"
 #include "support/OpenedShapefile.h"
@@ -533,19 +534,25 @@ class LAKEditTest : public LAKPackageTest
 protected:
     LAKEditTest()
     {
-        ZModflowLAKPackage::setCellEditor([this](ZModflowLAKPackage&, QList<double>& values) {
-            shown.append(values);
-            if (answer.isEmpty())
-                return false;
-            values = answer;
-            return true;
-        });
         storeOneLake();
         model->currentStressPeriod = 0;
         model->currentLayer = 0;
         EXPECT_TRUE(lak->LoadData(0, 0, -1, true, false));
     }
-    ~LAKEditTest() override { ZModflowLAKPackage::setCellEditor({}); }
+    // One edit with the scripted dialog: the shown values recorded, the answer given (none:
+    // cancelled).
+    bool edit(CellEditPlace place, int layer = 0, int row = 0, int column = 0)
+    {
+        return testsupport::editCell(*lak, place,
+                                     [this](ZModflowLAKPackage&, ZModflowLAKPackage::EditRequest& request) {
+                                         shown.append(request.values);
+                                         if (answer.isEmpty())
+                                             return false;
+                                         request.values = answer;
+                                         return true;
+                                     },
+                                     layer, row, column);
+    }
     void pick(int layer, int row, int column)
     {
         model->currentLayer = layer;
@@ -591,7 +598,7 @@ TEST_F(LAKEditTest, TheCellDialogStartsFromTheCellAndResetFillsTheLayer)
 {
     pick(0, 1, 2);
     answer = {4, 0.25, 7};
-    lak->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.at(0), QList<double>({1, 0.1, 0}));
     EXPECT_EQ(lak->m_LKARR.at(5), 4);
@@ -600,7 +607,7 @@ TEST_F(LAKEditTest, TheCellDialogStartsFromTheCellAndResetFillsTheLayer)
 
     answer = {3, 0.5, 1};
     pick(0, 5, 9);  // beyond the arrays
-    lak->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(shown.at(1), QList<double>({0, 0, 0}));
     EXPECT_EQ(lak->m_LKARR, filled(6, 3));
     EXPECT_EQ(lak->m_BDLKNC, filled(6, 0.5));
@@ -608,7 +615,7 @@ TEST_F(LAKEditTest, TheCellDialogStartsFromTheCellAndResetFillsTheLayer)
     EXPECT_EQ(lak->displayCells.size(), 6);
 
     answer.clear();
-    lak->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(lak->m_LKARR, filled(6, 3)) << "a cancelled dialog changes nothing";
 }
 
@@ -674,13 +681,11 @@ TEST_F(LAKEditTest, AnUnchangedSectionCellKeepsTheModifiedMarkAndAChangedOneStor
     lak->LoadRowSection(0, -1, 1);
     lak->modified = false;
     answer = {1, 0.1, 0};
-    lak->EditRowSectionCell({}, 0, 1, 2);
+    edit(CellEditPlace::RowSection, 0, 1, 2);
     EXPECT_FALSE(lak->modified) << "accepted without a change";
-    bool redrawn = false;
     answer = {5, 0.4, 2};
-    lak->EditRowSectionCell([&] { redrawn = true; }, 1, 1, 1);
+    edit(CellEditPlace::RowSection, 1, 1, 1);
     EXPECT_TRUE(lak->modified);
-    EXPECT_TRUE(redrawn);
     EXPECT_EQ(stored("MDT_LAK_LKARR", 1), QList<double>({0, 0, 0, 0, 5, 0}));
     EXPECT_EQ(lak->m_RowLKARR.at(3 + 1), 5);
     EXPECT_EQ(lak->m_LKARR, QList<double>({0, 0, 0, 0, 0, 1})) << "the loaded layer is another";

@@ -7,6 +7,7 @@
 #include "core/packages/SFR2TestReaches.h"
 #include "model/ModelDataStore.h"
 #include "packages/RecordFieldTable.h"
+#include "support/RequestEdits.h"
 #include "support/RecordingInteraction.h"
 #include "support/OpenedShapefile.h"
 
@@ -45,7 +46,13 @@ protected:
     explicit SFR2Editing(int layers = 2) : project(layers)
     {
         project.dis->NPER = 1;
-        ZModflowSFR2Package::setEditors(
+    }
+
+    // The edits with the fake dialogs in the dialogs' places.
+    void edit(CellEditPlace place, int layer = 0, int row = 0, int column = 0)
+    {
+        testsupport::editCell(
+            *sfr, place,
             [this](ZModflowSFR2Package&, ZModflowSFR2Package::ReachEditRequest& request) {
                 asked.append(request);
                 if (!accept)
@@ -54,16 +61,19 @@ protected:
                     answer(request);
                 return true;
             },
-            [this](ZModflowSFR2Package&, ZModflowSFR2Package::VertexEditRequest& request) {
-                vertexAsked.append(request);
-                if (!accept)
-                    return false;
-                request.polyline.vertices[request.vertex].values[0] = 0.25;
-                request.modified = true;
-                return true;
-            });
+            layer, row, column);
     }
-    ~SFR2Editing() override { ZModflowSFR2Package::setEditors({}, {}); }
+    void editVertex()
+    {
+        testsupport::editShape(*sfr, false, [this](ZModflowSFR2Package&, ZModflowSFR2Package::VertexEditRequest& request) {
+            vertexAsked.append(request);
+            if (!accept)
+                return false;
+            request.polyline.vertices[request.vertex].values[0] = 0.25;
+            request.modified = true;
+            return true;
+        });
+    }
 
     QString path(const QString& name) const { return project.folder.filePath(name); }
     void write(const QString& name, const QString& text) const
@@ -474,7 +484,7 @@ TEST_F(SFR2Editing, ReachDialogOnTheCurrentCell)
         dropped.iseg = 0;
         request.reaches.append(dropped);
     };
-    sfr->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     ASSERT_EQ(asked.size(), 1);
     ASSERT_EQ(asked.at(0).reaches.size(), 1);  // a new reach at the empty cell
     EXPECT_EQ(asked.at(0).reaches.at(0).Layer, 1);
@@ -491,18 +501,16 @@ TEST_F(SFR2Editing, ReachDialogOnTheCurrentCell)
     // Every reach at segment 0 empties the cell; Cancel changes nothing.
     model.currentLayer = 0, model.currentRow = 0, model.currentColumn = 0;
     answer = [](ZModflowSFR2Package::ReachEditRequest& request) { request.reaches[0].iseg = 0; };
-    sfr->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(sfr->Reaches.size(), 2);
     accept = false;
-    sfr->EditRowSectionCell({}, 1, 1, 2);
+    edit(CellEditPlace::RowSection, 1, 1, 2);
     EXPECT_EQ(sfr->Reaches.size(), 2);
 
-    // A section cell: its own reaches are offered and the view is redrawn.
+    // A section cell: its own reaches are offered.
     accept = true;
     answer = [](ZModflowSFR2Package::ReachEditRequest& request) { request.reaches[0].rchlen = 77; };
-    int redrawn = 0;
-    sfr->EditColumnSectionCell([&redrawn] { ++redrawn; }, 0, 1, 1);
-    EXPECT_EQ(redrawn, 1);
+    edit(CellEditPlace::ColumnSection, 0, 1, 1);
     EXPECT_EQ(sfr->m_ColumnSectionReaches.value(0).rchlen, 77);
     EXPECT_EQ(sfr->Reaches.last().rchlen, 77);
 
@@ -537,7 +545,7 @@ TEST_F(SFR2Reset, FillsTheGridInLayerRowColumnOrder)
         segment.nseg = 3;
         request.segments = {segment};
     };
-    sfr->Reset();
+    edit(CellEditPlace::Reset);
     ASSERT_TRUE(asked.value(0).reset);
     ASSERT_EQ(sfr->Reaches.size(), 24);
     QSet<QString> ids;
@@ -557,10 +565,10 @@ TEST_F(SFR2Reset, FillsTheGridInLayerRowColumnOrder)
         request.reaches[0].iseg = 0;
         request.applyScope = 0;
     };
-    sfr->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(sfr->Reaches.size(), 12);
     accept = false;
-    sfr->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(sfr->Reaches.size(), 12);
 }
 
@@ -573,7 +581,7 @@ TEST_F(SFR2Editing, VertexDialogWritesItsCopyOnlyOnOk)
     sfr->polylines = {line};
     sfr->pickedVertex = 0;
     accept = false;
-    sfr->EditPolylineVertexData();
+    editVertex();
     ASSERT_EQ(vertexAsked.size(), 1);
     const QList<double>& offered = vertexAsked.at(0).polyline.vertices.at(0).values;
     EXPECT_EQ(offered, sameValues(0.0, 16));
@@ -583,7 +591,7 @@ TEST_F(SFR2Editing, VertexDialogWritesItsCopyOnlyOnOk)
 
     accept = true;
     sfr->modified = false;
-    sfr->EditPolylineVertexData();
+    editVertex();
     QList<double> expected = sameValues(0.0, 16);
     expected[0] = 0.25;
     EXPECT_EQ(sfr->polylines.at(0).vertices.at(0).values, expected);

@@ -4,6 +4,8 @@
 
 #include "core/model/SmallGridProject.h"
 
+#include "support/RequestEdits.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,19 +21,22 @@ ZModflowSTRCell editedReach(int layer, int row, int column, int segment, int num
     return reach;
 }
 
-// The 3 x 2 grid of two layers with a stream package; the installed editor answers as `answer`
+// The 3 x 2 grid of two layers with a stream package; the edits' dialog answers as `answer`
 // says and records what it was asked.
 class STREdit : public ::testing::Test
 {
 protected:
-    STREdit()
+    // One edit with the dialog's part played by `answer`; what it was asked is recorded.
+    void edit(CellEditPlace place, int layer = 0, int row = 0, int column = 0)
     {
-        ZModflowSTRPackage::setReachEditor([this](ZModflowSTRPackage&, ZModflowSTRPackage::ReachEditRequest& request) {
-            asked = request;
-            return answer ? answer(request) : false;
-        });
+        testsupport::editCell(
+            *str, place,
+            [this](ZModflowSTRPackage&, ZModflowSTRPackage::ReachEditRequest& request) {
+                asked = request;
+                return answer ? answer(request) : false;
+            },
+            layer, row, column);
     }
-    ~STREdit() override { ZModflowSTRPackage::setReachEditor({}); }
 
     int reachesAtCell(int layer, int row, int column) const { return str->reachesAt(column, row, layer).size(); }
 
@@ -49,7 +54,7 @@ TEST_F(STREdit, AnEmptyCellAcceptedWithSegmentZeroStaysEmptyAndCancelChangesNoth
     model.currentColumn = 2;
     str->m_PeriodData.Reaches = {editedReach(0, 0, 0, 1, 1)};
     answer = [](ZModflowSTRPackage::ReachEditRequest&) { return true; };
-    str->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     ASSERT_EQ(asked.reaches.size(), 1) << "an empty cell is edited as one new reach";
     EXPECT_EQ(asked.reaches.first().Layer, 1);
     EXPECT_EQ(asked.reaches.first().Column, 2);
@@ -63,7 +68,7 @@ TEST_F(STREdit, AnEmptyCellAcceptedWithSegmentZeroStaysEmptyAndCancelChangesNoth
         return false;
     };
     str->ICALC = 0;
-    str->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(str->m_PeriodData.Reaches.size(), 1);
     EXPECT_EQ(str->ICALC, 0) << "a cancelled edit leaves the package's choices";
 }
@@ -79,7 +84,7 @@ TEST_F(STREdit, AnAcceptedEditReplacesTheCellsReachesAtTheEndOfTheList)
         request.calculateStage = 1;
         return true;
     };
-    str->EditCurrentCell();
+    edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(asked.reaches.size(), 2);
     ASSERT_EQ(str->m_PeriodData.Reaches.size(), 2);
     EXPECT_EQ(str->m_PeriodData.Reaches.at(0).Row, 0) << "the other cells are untouched";
@@ -101,9 +106,7 @@ TEST_F(STREdit, ARowSectionEditPlacesTheReachInTheSectionCell)
         request.reaches.first().reach = 1;
         return true;
     };
-    bool redrawn = false;
-    str->EditRowSectionCell([&redrawn] { redrawn = true; }, 1, 1, 2);
-    EXPECT_TRUE(redrawn);
+    edit(CellEditPlace::RowSection, 1, 1, 2);
     EXPECT_EQ(reachesAtCell(0, 0, 0), 0) << "not at the grid cursor's cell";
     ASSERT_EQ(reachesAtCell(1, 1, 2), 1);
     EXPECT_EQ(str->reachesAt(2, 1, 1).first().cellindex3D, 6 + 1 * 3 + 2);
@@ -150,7 +153,7 @@ TEST_F(STREdit, ResetFillsTheLayerOrTheModelWithTheEnteredReaches)
         request.scope = 1;
         return true;
     };
-    str->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_TRUE(asked.reset);
     const int cells = 3 * 2 * 2;
     ASSERT_EQ(str->m_PeriodData.Reaches.size(), 2 * cells) << "segment 0 is dropped";
@@ -162,7 +165,7 @@ TEST_F(STREdit, ResetFillsTheLayerOrTheModelWithTheEnteredReaches)
         request.scope = 0;
         return true;
     };
-    str->Reset();
+    edit(CellEditPlace::Reset);
     ASSERT_EQ(str->m_PeriodData.Reaches.size(), 1 + 6);
     EXPECT_EQ(str->m_PeriodData.Reaches.first().Layer, 0) << "other layers keep their reaches";
     for (int i = 1; i < str->m_PeriodData.Reaches.size(); ++i)

@@ -9,6 +9,8 @@
 #include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 
+#include "support/RequestEdits.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -146,12 +148,15 @@ protected:
         line.vertices[0].values = {ModflowCell::NoValue, 2};
         line.vertices[0].conc = {ModflowCell::NoValue};
         str->pickedVertex = 0;
-        ZModflowSTRPackage::setVertexEditor([this](ZModflowSTRPackage&, ZModflowSTRPackage::VertexEditRequest& request) {
-            asked = request;
-            return answer ? answer(request) : false;
-        });
     }
-    ~STRVertexEdit() override { ZModflowSTRPackage::setVertexEditor({}); }
+    void editVertex()
+    {
+        testsupport::editShape(*str, false,
+                               [this](ZModflowSTRPackage&, ZModflowSTRPackage::VertexEditRequest& request) {
+                                   asked = request;
+                                   return answer ? answer(request) : false;
+                               });
+    }
 
     ZModflowSTRPackage::VertexEditRequest asked;
     std::function<bool(ZModflowSTRPackage::VertexEditRequest&)> answer;
@@ -160,7 +165,7 @@ protected:
 TEST_F(STRVertexEdit, ACancelledEditLeavesTheVertexAsItWas)
 {
     str->modified = false;
-    str->EditPolylineVertexData();
+    editVertex();
     EXPECT_EQ(asked.properties, (QList<double>{3, 0}));
     EXPECT_EQ(asked.values, (QList<double>{0, 2, 0, 0, 0, 0, 0, 0, 0}));
     const ZBaseline2D& line = str->polylines[0];
@@ -179,7 +184,7 @@ TEST_F(STRVertexEdit, AnAcceptedEditWritesThePolylineAndVertex)
         request.modified = true;
         return true;
     };
-    str->EditPolylineVertexData();
+    editVertex();
     const ZBaseline2D& line = str->polylines[0];
     EXPECT_EQ(line.properties, (QList<double>{5, 1.5}));
     EXPECT_EQ(line.vertices[0].values.size(), 9);

@@ -5,6 +5,7 @@
 #include "common/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowSUBPackage.h"
+#include "support/RequestEdits.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,6 @@ protected:
         ::setPeriods(*dis, {1, 1});
         sub = std::make_unique<Sub>(model.get(), nullptr);
     }
-    ~SUBPackageTest() override { Sub::setEditor({}); }
 
     void store(const QString& name, const QList<double>& values)
     {
@@ -196,23 +196,23 @@ TEST_F(SUBPackageTest, AcceptedEditorsWriteIntoLoadedArraysAndStoreTheSettings)
     model->currentColumn = 1;
     bool cancel = false;
     bool wasReset = false;
-    Sub::setEditor([&](Sub& package, bool reset, QList<double>& values) {
-        wasReset = reset;
+    const auto editor = [&](Sub& package, Sub::EditRequest& request) {
+        wasReset = request.reset;
         if (cancel)
             return false;
         package.ITMIN = 12;
         package.ISP2 = 1;
         package.IsDelayOn = false;
-        values = {11, 12, 13, 14, 21, 22, 23, 24, 25, 26};
+        request.cellValues = {11, 12, 13, 14, 21, 22, 23, 24, 25, 26};
         return true;
-    });
-    sub->EditCurrentCell();
+    };
+    testsupport::editCell(*sub, CellEditPlace::CurrentCell, editor);
     EXPECT_FALSE(wasReset);
     EXPECT_EQ(sub->arrays(Sub::HC)[0], (QList<double>{1, 11, 1, 1, 1, 1})) << "the stored values beside the cell";
     EXPECT_EQ(sub->arrays(Sub::RNB)[0], filled(6, 5)) << "the delay group is off";
     EXPECT_EQ(sub->CurrentCellValues.size(), 10);
 
-    sub->Reset();
+    testsupport::editCell(*sub, CellEditPlace::Reset, editor);
     EXPECT_TRUE(wasReset);
     EXPECT_EQ(sub->arrays(Sub::Com)[0], filled(6, 14));
     EXPECT_EQ(sub->arrays(Sub::DZ)[0], filled(6, 9));
@@ -225,7 +225,7 @@ TEST_F(SUBPackageTest, AcceptedEditorsWriteIntoLoadedArraysAndStoreTheSettings)
 
     cancel = true;
     sub->ITMIN = 3;
-    sub->Reset();
+    testsupport::editCell(*sub, CellEditPlace::Reset, editor);
     EXPECT_EQ(sub->arrays(Sub::Com)[0], filled(6, 14)) << "a cancelled Reset changes nothing";
 }
 

@@ -5,6 +5,7 @@
 #include "model/ModelDataStore.h"
 #include "shapes/ZBaseline2D.h"
 #include "packages/ZModflowSWI2Package.h"
+#include "support/RequestEdits.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,6 @@ protected:
     {
         swi = std::make_unique<Swi>(model.get(), nullptr);
     }
-    ~SWI2PackageTest() override { Swi::setEditor({}); }
 
     void store(const QString& name, int layer, const QList<double>& values)
     {
@@ -85,14 +85,22 @@ protected:
     // An editor that answers with the values (or cancels) and keeps what it was shown.
     void answerWith(const QList<double>& values, bool accept = true)
     {
-        Swi::setEditor([this, values, accept](Swi&, Swi::EditRequest& request) {
+        editor = [this, values, accept](Swi&, Swi::EditRequest& request) {
             shownRequest = request;
             if (accept)
                 request.values = values;
             return accept;
-        });
+        };
     }
 
+    // The edits with the editor in the dialog's place.
+    void edit(CellEditPlace place, int layer = 0, int row = 0, int column = 0)
+    {
+        testsupport::editCell(*swi, place, editor, layer, row, column);
+    }
+    void editShape(bool polygon) { testsupport::editShape(*swi, polygon, editor); }
+
+    std::function<bool(Swi&, Swi::EditRequest&)> editor;
     std::unique_ptr<Swi> swi;
     Swi::EditRequest shownRequest;
 };
@@ -325,7 +333,7 @@ TEST_F(SWI2PackageTest, AcceptedEditorsWriteTheCellOrTheWholeLayer)
     model->currentColumn = 1;
     bool cancel = false, wasReset = false;
     QList<double> handed;
-    Swi::setEditor([&](Swi& package, Swi::EditRequest& request) {
+    editor = [&](Swi& package, Swi::EditRequest& request) {
         wasReset = request.role == Swi::EditRequest::Reset;
         handed = request.values;
         if (cancel)
@@ -333,8 +341,8 @@ TEST_F(SWI2PackageTest, AcceptedEditorsWriteTheCellOrTheWholeLayer)
         package.TOESLOPE = 0.05;
         request.values = {2, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10};
         return true;
-    });
-    swi->EditCurrentCell();
+    };
+    edit(CellEditPlace::CurrentCell);
     EXPECT_FALSE(wasReset);
     EXPECT_EQ(handed, filled(11, 0));
     EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{0, 2, 0, 0, 0, 0}));
@@ -343,12 +351,12 @@ TEST_F(SWI2PackageTest, AcceptedEditorsWriteTheCellOrTheWholeLayer)
     reopened->LoadSettingsXML();
     EXPECT_EQ(reopened->TOESLOPE, 0.05) << "the settings are stored at once";
 
-    swi->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_TRUE(wasReset);
     EXPECT_EQ(swi->CurrentISOURCE, filled(6, 2));
     EXPECT_EQ(swi->CurrentZeta.value(0), filled(6, -1));
     cancel = true;
-    swi->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(swi->CurrentZeta.value(0), filled(6, -1)) << "a cancelled Reset changes nothing";
 }
 
@@ -437,13 +445,13 @@ TEST_F(SWI2PackageTest, AShapeEditorShowsUnsetValuesAsZeroAndTakesItsAnswer)
     swi->polygons = {polygon};
     swi->pickedVertex = 0;
     answerWith({}, false);
-    swi->EditPolygonData();
+    editShape(true);
     EXPECT_EQ(shownRequest.role, Swi::EditRequest::Polygon);
     EXPECT_EQ(shownRequest.values, filled(11, 0));
     EXPECT_EQ(swi->polygons[0].values, filled(11, 0)) << "the zeros stay after a cancel";
 
     answerWith(swiValues(2, -4));
-    swi->EditPolygonData();
+    editShape(true);
     EXPECT_EQ(swi->polygons[0].values, swiValues(2, -4));
     EXPECT_TRUE(swi->modified);
 
@@ -453,7 +461,7 @@ TEST_F(SWI2PackageTest, AShapeEditorShowsUnsetValuesAsZeroAndTakesItsAnswer)
     swi->polylines = {polyline};
     swi->pickedVertex = 1;
     answerWith(swiValues(3, -6));
-    swi->EditPolylineVertexData();
+    editShape(false);
     EXPECT_EQ(shownRequest.role, Swi::EditRequest::Vertex);
     EXPECT_EQ(shownRequest.vertex, 1);
     EXPECT_EQ(swi->polylines[0].vertices[1].values, swiValues(3, -6));
@@ -474,11 +482,11 @@ TEST_F(SWI2PackageTest, ARowSectionIsSavedIntoTheEditedLayersOnly)
 
     // An edit of the layer held changes it at once; one of another layer only the cache.
     answerWith(swiValues(9, -9));
-    swi->EditRowSectionCell({}, 0, 1, 2);
+    edit(CellEditPlace::RowSection, 0, 1, 2);
     EXPECT_EQ(swi->CurrentISOURCE.at(5), 9);
     EXPECT_EQ(swi->RowCellValues, swiValues(9, -9));
     answerWith(swiValues(7, -7));
-    swi->EditRowSectionCell({}, 1, 1, 0);
+    edit(CellEditPlace::RowSection, 1, 1, 0);
     EXPECT_EQ(swi->RowSectionISOURCE.at(3), 7);
     EXPECT_EQ(swi->CurrentISOURCE.at(3), 4);
     EXPECT_FALSE(exists("MDT_SWI2_ISOURCE", 1));

@@ -11,6 +11,7 @@
 #include "packages/ZModflowUZFPackage.h"
 #include "shapes/ZBaseline2D.h"
 #include "support/PestParameters.h"
+#include "support/RequestEdits.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@
 #include <QTextStream>
 
 namespace {
+
+using testsupport::editCell;
+using testsupport::editShape;
 
 const QString kUzfTable = QStringLiteral("ModelData");
 
@@ -54,13 +58,14 @@ protected:
         return values;
     }
     // Runs the editor on cell [2, 2] of the loaded period (index 4), whose VKS is 3.
-    void editCellWhoseVksIsThree()
+    template <class Editor>
+    void editCellWhoseVksIsThree(const Editor& editor)
     {
         ASSERT_FALSE(uzf->LoadData(0, -1, -1, true, false));
         uzf->VKS[4] = 3;
         model->currentRow = 1;
         model->currentColumn = 1;
-        uzf->EditCurrentCell();
+        editCell(*uzf, CellEditPlace::CurrentCell, editor);
     }
     QStringList writtenLines(const QString& name) const
     {
@@ -655,7 +660,7 @@ TEST_F(UZFPackageTest, EditorValuesAreNamedByTheSettingsTheyCarry)
     uzf->NOSURFLEAK = uzf->SPECIFYTHTR = uzf->IUZFOPT = true;
     uzf->SPECIFYTHTI = uzf->IETFLG = uzf->IRUNFLG = false;
     int calls = 0;
-    ZModflowUZFPackage::setEditor([&](ZModflowUZFPackage& package, ZModflowArealPackage::EditRequest& request) {
+    const auto editor = [&](ZModflowUZFPackage& package, ZModflowArealPackage::EditRequest& request) {
         ++calls;
         ArealEditValues values = package.editValues(request.values);
         const std::pair<const char*, double> settings[] = {
@@ -670,8 +675,8 @@ TEST_F(UZFPackageTest, EditorValuesAreNamedByTheSettingsTheyCarry)
         values.setArray(ZModflowUZFPackage::InfiltrationVariable, 0.5);
         request.values = values.list();
         return true;
-    });
-    editCellWhoseVksIsThree();
+    };
+    editCellWhoseVksIsThree(editor);
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(uzf->SURFDEP, 0.75);
     EXPECT_TRUE(uzf->IETFLG);
@@ -685,27 +690,27 @@ TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
 {
     QList<QList<double>> offered;
     QList<double> answer;
-    ZModflowUZFPackage::setEditor([&](ZModflowUZFPackage&, ZModflowArealPackage::EditRequest& request) {
+    const auto editor = [&](ZModflowUZFPackage&, ZModflowArealPackage::EditRequest& request) {
         offered << request.values;
         if (answer.isEmpty())
             return false;
         request.values = answer;
         return true;
-    });
-    editCellWhoseVksIsThree();
+    };
+    editCellWhoseVksIsThree(editor);
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered.at(0), (QList<double>{0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 15, 10, 0, 0, 0, 1, 0, 0}));
 
     // Accepted unchanged: the package stays unmodified; changed: the cell and the settings.
     answer = offered.at(0);
     uzf->modified = false;
-    uzf->EditCurrentCell();
+    editCell(*uzf, CellEditPlace::CurrentCell, editor);
     EXPECT_FALSE(uzf->modified);
     answer[ZModflowUZFPackage::InfiltrationVariable] = 0.5;
     answer[12] = 3;      // NUZTOP
     answer[20] = 1;      // IUZFOPT
     answer[19] = 0;      // IETFLG
-    uzf->EditCurrentCell();
+    editCell(*uzf, CellEditPlace::CurrentCell, editor);
     EXPECT_TRUE(uzf->modified);
     EXPECT_EQ(uzf->FINF.at(4), 0.5);
     EXPECT_EQ(uzf->FINF.at(0), 0.0);
@@ -721,10 +726,9 @@ TEST_F(UZFPackageTest, EditorGetsValuesAndSettingsAndGivesThemBack)
     uzf->pickedVertex = 0;
     answer.clear();
     offered.clear();
-    uzf->EditPolylineVertexData();
+    editShape(*uzf, false, editor);
     ASSERT_EQ(offered.size(), 1);
     EXPECT_EQ(offered.at(0).mid(0, 12), (QList<double>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    ZModflowUZFPackage::setEditor({});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowWetting.h"
 #include "shapes/ShapeValues.h"
+#include "support/RequestEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,28 @@ class WettingTest : public ::testing::Test
 protected:
     WettingTest() : project(2)
     {
-        ZModflowWetting::setEditor([this](ZModflowWetting&, ZModflowWetting::EditRequest& request) {
-            editor.seen.append(request);
-            if (!editor.accept)
-                return false;
-            request.values = editor.answer;
-            request.scope = editor.scope;
-            return true;
-        });
         wetting = new ZModflowWetting(project.model.get(), nullptr);
         wetting->InitializeData();  // the stored array of every layer, as an edit starts it
         wetting->LoadData(-1, 0, -1, true, false);
     }
-    ~WettingTest() override { ZModflowWetting::setEditor({}); }
+    // One edit with the scripted editor in the dialog's place.
+    bool scripted(ZModflowWetting&, ZModflowWetting::EditRequest& request)
+    {
+        editor.seen.append(request);
+        if (!editor.accept)
+            return false;
+        request.values = editor.answer;
+        request.scope = editor.scope;
+        return true;
+    }
+    void edit(CellEditPlace place)
+    {
+        testsupport::editCell(*wetting, place, [this](auto& package, auto& request) { return scripted(package, request); });
+    }
+    void editPolygon()
+    {
+        testsupport::editShape(*wetting, true, [this](auto& package, auto& request) { return scripted(package, request); });
+    }
 
     QList<double> storedLayer(int layer)
     {
@@ -50,7 +60,7 @@ TEST_F(WettingTest, ResetGivesTheCurrentLayerOrEveryLayerOneThreshold)
 {
     editor.answer = {1, 0.1, 0, -0.5};
     editor.scope = 0;
-    wetting->Reset();
+    edit(CellEditPlace::Reset);
     ASSERT_EQ(editor.seen.size(), 1);
     EXPECT_TRUE(editor.seen.first().withScope);
     EXPECT_EQ(storedLayer(0), filled(6, -0.5));
@@ -58,7 +68,7 @@ TEST_F(WettingTest, ResetGivesTheCurrentLayerOrEveryLayerOneThreshold)
 
     editor.answer = {1, 0.1, 0, 2};
     editor.scope = 1;
-    wetting->Reset();
+    edit(CellEditPlace::Reset);
     EXPECT_EQ(storedLayer(0), filled(6, 2));
     EXPECT_EQ(storedLayer(1), filled(6, 2));
     EXPECT_EQ(project.model->typedPackage(PackageKind::Wetting), wetting);
@@ -72,7 +82,7 @@ TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)
     project.model->currentColumn = 2;
     project.model->currentRow = 1;
     editor.answer = {3, 0.5, 1, 1e-3};
-    wetting->EditCurrentCellValue();
+    edit(CellEditPlace::CurrentCell);
     ASSERT_EQ(editor.seen.size(), 1);
     EXPECT_EQ(editor.seen.first().values, QList<double>({1, 0.1, 0, 0}));
     EXPECT_EQ(project.dis->IWETIT, 3);
@@ -83,20 +93,8 @@ TEST_F(WettingTest, EveryEditStoresTheRewettingSettingsIntoTheDiscretization)
 
     editor.accept = false;
     editor.answer = {9, 9, 0, 9};
-    wetting->EditCurrentCellValue();
+    edit(CellEditPlace::CurrentCell);
     EXPECT_EQ(project.dis->IWETIT, 3) << "cancel changes nothing";
-}
-
-TEST_F(WettingTest, SectionEditOfAnotherLayerStoresItAndLeavesTheLayerBuffer)
-{
-    wetting->LoadRowSection(-1, -1, 1);
-    const QList<double> buffer = wetting->currentValues;
-    editor.answer = {1, 0.1, 0, 7};
-    ASSERT_TRUE(wetting->EditRowSectionCell(1, 1, 2));
-    EXPECT_FALSE(editor.seen.first().thresholdFocus);
-    EXPECT_DOUBLE_EQ(wetting->rowSectionValues.at(2 + 1 * 3), 7);
-    EXPECT_DOUBLE_EQ(storedLayer(1).value(2 + 1 * 3), 7);
-    EXPECT_EQ(wetting->currentValues, buffer);
 }
 
 TEST_F(WettingTest, CopiedSectionValuesReachTheStoredArray)
@@ -114,7 +112,7 @@ TEST_F(WettingTest, NewPolygonStartsAtZeroAndKeepsItWhenCancelled)
     wetting->polygons.append(rectangle(0, 0, 20, 20, 1, ShapeValues::noValue));
     wetting->pickedVertex = 0;
     editor.accept = false;
-    wetting->EditPolygonData();
+    editPolygon();
     ASSERT_EQ(editor.seen.size(), 1);
     EXPECT_DOUBLE_EQ(editor.seen.first().values.at(3), 0.0);
     EXPECT_TRUE(editor.seen.first().withApply);

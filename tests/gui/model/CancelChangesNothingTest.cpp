@@ -7,6 +7,7 @@
 #include "menus/ModelMenu.h"
 #include "menus/ModflowMenu.h"
 #include "model/ModflowModelSetup.h"
+#include "model/PackageRecordEdits.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "packages/MNW2NodesDialog.h"
@@ -88,7 +89,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
         });
     };
     cancelEveryDialog();
-    mnw2->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*mnw2);
     EXPECT_TRUE(mnw2->wells.isEmpty());
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "") << "defaults are no change to ask about";
@@ -147,7 +148,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
         dialog.pbAdd->click();
         dialog.pbOK->click();
     });
-    mnw2->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*mnw2);
     ASSERT_EQ(mnw2->wells.size(), 1);
     answers.answers = {UserInteraction::Yes};
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
@@ -156,7 +157,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     saveProject();
     ASSERT_TRUE(item->StartPackageEditing(mnw2, false));
     cancelEveryDialog();
-    mnw2->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*mnw2);
     ASSERT_TRUE(item->EndPackageEditing(mnw2, true));
     EXPECT_EQ(saveQuestions().join('|').toStdString(), "");
     EXPECT_EQ(mnw2->wells.size(), 1);
@@ -187,7 +188,7 @@ TEST_F(CancelChangesNothingTest, CancelledDialogsAskNothingWhenTheEditOrTheProje
     saveProject();
     ASSERT_TRUE(item->StartPackageEditing(ets, false));
     cancelNext<ModflowETSDialog>();
-    ets->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*ets);
     EXPECT_FALSE(ets->modified);
     ASSERT_TRUE(item->EndPackageEditing(ets, true));
     EXPECT_FALSE(appData.modified) << "cancelled ETS dialog";

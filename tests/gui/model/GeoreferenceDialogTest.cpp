@@ -253,7 +253,7 @@ TEST_F(GeoreferenceDialogTest, ModelOpensItAsAToolWindowWithoutCloseButton)
                 dialog->reject();
         });
         answer.start(10);
-        EXPECT_EQ(model.EditGeoreference(), accept);
+        EXPECT_EQ(GeoreferenceDialog::edit(model), accept);
         EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
         for (const Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowSystemMenuHint,
                                           Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})

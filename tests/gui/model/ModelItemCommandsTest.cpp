@@ -8,6 +8,7 @@
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/PackageRecordEdits.h"
+#include "model/PackageRequestEditors.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
@@ -355,19 +356,19 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     model->editingData = sfr;
     ToolMenu::instance()->cellByCellAction->setChecked(true);
     QList<QList<int>> asked;
-    const ZModflowSFR2Package::ReachEditor before = ZModflowSFR2Package::reachEditor();
-    const ZModflowSFR2Package::VertexEditor vertices = ZModflowSFR2Package::vertexEditor();
-    ZModflowSFR2Package::setEditors(
-        [&asked](ZModflowSFR2Package&, ZModflowSFR2Package::ReachEditRequest& request) {
-            if (!request.reaches.isEmpty())
-                asked << QList<int>{request.reaches[0].Layer, request.reaches[0].Row, request.reaches[0].Column};
-            return false;
-        },
-        vertices);
+    const PackageRecordEdits::Editor before = PackageRecordEdits::of(PackageKind::SFR2);
+    PackageRecordEdits::set(PackageKind::SFR2,
+                            requestCellEditor<ZModflowSFR2Package, ZModflowSFR2Package::ReachEditRequest>(
+                                [&asked](ZModflowSFR2Package&, ZModflowSFR2Package::ReachEditRequest& request) {
+                                    if (!request.reaches.isEmpty())
+                                        asked << QList<int>{request.reaches[0].Layer, request.reaches[0].Row,
+                                                            request.reaches[0].Column};
+                                    return false;
+                                }));
     item->SetCurrentCell(4, 3, false);
     EXPECT_TRUE(press(item, Qt::Key_Return));
     doubleClickCell(item, 2, 1);
-    ZModflowSFR2Package::setEditors(before, vertices);
+    PackageRecordEdits::set(PackageKind::SFR2, before);
     model->editingData = nullptr;
     EXPECT_EQ(asked, (QList<QList<int>>{{0, 3, 4}, {0, 1, 2}}));
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr PackageKind kKind = PackageKind::RCH;
+constexpr PackageKind kKind = PackageKind::GAGE;
 
 // A package of the kind that records which of its own edit operations ran.
 class OwnEditsPackage : public testsupport::InertPackage

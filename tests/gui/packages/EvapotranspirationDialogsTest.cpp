@@ -17,6 +17,7 @@
 #include "packages/ZModflowEVTPackage.h"
 #include "packages/ZModflowRCHPackage.h"
 #include "shapes/ZPolygon2D.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
 #include <QComboBox>
@@ -62,16 +63,12 @@ protected:
         evtItem->adoptPackage(evt);
         etsItem = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Evapotranspiration Segment");
         etsItem->adoptPackage(ets);
-        ZModflowEVTPackage::setEditor(ModflowEVTDialog::edit);
-        ZModflowETSPackage::setEditor(ModflowETSDialog::edit);
         previousContext = appContext();
         setAppContext(&context);
     }
     ~EvapotranspirationDialogs() override
     {
         setAppContext(previousContext);
-        ZModflowEVTPackage::setEditor({});
-        ZModflowETSPackage::setEditor({});
         evtItem.reset();  // the items delete the packages they own
         etsItem.reset();
     }
@@ -81,6 +78,8 @@ protected:
     }
 
     SmallGridProject project;
+    testsupport::InstalledKindEditors evtEditors{PackageKind::EVT};
+    testsupport::InstalledKindEditors etsEditors{PackageKind::ETS};
     ZAppContext context;
     ZAppContext* previousContext = nullptr;
     ZModflowEVTPackage* evt = nullptr;
@@ -282,7 +281,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             dialog->cbConnectionOption->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        evt->EditCurrentCell();
+        PackageRecordEdits::editCurrentCell(*evt);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -295,7 +294,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             dialog->leETDepth->setText("4");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        evt->Reset();
+        PackageRecordEdits::reset(*evt);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -317,7 +316,7 @@ TEST_F(EvapotranspirationDialogs, EvtRolesOfTheEditor)
             shown = dialog->GetValues();
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        evt->EditPolygonData();
+        PackageRecordEdits::editShape(*evt, true);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");
@@ -410,7 +409,7 @@ TEST_F(EvapotranspirationDialogs, EtsSegmentApplyAndTheEditorsOptions)
             QTest::mouseClick(dialog->pbApplySegment, Qt::LeftButton);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        ets->EditPolygonData();
+        PackageRecordEdits::editShape(*ets, true);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ets->PXDP.value("MDT_ETS_PXDP1"), QList<double>({0, 0, 0, 0.75, 0, 0})) << "the lower-left cell";
@@ -445,7 +444,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
             dialog->sbNETSEG->setValue(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        ets->EditCurrentCell();
+        PackageRecordEdits::editCurrentCell(*ets);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ets->NETSEG, 1);

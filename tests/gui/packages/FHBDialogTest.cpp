@@ -8,6 +8,7 @@
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowFHBPolygonDialog.h"
 #include "packages/ModflowFHBPolylineDialog.h"
+#include "model/PackageRecordEdits.h"
 #include "packages/PackageInterfaces.h"
 #include "packages/ZModflowFHBPackage.h"
 #include "shapes/ZBaseline2D.h"
@@ -46,8 +47,8 @@ protected:
     FHBDialog() { fhb->BDTIM = {0, 1, 2}; }
     ~FHBDialog() override
     {
-        ZModflowFHBPackage::setEditor({});
-        ZModflowFHBPackage::setShapeEditor({});
+        PackageRecordEdits::set(PackageKind::FHB, {});
+        PackageRecordEdits::setShapeEditor(PackageKind::FHB, {});
     }
 
     QList<Cell> threeInstances() const
@@ -186,7 +187,7 @@ TEST_F(FHBDialog, TheCellDialogsTipsAndHelpReadAsOneSentence)
 
 TEST_F(FHBDialog, TheCurrentCellsEditGoesThroughTheDialog)
 {
-    ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit);
+    PackageInterfaces::of(PackageKind::FHB).cellEditor();
     model.currentLayer = 1;
     model.currentRow = 0;
     model.currentColumn = 2;
@@ -195,7 +196,7 @@ TEST_F(FHBDialog, TheCurrentCellsEditGoesThroughTheDialog)
         dialog->cbFace->setCurrentIndex(Cell::kLateralFaces);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    fhb->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*fhb);
     ASSERT_TRUE(driver.handled());
     const QList<Cell> here = fhb->cellsAt(1, 0, 2);
     ASSERT_EQ(here.size(), 1);
@@ -218,7 +219,7 @@ TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
     fhb->BDTIM = {0, 1, 2};
     ASSERT_TRUE(fhb->SaveData(-1, -1, -1));
     ASSERT_TRUE(fhb->LoadData(-1, -1, -1, true, true));
-    ZModflowFHBPackage::setEditor(ModflowFHBDialog::edit);
+    PackageInterfaces::of(PackageKind::FHB).cellEditor();
     model.currentLayer = model.currentRow = 0;
     model.currentColumn = 1;
     QList<QList<double>> shown;
@@ -236,7 +237,7 @@ TEST_F(FHBDialog, ATimeWithoutAValueIsWrittenAsTheSeriesTableShowsIt)
         }
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    fhb->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*fhb);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(shown, (QList<QList<double>>{{4, 5, 0}, {10, 12, 0}}));
     const QList<Cell> here = fhb->cellsAt(0, 0, 1);
@@ -381,7 +382,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
     {
         ModalDriver<ModflowFHBPolygonDialog> cancel(
             [](ModflowFHBPolygonDialog* dialog) { QTest::mouseClick(dialog->pbCancel, Qt::LeftButton); });
-        fhb->EditPolygonData();
+        PackageRecordEdits::editShape(*fhb, true);
         ASSERT_TRUE(cancel.handled());
     }
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{1, 0, kNoValue, kNoValue}));
@@ -395,7 +396,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
         dialog->cbConc->setChecked(false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    fhb->EditPolygonData();
+    PackageRecordEdits::editShape(*fhb, true);
     ASSERT_TRUE(ok.handled());
     EXPECT_EQ(shownLabel, "Time Series of Specified-Head");
     EXPECT_EQ(fhb->polygons.at(0).values, (QList<double>{Cell::SpecifiedFlow, 3}));
@@ -409,7 +410,7 @@ TEST_F(FHBDialog, ThePackagesShapeEditsGoThroughTheRealDialogs)
         dialog->cbFace->setCurrentIndex(7);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    fhb->EditPolylineVertexData();
+    PackageRecordEdits::editShape(*fhb, false);
     ASSERT_TRUE(vertex.handled());
     EXPECT_EQ(fhb->polylines.at(0).properties, (QList<double>{Cell::SpecifiedHead, 7}));
     EXPECT_EQ(fhb->polylines.at(0).vertices.at(1).var, (QList<double>{kNoValue, kNoValue, kNoValue}))

@@ -7,6 +7,7 @@
 #include "packages/ModflowIBSDialog.h"
 #include "packages/ZModflowIBSPackage.h"
 #include "shapes/ZPolygon2D.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>
@@ -34,15 +35,14 @@ protected:
         ibs = new Ibs(project.model.get(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Interbed Storage");
         item->adoptPackage(ibs);
-        Ibs::setEditor(ModflowIBSDialog::edit);
     }
     ~IBSDialogTest() override
     {
-        Ibs::setEditor({});
         item.reset();  // deletes the package it owns
     }
 
     SmallGridProject project;
+    testsupport::InstalledKindEditors ibsEditors{PackageKind::IBS};
     Ibs* ibs = nullptr;
     std::unique_ptr<XModflowPackageItem> item;
 };
@@ -100,7 +100,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             dialog->cbCompaction->setChecked(false);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        ibs->EditCurrentCell();
+        PackageRecordEdits::editCurrentCell(*ibs);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -117,7 +117,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             dialog->comboBox->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        ibs->Reset();
+        PackageRecordEdits::reset(*ibs);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(title, "Reset - Interbed Storage Package");
@@ -137,7 +137,7 @@ TEST_F(IBSDialogTest, RolesOfTheEditor)
             QTest::mouseClick(dialog->pbApplyInelasticStorageFactor, Qt::LeftButton);
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        ibs->EditPolygonData();
+        PackageRecordEdits::editShape(*ibs, true);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(ibs->inelasticStorageFactor, QVector<double>(6, 0.5).toList());

@@ -7,6 +7,7 @@
 #include "gui/packages/PackageRowProject.h"
 #include "packages/MNW2WellsModel.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "support/InstalledKindEditors.h"
 #include "support/OnModal.h"
 
 #include <QCheckBox>
@@ -80,21 +81,20 @@ TEST_F(MNW2Dialog, OkWritesTheOptionsAndGivesBackTheEditedWells)
 
 TEST_F(MNW2Dialog, TheCellEditorOpensOnTheCellsFirstWellAndStoresTheAcceptedWells)
 {
-    ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit);
+    const testsupport::InstalledKindEditors editors(PackageKind::MNW2);
     model.currentColumn = 1;
     mnw2->CellInfoRows(1);  // names South and East
     int selectedRow = -1;
     addAWellAndAcceptNotingTheSelection(selectedRow);
-    mnw2->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*mnw2);
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(mnw2->wells.size(), 4);
     EXPECT_TRUE(mnw2->modified);
     EXPECT_EQ(mnw2->currentCellWells.size(), 2);
 
     onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) { dialog.pbCancel->click(); });
-    mnw2->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*mnw2);
     EXPECT_EQ(mnw2->wells.size(), 4);
-    ZModflowMNW2Package::setEditor({});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "packages/ModflowMNW2Dialog.h"
 #include "packages/ZModflowMNW2Package.h"
+#include "support/InstalledKindEditors.h"
 #include "support/OnModal.h"
 
 #include <QPushButton>
@@ -99,7 +100,6 @@ protected:
         }
         QSettings().remove(QStringLiteral("Dialogs/ModflowMNW2Dialog"));
     }
-    void TearDown() override { ZModflowMNW2Package::setEditor({}); }
     void storeLayer(const char* array, int layer, double value)
     {
         ASSERT_TRUE(ModelDataStore::writeDoubleList(model.m_id, "ModelData", array, layer, -1, -1,
@@ -234,12 +234,12 @@ TEST_F(MNW2Section, APastedCellMakesNewWellsAndASlantedWellIsRefused)
 TEST_F(MNW2Section, EditingASectionCellOpensTheDialogOnItsFirstWellAndDrawsTheSectionAgain)
 {
     setWells({nodeWell("Far", {nodeAt(0, 0, 0)}, -1.0), nodeWell("Here", {nodeAt(1, 1, 2)}, -2.0)});
-    ZModflowMNW2Package::setEditor(ModflowMNW2Dialog::edit);
+    const testsupport::InstalledKindEditors editors(PackageKind::MNW2);
     int redraws = 0;
     const std::function<void()> redraw = [&] { ++redraws; };
     int selectedRow = -1;
     addAWellAndAcceptNotingTheSelection(selectedRow);
-    mnw->EditColumnSectionCell(redraw, 1, 1, 2);
+    PackageRecordEdits::edit(*mnw, CellEditPlace::ColumnSection, 1, 1, 2, redraw);
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(mnw->wells.size(), 3);
     EXPECT_EQ(redraws, 1);
@@ -247,7 +247,7 @@ TEST_F(MNW2Section, EditingASectionCellOpensTheDialogOnItsFirstWellAndDrawsTheSe
     EXPECT_EQ(mnw->columnSectionWells.first().WellID, "Here");
 
     onModal<ModflowMNW2Dialog>([](ModflowMNW2Dialog& dialog) { dialog.pbCancel->click(); });
-    mnw->EditRowSectionCell(redraw, 1, 1, 2);
+    PackageRecordEdits::edit(*mnw, CellEditPlace::RowSection, 1, 1, 2, redraw);
     EXPECT_EQ(mnw->wells.size(), 3);
     EXPECT_EQ(redraws, 1) << "a cancelled dialog changes and draws nothing";
     EXPECT_TRUE(mnw->rowSectionWells.isEmpty());

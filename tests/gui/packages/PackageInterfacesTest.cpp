@@ -60,7 +60,7 @@ TEST(PackageInterfacesTest, InstallingTheRowsSetsTheListPackagesEditors)
     PackageInterfaces::install();
     for (Kind kind : listKinds)
         EXPECT_TRUE(PackageRecordEdits::of(kind)) << int(kind);
-    EXPECT_FALSE(PackageRecordEdits::of(Kind::RCH)) << "the recharge edits through its own operation";
+    EXPECT_FALSE(PackageRecordEdits::of(Kind::OC)) << "output control has no cells to edit";
     // Barriers stand on cell faces and the multi-node wells' nodes on their wells: no shapes.
     for (Kind kind : listKinds)
         EXPECT_EQ(bool(PackageRecordEdits::shapeEditorOf(kind)), kind != Kind::HFB && kind != Kind::MNW1)

@@ -9,6 +9,7 @@
 #include "packages/ZModflowRCHPackage.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
 #include <QComboBox>
@@ -34,15 +35,14 @@ protected:
         rch = new ZModflowRCHPackage(project.model.get(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Recharge");
         item->adoptPackage(rch);
-        ZModflowRCHPackage::setEditor(ModflowRCHDialog::edit);
     }
     ~RCHDialogTest() override
     {
-        ZModflowRCHPackage::setEditor({});
         item.reset();  // deletes the package it owns
     }
 
     SmallGridProject project;
+    testsupport::InstalledKindEditors rchEditors{PackageKind::RCH};
     ZModflowRCHPackage* rch = nullptr;
     std::unique_ptr<XModflowPackageItem> item;
 };
@@ -112,7 +112,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             dialog->cbConnectionOption->setCurrentIndex(1);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        rch->EditCurrentCell();
+        PackageRecordEdits::editCurrentCell(*rch);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -125,7 +125,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             dialog->leRechargeFlux->setText("0.003");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        rch->Reset();
+        PackageRecordEdits::reset(*rch);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_FALSE(applyVisible);
@@ -146,7 +146,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             cellsWhileOpen = rch->IRCH;
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        rch->EditPolygonData();
+        PackageRecordEdits::editShape(*rch, true);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");
@@ -170,7 +170,7 @@ TEST_F(RCHDialogTest, RolesOfTheEditor)
             cellsWhileOpen = rch->RECH;
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        rch->EditPolylineVertexData();
+        PackageRecordEdits::editShape(*rch, false);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Vertex Properties");

@@ -23,6 +23,7 @@
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowPackageItem.h"
 #include "model/ModelDataStore.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 
@@ -310,6 +311,7 @@ protected:
     SmallGridProject project{3};
     ZModflowData& model = *project.model;
     ZModflowRESPackage* res = new ZModflowRESPackage(&model, nullptr);  // owned by the model
+    testsupport::InstalledKindEditors editors{PackageKind::RES};
 };
 
 TEST_F(ReservoirDialogs, TheFirstInstanceIsShownAndWrittenAndEveryValidCellKept)
@@ -357,7 +359,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             dialog->sbReservoirNumber->setValue(6);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        res->EditCurrentCell();
+        PackageRecordEdits::editCurrentCell(*res);
         ASSERT_TRUE(driver.handled());
     }
     ASSERT_EQ(res->m_cells.size(), 2);
@@ -371,7 +373,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             title = dialog->windowTitle();
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        res->Reset();
+        PackageRecordEdits::reset(*res);
         ASSERT_TRUE(driver.handled());
         EXPECT_EQ(title, "Reset - Reservoir Package");
     }
@@ -390,7 +392,7 @@ TEST_F(ReservoirDialogs, ThePackagesEditorsChangeCellsAndPolygons)
             dialog->cbConnectionOption->setCurrentIndex(2);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        res->EditPolygonData();
+        PackageRecordEdits::editShape(*res, true);
         ASSERT_TRUE(driver.handled());
     }
     const ZPolygon2D& polygon = res->polygons.at(0);

@@ -11,6 +11,7 @@
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "gui/dialogs/ModalDriver.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
 #include <QAction>
@@ -248,7 +249,7 @@ TEST_F(STRDialogTest, CancelLeavesTheCalculateStageOfThePackageAsItWas)
 
 TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
 {
-    ZModflowSTRPackage::setReachEditor(ModflowSTRDialog::edit);
+    testsupport::InstalledKindEditors editors(PackageKind::STR);
     model.currentRow = 1;
     model.currentColumn = 2;
     streams->includeConcInTransportModel = false;
@@ -261,7 +262,7 @@ TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
             dialog->cbConc->setChecked(true);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        streams->EditCurrentCell();
+        PackageRecordEdits::editCurrentCell(*streams);
         EXPECT_TRUE(driver.handled());
     }
     ASSERT_EQ(streams->reachesAt(2, 1, 0).size(), 1);
@@ -276,11 +277,10 @@ TEST_F(STRDialogTest, ThePackageEditsItsCellsAndResetsThroughTheDialog)
             typeInto(dialog->leReachNumber, "0");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        streams->Reset();
+        PackageRecordEdits::reset(*streams);
         EXPECT_TRUE(driver.handled());
     }
     EXPECT_EQ(streams->m_PeriodData.Reaches.size(), 3 * 2) << "every cell of the one-layer grid";
-    ZModflowSTRPackage::setReachEditor({});
 }
 
 }  // namespace

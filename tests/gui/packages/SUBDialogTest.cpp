@@ -10,6 +10,7 @@
 #include "packages/MZPropertiesDialog.h"
 #include "packages/ModflowSUBDialog.h"
 #include "packages/ZModflowSUBPackage.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
 #include <QDoubleSpinBox>
@@ -46,7 +47,6 @@ protected:
     ~SUBDialogs() override
     {
         setAppContext(previousContext);
-        Sub::setEditor({});
     }
 
     // Types text into a cell and leaves it for another cell of the same table.
@@ -144,14 +144,14 @@ TEST_F(SUBDialogs, OKWritesTheSettingsAndThePackageTakesTheCellValues)
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     project.model->currentRow = 0;
     project.model->currentColumn = 2;
-    Sub::setEditor(ModflowSUBDialog::edit);
+    testsupport::InstalledKindEditors editors(PackageKind::SUB);
     ModalDriver<ModflowSUBDialog> driver([](ModflowSUBDialog* dialog) {
         dialog->NoDelayTable->item(0, 1)->setText("7.5");
         dialog->sbITMIN->setValue(12);
         setCellCheckItem(dialog->OCTable, ModflowSUBDialog::CompactionRow, 1, false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    sub->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*sub);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(sub->arrays(Sub::HC)[0], (QList<double>{1, 2, 7.5, 4, 5, 6}));
     EXPECT_EQ(sub->ITMIN, 12);
@@ -179,14 +179,14 @@ TEST_P(SUBDialogOutputControl, ChangedOutputSettingsReplaceAnImportedOutputContr
     ASSERT_TRUE(sub->SaveData(-1, -1, -1));
     project.model->currentRow = 0;
     project.model->currentColumn = 2;
-    Sub::setEditor(ModflowSUBDialog::edit);
+    testsupport::InstalledKindEditors editors(PackageKind::SUB);
     ModalDriver<ModflowSUBDialog> driver([change](ModflowSUBDialog* dialog) {
         dialog->sbITMIN->setValue(12);
         if (change)
             setCellCheckItem(dialog->OCTable, ModflowSUBDialog::DisplacementRow, 1, false);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    sub->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*sub);
     ASSERT_TRUE(driver.handled());
     Sub reopened(project.model.get(), nullptr);
     reopened.LoadSettingsXML();

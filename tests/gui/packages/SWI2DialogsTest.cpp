@@ -11,6 +11,7 @@
 #include "packages/DensityModel.h"
 #include "packages/ModflowSWI2Dialog.h"
 #include "packages/ZModflowSWI2Package.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
 
@@ -46,7 +47,6 @@ protected:
     ~SWI2Dialogs() override
     {
         setAppContext(previousContext);
-        Swi::setEditor({});
     }
 
     static QStringList column(const DensityDialog& dialog, int column)
@@ -219,7 +219,7 @@ TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
 {
     ASSERT_TRUE(swi->LoadData(-1, 0, -1, true, false));
     project.model->currentColumn = 2;
-    Swi::setEditor(ModflowSWI2Dialog::edit);
+    const testsupport::InstalledKindEditors editors(PackageKind::SWI2);
     ModalDriver<ModflowSWI2Dialog> driver([](ModflowSWI2Dialog* dialog) {
         dialog->sbISource->setValue(-2);
         dialog->table->item(0, 1)->setText("-12.5");
@@ -228,7 +228,7 @@ TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
         dialog->leRCLOSE->setText("0.002");
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    swi->EditCurrentCell();
+    PackageRecordEdits::editCurrentCell(*swi);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(swi->CurrentISOURCE, (QList<double>{0, 0, -2, 0, 0, 0}));
     EXPECT_EQ(swi->CurrentZeta.value(0).at(2), -12.5);
@@ -247,7 +247,7 @@ TEST_F(SWI2Dialogs, AcceptedEditorWritesTheSettingsAndTheCell)
         dialog->sbISource->setValue(1);
         QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
     });
-    swi->Reset();
+    PackageRecordEdits::reset(*swi);
     ASSERT_TRUE(reset.handled());
     EXPECT_EQ(swi->CurrentISOURCE, QList<double>(QVector<double>(6, 1.0).toList()));
     EXPECT_EQ(swi->CurrentZeta.value(0), QList<double>(QVector<double>(6, -12.5).toList()));
@@ -261,7 +261,7 @@ TEST_F(SWI2Dialogs, APolygonsEditorAppliesItsValuesToItsCells)
     ZPolygon2D polygon = rectangle(0, 0, 30, 20, 0, ZModflowFlowPackage::kNoValue);
     swi->polygons = {polygon};
     swi->pickedVertex = 0;
-    Swi::setEditor(ModflowSWI2Dialog::edit);
+    const testsupport::InstalledKindEditors editors(PackageKind::SWI2);
     ModalDriver<ModflowSWI2Dialog> driver([](ModflowSWI2Dialog* dialog) {
         EXPECT_EQ(dialog->Values->title(), "Polygon Properties");
         EXPECT_FALSE(dialog->label->isVisible());
@@ -274,7 +274,7 @@ TEST_F(SWI2Dialogs, APolygonsEditorAppliesItsValuesToItsCells)
         EXPECT_EQ(dialog->m_pPolygon->values.value(1), 0) << "the polygon keeps its values until OK";
         QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
     });
-    swi->EditPolygonData();
+    PackageRecordEdits::editShape(*swi, true);
     ASSERT_TRUE(driver.handled());
     EXPECT_EQ(swi->CurrentISOURCE, QList<double>(QVector<double>(6, 3.0).toList())) << "applied at once";
     EXPECT_EQ(swi->CurrentZeta.value(0), QList<double>(QVector<double>(6, -4.0).toList()));

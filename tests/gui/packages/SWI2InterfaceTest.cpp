@@ -13,6 +13,8 @@
 #include "packages/XModflowModelSWI2SettingTable.h"
 #include "packages/ZModflowSWI2Package.h"
 
+#include "support/RequestEdits.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,11 +25,6 @@ using SwiTable = XModflowModelSWI2SettingTable;
 class SWI2Interface : public MainWindowProject
 {
 protected:
-    void TearDown() override
-    {
-        Swi::setEditor({});
-        MainWindowProject::TearDown();
-    }
     XComboBox* highlightOf(XItem* item) const
     {
         auto* table = item ? dynamic_cast<SwiTable*>(item->settingTable()) : nullptr;
@@ -66,11 +63,10 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     EXPECT_TRUE(appData.modified);
 
     // The package dialog raises the surfaces to four.
-    Swi::setEditor([](Swi& package, Swi::EditRequest&) {
+    testsupport::editCell(*swi, CellEditPlace::CurrentCell, [](Swi& package, Swi::EditRequest&) {
         package.NSRF = 4;
         return true;
     });
-    swi->EditCurrentCell();
     ASSERT_EQ(highlight->count(), 5);
     EXPECT_EQ(entries(highlight).count("ZETA (Surface 4) [L]"), 1);
     EXPECT_EQ(highlight->currentIndex(), 2) << "the choice stays";

@@ -11,6 +11,7 @@
 #include "packages/XModflowModelUZFSettingTable.h"
 #include "packages/ZModflowUZFPackage.h"
 #include "shapes/ZPolygon2D.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
 #include <QComboBox>
@@ -47,18 +48,17 @@ protected:
         uzf = new ZModflowUZFPackage(project.model.get(), nullptr);
         item = std::make_unique<XModflowPackageItem>(nullptr, nullptr, "Unsaturadted-Zone Flow");
         item->adoptPackage(uzf);
-        ZModflowUZFPackage::setEditor(ModflowUZFDialog::edit);
         previousContext = appContext();
         setAppContext(&context);
     }
     ~UZFDialogs() override
     {
         setAppContext(previousContext);
-        ZModflowUZFPackage::setEditor({});
         item.reset();  // the item deletes the package it owns
     }
 
     SmallGridProject project;
+    testsupport::InstalledKindEditors uzfEditors{PackageKind::UZF};
     ZAppContext context;
     ZAppContext* previousContext = nullptr;
     ZModflowUZFPackage* uzf = nullptr;
@@ -143,7 +143,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             dialog->cbConnectionOption->setCurrentIndex(2);
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        uzf->EditCurrentCell();
+        PackageRecordEdits::editCurrentCell(*uzf);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(uzf->FINF.value(5), 0.25);
@@ -158,7 +158,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             dialog->leEXTDP->setText("4");
             QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
         });
-        uzf->Reset();
+        PackageRecordEdits::reset(*uzf);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(title, "Reset - Unsaturated-Zone Flow Package");
@@ -182,7 +182,7 @@ TEST_F(UZFDialogs, RolesOfTheEditorAndApplyInPolygonMode)
             QTest::mouseClick(dialog->applyButtons.at(UZF::InfiltrationVariable), Qt::LeftButton);
             QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
         });
-        uzf->EditPolygonData();
+        PackageRecordEdits::editShape(*uzf, true);
         ASSERT_TRUE(driver.handled());
     }
     EXPECT_EQ(groupTitle, "Polygon Properties");

@@ -1,4 +1,4 @@
-// The stream polyline's vertex dialog, and the package's editor hooks that the interface installs.
+// The stream polyline's vertex dialog, and the stream dialogs the interface installs for the kind.
 #include "sfr2/ModflowSFR2PolylineDialog.h"
 
 #include "app/GAppData.h"
@@ -11,6 +11,7 @@
 #include "sfr2/ModflowSFR2Dialog.h"
 #include "sfr2/SFR2SegmentDialog.h"
 #include "shapes/ZBaseline2D.h"
+#include "support/InstalledKindEditors.h"
 #include "support/ModalWatcher.h"
 
 #include <QComboBox>
@@ -212,8 +213,9 @@ TEST_F(ModflowSFR2PolylineDialogTest, CancelledSegmentsLeaveThePackagesSegments)
 TEST_F(ModflowSFR2PolylineDialogTest, TheInterfaceInstallsThePackagesEditors)
 {
     watcher.reset();
-    ASSERT_TRUE(ZModflowSFR2Package::reachEditor());
-    ASSERT_TRUE(ZModflowSFR2Package::vertexEditor());
+    const testsupport::InstalledKindEditors editors(PackageKind::SFR2);
+    ASSERT_TRUE(PackageRecordEdits::of(PackageKind::SFR2));
+    ASSERT_TRUE(PackageRecordEdits::shapeEditorOf(PackageKind::SFR2));
 
     ZModflowSFR2Package::VertexEditRequest vertexRequest;
     vertexRequest.polyline = polyline;
@@ -224,7 +226,7 @@ TEST_F(ModflowSFR2PolylineDialogTest, TheInterfaceInstallsThePackagesEditors)
             d->sbISEG->setValue(11);
             d->accept();
         });
-        EXPECT_TRUE(ZModflowSFR2Package::vertexEditor()(*sfr, vertexRequest));
+        EXPECT_TRUE(ModflowSFR2PolylineDialog::edit(*sfr, vertexRequest));
     }
     EXPECT_TRUE(vertexRequest.modified);
     EXPECT_EQ(vertexRequest.polyline.properties.value(0), 11.0);
@@ -244,7 +246,7 @@ TEST_F(ModflowSFR2PolylineDialogTest, TheInterfaceInstallsThePackagesEditors)
             d->comboBox->setCurrentIndex(1);
             d->accept();
         });
-        EXPECT_TRUE(ZModflowSFR2Package::reachEditor()(*sfr, reachRequest));
+        EXPECT_TRUE(ModflowSFR2Dialog::edit(*sfr, reachRequest));
     }
     EXPECT_EQ(title, "Reset - Streamflow-Routing Package (SFR2)");
     EXPECT_EQ(reachRequest.applyScope, 1);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/PackageKind.h"
+#include "model/PackageRecordEdits.h"
+#include "packages/PackageInterfaces.h"
+
+namespace testsupport {
+
+// The cell and shape editors of a kind's interface row, installed for the object's life and
+// removed after it.
+class InstalledKindEditors
+{
+public:
+    explicit InstalledKindEditors(PackageKind kind) : m_kind(kind)
+    {
+        const PackageInterfaces::Row& row = PackageInterfaces::of(kind);
+        if (row.cellEditor)
+            row.cellEditor();
+        if (row.shapeEditor)
+            row.shapeEditor();
+    }
+    ~InstalledKindEditors()
+    {
+        PackageRecordEdits::set(m_kind, {});
+        PackageRecordEdits::setShapeEditor(m_kind, {});
+    }
+    InstalledKindEditors(const InstalledKindEditors&) = delete;
+    InstalledKindEditors& operator=(const InstalledKindEditors&) = delete;
+
+private:
+    PackageKind m_kind;
+};
+
+}  // namespace testsupport
