@@ -578,10 +578,10 @@ inline double ZModflowData::GetCellValue(int index3D, const QString& arrayName) 
         // One division gives both the layer and the cell in it.
         const unsigned layer = unsigned(index3D) / unsigned(perLayer);
         const unsigned index2D = unsigned(index3D) % unsigned(perLayer);
-        // The edit buffer's size first: cells of random layers would make a test of the layer a
-        // branch the processor cannot foresee.
+        // The layer before the edit buffer: one load against the buffer's three, which outweighs
+        // the branch missed when cells of random layers meet the current one.
         double value;
-        if (layer < unsigned(dis->NLAY) && (currentLayerIBOUND.size() != perLayer || int(layer) != currentLayer)
+        if (layer < unsigned(dis->NLAY) && (int(layer) != currentLayer || currentLayerIBOUND.size() != perLayer)
             && layerFiles.value(arrayName, layer, index2D, value))
             return value;
     }
