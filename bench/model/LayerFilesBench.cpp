@@ -169,20 +169,29 @@ void GetCellValueAgainstBareMapping(benchmark::State& state)
         state.SkipWithError("a layer file did not map");
         return;
     }
+    // Each side loops over the cells and adds up into locals of its own: neither pays for stores
+    // and loads of a captured sum, nor for the fixture's members loaded again after a call.
     double programSum = 0.0, bareSum = 0.0;
     paired_timing::run(
         state,
         [&] {
-            programSum = 0.0;
-            for (int cell : f.cells)
-                programSum += f.model->GetCellValue(cell, key);
-            benchmark::DoNotOptimize(programSum);
+            const ZModflowData& model = *f.model;
+            const QString& array = key;
+            const std::vector<int>& cells = f.cells;
+            double sum = 0.0;
+            for (int cell : cells)
+                sum += model.GetCellValue(cell, array);
+            benchmark::DoNotOptimize(sum);
+            programSum = sum;
         },
         [&] {
-            bareSum = 0.0;
-            for (int cell : f.cells)
-                bareSum += mapped.value(cell);
-            benchmark::DoNotOptimize(bareSum);
+            const MappedLayers& layers = mapped;
+            const std::vector<int>& cells = f.cells;
+            double sum = 0.0;
+            for (int cell : cells)
+                sum += layers.value(cell);
+            benchmark::DoNotOptimize(sum);
+            bareSum = sum;
         });
     if (programSum != f.expectedSum || bareSum != f.expectedSum)
         state.SkipWithError("a side did not read the cells' values");

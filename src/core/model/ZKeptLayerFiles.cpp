@@ -65,9 +65,16 @@ const ZKeptLayerFiles::Layer* ZKeptLayerFiles::findKey(const QString& key, int l
     const auto it = m_layers.find(key);
     if (it == m_layers.end())
         return nullptr;
+    setLast(key, &it->second);
+    return inLastLayers(layer);
+}
+
+void ZKeptLayerFiles::setLast(const QString& key, const Layers* layers) const
+{
     m_lastKey = key;
-    m_lastLayers = &it->second;
-    return find(key, layer);
+    m_lastKeyLayers = layers;
+    m_lastLayers = layers ? layers->data() : nullptr;
+    m_lastLayerCount = layers ? unsigned(layers->size()) : 0;
 }
 
 ZKeptLayerFiles::Layer* ZKeptLayerFiles::findMutable(const QString& key, int layer)
@@ -118,8 +125,11 @@ bool ZKeptLayerFiles::keep(const QString& key, int layer, const QString& path)
         return false;
     copy.count = bytes / qint64(sizeof(double));
     Layers& layers = m_layers[key];
-    if (int(layers.size()) <= layer)
+    if (int(layers.size()) <= layer) {
         layers.resize(size_t(layer) + 1);
+        if (&layers == m_lastKeyLayers)
+            setLast(m_lastKey, &layers);  // the fast path reads the layers where they are now
+    }
     layers[size_t(layer)] = std::move(copy);
     m_keptValues += layers[size_t(layer)].count;
     m_order.erase(std::remove(m_order.begin(), m_order.end(), std::make_pair(key, layer)), m_order.end());
@@ -151,7 +161,7 @@ void ZKeptLayerFiles::forgetKey(const QString& key)
             ++it;
         }
     }
-    m_lastLayers = nullptr;
+    clearLast();
 }
 
 void ZKeptLayerFiles::forgetAll()
@@ -159,5 +169,5 @@ void ZKeptLayerFiles::forgetAll()
     m_layers.clear();
     m_order.clear();
     m_keptValues = 0;
-    m_lastLayers = nullptr;
+    clearLast();
 }

@@ -35,13 +35,18 @@ public:
         value = copy->values[size_t(index)];
         return true;
     }
-    // The same value in place when key shares its text with the key read last (the same string
-    // passed again), else (or when read() would give none) null: a lookup that calls nothing,
-    // for the callers' fast paths.
-    const double* value(const QString& key, int layer, qint64 index) const
+    // The same value when key is the very string read last (shares its text); false when it is
+    // not or when read() would give none. An identity test, two index tests and the loads, for
+    // the callers' fast paths: a forgotten layer counts no values, so its test is the index's.
+    bool value(const QString& key, unsigned layer, quint64 index, double& value) const
     {
-        const Layer* copy = m_lastLayers && key.isSharedWith(m_lastKey) ? inLastLayers(layer) : nullptr;
-        return copy && index >= 0 && index < copy->count ? copy->values.get() + index : nullptr;
+        if (!key.isSharedWith(m_lastKey) || layer >= m_lastLayerCount)
+            return false;
+        const Layer& copy = m_lastLayers[layer];
+        if (index >= quint64(copy.count))
+            return false;
+        value = copy.values[index];
+        return true;
     }
     // Reads the file at path whole and keeps its doubles as the layer of key (a trailing part of
     // a double is left out); false, and nothing kept, when it cannot be opened or read.
@@ -77,7 +82,7 @@ private:
 
     const Layer* find(const QString& key, int layer) const
     {
-        if (!m_lastLayers || !sameKey(key, m_lastKey))
+        if (!m_lastKeyLayers || !sameKey(key, m_lastKey))
             return findKey(key, layer);
         if (!key.isSharedWith(m_lastKey))
             m_lastKey = key;  // the next read of this string takes the fast path
@@ -85,11 +90,14 @@ private:
     }
     const Layer* inLastLayers(int layer) const
     {
-        if (layer < 0 || layer >= int(m_lastLayers->size()))
+        if (unsigned(layer) >= m_lastLayerCount)
             return nullptr;
-        const Layer& copy = (*m_lastLayers)[size_t(layer)];
+        const Layer& copy = m_lastLayers[unsigned(layer)];
         return copy.values ? &copy : nullptr;
     }
+    // The key read last becomes key, with its layers (null: none).
+    void setLast(const QString& key, const Layers* layers) const;
+    void clearLast() const { setLast(QString(), nullptr); }
     const Layer* findKey(const QString& key, int layer) const;
     Layer* findMutable(const QString& key, int layer);
     void release(Layer& copy);
@@ -101,7 +109,11 @@ private:
     std::deque<std::pair<QString, int>> m_order;
     qint64 m_keptValues = 0;
     qint64 m_limit = 0;
-    // The key read last and its layers: runs of reads of one array skip the hash.
+    // The key read last and its layers, and those layers' values and number as the fast path
+    // reads them: runs of reads of one array skip the hash. Kept in step whenever that key's
+    // layers are resized or erased.
     mutable QString m_lastKey;
-    mutable const Layers* m_lastLayers = nullptr;
+    mutable const Layers* m_lastKeyLayers = nullptr;
+    mutable const Layer* m_lastLayers = nullptr;
+    mutable unsigned m_lastLayerCount = 0;
 };

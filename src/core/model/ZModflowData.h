@@ -9,6 +9,7 @@
 #include "model/ModflowRunSettings.h"
 #include "model/ZCamera.h"
 #include "model/ZKeptLayerFiles.h"
+#include "model/ZModflowDiscretization.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -287,7 +288,8 @@ public:
     // Value of one cell (3-D index column + NCOL * (row + NROW * layer)); without a file the
     // value is read from the stored row (no file is made). The current layer's IBOUND comes from its edit buffer while
     // that has a layer's size. The largest finite double when no value can be had.
-    double GetCellValue(int index3D, const QString& arrayName) const override;
+    // A cell of a kept layer is read inline (see below); calls through the model need no table.
+    double GetCellValue(int index3D, const QString& arrayName) const final;
     // Writes one cell into the layer's file (made first when missing) and the caches; the stored
     // rows stay as they are. True also when the cell lies beyond the end of an older file.
     bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
@@ -557,3 +559,26 @@ private:
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;
 };
+
+// A cell of a layer kept in memory is answered here, inline at the caller, in a few instructions
+// and without a call, so that the loads of cells read in a loop overlap as those of a bare loop
+// do; the tops and bottoms kept apart are made from the same files and hold the same values. Only
+// the current layer's IBOUND edit buffer stands before the files. Everything else is
+// cellValueNotKept's.
+inline double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
+{
+    const ZModflowDiscretization* dis = discretization;
+    const int perLayer = dis ? dis->NCOL * dis->NROW : 0;
+    if (perLayer > 0 && index3D >= 0) {
+        // One division gives both the layer and the cell in it.
+        const unsigned layer = unsigned(index3D) / unsigned(perLayer);
+        const unsigned index2D = unsigned(index3D) % unsigned(perLayer);
+        // The layer before the edit buffer: one load against the buffer's three, which outweighs
+        // the branch missed when cells of random layers meet the current one.
+        double value;
+        if (layer < unsigned(dis->NLAY) && (int(layer) != currentLayer || currentLayerIBOUND.size() != perLayer)
+            && layerFiles.value(arrayName, layer, index2D, value))
+            return value;
+    }
+    return cellValueNotKept(index3D, arrayName);
+}

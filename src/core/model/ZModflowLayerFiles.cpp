@@ -205,26 +205,6 @@ void ZModflowData::fillElevationCache(const QString& typeKey, QList<double>& cac
     }
 }
 
-// A cell of a layer kept in memory is answered here, in a few instructions and without a call, so
-// that the loads of cells read in a loop overlap; the tops and bottoms kept apart are made from the
-// same files and hold the same values. Only the current layer's IBOUND edit buffer stands before
-// the files. Everything else is cellValueNotKept's.
-double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
-{
-    if (const ZModflowDiscretization* dis = discretization) {
-        const int perLayer = dis->NCOL * dis->NROW;
-        if (perLayer > 0 && index3D >= 0) {
-            const int layer = int(unsigned(index3D) / unsigned(perLayer));
-            // The edit buffer's size first: cells of random layers would make a test of the layer
-            // a branch the processor cannot foresee.
-            if (layer < dis->NLAY && (currentLayerIBOUND.size() != perLayer || layer != currentLayer))
-                if (const double* value = layerFiles.value(arrayName, layer, index3D - layer * perLayer))
-                    return *value;
-        }
-    }
-    return cellValueNotKept(index3D, arrayName);
-}
-
 double ZModflowData::cellValueNotKept(int index3D, const QString& arrayName) const
 {
     const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;

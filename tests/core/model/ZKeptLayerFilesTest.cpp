@@ -217,4 +217,64 @@ TEST_F(KeptLayerFiles, TheLimitDropsTheLayersKeptLongest)
     EXPECT_EQ(files.keptValues(), 50);
 }
 
+// The inline read answers for the very string read last, and then exactly what read() answers,
+// through every change of that key's layers: a layer kept beyond the last one (its layers move),
+// a write, a layer forgotten, the key forgotten. Another string of the same text is answered once
+// read() has seen it.
+TEST_F(KeptLayerFiles, TheInlineReadFollowsTheKeyReadLast)
+{
+    files.setLimit(100);
+    ASSERT_TRUE(writeDoubles(path("e.bin"), {1, 2, 3}));
+    const QString key = QStringLiteral("MDT_IBOUND");
+    // The inline read of every layer and index against read(): false when they differ.
+    auto agrees = [&](const QString& k) {
+        for (int layer = -1; layer <= 6; ++layer)
+            for (qint64 index = -1; index <= 3; ++index) {
+                double inline_ = kNone;
+                if (!files.value(k, unsigned(layer), quint64(index), inline_))
+                    inline_ = kNone;
+                if (inline_ != read(k, layer, index))
+                    return false;
+            }
+        return true;
+    };
+    auto inlineRead = [&](const QString& k, int layer, qint64 index) {
+        double value = kNone;
+        return files.value(k, unsigned(layer), quint64(index), value) ? value : kNone;
+    };
+    ASSERT_TRUE(files.keep(key, 0, path("e.bin")));
+    EXPECT_EQ(inlineRead(key, 0, 1), kNone) << "not read yet";
+    EXPECT_EQ(read(key, 0, 1), 2.0);
+    EXPECT_EQ(inlineRead(key, 0, 1), 2.0);
+    EXPECT_TRUE(agrees(key));
+
+    const QString sameText = QString::fromLatin1("MDT_IBOUND");
+    EXPECT_EQ(inlineRead(sameText, 0, 1), kNone) << "another string";
+    EXPECT_EQ(read(sameText, 0, 1), 2.0);
+    EXPECT_EQ(inlineRead(sameText, 0, 1), 2.0);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<double> cells;  // the inline reads of layer 0 index 1, layer 2 index 0, layer 5 index 2
+    };
+    const Step steps[] = {
+        {"a layer kept beyond the last", [&] { ASSERT_TRUE(files.keep(key, 5, path("e.bin"))); }, {2, kNone, 3}},
+        {"a value written", [&] { files.write(key, 5, 2, 30.0); }, {2, kNone, 30}},
+        {"a layer forgotten", [&] { files.forget(key, 0); }, {kNone, kNone, 30}},
+        {"another key kept", [&] { ASSERT_TRUE(files.keep(QStringLiteral("MDT_HK"), 0, path("e.bin"))); }, {kNone, kNone, 30}},
+        {"the key forgotten", [&] { files.forgetKey(key); }, {kNone, kNone, kNone}},
+        {"kept again", [&] { ASSERT_TRUE(files.keep(key, 2, path("e.bin"))); }, {kNone, 1, kNone}},
+        {"everything forgotten", [&] { files.forgetAll(); }, {kNone, kNone, kNone}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        read(sameText, 0, 0);  // the text read last, whatever it now holds
+        EXPECT_EQ((std::vector<double>{inlineRead(sameText, 0, 1), inlineRead(sameText, 2, 0), inlineRead(sameText, 5, 2)}),
+                  step.cells);
+        EXPECT_TRUE(agrees(sameText));
+    }
+}
+
 }  // namespace
