@@ -20,9 +20,8 @@ struct PackageKindInfo {
     // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
     // again, which restores its own stored settings. Empty for the other kinds.
     QString flag;
-    // The input file: its name-file type ("WEL") and unit (126) for a list or areal package
-    // (empty and 0 for the kinds that write their own lines), and the default file name
-    // ("modflow.wel") of every kind that writes one.
+    // The input file: its name-file type ("WEL") and unit (126), and its default file name
+    // ("modflow.wel"), for every kind that writes one.
     QString fileType;
     int fileUnit = 0;
     QString defaultFileName;

@@ -59,6 +59,9 @@ public:
     // package's file name, the default one when empty) when the model's PrimaryFlowPackage
     // chooses the kind; empty otherwise.
     QString flowPackageNameFileEntry(PackageKind kind);
+    // "TYPE unit file" of the package's kind: the type and unit of the kind's row and the
+    // package's file name (the default one while it is empty); empty for a package of no kind.
+    QString kindNameFileLine();
 
     // ---- Defaults that a package overrides where it has something to say ----
     // The loaded layer's value at the column and row of a 3-D cell, whatever its layer; 0.0

@@ -50,9 +50,7 @@ ZModflowBasicPackage::ZModflowBasicPackage(ZModflowData* model)
 
 QString ZModflowBasicPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ZModflowData::NameFileLine(QStringLiteral("BAS6"), 103, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QString ZModflowBasicPackage::OptionsLine() const

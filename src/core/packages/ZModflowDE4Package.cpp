@@ -13,7 +13,7 @@ namespace {
 constexpr int kFileProblemTypeOffset = 2;
 
 const ZModflowSolverPackage::Identity kDE4 = {
-    PackageKind::DE4, "Direct (DE4)", "Modflow Direct Solver Package", "DE4", 304, "ZModflowDE4Package"};
+    PackageKind::DE4, "Direct (DE4)", "Modflow Direct Solver Package", "ZModflowDE4Package"};
 
 // The stored settings, in written order.
 const SettingTable<ZModflowDE4Package>& de4Settings()

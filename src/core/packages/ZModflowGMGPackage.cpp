@@ -17,7 +17,7 @@ constexpr int kIluWithRelaxation = 4;
 
 const ZModflowSolverPackage::Identity kGMG = {
     PackageKind::GMG, "Geometric MultiGrid (GMG)",
-    "Modflow Geometric Multigrid Solver Package", "GMG", 303, "ZModflowGMGPackage"};
+    "Modflow Geometric Multigrid Solver Package", "ZModflowGMGPackage"};
 
 // The stored settings, in written order.
 const SettingTable<ZModflowGMGPackage>& gmgSettings()

@@ -67,9 +67,7 @@ ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 
 QString ZModflowGagePackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ModflowFileModel::NameFileLine(QStringLiteral("GAGE"), 129, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QStringList ZModflowGagePackage::Records() const

@@ -12,7 +12,7 @@ namespace {
 
 const ZModflowSolverPackage::Identity kNWT = {
     PackageKind::NWT, "Newton Solver (MODFLOW-NWT Only)",
-    "Modflow Newton Solver Package", "NWT", 306, "ZModflowNWTPackage"};
+    "Modflow Newton Solver Package", "ZModflowNWTPackage"};
 
 QString flag(bool on)
 {

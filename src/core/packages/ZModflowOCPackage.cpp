@@ -79,9 +79,7 @@ ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
 
 QString ZModflowOCPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ModflowFileModel::NameFileLine(QStringLiteral("OC"), 118, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 bool ZModflowOCPackage::isOutputStep(int period, int step, int periodCount, int stepCount) const

@@ -62,9 +62,8 @@ ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
 
 QString ZModflowPCGPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return selectsPCG(model) ? ModflowFileModel::NameFileLine(QStringLiteral("PCG"), 301, m_qsOutputFileName) : QString();
+    const QString line = kindNameFileLine();
+    return selectsPCG(model) ? line : QString();
 }
 
 QString ZModflowPCGPackage::Item1Line() const

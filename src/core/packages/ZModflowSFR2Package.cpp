@@ -308,12 +308,7 @@ void ZModflowSFR2Package::setOptions(const Options& o)
 
 QString ZModflowSFR2Package::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return QStringLiteral("%1%2 %3\r\n")
-        .arg(QStringLiteral("SFR"), -15)
-        .arg(kUnit, 5)
-        .arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QList<const ZModflowSFR2Cell*> ZModflowSFR2Package::reachesInFileOrder() const

@@ -13,7 +13,7 @@ constexpr int kIntegerBytes = 4;
 
 const ZModflowSolverPackage::Identity kSIP = {
     PackageKind::SIP, "Strongly Implicit Procedure (SIP)",
-    "Modflow Strongly Implicit Procedure Package", "SIP", 302, "ZModflowSIPPackage"};
+    "Modflow Strongly Implicit Procedure Package", "ZModflowSIPPackage"};
 
 // The stored settings, in written order.
 const SettingTable<ZModflowSIPPackage>& sipSettings()

@@ -235,9 +235,7 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
 
 QString ZModflowSTRPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ModflowFileModel::NameFileLine(QStringLiteral("STR"), kUnit, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 int ZModflowSTRPackage::GetSinkSourceCount()

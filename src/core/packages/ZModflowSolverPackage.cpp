@@ -73,12 +73,8 @@ bool ZModflowSolverPackage::freeFormatInput() const
 
 QString ZModflowSolverPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    if (!isSelectedSolver())
-        return QString();
-    return ModflowFileModel::NameFileLine(QString::fromLatin1(m_identity.nameFileType), m_identity.unit,
-                                      m_qsOutputFileName);
+    const QString line = kindNameFileLine();
+    return isSelectedSolver() ? line : QString();
 }
 
 int ZModflowSolverPackage::RefineColumns(const QList<int>&)
