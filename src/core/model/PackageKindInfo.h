@@ -25,6 +25,12 @@ struct PackageKindInfo {
     QString fileType;
     int fileUnit = 0;
     QString defaultFileName;
+    // The name of the kind's packages in the model's logs and progress texts ("Well (WEL)"), and
+    // their description, which heads their sections of the build and import logs ("Modflow Well
+    // Package"); empty for a kind whose package names itself (the wetting settings). The model's
+    // own words, not translated: the packages are kept in the order of their names.
+    QString name;
+    QString description;
     // The PEST template the kind writes beside its input file ("pest.wel"); empty for a kind
     // without one.
     QString templateFileName;

@@ -83,6 +83,55 @@ constexpr bool rowsInKindOrder()
 }
 static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
 
+// What the model calls a kind's packages: the name its logs and progress texts give ("Well
+// (WEL)") and the description that heads the package's sections of the build and import logs
+// ("Modflow Well Package"). They are the model's own words and never translated: the model keeps
+// its packages, and with them the lines of the name file it writes, in the order of their names.
+struct NameRow {
+    Kind kind;
+    const char* name;
+    const char* description;
+};
+
+// clang-format off
+constexpr NameRow kNameRows[] = {
+    {Kind::Basic, "Basic (BAS6)",                               "Modflow Basic Package"},
+    {Kind::BCF,   "Block-Centered Flow (BCF6)",                 "Modflow Block-Centered Flow Package"},
+    {Kind::LPF,   "Layer-Property Flow (LPF)",                  "Modflow Layer-Property Flow Package"},
+    {Kind::UPW,   "Upstream Weighting (UPW)",                   "Modflow Upstream Weighting Package"},
+    {Kind::CHD,   "Time-Variant Specified Head (CHD)",          "Modflow Time-Variant Specified Head Package"},
+    {Kind::DRN,   "Drain (DRN)",                                "Modflow Drain Package"},
+    {Kind::DRT,   "Drain Return (DRT1)",                        "Modflow Drain Return Package"},
+    {Kind::EVT,   "Evapotranspiration (EVT)",                   "Modflow Evapotranspiration Package"},
+    {Kind::ETS,   "Evapotranspiration Segments (ETS)",          "Modflow Evapotranspiration Segments Package"},
+    {Kind::FHB,   "Flow and Head Boundary (FHB)",               "Modflow Flow and Head Boundary Package"},
+    {Kind::GHB,   "General-Head Boundary (GHB)",                "Modflow General-Head Boundary Package"},
+    {Kind::HFB,   "Horizontal Flow Barrier (HFB6)",             "Modflow Horizontal Flow Barrier Package"},
+    {Kind::IBS,   "Interbed Storage (IBS)",                     "Modflow Interbed Storage Package"},
+    {Kind::LAK,   "Lake (LAK3)",                                "Modflow Lake Package"},
+    {Kind::MNW1,  "Multi-Node Well (MNW1)",                     "Modflow Multi-Node Drawdown-Limited Well Package"},
+    {Kind::MNW2,  "Multi-Node Well 2 (MNW2)",                   "Modflow Multi-Node Well 2 (MNW2) Package"},
+    {Kind::OC,    "Output Control (OC)",                        "Modflow Output Control Options"},
+    {Kind::RCH,   "Recharge (RCH)",                             "Modflow Recharge Package"},
+    {Kind::RES,   "Reservoir (RES)",                            "Modflow Reservoir Package"},
+    {Kind::RIV,   "River (RIV)",                                "Modflow River Package"},
+    {Kind::SFR2,  "Streamflow-Routing (SFR2)",                  "Modflow Streamflow-Routing (SFR2) Package"},
+    {Kind::STR,   "Stream (STR)",                               "Modflow Stream (STR) Package"},
+    {Kind::SUB,   "Subsidence (SUB)",                           "Modflow Subsidence Package"},
+    {Kind::SWI2,  "Seawater Intrusion (SWI2)",                  "Modflow Seawater Intrusion 2 Package"},
+    {Kind::UZF,   "Unsaturated-Zone Flow (UZF1)",               "Modflow Unsaturated-Zone Flow Package"},
+    {Kind::WEL,   "Well (WEL)",                                 "Modflow Well Package"},
+    {Kind::GAGE,  "Gage (GAGE)",                                "Modflow Gage Package"},
+    {Kind::DE4,   "Direct (DE4)",                               "Modflow Direct Solver Package"},
+    {Kind::GMG,   "Geometric MultiGrid (GMG)",                  "Modflow Geometric Multigrid Solver Package"},
+    {Kind::NWT,   "Newton Solver (MODFLOW-NWT Only)",           "Modflow Newton Solver Package"},
+    {Kind::PCG,   "Preconditioned Conjugate Gradient (PCG)",    "Modflow Preconditioned Conjugate-Gradient Solver Package"},
+    {Kind::PCGN,  "PCG with Improved Nonlinear Control (PCGN)",
+                  "Modflow Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control Package"},
+    {Kind::SIP,   "Strongly Implicit Procedure (SIP)",          "Modflow Strongly Implicit Procedure Package"},
+};
+// clang-format on
+
 // The kinds that write a PEST template beside their input file, and its name.
 struct TemplateKindRow {
     Kind kind;
@@ -241,6 +290,10 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
         std::array<PackageKindInfo, PackageKindTable::kCount> table;
         for (const KindRow& row : kKindRows)
             table[int(row.kind)] = kindInfoOf(row);
+        for (const NameRow& row : kNameRows) {
+            table[int(row.kind)].name = QString::fromLatin1(row.name);
+            table[int(row.kind)].description = QString::fromLatin1(row.description);
+        }
         for (const TemplateKindRow& row : kTemplateKindRows)
             table[int(row.kind)].templateFileName = QString::fromLatin1(row.templateFileName);
         for (const ListKindRow& row : kListKindRows)

@@ -284,10 +284,10 @@ void ZModflowPackage::setIdentity(int dataType, const QString& displayName, cons
     m_qsOutputFileName = fileName;
 }
 
-void ZModflowPackage::setKindIdentity(PackageKind kind, const QString& displayName, const QString& description)
+void ZModflowPackage::setKindIdentity(PackageKind kind)
 {
     const PackageKindInfo& row = PackageKindTable::info(kind);
-    setIdentity(row.dataType, displayName, description, row.defaultFileName);
+    setIdentity(row.dataType, row.name, row.description, row.defaultFileName);
     templateFilename = row.templateFileName;
 }
 

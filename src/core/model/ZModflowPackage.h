@@ -332,9 +332,9 @@ public:
     // ---- What the package is ----
     // Sets the data type (and with it the key and the object type), the names and the file name.
     void setIdentity(int dataType, const QString& displayName, const QString& description, const QString& fileName);
-    // The same for a package of a kind: the data type, the default file name and the PEST
-    // template's name are its row's in the package-kind table.
-    void setKindIdentity(PackageKind kind, const QString& displayName, const QString& description);
+    // The same for a package of a kind: the data type, the names, the default file name and the
+    // PEST template's name are its row's in the package-kind table.
+    void setKindIdentity(PackageKind kind);
     // Joins the model as its package of the kind (found by the data type) and reads the stored
     // settings; called at the end of the package's constructor, once its members are in place.
     void joinModel();

@@ -186,8 +186,7 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    setKindIdentity(PackageKind::BCF, QStringLiteral("Block-Centered Flow (BCF6)"),
-                    QStringLiteral("Modflow Block-Centered Flow Package"));
+    setKindIdentity(PackageKind::BCF);
     alwaysActive = true;
     printFlagDependent = true;
     joinModel();

@@ -71,8 +71,7 @@ ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
-    setKindIdentity(PackageKind::OC, QCoreApplication::translate("ZModflowOCPackage", "Output Control (OC)"),
-                    QCoreApplication::translate("ZModflowOCPackage", "Modflow Output Control Options"));
+    setKindIdentity(PackageKind::OC);
     alwaysActive = true;
     joinModel();
 }

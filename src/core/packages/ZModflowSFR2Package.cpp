@@ -73,8 +73,7 @@ void ZModflowSFR2Package::registerFactory()
 
 ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {PackageKind::SFR2, tr("Streamflow-Routing (SFR2)"),
-                             tr("Modflow Streamflow-Routing (SFR2) Package"), QColor::fromRgba(0xff00d2d2), 16})
+                            {PackageKind::SFR2, QColor::fromRgba(0xff00d2d2), 16})
 {
     joinModel();
     ReadSettingsXML();

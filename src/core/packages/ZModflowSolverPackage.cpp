@@ -47,8 +47,7 @@ ZModflowSolverPackage::ZModflowSolverPackage(ZModflowData* model, const Identity
       m_identity(identity)
 {
     m_DataVersion = QStringLiteral("1.00");
-    setKindIdentity(identity.kind, QString::fromLatin1(identity.displayName),
-                    QString::fromLatin1(identity.description));
+    setKindIdentity(identity.kind);
     m_bRemovable = false;
     if (model)
         packagesOf(model)->registerPackage(identity.kind, this);

@@ -38,8 +38,6 @@ protected:
     // What tells the stream packages apart before their settings are read.
     struct Identity {
         PackageKind kind;
-        QString displayName;
-        QString description;
         QColor colour;
         int shapeValueCount = 1;
     };

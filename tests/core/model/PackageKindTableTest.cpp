@@ -83,6 +83,23 @@ TEST(PackageKindTableTest, EveryWrittenFileHasItsOwnNameFileTypeAndUnit)
     EXPECT_EQ(PackageKindTable::info(Kind::SFR2).fileType, "SFR");
 }
 
+// Every kind that writes a file names its packages once: the model keeps its packages, and the
+// name file its lines, in the order of those names, so no two kinds may share one.
+TEST(PackageKindTableTest, EveryKindThatWritesAFileHasItsOwnName)
+{
+    QMap<QString, Kind> owner;
+    for (Kind kind : allKinds()) {
+        const Info& info = PackageKindTable::info(kind);
+        if (info.defaultFileName.isEmpty())
+            continue;
+        EXPECT_FALSE(info.name.isEmpty()) << qPrintable(info.defaultFileName);
+        EXPECT_TRUE(info.description.startsWith("Modflow ")) << qPrintable(info.description);
+        EXPECT_FALSE(owner.contains(info.name)) << qPrintable(info.name);
+        owner.insert(info.name, kind);
+    }
+    EXPECT_EQ(PackageKindTable::info(Kind::WEL).name, "Well (WEL)");
+}
+
 // The solvers are the kinds whose import selects the model's solver by their data type.
 TEST(PackageKindTableTest, SolversAreTheSixSolverKinds)
 {
