@@ -15,6 +15,9 @@ struct CellPropertyRow
     bool greyed = false;  // a value that does not apply in the package's present settings
     // A record's own tool tip of its label (the areal packages' label shows toolTip instead).
     QString labelToolTip = {};
+    // The record field the row shows (its key in the record's field table), by which the
+    // interface names a row that carries no label of the model's; null for other rows.
+    const char* fieldKey = nullptr;
 
     // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
     // column, counted from 1.

@@ -20,12 +20,17 @@ struct PackageKindInfo {
     // "iUPWPackage", "iOCPackage"): reading a document with the flag set makes the package
     // again, which restores its own stored settings. Empty for the other kinds.
     QString flag;
-    // The input file: its name-file type ("WEL") and unit (126) for a list or areal package
-    // (empty and 0 for the kinds that write their own lines), and the default file name
-    // ("modflow.wel") of every kind that writes one.
+    // The input file: its name-file type ("WEL") and unit (126), and its default file name
+    // ("modflow.wel"), for every kind that writes one.
     QString fileType;
     int fileUnit = 0;
     QString defaultFileName;
+    // The name of the kind's packages in the model's logs and progress texts ("Well (WEL)"), and
+    // their description, which heads their sections of the build and import logs ("Modflow Well
+    // Package"); empty for a kind whose package names itself (the wetting settings). The model's
+    // own words, not translated: the packages are kept in the order of their names.
+    QString name;
+    QString description;
     // The PEST template the kind writes beside its input file ("pest.wel"); empty for a kind
     // without one.
     QString templateFileName;

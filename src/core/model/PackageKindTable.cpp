@@ -21,7 +21,7 @@ struct KindRow {
     Kind kind;
     int dataType;
     const char* flag;             // document flag, or null
-    const char* fileType;         // list and areal packages: name-file type and unit
+    const char* fileType;         // name-file type and unit of the kind's input file
     int fileUnit;
     const char* defaultFileName;  // every kind that writes a file
     const char* importTypes;      // name-file types the import reads into the kind, space-separated
@@ -36,7 +36,7 @@ struct KindRow {
 // clang-format off
 constexpr KindRow kKindRows[] = {
     // kind               data type               flag             file   unit  default file    import types  insp tree refinement                    section  outdated
-    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", nullptr, 0, "modflow.bas6", nullptr,      0,  0,  0,                            false, 0},
+    {Kind::Basic,   XEnum::MDT_BAS6,        "iBasicPackage", "BAS6",  103, "modflow.bas6", nullptr,      0,  0,  0,                            false, 0},
     {Kind::BCF,     XEnum::MDT_BCF,         "iBCFPackage",   "BCF6",  104, "modflow.bcf6", "bcf bcf6", 0,  0,  0,                            false, 0},
     {Kind::LPF,     XEnum::MDT_LPF,         "iLPFPackage",   "LPF",   115, "modflow.lpf",  "lpf",      0,  0,  0,                            false, 0},
     {Kind::UPW,     XEnum::MDT_UPW,         "iUPWPackage",   "UPW",   124, "modflow.upw",  "upw",      0,  0,  0,                            false, 0},
@@ -52,24 +52,24 @@ constexpr KindRow kKindRows[] = {
     {Kind::LAK,     XEnum::MDT_LAK,         nullptr,         "LAK",   114, "modflow.lak", "lak",        13, 10, PerPeriod | Reloaded,         true,  Own | WithGage},
     {Kind::MNW1,    XEnum::MDT_MNW1,        nullptr,         "MNW1",  116, "modflow.mnw1", "mnw1",     0,  12, PerPeriod | Reloaded,         true,  Own},
     {Kind::MNW2,    XEnum::MDT_MNW2,        nullptr,         "MNW2",  117, "modflow.mnw2", "mnw2",     0,  13, Once,                         true,  Own},
-    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    nullptr, 0, "modflow.oc",   nullptr,      0,  0,  0,                            false, 0},
+    {Kind::OC,      XEnum::MDT_MODFLOW_OC,  "iOCPackage",    "OC",    118, "modflow.oc",   nullptr,      0,  0,  0,                            false, 0},
     {Kind::RCH,     XEnum::MDT_RCH,         nullptr,         "RCH",   119, "modflow.rch", "rch",       0,  14, PerPeriod | Reloaded,         false, Own},
     {Kind::RES,     XEnum::MDT_RES,         nullptr,         "RES",   120, "modflow.res1", "res",      8,  15, Once | Reloaded,              true,  Own},
     {Kind::RIV,     XEnum::MDT_RIV,         nullptr,         "RIV",   121, "modflow.riv", "riv",       5,  16, PerPeriod | Reloaded,         true,  Own},
-    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         nullptr, 0, "modflow.sfr2", "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
-    {Kind::STR,     XEnum::MDT_STR,         nullptr,         nullptr, 0, "modflow.str",  "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
+    {Kind::SFR2,    XEnum::MDT_SFR2,        nullptr,         "SFR",   122, "modflow.sfr2", "sfr",        11, 19, Once | PerPeriod | Reloaded,  true,  Own | WithGage},
+    {Kind::STR,     XEnum::MDT_STR,         nullptr,         "STR",   122, "modflow.str",  "str",        9,  17, PerPeriod | Reloaded,         true,  Own},
     {Kind::SUB,     XEnum::MDT_SUB,         nullptr,         "SUB",   127, "modflow.sub", "sub",       12, 20, Once | Reloaded,              false, Own},
     {Kind::SWI2,    XEnum::MDT_SWI2,        nullptr,         "SWI2",  123, "modflow.swi", "swi2",      10, 18, Once | Reloaded,              false, Own},
     {Kind::UZF,     XEnum::MDT_UZF,         nullptr,         "UZF",   125, "modflow.uzf", "uzf",       0,  11, Once | PerPeriod | Reloaded,  false, Own},
     {Kind::WEL,     XEnum::MDT_WEL,         nullptr,         "WEL",   126, "modflow.wel", "wel",       7,  21, PerPeriod | Reloaded,         true,  Own},
-    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         nullptr, 0, "modflow.gage", nullptr,      0,  0,  0,                            false, 0},
+    {Kind::GAGE,    XEnum::MDT_GAGE,        nullptr,         "GAGE",  129, "modflow.gage", nullptr,      0,  0,  0,                            false, 0},
     {Kind::Wetting, XEnum::MDT_WETDRY,      nullptr,         nullptr, 0, nullptr,        nullptr,      0,  0,  0,                            false, 0},
-    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         nullptr, 0, "modflow.de4",  "de4",        0,  0,  0,                            false, 0},
-    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         nullptr, 0, "modflow.gmg",  "gmg",        0,  0,  0,                            false, 0},
-    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         nullptr, 0, "modflow.nwt",  "nwt",        0,  0,  0,                            false, 0},
-    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         nullptr, 0, "modflow.pcg",  "pcg",        0,  0,  0,                            false, 0},
-    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         nullptr, 0, "modflow.pcgn", "pcgn",       0,  0,  0,                            false, 0},
-    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         nullptr, 0, "modflow.sip",  "sip",        0,  0,  0,                            false, 0},
+    {Kind::DE4,     XEnum::MDT_DE4,         nullptr,         "DE4",   304, "modflow.de4",  "de4",        0,  0,  0,                            false, 0},
+    {Kind::GMG,     XEnum::MDT_GMG,         nullptr,         "GMG",   303, "modflow.gmg",  "gmg",        0,  0,  0,                            false, 0},
+    {Kind::NWT,     XEnum::MDT_NWT,         nullptr,         "NWT",   306, "modflow.nwt",  "nwt",        0,  0,  0,                            false, 0},
+    {Kind::PCG,     XEnum::MDT_PCG,         nullptr,         "PCG",   301, "modflow.pcg",  "pcg",        0,  0,  0,                            false, 0},
+    {Kind::PCGN,    XEnum::MDT_PCGN,        nullptr,         "PCGN",  305, "modflow.pcgn", "pcgn",       0,  0,  0,                            false, 0},
+    {Kind::SIP,     XEnum::MDT_SIP,         nullptr,         "SIP",   302, "modflow.sip",  "sip",        0,  0,  0,                            false, 0},
 };
 // clang-format on
 static_assert(std::size(kKindRows) == PackageKindTable::kCount, "one row per package kind");
@@ -82,6 +82,55 @@ constexpr bool rowsInKindOrder()
     return true;
 }
 static_assert(rowsInKindOrder(), "the rows in the order of PackageKind");
+
+// What the model calls a kind's packages: the name its logs and progress texts give ("Well
+// (WEL)") and the description that heads the package's sections of the build and import logs
+// ("Modflow Well Package"). They are the model's own words and never translated: the model keeps
+// its packages, and with them the lines of the name file it writes, in the order of their names.
+struct NameRow {
+    Kind kind;
+    const char* name;
+    const char* description;
+};
+
+// clang-format off
+constexpr NameRow kNameRows[] = {
+    {Kind::Basic, "Basic (BAS6)",                               "Modflow Basic Package"},
+    {Kind::BCF,   "Block-Centered Flow (BCF6)",                 "Modflow Block-Centered Flow Package"},
+    {Kind::LPF,   "Layer-Property Flow (LPF)",                  "Modflow Layer-Property Flow Package"},
+    {Kind::UPW,   "Upstream Weighting (UPW)",                   "Modflow Upstream Weighting Package"},
+    {Kind::CHD,   "Time-Variant Specified Head (CHD)",          "Modflow Time-Variant Specified Head Package"},
+    {Kind::DRN,   "Drain (DRN)",                                "Modflow Drain Package"},
+    {Kind::DRT,   "Drain Return (DRT1)",                        "Modflow Drain Return Package"},
+    {Kind::EVT,   "Evapotranspiration (EVT)",                   "Modflow Evapotranspiration Package"},
+    {Kind::ETS,   "Evapotranspiration Segments (ETS)",          "Modflow Evapotranspiration Segments Package"},
+    {Kind::FHB,   "Flow and Head Boundary (FHB)",               "Modflow Flow and Head Boundary Package"},
+    {Kind::GHB,   "General-Head Boundary (GHB)",                "Modflow General-Head Boundary Package"},
+    {Kind::HFB,   "Horizontal Flow Barrier (HFB6)",             "Modflow Horizontal Flow Barrier Package"},
+    {Kind::IBS,   "Interbed Storage (IBS)",                     "Modflow Interbed Storage Package"},
+    {Kind::LAK,   "Lake (LAK3)",                                "Modflow Lake Package"},
+    {Kind::MNW1,  "Multi-Node Well (MNW1)",                     "Modflow Multi-Node Drawdown-Limited Well Package"},
+    {Kind::MNW2,  "Multi-Node Well 2 (MNW2)",                   "Modflow Multi-Node Well 2 (MNW2) Package"},
+    {Kind::OC,    "Output Control (OC)",                        "Modflow Output Control Options"},
+    {Kind::RCH,   "Recharge (RCH)",                             "Modflow Recharge Package"},
+    {Kind::RES,   "Reservoir (RES)",                            "Modflow Reservoir Package"},
+    {Kind::RIV,   "River (RIV)",                                "Modflow River Package"},
+    {Kind::SFR2,  "Streamflow-Routing (SFR2)",                  "Modflow Streamflow-Routing (SFR2) Package"},
+    {Kind::STR,   "Stream (STR)",                               "Modflow Stream (STR) Package"},
+    {Kind::SUB,   "Subsidence (SUB)",                           "Modflow Subsidence Package"},
+    {Kind::SWI2,  "Seawater Intrusion (SWI2)",                  "Modflow Seawater Intrusion 2 Package"},
+    {Kind::UZF,   "Unsaturated-Zone Flow (UZF1)",               "Modflow Unsaturated-Zone Flow Package"},
+    {Kind::WEL,   "Well (WEL)",                                 "Modflow Well Package"},
+    {Kind::GAGE,  "Gage (GAGE)",                                "Modflow Gage Package"},
+    {Kind::DE4,   "Direct (DE4)",                               "Modflow Direct Solver Package"},
+    {Kind::GMG,   "Geometric MultiGrid (GMG)",                  "Modflow Geometric Multigrid Solver Package"},
+    {Kind::NWT,   "Newton Solver (MODFLOW-NWT Only)",           "Modflow Newton Solver Package"},
+    {Kind::PCG,   "Preconditioned Conjugate Gradient (PCG)",    "Modflow Preconditioned Conjugate-Gradient Solver Package"},
+    {Kind::PCGN,  "PCG with Improved Nonlinear Control (PCGN)",
+                  "Modflow Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control Package"},
+    {Kind::SIP,   "Strongly Implicit Procedure (SIP)",          "Modflow Strongly Implicit Procedure Package"},
+};
+// clang-format on
 
 // The kinds that write a PEST template beside their input file, and its name.
 struct TemplateKindRow {
@@ -241,6 +290,10 @@ std::array<PackageKindInfo, PackageKindTable::kCount>& packageKinds()
         std::array<PackageKindInfo, PackageKindTable::kCount> table;
         for (const KindRow& row : kKindRows)
             table[int(row.kind)] = kindInfoOf(row);
+        for (const NameRow& row : kNameRows) {
+            table[int(row.kind)].name = QString::fromLatin1(row.name);
+            table[int(row.kind)].description = QString::fromLatin1(row.description);
+        }
         for (const TemplateKindRow& row : kTemplateKindRows)
             table[int(row.kind)].templateFileName = QString::fromLatin1(row.templateFileName);
         for (const ListKindRow& row : kListKindRows)

@@ -189,7 +189,7 @@ QString ZModflowData::nameFileText(const BuildConditions& conditions)
     // STR and SFR2 both name unit 122; no two files may share a unit, so with both in use the
     // stream package takes a free one.
     if (conditions.sfr2 && !streamLine.isEmpty())
-        text.replace(streamLine, NameFileLine(QStringLiteral("STR"), freeNameFileUnit(text, 123),
+        text.replace(streamLine, NameFileLine(PackageKindTable::info(PackageKind::STR).fileType, freeNameFileUnit(text, 123),
                                               typedPackage(PackageKind::STR)->m_qsOutputFileName));
     return text;
 }

@@ -284,10 +284,10 @@ void ZModflowPackage::setIdentity(int dataType, const QString& displayName, cons
     m_qsOutputFileName = fileName;
 }
 
-void ZModflowPackage::setKindIdentity(PackageKind kind, const QString& displayName, const QString& description)
+void ZModflowPackage::setKindIdentity(PackageKind kind)
 {
     const PackageKindInfo& row = PackageKindTable::info(kind);
-    setIdentity(row.dataType, displayName, description, row.defaultFileName);
+    setIdentity(row.dataType, row.name, row.description, row.defaultFileName);
     templateFilename = row.templateFileName;
 }
 
@@ -298,10 +298,18 @@ std::unique_ptr<ConcentrationCells> ZModflowPackage::concentrationCells(int /*pe
 
 QString ZModflowPackage::flowPackageNameFileEntry(PackageKind kind)
 {
+    const QString line = kindNameFileLine();
+    PackageKind chosen;
+    return model && PackageKindTable::flowPackageKind(model->PrimaryFlowPackage, chosen) && chosen == kind ? line
+                                                                                                           : QString();
+}
+
+QString ZModflowPackage::kindNameFileLine()
+{
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = defaultFileName();
-    PackageKind chosen;
-    if (!model || !PackageKindTable::flowPackageKind(model->PrimaryFlowPackage, chosen) || chosen != kind)
+    PackageKind kind;
+    if (!PackageKindTable::kindOfType(m_Type, kind))
         return QString();
     const PackageKindInfo& row = PackageKindTable::info(kind);
     return ZModflowData::NameFileLine(row.fileType, row.fileUnit, m_qsOutputFileName);

@@ -59,6 +59,9 @@ public:
     // package's file name, the default one when empty) when the model's PrimaryFlowPackage
     // chooses the kind; empty otherwise.
     QString flowPackageNameFileEntry(PackageKind kind);
+    // "TYPE unit file" of the package's kind: the type and unit of the kind's row and the
+    // package's file name (the default one while it is empty); empty for a package of no kind.
+    QString kindNameFileLine();
 
     // ---- Defaults that a package overrides where it has something to say ----
     // The loaded layer's value at the column and row of a 3-D cell, whatever its layer; 0.0
@@ -329,9 +332,9 @@ public:
     // ---- What the package is ----
     // Sets the data type (and with it the key and the object type), the names and the file name.
     void setIdentity(int dataType, const QString& displayName, const QString& description, const QString& fileName);
-    // The same for a package of a kind: the data type, the default file name and the PEST
-    // template's name are its row's in the package-kind table.
-    void setKindIdentity(PackageKind kind, const QString& displayName, const QString& description);
+    // The same for a package of a kind: the data type, the names, the default file name and the
+    // PEST template's name are its row's in the package-kind table.
+    void setKindIdentity(PackageKind kind);
     // Joins the model as its package of the kind (found by the data type) and reads the stored
     // settings; called at the end of the package's constructor, once its members are in place.
     void joinModel();

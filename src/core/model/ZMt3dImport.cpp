@@ -10,6 +10,7 @@
 #include "formats/ModflowReadError.h"
 #include "formats/NameFileEntries.h"
 #include "model/ZModflowData.h"
+#include "model/TransportFileTable.h"
 #include "model/ZModflowPackage.h"
 
 #include <QCoreApplication>
@@ -48,14 +49,19 @@ QString dateTimeLine()
 
 const QStringList& mt3dPackageTypes()
 {
-    static const QStringList types = {"adv", "btn", "dsp", "ssm", "gcg", "sft", "lkt", "rct"};
+    static const QStringList types = TransportFileTable::typesReadBy(TransportFileTable::Mt3d);
     return types;
 }
 
 const QStringList& seawatPackageTypes()
 {
-    static const QStringList types = {"adv", "btn", "dsp", "ssm", "gcg", "rct", "vdf", "vsc"};
+    static const QStringList types = TransportFileTable::typesReadBy(TransportFileTable::Seawat);
     return types;
+}
+
+QString typeOf(const ZModflowPackage& package)
+{
+    return TransportFileTable::fileType(package.m_Type).toLower();
 }
 
 }  // namespace
@@ -176,10 +182,9 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         }
         progress->advance();
     }
-    const QMap<QString, ZModflowPackage*> byType = {
-        {"adv", packages.value(ADVPlace)}, {"dsp", packages.value(DSPPlace)}, {"rct", packages.value(RCTPlace)},
-        {"ssm", packages.value(SSMPlace)}, {"gcg", packages.value(GCGPlace)}, {"sft", packages.value(SFTPlace)},
-        {"lkt", packages.value(LKTPlace)}, {"vdf", packages.value(VDFPlace)}, {"vsc", packages.value(VSCPlace)}};
+    QMap<QString, ZModflowPackage*> byType;
+    for (ZModflowPackage* package : qAsConst(packages))
+        byType.insert(typeOf(*package), package);
     bool imported = true;
     for (const Mt3dInputFile* entry : qAsConst(inputFiles)) {
         if (entry->fileType == QLatin1String("btn") || isTransportOutputType(entry->fileType))
@@ -206,13 +211,9 @@ bool ZMt3dData::importMt3dPackages(QTextStream* log, const QString& flowNameFile
     // What the name file does not list is not written either: a dispersion file of zeros would
     // run where the model had none.
     if (findInputFile(QStringLiteral("btn"))) {
-        const QMap<QString, int> places = {{"adv", ADVPlace}, {"dsp", DSPPlace}, {"rct", RCTPlace}, {"ssm", SSMPlace},
-                                           {"gcg", GCGPlace}, {"sft", SFTPlace}, {"lkt", LKTPlace}};
-        for (auto place = places.cbegin(); place != places.cend(); ++place)
-            if (!findInputFile(place.key()))
-                setPackageActive(place.value(), false);
-        setPackageActive(VDFPlace, false);
-        setPackageActive(VSCPlace, false);
+        for (ZModflowPackage* package : qAsConst(packages))
+            if (!mt3dPackageTypes().contains(typeOf(*package)) || !findInputFile(typeOf(*package)))
+                package->Active = false;
     }
     return importPackageWalk(log, flowNameFile, false);
 }

@@ -7,6 +7,7 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
+#include "model/PackageKindTable.h"
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
 #include "formats/MF2KParameter.h"
@@ -341,6 +342,11 @@ QStringList LayerPropertyFlowFile::searchPestParameters(bool filter)
     return filter ? PestParameterNames::filterPestParameters(&m_model, list) : list;
 }
 
+QString LayerPropertyFlowFile::fileType() const
+{
+    return PackageKindTable::info(isUPW() ? PackageKind::UPW : PackageKind::LPF).fileType;
+}
+
 // ---- Import -----------------------------------------------------------------------------------
 
 bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
@@ -350,7 +356,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
     m_package.progressText = QStringLiteral("Importing %1...").arg(m_package.m_qsDisplayName);
     QString fileName = name;
     int unit = ZModflowUtility::unknownUnit;
-    if (!m_model.LocateInputFile(&log, fileName, unit, isUPW() ? QStringLiteral("upw") : QStringLiteral("lpf")))
+    if (!m_model.LocateInputFile(&log, fileName, unit, fileType().toLower()))
         return false;
     QFile file(fileName);
     if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -391,8 +397,7 @@ bool LayerPropertyFlowFile::importFile(QTextStream& log, const QString& name)
                 reader.refuse(QStringLiteral("%1 cannot be read (Parval must be a finite number, NCLU a whole number)").arg(what));
             QString problem = m_model.parameterNameProblem(parameter.PARNAM, ModflowInputReader::locationAt(in));
             if (problem.isEmpty())
-                problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, lpfParameterTypeOrder(),
-                                                                isUPW() ? QStringLiteral("UPW") : QStringLiteral("LPF"));
+                problem = ZModflowUtility::parameterTypeProblem(parameter.PARTYP, lpfParameterTypeOrder(), fileType());
             if (!problem.isEmpty())
                 reader.refuse(problem);
             for (int c = 0; c < parameter.NCLU; ++c) {

@@ -84,6 +84,8 @@ private:
     bool readLayerArrays(QTextStream& in, QTextStream& log, int unit, const QStringList& parameterTypes);
     QString storedKeyOfType(const QString& type) const;
     bool isUPW() const { return m_form == Form::UPW; }
+    // The name-file type of the form's kind ("LPF", "UPW").
+    QString fileType() const;
 
     ZModflowPackage& m_package;
     ZModflowData& m_model;

@@ -19,9 +19,10 @@ class ZMt3dData;
 // (after layer, row and column) or its place among the line's auxiliary variables, its row in
 // the property table, its parameter in the setting table, its cell-file column, its shapefile
 // field, its index among a shape's values and what a dialog shows for it (a member, the
-// concentrations or the name). How the dialogs show it (widget names, labels, tips) is the
-// interface's own table (RecordFieldForms), keyed by this field's key. A position of -1 means
-// "not there". Where places name the field differently, each text sits
+// concentrations or the name). How the interface shows it (widget names, labels, units, tips) is
+// the interface's own table (RecordFieldForms), keyed by this field's key; a field without a
+// label of its own here is named by that table's words wherever the interface shows it. A
+// position of -1 means "not there". Where places name the field differently, each text sits
 // beside its place, so one row holds all of a field's texts. The record's table
 // (RecordFieldTable) derives each of those places from its fields.
 template <class Record>
@@ -158,9 +159,11 @@ public:
         m_rowHighest = highest;
         return *this;
     }
-    // Its parameter in the setting table's highlight list.
-    RecordField& setting(const char* label)
+    // Its parameter in the setting table's highlight list, named `label` or, without one, by
+    // the field's label of the interface's forms.
+    RecordField& setting(const char* label = nullptr)
     {
+        m_setting = true;
         m_settingLabel = label;
         return *this;
     }
@@ -301,6 +304,7 @@ public:
     bool rowShownFor(int option) const { return option >= m_rowLowest && option <= m_rowHighest; }
     const char* toolTip() const { return m_toolTip; }
     const char* settingLabel() const { return m_settingLabel; }
+    bool isSetting() const { return m_setting; }
     int listColumn() const { return m_listColumn; }
     bool listedOnLine(int line) const { return m_listColumn >= 0 && (m_listLines & (1u << line)) != 0; }
     int firstLineColumn() const { return listedOnLine(0) ? m_listColumn : -1; }
@@ -363,6 +367,7 @@ private:
     int m_rowHighest = std::numeric_limits<int>::max();
     const char* m_toolTip = nullptr;
     const char* m_settingLabel = nullptr;
+    bool m_setting = false;
     int m_listColumn = -1;
     const char* m_listHeading = nullptr;
     unsigned m_listLines = 1u;

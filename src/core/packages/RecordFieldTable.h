@@ -529,9 +529,13 @@ private:
         QList<ZModflowListPackageBase::PropertyRow> rows;
         for (int i : m_byRow) {
             const Field& field = m_fields[i];
-            if (shown(field))
-                rows.append({text(field.label()), rowValue(field, record, precision),
-                             field.toolTip() ? text(field.toolTip()) : QString()});
+            if (!shown(field))
+                continue;
+            ZModflowListPackageBase::PropertyRow row{field.label() ? text(field.label()) : QString(),
+                                                     rowValue(field, record, precision),
+                                                     field.toolTip() ? text(field.toolTip()) : QString()};
+            row.fieldKey = field.key() ? field.key() : field.widgetKey();
+            rows.append(row);
         }
         return rows;
     }

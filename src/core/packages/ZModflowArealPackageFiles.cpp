@@ -58,9 +58,7 @@ int ZModflowArealPackage::fileUnit() const
 
 QString ZModflowArealPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return QStringLiteral("%1%2 %3\r\n").arg(fileType(), -15).arg(fileUnit(), 5).arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 // ---- Writers ----

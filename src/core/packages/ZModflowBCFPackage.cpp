@@ -5,6 +5,7 @@
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
+#include "model/PackageKindTable.h"
 #include "model/PestParameterNames.h"
 #include "packages/FlowPackageFiles.h"
 #include "formats/ModflowInputReader.h"
@@ -185,8 +186,7 @@ ZModflowBCFPackage::ZModflowBCFPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    setKindIdentity(PackageKind::BCF, QStringLiteral("Block-Centered Flow (BCF6)"),
-                    QStringLiteral("Modflow Block-Centered Flow Package"));
+    setKindIdentity(PackageKind::BCF);
     alwaysActive = true;
     printFlagDependent = true;
     joinModel();
@@ -501,7 +501,9 @@ bool ZModflowBCFPackage::importFile(QTextStream& log, const QString& name, bool 
     progressText = QStringLiteral("Importing %1...").arg(m_qsDisplayName);
     QString fileName = name;
     int unit = ZModflowUtility::unknownUnit;
-    if (!model->LocateInputFile(&log, fileName, unit, modflow96 ? QStringLiteral("bcf") : QStringLiteral("bcf6")))
+    // The MODFLOW-96 file is entered under the kind's first import type, a later one under its file type.
+    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::BCF);
+    if (!model->LocateInputFile(&log, fileName, unit, modflow96 ? kind.importTypes.value(0) : kind.fileType.toLower()))
         return false;
     QFile file(fileName);
     if (!dis || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -42,7 +42,7 @@ ZModflowBasicPackage::ZModflowBasicPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    setKindIdentity(PackageKind::Basic, basicText("Basic (BAS6)"), basicText("Modflow Basic Package"));
+    setKindIdentity(PackageKind::Basic);
     alwaysActive = true;
     printFlagDependent = true;
     joinModel();
@@ -50,9 +50,7 @@ ZModflowBasicPackage::ZModflowBasicPackage(ZModflowData* model)
 
 QString ZModflowBasicPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ZModflowData::NameFileLine(QStringLiteral("BAS6"), 103, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QString ZModflowBasicPackage::OptionsLine() const

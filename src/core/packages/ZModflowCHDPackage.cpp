@@ -20,11 +20,6 @@
 
 namespace {
 
-QString chdText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowCHDPackage", text);
-}
-
 // The records of a period by 3-D cell index, in ascending order, each cell's in list order.
 std::map<int, QList<const ZModflowCHDCell*>> recordsByCell(const QVector<ZModflowCHDCell>& records)
 {
@@ -43,8 +38,7 @@ QString cellText(const ZModflowCHDCell& cell)
 
 ZModflowCHDPackage::ZModflowCHDPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    setKindIdentity(PackageKind::CHD, chdText("Time-Variant Specified Head (CHD)"),
-                    chdText("Modflow Time-Variant Specified Head Package"));
+    setKindIdentity(PackageKind::CHD);
     createOperation = true;
     color0 = color1 = color2 = QColor(192, 253, 112);
     m_fOpacity = 90;
@@ -259,4 +253,10 @@ ZModflowListPackage<ZModflowCHDCell>::RecordList ZModflowCHDPackage::importedPer
         merged.append(sum);
     }
     return merged;
+}
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowCHDPackage::CellInfoRows(int index3D)
+{
+    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowCHDPackage", "CHD at [%1, %2, %3]"),
+                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
 }

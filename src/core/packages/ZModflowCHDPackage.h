@@ -33,6 +33,8 @@ public:
     // other than 0. None while the package is inactive or the option "ConstantHead" of the
     // mixing package (the one given, else the model's) is off.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    // "CHD at [l, r, c]", then each record's rows.
+    QList<PropertyRow> CellInfoRows(int index3D) override;
     using ZModflowPackage::GetSinkSourceCells;
 
     // Shape values: 0 flag, 1 start head, 2 end head, 3 density, 4 head conversion option;

@@ -12,8 +12,7 @@ namespace {
 // no list choice: it is kept as -1, which is written back as 1.
 constexpr int kFileProblemTypeOffset = 2;
 
-const ZModflowSolverPackage::Identity kDE4 = {
-    PackageKind::DE4, "Direct (DE4)", "Modflow Direct Solver Package", "DE4", 304, "ZModflowDE4Package"};
+const ZModflowSolverPackage::Identity kDE4 = {PackageKind::DE4, "ZModflowDE4Package"};
 
 // The stored settings, in written order.
 const SettingTable<ZModflowDE4Package>& de4Settings()

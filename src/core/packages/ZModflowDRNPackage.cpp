@@ -27,8 +27,7 @@ QString drnText(const char* text)
 ZModflowDRNPackage::ZModflowDRNPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     createOperation = true;
-    setIdentity({PackageKind::DRN, drnText("Drain (DRN)"),
-                 drnText("Modflow Drain Package"), QColor::fromRgba(0xffffff80),
+    setIdentity({PackageKind::DRN, QColor::fromRgba(0xffffff80),
                  kPolylineValues, drnText("Drains"), QStringLiteral("Drains")});
 }
 

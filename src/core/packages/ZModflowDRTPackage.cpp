@@ -39,8 +39,7 @@ const SettingTable<ZModflowDRTPackage>& drtSettings()
 ZModflowDRTPackage::ZModflowDRTPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     createOperation = true;
-    setIdentity({PackageKind::DRT, drtText("Drain Return (DRT1)"),
-                 drtText("Modflow Drain Return Package"), QColor::fromRgba(0xffffff5a),
+    setIdentity({PackageKind::DRT, QColor::fromRgba(0xffffff5a),
                  kShapeValues,
                  QString(), QString()});
 }

@@ -51,8 +51,7 @@ ZModflowETSPackage::ZModflowETSPackage(ZModflowData* model, ZItemLink* item)
                                 QStringLiteral("IETS"),
                                 tr("Layer Indicator IETS [-]")})
 {
-    setKindIdentity(PackageKind::ETS, tr("Evapotranspiration Segments (ETS)"),
-                    tr("Modflow Evapotranspiration Segments Package"));
+    setKindIdentity(PackageKind::ETS);
     importLogStyle = ImportLogStyle::Plain;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;

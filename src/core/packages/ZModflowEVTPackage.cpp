@@ -27,7 +27,7 @@ ZModflowEVTPackage::ZModflowEVTPackage(ZModflowData* model, ZItemLink* item)
                                 QStringLiteral("IEVT"),
                                 tr("Layer Indicator IEVT [-]")})
 {
-    setKindIdentity(PackageKind::EVT, tr("Evapotranspiration (EVT)"), tr("Modflow Evapotranspiration Package"));
+    setKindIdentity(PackageKind::EVT);
     importLogStyle = ImportLogStyle::Plain;
     // A polyline's values reach the stored period with the next save.
     storesPolylineApply = false;

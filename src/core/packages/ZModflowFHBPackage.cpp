@@ -77,7 +77,7 @@ void ZModflowFHBPackage::registerFactory()
 
 ZModflowFHBPackage::ZModflowFHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(PackageKind::FHB, tr("Flow and Head Boundary (FHB)"), tr("Modflow Flow and Head Boundary Package"));
+    setKindIdentity(PackageKind::FHB);
     recreateDisplay();  // the interface draws the cells of its kind's row, found by the type
     color0 = QColor::fromRgb(9, 148, 255);
     color1 = color2 = QColor::fromRgb(0, 0, 128);

@@ -220,10 +220,7 @@ QStringList ZModflowFHBPackage::itemOneValues(const ImportedFile& file)
 
 QString ZModflowFHBPackage::GetNameFileEntry()
 {
-    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::FHB);
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kind.defaultFileName;
-    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 int ZModflowFHBPackage::WriteInputFile(QTextStream* log, const QString& folder)

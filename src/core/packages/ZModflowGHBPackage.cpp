@@ -38,8 +38,7 @@ void writeGhbCellList(QTextStream& log, const QString& heading, const QList<cons
 
 ZModflowGHBPackage::ZModflowGHBPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    setKindIdentity(PackageKind::GHB, ghbText("General-Head Boundary (GHB)"),
-                    ghbText("Modflow General-Head Boundary Package"));
+    setKindIdentity(PackageKind::GHB);
     createOperation = true;
     color0 = color1 = color2 = QColor(64, 64, 0);
     m_fOpacity = 90;

@@ -15,9 +15,7 @@ namespace {
 constexpr int kRelativeReducedResidual = 2;
 constexpr int kIluWithRelaxation = 4;
 
-const ZModflowSolverPackage::Identity kGMG = {
-    PackageKind::GMG, "Geometric MultiGrid (GMG)",
-    "Modflow Geometric Multigrid Solver Package", "GMG", 303, "ZModflowGMGPackage"};
+const ZModflowSolverPackage::Identity kGMG = {PackageKind::GMG, "ZModflowGMGPackage"};
 
 // The stored settings, in written order.
 const SettingTable<ZModflowGMGPackage>& gmgSettings()

@@ -48,8 +48,7 @@ ZModflowGagePackage::ZModflowGagePackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
-    setKindIdentity(PackageKind::GAGE, QCoreApplication::translate("ZModflowGagePackage", "Gage (GAGE)"),
-                    QCoreApplication::translate("ZModflowGagePackage", "Modflow Gage Package"));
+    setKindIdentity(PackageKind::GAGE);
     m_DataVersion = QStringLiteral("1.00");
     alwaysActive = true;
     joinModel();
@@ -67,9 +66,7 @@ ZModflowGageSites* ZModflowGagePackage::activeStreams() const
 
 QString ZModflowGagePackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ModflowFileModel::NameFileLine(QStringLiteral("GAGE"), 129, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QStringList ZModflowGagePackage::Records() const

@@ -34,8 +34,7 @@ ZModflowHFBPackage::ZModflowHFBPackage(ZModflowData* model, ZItemLink* item) : Z
     loadForDrawing = true;
     unloadAfterDrawing = true;
     LineWidth = 3;
-    setIdentity({PackageKind::HFB, hfbText("Horizontal Flow Barrier (HFB6)"),
-                 hfbText("Modflow Horizontal Flow Barrier Package"), QColor(155, 155, 30),
+    setIdentity({PackageKind::HFB, QColor(155, 155, 30),
                  kShapeValues, {}, {}});
     // The second and third colours of the barriers' settings are grey until stored otherwise.
     color1 = color2 = QColor(192, 192, 192);

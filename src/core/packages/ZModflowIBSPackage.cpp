@@ -50,7 +50,7 @@ void ZModflowIBSPackage::registerFactory()
 
 ZModflowIBSPackage::ZModflowIBSPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(PackageKind::IBS, tr("Interbed Storage (IBS)"), tr("Modflow Interbed Storage Package"));
+    setKindIdentity(PackageKind::IBS);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     shapeValueCount = kFieldCount;
     defaultValue = 0.0;

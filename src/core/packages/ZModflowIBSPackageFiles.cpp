@@ -89,10 +89,7 @@ void readOutputControl(ModflowInputReader& reader, const QList<StressPeriod>& pe
 
 QString ZModflowIBSPackage::GetNameFileEntry()
 {
-    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::IBS);
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kind.defaultFileName;
-    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QList<int> ZModflowIBSPackage::flaggedLayers() const

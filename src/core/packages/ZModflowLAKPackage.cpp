@@ -58,7 +58,7 @@ void ZModflowLAKPackage::registerFactory()
 
 ZModflowLAKPackage::ZModflowLAKPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(PackageKind::LAK, tr("Lake (LAK3)"), tr("Modflow Lake Package"));
+    setKindIdentity(PackageKind::LAK);
     recreateDisplay();  // the interface has a drawing of its own for lakes
     color0 = QColor(192, 192, 192);
     color1 = QColor(0, 0, 255);

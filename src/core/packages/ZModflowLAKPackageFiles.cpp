@@ -57,10 +57,7 @@ int storedWhole(double value)
 
 QString ZModflowLAKPackage::GetNameFileEntry()
 {
-    const PackageKindInfo& info = PackageKindTable::info(PackageKind::LAK);
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = info.defaultFileName;
-    QString entries = QStringLiteral("%1%2 %3\r\n").arg(info.fileType, -15).arg(info.fileUnit, 5).arg(m_qsOutputFileName);
+    QString entries = kindNameFileLine();
     LoadPackageSettings();
     for (const QPair<int, QString>& table : writtenTables(m_Lakes))
         entries += ZModflowData::NameFileLine(QStringLiteral("DATA"), table.first, table.second);

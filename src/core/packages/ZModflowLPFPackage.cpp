@@ -57,8 +57,7 @@ ZModflowLPFPackage::ZModflowLPFPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    setKindIdentity(PackageKind::LPF, QStringLiteral("Layer-Property Flow (LPF)"),
-                    QStringLiteral("Modflow Layer-Property Flow Package"));
+    setKindIdentity(PackageKind::LPF);
     printFlagDependent = true;
     joinModel();
 }

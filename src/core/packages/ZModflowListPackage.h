@@ -103,8 +103,6 @@ public:
     struct Identity
     {
         PackageKind kind = PackageKind::Basic;
-        QString displayName;
-        QString description;
         QColor color;
         int shapeValueCount = 0;
         QString groupLabel;  // the one variable group of the data tools; none when empty
@@ -733,7 +731,7 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
 template <class Record>
 void ZModflowListPackage<Record>::setIdentity(const Identity& identity)
 {
-    setKindIdentity(identity.kind, identity.displayName, identity.description);
+    setKindIdentity(identity.kind);
     color0 = color1 = color2 = identity.color;
     m_fOpacity = 90;
     shapeValueCount = identity.shapeValueCount;

@@ -109,9 +109,7 @@ QString ZModflowListPackageBase::cellsEntryNameOfKind() const
 
 QString ZModflowListPackageBase::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ZModflowData::NameFileLine(fileType(), fileUnit(), m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QString ZModflowListPackageBase::unreadablePeriodText(int period)

@@ -61,8 +61,6 @@ ZModflowMNW1Package::ZModflowMNW1Package(ZModflowData* model, ZItemLink* item) :
 {
     Identity identity;
     identity.kind = PackageKind::MNW1;
-    identity.displayName = mnw1Text("Multi-Node Well (MNW1)");
-    identity.description = mnw1Text("Modflow Multi-Node Drawdown-Limited Well Package");
     setIdentity(identity);
     color0 = QColor(200, 0, 0);    // pumping
     color1 = QColor(100, 100, 100);  // inactive

@@ -32,7 +32,7 @@ void ZModflowMNW2Package::registerFactory()
 
 ZModflowMNW2Package::ZModflowMNW2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(PackageKind::MNW2, tr("Multi-Node Well 2 (MNW2)"), tr("Modflow Multi-Node Well 2 (MNW2) Package"));
+    setKindIdentity(PackageKind::MNW2);
     recreateDisplay();  // the interface draws the wells' screens in the sections, found by the type
     periodDependent = false;
     twoDimensional = false;

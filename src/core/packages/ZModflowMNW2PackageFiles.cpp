@@ -165,10 +165,7 @@ QString pumpingLines(const MNW2Well& well, const MNW2Pumping& pumping, const QSt
 
 QString ZModflowMNW2Package::GetNameFileEntry()
 {
-    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::MNW2);
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kind.defaultFileName;
-    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QList<ZModflowMNW2Package::WrittenWell> ZModflowMNW2Package::writtenWells() const

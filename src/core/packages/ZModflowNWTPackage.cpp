@@ -10,9 +10,7 @@
 
 namespace {
 
-const ZModflowSolverPackage::Identity kNWT = {
-    PackageKind::NWT, "Newton Solver (MODFLOW-NWT Only)",
-    "Modflow Newton Solver Package", "NWT", 306, "ZModflowNWTPackage"};
+const ZModflowSolverPackage::Identity kNWT = {PackageKind::NWT, "ZModflowNWTPackage"};
 
 QString flag(bool on)
 {

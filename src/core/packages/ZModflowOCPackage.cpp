@@ -59,17 +59,14 @@ ZModflowOCPackage::ZModflowOCPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 0)
 {
-    setKindIdentity(PackageKind::OC, QCoreApplication::translate("ZModflowOCPackage", "Output Control (OC)"),
-                    QCoreApplication::translate("ZModflowOCPackage", "Modflow Output Control Options"));
+    setKindIdentity(PackageKind::OC);
     alwaysActive = true;
     joinModel();
 }
 
 QString ZModflowOCPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ModflowFileModel::NameFileLine(QStringLiteral("OC"), 118, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 bool ZModflowOCPackage::isOutputStep(int period, int step, int periodCount, int stepCount) const

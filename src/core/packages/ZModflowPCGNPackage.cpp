@@ -11,10 +11,7 @@
 
 namespace {
 
-const ZModflowSolverPackage::Identity kPCGN = {
-    PackageKind::PCGN, "PCG with Improved Nonlinear Control (PCGN)",
-    "Modflow Preconditioned Conjugate Gradient Solver with Improved Nonlinear Control Package",
-    "PCGN", 305, "ZModflowPCGNPackage"};
+const ZModflowSolverPackage::Identity kPCGN = {PackageKind::PCGN, "ZModflowPCGNPackage"};
 
 // The next item: the engine takes the file's first four lines that are neither blank nor
 // comments; in free format each item's values must all stand on its line, in fixed format the

@@ -52,9 +52,7 @@ ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    setKindIdentity(PackageKind::PCG,
-                    QCoreApplication::translate("ZModflowPCGPackage", "Preconditioned Conjugate Gradient (PCG)"),
-                    QCoreApplication::translate("ZModflowPCGPackage", "Modflow Preconditioned Conjugate-Gradient Solver Package"));
+    setKindIdentity(PackageKind::PCG);
     m_DataVersion = QStringLiteral("1.00");
     alwaysActive = true;
     joinModel();
@@ -62,9 +60,8 @@ ZModflowPCGPackage::ZModflowPCGPackage(ZModflowData* model)
 
 QString ZModflowPCGPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return selectsPCG(model) ? ModflowFileModel::NameFileLine(QStringLiteral("PCG"), 301, m_qsOutputFileName) : QString();
+    const QString line = kindNameFileLine();
+    return selectsPCG(model) ? line : QString();
 }
 
 QString ZModflowPCGPackage::Item1Line() const

@@ -38,7 +38,7 @@ void ZModflowRCHPackage::registerFactory()
 
 ZModflowRCHPackage::ZModflowRCHPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    setKindIdentity(PackageKind::RCH, tr("Recharge (RCH)"), tr("Modflow Recharge Package"));
+    setKindIdentity(PackageKind::RCH);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 60;
     declareArrays({

@@ -58,7 +58,7 @@ void ZModflowRESPackage::registerFactory()
 
 ZModflowRESPackage::ZModflowRESPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(PackageKind::RES, tr("Reservoir (RES)"), tr("Modflow Reservoir Package"));
+    setKindIdentity(PackageKind::RES);
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     m_fOpacity = 90;
     shapeValueCount = kValuesPerCell;

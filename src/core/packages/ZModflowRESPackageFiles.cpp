@@ -250,12 +250,11 @@ int ZModflowRESPackage::WritePestTemplateFile(QTextStream* log, const QString& f
 
 QString ZModflowRESPackage::GetNameFileEntry()
 {
-    const PackageKindInfo& info = PackageKindTable::info(PackageKind::RES);
     // A new package writes the kind's "modflow.res1"; a name emptied since falls back to
     // "modflow.res", the name such a package has always been written under.
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = QStringLiteral("modflow.res");
-    return QStringLiteral("%1%2 %3\r\n").arg(info.fileType, -15).arg(info.fileUnit, 5).arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 // ---- Check ----

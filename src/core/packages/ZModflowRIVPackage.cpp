@@ -28,8 +28,7 @@ QString rivText(const char* text)
 ZModflowRIVPackage::ZModflowRIVPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
     createOperation = true;
-    setIdentity({PackageKind::RIV, rivText("River (RIV)"),
-                 rivText("Modflow River Package"), QColor::fromRgba(0xff0000ff),
+    setIdentity({PackageKind::RIV, QColor::fromRgba(0xff0000ff),
                  kPolylineValues, rivText("Rivers"), QStringLiteral("Rivers")});
 }
 

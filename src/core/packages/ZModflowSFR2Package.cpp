@@ -86,8 +86,7 @@ void ZModflowSFR2Package::registerFactory()
 
 ZModflowSFR2Package::ZModflowSFR2Package(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {PackageKind::SFR2, tr("Streamflow-Routing (SFR2)"),
-                             tr("Modflow Streamflow-Routing (SFR2) Package"), QColor::fromRgba(0xff00d2d2), 16})
+                            {PackageKind::SFR2, QColor::fromRgba(0xff00d2d2), 16})
 {
     joinModel();
     ReadSettingsXML();
@@ -321,12 +320,7 @@ void ZModflowSFR2Package::setOptions(const Options& o)
 
 QString ZModflowSFR2Package::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return QStringLiteral("%1%2 %3\r\n")
-        .arg(QStringLiteral("SFR"), -15)
-        .arg(kUnit, 5)
-        .arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 QList<const ZModflowSFR2Cell*> ZModflowSFR2Package::reachesInFileOrder() const

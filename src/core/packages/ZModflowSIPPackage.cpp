@@ -11,9 +11,7 @@ namespace {
 
 constexpr int kIntegerBytes = 4;
 
-const ZModflowSolverPackage::Identity kSIP = {
-    PackageKind::SIP, "Strongly Implicit Procedure (SIP)",
-    "Modflow Strongly Implicit Procedure Package", "SIP", 302, "ZModflowSIPPackage"};
+const ZModflowSolverPackage::Identity kSIP = {PackageKind::SIP, "ZModflowSIPPackage"};
 
 // The stored settings, in written order.
 const SettingTable<ZModflowSIPPackage>& sipSettings()

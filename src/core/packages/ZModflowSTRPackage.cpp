@@ -46,8 +46,7 @@ void ZModflowSTRPackage::registerFactory()
 
 ZModflowSTRPackage::ZModflowSTRPackage(ZModflowData* model, ZItemLink* item)
     : ZModflowStreamPackage(model, item,
-                            {PackageKind::STR, tr("Stream (STR)"), tr("Modflow Stream (STR) Package"),
-                             QColor(0, 210, 210), 9})
+                            {PackageKind::STR, QColor(0, 210, 210), 9})
 {
     loadForDrawing = true;
     unloadAfterDrawing = true;
@@ -235,9 +234,7 @@ QList<CellPropertyRow> ZModflowSTRPackage::CellInfoRows(int index3D)
 
 QString ZModflowSTRPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    return ModflowFileModel::NameFileLine(QStringLiteral("STR"), kUnit, m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 int ZModflowSTRPackage::GetSinkSourceCount()

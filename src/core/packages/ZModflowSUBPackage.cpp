@@ -104,7 +104,7 @@ void ZModflowSUBPackage::registerFactory()
 
 ZModflowSUBPackage::ZModflowSUBPackage(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(PackageKind::SUB, tr("Subsidence (SUB)"), tr("Modflow Subsidence Package"));
+    setKindIdentity(PackageKind::SUB);
     m_fOpacity = 60;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     shapeValueCount = 1;

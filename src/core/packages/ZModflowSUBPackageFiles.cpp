@@ -42,10 +42,7 @@ const QString kItemOneFields = QStringLiteral("ISUBCB ISUBOC NNDB NDB NMZ NN AC1
 
 QString ZModflowSUBPackage::GetNameFileEntry()
 {
-    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::SUB);
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kind.defaultFileName;
-    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 int ZModflowSUBPackage::WriteInputFile(QTextStream* log, const QString& folder)

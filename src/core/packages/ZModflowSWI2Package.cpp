@@ -46,7 +46,7 @@ void ZModflowSWI2Package::registerFactory()
 
 ZModflowSWI2Package::ZModflowSWI2Package(ZModflowData* model, ZItemLink* item) : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(PackageKind::SWI2, tr("Seawater Intrusion (SWI2)"), tr("Modflow Seawater Intrusion 2 Package"));
+    setKindIdentity(PackageKind::SWI2);
     m_fOpacity = 60;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);
     shapeValueCount = 1;

@@ -92,10 +92,7 @@ struct ZModflowSWI2Package::ImportedArrays {
 
 QString ZModflowSWI2Package::GetNameFileEntry()
 {
-    const PackageKindInfo& kind = PackageKindTable::info(PackageKind::SWI2);
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = kind.defaultFileName;
-    return QStringLiteral("%1%2 %3\r\n").arg(kind.fileType, -15).arg(kind.fileUnit, 5).arg(m_qsOutputFileName);
+    return kindNameFileLine();
 }
 
 int ZModflowSWI2Package::WriteInputFile(QTextStream* log, const QString& folder)

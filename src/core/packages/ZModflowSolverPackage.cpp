@@ -47,8 +47,7 @@ ZModflowSolverPackage::ZModflowSolverPackage(ZModflowData* model, const Identity
       m_identity(identity)
 {
     m_DataVersion = QStringLiteral("1.00");
-    setKindIdentity(identity.kind, QString::fromLatin1(identity.displayName),
-                    QString::fromLatin1(identity.description));
+    setKindIdentity(identity.kind);
     m_bRemovable = false;
     if (model)
         packagesOf(model)->registerPackage(identity.kind, this);
@@ -73,12 +72,8 @@ bool ZModflowSolverPackage::freeFormatInput() const
 
 QString ZModflowSolverPackage::GetNameFileEntry()
 {
-    if (m_qsOutputFileName.isEmpty())
-        m_qsOutputFileName = defaultFileName();
-    if (!isSelectedSolver())
-        return QString();
-    return ModflowFileModel::NameFileLine(QString::fromLatin1(m_identity.nameFileType), m_identity.unit,
-                                      m_qsOutputFileName);
+    const QString line = kindNameFileLine();
+    return isSelectedSolver() ? line : QString();
 }
 
 int ZModflowSolverPackage::RefineColumns(const QList<int>&)

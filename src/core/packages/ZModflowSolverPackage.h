@@ -21,10 +21,6 @@ class ZModflowSolverPackage : public ZModflowPackage
 public:
     struct Identity {
         PackageKind kind;          // its data type is also the SelectedModflowSolver number
-        const char* displayName;
-        const char* description;   // file header and logs
-        const char* nameFileType;
-        int unit;
         const char* packageName;   // stored in the settings document
     };
 

@@ -18,7 +18,7 @@ const QString kStreamDocuments = QStringLiteral("ModelData");
 ZModflowStreamPackage::ZModflowStreamPackage(ZModflowData* model, ZItemLink* item, const Identity& identity)
     : ZModflowFlowPackage(model, item)
 {
-    setKindIdentity(identity.kind, identity.displayName, identity.description);
+    setKindIdentity(identity.kind);
     color0 = color1 = color2 = identity.colour;
     m_fOpacity = 90;
     shapeValueCount = identity.shapeValueCount;

@@ -17,15 +17,14 @@
 #include <functional>
 
 // Base of the two stream packages, the stream package (ZModflowSTRPackage) and the
-// streamflow-routing package (ZModflowSFR2Package): their identity set alike, the name-file and
-// budget units they share, the end of a package the model may be editing, the view refreshed
+// streamflow-routing package (ZModflowSFR2Package): their identity set alike, the budget unit
+// they share, the end of a package the model may be editing, the view refreshed
 // after a data tool changed the reaches, and the choice of the reach shapefile's file.
 class ZModflowStreamPackage : public ZModflowFlowPackage
 {
     Q_OBJECT
 
 public:
-    static constexpr int kUnit = 122;
     static constexpr int kBudgetUnit = 308;
 
     ~ZModflowStreamPackage() override;
@@ -43,8 +42,6 @@ protected:
     // What tells the stream packages apart before their settings are read.
     struct Identity {
         PackageKind kind;
-        QString displayName;
-        QString description;
         QColor colour;
         int shapeValueCount = 1;
     };

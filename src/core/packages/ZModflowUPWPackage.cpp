@@ -14,8 +14,7 @@ ZModflowUPWPackage::ZModflowUPWPackage(ZModflowData* model)
     : ZModflowPackage(model, nullptr, 0.0, false, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
 {
-    setKindIdentity(PackageKind::UPW, QStringLiteral("Upstream Weighting (UPW)"),
-                    QStringLiteral("Modflow Upstream Weighting Package"));
+    setKindIdentity(PackageKind::UPW);
     printFlagDependent = true;
     joinModel();
 }

@@ -37,7 +37,7 @@ void ZModflowUZFPackage::registerFactory()
 
 ZModflowUZFPackage::ZModflowUZFPackage(ZModflowData* model, ZItemLink* item) : ZModflowArealPackage(model, item)
 {
-    setKindIdentity(PackageKind::UZF, tr("Unsaturated-Zone Flow (UZF1)"), tr("Modflow Unsaturated-Zone Flow Package"));
+    setKindIdentity(PackageKind::UZF);
     importLogStyle = ImportLogStyle::PlainUse;
     appliesShapeOperations = true;
     color0 = color1 = color2 = QColor::fromRgba(0xff0000ff);

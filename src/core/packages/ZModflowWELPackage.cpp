@@ -18,11 +18,6 @@
 
 namespace {
 
-QString welText(const char* text)
-{
-    return QCoreApplication::translate("ZModflowWELPackage", text);
-}
-
 void writeCellList(QTextStream& log, const QString& heading, const QList<const ZModflowWell*>& wells)
 {
     if (wells.isEmpty())
@@ -36,7 +31,7 @@ void writeCellList(QTextStream& log, const QString& heading, const QList<const Z
 
 ZModflowWELPackage::ZModflowWELPackage(ZModflowData* model, ZItemLink* item) : ZModflowListPackage(model, item)
 {
-    setKindIdentity(PackageKind::WEL, welText("Well (WEL)"), welText("Modflow Well Package"));
+    setKindIdentity(PackageKind::WEL);
     createOperation = true;
     color0 = QColor(255, 0, 0);
     color1 = QColor(125, 125, 125);
@@ -180,4 +175,10 @@ QList<ss> ZModflowWELPackage::GetSinkSourceCells(ZModflowPackage*, int period)
 std::unique_ptr<ConcentrationCells> ZModflowWELPackage::concentrationCells(int period)
 {
     return listConcentrationCells(*this, model, period);
+}
+
+QList<ZModflowListPackageBase::PropertyRow> ZModflowWELPackage::CellInfoRows(int index3D)
+{
+    return cellInfoRows(index3D, QCoreApplication::translate("ZModflowWELPackage", "Wells at [%1, %2, %3]"),
+                        QCoreApplication::translate("ZModflowPackage", "Instance #%1"));
 }

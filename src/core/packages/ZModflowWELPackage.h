@@ -32,6 +32,8 @@ public:
     // Injection wells (Q > 0) of the effective period with their concentrations; none while
     // includeConcInTransportModel is off or the package is inactive.
     QList<ss> GetSinkSourceCells(ZModflowPackage* ssmPackage, int period) override;
+    // "Wells at [l, r, c]", then each well's rows.
+    QList<PropertyRow> CellInfoRows(int index3D) override;
     using ZModflowPackage::GetSinkSourceCells;
 
     ZModflowWell newRecord(int layer, int row, int column) const override;

@@ -29,25 +29,25 @@ const RecordFieldTable<ZModflowWell>& ZModflowWell::fields()
     using Refinement = Field::Refinement;
     static const RecordFieldTable<ZModflowWell> table(
         "ZModflowWell", 'g',
-        {Field::shown("Well Name", 0, [](const ZModflowWell& w, int) { return w.name; })
+        {Field::shown(nullptr, 0, [](const ZModflowWell& w, int) { return w.name; })
              .widget(Field::Widget::Name),
          Field("Q", &ZModflowWell::Q)
-             .label("Flow Rate [L^3/T]").value(Values::Rate, Refinement::Split).setting("Injection/Extraction Rate")
+             .value(Values::Rate, Refinement::Split).setting()
              .variable("Q", "Injection/Extraction Rate [L^3/T]")
              .entry(-std::numeric_limits<double>::max(), "Injection rate must be a numeric value.").pest().listColumn(0, "Q").row(1)
              .cellFileColumn(0, "Q").shapefile("Q", 0).shapeValue(Values::Rate),
          Field("density", &ZModflowWell::density)
-             .label("Fluid Density (SEAWAT) [M/L^3]").value(Values::Density).setting("Density of Injection Water")
+             .value(Values::Density).setting()
              .variable("Density", "Injection Fluid Density (SEAWAT) [M/L^3]").range(1e-20)
              .entry(0.0, "Fluid density must be >= 0.").auxiliary(0, "WELDENS", &ZMt3dData::WELDENS).row(3)
-             .tip("Density of the injection fluid").cellFileColumn(1, "Density")
+             .cellFileColumn(1, "Density")
              .shapefile("Density", 1).shapeValue(Values::Density),
          Field("parameterNumber", &ZModflowWell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("PN").range(0, ListPackagePest::kParameterLimit)
+             .value(Values::ParameterNumber).setting().variable("PN", "Parameter Number (PEST) [-]")
+             .range(0, ListPackagePest::kParameterLimit)
              .row(2).cellFileColumn(2, "ParameterNumber").shapefile("pn", 2).shapeValue(Values::ParameterNumber),
-         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 4,
-                      [](const ZModflowWell& w, int precision) { return CellConcentrations::text(w.conc, 'g', precision); },
-                      "Concentration of the injection fluid")
+         Field::shown(nullptr, 4,
+                      [](const ZModflowWell& w, int precision) { return CellConcentrations::text(w.conc, 'g', precision); })
              .widget(Field::Widget::Concentrations).shapeValue(Values::ParameterNumber + 1)});
     return table;
 }

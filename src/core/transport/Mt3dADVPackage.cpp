@@ -45,7 +45,7 @@ void visitAdvectionDetails(Package& p, const Visit& visit)
 Mt3dADVPackage::Mt3dADVPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DADV,
                   QCoreApplication::translate("Mt3dADVPackage", "MT3D Advection Package (ADV)"),
-                  QCoreApplication::translate("Mt3dADVPackage", "MT3D Advection Package"), QStringLiteral("mt3d.adv"))
+                  QCoreApplication::translate("Mt3dADVPackage", "MT3D Advection Package"))
 {
 }
 
@@ -85,7 +85,7 @@ int Mt3dADVPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 QString Mt3dADVPackage::GetNameFileEntry()
 {
-    return Active ? nameFileLine(QStringLiteral("ADV"), 2) : QString();
+    return Active ? nameFileLine() : QString();
 }
 
 // Fixed ten-column fields, read as the engine reads them: a blank field, or one the record does
@@ -137,7 +137,7 @@ void Mt3dADVPackage::readRecords(Mt3dRecordReader& in)
 
 bool Mt3dADVPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    return importInputFile(log, fileName, QStringLiteral("adv"), true, [this](QTextStream& in, int) {
+    return importInputFile(log, fileName, true, [this](QTextStream& in, int) {
         Mt3dRecordReader records(in);
         readRecords(records);
         return true;

@@ -99,16 +99,14 @@ QString boolField(bool value)
 Mt3dBTNPackage::Mt3dBTNPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DBTN,
                   QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package (BTN)"),
-                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package"),
-                  QStringLiteral("mt3d.btn"))
+                  QCoreApplication::translate("Mt3dBTNPackage", "MT3D Basic Transport Package"))
 {
     alwaysActive = true;
-    templateFilename = QStringLiteral("pest.btn");
 }
 
 QString Mt3dBTNPackage::GetNameFileEntry()
 {
-    return Active ? nameFileLine(QStringLiteral("BTN"), 1) : QString();
+    return Active ? nameFileLine() : QString();
 }
 
 int Mt3dBTNPackage::WriteInputFile(QTextStream* log, const QString& folder)
@@ -524,7 +522,7 @@ bool Mt3dBTNPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 {
     if (!model || !model->discretization)
         return false;
-    const bool imported = importInputFile(log, fileName, QStringLiteral("btn"), true,
+    const bool imported = importInputFile(log, fileName, true,
                                           [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
     if (imported)
         model->LoadCurrentLayerICBOUND();

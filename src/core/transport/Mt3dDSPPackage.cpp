@@ -47,9 +47,8 @@ const SettingTable<Mt3dDSPPackage>& dspSettings()
 Mt3dDSPPackage::Mt3dDSPPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DDSP,
                   QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package (DSP)"),
-                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package"), QStringLiteral("mt3d.dsp"))
+                  QCoreApplication::translate("Mt3dDSPPackage", "MT3D Dispersion Package"))
 {
-    templateFilename = QStringLiteral("pest.dsp");
 }
 
 void Mt3dDSPPackage::writeDetails(QXmlStreamWriter& writer) const
@@ -74,7 +73,7 @@ void Mt3dDSPPackage::readHeaderExtras(const QXmlStreamAttributes& attributes)
 
 QString Mt3dDSPPackage::GetNameFileEntry()
 {
-    return Active ? nameFileLine(QStringLiteral("DSP"), 3) : QString();
+    return Active ? nameFileLine() : QString();
 }
 
 void Mt3dDSPPackage::writeLayerArray(QTextStream& out, const QString& name, int layer, int species,
@@ -249,6 +248,6 @@ bool Mt3dDSPPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 {
     if (!model || !gridOf(model)->discretization)
         return false;
-    return importInputFile(log, fileName, QStringLiteral("dsp"), true,
+    return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
 }

@@ -41,8 +41,7 @@ QStringList gcgFields(const QString& line)
 Mt3dGCGPackage::Mt3dGCGPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DGCG,
                   QCoreApplication::translate("Mt3dGCGPackage", "Generalized Conjugate Gradient (GCG)"),
-                  QCoreApplication::translate("Mt3dGCGPackage", "Mt3d Generalized Conjugate Gradient Package"),
-                  QStringLiteral("mt3d.gcg"))
+                  QCoreApplication::translate("Mt3dGCGPackage", "Mt3d Generalized Conjugate Gradient Package"))
 {
     alwaysActive = true;
     if (hasBasicSettings(model))
@@ -71,7 +70,7 @@ int Mt3dGCGPackage::WriteInputFile(QTextStream* log, const QString& folder)
 
 QString Mt3dGCGPackage::GetNameFileEntry()
 {
-    return nameFileLine(QStringLiteral("GCG"), 9);
+    return nameFileLine();
 }
 
 bool Mt3dGCGPackage::SetBasicSettingsXML()
@@ -182,7 +181,7 @@ void Mt3dGCGPackage::readRecords(Mt3dRecordReader& in)
 // stops.
 bool Mt3dGCGPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileName, const QString&)
 {
-    return importInputFile(log, fileName, QStringLiteral("gcg"), false, [this](QTextStream& in, int) {
+    return importInputFile(log, fileName, false, [this](QTextStream& in, int) {
         Mt3dRecordReader records(in);
         readRecords(records);
         return true;

@@ -80,10 +80,9 @@ const SettingTable<Mt3dLKTPackage>& lktSettings()
 Mt3dLKTPackage::Mt3dLKTPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DLKT,
                   QCoreApplication::translate("Mt3dLKTPackage", "MT3D Lake Transport Package (LKT)"),
-                  QCoreApplication::translate("Mt3dLKTPackage", "MT3D Lake Transport Package"), QStringLiteral("mt3d.lkt"))
+                  QCoreApplication::translate("Mt3dLKTPackage", "MT3D Lake Transport Package"))
 {
     Active = false;
-    templateFilename = QStringLiteral("pest.lkt");
 }
 
 // The stream transport file is on unit 19 as well: when both are listed the lakes take 18, so
@@ -92,9 +91,7 @@ QString Mt3dLKTPackage::GetNameFileEntry()
 {
     if (!transport || !transport->appliesToEngine(this))
         return QString();
-    // MT3D-USGS reads the lake transport file from its own unit 18 whatever unit the name file
-    // gives (and the stream transport file from 19): on any other unit the engine finds no data.
-    QString entry = nameFileLine(QStringLiteral("LKT"), kEngineUnit);
+    QString entry = nameFileLine();
     if (writtenIcbclk() > 0)
         entry += ModflowFileModel::NameFileLine(QStringLiteral("DATA"), writtenIcbclk(), budgetFileName());
     return entry;
@@ -371,7 +368,7 @@ bool Mt3dLKTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
     }
     lak->GetBasicSettingsXML();
     GetBasicSettingsXML();
-    return importInputFile(log, fileName, QStringLiteral("lkt"), true,
+    return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readFile(in, unit, *lak, log); });
 }
 

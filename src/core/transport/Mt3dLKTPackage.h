@@ -13,7 +13,6 @@ class Mt3dLKTPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    static constexpr int kEngineUnit = 18;
     // Where the lake budgets go when the file saves them (ICBCLK above 0), as
     // kBudgetFileName; the stream transport's observations take 60.
     static constexpr int kBudgetUnit = 61;

@@ -11,6 +11,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZMt3dData.h"
 #include "packages/PackageFileSteps.h"
+#include "model/TransportFileTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,13 +60,14 @@ const SettingTable<Mt3dPackage>& templateSettings()
 }  // namespace
 
 Mt3dPackage::Mt3dPackage(ZModflowData* model, ZMt3dData* owner, int dataType, const QString& displayName,
-                         const QString& description, const QString& outputFileName)
+                         const QString& description)
     : ZModflowPackage(model, nullptr, 0.0, true, std::numeric_limits<double>::lowest(),
                       std::numeric_limits<double>::max(), 1)
     , transport(owner)
-    , m_defaultFileName(outputFileName)
+    , m_defaultFileName(TransportFileTable::defaultFileName(dataType))
 {
-    setIdentity(dataType, displayName, description, outputFileName);
+    setIdentity(dataType, displayName, description, m_defaultFileName);
+    templateFilename = TransportFileTable::templateFileName(dataType);
     m_DataVersion = QStringLiteral("1.00");
     ModifiedDateTime = QDateTime::currentDateTimeUtc();
 }
@@ -81,11 +83,13 @@ QString Mt3dPackage::packageText(const char* text)
     return QCoreApplication::translate("ZModflowPackage", text);
 }
 
-QString Mt3dPackage::nameFileLine(const QString& fileType, int unit)
+QString Mt3dPackage::nameFileLine()
 {
     if (m_qsOutputFileName.isEmpty())
         m_qsOutputFileName = m_defaultFileName;
-    return ZModflowData::NameFileLine(fileType, unit, m_qsOutputFileName);
+    const TransportFileTable::Row* row = TransportFileTable::of(m_Type);
+    return row ? ZModflowData::NameFileLine(QString::fromLatin1(row->fileType), row->unit, m_qsOutputFileName)
+               : QString();
 }
 
 bool Mt3dPackage::CheckModelData(QTextStream* log)
@@ -193,14 +197,14 @@ int Mt3dPackage::buildInputFileUntilCancelled(QTextStream* log, const QString& f
     });
 }
 
-bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, const QString& fileType, bool switchOffFirst,
+bool Mt3dPackage::importInputFile(QTextStream* log, QString fileName, bool switchOffFirst,
                                   const std::function<bool(QTextStream& in, int unit)>& read)
 {
     logText(log, QStringLiteral("Import %1\r\n").arg(m_qsDescription));
     if (switchOffFirst)
         Active = false;
     int unit = ZModflowUtility::unknownUnit;
-    if (!transport || !transport->locateInputFile(log, fileName, unit, fileType))
+    if (!transport || !transport->locateInputFile(log, fileName, unit, TransportFileTable::fileType(m_Type).toLower()))
         return false;
     if (unit == 0)
         unit = ZModflowUtility::unknownUnit;

@@ -21,8 +21,10 @@ class Mt3dPackage : public ZModflowPackage
     Q_OBJECT
 
 public:
+    // The input file's name-file type, unit and default name and the PEST template's name are the
+    // data type's row of TransportFileTable.
     Mt3dPackage(ZModflowData* model, ZMt3dData* transport, int dataType, const QString& displayName,
-                const QString& description, const QString& outputFileName);
+                const QString& description);
 
     // Reads the package's own engine input file; an empty file name takes the entry of the
     // package's file type from the imported transport name file. `extra` is the flow model's
@@ -52,9 +54,9 @@ public:
     ZMt3dData* transport = nullptr;
 
 protected:
-    // "%1%2 %3\r\n": the file type in 15 columns, the unit in 5, the file name (the default file
-    // name when none is set).
-    QString nameFileLine(const QString& fileType, int unit);
+    // "%1%2 %3\r\n": the row's file type in 15 columns, its unit in 5, the file name (the default
+    // file name when none is set).
+    QString nameFileLine();
 
     // The package's own attributes of "Details"; a package without them writes no element.
     virtual bool hasDetails() const { return false; }
@@ -80,12 +82,12 @@ protected:
     int buildInputFileUntilCancelled(QTextStream* log, const QString& folder,
                                      const std::function<bool(QTextStream& out)>& write);
 
-    // The import's steps: the log head, the file's place (locateInputFile of fileType), opening,
+    // The import's steps: the log head, the file's place (locateInputFile of the row's file type), opening,
     // the modified flags, the read (given the stream, the file's unit or -4999) and the closing
     // lines. A read that throws or returns false fails the import; the package is switched on
     // and its settings stored only after a successful read. switchOffFirst leaves the package
     // off on failure.
-    bool importInputFile(QTextStream* log, QString fileName, const QString& fileType, bool switchOffFirst,
+    bool importInputFile(QTextStream* log, QString fileName, bool switchOffFirst,
                          const std::function<bool(QTextStream& in, int unit)>& read);
 
     static void logText(QTextStream* log, const QString& text);

@@ -150,16 +150,15 @@ const SettingTable<Mt3dRCTPackage>& rctSettings()
 Mt3dRCTPackage::Mt3dRCTPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DRCT,
                   QCoreApplication::translate("Mt3dRCTPackage", "MT3D Reaction Package (RCT)"),
-                  QCoreApplication::translate("Mt3dRCTPackage", "MT3D Reaction Package"), QStringLiteral("mt3d.rct"))
+                  QCoreApplication::translate("Mt3dRCTPackage", "MT3D Reaction Package"))
 {
     Active = false;
-    templateFilename = QStringLiteral("pest.rct");
     speciesDependent = true;
 }
 
 QString Mt3dRCTPackage::GetNameFileEntry()
 {
-    return Active ? nameFileLine(QStringLiteral("RCT"), 8) : QString();
+    return Active ? nameFileLine() : QString();
 }
 
 void Mt3dRCTPackage::writeDetails(QXmlStreamWriter& writer) const
@@ -357,7 +356,7 @@ bool Mt3dRCTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
 {
     if (!model || !transport)
         return false;
-    return importInputFile(log, fileName, QStringLiteral("rct"), true,
+    return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
 }
 

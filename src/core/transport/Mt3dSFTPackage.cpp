@@ -58,10 +58,9 @@ const SettingTable<Mt3dSFTPackage>& sftSettings()
 Mt3dSFTPackage::Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DSFT,
                   QCoreApplication::translate("Mt3dSFTPackage", "MT3D Streamflow Transport Package (SFT)"),
-                  QCoreApplication::translate("Mt3dSFTPackage", "MT3D Streamflow Transport Package"), QStringLiteral("mt3d.sft"))
+                  QCoreApplication::translate("Mt3dSFTPackage", "MT3D Streamflow Transport Package"))
 {
     WaitScope wait;
-    templateFilename = QStringLiteral("pest.sft");
     Active = false;
     speciesDependent = true;
 }
@@ -96,7 +95,7 @@ QString Mt3dSFTPackage::GetNameFileEntry()
         return QString();
     sfr->GetBasicSettingsXML();
     GetBasicSettingsXML();
-    QString entry = nameFileLine(QStringLiteral("SFT"), kUnit);
+    QString entry = nameFileLine();
     if (GetNumberOfObservationReaches() > 0)
         entry += ZModflowData::NameFileLine(QStringLiteral("DATA"), kObservationUnit, QStringLiteral("mt3d.sft.obs"));
     return entry;
@@ -227,7 +226,7 @@ bool Mt3dSFTPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
         return true;
     sfr->GetBasicSettingsXML();
     GetBasicSettingsXML();
-    return importInputFile(log, fileName, QStringLiteral("sft"), true,
+    return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readFile(in, unit, *sfr, log); });
 }
 

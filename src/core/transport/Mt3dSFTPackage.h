@@ -16,7 +16,6 @@ class Mt3dSFTPackage : public Mt3dPackage
     Q_OBJECT
 
 public:
-    static constexpr int kUnit = 19;
     static constexpr int kObservationUnit = 60;
 
     Mt3dSFTPackage(ZModflowData* model, ZMt3dData* transport);

@@ -149,7 +149,7 @@ bool Mt3dSSMPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileNam
     if (!model || !transport || !model->discretization)
         return false;
     takeOptionsFromFlowNameFile(extra);
-    return importInputFile(log, fileName, QStringLiteral("ssm"), true,
+    return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
 }
 

@@ -89,7 +89,7 @@ const SettingTable<Mt3dSSMPackage>& ssmSettings()
 Mt3dSSMPackage::Mt3dSSMPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_MT3DSSM,
                   QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink/Source Mixing Package (SSM)"),
-                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink/Source Mixing Package"), QStringLiteral("mt3d.ssm"))
+                  QCoreApplication::translate("Mt3dSSMPackage", "MT3D Sink/Source Mixing Package"))
 {
     Active = false;
 }
@@ -103,7 +103,7 @@ QString Mt3dSSMPackage::GetNameFileEntry()
     const bool option = EVT || ConstantHead || RCH || LAK || GWET || UZRCH || SPECIFIED_CONC || MassLoading;
     if (!transient && !option && !hasPointSourcePackageInUse(*model))
         return QString();
-    return nameFileLine(QStringLiteral("SSM"), 4);
+    return nameFileLine();
 }
 
 void Mt3dSSMPackage::writeDetails(QXmlStreamWriter& writer) const

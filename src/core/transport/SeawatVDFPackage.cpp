@@ -41,15 +41,14 @@ bool writesDensityCriterion(int nswtcpl)
 SeawatVDFPackage::SeawatVDFPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVDF,
                   QCoreApplication::translate("SeawatVDFPackage", "SEAWAT VDF Package"),
-                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT VDF Package"), QStringLiteral("seawat.vdf"))
+                  QCoreApplication::translate("SeawatVDFPackage", "SEAWAT VDF Package"))
 {
     Active = false;
-    templateFilename = QStringLiteral("pest.vdf");
 }
 
 QString SeawatVDFPackage::GetNameFileEntry()
 {
-    return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine(QStringLiteral("VDF"), 31) : QString();
+    return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine() : QString();
 }
 
 bool SeawatVDFPackage::CheckModelData(QTextStream* log)
@@ -98,7 +97,7 @@ bool SeawatVDFPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileN
 {
     if (!model || !transport)
         return false;
-    return importInputFile(log, fileName, QStringLiteral("vdf"), true,
+    return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
 }
 

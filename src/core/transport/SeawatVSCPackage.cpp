@@ -34,15 +34,14 @@ QString coefficient(double value)
 SeawatVSCPackage::SeawatVSCPackage(ZModflowData* model, ZMt3dData* transport)
     : Mt3dPackage(model, transport, XEnum::MDT_SEAWATVSC,
                   QCoreApplication::translate("SeawatVSCPackage", "SEAWAT VSC Package"),
-                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT VSC Package"), QStringLiteral("seawat.vsc"))
+                  QCoreApplication::translate("SeawatVSCPackage", "SEAWAT VSC Package"))
 {
     Active = false;
-    templateFilename = QStringLiteral("pest.vsc");
 }
 
 QString SeawatVSCPackage::GetNameFileEntry()
 {
-    return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine(QStringLiteral("VSC"), 30) : QString();
+    return Active && transport && transport->TransportModel == ZMt3dData::SEAWAT ? nameFileLine() : QString();
 }
 
 bool SeawatVSCPackage::CheckModelData(QTextStream* log)
@@ -105,7 +104,7 @@ bool SeawatVSCPackage::ImportFromMt3dFile(QTextStream* log, const QString& fileN
 {
     if (!model || !transport)
         return false;
-    return importInputFile(log, fileName, QStringLiteral("vsc"), true,
+    return importInputFile(log, fileName, true,
                            [&](QTextStream& in, int unit) { return readRecords(in, unit, log); });
 }
 

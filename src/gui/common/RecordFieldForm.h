@@ -2,15 +2,24 @@
 
 #include "common/RecordFormPlace.h"
 
-// How the dialogs show one field of a record table, found by the field's key: its row in the
-// cell dialog, its rows in the polygon and polyline-vertex dialogs (the polyline form says only
-// what it shows otherwise) and its column in a dialog that lists records as table rows. The
-// record's concentrations go by the key "conc", its name by "name".
+// How the interface shows one field of a record table, found by the field's key: the field's
+// words (its one label, its unit and its tip, which every place shows where it names the field
+// no otherwise), its row in the cell dialog, its rows in the polygon and polyline-vertex dialogs
+// (the polyline form says only what it shows otherwise) and its column in a dialog that lists
+// records as table rows. The record's concentrations go by the key "conc", its name by "name".
 class RecordFieldForm
 {
 public:
     explicit RecordFieldForm(const char* key) : m_key(key) {}
 
+    // The field's label, its unit as dimensions ("L^3/T", "-"; null: no unit shown) and its tip.
+    RecordFieldForm& words(const char* label, const char* unit, const char* tip = nullptr)
+    {
+        m_label = label;
+        m_unit = unit;
+        m_tip = tip;
+        return *this;
+    }
     RecordFieldForm& cell(RecordFormPlace place)
     {
         m_cell = std::move(place);
@@ -30,6 +39,9 @@ public:
     }
 
     const char* key() const { return m_key; }
+    const char* label() const { return m_label; }
+    const char* unit() const { return m_unit; }
+    const char* tip() const { return m_tip; }
     const RecordFormPlace& cellPlace() const { return m_cell; }
     const RecordFormPlace& shapePlace(bool polygon) const { return polygon ? m_polygon : m_polyline; }
     int cellPosition() const { return m_cell.position(); }
@@ -39,6 +51,9 @@ public:
 
 private:
     const char* m_key;
+    const char* m_label = nullptr;
+    const char* m_unit = nullptr;
+    const char* m_tip = nullptr;
     RecordFormPlace m_cell;
     RecordFormPlace m_polygon;
     RecordFormPlace m_polyline;

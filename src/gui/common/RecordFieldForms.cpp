@@ -16,6 +16,39 @@ QString RecordFieldForms::text(const char* source) const
     return QCoreApplication::translate(m_tableName, source);
 }
 
+QString RecordFieldForms::fieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const
+{
+    if (!form.label())
+        return QString();
+    const QString label = text(form.label());
+    return form.unit() ? label + QStringLiteral(" [") + units.shown(form.unit()) + QLatin1Char(']') : label;
+}
+
+QString RecordFieldForms::placeLabel(const RecordFieldForm& form, const RecordFormPlace& place,
+                                     const ModelUnitText& units) const
+{
+    if (place.label())
+        return text(place.label());
+    return form.label() ? fieldLabel(form, units) + QLatin1Char(':') : QString();
+}
+
+QString RecordFieldForms::placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const
+{
+    if (place.tip())
+        return text(place.tip());
+    return form.tip() && !place.labelTip() ? text(form.tip()) : QString();
+}
+
+bool RecordFieldForms::fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip) const
+{
+    const RecordFieldForm* shown = key ? form(key) : nullptr;
+    if (!shown || !shown->label())
+        return false;
+    label = fieldLabel(*shown, units);
+    tip = shown->tip() ? text(shown->tip()) : QString();
+    return true;
+}
+
 const RecordFieldForm* RecordFieldForms::form(const char* key) const
 {
     for (const RecordFieldForm& form : m_forms)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "common/ModelUnitText.h"
 #include "common/RecordFieldForm.h"
 #include "packages/RecordFieldTable.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <vector>
@@ -30,6 +32,31 @@ public:
     std::vector<const RecordFieldForm*> columnForms() const { return ordered(&RecordFieldForm::columnPosition); }
     // The form of the field `key`, also one a dialog shows outside its rows; null when none.
     const RecordFieldForm* form(const char* key) const;
+
+    // The field's label with its unit in the model's units ("Flow Rate (Q) [m^3/d]"); empty for a
+    // form without words.
+    QString fieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const;
+    // What a dialog's place shows: its own label, else the field's label and a colon; its own tip,
+    // else the field's, unless the place gives a tip of its label's own.
+    QString placeLabel(const RecordFieldForm& form, const RecordFormPlace& place, const ModelUnitText& units) const;
+    QString placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const;
+    // The field's label and tip where `key` has a form with words; false (and nothing set) where not.
+    bool fieldWords(const char* key, const ModelUnitText& units, QString& label, QString& tip) const;
+    // The setting table's highlight parameters, in value order: each value field the table marks
+    // as one, named by its form's label (or, without words, by the field's own setting label).
+    template <class Record>
+    QStringList highlightLabels(const RecordFieldTable<Record>& table, const ModelUnitText& units) const
+    {
+        QStringList labels;
+        for (int i = 0; i < table.valueCount(); ++i) {
+            const RecordField<Record>& field = *table.valueField(i);
+            if (!field.isSetting())
+                continue;
+            const RecordFieldForm* shown = form(field.key());
+            labels << (shown && shown->label() ? fieldLabel(*shown, units) : table.text(field.settingLabel()));
+        }
+        return labels;
+    }
 
     // The field of `table` that `form` shows.
     template <class Record>

@@ -9,6 +9,8 @@
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
 #include "common/XTableWidget.h"
+#include "model/PackageKindSeenTable.h"
+#include "model/PackageKindTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -180,11 +182,8 @@ void LayerPropertyDialog::setUpColumns()
     for (int c : {ColT, ColVcont, ColS})
         table->setItemDelegateForColumn(c, delegateOf(this, {{"User-specified", 0, ""}, {"Calculated", 1, ""}}));
 
-    static const char* const labels[] = {"Groundwater Flow Package: Layer-Property Flow (LPF)",
-                                         "Groundwater Flow Package: Block-Centered Flow (BCF)",
-                                         "Groundwater Flow Package: Upstream Weighting (UPW)"};
-    if (m_flowPackage >= Flow::LpfFlowPackage && m_flowPackage <= Flow::UpwFlowPackage)
-        label->setText(labels[m_flowPackage]);
+    if (PackageKind flow; PackageKindTable::flowPackageKind(m_flowPackage, flow))
+        label->setText(QStringLiteral("Groundwater Flow Package: ") + PackageKindSeenTable::of(flow).flowChoice);
 }
 
 void LayerPropertyDialog::fillTable()

@@ -7,6 +7,7 @@
 #include "common/MapCoordinates.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 
@@ -98,8 +99,7 @@ NewModelDialog::NewModelDialog(QWidget* parent, Qt::WindowFlags flags)
     cbPrimaryFlowPackage->setObjectName("cbPrimaryFlowPackage");
     cbPrimaryFlowPackage->setToolTip(
         "Groundwater Flow Package to be used as default. \nThis can be changed at a later time.");
-    cbPrimaryFlowPackage->addItems(
-        {"Layer-Property Flow (LPF)", "Block-Centered Flow (BCF)", "Upstream Weighting (UPW)"});
+    cbPrimaryFlowPackage->addItems(PackageKindSeenTable::flowChoices());
     top->addWidget(flowLabel);
     top->addWidget(cbPrimaryFlowPackage);
     top->addStretch();

@@ -16,6 +16,8 @@ struct PackageKindSeen {
     QString menuTip;
     int menuPlace = 0;
     bool menuSeparatorBefore = false;
+    // An internal flow package's name in the flow choice ("Layer-Property Flow (LPF)").
+    QString flowChoice;
     // What the tools offer while a "Packages" entry edits the kind's packages.
     PackageEditTools editTools;
 };

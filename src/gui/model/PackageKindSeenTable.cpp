@@ -136,6 +136,19 @@ constexpr SolverRow kSolverRows[] = {
     {Kind::NWT, true, "Newton Solver (MODFLOW-NWT Only)..."},
 };
 
+// The internal flow packages as the flow choice names them (the new-model dialog, the model's
+// setting table, the layer property dialog).
+struct FlowRow {
+    Kind kind;
+    const char* flowChoice;
+};
+
+constexpr FlowRow kFlowRows[] = {
+    {Kind::LPF, "Layer-Property Flow (LPF)"},
+    {Kind::BCF, "Block-Centered Flow (BCF)"},
+    {Kind::UPW, "Upstream Weighting (UPW)"},
+};
+
 PackageKindSeen seenOf(const PackageRow& row, int menuPlace)
 {
     PackageKindSeen seen;
@@ -167,6 +180,8 @@ const std::array<PackageKindSeen, PackageKindTable::kCount>& seenKinds()
         place = 0;
         for (const SolverRow& row : kSolverRows)
             table[int(row.kind)] = seenOf(row, ++place);
+        for (const FlowRow& row : kFlowRows)
+            table[int(row.kind)].flowChoice = QString::fromLatin1(row.flowChoice);
         return table;
     }();
     return kinds;
@@ -198,4 +213,12 @@ QList<PackageKind> PackageKindSeenTable::solversMenu()
 bool PackageKindSeenTable::hasTreeItem(PackageKind kind)
 {
     return !of(kind).treeCaption.isEmpty();
+}
+
+QStringList PackageKindSeenTable::flowChoices()
+{
+    QStringList choices;
+    for (PackageKind kind : PackageKindTable::kindsByPlace(&PackageKindInfo::flowPackagePlace))
+        choices << of(kind).flowChoice;
+    return choices;
 }

@@ -4,6 +4,7 @@
 #include "model/PackageKindSeen.h"
 
 #include <QList>
+#include <QStringList>
 
 // The interface's package-kind table: what a person sees of each kind (PackageKindSeen), its tree
 // item's caption and its entry in the MODFLOW menu. A kind outside both sub-menus has an empty row.
@@ -16,4 +17,6 @@ public:
     static QList<PackageKind> solversMenu();
     // The kind's packages are package items of the model tree (it has a tree caption).
     static bool hasTreeItem(PackageKind kind);
+    // The internal flow packages' names in the order of the model's PrimaryFlowPackage.
+    static QStringList flowChoices();
 };

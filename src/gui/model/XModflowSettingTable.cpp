@@ -19,6 +19,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
+#include "model/PackageKindSeenTable.h"
 #include "model/PackageKindTable.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
@@ -178,7 +179,7 @@ void XModflowSettingTable::fillRows()
     setGroupHeader(FlowHeader, QStringLiteral("Groundwater Flow Package"), isOpen(FlowHeader), flowTip);
     setMemberLabel(ActivePackage, QStringLiteral("Active Package"), QString());
     auto* flow = new XComboBox(this, ActivePackage, 1);
-    flow->addItems({"Layer-Property Flow (LPF)", "Block-Centered Flow (BCF)", "Upstream Weighting (UPW)"});
+    flow->addItems(PackageKindSeenTable::flowChoices());
     flow->setCurrentIndex(m_model->PrimaryFlowPackage);
     flow->setToolTip(flowTip);
     setCellWidget(ActivePackage, 1, flow);

@@ -1,9 +1,12 @@
 #include "packages/ListPackagePropertyRows.h"
 
+#include "common/ModelUnitText.h"
+#include "common/RecordFieldForms.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
+#include "packages/PackageInterfaces.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -18,6 +21,19 @@ const QColor kListHeaderBackground(Qt::yellow);
 const QColor kListInstanceBackground(255, 240, 187);
 const QColor kListNoneBackground(245, 245, 245);
 
+// A record field's row named by the kind's field forms where the model gives it no label, its
+// unit in the model's units.
+void nameByFieldForms(const ZModflowPackage& package, CellPropertyRow& row)
+{
+    const PackageInterfaces::Row* interface = PackageInterfaces::ofType(package.m_Type);
+    if (!row.label.isEmpty() || !row.fieldKey || !interface || !interface->fieldForms)
+        return;
+    QString tip;
+    if (interface->fieldForms().fieldWords(row.fieldKey, ModelUnitText::of(package.model), row.label, tip)
+        && row.toolTip.isEmpty())
+        row.toolTip = tip;
+}
+
 }  // namespace
 
 void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget* table, int* row)
@@ -26,7 +42,9 @@ void AppendCellProperties(ZObjectData* object, int, int cellIndex, QTableWidget*
     auto* properties = dynamic_cast<XPropertyTableWidget*>(table);
     if (!package || !properties || !row)
         return;
-    const QList<CellPropertyRow> rows = package->CellInfoRows(cellIndex);
+    QList<CellPropertyRow> rows = package->CellInfoRows(cellIndex);
+    for (CellPropertyRow& r : rows)
+        nameByFieldForms(*package, r);
     if (rows.isEmpty())
         return;
     const bool open =

@@ -52,9 +52,10 @@ protected:
             const Field& field = forms.fieldOf(Record::fields(), *form);
             const RecordFormPlace& place = form->cellPlace();
             QWidget* widget = createFormWidget(field, place);
-            const QString tip = formText(place.tip());
+            const QString tip = forms.placeTip(*form, place);
             setFormTips(widget, tip, place.whatsThis() ? formText(place.whatsThis()) : whatsThisOf(rule, tip));
-            QLabel* shown = addFieldRow(place.labelName(), formText(place.label()), widget);
+            QLabel* shown =
+                addFieldRow(place.labelName(), forms.placeLabel(*form, place, ModelUnitText::of(m_model)), widget);
             const QString labelTip = place.labelTip() ? formText(place.labelTip()) : tip;
             setFormTips(shown, labelTip,
                         place.labelWhatsThis() ? formText(place.labelWhatsThis()) : whatsThisOf(rule, labelTip));

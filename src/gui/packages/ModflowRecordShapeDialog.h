@@ -41,7 +41,7 @@ protected:
     void addRecordRows()
     {
         for (const RecordFieldForm* form : m_forms.shapeForms())
-            addRecordRow(m_forms.fieldOf(Record::fields(), *form), form->shapePlace(polygonForm()));
+            addRecordRow(*form, m_forms.fieldOf(Record::fields(), *form), form->shapePlace(polygonForm()));
     }
     // The form's widget named `name` (a field or an apply button); null where there is none.
     template <class Widget>
@@ -203,11 +203,12 @@ private:
     }
     QString formText(const char* text) const { return text ? m_forms.text(text) : QString(); }
 
-    void addRecordRow(const Field& field, const RecordFormPlace& place)
+    void addRecordRow(const RecordFieldForm& form, const Field& field, const RecordFormPlace& place)
     {
-        const QString tip = formText(place.tip());
+        const QString tip = m_forms.placeTip(form, place);
         const QString whatsThis = formText(place.whatsThis());
-        QLabel* shown = label(formText(place.label()), place.labelTip() ? formText(place.labelTip()) : tip);
+        QLabel* shown = label(m_forms.placeLabel(form, place, ModelUnitText::of(m_model)),
+                              place.labelTip() ? formText(place.labelTip()) : tip);
         if (!place.labelTip() && !whatsThis.isEmpty())
             shown->setWhatsThis(whatsThis);
         Row row{&field, &place, nullptr, nullptr, place.passed(), 0.0};

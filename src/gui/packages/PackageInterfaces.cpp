@@ -43,6 +43,7 @@
 #include "packages/ModflowMNW2Dialog.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/ModflowWellShapeDialog.h"
+#include "packages/WELFieldForms.h"
 #include "packages/ModflowWettingDialog.h"
 #include "packages/XModflowModelCHDItem.h"
 #include "packages/XModflowModelCHDSettingTable.h"
@@ -189,6 +190,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& wel = rows[int(Kind::WEL)];
     wel.cellEditor = listCellEditor<ZModflowWell, ModflowWellDialog, &ModflowWellDialog::GetCells, true>(Kind::WEL);
     wel.shapeEditor = listShapeDialog<ZModflowWell>(Kind::WEL, ModflowWellShapeDialog::edit);
+    wel.fieldForms = &WELFieldForms::forms;
     wel.questions = [] { ZModflowWELPackage::rateRangeAsker() = GenericTwoValuesDialog::askWellRateRange; };
     wel.treeItem = packageItemFactoryOf<XModflowModelWellItem>();
     wel.settingTable = settingTableOf<XModflowModelWellSettingTable>();

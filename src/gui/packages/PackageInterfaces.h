@@ -8,6 +8,7 @@
 #include <memory>
 
 class QDialog;
+class RecordFieldForms;
 class QWidget;
 class XItem;
 class XPropertyTableWidget;
@@ -40,6 +41,9 @@ public:
         DialogFactory settingsDialog;
         // The kind's own drawing; without one the packages get the common one.
         ZModflowPackageDisplay::Factory display;
+        // How the interface names and shows the fields of the kind's records; null for a kind
+        // without a record table, or whose record's fields still carry their own labels.
+        const RecordFieldForms& (*fieldForms)() = nullptr;
     };
 
     // The kind's row; an empty one for a kind without an interface.

@@ -2,7 +2,7 @@
 
 #include "common/RecordFieldForms.h"
 
-// How the WEL package's dialogs show the fields of its record (ZModflowWell).
+// How the interface names and shows the fields of the WEL package's record (ZModflowWell).
 class WELFieldForms
 {
 public:

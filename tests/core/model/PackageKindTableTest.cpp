@@ -61,6 +61,45 @@ TEST(PackageKindTableTest, ImportTypesAndPlacesBelongToOneKindEach)
     EXPECT_EQ(PackageKindTable::kindsByPlace(&Info::treePlace), tree.values());
 }
 
+// Every kind that writes a file enters it on the name file under its row's type and unit, and no
+// two kinds share a unit but the two stream packages, whose shared 122 the name file's build
+// resolves when both are in use.
+TEST(PackageKindTableTest, EveryWrittenFileHasItsOwnNameFileTypeAndUnit)
+{
+    QMap<int, Kind> unitOwner;
+    for (Kind kind : allKinds()) {
+        const Info& info = PackageKindTable::info(kind);
+        SCOPED_TRACE(int(kind));
+        EXPECT_EQ(info.fileType.isEmpty(), info.defaultFileName.isEmpty());
+        EXPECT_EQ(info.fileUnit > 0, !info.fileType.isEmpty());
+        if (info.fileUnit == 0)
+            continue;
+        if (unitOwner.contains(info.fileUnit))
+            EXPECT_TRUE(kind == Kind::STR && unitOwner.value(info.fileUnit) == Kind::SFR2) << info.fileUnit;
+        else
+            unitOwner.insert(info.fileUnit, kind);
+    }
+    EXPECT_EQ(PackageKindTable::info(Kind::Basic).fileType, "BAS6");
+    EXPECT_EQ(PackageKindTable::info(Kind::SFR2).fileType, "SFR");
+}
+
+// Every kind that writes a file names its packages once: the model keeps its packages, and the
+// name file its lines, in the order of those names, so no two kinds may share one.
+TEST(PackageKindTableTest, EveryKindThatWritesAFileHasItsOwnName)
+{
+    QMap<QString, Kind> owner;
+    for (Kind kind : allKinds()) {
+        const Info& info = PackageKindTable::info(kind);
+        if (info.defaultFileName.isEmpty())
+            continue;
+        EXPECT_FALSE(info.name.isEmpty()) << qPrintable(info.defaultFileName);
+        EXPECT_TRUE(info.description.startsWith("Modflow ")) << qPrintable(info.description);
+        EXPECT_FALSE(owner.contains(info.name)) << qPrintable(info.name);
+        owner.insert(info.name, kind);
+    }
+    EXPECT_EQ(PackageKindTable::info(Kind::WEL).name, "Well (WEL)");
+}
+
 // The solvers are the kinds whose import selects the model's solver by their data type.
 TEST(PackageKindTableTest, SolversAreTheSixSolverKinds)
 {

@@ -100,6 +100,29 @@ TEST_F(CHDPackage, RecordsStoreDrawRefineAndHighlight)
     EXPECT_EQ(columns, QList<int>({2, 3, 4}));
 }
 
+// The property table lists each record at the cell under the cell's heading; the density shows
+// only where the record converts heads by it.
+TEST_F(CHDPackage, ThePropertyRowsListTheCellsRecords)
+{
+    ZModflowCHDCell converted = chdCell(1, 2, 3, 4.5, 5.5);
+    converted.HeadConversionOption = 1;
+    converted.density = 1025;
+    chd->m_Cells = {chdCell(1, 2, 3, 1, 2), converted, chdCell(0, 0, 0, 7, 7)};
+    const QList<ZModflowListPackageBase::PropertyRow> rows = chd->CellInfoRows(model.GetCellIndex3D(3, 2, 1));
+    ASSERT_EQ(rows.size(), 1 + 2 * 6);
+    EXPECT_EQ(rows.at(0).label, "CHD at [2, 3, 4]");
+    EXPECT_EQ(rows.at(1).label, "Instance #1");
+    QStringList labels;
+    for (int i = 8; i < 13; ++i)
+        labels << rows.at(i).label;
+    EXPECT_EQ(labels, (QStringList{"Flag [-]", "Start Head [L]", "End Head [L]", "Head Conversion Option (SEAWAT) [-]",
+                                   "Water Density (SEAWAT) [M/L^3]"}));
+    EXPECT_EQ(rows.at(9).value, "4.5");
+    EXPECT_EQ(rows.at(6).value, "N/A");
+    EXPECT_EQ(rows.at(12).value, "1025");
+    EXPECT_EQ(chd->CellInfoRows(model.GetCellIndex3D(1, 1, 1)).at(1).label, "None");
+}
+
 TEST_F(CHDPackage, VersionOneRecordsWithoutFactorsReadOne)
 {
     const QByteArray document = testsupport::versionOneCells(

@@ -106,7 +106,7 @@ TYPED_TEST(ListRecordTables, EachPlaceOfTheTableIsNumberedWithoutGaps)
     EXPECT_LE(pestFields, 1);
     const QList<ZModflowListPackageBase::PropertyRow> rows = this->distinctRecord().propertyRows(6);
     for (const auto& row : rows)
-        EXPECT_FALSE(row.label.isEmpty());
+        EXPECT_TRUE(!row.label.isEmpty() || row.fieldKey) << "a row without a label names the field the interface names";
     const auto shapefile = table.shapefileFields();
     for (int i = 0; i < shapefile.size(); ++i)
         EXPECT_EQ(shapefile.at(i)->shapefileColumn(), i);

@@ -4,6 +4,7 @@
 #include "common/RecordXml.h"
 #include "core/transport/TransportTestProject.h"
 #include "model/ModelDataStore.h"
+#include "model/TransportFileTable.h"
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dBTNPackage.h"
 #include "transport/Mt3dDSPPackage.h"
@@ -12,6 +13,7 @@
 #include "transport/SeawatVSCPackage.h"
 
 #include <QCryptographicHash>
+#include <QMap>
 #include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,30 @@ TEST_F(Mt3dDataTest, NewTransportModelHasAHundredSlotsAndTenPackages)
     EXPECT_EQ(transport.getActiveSpecies().size(), 1);
     EXPECT_EQ(transport.getPackageById(transport.dsp->m_id), transport.dsp);
     EXPECT_EQ(transport.getPackageById(QString()), nullptr);
+}
+
+// Each package of a transport model has its row of the file table: the package's default file
+// and template are the row's, no two files share a name-file unit (the engine would read one for
+// the other), and SEAWAT alone reads the density and viscosity files, MT3D alone the lake and
+// stream transport files.
+TEST_F(Mt3dDataTest, EveryPackageTakesItsFileFromItsRowOfTheFileTable)
+{
+    QMap<int, QString> typeOfUnit;
+    for (ZModflowPackage* package : transport.packages) {
+        const TransportFileTable::Row* row = TransportFileTable::of(package->m_Type);
+        ASSERT_NE(row, nullptr) << qPrintable(package->m_qsObjectType);
+        EXPECT_EQ(package->m_qsOutputFileName, QString::fromLatin1(row->defaultFileName));
+        EXPECT_EQ(package->templateFilename, TransportFileTable::templateFileName(package->m_Type));
+        EXPECT_FALSE(typeOfUnit.contains(row->unit)) << row->fileType << " and " << qPrintable(typeOfUnit.value(row->unit));
+        typeOfUnit.insert(row->unit, QString::fromLatin1(row->fileType));
+    }
+    EXPECT_EQ(transport.dsp->templateFilename, "pest.dsp");
+    EXPECT_TRUE(transport.adv->templateFilename.isEmpty());
+    const QStringList mt3d = TransportFileTable::typesReadBy(TransportFileTable::Mt3d);
+    const QStringList seawat = TransportFileTable::typesReadBy(TransportFileTable::Seawat);
+    EXPECT_EQ(mt3d, (QStringList{"adv", "btn", "dsp", "rct", "ssm", "gcg", "sft", "lkt"}));
+    EXPECT_EQ(seawat, (QStringList{"adv", "btn", "dsp", "rct", "ssm", "gcg", "vdf", "vsc"}));
+    EXPECT_EQ(TransportFileTable::of(XEnum::MDT_WEL), nullptr);
 }
 
 TEST_F(Mt3dDataTest, StoringAndLoadingReturnsEveryField)

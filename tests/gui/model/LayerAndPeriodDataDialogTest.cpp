@@ -62,7 +62,7 @@ void setValue(QTableWidget* table, int row, int column, int value)
 
 TEST_F(ModelDialogTest, BcfRefusesAnUnconfinedLayerBelowTheFirst)
 {
-    model.PrimaryFlowPackage = 1;
+    model.PrimaryFlowPackage = ModflowRunSettings::BcfFlowPackage;
     LayerPropertyDialog dialog(nullptr, &model);
     EXPECT_EQ(dialog.label->text(), "Groundwater Flow Package: Block-Centered Flow (BCF)");
     setValue(dialog.table, 1, LayerPropertyDialog::ColType, 1);

@@ -298,7 +298,7 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
     dialog.dsbModelWidthRows->setValue(200);
     dialog.dsbModelWidthLayers->setValue(20);
     dialog.dsbModelTopElevation->setValue(15);
-    dialog.cbPrimaryFlowPackage->setCurrentIndex(2);
+    dialog.cbPrimaryFlowPackage->setCurrentIndex(ModflowRunSettings::UpwFlowPackage);
     dialog.cbGeoreferecingMethod->setCurrentIndex(1);
     dialog.leLongitudeLL->setText("0");
     dialog.leLatitudeLL->setText("0");
@@ -308,7 +308,7 @@ TEST_F(NewModelDialogTest, FinalizeWritesTheValuesIntoModelAndGrid)
     dialog.finalize(&model);
 
     ZModflowDiscretization* dis = model.discretization;
-    EXPECT_EQ(model.PrimaryFlowPackage, 2);
+    EXPECT_EQ(model.PrimaryFlowPackage, ModflowRunSettings::UpwFlowPackage);
     EXPECT_EQ(model.timeUnit, 3);
     EXPECT_EQ(model.lengthUnit, 0);
     EXPECT_EQ(model.m_startDateTime, QDateTime(QDate::currentDate(), QTime(0, 0)));

@@ -3,6 +3,7 @@
 // solvers, and the sub-menus' places, texts and captions stay unambiguous (a kind entered twice
 // or a shared caption would leave one entry or tree item standing for another without anyone
 // noticing).
+#include "model/ModflowRunSettings.h"
 #include "model/PackageKindSeenTable.h"
 #include "model/PackageKindTable.h"
 
@@ -81,6 +82,18 @@ TEST(PackageKindSeenTableTest, SolversMenuOffersExactlyTheModelsSolvers)
 }
 
 // A kind outside both sub-menus has an empty row: nothing of it is shown or set up.
+// The flow choice lists each internal flow package once, at the place of its PrimaryFlowPackage
+// number: a choice out of order would give the model another flow package than the one picked.
+TEST(PackageKindSeenTableTest, FlowChoicesStandInTheOrderOfTheModelsFlowNumbers)
+{
+    using Flow = ModflowRunSettings;
+    const QStringList choices = PackageKindSeenTable::flowChoices();
+    ASSERT_EQ(choices.size(), PackageKindTable::flowPackageKinds().size());
+    EXPECT_EQ(choices.value(Flow::LpfFlowPackage), "Layer-Property Flow (LPF)");
+    EXPECT_EQ(choices.value(Flow::BcfFlowPackage), "Block-Centered Flow (BCF)");
+    EXPECT_EQ(choices.value(Flow::UpwFlowPackage), "Upstream Weighting (UPW)");
+}
+
 TEST(PackageKindSeenTableTest, KindsOutsideTheMenusShowNothing)
 {
     const QList<Kind> offered = PackageKindSeenTable::packagesMenu() + PackageKindSeenTable::solversMenu();

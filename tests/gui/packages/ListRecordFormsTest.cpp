@@ -148,7 +148,7 @@ protected:
             ASSERT_NE(widget, nullptr);
             QLabel* shown = rowLabel(widget);
             ASSERT_NE(shown, nullptr);
-            EXPECT_EQ(shown->text(), QString::fromLatin1(place.label()));
+            EXPECT_EQ(shown->text(), Forms::forms().placeLabel(*form, place, ModelUnitText::of(&model)));
             auto* edit = qobject_cast<QLineEdit*>(widget);
             if (!edit)
                 continue;
@@ -218,7 +218,8 @@ TYPED_TEST(ListRecordForms, TheCellDialogShowsEachFieldUnderItsRowsLabel)
         ASSERT_NE(widget, nullptr) << place.name();
         QLabel* shown = rowLabel(widget);
         ASSERT_NE(shown, nullptr) << place.name();
-        EXPECT_EQ(shown->text(), QString::fromLatin1(place.label())) << place.name();
+        EXPECT_EQ(shown->text(), TypeParam::forms().placeLabel(*form, place, ModelUnitText::of(&this->model)))
+            << place.name();
     }
 }
 
@@ -247,7 +248,7 @@ TYPED_TEST(ListRecordForms, TheFormsShowTheirTablesFieldsInNumberedRows)
         const Field& field = forms.fieldOf(Record::fields(), *shape.at(i));
         EXPECT_EQ(shape.at(i)->shapePosition(), i);
         for (bool polygon : {true, false})
-            EXPECT_NE(shape.at(i)->shapePlace(polygon).label(), nullptr) << i;
+            EXPECT_TRUE(shape.at(i)->shapePlace(polygon).label() || shape.at(i)->label()) << i;
         EXPECT_TRUE(shapeValues.insert(field.shapeSlot()).second) << "shape value " << field.shapeSlot();
         EXPECT_EQ(Record::fields().shapeField(field.shapeSlot()), &field);
         if (field.widget() == Field::Widget::Member) {
@@ -288,9 +289,16 @@ TYPED_TEST(ListRecordForms, TheSettingTableOffersEachValueUnderItsSettingLabel)
         auto* highlight = dynamic_cast<QComboBox*>(table.cellWidget(table.highlightRow(), 1));
         ASSERT_NE(highlight, nullptr);
         ASSERT_EQ(highlight->count(), Record::valueCount());
+        const ModelUnitText units = ModelUnitText::of(&this->model);
         for (int i = 0; i < Record::valueCount(); ++i) {
-            ASSERT_NE(Record::fields().valueField(i)->settingLabel(), nullptr) << i;
-            EXPECT_EQ(highlight->itemText(i), QString::fromLatin1(Record::fields().valueField(i)->settingLabel()));
+            const auto* field = Record::fields().valueField(i);
+            ASSERT_TRUE(field->isSetting()) << i;
+            // A field the forms name goes by their label, another by its own setting label.
+            const RecordFieldForm* form = TypeParam::forms().form(field->key());
+            const QString expected = form && form->label() ? TypeParam::forms().fieldLabel(*form, units)
+                                                           : QString::fromLatin1(field->settingLabel());
+            EXPECT_FALSE(expected.isEmpty()) << i;
+            EXPECT_EQ(highlight->itemText(i), expected);
         }
     }
     item.releasePackage();

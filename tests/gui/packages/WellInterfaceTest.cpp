@@ -8,6 +8,8 @@
 #include "common/ModflowCell.h"
 #include "common/XCanvas3D.h"
 #include "common/XColorPicker2.h"
+#include "common/XPropertyTableWidget.h"
+#include "packages/ListPackagePropertyRows.h"
 #include "common/XTableWidget.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
@@ -88,6 +90,68 @@ TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
     EXPECT_EQ(cells[2].name, "new");
     EXPECT_EQ(cells[2].cellindex3D, 3);
     EXPECT_EQ(cells[2].conc.at(0), ModflowCell::NoValue) << "concentrations never given stay unset";
+}
+
+QStringList labelTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+// A well's field has one label, its unit in the model's units, wherever the interface names it:
+// the cell dialog, the property table and the setting table's highlight list.
+TEST_F(WellInterface, EachFieldIsNamedOnceInTheModelsUnits)
+{
+    struct Case {
+        int lengthUnit;
+        int timeUnit;
+        const char* rate;
+        const char* density;
+    };
+    const Case cases[] = {{1, 3, "Flow Rate (Q) [m^3/d]", "Fluid Density (SEAWAT) [M/m^3]"},
+                          {0, 0, "Flow Rate (Q) [ft^3/s]", "Fluid Density (SEAWAT) [M/ft^3]"},
+                          {7, 9, "Flow Rate (Q) [L^3/T]", "Fluid Density (SEAWAT) [M/L^3]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        model.lengthUnit = c.lengthUnit;
+        model.timeUnit = c.timeUnit;
+        ModflowWellDialog dialog(&model, {well(0, 0, 3, 10)}, 0, 0, 3);
+        const QStringList labels = labelTexts(dialog);
+        for (const QString& shown : {QString(c.rate), QString(c.density), QStringLiteral("Parameter Number (PEST) [-]"),
+                                    QStringLiteral("Well Name")})
+            EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
+
+        wel->m_Cells = {well(0, 0, 3, 10)};
+        XPropertyTableWidget table(nullptr, nullptr);
+        table.setColumnCount(2);
+        int row = 0;
+        ListPackagePropertyRows::AppendCellProperties(wel, 0, 3, &table, &row);
+        QStringList rows;
+        for (int r = 0; r < row; ++r)
+            rows << table.item(r, 0)->text();
+        EXPECT_TRUE(rows.contains(c.rate)) << qPrintable(rows.join(" | "));
+        EXPECT_TRUE(rows.contains(c.density));
+        EXPECT_TRUE(rows.contains("Concentration (MT3D/SEAWAT) [M/" + QString(c.density).section('/', -1)));
+
+        XModflowPackageItem item(nullptr, nullptr, "Well");
+        item.adoptPackage(wel);
+        {
+            XModflowModelWellSettingTable settings(nullptr, &item);
+            QComboBox* highlight = nullptr;
+            for (int r = 0; r < settings.rowCount(); ++r)
+                if (settings.item(r, 0) && settings.item(r, 0)->text() == "Highlight Parameter")
+                    highlight = qobject_cast<QComboBox*>(settings.cellWidget(r, 1));
+            ASSERT_NE(highlight, nullptr);
+            QStringList choices;
+            for (int i = 0; i < highlight->count(); ++i)
+                choices << highlight->itemText(i);
+            EXPECT_EQ(choices, (QStringList{c.rate, c.density, "Parameter Number (PEST) [-]"}));
+        }
+        item.releasePackage();
+        wel->m_pItem = nullptr;
+    }
 }
 
 TEST_F(WellInterface, TheConcentrationButtonEditsTheShownInstance)

@@ -1,0 +1,36 @@
+#include "common/ModelUnitText.h"
+
+#include "model/ZModflowData.h"
+
+namespace {
+
+// By the program's unit codes: length 0 foot, 1 metre, 2 centimetre; time 0 second to 4 year.
+const char* const kLengths[] = {"ft", "m", "cm"};
+const char* const kTimes[] = {"s", "min", "h", "d", "yr"};
+
+template <int N>
+QString symbolOr(const char* const (&symbols)[N], int code, QChar letter)
+{
+    return code >= 0 && code < N ? QString::fromLatin1(symbols[code]) : QString(letter);
+}
+
+}  // namespace
+
+ModelUnitText ModelUnitText::of(const ZModflowData* model)
+{
+    return model ? ModelUnitText(model->lengthUnit, model->timeUnit) : ModelUnitText();
+}
+
+QString ModelUnitText::shown(const char* dimensions) const
+{
+    QString text;
+    for (const char* c = dimensions; c && *c; ++c) {
+        if (*c == 'L')
+            text += symbolOr(kLengths, m_lengthUnit, QLatin1Char('L'));
+        else if (*c == 'T')
+            text += symbolOr(kTimes, m_timeUnit, QLatin1Char('T'));
+        else
+            text += QLatin1Char(*c);
+    }
+    return text;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class ZModflowData;
+
+// A field's unit as a person reads it: its dimensions ("L^3/T", "M/L^3", "-") with the model's
+// length and time units put in ("m^3/d"). Without a model, or for a unit code the model does not
+// define, the letter stays. Mass has no unit of the model's and stays M.
+class ModelUnitText
+{
+public:
+    ModelUnitText() = default;
+    ModelUnitText(int lengthUnit, int timeUnit) : m_lengthUnit(lengthUnit), m_timeUnit(timeUnit) {}
+    // The units of `model`; the bare dimensions for none.
+    static ModelUnitText of(const ZModflowData* model);
+
+    QString shown(const char* dimensions) const;
+
+private:
+    int m_lengthUnit = -1;
+    int m_timeUnit = -1;
+};
