@@ -10,6 +10,7 @@
 #include "shapes/ZPolygon2D.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelParts.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -218,6 +220,11 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
                                            const QStringList& pestNames)
 {
     loadOtherAuxiliaryNames();
+    // IBOUND stays as it is while the file is written: each record's cell is looked up in
+    // layers fetched once, not asked of the model record by record.
+    const ModelGrid* grid = gridOf(model);
+    m_writtenActive = grid ? std::make_unique<ActiveCellRows>(*grid) : nullptr;
+    const auto forgetActive = qScopeGuard([this] { m_writtenActive.reset(); });
     // Item 2 gives the most records one period writes, known once the periods are written: they
     // go to a scratch file first, which follows item 2 into the file.
     QTemporaryFile scratch;
@@ -263,6 +270,11 @@ bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* 
         writeOutputRecords(out, templateForm ? &pestNames : nullptr);
     }
     return true;
+}
+
+bool ZModflowListPackageBase::activeCell(int index3D) const
+{
+    return m_writtenActive ? m_writtenActive->isActive(index3D) : gridOf(model)->IsActiveCell(index3D);
 }
 
 int ZModflowListPackageBase::WriteInputFile(QTextStream* log, const QString& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/ModflowInputReader.h"
+#include "model/ActiveCellRows.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class ArrayTextBuffer;
 class QTextStream;
@@ -297,6 +299,10 @@ protected:
     bool reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt, QTextStream& log,
                             const QList<CellFinding>& findings) const;
 
+    // Whether a cell (3-D index) is active, as ModelGrid::IsActiveCell answers; while the periods
+    // are written, from IBOUND fetched a layer at a time once for the whole file.
+    bool activeCell(int index3D) const;
+
     // NCOL (0), NROW (1) or NLAY (2); 0 without a discretization.
     int gridSize(int which) const;
     // After an edit of a cell's records: the drawing, the item and, for the current cell, the
@@ -308,4 +314,7 @@ protected:
     // The layer a shape's record goes to: by its elevation value where the shape picks the layer
     // itself (AutoLayerNumber), else the current layer.
     int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+
+private:
+    std::unique_ptr<ActiveCellRows> m_writtenActive;  // while writePeriods runs
 };
