@@ -202,16 +202,14 @@ namespace {
 // Puts what `scratch` holds, from its start, behind what `out` has written.
 void appendScratch(QTextStream& out, QFile& scratch)
 {
-    out.flush();
     scratch.seek(0);
-    QIODevice* device = out.device();
-    if (!device) {
-        out << out.codec()->toUnicode(scratch.readAll());
+    if (!out.device()) {
+        ZModflowListPackageBase::appendEncodedText(out, scratch.readAll());
         return;
     }
     constexpr qint64 blockBytes = 1 << 20;
     while (!scratch.atEnd())
-        device->write(scratch.read(blockBytes));
+        ZModflowListPackageBase::appendEncodedText(out, scratch.read(blockBytes));
 }
 
 }  // namespace
@@ -261,15 +259,31 @@ bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* 
             out << itmpLine(period == 0 ? 0 : -1, period + 1) << "\r\n";
             continue;
         }
-        if (!loadPeriodForOutput(period))
-            throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
-        PackageFileSteps::logText(log, skippedOutputText(period + 1));
-        const int count = outputRecordCount();
-        largestCount = std::max(largestCount, count);
-        out << itmpLine(count, period + 1) << "\r\n";
-        writeOutputRecords(out, templateForm ? &pestNames : nullptr);
+        largestCount = std::max(largestCount, writeUsedPeriod(out, log, period, templateForm ? &pestNames : nullptr));
     }
     return true;
+}
+
+void ZModflowListPackageBase::appendEncodedText(QTextStream& out, const QByteArray& text)
+{
+    out.flush();
+    if (QIODevice* device = out.device())
+        device->write(text);
+    else
+        out << out.codec()->toUnicode(text);
+}
+
+void ZModflowListPackageBase::writePeriodStart(QTextStream& out, QTextStream* log, int period, int count,
+                                               const QString& skipped)
+{
+    PackageFileSteps::logText(log, skipped);
+    out << itmpLine(count, period + 1) << "\r\n";
+}
+
+void ZModflowListPackageBase::holdPeriodForOutput(int period)
+{
+    if (!loadPeriodForOutput(period))
+        throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
 }
 
 bool ZModflowListPackageBase::activeCell(int index3D) const
