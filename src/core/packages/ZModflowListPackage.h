@@ -802,7 +802,7 @@ template <class Record>
 int ZModflowListPackage<Record>::writeUsedPeriod(QTextStream& out, QTextStream* log, int period,
                                                  const QStringList* pestNames)
 {
-    QByteArray lines;
+    QByteArray& lines = heldPeriodLines();
     QString skipped;
     int written = 0;
     {

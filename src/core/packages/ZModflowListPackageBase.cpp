@@ -222,7 +222,10 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
     // layers fetched once, not asked of the model record by record.
     const ModelGrid* grid = gridOf(model);
     m_writtenActive = grid ? std::make_unique<ActiveCellRows>(*grid) : nullptr;
-    const auto forgetActive = qScopeGuard([this] { m_writtenActive.reset(); });
+    const auto forgetActive = qScopeGuard([this] {
+        m_writtenActive.reset();
+        m_heldLines = QByteArray();
+    });
     // Item 2 gives the most records one period writes, known once the periods are written: they
     // go to a scratch file first, which follows item 2 into the file.
     QTemporaryFile scratch;
@@ -278,6 +281,14 @@ void ZModflowListPackageBase::writePeriodStart(QTextStream& out, QTextStream* lo
 {
     PackageFileSteps::logText(log, skipped);
     out << itmpLine(count, period + 1) << "\r\n";
+}
+
+QByteArray& ZModflowListPackageBase::heldPeriodLines()
+{
+    // A reserved array keeps its room when it is emptied (QBuffer empties it on opening).
+    m_heldLines.reserve(m_heldLines.capacity());
+    m_heldLines.resize(0);
+    return m_heldLines;
 }
 
 void ZModflowListPackageBase::holdPeriodForOutput(int period)

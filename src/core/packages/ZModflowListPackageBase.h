@@ -265,6 +265,9 @@ protected:
     void writePeriodStart(QTextStream& out, QTextStream* log, int period, int count, const QString& skipped);
     // loadPeriodForOutput for a writer: a period that cannot be read throws.
     void holdPeriodForOutput(int period);
+    // Where a period's lines wait for item 5's count: empty, its room kept from the period before
+    // while writePeriods runs.
+    QByteArray& heldPeriodLines();
 
 public:
     // Text in the stream's codec put behind what the stream has written.
@@ -327,4 +330,5 @@ protected:
 
 private:
     std::unique_ptr<ActiveCellRows> m_writtenActive;  // while writePeriods runs
+    QByteArray m_heldLines;
 };
