@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cstring>
+
 using namespace base64bytes;
 
 // Encoder and decoder of one value type; the parameter is passed as declared in the header.
@@ -31,10 +33,46 @@ using HruSettingMap = QMap<QString, HRUVariableSetting>;
 using BaseMapMap = QMap<QString, OSMData>;
 using ColourMap = QMap<double, QColor>;
 
-GV_BASE64_VALUE_MEMBERS(int, int)
-GV_BASE64_VALUE_MEMBERS(unsigned int, unsigned int)
-GV_BASE64_VALUE_MEMBERS(float, float)
-GV_BASE64_VALUE_MEMBERS(double, double)
+// The numbers and flags are read from the text's bytes as the data stream reads them
+// (big-endian, a float as a double), without a stream.
+#define GV_BASE64_NUMBER_MEMBERS(Type)                                           \
+    QString toBase64Value(Type value) { return base64Text(streamBytes(value)); } \
+    Type fromBase64Value(const QString& text, Type defaultValue)                 \
+    {                                                                            \
+        return fromBase64Value(QStringView(text), defaultValue);                 \
+    }
+
+GV_BASE64_NUMBER_MEMBERS(int)
+GV_BASE64_NUMBER_MEMBERS(unsigned int)
+GV_BASE64_NUMBER_MEMBERS(float)
+GV_BASE64_NUMBER_MEMBERS(double)
+
+#undef GV_BASE64_NUMBER_MEMBERS
+
+int fromBase64Value(QStringView text, int defaultValue)
+{
+    return text.isEmpty() ? defaultValue : numberOfText<qint32>(text);
+}
+
+unsigned int fromBase64Value(QStringView text, unsigned int defaultValue)
+{
+    return text.isEmpty() ? defaultValue : numberOfText<quint32>(text);
+}
+
+double fromBase64Value(QStringView text, double defaultValue)
+{
+    if (text.isEmpty())
+        return defaultValue;
+    const quint64 bits = numberOfText<quint64>(text);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+float fromBase64Value(QStringView text, float defaultValue)
+{
+    return text.isEmpty() ? defaultValue : float(fromBase64Value(text, 0.0));
+}
 
 // A flag has two texts, each made once: a settings document writes dozens of flags.
 QString toBase64Value(bool value)
@@ -45,7 +83,12 @@ QString toBase64Value(bool value)
 
 bool fromBase64Value(const QString& text, bool defaultValue)
 {
-    return decode(text, defaultValue);
+    return fromBase64Value(QStringView(text), defaultValue);
+}
+
+bool fromBase64Value(QStringView text, bool defaultValue)
+{
+    return text.isEmpty() ? defaultValue : numberOfText<qint8>(text) != 0;
 }
 
 GV_BASE64_VALUE_MEMBERS(QColor, const QColor&)

@@ -18,6 +18,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // XML attribute values: the base64 text (standard alphabet, padded, no line breaks) of the value's
 // data-stream form. The text carries no type: the attribute's name decides which member reads it.
@@ -98,6 +99,15 @@ QMap<int, StatusNote> fromBase64Value(const QString& text, const QMap<int, Statu
 // an empty list.
 QString toBase64ValueCompressed(const QList<double>& value);
 QList<double> fromBase64ValueCompressed(const QString& text, const QList<double>& defaultValue);
+
+// The numbers, flags and texts records are made of, read from an attribute's text in place
+// (QXmlStreamAttributes::value), with the results of the forms above.
+int fromBase64Value(QStringView text, int defaultValue);
+unsigned int fromBase64Value(QStringView text, unsigned int defaultValue);
+float fromBase64Value(QStringView text, float defaultValue);
+double fromBase64Value(QStringView text, double defaultValue);
+bool fromBase64Value(QStringView text, bool defaultValue);
+QString fromBase64Value(QStringView text, const QString& defaultValue);
 
 // A character string would otherwise silently pick the bool member.
 QString toBase64Value(const char*) = delete;

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <type_traits>
+
 // Attributes of the model's records and settings: every value is the base64 text of its stream
 // form.
 namespace RecordXml {
@@ -17,13 +19,24 @@ void write(QXmlStreamWriter& writer, const char* name, const T& value)
     writer.writeAttribute(QLatin1String(name), toBase64Value(value));
 }
 
+// The value of an attribute's text: the numbers, flags and texts read from it in place.
+template <typename T>
+T valueOf(const QStringRef& text, const T& fallback)
+{
+    if constexpr (std::is_same<T, int>::value || std::is_same<T, unsigned int>::value || std::is_same<T, float>::value
+                  || std::is_same<T, double>::value || std::is_same<T, bool>::value || std::is_same<T, QString>::value)
+        return fromBase64Value(QStringView(text), fallback);
+    else
+        return fromBase64Value(text.toString(), fallback);
+}
+
 // A missing or empty attribute leaves the field as it was.
 template <typename T>
 void read(const QXmlStreamAttributes& attributes, const char* name, T& field)
 {
     const QStringRef text = attributes.value(QLatin1String(name));
     if (!text.isEmpty())
-        field = fromBase64Value(text.toString(), field);
+        field = valueOf(text, field);
 }
 
 // One list of fields serves the writer and the reader of an element: the list calls
@@ -46,7 +59,7 @@ struct Reader
     template <typename T, typename D>
     void operator()(const char* name, T& field, const D& fallback) const
     {
-        field = fromBase64Value(attributes.value(QLatin1String(name)).toString(), T(fallback));
+        field = valueOf(attributes.value(QLatin1String(name)), T(fallback));
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <vector>
 
 class QString;
 class ZModflowDiscretization;
@@ -40,6 +41,10 @@ public:
     // when no value can be had. The model reads it from the layer's working file or stored row.
     virtual double GetCellValue(int index3D, const QString& arrayName) const = 0;
     static constexpr double kNotAvailable = std::numeric_limits<double>::max();
+    // GetCellValue of every cell of a layer, by 2-D index (NCOL x NROW values; none without a
+    // discretization): for a caller that asks for many cells of a layer at once. By default
+    // asked cell by cell.
+    virtual void GetLayerCellValues(int layer, const QString& arrayName, std::vector<double>& values) const;
     // IBOUND of a 3-D cell: > 0 active, 0 inactive, < 0 fixed head.
     bool IsActiveCell(int index3D) const;
     bool IsInactiveCell(int index3D) const;

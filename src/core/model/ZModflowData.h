@@ -290,6 +290,9 @@ public:
     // that has a layer's size. The largest finite double when no value can be had.
     // A cell of a kept layer is read inline (see below); calls through the model need no table.
     double GetCellValue(int index3D, const QString& arrayName) const final;
+    // The same values a layer at a time: the edit buffer, the layer's file or its stored row
+    // copied whole (a stored row is kept decoded as a second cell read keeps it).
+    void GetLayerCellValues(int layer, const QString& arrayName, std::vector<double>& values) const override;
     // Writes one cell into the layer's file (made first when missing) and the caches; the stored
     // rows stay as they are. True also when the cell lies beyond the end of an older file.
     bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
@@ -555,6 +558,11 @@ private:
     mutable StoredRowsRead lastStoredRows;
     // The cell's value from a row of lastStoredRows decoded whole; false when it holds none.
     bool decodedStoredValue(const QString& typeKey, int layer, int index2D, double& value) const;
+    // The row of lastStoredRows for the layer, decoded (and kept) first when it is not yet;
+    // null when the array has no row at all.
+    const StoredRow* decodedStoredRow(const QString& typeKey, int layer) const;
+    // lastStoredRows, begun anew for another array or period.
+    StoredRowsRead& storedRowsRead(const QString& typeKey, int period) const;
     mutable std::unique_ptr<ZMt3dData> mt3dData;
     std::unique_ptr<ZModflowPestSetup> pestSetup;
     std::unique_ptr<ZModflowGsflowSetup> gsflowSetup;

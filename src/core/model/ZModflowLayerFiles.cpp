@@ -143,6 +143,70 @@ bool ZModflowData::decodedStoredValue(const QString& typeKey, int layer, int ind
     return true;
 }
 
+ZModflowData::StoredRowsRead& ZModflowData::storedRowsRead(const QString& typeKey, int period) const
+{
+    StoredRowsRead& last = lastStoredRows;
+    if (last.typeKey != typeKey || last.period != period)
+        last = StoredRowsRead{typeKey, period, ModelDataStore::modelDataExists(m_id, kTable, typeKey), {}};
+    return last;
+}
+
+const ZModflowData::StoredRow* ZModflowData::decodedStoredRow(const QString& typeKey, int layer) const
+{
+    StoredRowsRead& last = storedRowsRead(typeKey, isPeriodArray(typeKey) ? currentStressPeriod : -1);
+    if (!last.arrayExists)
+        return nullptr;
+    const int rowLayer = isLayerlessArray(typeKey) ? -1 : layer;
+    StoredRow& row = last.layers[rowLayer];
+    if (!row.decoded) {
+        row.exists = storedLayerValues(typeKey, layer, row.values);
+        row.decoded = true;
+    }
+    return &row;
+}
+
+// Cell for cell what GetCellValue gives: the current layer's IBOUND edit buffer, the tops and
+// bottoms kept whole (through GetCellValue itself), the layer's kept file, a row decoded before,
+// the layer's file, else its stored row.
+void ZModflowData::GetLayerCellValues(int layer, const QString& arrayName, std::vector<double>& values) const
+{
+    const int perLayer = discretization ? discretization->NCOL * discretization->NROW : 0;
+    values.assign(size_t(std::max(perLayer, 0)), kNotAvailable);
+    if (perLayer <= 0 || layer < 0 || layer >= discretization->NLAY)
+        return;
+    if (elevationCache(arrayName) && belowCacheLimit()) {
+        ModelGrid::GetLayerCellValues(layer, arrayName, values);
+        return;
+    }
+    if (layer == currentLayer && currentLayerIBOUND.size() == perLayer
+        && arrayName.compare(kIbound, Qt::CaseInsensitive) == 0) {
+        std::copy(currentLayerIBOUND.cbegin(), currentLayerIBOUND.cend(), values.begin());
+        return;
+    }
+    double value = kNotAvailable;
+    bool kept = false;
+    layerFiles.read(arrayName, layer, 0, value, kept);
+    if (!kept) {
+        const bool decodedBefore = decodedStoredValue(arrayName, layer, 0, value);
+        const QString path = GetBinaryFolderPath(false) + layerFileName(arrayName, layer);
+        if (decodedBefore || !QFileInfo::exists(path)) {
+            const StoredRow* row = decodedStoredRow(arrayName, layer);
+            if (!row)
+                return;
+            const int count = row->exists ? std::min(perLayer, row->values.size()) : 0;
+            std::copy(row->values.cbegin(), row->values.cbegin() + count, values.begin());
+            std::fill(values.begin() + count, values.end(), kMissingLayerValue);
+            return;
+        }
+        layerFiles.setLimit(cellCacheLimit());
+        if (!layerFiles.keep(arrayName, layer, path))
+            return;
+    }
+    for (int i = 0; i < perLayer; ++i)
+        if (layerFiles.read(arrayName, layer, i, value, kept))
+            values[size_t(i)] = value;
+}
+
 // One cell of a layer as the file made from the stored rows would read it (see
 // CreateLayerBinaryFile), without making the file.
 double ZModflowData::storedLayerValue(const QString& typeKey, int layer, int index2D) const
@@ -151,9 +215,7 @@ double ZModflowData::storedLayerValue(const QString& typeKey, int layer, int ind
         return kNotAvailable;
     const int rowLayer = isLayerlessArray(typeKey) ? -1 : layer;
     const int period = isPeriodArray(typeKey) ? currentStressPeriod : -1;
-    StoredRowsRead& last = lastStoredRows;
-    if (last.typeKey != typeKey || last.period != period)
-        last = StoredRowsRead{typeKey, period, ModelDataStore::modelDataExists(m_id, kTable, typeKey), {}};
+    StoredRowsRead& last = storedRowsRead(typeKey, period);
     if (!last.arrayExists)
         return kNotAvailable;
     if (!last.layers.contains(rowLayer)) {

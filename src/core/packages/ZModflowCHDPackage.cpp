@@ -146,17 +146,21 @@ bool ZModflowCHDPackage::loadPeriodForOutput(int period)
     return true;
 }
 
-void ZModflowCHDPackage::writeOutputRecords(QTextStream& out, const QStringList* pestNames)
+int ZModflowCHDPackage::writeUsedPeriod(QTextStream& out, QTextStream* log, int period, const QStringList* pestNames)
 {
+    holdPeriodForOutput(period);
+    const int count = m_WrittenCells.size();
+    writePeriodStart(out, log, period, count, {});
     ArrayTextBuffer text(out);
     const unsigned auxiliaries = writtenAuxiliaries();
-    for (int i = 0; i < m_WrittenCells.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         appendRecordLine(text, m_WrittenCells.at(i), i == 0, pestNames, auxiliaries);
         text.appendLineEnd();
     }
     text.flush();
     m_WrittenCells.clear();
     m_OutputCells.clear();
+    return count;
 }
 
 bool ZModflowCHDPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

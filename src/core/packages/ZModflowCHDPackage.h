@@ -73,8 +73,8 @@ protected:
     QString importedValuesProblem(const ListLine& line) const override;
 
     bool loadPeriodForOutput(int period) override;
-    int outputRecordCount() const override { return m_WrittenCells.size(); }
-    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
+    // The period's merged records (writtenCells of the whole period), one line each.
+    int writeUsedPeriod(QTextStream& out, QTextStream* log, int period, const QStringList* pestNames) override;
 
     // The import: item 2 is MXACTC, a line holds Shead and Ehead (factors on a parameter
     // line); records of one cell in a period are merged into one whose heads are their sums.

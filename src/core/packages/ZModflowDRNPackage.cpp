@@ -94,7 +94,7 @@ QString ZModflowDRNPackage::openFailureText(const QString& path, bool) const
 
 bool ZModflowDRNPackage::writtenToFile(const ZModflowDRNCell& cell) const
 {
-    return insideGrid(cell) && gridOf(model)->IsActiveCell(cell.cellindex3D);
+    return insideGrid(cell) && activeCell(cell.cellindex3D);
 }
 
 bool ZModflowDRNPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

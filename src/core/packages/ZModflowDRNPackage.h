@@ -59,7 +59,7 @@ protected:
     // where a layer's array is missing).
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     bool writtenToFile(const ZModflowDRNCell& cell) const override;
-    QString skippedOutputText(int period) const override { return outsideGridText(period); }
+    bool logsRecordsOutsideGrid() const override { return true; }
     bool displayed(const ZModflowDRNCell& cell) const override { return cell.Cond > 0.0; }
     double displayValue(const ZModflowDRNCell&) const override { return 1.0; }
 

@@ -123,7 +123,7 @@ ZModflowDRTPackage::ListLineForm ZModflowDRTPackage::listLineForm() const
 
 bool ZModflowDRTPackage::writtenToFile(const ZModflowDRTCell& cell) const
 {
-    return insideGrid(cell) && gridOf(model)->IsActiveCell(cell.cellindex3D);
+    return insideGrid(cell) && activeCell(cell.cellindex3D);
 }
 
 QStringList ZModflowDRTPackage::SearchPestParameters(bool definedOnly)

@@ -109,7 +109,7 @@ protected:
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     // The writers take the drains of active model cells only; the check sees them all.
     bool writtenToFile(const ZModflowDRTCell& cell) const override;
-    QString skippedOutputText(int period) const override { return outsideGridText(period); }
+    bool logsRecordsOutsideGrid() const override { return true; }
     bool displayed(const ZModflowDRTCell& cell) const override { return cell.Cond > 0.0; }
     double displayValue(const ZModflowDRTCell&) const override { return 1.0; }
 

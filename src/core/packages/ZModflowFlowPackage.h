@@ -101,6 +101,13 @@ public:
     bool readCellsAfterHeader(int period, int count, List& cells,
                               const std::function<bool(QXmlStreamReader&, typename List::value_type&)>& fromXml,
                               const std::function<void(typename List::value_type&)>& finish);
+    // The same records one at a time, for a reader that needs each once (a file writer): each is
+    // decoded into one record, a copy of a default record first, completed by finish and handed
+    // to use, so that no list of the period is made. False as readCellsAfterHeader; use may then
+    // have seen the records before the damage.
+    template <class Record>
+    bool visitCellsAfterHeader(int period, int count, const std::function<bool(QXmlStreamReader&, Record&)>& fromXml,
+                               const std::function<void(Record&)>& finish, const std::function<void(const Record&)>& use);
     // The version 1.0 layout, which packages whose records keep their XML form (MNW1) still
     // write: the header row holds one element per cell, written by toXml. Rows of the other
     // layouts are deleted in the same transaction.
@@ -331,6 +338,41 @@ bool ZModflowFlowPackage::readCellsAfterHeader(int period, int count, List& cell
         }
     };
     return decodeCellChunks(period, reserveStored, decode);
+}
+
+template <class Record>
+bool ZModflowFlowPackage::visitCellsAfterHeader(int period, int count,
+                                                const std::function<bool(QXmlStreamReader&, Record&)>& fromXml,
+                                                const std::function<void(Record&)>& finish,
+                                                const std::function<void(const Record&)>& use)
+{
+    if (qFuzzyCompare(CellDataVersion, 1.0)) {
+        QVector<Record> cells;
+        if (fromXml && !readCellsXml(period, count, cells, fromXml, finish))
+            return false;
+        for (const Record& cell : qAsConst(cells))
+            use(cell);
+        return true;
+    }
+    const Record fresh;
+    Record cell;
+    auto decode = [&](XDataStream& stream) {
+        quint32 stored = 0;
+        if (!stream.readElementCount(stored))
+            return false;
+        for (quint32 i = 0; i < stored; ++i) {
+            cell = fresh;
+            stream >> cell;
+            if (stream.status() != QDataStream::Ok)
+                return false;
+            finish(cell);
+            use(cell);
+        }
+        return true;
+    };
+    if (qFuzzyCompare(CellDataVersion, 2.0))
+        return decodeCellsRow(period, cellsSingleRowName(), decode);
+    return decodeCellChunks(period, [](int) {}, decode);
 }
 
 template <class List>

@@ -87,7 +87,7 @@ QString ZModflowGHBPackage::itmpLine(int itmp, int period) const
 bool ZModflowGHBPackage::writtenToFile(const ZModflowGHBCell& c) const
 {
     const ModelGrid* grid = gridOf(model);
-    return grid && grid->IsActiveCell(grid->GetCellIndex3D(c.Column, c.Row, c.Layer));
+    return grid && activeCell(grid->GetCellIndex3D(c.Column, c.Row, c.Layer));
 }
 
 bool ZModflowGHBPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

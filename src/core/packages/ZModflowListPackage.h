@@ -10,6 +10,7 @@
 #include "model/ModelDataStore.h"
 #include "model/EqualValueDisplay.h"
 #include "model/PestParameterNames.h"
+#include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowReadError.h"
 #include "packages/ZModflowListPackageBase.h"
 #include "packages/ListPackagePest.h"
@@ -21,6 +22,7 @@
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
@@ -598,35 +600,17 @@ protected:
         m_OutputCells = LoadCells(period, found, intact);
         return intact;
     }
-    // Whether each record goes into the file is asked once per period: the count of item 5 notes
-    // it for the lines that follow.
-    int outputRecordCount() const override
-    {
-        m_OutputWritten.resize(size_t(m_OutputCells.size()));
-        for (int i = 0; i < m_OutputCells.size(); ++i)
-            m_OutputWritten[size_t(i)] = writtenToFile(m_OutputCells.at(i));
-        return int(std::count(m_OutputWritten.begin(), m_OutputWritten.end(), true));
-    }
-    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override
-    {
-        if (m_OutputWritten.size() != size_t(m_OutputCells.size()))
-            outputRecordCount();
-        ArrayTextBuffer text(out);
-        const unsigned auxiliaries = writtenAuxiliaries();
-        bool first = true;
-        for (int i = 0; i < m_OutputCells.size(); ++i) {
-            if (!m_OutputWritten[size_t(i)])
-                continue;
-            appendRecordLine(text, m_OutputCells.at(i), first, pestNames, auxiliaries);
-            text.appendLineEnd();
-            first = false;
-        }
-        text.flush();
-        m_OutputCells.clear();
-        m_OutputWritten.clear();
-    }
+    // The period's records decoded one at a time straight into their lines, which wait in memory
+    // for item 5's count: no list of the period is made. Whether a record goes into the file is
+    // asked once.
+    int writeUsedPeriod(QTextStream& out, QTextStream* log, int period, const QStringList* pestNames) override;
+    // Each stored record of the period in turn (none for a period without rows); false when its
+    // rows cannot be read.
+    bool visitStoredRecords(int period, const std::function<void(const Record&)>& use);
     // Whether a record of a period being written goes into the file (all of them by default).
     virtual bool writtenToFile(const Record&) const { return true; }
+    // Whether the build log names the records outside the grid that the file leaves out.
+    virtual bool logsRecordsOutsideGrid() const { return false; }
     // Whether a record is drawn on the map, and the value whose sign picks its colour.
     virtual bool displayed(const Record&) const { return true; }
     virtual double displayValue(const Record& record) const { return record.value(0); }
@@ -635,19 +619,15 @@ protected:
         return record.Layer >= 0 && record.Layer < gridSize(2) && record.Row >= 0 && record.Row < gridSize(1)
                && record.Column >= 0 && record.Column < gridSize(0);
     }
-    // One build-log line per record of the loaded period that lies outside the grid.
-    QString outsideGridText(int period) const
+    // The build-log line of a record outside the grid (period 1-based).
+    static QString outsideGridText(const Record& record, int period)
     {
-        QString text;
-        for (const Record& record : m_OutputCells)
-            if (!insideGrid(record))
-                text += QStringLiteral("...Stress Period %1: the cell [%2, %3, %4] lies outside the model grid "
-                                       "and is not written.\r\n")
-                            .arg(period)
-                            .arg(record.Layer + 1)
-                            .arg(record.Row + 1)
-                            .arg(record.Column + 1);
-        return text;
+        return QStringLiteral("...Stress Period %1: the cell [%2, %3, %4] lies outside the model grid "
+                              "and is not written.\r\n")
+            .arg(period)
+            .arg(record.Layer + 1)
+            .arg(record.Row + 1)
+            .arg(record.Column + 1);
     }
     // Moves every record of the current period (of every period with data when allPeriods) to the
     // highest active layer whose bottom is at or below the record's elevation, else to the lowest
@@ -676,7 +656,6 @@ protected:
     }
 
     RecordList m_OutputCells;  // a period held while a writer or the check runs
-    mutable std::vector<bool> m_OutputWritten;  // per record of m_OutputCells: goes into the file
 
 private:
     void applyShapeRecords(const QList<cell>& records, int valueIndex, bool polyline);
@@ -687,6 +666,9 @@ private:
     void applyReset(const CellEditRequest& request);
     void setIndices(Record& record) const;
     static void setIndices(Record& record, int ncol, int nrow);
+    // How a stored record is read from its version 1.0 element, and completed with its indices.
+    static std::function<bool(QXmlStreamReader&, Record&)> recordFromXml();
+    std::function<void(Record&)> storedRecordIndexing() const;
     RecordList instancesAt(int index3D) const;
     bool paste(const RecordList& buffer, int layer, int row, int column);
     void savePeriodIfValid(int period)
@@ -771,20 +753,79 @@ typename ZModflowListPackage<Record>::RecordList ZModflowListPackage<Record>::Lo
     const int count = ReadCellsHeader(period, found);
     if (!found)
         return cells;
-    const std::function<bool(QXmlStreamReader&, Record&)> fromXml = [](QXmlStreamReader& reader, Record& record) {
+    const std::function<void(Record&)> indexed = storedRecordIndexing();
+    if constexpr (RecordStoredAsXml<Record>::value)
+        intact = readCellsXml(period, count, cells, recordFromXml(), indexed);
+    else
+        intact = readCellsAfterHeader(period, count, cells, recordFromXml(), indexed);
+    if (!intact)
+        cells.clear();
+    return cells;
+}
+
+template <class Record>
+std::function<bool(QXmlStreamReader&, Record&)> ZModflowListPackage<Record>::recordFromXml()
+{
+    return [](QXmlStreamReader& reader, Record& record) {
         record.readXmlAttributes(reader.attributes());
         reader.skipCurrentElement();
         return true;
     };
+}
+
+template <class Record>
+std::function<void(Record&)> ZModflowListPackage<Record>::storedRecordIndexing() const
+{
     const int ncol = gridSize(0), nrow = gridSize(1);
-    const std::function<void(Record&)> indexed = [ncol, nrow](Record& record) { setIndices(record, ncol, nrow); };
-    if constexpr (RecordStoredAsXml<Record>::value)
-        intact = readCellsXml(period, count, cells, fromXml, indexed);
-    else
-        intact = readCellsAfterHeader(period, count, cells, fromXml, indexed);
-    if (!intact)
-        cells.clear();
-    return cells;
+    return [ncol, nrow](Record& record) { setIndices(record, ncol, nrow); };
+}
+
+template <class Record>
+bool ZModflowListPackage<Record>::visitStoredRecords(int period, const std::function<void(const Record&)>& use)
+{
+    if constexpr (RecordStoredAsXml<Record>::value) {
+        bool found = false, intact = true;
+        for (const Record& record : LoadCells(period, found, intact))
+            use(record);
+        return intact;
+    } else {
+        const ZDatabase::ReadScope rows(ModelDataStore::workingDatabasePath());
+        bool found = false;
+        const int count = ReadCellsHeader(period, found);
+        return !found || visitCellsAfterHeader<Record>(period, count, recordFromXml(), storedRecordIndexing(), use);
+    }
+}
+
+template <class Record>
+int ZModflowListPackage<Record>::writeUsedPeriod(QTextStream& out, QTextStream* log, int period,
+                                                 const QStringList* pestNames)
+{
+    QByteArray& lines = heldPeriodLines();
+    QString skipped;
+    int written = 0;
+    {
+        QBuffer device(&lines);
+        device.open(QIODevice::WriteOnly);
+        QTextStream periodText(&device);
+        periodText.setCodec(out.codec());
+        ArrayTextBuffer text(periodText);
+        const unsigned auxiliaries = writtenAuxiliaries();
+        const bool logsOutside = logsRecordsOutsideGrid();
+        const bool intact = visitStoredRecords(period, [&](const Record& record) {
+            if (logsOutside && !insideGrid(record))
+                skipped += outsideGridText(record, period + 1);
+            if (!writtenToFile(record))
+                return;
+            appendRecordLine(text, record, written == 0, pestNames, auxiliaries);
+            text.appendLineEnd();
+            ++written;
+        });
+        if (!intact)
+            throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
+    }
+    writePeriodStart(out, log, period, written, skipped);
+    appendEncodedText(out, lines);
+    return written;
 }
 
 template <class Record>

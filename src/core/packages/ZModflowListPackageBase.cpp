@@ -10,6 +10,7 @@
 #include "shapes/ZPolygon2D.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
+#include "model/ModelParts.h"
 #include "model/PestParameterNames.h"
 #include "packages/ListPackagePest.h"
 #include "packages/PackageFileSteps.h"
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QTextCodec>
 #include <QTextStream>
@@ -198,16 +200,14 @@ namespace {
 // Puts what `scratch` holds, from its start, behind what `out` has written.
 void appendScratch(QTextStream& out, QFile& scratch)
 {
-    out.flush();
     scratch.seek(0);
-    QIODevice* device = out.device();
-    if (!device) {
-        out << out.codec()->toUnicode(scratch.readAll());
+    if (!out.device()) {
+        ZModflowListPackageBase::appendEncodedText(out, scratch.readAll());
         return;
     }
     constexpr qint64 blockBytes = 1 << 20;
     while (!scratch.atEnd())
-        device->write(scratch.read(blockBytes));
+        ZModflowListPackageBase::appendEncodedText(out, scratch.read(blockBytes));
 }
 
 }  // namespace
@@ -216,6 +216,14 @@ bool ZModflowListPackageBase::writePeriods(QTextStream& out, QTextStream* log, b
                                            const QStringList& pestNames)
 {
     loadOtherAuxiliaryNames();
+    // IBOUND stays as it is while the file is written: each record's cell is looked up in
+    // layers fetched once, not asked of the model record by record.
+    const ModelGrid* grid = gridOf(model);
+    m_writtenActive = grid ? std::make_unique<ActiveCellRows>(*grid) : nullptr;
+    const auto forgetActive = qScopeGuard([this] {
+        m_writtenActive.reset();
+        m_heldLines = QByteArray();
+    });
     // Item 2 gives the most records one period writes, known once the periods are written: they
     // go to a scratch file first, which follows item 2 into the file.
     QTemporaryFile scratch;
@@ -252,15 +260,44 @@ bool ZModflowListPackageBase::writePeriodRecords(QTextStream& out, QTextStream* 
             out << itmpLine(period == 0 ? 0 : -1, period + 1) << "\r\n";
             continue;
         }
-        if (!loadPeriodForOutput(period))
-            throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
-        PackageFileSteps::logText(log, skippedOutputText(period + 1));
-        const int count = outputRecordCount();
-        largestCount = std::max(largestCount, count);
-        out << itmpLine(count, period + 1) << "\r\n";
-        writeOutputRecords(out, templateForm ? &pestNames : nullptr);
+        largestCount = std::max(largestCount, writeUsedPeriod(out, log, period, templateForm ? &pestNames : nullptr));
     }
     return true;
+}
+
+void ZModflowListPackageBase::appendEncodedText(QTextStream& out, const QByteArray& text)
+{
+    out.flush();
+    if (QIODevice* device = out.device())
+        device->write(text);
+    else
+        out << out.codec()->toUnicode(text);
+}
+
+void ZModflowListPackageBase::writePeriodStart(QTextStream& out, QTextStream* log, int period, int count,
+                                               const QString& skipped)
+{
+    PackageFileSteps::logText(log, skipped);
+    out << itmpLine(count, period + 1) << "\r\n";
+}
+
+QByteArray& ZModflowListPackageBase::heldPeriodLines()
+{
+    // A reserved array keeps its room when it is emptied (QBuffer empties it on opening).
+    m_heldLines.reserve(m_heldLines.capacity());
+    m_heldLines.resize(0);
+    return m_heldLines;
+}
+
+void ZModflowListPackageBase::holdPeriodForOutput(int period)
+{
+    if (!loadPeriodForOutput(period))
+        throw std::runtime_error(unreadablePeriodText(period + 1).toStdString());
+}
+
+bool ZModflowListPackageBase::activeCell(int index3D) const
+{
+    return m_writtenActive ? m_writtenActive->isActive(index3D) : gridOf(model)->IsActiveCell(index3D);
 }
 
 int ZModflowListPackageBase::WriteInputFile(QTextStream* log, const QString& folder)

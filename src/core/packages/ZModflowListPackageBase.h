@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formats/ModflowInputReader.h"
+#include "model/ActiveCellRows.h"
 #include "model/CellPropertyRow.h"
 #include "packages/ZModflowFlowPackage.h"
 
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class ArrayTextBuffer;
 class QTextStream;
@@ -249,16 +251,29 @@ protected:
                                  int& itmp, int& np);
 
 protected:
-    // The period's own records held for a writer or the check: loaded (false when its rows
-    // cannot be read), counted, written as lines and judged. Records are those of the typed base.
+    // The period's own records held for the check or a writer: loaded (false when its rows
+    // cannot be read) and judged. Records are those of the typed base.
     virtual bool loadPeriodForOutput(int period) = 0;
-    virtual int outputRecordCount() const = 0;
-    // One line (without CR LF) per record; pestNames is set for the template only.
-    virtual void writeOutputRecords(QTextStream& out, const QStringList* pestNames) = 0;
     // The package's judgement of the loaded period, written to the log; false for an error.
     virtual bool checkOutputRecords(QTextStream& log) = 0;
-    // Build-log lines (with CR LF) for records of the loaded period that are left out of the file.
-    virtual QString skippedOutputText(int /*period*/) const { return {}; }
+    // A used period (0-based) in the file: item 5, then one line (with CR LF) per record written;
+    // returns how many were written. pestNames is set for the template only. A period whose rows
+    // cannot be read throws (unreadablePeriodText).
+    virtual int writeUsedPeriod(QTextStream& out, QTextStream* log, int period, const QStringList* pestNames) = 0;
+    // Item 5 of a used period of `count` records, after the build-log lines (with CR LF) of the
+    // records it leaves out.
+    void writePeriodStart(QTextStream& out, QTextStream* log, int period, int count, const QString& skipped);
+    // loadPeriodForOutput for a writer: a period that cannot be read throws.
+    void holdPeriodForOutput(int period);
+    // Where a period's lines wait for item 5's count: empty, its room kept from the period before
+    // while writePeriods runs.
+    QByteArray& heldPeriodLines();
+
+public:
+    // Text in the stream's codec put behind what the stream has written.
+    static void appendEncodedText(QTextStream& out, const QByteArray& text);
+
+protected:
 
     // Writes the file's lines after its first line(s): item 2, then per period ITMP and the
     // records. Item 2 counts the records written, not those stored (a record on a cell the
@@ -297,6 +312,10 @@ protected:
     bool reportCellFindings(int count, const std::function<const ModflowCell&(int)>& cellAt, QTextStream& log,
                             const QList<CellFinding>& findings) const;
 
+    // Whether a cell (3-D index) is active, as ModelGrid::IsActiveCell answers; while the periods
+    // are written, from IBOUND fetched a layer at a time once for the whole file.
+    bool activeCell(int index3D) const;
+
     // NCOL (0), NROW (1) or NLAY (2); 0 without a discretization.
     int gridSize(int which) const;
     // After an edit of a cell's records: the drawing, the item and, for the current cell, the
@@ -308,4 +327,8 @@ protected:
     // The layer a shape's record goes to: by its elevation value where the shape picks the layer
     // itself (AutoLayerNumber), else the current layer.
     int shapeLayer(const cell& record, bool polyline, const ShapeRules& rules, int column, int row) const;
+
+private:
+    std::unique_ptr<ActiveCellRows> m_writtenActive;  // while writePeriods runs
+    QByteArray m_heldLines;
 };

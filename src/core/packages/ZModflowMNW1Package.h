@@ -95,9 +95,10 @@ public:
 
 protected:
     bool loadPeriodForOutput(int period) override;
-    int outputRecordCount() const override { return m_OutputLines.size(); }
-    void writeOutputRecords(QTextStream& out, const QStringList* pestNames) override;
-    QString skippedOutputText(int period) const override;
+    // The lines of the period's wells, each made from the whole period's nodes.
+    int writeUsedPeriod(QTextStream& out, QTextStream* log, int period, const QStringList* pestNames) override;
+    // Build-log lines of the nodes of the held period that are not written (period 1-based).
+    QString skippedOutputText(int period) const;
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
 
 private:

@@ -170,13 +170,17 @@ bool ZModflowMNW1Package::loadPeriodForOutput(int period)
     return true;
 }
 
-void ZModflowMNW1Package::writeOutputRecords(QTextStream& out, const QStringList*)
+int ZModflowMNW1Package::writeUsedPeriod(QTextStream& out, QTextStream* log, int period, const QStringList*)
 {
+    holdPeriodForOutput(period);
+    const int count = m_OutputLines.size();
+    writePeriodStart(out, log, period, count, skippedOutputText(period + 1));
     out << "#5. Layer Row Column Qdes [MN or MULTI] QWval Rw Skin Hlim Href [DD] Iqwgrp  Cp: C [QCUT or Q-%CUT: "
            "Qfrcmn Qfrcmx] SITE: MNWsite\r\n";
     for (const QString& line : qAsConst(m_OutputLines))
         out << line << "\r\n";
     m_OutputLines.clear();
+    return count;
 }
 
 QString ZModflowMNW1Package::skippedOutputText(int period) const

@@ -109,7 +109,7 @@ QString ZModflowRIVPackage::openFailureText(const QString& path, bool) const
 
 bool ZModflowRIVPackage::writtenToFile(const ZModflowRiverCell& cell) const
 {
-    return insideGrid(cell) && gridOf(model)->IsActiveCell(cell.cellindex3D);
+    return insideGrid(cell) && activeCell(cell.cellindex3D);
 }
 
 bool ZModflowRIVPackage::CheckPeriodCells(const RecordList& cells, QTextStream& log)

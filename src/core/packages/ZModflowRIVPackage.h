@@ -73,7 +73,7 @@ protected:
     ListLineForm listLineForm() const override { return {"RIV_", ListLineForm::Commented}; }
     bool CheckPeriodCells(const RecordList& cells, QTextStream& log) override;
     bool writtenToFile(const ZModflowRiverCell& cell) const override;
-    QString skippedOutputText(int period) const override { return outsideGridText(period); }
+    bool logsRecordsOutsideGrid() const override { return true; }
     bool displayed(const ZModflowRiverCell& cell) const override { return cell.Cond > 0.0; }
     double displayValue(const ZModflowRiverCell&) const override { return 1.0; }
 

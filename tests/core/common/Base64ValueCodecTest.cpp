@@ -136,3 +136,49 @@ TEST(StatusNoteXml, RepeatedAndIncompleteNotes)
     EXPECT_TRUE(reader.isEndElement());
     EXPECT_EQ(reader.name(), QLatin1String("StatusNotes"));
 }
+
+namespace {
+// What a value's text reads as through Qt alone: its UTF-8 bytes base64-decoded and read by a
+// data stream of the stored format.
+template <typename T>
+T throughQt(const QString& text, const T& defaultValue)
+{
+    if (text.isEmpty())
+        return defaultValue;
+    QDataStream stream(QByteArray::fromBase64(text.toUtf8()));
+    stream.setVersion(17);
+    T value = defaultValue;
+    stream >> value;
+    return value;
+}
+}  // namespace
+
+// The numbers, flags and texts read from an attribute's text in place read as Qt's decoder and
+// data stream read them, damaged texts included.
+TEST(Base64ValueCodec, ValuesReadInPlaceReadAsThroughQt)
+{
+    const QString texts[] = {
+        toBase64Value(-123456), toBase64Value(7.25), toBase64Value(true), toBase64Value(QStringLiteral("Ü ab")),
+        toBase64Value(QString()), toBase64Value(QString("")), QStringLiteral("AA"), QStringLiteral("AAAAAQ"),
+        QStringLiteral("AA==AAAB"), QStringLiteral("A A\nAA\tAQ"), QStringLiteral("ÄAAÜAAQ=="), QStringLiteral("==="),
+        QStringLiteral("-_-_AAAA"), QStringLiteral("////////////"), QStringLiteral("AAAABgBBAEIAQw=="),
+        QStringLiteral("AAAABQBBAEIAQw=="), QStringLiteral("AAAAEABBAEI="), QString(300, QLatin1Char('Q'))};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QStringRef whole(&text);
+        EXPECT_EQ(fromBase64Value(QStringView(whole), 11), throughQt(text, 11));
+        EXPECT_EQ(fromBase64Value(QStringView(whole), 11u), throughQt(text, 11u));
+        const double real = fromBase64Value(QStringView(whole), 1.5), qtReal = throughQt(text, 1.5);
+        EXPECT_TRUE(real == qtReal || (real != real && qtReal != qtReal));
+        const float single = fromBase64Value(QStringView(whole), 1.5f), qtSingle = throughQt(text, 1.5f);
+        EXPECT_TRUE(single == qtSingle || (single != single && qtSingle != qtSingle));
+        EXPECT_EQ(fromBase64Value(QStringView(whole), false), throughQt(text, false));
+        const QString read = fromBase64Value(QStringView(whole), QStringLiteral("d"));
+        const QString qtRead = throughQt(text, QStringLiteral("d"));
+        EXPECT_EQ(read, qtRead);
+        EXPECT_EQ(read.isNull(), qtRead.isNull());
+        // The forms taking a whole text read the same.
+        EXPECT_EQ(fromBase64Value(text, 11), throughQt(text, 11));
+        EXPECT_EQ(fromBase64Value(text, QStringLiteral("d")), qtRead);
+    }
+}

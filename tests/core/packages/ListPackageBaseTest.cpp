@@ -210,6 +210,35 @@ TEST_F(ListPackageBase, ASecondSaveOfAnOlderLayoutDropsItsSingleRow)
     EXPECT_EQ(read.constFirst().Column, 2);
 }
 
+// The file reads each record of a period straight from the stored rows, in whichever layout
+// they were stored: a period of the older single-row layout gives the lines it gives once stored
+// anew.
+TEST_F(ListPackageBase, APeriodOfAnOlderLayoutIsWrittenAsOneStoredAnew)
+{
+    const QList<StageCell> cells{stageCell(0, 1, 2, 4, 5), stageCell(1, 0, 0, 0.25, -3), stageCell(0, 1, 2, 6, 7)};
+    QByteArray single;
+    {
+        XDataStream stream(&single, QIODevice::WriteOnly);
+        stream << cells;
+    }
+    package->CellDataVersion = 2.0;
+    package->SetPeriodStatus(0, 1, 1);
+    ASSERT_TRUE(package->writeCellsHeader(0, cells.size()));
+    ASSERT_TRUE(package->writeCellsRow(0, package->cellsSingleRowName(), single));
+    package->rebuildInputFile = true;
+    ASSERT_EQ(package->WriteInputFile(nullptr, folder()), 1);
+    const QStringList older = writtenLines();
+    ASSERT_EQ(older.size(), 2 + 1 + 3 + 2);
+    EXPECT_EQ(older.at(2), QStringLiteral("3 0  -- 5. ITMP NP. Stress Period 1"));
+    EXPECT_EQ(older.at(4), QStringLiteral("2 1 1 -3 0.25"));
+
+    ASSERT_TRUE(package->SaveCells(0, cells.toVector(), true));
+    EXPECT_DOUBLE_EQ(package->CellDataVersion, 2.1);
+    package->rebuildInputFile = true;
+    ASSERT_EQ(package->WriteInputFile(nullptr, folder()), 1);
+    EXPECT_EQ(writtenLines(), older);
+}
+
 TEST_F(ListPackageBase, AnUnreadablePeriodFailsTheLoadTheFileAndTheCheck)
 {
     ASSERT_TRUE(package->SaveCells(0, {stageCell(0, 0, 0, 1, 1)}, true));
