@@ -25,8 +25,9 @@ class XModflowItem;
 class ZModflowPackage;
 
 // The one application-data object of the program: preferences, the open project's state, the
-// view's rotation and extent, and borrowed pointers to the main window's parts. main() builds it
-// before the main window; everything else reaches it through gAppData.
+// map's rotation, the map view the interface draws on (MapView) and borrowed pointers to the
+// main window's parts. main() builds it before the main window; everything else reaches it
+// through gAppData.
 class GAppData : public ZAppContext
 {
     Q_OBJECT

@@ -98,6 +98,10 @@ QList<vtkPropCollection*> VObject::collections() const
     return result;
 }
 
+vtkRenderer* VObject::viewRenderer() const { return m_mapView ? m_mapView->mainRenderer() : nullptr; }
+
+vtkRenderWindow* VObject::viewWindow() const { return m_mapView ? m_mapView->renderWindow() : nullptr; }
+
 PropMap& VObject::canvasPickMap() const
 {
     static PropMap none;

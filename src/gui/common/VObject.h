@@ -115,6 +115,9 @@ public:
 
 protected:
     MapView* m_mapView;
+    // The map view's main renderer and render window; null without a view or canvas.
+    vtkRenderer* viewRenderer() const;
+    vtkRenderWindow* viewWindow() const;
 
     // The existing collections in drawing order.
     QList<vtkPropCollection*> collections() const;

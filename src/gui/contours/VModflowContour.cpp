@@ -469,9 +469,9 @@ void VModflowContour::Hide(bool render)
     m_props5 = vtkPropCollection::New();
     if (m_pData)
         m_pData->clearData();
-    if (render && gAppData && gAppData->mapView().mainRenderer()) {
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-        if (gAppData->mapView().renderWindow())
-            gAppData->mapView().renderWindow()->Render();
+    if (render && m_mapView && m_mapView->mainRenderer()) {
+        m_mapView->mainRenderer()->ResetCameraClippingRange();
+        if (m_mapView->renderWindow())
+            m_mapView->renderWindow()->Render();
     }
 }

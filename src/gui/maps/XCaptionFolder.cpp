@@ -76,9 +76,9 @@ bool XCaptionFolder::SnapEdge(int edge, XItem* except, double& value, double tol
 {
     if (gAppData)
         gAppData->modified = true;
-    if (!gAppData || !gAppData->mapView().mainRenderer())
+    if (!mapView() || !mapView()->mainRenderer())
         return false;
-    const int* size = gAppData->mapView().mainRenderer()->GetSize();
+    const int* size = mapView()->mainRenderer()->GetSize();
     const double width = size[0];
     const double height = size[1];
     if (width <= 0 || height <= 0)

@@ -67,7 +67,7 @@ bool VModflowGridCursor::DrawCursor(int column, int row)
 bool VModflowGridCursor::modelInView() const
 {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (!gAppData || !gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
+    if (!m_mapView || !m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
         return true;
     const ZFDModel* bounds = modelObjectOf(m_model);
     return !(bounds->m_x1 > xmax || bounds->m_y1 > ymax || xmin > bounds->m_x2 || ymin > bounds->m_y2);

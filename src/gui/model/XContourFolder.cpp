@@ -290,9 +290,9 @@ void XContourFolder::hideObject(bool render)
 {
     XModflowModelChildItem::hideObject(false);
     showModelCellDataAgain();
-    if (render && gAppData && gAppData->mapView().mainRenderer()) {
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-        if (gAppData->mapView().renderWindow())
-            gAppData->mapView().renderWindow()->Render();
+    if (render && mapView() && mapView()->mainRenderer()) {
+        mapView()->mainRenderer()->ResetCameraClippingRange();
+        if (mapView()->renderWindow())
+            mapView()->renderWindow()->Render();
     }
 }

@@ -153,7 +153,7 @@ void XModflowGridItem::pickObject(vtkProp*)
 {
     if (!gAppData || gAppData->pickHover || !m_settings)
         return;
-    gAppData->mapView().highlightOwner = m_cursor ? static_cast<QObject*>(this) : nullptr;
+    mapView()->highlightOwner = m_cursor ? static_cast<QObject*>(this) : nullptr;
     FeaturePicked(QString(), -1);
 }
 
@@ -163,7 +163,7 @@ void XModflowGridItem::FeaturePicked(const QString&, int)
     if (!model || !gridOf(model)->discretization || !gAppData)
         return;
     const int index = gridOf(model)->GetCurrentCellIndex3D();
-    gAppData->mapView().highlightId = QString::number(index);
+    mapView()->highlightId = QString::number(index);
     auto* properties = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock);
     if (properties && m_pPropertyTable && properties->currentWidget() != m_pPropertyTable) {
         properties->setWidget(m_pPropertyTable);

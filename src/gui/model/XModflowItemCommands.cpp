@@ -275,21 +275,21 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
 
 void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
 {
-    if (!gAppData || !gAppData->mapView().canvas())
+    if (!mapView() || !mapView()->canvas())
         return;
     gAppData->modified = true;
-    gAppData->mapView().updateViewScaleFactors();
-    const double w = gAppData->mapView().worldWidthPerScale();
-    const double h = gAppData->mapView().worldHeightPerScale();
+    mapView()->updateViewScaleFactors();
+    const double w = mapView()->worldWidthPerScale();
+    const double h = mapView()->worldHeightPerScale();
     const double a = w == 0 ? 1 : 1000 / w;
     const double b = h == 0 ? 1 : 1000 / h;
     const double scale = std::max(int(a), int(b)) * 1.1;
-    gAppData->mapView().canvas()->AnimateCamera(x, y, scale, 20, 1000);
-    gAppData->mapView().canvas()->UpdateView();
+    mapView()->canvas()->AnimateCamera(x, y, scale, 20, 1000);
+    mapView()->canvas()->UpdateView();
     UpdateGridCursor();
-    if (drawPushPin && gAppData->mapView().pushPin()) {
-        gAppData->mapView().pushPin()->Point = ZPoint2D(x, y);
-        gAppData->mapView().pushPin()->Show();
+    if (drawPushPin && mapView()->pushPin()) {
+        mapView()->pushPin()->Point = ZPoint2D(x, y);
+        mapView()->pushPin()->Show();
     }
 }
 

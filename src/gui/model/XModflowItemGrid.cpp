@@ -36,8 +36,8 @@ void XModflowItem::RefreshGridView()
 {
     if (m_gridItem) {
         m_gridItem->updateObject(false);
-        if (gAppData)
-            gAppData->mapView().render();
+        if (mapView())
+            mapView()->render();
     }
     UpdateGridCursor();
 }

@@ -338,8 +338,8 @@ void XModflowItem::refreshResultsAfterRun()
         m_visualizationFolder->refreshShownChildren();
     ShowData(-1);
     XModflowContourItem::setRefreshingAfterRun(m_model, false);
-    if (gAppData)
-        gAppData->mapView().render();
+    if (mapView())
+        mapView()->render();
 }
 
 void XModflowItem::terminateRun()

@@ -96,7 +96,7 @@ bool XModflowModelChildItem::addNewItem(const ModelChildItemFactory& create, con
     }
     if (item->getData())
         item->m_objectId = item->getData()->m_id;
-    if (gAppData)
-        gAppData->mapView().render();
+    if (mapView())
+        mapView()->render();
     return true;
 }

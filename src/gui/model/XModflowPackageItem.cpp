@@ -154,7 +154,7 @@ void XModflowPackageItem::removePackage()
     if (gAppData && gAppData->mainWindow)
         gAppData->mainWindow->updateModelMenus(m_modelItem);
     hideObject(true);
-    if (gAppData && gAppData->mapView().highlightOwner == static_cast<QObject*>(this))
+    if (mapView() && mapView()->highlightOwner == static_cast<QObject*>(this))
         dropHighlight(true);
     removeDataFromDatabase();
     delete this;

@@ -166,15 +166,15 @@ double VShapeVisual::drawingPlane() const
     return -20.0 * (order - 2.0);
 }
 
-double VShapeVisual::markerScale(double z)
+double VShapeVisual::markerScale(double z) const
 {
-    const double pixel = gAppData && gAppData->mapView().canvas() ? gAppData->mapView().canvas()->GetPixelSize(z) : 1.0;
+    const double pixel = m_mapView && m_mapView->canvas() ? m_mapView->canvas()->GetPixelSize(z) : 1.0;
     return std::max(0.5, pixel);
 }
 
-ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint)
+ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint) const
 {
-    return gAppData ? gAppData->mapView().mapToView(mapPoint) : mapPoint;
+    return m_mapView ? m_mapView->mapToView(mapPoint) : mapPoint;
 }
 
 void VShapeVisual::setProjectModified()

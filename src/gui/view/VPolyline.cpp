@@ -87,25 +87,25 @@ bool VPolyline::Create()
 {
     Clear(false);
     Update(false);
-    if (gAppData && gAppData->mapView().mainRenderer() && !gAppData->closing) {
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-        if (gAppData->mapView().renderWindow())
-            gAppData->mapView().renderWindow()->Render();
+    if (m_mapView && m_mapView->mainRenderer() && !gAppData->closing) {
+        m_mapView->mainRenderer()->ResetCameraClippingRange();
+        if (m_mapView->renderWindow())
+            m_mapView->renderWindow()->Render();
     }
     return true;
 }
 
 bool VPolyline::Update(bool render)
 {
-    if (MapPoints.isEmpty() || !gAppData || !gAppData->mapView().canvas())
+    if (MapPoints.isEmpty() || !m_mapView || !m_mapView->canvas())
         return false;
     auto linePoints = vtkSmartPointer<vtkPoints>::New();
     auto lines = vtkSmartPointer<vtkCellArray>::New();
     auto squarePoints = vtkSmartPointer<vtkPoints>::New();
     auto squares = vtkSmartPointer<vtkCellArray>::New();
-    const double h = 3 * gAppData->mapView().canvas()->GetPixelSize(kMeasureDepth);
+    const double h = 3 * m_mapView->canvas()->GetPixelSize(kMeasureDepth);
     for (int i = 0; i < MapPoints.size(); ++i) {
-        const ZPoint2D p = gAppData->mapView().mapToView(MapPoints[i]);
+        const ZPoint2D p = m_mapView->mapToView(MapPoints[i]);
         linePoints->InsertNextPoint(p.x, p.y, kMeasureDepth);
         if (i > 0) {
             const vtkIdType ids[2] = {i - 1, i};
