@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
 
@@ -68,19 +69,19 @@ void applyScalarRange(vtkPolyDataMapper* mapper, vtkScalarsToColors* lookup, dou
 
 }  // namespace
 
-VObject::VObject(XItem* item, ZObjectData* data)
+VObject::VObject(XItem* item, ZObjectData* data, MapView* view)
     : m_pData(data), m_pItem(item), m_props1(vtkPropCollection::New()), m_props2(vtkPropCollection::New()),
-      m_props3(vtkPropCollection::New()), m_props6(vtkPropCollection::New())
+      m_props3(vtkPropCollection::New()), m_props6(vtkPropCollection::New()), m_mapView(view)
 {
 }
 
 VObject::~VObject()
 {
-    if (gAppData && gAppData->canvas) {
-        gAppData->canvas->forgetVisual(this);
-    } else if (gAppData && gAppData->lastPickedVisual == this) {
-        gAppData->lastPickedVisual = nullptr;
-        gAppData->lastPickedId.clear();
+    if (m_mapView && m_mapView->canvas()) {
+        m_mapView->canvas()->forgetVisual(this);
+    } else if (m_mapView && m_mapView->lastPickedVisual == this) {
+        m_mapView->lastPickedVisual = nullptr;
+        m_mapView->lastPickedId.clear();
     }
     VObject::Hide(false);
     ClearCollections();
@@ -97,23 +98,27 @@ QList<vtkPropCollection*> VObject::collections() const
     return result;
 }
 
-PropMap& VObject::canvasPickMap()
+vtkRenderer* VObject::viewRenderer() const { return m_mapView ? m_mapView->mainRenderer() : nullptr; }
+
+vtkRenderWindow* VObject::viewWindow() const { return m_mapView ? m_mapView->renderWindow() : nullptr; }
+
+PropMap& VObject::canvasPickMap() const
 {
     static PropMap none;
-    if (gAppData && gAppData->canvas)
-        return gAppData->canvas->m_propToObject;
+    if (m_mapView && m_mapView->canvas())
+        return m_mapView->canvas()->m_propToObject;
     none.clear();
     return none;
 }
 
-void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window)
+void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window) const
 {
     if (gAppData && gAppData->closing)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
-    if (window && gAppData && window == gAppData->renderWindow)
-        gAppData->render();
+    if (window && m_mapView && window == m_mapView->renderWindow())
+        m_mapView->render();
     else if (window)
         window->Render();
 }
@@ -249,9 +254,9 @@ vtkPolyDataMapper* VObject::CreateScalarActor(vtkPolyData* data, PropMap& pickMa
 
 bool VObject::GetViewBounds(double& xmin, double& xmax, double& ymin, double& ymax)
 {
-    if (!gAppData)
+    if (!m_mapView)
         return false;
-    const bool inside = gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
+    const bool inside = m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
     const double width = xmax - xmin;
     const double height = ymax - ymin;
     xmin -= width / 10;
@@ -289,8 +294,8 @@ void VObject::AddToRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool
 
 void VObject::AddToMainRenderer(bool doRender)
 {
-    if (gAppData)
-        AddToRenderer(gAppData->mainRenderer, gAppData->renderWindow, doRender);
+    if (m_mapView)
+        AddToRenderer(m_mapView->mainRenderer(), m_mapView->renderWindow(), doRender);
 }
 
 void VObject::RemoveActor(PropMap& pickMap, vtkProp* prop, vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
@@ -328,19 +333,19 @@ void VObject::RemoveFromRenderer(PropMap& pickMap, vtkRenderer* renderer, vtkRen
 
 void VObject::Hide(bool doRender)
 {
-    vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
-    vtkRenderWindow* window = gAppData ? gAppData->renderWindow : nullptr;
+    vtkRenderer* renderer = m_mapView ? m_mapView->mainRenderer() : nullptr;
+    vtkRenderWindow* window = m_mapView ? m_mapView->renderWindow() : nullptr;
     RemoveFromRenderer(canvasPickMap(), renderer, window, doRender);
 }
 
 void VObject::Show(bool doRender)
 {
-    if (!m_pData || !m_pData->m_bVisible || !gAppData)
+    if (!m_pData || !m_pData->m_bVisible || !m_mapView)
         return;
     for (vtkPropCollection* props : collections())
-        AddActors(props, gAppData->mainRenderer, gAppData->renderWindow, false);
+        AddActors(props, m_mapView->mainRenderer(), m_mapView->renderWindow(), false);
     if (doRender)
-        render(gAppData->mainRenderer, gAppData->renderWindow);
+        render(m_mapView->mainRenderer(), m_mapView->renderWindow());
 }
 
 void VObject::ClearCollections()

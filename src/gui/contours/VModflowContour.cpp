@@ -3,6 +3,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/PlaneRotation.h"
 #include "common/StrokeFont.h"
 #include "common/UserInteraction.h"
@@ -90,7 +91,7 @@ vtkSmartPointer<vtkPolyData> polyLinesToPolyData(vtkPoints* points, const QVecto
 }  // namespace
 
 VModflowContour::VModflowContour(XModflowContourItem* item, ZModflowContour* data)
-    : VObject(item, data),
+    : VObject(item, data, XItem::viewOf(item)),
       rowSectionActors(vtkSmartPointer<vtkPropCollection>::New()),
       columnSectionActors(vtkSmartPointer<vtkPropCollection>::New()),
       contour(data),
@@ -468,9 +469,9 @@ void VModflowContour::Hide(bool render)
     m_props5 = vtkPropCollection::New();
     if (m_pData)
         m_pData->clearData();
-    if (render && gAppData && gAppData->mainRenderer) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        if (gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+    if (render && m_mapView && m_mapView->mainRenderer()) {
+        m_mapView->mainRenderer()->ResetCameraClippingRange();
+        if (m_mapView->renderWindow())
+            m_mapView->renderWindow()->Render();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "maps/RasterMapPlacement.h"
@@ -37,9 +38,9 @@ QImage rasterMarkerStrip()
     return image;
 }
 
-ZPoint2D rasterToView(const ZPoint2D& p)
+ZPoint2D rasterToView(const MapView* view, const ZPoint2D& p)
 {
-    return gAppData && gAppData->rotationAngle != 0 ? gAppData->mapToView(p) : p;
+    return view && gAppData->rotationAngle != 0 ? view->mapToView(p) : p;
 }
 
 // Texture coordinates of the picture at each control point, by the number of points.
@@ -52,8 +53,7 @@ QList<ZPoint2D> rasterTextureCoordinates(int pointCount)
     return {};
 }
 
-vtkRenderer* rasterRenderer() { return gAppData ? gAppData->mainRenderer : nullptr; }
-vtkRenderWindow* rasterWindow() { return gAppData ? gAppData->renderWindow : nullptr; }
+
 
 // The partner points that keep a "Two vertices" picture an axis-aligned rectangle: the point
 // that shares the dragged point's x, and the one that shares its y.
@@ -65,7 +65,7 @@ const RasterRectanglePartners kRasterPartners[4] = {{1, 3}, {0, 2}, {3, 1}, {2, 
 
 }  // namespace
 
-VRasterMap::VRasterMap(XItem* item, ZRasterMapData* data) : VObject(item, data), m_raster(data)
+VRasterMap::VRasterMap(XItem* item, ZRasterMapData* data) : VObject(item, data, XItem::viewOf(item)), m_raster(data)
 {
     m_dotsTexture = createTexture(rasterMarkerStrip());
     if (m_raster && !m_raster->image.isNull()) {
@@ -91,13 +91,13 @@ double VRasterMap::depth() const
 bool VRasterMap::Update(bool render)
 {
     for (vtkPropCollection* props : {m_props1, m_props2, m_props3}) {
-        RemoveActors(canvasPickMap(), props, rasterRenderer(), rasterWindow(), false);
+        RemoveActors(canvasPickMap(), props, viewRenderer(), viewWindow(), false);
         props->RemoveAllItems();
     }
     const bool built = BuildRasterActors(true);
-    if (render && rasterRenderer()) {
-        rasterRenderer()->ResetCameraClippingRange();
-        VObject::render(rasterRenderer(), rasterWindow());
+    if (render && viewRenderer()) {
+        viewRenderer()->ResetCameraClippingRange();
+        VObject::render(viewRenderer(), viewWindow());
     }
     return built;
 }
@@ -105,7 +105,7 @@ bool VRasterMap::Update(bool render)
 bool VRasterMap::BuildRasterActors(bool fullResolution)
 {
     for (vtkPropCollection* props : {m_props1, m_props2, m_props3}) {
-        RemoveActors(canvasPickMap(), props, rasterRenderer(), rasterWindow(), false);
+        RemoveActors(canvasPickMap(), props, viewRenderer(), viewWindow(), false);
         props->RemoveAllItems();
     }
     if (!m_raster)
@@ -133,7 +133,7 @@ void VRasterMap::addOutline(double z)
             continue;
         lines->InsertNextCell(end - first + 1);
         for (int i = first; i <= end; ++i) {
-            const ZPoint2D p = rasterToView(polygon.points[i < end ? i : first]);
+            const ZPoint2D p = rasterToView(m_mapView, polygon.points[i < end ? i : first]);
             lines->InsertCellPoint(points->InsertNextPoint(p.x, p.y, z));
         }
     }
@@ -147,7 +147,7 @@ void VRasterMap::addOutline(double z)
 
 void VRasterMap::addMarkers(double z)
 {
-    const double d = 10.0 * (gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(z) : 1.0);
+    const double d = 10.0 * (m_mapView && m_mapView->canvas() ? m_mapView->canvas()->GetPixelSize(z) : 1.0);
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->SetDataTypeToDouble();
     auto cells = vtkSmartPointer<vtkCellArray>::New();
@@ -156,7 +156,7 @@ void VRasterMap::addMarkers(double z)
     const double offsets[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     const double texture[4][2] = {{0.5, 1}, {0.75, 1}, {0.75, 0}, {0.5, 0}};
     for (const ZPoint2D& point : m_raster->polygons.points) {
-        const ZPoint2D p = rasterToView(point);
+        const ZPoint2D p = rasterToView(m_mapView, point);
         vtkIdType ids[4];
         for (int k = 0; k < 4; ++k) {
             ids[k] = points->InsertNextPoint(p.x + offsets[k][0] * d, p.y + offsets[k][1] * d, z);
@@ -186,7 +186,7 @@ void VRasterMap::addPicture(double z, bool fullResolution)
     auto cells = vtkSmartPointer<vtkCellArray>::New();
     cells->InsertNextCell(controlPoints.size());
     for (int i = 0; i < controlPoints.size(); ++i) {
-        const ZPoint2D p = rasterToView(controlPoints[i]);
+        const ZPoint2D p = rasterToView(m_mapView, controlPoints[i]);
         cells->InsertCellPoint(points->InsertNextPoint(p.x, p.y, z));
         if (!uv.isEmpty()) {
             const double t[2] = {uv[i].x, uv[i].y};
@@ -221,7 +221,7 @@ bool VRasterMap::PickPoint(int index, double* xy, bool moveWhole, int)
     QList<ZPoint2D>& points = m_raster->polygons.points;
     if (!xy || index < 0 || index >= points.size())
         return false;
-    RemoveActors(canvasPickMap(), m_props1, rasterRenderer(), rasterWindow(), false);
+    RemoveActors(canvasPickMap(), m_props1, viewRenderer(), viewWindow(), false);
     m_props1->RemoveAllItems();
     if (moveWhole) {
         const double dx = xy[0] - points[index].x;
@@ -236,10 +236,10 @@ bool VRasterMap::PickPoint(int index, double* xy, bool moveWhole, int)
         }
     }
     BuildRasterActors(false);
-    AddActors(m_props1, rasterRenderer(), rasterWindow(), false);
-    if (rasterRenderer()) {
-        rasterRenderer()->ResetCameraClippingRange();
-        VObject::render(rasterRenderer(), rasterWindow());
+    AddActors(m_props1, viewRenderer(), viewWindow(), false);
+    if (viewRenderer()) {
+        viewRenderer()->ResetCameraClippingRange();
+        VObject::render(viewRenderer(), viewWindow());
     }
     if (gAppData)
         gAppData->modified = true;

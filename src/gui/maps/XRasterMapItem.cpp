@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "maps/VRasterMap.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-ZPoint2D rasterDisplayToMap(vtkRenderer* renderer, double x, double y)
+ZPoint2D rasterDisplayToMap(const MapView& view, vtkRenderer* renderer, double x, double y)
 {
     double world[4] = {0, 0, 0, 1};
     vtkInteractorObserver::ComputeDisplayToWorld(renderer, x, y, 0, world);
@@ -32,28 +33,29 @@ ZPoint2D rasterDisplayToMap(vtkRenderer* renderer, double x, double y)
         world[0] /= world[3];
         world[1] /= world[3];
     }
-    return gAppData->viewToMap(ZPoint2D(world[0], world[1]));
+    return view.viewToMap(ZPoint2D(world[0], world[1]));
 }
 
-double currentCameraScale()
+double currentCameraScale(const MapView* view)
 {
-    if (!gAppData || !gAppData->mainRenderer || !gAppData->mainRenderer->GetActiveCamera())
+    if (!view || !view->mainRenderer() || !view->mainRenderer()->GetActiveCamera())
         return 1.0;
-    return gAppData->mainRenderer->GetActiveCamera()->GetParallelScale();
+    return view->mainRenderer()->GetActiveCamera()->GetParallelScale();
 }
 
 }  // namespace
 
-QList<ZPoint2D> XRasterMapItem::defaultCorners()
+QList<ZPoint2D> XRasterMapItem::defaultCorners() const
 {
-    if (!gAppData || !gAppData->mainRenderer || !gAppData->renderWindow)
+    if (!mapView() || !mapView()->mainRenderer() || !mapView()->renderWindow())
         return {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    const int* size = gAppData->renderWindow->GetSize();
+    const int* size = mapView()->renderWindow()->GetSize();
     const int w = size[0], h = size[1];
     const int f = w / 20, g = h / 20;
-    vtkRenderer* r = gAppData->mainRenderer;
-    return {rasterDisplayToMap(r, f, g), rasterDisplayToMap(r, f, h - g - 1), rasterDisplayToMap(r, w - f - 1, h - g - 1),
-            rasterDisplayToMap(r, w - f - 1, g)};
+    vtkRenderer* r = mapView()->mainRenderer();
+    const MapView& view = *mapView();
+    return {rasterDisplayToMap(view, r, f, g), rasterDisplayToMap(view, r, f, h - g - 1),
+            rasterDisplayToMap(view, r, w - f - 1, h - g - 1), rasterDisplayToMap(view, r, w - f - 1, g)};
 }
 
 XRasterMapItem::XRasterMapItem(XItem* parent, const QString& text) : XItem(parent, text)
@@ -62,7 +64,7 @@ XRasterMapItem::XRasterMapItem(XItem* parent, const QString& text) : XItem(paren
         tr("Open File"), tr("Images (*.png *.jpg *.bmp *.tif *.tiff)"));
     if (fileName.isEmpty())
         return;
-    m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale());
+    m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale(mapView()));
     m_pData = m_raster;
     if (!loadPicture(fileName))
         return;
@@ -73,7 +75,7 @@ XRasterMapItem::XRasterMapItem(XItem* parent, const QString& key, const QString&
 {
     if (gAppData)
         gAppData->modified = true;
-    m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale());
+    m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale(mapView()));
     m_pData = m_raster;
     m_raster->m_qsStorageKey = key;
     m_raster->readXML();
@@ -129,8 +131,8 @@ void XRasterMapItem::createVisualAndShow()
 void XRasterMapItem::showSettings()
 {
     if (gAppData) {
-        gAppData->lastPickedVisual = nullptr;
-        gAppData->lastPickedId.clear();
+        mapView()->lastPickedVisual = nullptr;
+        mapView()->lastPickedId.clear();
     }
     dropHighlight(true);
     if (isVisibleInTree()) {
@@ -149,8 +151,8 @@ void XRasterMapItem::FeaturePicked(const QString& id, int)
         tree->ClickedItem(this, 0);
     }
     if (gAppData) {
-        gAppData->lastPickedVisual = m_rasterVisual;
-        gAppData->lastPickedId = id;
+        mapView()->lastPickedVisual = m_rasterVisual;
+        mapView()->lastPickedId = id;
     }
 }
 
@@ -165,13 +167,13 @@ void XRasterMapItem::showContextMenu()
 
 void XRasterMapItem::ZoomTo()
 {
-    if (!gAppData || !gAppData->canvas || !m_raster || m_raster->polygons.points.isEmpty())
+    if (!mapView() || !mapView()->canvas() || !m_raster || m_raster->polygons.points.isEmpty())
         return;
-    gAppData->updateViewScaleFactors();
+    mapView()->updateViewScaleFactors();
     QList<ZPoint2D> points = m_raster->polygons.points;
     if (gAppData->rotationAngle != 0)
         for (ZPoint2D& p : points)
-            p = gAppData->mapToView(p);
+            p = mapView()->mapToView(p);
     double xmin = points[0].x, xmax = xmin, ymin = points[0].y, ymax = ymin;
     for (const ZPoint2D& p : points) {
         xmin = std::min(xmin, p.x);
@@ -179,8 +181,8 @@ void XRasterMapItem::ZoomTo()
         ymin = std::min(ymin, p.y);
         ymax = std::max(ymax, p.y);
     }
-    const double sx = std::abs(xmax - xmin) / gAppData->worldWidthPerScale;
-    const double sy = std::abs(ymax - ymin) / gAppData->worldHeightPerScale;
-    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, std::max(sx, sy) / 0.9, 1, 1000);
-    gAppData->setBaseMapRefresh(0);
+    const double sx = std::abs(xmax - xmin) / mapView()->worldWidthPerScale();
+    const double sy = std::abs(ymax - ymin) / mapView()->worldHeightPerScale();
+    mapView()->canvas()->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, std::max(sx, sy) / 0.9, 1, 1000);
+    mapView()->setBaseMapRefresh(0);
 }

@@ -34,7 +34,7 @@ public:
 
     // The corners a picture without georeference takes: the view less a twentieth of its size
     // on every side, in map coordinates (lower-left, upper-left, upper-right, lower-right).
-    static QList<ZPoint2D> defaultCorners();
+    QList<ZPoint2D> defaultCorners() const;
 
 public slots:
     void ZoomTo();

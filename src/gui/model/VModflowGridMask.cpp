@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
+#include "common/MapView.h"
 #include "common/ValueFunctions.h"
 #include "common/XProgressBar.h"
 #include "model/XModflowGridItem.h"
@@ -104,19 +105,19 @@ vtkSmartPointer<vtkPolyData> surfaceOf(const QList<QList<ZPoint2D>>& polygons, d
 }
 
 // The view rectangle; everything counts as visible without a view.
-void viewExtent(double extent[4], bool toMapCoordinates)
+void viewExtent(MapView* view, double extent[4], bool toMapCoordinates)
 {
     const double huge = std::numeric_limits<double>::max();
     extent[0] = extent[1] = -huge;
     extent[2] = extent[3] = huge;
-    if (gAppData && gAppData->mainRenderer)
-        gAppData->getViewExtent(extent[0], extent[1], extent[2], extent[3], true, toMapCoordinates, 0);
+    if (view && view->mainRenderer())
+        view->getViewExtent(extent[0], extent[1], extent[2], extent[3], true, toMapCoordinates, 0);
 }
 
 }  // namespace
 
 VModflowGridMask::VModflowGridMask(XModflowGridItem* item, ZModflowData* model)
-    : VObject(item, model), rowSectionActors(vtkPropCollection::New()),
+    : VObject(item, model, XItem::viewOf(item)), rowSectionActors(vtkPropCollection::New()),
       columnSectionActors(vtkPropCollection::New()), m_model(model)
 {
 }
@@ -140,7 +141,7 @@ QColor VModflowGridMask::requestColour()
 bool VModflowGridMask::modelInView() const
 {
     double extent[4];
-    viewExtent(extent, true);
+    viewExtent(m_mapView, extent, true);
     return !(m_model->m_x1 > extent[2] || m_model->m_y1 > extent[3] || extent[0] > m_model->m_x2
              || extent[1] > m_model->m_y2);
 }
@@ -186,7 +187,7 @@ VModflowGridMask::Highlight VModflowGridMask::HighlightEqualValues(const QList<d
     if (!dis || values.size() != dis->NCOL * dis->NROW || !modelInView())
         return {};
     double extent[4];
-    viewExtent(extent, false);
+    viewExtent(m_mapView, extent, false);
     m_model->stopDrawing = false;
     if (gAppData && gAppData->mainWindow)
         gAppData->mainWindow->showNote(QCoreApplication::translate("VModflowGridMask",
@@ -202,8 +203,8 @@ VModflowGridMask::Highlight VModflowGridMask::HighlightEqualValues(const QList<d
         CreateColoredActor(surfaceOf(found.polygons, z), canvasPickMap(), m_props1, colour, opacity, 2.0, 0xFFFF,
                            nullptr, false, false);
     }
-    if (gAppData)
-        AddActors(m_props1, gAppData->mainRenderer, gAppData->renderWindow, true);
+    if (m_mapView)
+        AddActors(m_props1, m_mapView->mainRenderer(), m_mapView->renderWindow(), true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return found;
 }
@@ -226,8 +227,8 @@ bool VModflowGridMask::AddRowSectionCell(int index) { return appendOnce(rowSecti
 
 bool VModflowGridMask::Create()
 {
-    if (gAppData)
-        RemoveActors(canvasPickMap(), m_props2, gAppData->mainRenderer, gAppData->renderWindow, false);
+    if (m_mapView)
+        RemoveActors(canvasPickMap(), m_props2, m_mapView->mainRenderer(), m_mapView->renderWindow(), false);
     m_props2->RemoveAllItems();
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     if (!dis || !modelInView())
@@ -245,8 +246,8 @@ bool VModflowGridMask::Create()
     const double z = -20.0 * (m_model->getDisplayOrder() - 10);
     CreateColoredActor(surfaceOf(quads, z), canvasPickMap(), m_props2, markColour, maskOpacity(), 2.0, 0xFFFF,
                        nullptr, false, false);
-    if (gAppData)
-        AddActors(m_props2, gAppData->mainRenderer, gAppData->renderWindow, true);
+    if (m_mapView)
+        AddActors(m_props2, m_mapView->mainRenderer(), m_mapView->renderWindow(), true);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -337,8 +338,8 @@ void XModflowItem::refreshResultsAfterRun()
         m_visualizationFolder->refreshShownChildren();
     ShowData(-1);
     XModflowContourItem::setRefreshingAfterRun(m_model, false);
-    if (gAppData)
-        gAppData->render();
+    if (mapView())
+        mapView()->render();
 }
 
 void XModflowItem::terminateRun()

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/MapView.h"
 #include "common/TextLabels.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
@@ -87,12 +88,15 @@ struct ColourList {
     }
 };
 
-void mapPlace(const Particle& p, double& x, double& y)
+// A particle's place on the map view.
+std::function<void(const Particle&, double&, double&)> mapPlaceOn(const MapView* view)
 {
-    const ZPoint2D view =
-        gAppData ? gAppData->mapToView(ZPoint2D(p.global.x, p.global.y)) : ZPoint2D(p.global.x, p.global.y);
-    x = view.x;
-    y = view.y;
+    return [view](const Particle& p, double& x, double& y) {
+        const ZPoint2D place =
+            view ? view->mapToView(ZPoint2D(p.global.x, p.global.y)) : ZPoint2D(p.global.x, p.global.y);
+        x = place.x;
+        y = place.y;
+    };
 }
 
 // The scene length of one screen pixel of a section window's parallel view. A view not laid out
@@ -111,7 +115,7 @@ double sectionPixelSize(vtkRenderer* renderer)
 }  // namespace
 
 VModflowPathline::VModflowPathline(XModflowPathlineItem* item, ZModflowPathline* data)
-    : VObject(item, data), m_rowSectionActors(vtkPropCollection::New()),
+    : VObject(item, data, XItem::viewOf(item)), m_rowSectionActors(vtkPropCollection::New()),
       m_columnSectionActors(vtkPropCollection::New()), m_pathlineData(data)
 {
     m_circleTexture = createTexturePointer(glyphImage(false));
@@ -138,7 +142,7 @@ bool VModflowPathline::pickable() const
 
 double VModflowPathline::glyphHalfWidth(int size) const
 {
-    const double pixel = gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(depth(100.0)) : 1.0;
+    const double pixel = m_mapView && m_mapView->canvas() ? m_mapView->canvas()->GetPixelSize(depth(100.0)) : 1.0;
     return std::max(1.0, double(float(std::pow(size, 1.1) * pixel)));
 }
 
@@ -160,9 +164,9 @@ VModflowPathline::Extent VModflowPathline::visibleExtent() const
 {
     Extent extent;
     // A view reaching beyond the world is clamped to it, which still bounds what is drawn.
-    extent.known = gAppData && gAppData->renderWindow && gAppData->mainRenderer;
+    extent.known = m_mapView && m_mapView->renderWindow() && m_mapView->mainRenderer();
     if (extent.known)
-        gAppData->getViewExtent(extent.xmin, extent.ymin, extent.xmax, extent.ymax, true, true, 0.0);
+        m_mapView->getViewExtent(extent.xmin, extent.ymin, extent.xmax, extent.ymax, true, true, 0.0);
     return extent;
 }
 
@@ -289,7 +293,7 @@ void VModflowPathline::BuildPathlines()
     if (data.Pathlines.isEmpty())
         return;
     vtkNew<vtkLookupTable> lookup;
-    vtkSmartPointer<vtkPolyData> polyData = pathlineData(pathlinesInExtent(visibleExtent()), mapPlace, depth(0.0), lookup);
+    vtkSmartPointer<vtkPolyData> polyData = pathlineData(pathlinesInExtent(visibleExtent()), mapPlaceOn(m_mapView), depth(0.0), lookup);
     if (!polyData)
         return;
     CreateScalarActor(polyData, canvasPickMap(), m_props1, lookup, data.PathlineOpacity, data.LineWidth, 0xffff, 0, 0,
@@ -340,7 +344,7 @@ void VModflowPathline::BuildParticles()
         colours.indexOf(p.color);
     vtkSmartPointer<vtkPolyData> polyData =
         glyphs(recordsInExtent(data.Particles, visibleExtent()), glyphHalfWidth(data.ParticleSize), depth(100.0),
-               mapPlace, [&](const Particle& p) { return colours.indexOf(p.color); });
+               mapPlaceOn(m_mapView), [&](const Particle& p) { return colours.indexOf(p.color); });
     if (!polyData)
         return;
     CreateScalarActor(polyData, canvasPickMap(), m_props6, colours.table(), data.ParticleOpacity, 1, 0xffff, 0, 0,
@@ -353,7 +357,7 @@ void VModflowPathline::BuildEndPoints()
     if (data.EndPointSize == 0 || data.EndPoints.isEmpty() || !data.model || !gridOf(data.model)->discretization)
         return;
     vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.EndPoints, visibleExtent()),
-                                                   glyphHalfWidth(data.EndPointSize), depth(100.0), mapPlace, nullptr);
+                                                   glyphHalfWidth(data.EndPointSize), depth(100.0), mapPlaceOn(m_mapView), nullptr);
     if (polyData)
         CreateColoredActor(polyData, canvasPickMap(), m_props3, data.EndPointColor, data.EndPointOpacity, 0, 0xffff,
                            m_diamondTexture, pickable(), false);
@@ -365,7 +369,7 @@ void VModflowPathline::BuildTimeMarkers()
     if (data.TimeMarkerSize == 0 || data.TimeMarks.isEmpty() || !data.model || !gridOf(data.model)->discretization)
         return;
     vtkSmartPointer<vtkPolyData> polyData = glyphs(recordsInExtent(data.TimeMarks, visibleExtent()),
-                                                   glyphHalfWidth(data.TimeMarkerSize), depth(100.0), mapPlace, nullptr);
+                                                   glyphHalfWidth(data.TimeMarkerSize), depth(100.0), mapPlaceOn(m_mapView), nullptr);
     if (polyData)
         CreateColoredActor(polyData, canvasPickMap(), m_props2, data.TimeMarkerColor, data.TimeMarkerOpacity, 0,
                            0xffff, m_circleTexture, pickable(), false);
@@ -479,7 +483,7 @@ QString VModflowPathline::GetPickedText(vtkProp* prop, int cellId)
 
 void VModflowPathline::removePopup(bool render)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = m_mapView ? m_mapView->canvas() : nullptr;
     if (canvas)
         removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
     clearHighlight();
@@ -487,7 +491,7 @@ void VModflowPathline::removePopup(bool render)
 
 bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = m_mapView ? m_mapView->canvas() : nullptr;
     if (!canvas || !m_pathlineData)
         return false;
     if (!canvas->m_mouseInside) {
@@ -542,14 +546,14 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
 
 void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Particle>& vertices)
 {
-    if (!gAppData || (gAppData->highlightActor1 && key == m_qsHighlightKey))
+    if (!gAppData || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
         return;
     const ZModflowPathline& data = *m_pathlineData;
     ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
     if (!dis || vertices.isEmpty())
         return;
-    const Place place = [dis](const Particle& p, double& x, double& y) {
-        const ZPoint2D view = gAppData->mapToView(dis->GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y));
+    const Place place = [this, dis](const Particle& p, double& x, double& y) {
+        const ZPoint2D view = m_mapView->mapToView(dis->GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y));
         x = view.x;
         y = view.y;
     };
@@ -575,8 +579,8 @@ void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Par
     property->SetRepresentationToSurface();
     removeHighlight(false);
     m_qsHighlightKey = key;
-    gAppData->highlightActor1 = actor;
-    AddActor(actor, gAppData->mainRenderer, gAppData->renderWindow, true);
+    m_mapView->highlightActor1 = actor;
+    AddActor(actor, m_mapView->mainRenderer(), m_mapView->renderWindow(), true);
 }
 
 // ---- Popup texts ----

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/TwoValuesInputDialog.h"
 #include "common/ValueInputDialog.h"
 #include "common/XCanvas3D.h"
@@ -13,6 +14,7 @@
 #include "shapes/PolylineDialog.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
+#include "tree/XItem.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "app/ZFDModel.h"
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PlanRingArrays.h"
@@ -53,14 +56,14 @@ QWidget* mainWindow()
 // Takes the visual out of the main view and puts it back when it has something to show.
 void redrawShapes(VShapeVisual* visual)
 {
-    if (!gAppData || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().mainRenderer())
         return;
     visual->Hide(false);
     if (visual->Update(false))
         visual->Show(false);
-    if (gAppData->canvas && gAppData->viewReady)
-        gAppData->canvas->render();
-    gAppData->updateInteractorStyle();
+    if (gAppData->mapView().canvas() && gAppData->viewReady)
+        gAppData->mapView().canvas()->render();
+    gAppData->mapView().updateInteractorStyle();
 }
 
 void showMenu(std::unique_ptr<QMenu> menu)
@@ -69,14 +72,26 @@ void showMenu(std::unique_ptr<QMenu> menu)
         menu->exec(QCursor::pos());
 }
 
+// The map a package draws on: its item's, else the one of its model's item; a package of a
+// model without an item (made by the model library) draws on the application's map view.
+MapView* packageMapView(ZModflowPackage& package, XItem* item)
+{
+    if (item)
+        return item->mapView();
+    const ZFDModel* model = package.model ? modelObjectOf(package.model) : nullptr;
+    if (const XItem* modelItem = model ? XItem::of(model->m_pItem) : nullptr)
+        return modelItem->mapView();
+    return gAppData ? &gAppData->mapView() : nullptr;
+}
+
 }  // namespace
 
 VModflowPackage::VModflowPackage(ZModflowPackage& package, XItem* item)
-    : VObject(item, &package)
+    : VObject(item, &package, packageMapView(package, item))
     , rowSectionActors(vtkPropCollection::New())
     , columnSectionActors(vtkPropCollection::New())
-    , polygonVisual(new VPolygon2D(&package))
-    , polylineVisual(new VBaseline2D(&package))
+    , polygonVisual(new VPolygon2D(&package, m_mapView))
+    , polylineVisual(new VBaseline2D(&package, m_mapView))
     , m_package(package)
 {
     BuildLookupTable();
@@ -153,7 +168,7 @@ double VModflowPackage::planHeight()
 
 bool VModflowPackage::visibleExtent(double& xmin, double& ymin, double& xmax, double& ymax) const
 {
-    return gAppData && gAppData->mainRenderer && gAppData->getViewExtent(xmin, ymin, xmax, ymax, false, true, 0.0);
+    return gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, false, true, 0.0);
 }
 
 namespace {
@@ -319,9 +334,9 @@ void VModflowPackage::drawPolylines()
 
 void VModflowPackage::hideShapes()
 {
-    if (gAppData && gAppData->mainRenderer) {
+    if (gAppData && gAppData->mapView().mainRenderer()) {
         polylineVisual->Hide(false);
-        polygonVisual->Hide(gAppData->renderWindow != nullptr);
+        polygonVisual->Hide(gAppData->mapView().renderWindow() != nullptr);
     }
 }
 
@@ -371,10 +386,10 @@ bool VModflowPackage::managePolylines()
 // Zooms the main view onto the map rectangle, turned into the view, with a tenth to spare.
 void VModflowPackage::zoomToBox(double xmin, double xmax, double ymin, double ymax)
 {
-    if (!gAppData || !gAppData->canvas || xmin > xmax || ymin > ymax)
+    if (!gAppData || !gAppData->mapView().canvas() || xmin > xmax || ymin > ymax)
         return;
-    const ZPoint2D corners[] = {gAppData->mapToView(ZPoint2D(xmin, ymin)), gAppData->mapToView(ZPoint2D(xmax, ymin)),
-                                gAppData->mapToView(ZPoint2D(xmax, ymax)), gAppData->mapToView(ZPoint2D(xmin, ymax))};
+    const ZPoint2D corners[] = {gAppData->mapView().mapToView(ZPoint2D(xmin, ymin)), gAppData->mapView().mapToView(ZPoint2D(xmax, ymin)),
+                                gAppData->mapView().mapToView(ZPoint2D(xmax, ymax)), gAppData->mapView().mapToView(ZPoint2D(xmin, ymax))};
     double x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const ZPoint2D& c : corners) {
         x0 = std::min(x0, c.x);
@@ -384,37 +399,37 @@ void VModflowPackage::zoomToBox(double xmin, double xmax, double ymin, double ym
     }
     const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     const double hx = (x1 - x0) / 2 / 0.9, hy = (y1 - y0) / 2 / 0.9;
-    gAppData->canvas->ZoomToExtent(cx - hx, cy - hy, cx + hx, cy + hy, 50);
+    gAppData->mapView().canvas()->ZoomToExtent(cx - hx, cy - hy, cx + hx, cy + hy, 50);
 }
 
 bool VModflowPackage::viewExtent(double& xmin, double& ymin, double& xmax, double& ymax)
 {
-    return gAppData && gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, false, 0.0);
+    return gAppData && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0.0);
 }
 
 bool VModflowPackage::lastEventWorldPoint(ZPoint2D& point)
 {
-    if (!gAppData || !gAppData->interactor || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().interactor() || !gAppData->mapView().mainRenderer())
         return false;
-    const int* position = gAppData->interactor->GetEventPosition();
+    const int* position = gAppData->mapView().interactor()->GetEventPosition();
     double world[4];
-    vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mainRenderer, position[0], position[1], 1.0, world);
+    vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mapView().mainRenderer(), position[0], position[1], 1.0, world);
     point = ZPoint2D(world[0], world[1]);
     return true;
 }
 
 int VModflowPackage::pickedPolylineVertex() const
 {
-    VObject* picked = gAppData ? gAppData->lastPickedVisual : nullptr;
+    VObject* picked = gAppData ? gAppData->mapView().lastPickedVisual : nullptr;
     if (!picked || picked->className() != QLatin1String("VBaseline2D"))
         return -1;
-    return gAppData->lastPickedId.toInt();
+    return gAppData->mapView().lastPickedId.toInt();
 }
 
 void VModflowPackage::clearPickedElement()
 {
     if (gAppData)
-        gAppData->lastPickedId.clear();
+        gAppData->mapView().lastPickedId.clear();
 }
 
 bool VModflowPackage::askValue(const ValueRequest& request, double& value, int* scope)

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/TextLabels.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
@@ -23,24 +24,24 @@
 
 namespace {
 
-vtkPropCollection* highlightProps()
+vtkPropCollection* highlightProps(const MapView* view)
 {
-    return gAppData && gAppData->canvas ? gAppData->canvas->m_highlightProps : nullptr;
+    return view && view->canvas() ? view->canvas()->m_highlightProps : nullptr;
 }
 
-void dropHighlight()
+void dropHighlight(const MapView* view)
 {
-    vtkPropCollection* props = highlightProps();
-    if (props && gAppData->mainRenderer)
-        removePropsFromRenderer(props, gAppData->mainRenderer, false);
+    vtkPropCollection* props = highlightProps(view);
+    if (props && view->mainRenderer())
+        removePropsFromRenderer(props, view->mainRenderer(), false);
     else if (props)
         props->RemoveAllItems();
 }
 
 }  // namespace
 
-VBaseline2D::VBaseline2D(ZObjectData* dataObject)
-    : VShapeVisual(dataObject),
+VBaseline2D::VBaseline2D(ZObjectData* dataObject, MapView* view)
+    : VShapeVisual(dataObject, view),
       m_crossTexture(createTexture(selectionCrossImage())),
       m_bracketTexture(createTexture(selectionBracketsImage()))
 {
@@ -48,14 +49,14 @@ VBaseline2D::VBaseline2D(ZObjectData* dataObject)
 
 VBaseline2D::~VBaseline2D()
 {
-    dropHighlight();
+    dropHighlight(m_mapView);
     m_crossTexture->Delete();
     m_bracketTexture->Delete();
 }
 
 void VBaseline2D::Hide(bool render)
 {
-    dropHighlight();
+    dropHighlight(m_mapView);
     VObject::Hide(render);
 }
 
@@ -115,7 +116,7 @@ void VBaseline2D::CreateLabels()
     const double z = drawingPlane();
     const double s = markerScale(z);
     double xmin = -1e300, xmax = 1e300, ymin = -1e300, ymax = 1e300;
-    if (gAppData && gAppData->canvas)
+    if (m_mapView && m_mapView->canvas())
         GetViewBounds(xmin, xmax, ymin, ymax);
     QList<ZPoint3D> framed;
     QList<ZPoint3D> labelPoints;
@@ -164,14 +165,14 @@ void VBaseline2D::HighlightVertex(const QString& id, bool render)
     const int global = id.toInt(&isNumber, 10);
     int local = -1;
     ZBaseline2D* polyline = isNumber ? package->GetPolylineByVertex(global, local, true) : nullptr;
-    vtkPropCollection* props = highlightProps();
+    vtkPropCollection* props = highlightProps(m_mapView);
     if (!polyline || local % 2 != 0 || !props)
         return;
-    dropHighlight();
+    dropHighlight(m_mapView);
     const ZPoint2D p = toView(polyline->vertices.at(local).point);
     const double white[3] = {1, 1, 1};
     addTexturedSquare(props, ZPoint3D(p.x, p.y, z), 16 * s, m_crossTexture, white, 0.95);
-    addPropsToRenderer(props, gAppData->mainRenderer, render);
+    addPropsToRenderer(props, m_mapView->mainRenderer(), render);
 }
 
 QString VBaseline2D::pickedShapeId(ZShapeCollection& package, int markerIndex) const

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "shapes/ZShapeCollection.h"
@@ -22,7 +23,7 @@
 
 #include <algorithm>
 
-VShapeVisual::VShapeVisual(ZObjectData* dataObject) : VObject(nullptr, dataObject)
+VShapeVisual::VShapeVisual(ZObjectData* dataObject, MapView* view) : VObject(nullptr, dataObject, view)
 {
     if (dataObject)
         dataObject->m_bPickable = true;
@@ -165,15 +166,15 @@ double VShapeVisual::drawingPlane() const
     return -20.0 * (order - 2.0);
 }
 
-double VShapeVisual::markerScale(double z)
+double VShapeVisual::markerScale(double z) const
 {
-    const double pixel = gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(z) : 1.0;
+    const double pixel = m_mapView && m_mapView->canvas() ? m_mapView->canvas()->GetPixelSize(z) : 1.0;
     return std::max(0.5, pixel);
 }
 
-ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint)
+ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint) const
 {
-    return gAppData ? gAppData->mapToView(mapPoint) : mapPoint;
+    return m_mapView ? m_mapView->mapToView(mapPoint) : mapPoint;
 }
 
 void VShapeVisual::setProjectModified()

@@ -42,7 +42,7 @@ public:
     // The plane z = -20 (d - 2) of the data object's display order d.
     double drawingPlane() const;
     // World size of one screen pixel at z, at least 0.5.
-    static double markerScale(double z);
+    double markerScale(double z) const;
 
     vtkLookupTable* m_lookupTable = nullptr;
     vtkTexture* m_vertexTexture = nullptr;
@@ -50,7 +50,7 @@ public:
     bool m_bVerticesPickable = false;
 
 protected:
-    explicit VShapeVisual(ZObjectData* dataObject);
+    VShapeVisual(ZObjectData* dataObject, MapView* view);
 
     ZShapeCollection* shapes() const;
     virtual int shapeCount(const ZShapeCollection& package) const = 0;
@@ -69,7 +69,7 @@ protected:
     // Adds a textured square of half size h per centre, using strip cell cells[i].
     static void addMarker(vtkPolyData* data, const ZPoint2D& centre, double z, double h, int cell);
     static vtkPolyData* newMarkerData();
-    static ZPoint2D toView(const ZPoint2D& mapPoint);
+    ZPoint2D toView(const ZPoint2D& mapPoint) const;
     static void setProjectModified();
 };
 

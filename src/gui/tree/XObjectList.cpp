@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "tree/XFolder.h"
 
@@ -14,7 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-XObjectList::XObjectList(QWidget* parent) : QTreeWidget(parent)
+XObjectList::XObjectList(MapView* view, QWidget* parent) : QTreeWidget(parent), m_mapView(view)
 {
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
     setLineWidth(1);
@@ -126,8 +127,8 @@ void XObjectList::removeObject()
         if (!item)
             return;
         item->hideObject(true);
-        if (gAppData && gAppData->highlightOwner == static_cast<QObject*>(item))
-            XItem::dropHighlight(true);
+        if (m_mapView && m_mapView->highlightOwner == static_cast<QObject*>(item))
+            m_mapView->dropHighlight(true);
         XItem::showDefaultTables();
         // Model items, base-map layers and the text logo join in here with their own subsystems.
         item->removeDataFromDatabase();

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "modpath/PathLengths.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
@@ -32,7 +33,7 @@ vtkSmartPointer<vtkPolyData> filtered(vtkPolyData* data)
 
 }  // namespace
 
-VPolyline::VPolyline() : VObject(nullptr, nullptr) {}
+VPolyline::VPolyline(MapView* view) : VObject(nullptr, nullptr, view) {}
 
 bool VPolyline::geographicPoint(double x, double y, ZPoint2D& lonLat)
 {
@@ -86,25 +87,25 @@ bool VPolyline::Create()
 {
     Clear(false);
     Update(false);
-    if (gAppData && gAppData->mainRenderer && !gAppData->closing) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        if (gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+    if (m_mapView && m_mapView->mainRenderer() && !gAppData->closing) {
+        m_mapView->mainRenderer()->ResetCameraClippingRange();
+        if (m_mapView->renderWindow())
+            m_mapView->renderWindow()->Render();
     }
     return true;
 }
 
 bool VPolyline::Update(bool render)
 {
-    if (MapPoints.isEmpty() || !gAppData || !gAppData->canvas)
+    if (MapPoints.isEmpty() || !m_mapView || !m_mapView->canvas())
         return false;
     auto linePoints = vtkSmartPointer<vtkPoints>::New();
     auto lines = vtkSmartPointer<vtkCellArray>::New();
     auto squarePoints = vtkSmartPointer<vtkPoints>::New();
     auto squares = vtkSmartPointer<vtkCellArray>::New();
-    const double h = 3 * gAppData->canvas->GetPixelSize(kMeasureDepth);
+    const double h = 3 * m_mapView->canvas()->GetPixelSize(kMeasureDepth);
     for (int i = 0; i < MapPoints.size(); ++i) {
-        const ZPoint2D p = gAppData->mapToView(MapPoints[i]);
+        const ZPoint2D p = m_mapView->mapToView(MapPoints[i]);
         linePoints->InsertNextPoint(p.x, p.y, kMeasureDepth);
         if (i > 0) {
             const vtkIdType ids[2] = {i - 1, i};

@@ -1,6 +1,7 @@
 #include "app/GAppData.h"
 #include "app/ZBitmapFont.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "shapes/ShapeFiles.h"
 #include "shapes/VBaseline2D.h"
@@ -49,12 +50,12 @@ class ShapeVisualTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvas = new XCanvas3D();
+        canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(0, 0, 100);
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
     }
     void TearDown() override { delete canvas; }
     QImage grab()
@@ -77,7 +78,7 @@ TEST_F(ShapeVisualTest, PolygonIsDrawnAndDrawsAgainFromItsStoredDocument)
     package.polygons = {ZPolygon2D(QRectF(-50, 50, 100, 100), 0, 1)};
     package.currentPolygon = 0;
     {
-        VPolygon2D visual(&package);
+        VPolygon2D visual(&package, &appData.mapView());
         ASSERT_TRUE(visual.Update(false));
         EXPECT_EQ(visual.m_props1->GetNumberOfItems(), 2);  // outline and markers
         visual.Show(true);
@@ -103,7 +104,7 @@ TEST_F(ShapeVisualTest, PolygonIsDrawnAndDrawsAgainFromItsStoredDocument)
     ASSERT_TRUE(ShapeFiles::polygonsFromDocument(ShapeFiles::polygonsToDocument(package.polygons),
                                                  reopened.polygons, error));
     reopened.currentPolygon = 0;
-    VPolygon2D again(&reopened);
+    VPolygon2D again(&reopened, &appData.mapView());
     again.Update(false);
     again.Show(true);
     EXPECT_GT(countPixels(grab(), yellow, 0, 110), 20);
@@ -120,7 +121,7 @@ TEST_F(ShapeVisualTest, PolylineLinesMarkersAndHighlight)
     package.polylines = {line};
     package.currentPolyline = 0;
 
-    VBaseline2D visual(&package);
+    VBaseline2D visual(&package, &appData.mapView());
     ASSERT_TRUE(visual.Update(false));
     EXPECT_EQ(visual.m_props1->GetNumberOfItems(), 2);
     EXPECT_EQ(visual.m_props2->GetNumberOfItems(), 1);  // the value frame of entry 2
@@ -157,6 +158,6 @@ TEST_F(ShapeVisualTest, PolylineLinesMarkersAndHighlight)
     EXPECT_EQ(countPixels(grab(), yellow), 0);
 
     ZObjectData notAPackage;
-    VBaseline2D stray(&notAPackage);
+    VBaseline2D stray(&notAPackage, &appData.mapView());
     EXPECT_FALSE(stray.Update(false));
 }

@@ -2,6 +2,7 @@
 #include "app/LogoData.h"
 #include "app/ZObjectData.h"
 #include "common/ImageExportSettings.h"
+#include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/XCanvas3D.h"
 #include "tree/XFolder.h"
@@ -67,9 +68,9 @@ protected:
     void SetUp() override
     {
         window.resize(640, 480);
-        canvas = new XCanvas3D(&window);
+        canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
-        dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), &window);
+        dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), &appData.mapView(), &window);
         window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
