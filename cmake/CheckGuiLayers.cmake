@@ -22,13 +22,11 @@ set(area_levels app=0 common=1 tree=2 gsflow=3 runs=3 shapes=3 model=4 pest=5 ma
 # fails the check, and so does a listed one that is gone: the list cannot grow or go stale.
 set(waiting_includes
   "app/GAppData.cpp|common/MessageFunctions.h"  # the application data's wait cursor and messages
-  "app/GAppData.cpp|common/XCanvas3D.h"  # render, highlight and close go through the canvas
-  "app/GAppData.cpp|common/VtkFunctions.h"  # the closing project takes its props off the canvas's renderers
-  "app/GAppData.cpp|common/VPushPin.h"  # the application data owns the view's push pin
+  "app/GAppData.cpp|common/MapView.h"  # the application data holds the map view until the shell gives it to its users
+  "app/GAppDataGlobalData.cpp|common/MapView.h"  # the project's global data keeps the map's camera and background
   "app/GAppDataGlobalData.cpp|common/MessageFunctions.h"  # a malformed global-data document is shown in a message box
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
   "app/GAppDataInputModes.cpp|model/XModflowItem.h"  # the edited package and input modes: the model item
-  "app/GAppDataInteraction.cpp|common/XCanvas3D.h"  # the interactor style is refreshed on the canvas
   "common/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
   "common/XCanvas3D.cpp|model/VModflowGrid.h"  # the canvas draws the georeference-editing grid of the active model
   "common/XCanvas3D.cpp|model/XModflowGridItem.h"  # the same: the active model's grid item

@@ -3,6 +3,7 @@
 // one polyline cell per feature, a scalar per point: arrays made at their size and filled in
 // place), a mapper and an actor.
 #include "app/GAppData.h"
+#include "common/MapView.h"
 #include "maps/VShapefile.h"
 #include "shapes/ZShapeData.h"
 #include "support/BenchRun.h"
@@ -76,9 +77,7 @@ struct BenchView
         camera->SetPosition(9500, 10000, 100000);
         camera->SetParallelScale(11000);
         renderer->ResetCameraClippingRange(-1e6, 1e6, -1e6, 1e6, -1e6, 1e6);
-        appData.mainRenderer = renderer;
-        appData.renderWindow = window;
-        appData.camera = camera;
+        appData.mapView().attachRendering(camera, renderer, nullptr, window, nullptr);
     }
 };
 

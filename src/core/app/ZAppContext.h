@@ -182,8 +182,6 @@ public:
     double rotationSinNeg = 0;
     double rotationCosNeg = 1;
     ZPoint2D rotationCentre;
-    double worldWidthPerScale = 1.0;
-    double worldHeightPerScale = 1.0;
 };
 
 // The context of this run (null before start-up has built it, and in tools and model tests

@@ -9,11 +9,9 @@
 #include "app/ZProjectLock.h"
 #include "app/ZTileCache.h"
 #include "common/FileFunctions.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/ProjectPaths.h"
-#include "common/VPushPin.h"
-#include "common/VtkFunctions.h"
-#include "common/XCanvas3D.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/ProtectedData.h"
 #include "platform/SystemInfo.h"
@@ -23,34 +21,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 
-#include <vtkActor.h>
-#include <vtkCamera.h>
-#include <vtkInteractorObserver.h>
-#include <vtkPropCollection.h>
-#include <vtkProperty.h>
-#include <vtkRenderWindow.h>
-#include <vtkRenderer.h>
-
-#include <cmath>
-
-
-namespace {
-
-
-QCursor cursorFromImage(const QString& image, int hotX, int hotY, Qt::CursorShape fallback)
-{
-    const QPixmap pixmap(image);
-    if (pixmap.isNull())
-        return QCursor(fallback);
-    return QCursor(pixmap, hotX, hotY);
-}
-
-}  // namespace
 
 GAppData::GAppData()
 {
@@ -65,9 +39,8 @@ GAppData::GAppData()
     gAppData = this;
 
     updateTimer = new XUpdateTimer(this);
-    pushPin = new VPushPin(ZPoint2D(0, 0), this);
+    m_mapView = std::make_unique<MapView>(*this);
     animationOutputFolder = getWorkingFolder() + "/" + "animation";
-    createCursors();
     adoptEarlierSettings(QDir::homePath() + "/AppData/" + QCoreApplication::organizationName() + "/"
                          + QCoreApplication::applicationName());
 
@@ -76,12 +49,6 @@ GAppData::GAppData()
     numberOfAgents = 1;
     if (QThread::idealThreadCount() >= 2)
         numberOfAgents = QThread::idealThreadCount() / 2;
-
-    connect(&blinkTimer, &QTimer::timeout, this, &GAppData::blink);
-    blinkTimer.setInterval(5000);
-    blinkTimer.setSingleShot(false);
-    blinkTimer.start();
-    blinkOpacity = 1.0;
 
     m_instances = std::make_unique<InstanceRegistry>(InstanceRegistry::defaultFolder());
     ZTileCache::setSharedPath(dataFolder() + ZTileCache::fileName());
@@ -106,13 +73,7 @@ GAppData::~GAppData()
 {
     destroying = true;
     m_onlineCheck->cancel();
-    delete pushPin;
-    pushPin = nullptr;
-    if (highlightActor1)
-        highlightActor1->Delete();
-    if (highlightActor2)
-        highlightActor2->Delete();
-    highlightActor1 = highlightActor2 = nullptr;
+    m_mapView.reset();
     deleteTemporaryFiles(QString());
     if (gAppData == this)
         gAppData = nullptr;
@@ -149,30 +110,6 @@ QString GAppData::engineProblem(const QString& engineName, const QString& path)
     if (!QFileInfo::exists(trimmed))
         return QStringLiteral("The %1 program \"%2\" does not exist.").arg(engineName, trimmed) + where;
     return QStringLiteral("The %1 program \"%2\" is not an executable file.").arg(engineName, trimmed) + where;
-}
-
-void GAppData::createCursors()
-{
-    struct Spec { const char* image; int x; int y; Qt::CursorShape fallback; };
-    static const Spec specs[CursorCount] = {
-        {":/images/grab_on_cursor.png", -1, -1, Qt::ClosedHandCursor},
-        {":/images/grab_off_cursor.png", -1, -1, Qt::OpenHandCursor},
-        {":/images/hand.png", 5, 1, Qt::PointingHandCursor},
-        {":/images/zoom.png", 4, 4, Qt::CrossCursor},
-        {":/images/selection.png", 4, 4, Qt::ArrowCursor},
-        {":/images/southarrow.png", 15, 27, Qt::SizeVerCursor},
-        {":/images/northarrow.png", 15, 4, Qt::SizeVerCursor},
-        {":/images/eastarrow.png", 27, 15, Qt::SizeHorCursor},
-        {":/images/westarrow.png", 4, 15, Qt::SizeHorCursor},
-        {":/images/southeastarrow.png", 25, 26, Qt::SizeFDiagCursor},
-        {":/images/southwestarrow.png", 6, 26, Qt::SizeBDiagCursor},
-        {":/images/northeastarrow.png", 25, 5, Qt::SizeBDiagCursor},
-        {":/images/northwestarrow.png", 6, 5, Qt::SizeFDiagCursor},
-        {":/images/target.png", 15, 15, Qt::CrossCursor},
-        {":/images/gv/particlecross.png", 15, 15, Qt::CrossCursor},
-    };
-    for (int i = 0; i < CursorCount; ++i)
-        cursors[size_t(i)] = cursorFromImage(QLatin1String(specs[i].image), specs[i].x, specs[i].y, specs[i].fallback);
 }
 
 namespace {
@@ -234,17 +171,15 @@ bool GAppData::isModelRunning()
 
 void GAppData::closeProject()
 {
-    blinkTimer.start(10);
-    blinkStopRequested = true;
+    m_mapView->beginProjectClose();
     const bool cursorSet = setWaitCursor();
     bool cursorFlag = cursorSet;
-    setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15000);
 
     baseMaps.clear();
     activeModelId.clear();
     activeModel = nullptr;
-    highlightOwner = nullptr;
+    m_mapView->highlightOwner = nullptr;
 
     if (projectObjectsCloser()) {
         projectObjectsCloser()(*this);
@@ -252,12 +187,7 @@ void GAppData::closeProject()
         folderOpen.fill(false);
         folderOn.fill(false);
     }
-    if (canvas) {
-        canvas->ResetInteractionState();
-        removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
-        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
-        clearHighlight();
-    }
+    m_mapView->clearAfterProjectObjects();
     if (XToolMenu* menu = XToolMenu::instance())
         menu->resetTools();
 
@@ -267,7 +197,7 @@ void GAppData::closeProject()
     emit projectClosed();
 
     restoreWaitCursor(cursorFlag);
-    blinkTimer.start(1000);
+    m_mapView->endProjectClose();
 }
 
 void GAppData::deletePendingFiles()
@@ -310,95 +240,6 @@ void GAppData::deleteTemporaryFiles(const QString& listFile)
     list.remove();
 }
 
-bool GAppData::getRendererExtent(vtkRenderWindow* window, vtkRenderer* renderer, double& x0, double& y0,
-                                 double& x1, double& y1)
-{
-    const int* size = window->GetSize();
-    double world[4];
-    vtkInteractorObserver::ComputeDisplayToWorld(renderer, 0, 0, 1, world);
-    x0 = world[0];
-    y0 = world[1];
-    vtkInteractorObserver::ComputeDisplayToWorld(renderer, size[0] - 1, size[1] - 1, 1, world);
-    x1 = world[0];
-    y1 = world[1];
-    return true;
-}
-
-bool GAppData::getViewExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
-                             bool toMapCoordinates, double margin)
-{
-    if (!renderWindow || !mainRenderer)
-        return false;
-    getRendererExtent(renderWindow, mainRenderer, xmin, ymin, xmax, ymax);
-    return adjustExtent(xmin, ymin, xmax, ymax, clampToWorld, toMapCoordinates, margin);
-}
-
-bool GAppData::adjustExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
-                            bool toMapCoordinates, double margin) const
-{
-    if (toMapCoordinates && rotationRadians != 0.0) {
-        const ZPoint2D corners[] = {viewToMap(ZPoint2D(xmin, ymin)), viewToMap(ZPoint2D(xmax, ymin)),
-                                    viewToMap(ZPoint2D(xmax, ymax)), viewToMap(ZPoint2D(xmin, ymax))};
-        xmin = xmax = corners[0].x;
-        ymin = ymax = corners[0].y;
-        for (const ZPoint2D& corner : corners) {
-            xmin = std::min(xmin, corner.x);
-            xmax = std::max(xmax, corner.x);
-            ymin = std::min(ymin, corner.y);
-            ymax = std::max(ymax, corner.y);
-        }
-    }
-    if (margin > 0) {
-        xmin -= (xmax - xmin) * margin;
-        xmax += (xmax - xmin) * margin;
-        ymin -= (ymax - ymin) * margin;
-        ymax += (ymax - ymin) * margin;
-    }
-    bool inside = true;
-    if (clampToWorld) {
-        for (double* value : {&xmin, &ymin, &xmax, &ymax}) {
-            const double clamped = std::clamp(*value, -worldLimit, worldLimit);
-            if (clamped != *value) {
-                *value = clamped;
-                inside = false;
-            }
-        }
-    }
-    return inside;
-}
-
-QList<ZPoint2D> GAppData::getViewPolygon()
-{
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (renderWindow && mainRenderer)
-        getRendererExtent(renderWindow, mainRenderer, x0, y0, x1, y1);
-    QList<ZPoint2D> corners = {ZPoint2D(x0, y0), ZPoint2D(x0, y1), ZPoint2D(x1, y1), ZPoint2D(x1, y0)};
-    if (rotationRadians != 0.0)
-        for (ZPoint2D& corner : corners)
-            corner = viewToMap(corner);
-    return corners;
-}
-
-void GAppData::updateViewScaleFactors()
-{
-    if (!renderWindow || !mainRenderer || !mainRenderer->GetActiveCamera())
-        return;
-    double x0, y0, x1, y1;
-    getRendererExtent(renderWindow, mainRenderer, x0, y0, x1, y1);
-    const double scale = mainRenderer->GetActiveCamera()->GetParallelScale();
-    if (scale != 0.0) {
-        worldWidthPerScale = (x1 - x0) / scale;
-        worldHeightPerScale = (y1 - y0) / scale;
-    }
-}
-
-
-void GAppData::setBaseMapRefresh(int stop)
-{
-    baseMapStop = stop;
-    emit baseMapRefreshChanged(stop);
-}
-
 void GAppData::startCanvasResizeTimer(int milliseconds, bool singleShot)
 {
     if (!mainWindowWidget || !mainWindowReady)
@@ -406,59 +247,6 @@ void GAppData::startCanvasResizeTimer(int milliseconds, bool singleShot)
     updateTimer->stop();
     updateTimer->setSingleShot(singleShot);
     updateTimer->start(milliseconds);
-}
-
-void GAppData::render()
-{
-    if (closing || !renderWindow)
-        return;
-    // The steps of one change share one frame, drawn when control is back in the event loop.
-    if (canvas) {
-        canvas->requestRender();
-        return;
-    }
-    if (mainRenderer)
-        mainRenderer->ResetCameraClippingRange();
-    renderWindow->Render();
-}
-
-void GAppData::blink()
-{
-    if (blinkOpacity != 1.0) {
-        blinkOpacity = 1.0;
-        blinkTimer.start(10000);
-    } else {
-        blinkOpacity = 0.7;
-        blinkTimer.start(100);
-    }
-    emit blinkOpacityChanged(blinkOpacity);
-    // The map is drawn again only when something on it blinks: a frame of a large grid costs
-    // far more than the blink, and the timer runs all the time.
-    bool blinking = false;
-    if (canvas && canvas->m_highlightProps) {
-        vtkCollectionSimpleIterator it;
-        canvas->m_highlightProps->InitTraversal(it);
-        while (vtkProp* prop = canvas->m_highlightProps->GetNextProp(it))
-            if (auto* actor = vtkActor::SafeDownCast(prop)) {
-                actor->GetProperty()->SetOpacity(blinkOpacity);
-                blinking = true;
-            }
-    }
-    for (vtkActor* actor : {highlightActor1, highlightActor2})
-        if (actor) {
-            actor->GetProperty()->SetOpacity(blinkOpacity);
-            blinking = blinking || actor->GetVisibility();
-        }
-    if (blinking && !closing) {
-        if (canvas)
-            canvas->render();  // held while a change is made
-        else if (renderWindow)
-            renderWindow->Render();
-    }
-    if (blinkStopRequested) {
-        blinkTimer.stop();
-        blinkStopRequested = false;
-    }
 }
 
 QStringList GAppData::runningWindowTitles() const

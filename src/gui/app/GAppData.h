@@ -1,24 +1,21 @@
 #pragma once
 
 #include <QColor>
-#include <QCursor>
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 
-#include <array>
 #include <memory>
 
 #include "app/ZAppContext.h"
 
 class InstanceRegistry;
+class MapView;
 class OnlineCheck;
 class QWidget;
 class QMenu;
-class XCanvas3D;
 class XProgressBar;
 class XStatusBarLabels;
 class XUpdateTimer;
@@ -26,13 +23,6 @@ class XMainWindow;
 class XObjectList;
 class XModflowItem;
 class ZModflowPackage;
-class VObject;
-class VPushPin;
-class vtkActor;
-class vtkCamera;
-class vtkRenderer;
-class vtkRenderWindow;
-class vtkRenderWindowInteractor;
 
 // The one application-data object of the program: preferences, the open project's state, the
 // view's rotation and extent, and borrowed pointers to the main window's parts. main() builds it
@@ -81,19 +71,9 @@ public:
     void registerTemporaryFile(const QString& path);
     void deleteTemporaryFiles(const QString& listFile = QString());
 
-    // View helpers, in the main renderer's world coordinates.
-    bool getViewExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
-                       bool toMapCoordinates, double margin);
-    // The margin and clamping steps of getViewExtent on a given extent.
-    bool adjustExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
-                      bool toMapCoordinates, double margin) const;
-    static bool getRendererExtent(vtkRenderWindow* window, vtkRenderer* renderer, double& x0, double& y0,
-                                  double& x1, double& y1);
-    QList<ZPoint2D> getViewPolygon();
-    void updateViewScaleFactors();
-    void setBaseMapRefresh(int stop);
+    // The map the views draw on.
+    MapView& mapView() const { return *m_mapView; }
     void startCanvasResizeTimer(int milliseconds, bool singleShot);
-    void render();
 
     // Titles of the main windows of every running copy, this one included.
     QStringList runningWindowTitles() const;
@@ -127,52 +107,17 @@ public:
     XMainWindow* mainWindow = nullptr;
     QWidget* mainWindowWidget = nullptr;  // the same window, for code that needs only a parent
     bool mainWindowReady = false;         // the main window has finished its set-up
-    QWidget* canvasWidget = nullptr;      // the canvas as a widget
     XObjectList* objectTree = nullptr;
     XProgressBar* progressBar = nullptr;
     XStatusBarLabels* statusLabels = nullptr;
     QWidget* propertyDock = nullptr;
     QWidget* settingDock = nullptr;
     QWidget* objectDock = nullptr;
-    XCanvas3D* canvas = nullptr;
-    vtkCamera* camera = nullptr;
-    vtkRenderer* mainRenderer = nullptr;
-    vtkRenderer* overlayRenderer = nullptr;
-    vtkRenderWindow* renderWindow = nullptr;
-    vtkRenderWindowInteractor* interactor = nullptr;
 
     // Owned objects.
     XUpdateTimer* updateTimer = nullptr;
-    // Marks the place the view zoomed to for ten seconds.
-    VPushPin* pushPin = nullptr;
-    enum CursorId {
-        GrabOnCursor, GrabOffCursor, HandCursor, ZoomCursor, SelectionCursor, SouthCursor, NorthCursor,
-        EastCursor, WestCursor, SouthEastCursor, SouthWestCursor, NorthEastCursor, NorthWestCursor,
-        TargetCursor, ParticleCrossCursor, CursorCount
-    };
-    std::array<QCursor, CursorCount> cursors;
-    QTimer blinkTimer;
-    double blinkOpacity = 1.0;
-    bool blinkStopRequested = false;
-    vtkActor* highlightActor1 = nullptr;
-    vtkActor* highlightActor2 = nullptr;
-    QObject* highlightOwner = nullptr;  // the tree item whose visual draws the highlight
-    QString highlightId;
-    int baseMapStop = 0;
-
-    // Map interaction. The element the map styles last selected or dragged (its visual and its
-    // index as text), the probe flag (while set a pick only shows the picked object's pop-up
-    // text) and the mouse's last position on the map.
-    VObject* lastPickedVisual = nullptr;
-    QString lastPickedId;
-    bool probing = false;
-    ZPoint2D lastMouseMapPosition;
-    // Refreshes the map's active interactor style: the navigation style while "Pan Tool" is
-    // checked, else the rubber-band zoom style.
-    void updateInteractorStyle();
 
 public slots:
-    void blink();
     // The Tools menu's Cell-By-Cell, Polyline and Polygon tools: the active model item shows the
     // edited package's input of that kind; nothing without an active model.
     void CBC_slot();
@@ -183,16 +128,13 @@ signals:
     // For the parts that later subsystems own (base-map folder, view-refresh timer, window
     // title, highlight collection): they connect here rather than being called by name.
     void projectClosed();
-    void baseMapRefreshChanged(int stop);
-    void blinkOpacityChanged(double opacity);
     // A project's document held no base-map services: the default list is to be loaded.
     void defaultBaseMapsRequested();
     // Folder states were read; the object tree takes them from folderOpen and folderOn.
     void folderStatesChanged();
 
 private:
-    void createCursors();
-
+    std::unique_ptr<MapView> m_mapView;
     std::unique_ptr<InstanceRegistry> m_instances;
     OnlineCheck* m_onlineCheck = nullptr;
 };

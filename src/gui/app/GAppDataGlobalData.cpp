@@ -4,6 +4,7 @@
 #include "app/ZDatabase.h"
 #include "app/ZProjectFormat.h"
 #include "common/Base64ValueCodec.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "maps/BasemapModel.h"
 
@@ -81,7 +82,7 @@ QByteArray GAppData::globalDataDocument()
     xml.writeEndElement();
 
     double values[11] = {0};
-    if (camera) {
+    if (vtkCamera* camera = m_mapView->camera()) {
         camera->GetPosition(values);
         camera->GetFocalPoint(values + 3);
         camera->GetViewUp(values + 6);
@@ -202,7 +203,7 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             double values[11];
             for (int i = 0; i < 11; ++i)
                 values[i] = attribute(a, kCameraNames[i], 0.0);
-            if (camera) {
+            if (vtkCamera* camera = m_mapView->camera()) {
                 camera->SetPosition(values);
                 camera->SetFocalPoint(values + 3);
                 camera->SetViewUp(values + 6);
@@ -243,11 +244,11 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
     }
     setMapRotation(rotationAngle, rotationCentre);
     emit folderStatesChanged();
-    if (mainRenderer) {
+    if (vtkRenderer* mainRenderer = m_mapView->mainRenderer()) {
         mainRenderer->SetBackground(backgroundColor.redF(), backgroundColor.greenF(), backgroundColor.blueF());
         mainRenderer->ResetCameraClippingRange();
     }
-    if (renderWindow && !closing)
+    if (vtkRenderWindow* renderWindow = m_mapView->renderWindow(); renderWindow && !closing)
         renderWindow->Render();
     return true;
 }

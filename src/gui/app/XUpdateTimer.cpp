@@ -11,14 +11,14 @@ XUpdateTimer::XUpdateTimer(QObject* parent) : QTimer(parent), m_LastSize(0, 0) {
 void XUpdateTimer::timerEvent(QTimerEvent* event)
 {
     stop();
-    if (!gAppData || !gAppData->mainWindowReady || !gAppData->canvasWidget)
+    if (!gAppData || !gAppData->mainWindowReady || !m_watched)
         return;
-    if (gAppData->canvasWidget->size() != m_LastSize) {
+    if (m_watched->size() != m_LastSize) {
         // Redrawing for the new size changes no data: the project stays as modified as it was.
         const bool wasModified = gAppData->modified;
         emit viewUpdateNeeded();
         gAppData->modified = wasModified;
-        m_LastSize = gAppData->canvasWidget->size();
+        m_LastSize = m_watched->size();
     }
     QTimer::timerEvent(event);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <QTimer>
+#include <QWidget>
 
 // Refreshes the map view once, a second after the docked panels stopped being resized, and only
 // when the canvas's size really changed.
@@ -11,6 +13,8 @@ class XUpdateTimer : public QTimer
 
 public:
     explicit XUpdateTimer(QObject* parent = nullptr);
+    // The widget whose size the timer follows (the map's canvas).
+    void watch(QWidget* widget) { m_watched = widget; }
 
     QSize m_LastSize;
 
@@ -19,4 +23,7 @@ signals:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+
+private:
+    QPointer<QWidget> m_watched;
 };

@@ -3,6 +3,7 @@
 
 #include "app/GAppData.h"
 #include "charts/XCustomPlot.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XMenu.h"
 #include "dialogs/PrintPreviewDialog.h"
@@ -38,7 +39,7 @@ void ChartDialog::mouseMove(QMouseEvent* event)
     if (!event)
         return;
     if ((event->buttons() & Qt::LeftButton) && gAppData) {
-        const QCursor& grab = gAppData->cursors[GAppData::GrabOnCursor];
+        const QCursor& grab = gAppData->mapView().cursor(MapView::GrabOnCursor);
         if (chart->cursor().shape() != grab.shape() || chart->cursor().pixmap().cacheKey() != grab.pixmap().cacheKey())
             chart->setCursor(grab);
     }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "common/XStatusBarLabels.h"
 
@@ -13,7 +14,7 @@ bool AppDataElevationHost::metres() const { return !gAppData || gAppData->gsElev
 
 bool AppDataElevationHost::mouseOverMap() const
 {
-    return gAppData && gAppData->canvas && gAppData->canvas->m_mouseInside;
+    return gAppData && gAppData->mapView().canvas() && gAppData->mapView().canvas()->m_mouseInside;
 }
 
 ZElevation* AppDataElevationHost::createElevation()

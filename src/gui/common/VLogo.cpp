@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 
 #include <vtkActor2D.h>
 #include <vtkRenderWindow.h>
@@ -23,7 +24,7 @@ QString VLogo::noticeText()
 
 void VLogo::clearLogo()
 {
-    vtkRenderer* overlay = gAppData ? gAppData->overlayRenderer : nullptr;
+    vtkRenderer* overlay = gAppData ? gAppData->mapView().overlayRenderer() : nullptr;
     for (vtkSmartPointer<vtkActor2D>* slot : {&TextActor, &SecondActor, &ThirdActor}) {
         if (*slot && overlay)
             overlay->RemoveViewProp(*slot);
@@ -41,22 +42,22 @@ vtkSmartPointer<vtkActor2D> VLogo::centredText(const QString& text, int y, doubl
     auto actor = vtkSmartPointer<vtkActor2D>::New();
     actor->SetMapper(mapper);
     actor->PickableOff();
-    const int windowWidth = gAppData->renderWindow->GetSize()[0];
-    const int textWidth = mapper->GetWidth(gAppData->overlayRenderer);
+    const int windowWidth = gAppData->mapView().renderWindow()->GetSize()[0];
+    const int textWidth = mapper->GetWidth(gAppData->mapView().overlayRenderer());
     actor->SetPosition((windowWidth - textWidth) / 2, y);
-    gAppData->overlayRenderer->AddViewProp(actor);
+    gAppData->mapView().overlayRenderer()->AddViewProp(actor);
     return actor;
 }
 
 bool VLogo::Refresh()
 {
     clearLogo();
-    if (!gAppData || !gAppData->overlayRenderer || !gAppData->renderWindow)
+    if (!gAppData || !gAppData->mapView().overlayRenderer() || !gAppData->mapView().renderWindow())
         return false;
     TextActor = centredText(noticeText(), 6, 100 / 255.0);
     if (!m_message.isEmpty())
         SecondActor = centredText(m_message, 22, 40 / 255.0);
-    gAppData->overlayRenderer->ResetCameraClippingRange();
-    gAppData->render();
+    gAppData->mapView().overlayRenderer()->ResetCameraClippingRange();
+    gAppData->mapView().render();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
 
@@ -76,11 +77,11 @@ VObject::VObject(XItem* item, ZObjectData* data)
 
 VObject::~VObject()
 {
-    if (gAppData && gAppData->canvas) {
-        gAppData->canvas->forgetVisual(this);
-    } else if (gAppData && gAppData->lastPickedVisual == this) {
-        gAppData->lastPickedVisual = nullptr;
-        gAppData->lastPickedId.clear();
+    if (gAppData && gAppData->mapView().canvas()) {
+        gAppData->mapView().canvas()->forgetVisual(this);
+    } else if (gAppData && gAppData->mapView().lastPickedVisual == this) {
+        gAppData->mapView().lastPickedVisual = nullptr;
+        gAppData->mapView().lastPickedId.clear();
     }
     VObject::Hide(false);
     ClearCollections();
@@ -100,8 +101,8 @@ QList<vtkPropCollection*> VObject::collections() const
 PropMap& VObject::canvasPickMap()
 {
     static PropMap none;
-    if (gAppData && gAppData->canvas)
-        return gAppData->canvas->m_propToObject;
+    if (gAppData && gAppData->mapView().canvas())
+        return gAppData->mapView().canvas()->m_propToObject;
     none.clear();
     return none;
 }
@@ -112,8 +113,8 @@ void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
-    if (window && gAppData && window == gAppData->renderWindow)
-        gAppData->render();
+    if (window && gAppData && window == gAppData->mapView().renderWindow())
+        gAppData->mapView().render();
     else if (window)
         window->Render();
 }
@@ -251,7 +252,7 @@ bool VObject::GetViewBounds(double& xmin, double& xmax, double& ymin, double& ym
 {
     if (!gAppData)
         return false;
-    const bool inside = gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
+    const bool inside = gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
     const double width = xmax - xmin;
     const double height = ymax - ymin;
     xmin -= width / 10;
@@ -290,7 +291,7 @@ void VObject::AddToRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool
 void VObject::AddToMainRenderer(bool doRender)
 {
     if (gAppData)
-        AddToRenderer(gAppData->mainRenderer, gAppData->renderWindow, doRender);
+        AddToRenderer(gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), doRender);
 }
 
 void VObject::RemoveActor(PropMap& pickMap, vtkProp* prop, vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
@@ -328,8 +329,8 @@ void VObject::RemoveFromRenderer(PropMap& pickMap, vtkRenderer* renderer, vtkRen
 
 void VObject::Hide(bool doRender)
 {
-    vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
-    vtkRenderWindow* window = gAppData ? gAppData->renderWindow : nullptr;
+    vtkRenderer* renderer = gAppData ? gAppData->mapView().mainRenderer() : nullptr;
+    vtkRenderWindow* window = gAppData ? gAppData->mapView().renderWindow() : nullptr;
     RemoveFromRenderer(canvasPickMap(), renderer, window, doRender);
 }
 
@@ -338,9 +339,9 @@ void VObject::Show(bool doRender)
     if (!m_pData || !m_pData->m_bVisible || !gAppData)
         return;
     for (vtkPropCollection* props : collections())
-        AddActors(props, gAppData->mainRenderer, gAppData->renderWindow, false);
+        AddActors(props, gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), false);
     if (doRender)
-        render(gAppData->mainRenderer, gAppData->renderWindow);
+        render(gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow());
 }
 
 void VObject::ClearCollections()

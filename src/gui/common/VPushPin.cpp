@@ -1,7 +1,6 @@
 #include "common/VPushPin.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 
@@ -25,18 +24,9 @@ namespace {
 
 constexpr double kPinDepth = -3995;
 
-void renderMain()
-{
-    if (!gAppData || !gAppData->mainRenderer || gAppData->closing)
-        return;
-    gAppData->mainRenderer->ResetCameraClippingRange();
-    if (gAppData->renderWindow)
-        gAppData->renderWindow->Render();
-}
-
 }  // namespace
 
-VPushPin::VPushPin(const ZPoint2D& point, QObject* parent) : QObject(parent), Point(point)
+VPushPin::VPushPin(MapView& view, const ZPoint2D& point, QObject* parent) : QObject(parent), Point(point), m_view(view)
 {
     Texture = createTextureFromFile(QStringLiteral(":/images/pluspin.png"));
 }
@@ -53,8 +43,8 @@ void VPushPin::removeActor()
 {
     if (!Actor)
         return;
-    if (gAppData && gAppData->mainRenderer)
-        gAppData->mainRenderer->RemoveActor(Actor);
+    if (m_view.mainRenderer())
+        m_view.mainRenderer()->RemoveActor(Actor);
     Actor->Delete();
     Actor = nullptr;
 }
@@ -70,11 +60,11 @@ void VPushPin::Show()
 {
     removeActor();
     stopTimer();
-    if (!gAppData || !gAppData->canvas || !gAppData->mainRenderer)
+    if (!m_view.canvas() || !m_view.mainRenderer())
         return;
     // The main renderer shows the map turned by the rotation angle.
-    const ZPoint2D p = gAppData->mapToView(Point);
-    const double s = 12 * gAppData->canvas->GetPixelSize(kPinDepth);
+    const ZPoint2D p = m_view.mapToView(Point);
+    const double s = 12 * m_view.canvas()->GetPixelSize(kPinDepth);
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->InsertNextPoint(p.x - s, p.y + s, kPinDepth);
     points->InsertNextPoint(p.x + s, p.y + s, kPinDepth);
@@ -105,9 +95,18 @@ void VPushPin::Show()
     Actor->GetProperty()->SetColor(1, 1, 1);
     if (Texture)
         Actor->SetTexture(Texture);
-    gAppData->mainRenderer->AddActor(Actor);
+    m_view.mainRenderer()->AddActor(Actor);
     renderMain();
     TimerId = startTimer(ShowMilliseconds);
+}
+
+void VPushPin::renderMain()
+{
+    if (!m_view.mainRenderer() || m_view.isClosing())
+        return;
+    m_view.mainRenderer()->ResetCameraClippingRange();
+    if (m_view.renderWindow())
+        m_view.renderWindow()->Render();
 }
 
 void VPushPin::timerEvent(QTimerEvent* event)

@@ -4,17 +4,18 @@
 
 #include <QObject>
 
+class MapView;
 class vtkActor;
 class vtkTexture;
 
 // A pin that marks a map location for ten seconds after the view zoomed to it. It draws into the
-// main renderer at the view position of its map point.
+// map view's main renderer at the view position of its map point.
 class VPushPin : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit VPushPin(const ZPoint2D& point, QObject* parent = nullptr);
+    VPushPin(MapView& view, const ZPoint2D& point, QObject* parent = nullptr);
     ~VPushPin() override;
 
     // Draws the pin at Point (replacing a pin still shown) and starts its 10-second timer.
@@ -33,4 +34,7 @@ protected:
 private:
     void removeActor();
     void stopTimer();
+    void renderMain();
+
+    MapView& m_view;
 };

@@ -5,6 +5,7 @@
 #include "common/Geodesy.h"
 #include "common/ImageExportSettings.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/ScaleBarLengths.h"
 
 #include <vtkActor2D.h>
@@ -79,7 +80,7 @@ vtkSmartPointer<vtkActor2D> lineActor(const std::vector<std::pair<double, double
 // Map point of a world point of the view (the view is the map turned about its centre).
 bool viewPointToGeodetic(double worldX, double worldY, double& lat, double& lng)
 {
-    gAppData->viewToMap(worldX, worldY);
+    gAppData->mapView().viewToMap(worldX, worldY);
     return mercatorToGeodetic(worldX, worldY, kWgs84, &lat, &lng, kWgs84) == 0;
 }
 
@@ -89,13 +90,13 @@ VScale::VScale() : VObject(nullptr, nullptr) {}
 
 VScale::~VScale()
 {
-    if (gAppData && gAppData->overlayRenderer)
+    if (gAppData && gAppData->mapView().overlayRenderer())
         Hide(false);
 }
 
 void VScale::Hide(bool render)
 {
-    vtkRenderer* overlay = gAppData ? gAppData->overlayRenderer : nullptr;
+    vtkRenderer* overlay = gAppData ? gAppData->mapView().overlayRenderer() : nullptr;
     if (!overlay)
         return;
     for (vtkProp* prop : {static_cast<vtkProp*>(BarActor), static_cast<vtkProp*>(SecondBarActor),
@@ -103,27 +104,27 @@ void VScale::Hide(bool render)
         if (prop)
             overlay->RemoveViewProp(prop);
     if (render)
-        gAppData->render();
+        gAppData->mapView().render();
 }
 
 bool VScale::Refresh()
 {
-    if (!gAppData || !gAppData->mainRenderer || !gAppData->overlayRenderer)
+    if (!gAppData || !gAppData->mapView().mainRenderer() || !gAppData->mapView().overlayRenderer())
         return false;
     Hide(false);
     BarActor = nullptr;
     SecondBarActor = nullptr;
     MetricLabelActor = nullptr;
     ImperialLabelActor = nullptr;
-    const int* size = gAppData->mainRenderer->GetSize();
+    const int* size = gAppData->mapView().mainRenderer()->GetSize();
     if (gAppData->scaleVisible && size[0] > 0 && size[1] > 0) {
         const int m = ImageExportSettings::magnification();
         if (gAppData->coordinateSystemId != 0)
-            drawCartesianBar(gAppData->mainRenderer, gAppData->overlayRenderer, m);
+            drawCartesianBar(gAppData->mapView().mainRenderer(), gAppData->mapView().overlayRenderer(), m);
         else
-            drawGeographicBar(gAppData->mainRenderer, gAppData->overlayRenderer, m);
+            drawGeographicBar(gAppData->mapView().mainRenderer(), gAppData->mapView().overlayRenderer(), m);
     }
-    gAppData->render();
+    gAppData->mapView().render();
     return true;
 }
 
@@ -172,8 +173,8 @@ void VScale::drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int 
     // The bar runs along the view's horizontal: on the map that is the direction from A to B
     // (east in an unturned view), a bearing that the conformal projection keeps.
     ZPoint2D mapA(a[0], a[1]), mapB(b[0], b[1]);
-    gAppData->viewToMap(mapA.x, mapA.y);
-    gAppData->viewToMap(mapB.x, mapB.y);
+    gAppData->mapView().viewToMap(mapA.x, mapA.y);
+    gAppData->mapView().viewToMap(mapB.x, mapB.y);
     const double bearing = std::atan2(mapB.x - mapA.x, mapB.y - mapA.y);
     const ZPoint2D start(lngA * kRadiansPerDegree, latA * kRadiansPerDegree);
     auto endX = [&](double length, double& x) {
@@ -181,7 +182,7 @@ void VScale::drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int 
         double mx = 0, my = 0;
         if (geodeticToMercator(end.y / kRadiansPerDegree, end.x / kRadiansPerDegree, kWgs84, &mx, &my, kWgs84) != 0)
             return false;
-        gAppData->mapToView(mx, my);
+        gAppData->mapView().mapToView(mx, my);
         x = displayX(renderer, mx, my);
         return true;
     };

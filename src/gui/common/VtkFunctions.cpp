@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "tree/XItem.h"
@@ -26,7 +27,7 @@ void renderWith(vtkRenderer* renderer)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
-    gAppData->render();
+    gAppData->mapView().render();
 }
 
 }  // namespace
@@ -71,45 +72,45 @@ void setCollectionOpacity(vtkPropCollection* props, float opacity)
 void renderView()
 {
     if (gAppData)
-        renderWith(gAppData->mainRenderer);
+        renderWith(gAppData->mapView().mainRenderer());
 }
 
 void removeHighlight(bool render)
 {
     if (!gAppData)
         return;
-    for (vtkActor** slot : {&gAppData->highlightActor1, &gAppData->highlightActor2}) {
+    for (vtkActor** slot : {&gAppData->mapView().highlightActor1, &gAppData->mapView().highlightActor2}) {
         if (!*slot)
             continue;
-        if (gAppData->mainRenderer)
-            gAppData->mainRenderer->RemoveViewProp(*slot);
-        if (gAppData->canvas)
-            gAppData->canvas->m_propToObject.remove(*slot);
+        if (gAppData->mapView().mainRenderer())
+            gAppData->mapView().mainRenderer()->RemoveViewProp(*slot);
+        if (gAppData->mapView().canvas())
+            gAppData->mapView().canvas()->m_propToObject.remove(*slot);
         (*slot)->Delete();
         *slot = nullptr;
     }
-    if (gAppData->canvas) {
-        vtkPropCollection* props = gAppData->canvas->m_highlightProps;
+    if (gAppData->mapView().canvas()) {
+        vtkPropCollection* props = gAppData->mapView().canvas()->m_highlightProps;
         vtkCollectionSimpleIterator it;
         props->InitTraversal(it);
         while (vtkProp* prop = props->GetNextProp(it))
-            if (gAppData->mainRenderer)
-                gAppData->mainRenderer->RemoveViewProp(prop);
+            if (gAppData->mapView().mainRenderer())
+                gAppData->mapView().mainRenderer()->RemoveViewProp(prop);
         props->RemoveAllItems();
     }
-    if (auto* item = qobject_cast<XItem*>(gAppData->highlightOwner))
-        if (item->getVisual() && !gAppData->highlightId.isEmpty())
-            item->getVisual()->Highlight(gAppData->highlightId, false);
+    if (auto* item = qobject_cast<XItem*>(gAppData->mapView().highlightOwner))
+        if (item->getVisual() && !gAppData->mapView().highlightId.isEmpty())
+            item->getVisual()->Highlight(gAppData->mapView().highlightId, false);
     if (render)
-        renderWith(gAppData->mainRenderer);
+        renderWith(gAppData->mapView().mainRenderer());
 }
 
 void clearHighlightOf(QObject* owner, bool render)
 {
-    if (!gAppData || gAppData->highlightOwner != owner)
+    if (!gAppData || gAppData->mapView().highlightOwner != owner)
         return;
-    gAppData->highlightId.clear();
-    gAppData->highlightOwner = nullptr;
+    gAppData->mapView().highlightId.clear();
+    gAppData->mapView().highlightOwner = nullptr;
     removeHighlight(render);
 }
 
@@ -117,8 +118,8 @@ void clearHighlight()
 {
     if (!gAppData)
         return;
-    gAppData->highlightId.clear();
-    gAppData->highlightOwner = nullptr;
+    gAppData->mapView().highlightId.clear();
+    gAppData->mapView().highlightOwner = nullptr;
     removeHighlight(true);
 }
 

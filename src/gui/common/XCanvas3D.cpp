@@ -1,5 +1,6 @@
 #include "common/XCanvas3D.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
@@ -64,12 +65,9 @@ private:
 };
 }  // namespace
 
-XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
+XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(view)
 {
-    if (gAppData) {
-        gAppData->canvas = this;
-        gAppData->canvasWidget = this;
-    }
+    m_view.attachCanvas(this);
     m_camera = vtkCamera::New();
     m_camera->ParallelProjectionOn();
 
@@ -141,13 +139,7 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
     m_overlayAuxProps = vtkPropCollection::New();
     m_highlightProps = vtkPropCollection::New();
 
-    if (gAppData) {
-        gAppData->camera = m_camera;
-        gAppData->mainRenderer = m_renderer;
-        gAppData->overlayRenderer = m_overlayRenderer;
-        gAppData->renderWindow = m_renderWindow;
-        gAppData->interactor = m_interactor;
-    }
+    m_view.attachRendering(m_camera, m_renderer, m_overlayRenderer, m_renderWindow, m_interactor);
 
     m_scale = new VScale;
     m_logo = new VLogo;
@@ -159,15 +151,7 @@ XCanvas3D::XCanvas3D(QWidget* parent) : QWidget(parent)
 
 XCanvas3D::~XCanvas3D()
 {
-    if (gAppData && gAppData->canvas == this) {
-        gAppData->canvas = nullptr;
-        gAppData->canvasWidget = nullptr;
-        gAppData->camera = nullptr;
-        gAppData->mainRenderer = nullptr;
-        gAppData->overlayRenderer = nullptr;
-        gAppData->renderWindow = nullptr;
-        gAppData->interactor = nullptr;
-    }
+    m_view.detachCanvas(this);
     m_interactor->RemoveObserver(m_command);
     m_renderWindow->RemoveObserver(m_resizeObserver);
     m_renderWindow->RemoveObserver(m_frameObserver);
@@ -258,7 +242,7 @@ void XCanvas3D::SetCameraView(double x, double y, double scale)
 {
     bool cursorSet = setWaitCursor();
     if (gAppData) {
-        gAppData->setBaseMapRefresh(0);
+        m_view.setBaseMapRefresh(0);
         gAppData->cameraMoving = true;
     }
     double focal[3], position[3];
@@ -284,7 +268,7 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
         steps = 1;
     bool cursorSet = setWaitCursor();
     if (gAppData) {
-        gAppData->setBaseMapRefresh(0);
+        m_view.setBaseMapRefresh(0);
         gAppData->cameraMoving = true;
     }
     for (int i = 0; i < steps; ++i) {
@@ -311,7 +295,7 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
         if (steps > 1 && pause > 0)
             QThread::msleep(static_cast<unsigned long>(pause));
         flushEvents();
-        if (gAppData && gAppData->baseMapStop == 1)
+        if (gAppData && m_view.baseMapStop() == 1)
             break;
     }
     if (gAppData)
@@ -325,11 +309,11 @@ bool XCanvas3D::cameraAnimation() { return animateCamera; }
 
 void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int steps)
 {
-    const double widthFactor = gAppData ? gAppData->worldWidthPerScale : 1.0;
-    const double heightFactor = gAppData ? gAppData->worldHeightPerScale : 1.0;
+    const double widthFactor = gAppData ? m_view.worldWidthPerScale() : 1.0;
+    const double heightFactor = gAppData ? m_view.worldHeightPerScale() : 1.0;
     if (gAppData) {
         gAppData->modified = true;
-        gAppData->setBaseMapRefresh(1);
+        m_view.setBaseMapRefresh(1);
     }
     flushEvents();
     const double cx = (x1 + x2) / 2;
@@ -342,7 +326,7 @@ void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int ste
     AnimateCamera(cx, cy, scale, steps, 2000);
     if (steps >= 2) {
         if (gAppData)
-            gAppData->setBaseMapRefresh(1);
+            m_view.setBaseMapRefresh(1);
         UpdateView();
     }
 }
@@ -369,9 +353,9 @@ void XCanvas3D::zoomToLastSavedLocation(int steps)
             UpdateView();
         } else {
             gAppData->modified = true;
-            gAppData->setBaseMapRefresh(1);
+            m_view.setBaseMapRefresh(1);
             flushEvents();
-            SetCameraView(0, 0, std::max(20000 / gAppData->worldHeightPerScale, 20000 / gAppData->worldWidthPerScale));
+            SetCameraView(0, 0, std::max(20000 / m_view.worldHeightPerScale(), 20000 / m_view.worldWidthPerScale()));
         }
     } else if (gAppData->lastGeographicLocationSaved) {
         ZoomToExtent(gAppData->lastGeographicP1.x, gAppData->lastGeographicP1.y, gAppData->lastGeographicP2.x,
@@ -396,7 +380,7 @@ void XCanvas3D::zoomToUSA(int steps)
     double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
     for (const auto& corner : corners) {
         double x = corner[0], y = corner[1];
-        gAppData->mapToView(x, y);
+        m_view.mapToView(x, y);
         xmin = std::min(xmin, x);
         xmax = std::max(xmax, x);
         ymin = std::min(ymin, y);
@@ -421,7 +405,7 @@ void XCanvas3D::ResetCamera()
     m_camera->SetViewAngle(30);
     m_renderer->ResetCamera();
     if (gAppData)
-        gAppData->setBaseMapRefresh(1);
+        m_view.setBaseMapRefresh(1);
     m_camera->SetParallelScale(m_camera->GetParallelScale() / 1.3);
     requestRender();
     UpdateView();
@@ -437,7 +421,7 @@ void XCanvas3D::UpdateView()
     removePropsFromRenderer(m_mainAuxProps, m_renderer, false);
     removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, false);
     clearHighlight();
-    gAppData->setBaseMapRefresh(0);
+    m_view.setBaseMapRefresh(0);
     gAppData->viewReady = false;
     redrawShownObjects();
     gAppData->viewReady = true;
@@ -455,7 +439,7 @@ void XCanvas3D::UpdateView()
         }
     gAppData->busy = wasBusy;
     m_updatingView = false;
-    gAppData->updateViewScaleFactors();
+    m_view.updateViewScaleFactors();
     // The measuring lines' vertex squares keep their size in pixels.
     for (VPolyline* measure : {m_measureLine, m_measurePath})
         if (!measure->MapPoints.isEmpty()) {
@@ -557,9 +541,9 @@ void XCanvas3D::forgetVisual(VObject* visual)
     m_trackballStyle->forgetVisual(visual);
     m_zoomStyle->forgetVisual(visual);
     m_measureStyle->forgetVisual(visual);
-    if (gAppData && gAppData->lastPickedVisual == visual) {
-        gAppData->lastPickedVisual = nullptr;
-        gAppData->lastPickedId.clear();
+    if (gAppData && m_view.lastPickedVisual == visual) {
+        m_view.lastPickedVisual = nullptr;
+        m_view.lastPickedId.clear();
     }
 }
 

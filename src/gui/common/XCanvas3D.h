@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class MapView;
 class QVTKOpenGLNativeWidget;
 class VObject;
 class vtkCamera;
@@ -36,7 +37,7 @@ class XCanvas3D : public QWidget, public RulerMeasureDisplay
     Q_OBJECT
 
 public:
-    explicit XCanvas3D(QWidget* parent = nullptr);
+    explicit XCanvas3D(MapView& view, QWidget* parent = nullptr);
     ~XCanvas3D() override;
 
     double GetPixelSize(double z);
@@ -86,6 +87,7 @@ public:
     // The frames the map's render window has drawn since the canvas was made.
     int framesDrawn() const { return m_framesDrawn; }
     QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
+    MapView& mapView() const { return m_view; }
 
     void clearMeasurements() override;
     void setMeasureColors(const QColor& lineColor, const QColor& pathColor) override;
@@ -146,6 +148,7 @@ private:
     void zoomToLastSavedLocation(int steps);
     void zoomToUSA(int steps);
 
+    MapView& m_view;
     QVTKOpenGLNativeWidget* m_vtkWidget;
     bool m_updatingView = false;
     unsigned long m_resizeObserver = 0;

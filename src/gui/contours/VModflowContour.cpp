@@ -3,6 +3,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/PlaneRotation.h"
 #include "common/StrokeFont.h"
 #include "common/UserInteraction.h"
@@ -468,9 +469,9 @@ void VModflowContour::Hide(bool render)
     m_props5 = vtkPropCollection::New();
     if (m_pData)
         m_pData->clearData();
-    if (render && gAppData && gAppData->mainRenderer) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        if (gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+    if (render && gAppData && gAppData->mapView().mainRenderer()) {
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+        if (gAppData->mapView().renderWindow())
+            gAppData->mapView().renderWindow()->Render();
     }
 }

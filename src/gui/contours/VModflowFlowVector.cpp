@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/ZFDModel.h"
+#include "common/MapView.h"
 #include "common/TextLabels.h"
 #include "common/UserInteraction.h"
 #include "common/VtkFunctions.h"
@@ -71,7 +72,7 @@ void VModflowFlowVector::appendGlyph(vtkPolyData* data, const FlowGlyph& g, doub
 bool VModflowFlowVector::BuildActors()
 {
     m_drawn.clear();
-    RemoveFromRenderer(canvasPickMap(), gAppData ? gAppData->mainRenderer : nullptr, nullptr, false);
+    RemoveFromRenderer(canvasPickMap(), gAppData ? gAppData->mapView().mainRenderer() : nullptr, nullptr, false);
     m_props1->RemoveAllItems();
     ZModflowFlowVector* v = m_vectors;
     if (!v || !v->model() || v->FlowVectors.isEmpty())
@@ -199,11 +200,11 @@ QString VModflowFlowVector::popupText(int cellId) const
 
 bool VModflowFlowVector::GetPopupText(int cellId, const QString&)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (!canvas)
         return false;
     removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
-    if (!gAppData->probing || !m_vectors || !m_vectors->ShowPopupText)
+    if (!gAppData->mapView().probing || !m_vectors || !m_vectors->ShowPopupText)
         return false;
     const QString text = popupText(cellId);
     if (text.isEmpty())

@@ -1,6 +1,7 @@
 #include "contours/XModflowContourItem.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 
 #include "app/GAppData.h"
@@ -57,29 +58,29 @@ QString levelText(double value, int format, int precision)
 
 void renderMainView()
 {
-    if (!gAppData || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().mainRenderer())
         return;
-    gAppData->mainRenderer->ResetCameraClippingRange();
-    if (gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+    if (gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 void removeFromMainRenderer(vtkPropCollection* props)
 {
-    if (!props || !gAppData || !gAppData->mainRenderer)
+    if (!props || !gAppData || !gAppData->mapView().mainRenderer())
         return;
     props->InitTraversal();
     while (vtkProp* prop = props->GetNextProp())
-        gAppData->mainRenderer->RemoveViewProp(prop);
+        gAppData->mapView().mainRenderer()->RemoveViewProp(prop);
 }
 
 void addToMainRenderer(vtkPropCollection* props)
 {
-    if (!props || !gAppData || !gAppData->mainRenderer)
+    if (!props || !gAppData || !gAppData->mapView().mainRenderer())
         return;
     props->InitTraversal();
     while (vtkProp* prop = props->GetNextProp())
-        gAppData->mainRenderer->AddViewProp(prop);
+        gAppData->mapView().mainRenderer()->AddViewProp(prop);
 }
 
 }  // namespace
@@ -397,13 +398,13 @@ XModflowContourItem::ShownStep XModflowContourItem::shownStep() const
 void XModflowContourItem::showLevelNotice(bool on)
 {
     ZModflowContour* c = contour();
-    if (!gAppData || !gAppData->canvas || !c)
+    if (!gAppData || !gAppData->mapView().canvas() || !c)
         return;
     const QString text = on ? QStringLiteral("The contour levels of \"%1\" miss all values of the shown step: "
                                              "Classes > Classify > Default fits them.")
                                   .arg(c->m_qsDisplayName)
                             : QString();
-    gAppData->canvas->setMapNotice(QStringLiteral("contour levels %1").arg(quintptr(this)), text);
+    gAppData->mapView().canvas()->setMapNotice(QStringLiteral("contour levels %1").arg(quintptr(this)), text);
 }
 
 void XModflowContourItem::showObject(bool render)

@@ -1,6 +1,7 @@
 #include "contours/XModflowFlowVectorItem.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 
 #include "app/GAppData.h"
@@ -220,7 +221,7 @@ void XModflowFlowVectorItem::updateObject(bool)
     if (!m_visual || !needsRebuild)
         return;
     markRedrawn();
-    vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
+    vtkRenderer* renderer = gAppData ? gAppData->mapView().mainRenderer() : nullptr;
     m_visual->Hide(false);
     m_vectors->m_bVisible = false;
     if (!isVisibleInTree()) {
@@ -229,12 +230,12 @@ void XModflowFlowVectorItem::updateObject(bool)
     }
     if (m_visual->Update(needsRebuild)) {
         if (renderer)
-            m_visual->AddToRenderer(renderer, gAppData->renderWindow, true);
+            m_visual->AddToRenderer(renderer, gAppData->mapView().renderWindow(), true);
         showModelCellData();
         m_vectors->m_bVisible = true;
-    } else if (renderer && gAppData->renderWindow) {
+    } else if (renderer && gAppData->mapView().renderWindow()) {
         renderer->ResetCameraClippingRange();
-        gAppData->renderWindow->Render();
+        gAppData->mapView().renderWindow()->Render();
     }
     showEmptyLayerNotice(m_vectors->FlowVectors.isEmpty());
 }
@@ -243,7 +244,7 @@ void XModflowFlowVectorItem::updateObject(bool)
 // the model's input (IBOUND 0) draws none even where the run wetted them.
 void XModflowFlowVectorItem::showEmptyLayerNotice(bool empty)
 {
-    if (!gAppData || !gAppData->canvas || !m_vectors)
+    if (!gAppData || !gAppData->mapView().canvas() || !m_vectors)
         return;
     const QString text =
         empty ? QStringLiteral("\"%1\" shows no vector in layer %2: vectors are drawn only for cells that are "
@@ -251,7 +252,7 @@ void XModflowFlowVectorItem::showEmptyLayerNotice(bool empty)
                     .arg(m_vectors->m_qsDisplayName)
                     .arg(m_vectors->layer + 1)
               : QString();
-    gAppData->canvas->setMapNotice(QStringLiteral("flow vectors %1").arg(quintptr(this)), text);
+    gAppData->mapView().canvas()->setMapNotice(QStringLiteral("flow vectors %1").arg(quintptr(this)), text);
 }
 
 void XModflowFlowVectorItem::showModelCellData()

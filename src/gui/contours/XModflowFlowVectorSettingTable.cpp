@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/UserInteraction.h"
@@ -433,8 +434,8 @@ void XModflowFlowVectorSettingTable::ValueChanged(int row, int column)
                 if (auto* actor = vtkActor::SafeDownCast(prop))
                     actor->GetProperty()->SetOpacity(std::min(v.m_fOpacity, 99.0) / 100.0);
         }
-        if (gAppData && gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+        if (gAppData && gAppData->mapView().renderWindow())
+            gAppData->mapView().renderWindow()->Render();
         return;
     }
     case LineWidth: {

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/FileFunctions.h"
 #include "common/MessageFunctions.h"
@@ -420,18 +421,18 @@ void AnimationDialog::showTime(const QDateTime& when)
     if (XModflowFolder* models = modelFolder())
         models->SetAllModelsDateTime(when);
     if (gAppData) {
-        if (gAppData->canvas)
-            gAppData->canvas->UpdateView();
-        gAppData->render();
+        if (gAppData->mapView().canvas())
+            gAppData->mapView().canvas()->UpdateView();
+        gAppData->mapView().render();
     }
     QCoreApplication::processEvents();
 }
 
 bool AnimationDialog::recordFrame(Playback& playback, int step)
 {
-    if (!gAppData || !gAppData->renderWindow)
+    if (!gAppData || !gAppData->mapView().renderWindow())
         return true;
-    const QImage frame = MapViewGeoreference::capture(gAppData->renderWindow, 1).convertToFormat(QImage::Format_ARGB32);
+    const QImage frame = MapViewGeoreference::capture(gAppData->mapView().renderWindow(), 1).convertToFormat(QImage::Format_ARGB32);
     emit frameRecorded(step, frame);
     QString failedFile;
     if (isVideo(playback.format)) {
@@ -473,9 +474,9 @@ void AnimationDialog::finish(Playback& playback)
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         captions->SetDateTime(playback.captionTime);
     if (gAppData) {
-        if (gAppData->canvas)
-            gAppData->canvas->UpdateView();
-        gAppData->render();
+        if (gAppData->mapView().canvas())
+            gAppData->mapView().canvas()->UpdateView();
+        gAppData->mapView().render();
     }
     if (!closed && !playback.failed)
         showMessageBox(tr("Recording stopped: the file %1 could not be written.").arg(failedFile), this);

@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "app/ZItemLink.h"
+#include "common/MapView.h"
 #include "common/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"
 #include "model/ModelGrid.h"
@@ -287,7 +288,7 @@ void CopyDataDialog::accept()
     if (treeItemOf(m_model))
         treeItemOf(m_model)->ShowData(gridOf(m_model)->GetCurrentCellIndex3D());
     if (gAppData)
-        gAppData->render();
+        gAppData->mapView().render();
     if (ok)
         XDialog::accept();
 }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
@@ -196,7 +197,7 @@ void LocationDialog::initLocation()
         enableUtmControls(gAppData->lastFindLocationProjection == LocationConversions::Utm);
     } else {
         double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-        gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
+        gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
         Location centre;
         centre.x = (xmin + xmax) / 2;
         centre.y = (ymin + ymax) / 2;

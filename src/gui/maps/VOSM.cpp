@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/ZTileCache.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "maps/OSMTile.h"
 #include "maps/VOSMTile.h"
@@ -32,8 +33,8 @@ void trimSharedTileCache()
             cache->trim(true);
 }
 
-vtkRenderer* tileRenderer() { return gAppData ? gAppData->mainRenderer : nullptr; }
-vtkRenderWindow* tileWindow() { return gAppData ? gAppData->renderWindow : nullptr; }
+vtkRenderer* tileRenderer() { return gAppData ? gAppData->mapView().mainRenderer() : nullptr; }
+vtkRenderWindow* tileWindow() { return gAppData ? gAppData->mapView().renderWindow() : nullptr; }
 
 // Saves the application's busy flag, sets it, and gives the saved value back at the end.
 class TileLoopBusy
@@ -92,10 +93,10 @@ bool VOSM::UpdateTiles()
     TileLoopBusy busy;
     try {
         stop = false;
-        if (gAppData && gAppData->renderWindow && gAppData->mainRenderer) {
+        if (gAppData && gAppData->mapView().renderWindow() && gAppData->mapView().mainRenderer()) {
             double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            GAppData::getRendererExtent(gAppData->renderWindow, gAppData->mainRenderer, x0, y0, x1, y1);
-            m_layer->updateZoomLevel(gAppData->renderWindow->GetSize()[0], x1 - x0);
+            MapView::getRendererExtent(gAppData->mapView().renderWindow(), gAppData->mapView().mainRenderer(), x0, y0, x1, y1);
+            m_layer->updateZoomLevel(gAppData->mapView().renderWindow()->GetSize()[0], x1 - x0);
         }
         LoadVisibleTiles();
     } catch (...) {
@@ -106,9 +107,9 @@ bool VOSM::UpdateTiles()
 bool VOSM::viewBounds(double& west, double& south, double& east, double& north) const
 {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (!gAppData || !gAppData->renderWindow || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().renderWindow() || !gAppData->mapView().mainRenderer())
         return false;
-    gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0.2);
+    gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0.2);
     return mercatorToGeodetic(xmax, ymax, kTileDatum, &north, &east, kTileDatum) == 0 &&
            mercatorToGeodetic(xmin, ymin, kTileDatum, &south, &west, kTileDatum) == 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "maps/OSMTile.h"
 #include "maps/ZOSM.h"
 
@@ -35,7 +36,7 @@ void VOSMTile::BuildActor()
                            {tile->xmax + m, tile->ymax + m}, {tile->xmin - m, tile->ymax + m}};
     if (gAppData && gAppData->rotationAngle != 0)
         for (ZPoint2D& c : corners)
-            c = gAppData->mapToView(c);
+            c = gAppData->mapView().mapToView(c);
     const double z = -20.0 * tile->layer->getDisplayOrder();
 
     auto points = vtkSmartPointer<vtkPoints>::New();

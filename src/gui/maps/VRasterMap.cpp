@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "maps/RasterMapPlacement.h"
@@ -39,7 +40,7 @@ QImage rasterMarkerStrip()
 
 ZPoint2D rasterToView(const ZPoint2D& p)
 {
-    return gAppData && gAppData->rotationAngle != 0 ? gAppData->mapToView(p) : p;
+    return gAppData && gAppData->rotationAngle != 0 ? gAppData->mapView().mapToView(p) : p;
 }
 
 // Texture coordinates of the picture at each control point, by the number of points.
@@ -52,8 +53,8 @@ QList<ZPoint2D> rasterTextureCoordinates(int pointCount)
     return {};
 }
 
-vtkRenderer* rasterRenderer() { return gAppData ? gAppData->mainRenderer : nullptr; }
-vtkRenderWindow* rasterWindow() { return gAppData ? gAppData->renderWindow : nullptr; }
+vtkRenderer* rasterRenderer() { return gAppData ? gAppData->mapView().mainRenderer() : nullptr; }
+vtkRenderWindow* rasterWindow() { return gAppData ? gAppData->mapView().renderWindow() : nullptr; }
 
 // The partner points that keep a "Two vertices" picture an axis-aligned rectangle: the point
 // that shares the dragged point's x, and the one that shares its y.
@@ -147,7 +148,7 @@ void VRasterMap::addOutline(double z)
 
 void VRasterMap::addMarkers(double z)
 {
-    const double d = 10.0 * (gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(z) : 1.0);
+    const double d = 10.0 * (gAppData && gAppData->mapView().canvas() ? gAppData->mapView().canvas()->GetPixelSize(z) : 1.0);
     auto points = vtkSmartPointer<vtkPoints>::New();
     points->SetDataTypeToDouble();
     auto cells = vtkSmartPointer<vtkCellArray>::New();

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/Douglas_Peucker.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/PlaneGeometry.h"
 #include "common/TextLabels.h"
@@ -59,7 +60,7 @@ double attributeNumber(const QString& text)
     return ok ? value : 0.0;
 }
 
-ZPoint2D toView(double x, double y) { return gAppData ? gAppData->mapToView(ZPoint2D(x, y)) : ZPoint2D(x, y); }
+ZPoint2D toView(double x, double y) { return gAppData ? gAppData->mapView().mapToView(ZPoint2D(x, y)) : ZPoint2D(x, y); }
 
 // Part p of a poly record: [start, end) into its points.
 void partRange(const ShapePoly& poly, int p, int& start, int& end)
@@ -183,7 +184,7 @@ double VShapefile::displayOrder() const { return m_layer->m_Layer + 1000.0; }
 
 double VShapefile::pixelSizeAt(double z) const
 {
-    return gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(z) : 1.0;
+    return gAppData && gAppData->mapView().canvas() ? gAppData->mapView().canvas()->GetPixelSize(z) : 1.0;
 }
 
 double VShapefile::symbolHalfSize(double pixelSize) const
@@ -196,7 +197,7 @@ bool VShapefile::viewExtent(double& xmin, double& ymin, double& xmax, double& ym
 {
     if (!gAppData)
         return false;
-    gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
+    gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
     return true;
 }
 
@@ -287,18 +288,18 @@ QString VShapefile::labelText(int feature) const
 
 int VShapefile::takeHighlightedFeature() const
 {
-    if (!gAppData || !m_pItem || gAppData->highlightOwner != static_cast<QObject*>(m_pItem))
+    if (!gAppData || !m_pItem || gAppData->mapView().highlightOwner != static_cast<QObject*>(m_pItem))
         return -1;
     bool ok = false;
-    const int index = gAppData->highlightId.toInt(&ok);
-    gAppData->highlightId.clear();
+    const int index = gAppData->mapView().highlightId.toInt(&ok);
+    gAppData->mapView().highlightId.clear();
     return ok ? index : -1;
 }
 
 void VShapefile::keepHighlight(int highlighted, int feature) const
 {
     if (highlighted >= 0 && highlighted == feature && gAppData)
-        gAppData->highlightId = QString::number(feature);
+        gAppData->mapView().highlightId = QString::number(feature);
 }
 
 bool VShapefile::layerHidden(double xmin, double ymin, double xmax, double ymax) const
@@ -744,7 +745,7 @@ void VShapefile::labelPolylinePart(const ShapePoly& poly, int part, double spaci
             continue;
         }
         const ZPoint2D c = backFrom(v[size_t(k - 1)], v[size_t(k)], d - t, length);
-        const ZPoint2D m = gAppData ? gAppData->viewToMap(c) : c;
+        const ZPoint2D m = gAppData ? gAppData->mapView().viewToMap(c) : c;
         const bool outside = m.x > xmax || m.y > ymax || m.x < xmin || m.y < ymin;
         int j = k;
         ZPoint2D e;
@@ -814,8 +815,8 @@ QString VShapefile::GetPickedText(vtkProp*, int cellId)
     if (!m_geometryMapper || m_featureRanges.empty())
         return QString();
     // The tree item's pick passes no cell: it is the canvas picker's last one.
-    if (cellId < 0 && gAppData && gAppData->canvas)
-        cellId = int(gAppData->canvas->m_picker->GetCellId());
+    if (cellId < 0 && gAppData && gAppData->mapView().canvas())
+        cellId = int(gAppData->mapView().canvas()->m_picker->GetCellId());
     vtkPolyData* data = m_geometryMapper->GetInput();
     if (!data || cellId < 0 || cellId >= data->GetNumberOfCells())
         return QString();
@@ -835,7 +836,7 @@ QString VShapefile::GetPickedText(vtkProp*, int cellId)
 
 bool VShapefile::GetPopupText(int, const QString& featureIndex)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (!canvas)
         return false;
     removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
@@ -849,15 +850,15 @@ bool VShapefile::GetPopupText(int, const QString& featureIndex)
         return false;
     const double z = -20.0 * (displayOrder() - 2);
     const double f = std::max(0.5, pixelSizeAt(z)) * labelFontFactor(m_layer->labelFontSize, 1.0);
-    const ZPoint2D mouse = gAppData->mapToView(gAppData->lastMouseMapPosition);
+    const ZPoint2D mouse = gAppData->mapView().mapToView(gAppData->mapView().lastMouseMapPosition);
     const double yellow[3] = {1, 1, 0};
     const ShapeLabelFont& font = ShapeLabelFont::instance();
     addBitmapText(canvas->m_mainAuxProps, text, ZPoint3D(mouse.x + 6 * f, mouse.y + 15 * f, z), f, font.font(),
                   font.texture(), yellow, kLabelOpacity);
     addPropsToRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
     canvas->m_renderer->ResetCameraClippingRange();
-    if (gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
     return true;
 }
 
@@ -866,15 +867,15 @@ namespace {
 void storeHighlight(vtkActor*& slot, vtkPolyData* data, double lineWidth, double grey, vtkTexture* texture, bool render)
 {
     if (slot) {
-        if (gAppData->mainRenderer)
-            gAppData->mainRenderer->RemoveViewProp(slot);
+        if (gAppData->mapView().mainRenderer())
+            gAppData->mapView().mainRenderer()->RemoveViewProp(slot);
         slot->Delete();
     }
     slot = createActor(data, 70, lineWidth, 0xFFFF, false, grey, grey, grey, 1, 1, 1, texture);
-    if (slot && gAppData->mainRenderer) {
-        gAppData->mainRenderer->AddActor(slot);
-        if (render && gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+    if (slot && gAppData->mapView().mainRenderer()) {
+        gAppData->mapView().mainRenderer()->AddActor(slot);
+        if (render && gAppData->mapView().renderWindow())
+            gAppData->mapView().renderWindow()->Render();
     }
 }
 
@@ -892,8 +893,8 @@ void VShapefile::Highlight(const QString& featureIndex, bool render)
         highlightPoints(index, value, z, pixelSizeAt(z));
     else
         highlightPolys(index, value, z);
-    if (render && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (render && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 void VShapefile::highlightPoints(int feature, const QString& value, double z, double p)
@@ -910,7 +911,7 @@ void VShapefile::highlightPoints(int feature, const QString& value, double z, do
         if (point && featureClass(i) >= 0 && m_layer->GetAttributeText(m_layer->m_identifyField, i).simplified() == value)
             addSquare(samePoints, sameTcoords, sameCells, toView(point->x, point->y), z, h + 3 * p);
     }
-    storeHighlight(gAppData->highlightActor1, newSquareData(samePoints, sameTcoords, sameCells), 1, 0.6, texture, false);
+    storeHighlight(gAppData->mapView().highlightActor1, newSquareData(samePoints, sameTcoords, sameCells), 1, 0.6, texture, false);
 
     vtkNew<vtkPoints> pickedPoints;
     vtkNew<vtkFloatArray> pickedTcoords;
@@ -918,7 +919,7 @@ void VShapefile::highlightPoints(int feature, const QString& value, double z, do
     vtkNew<vtkCellArray> pickedCells;
     if (const ShapePoint* point = pointOf(m_layer->m_shapes[feature]))
         addSquare(pickedPoints, pickedTcoords, pickedCells, toView(point->x, point->y), z, h + 4 * p);
-    storeHighlight(gAppData->highlightActor2, newSquareData(pickedPoints, pickedTcoords, pickedCells), 1, 1.0, texture,
+    storeHighlight(gAppData->mapView().highlightActor2, newSquareData(pickedPoints, pickedTcoords, pickedCells), 1, 1.0, texture,
                    false);
 }
 
@@ -960,10 +961,10 @@ void VShapefile::highlightPolys(int feature, const QString& value, double z)
             m_layer->GetAttributeText(m_layer->m_identifyField, i).simplified() == value)
             appendPolyOutline(*poly, z, samePoints, sameLines);
     }
-    storeHighlight(gAppData->highlightActor1, lineData(samePoints, sameLines), width, 0.6, nullptr, false);
+    storeHighlight(gAppData->mapView().highlightActor1, lineData(samePoints, sameLines), width, 0.6, nullptr, false);
     vtkNew<vtkPoints> pickedPoints;
     vtkNew<vtkCellArray> pickedLines;
     if (const ShapePoly* poly = polyOf(m_layer->m_shapes[feature]))
         appendPolyOutline(*poly, z, pickedPoints, pickedLines);
-    storeHighlight(gAppData->highlightActor2, lineData(pickedPoints, pickedLines), width, 1.0, nullptr, false);
+    storeHighlight(gAppData->mapView().highlightActor2, lineData(pickedPoints, pickedLines), width, 1.0, nullptr, false);
 }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
 #include "tree/XObjectList.h"
@@ -75,9 +76,9 @@ bool XCaptionFolder::SnapEdge(int edge, XItem* except, double& value, double tol
 {
     if (gAppData)
         gAppData->modified = true;
-    if (!gAppData || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().mainRenderer())
         return false;
-    const int* size = gAppData->mainRenderer->GetSize();
+    const int* size = gAppData->mapView().mainRenderer()->GetSize();
     const double width = size[0];
     const double height = size[1];
     if (width <= 0 || height <= 0)

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "maps/XCaptionFolder.h"
 #include "maps/XCaptionSettingTable.h"
 #include "maps/XvtkTextRepresentation.h"
@@ -94,9 +95,9 @@ void XCaptionItem::buildSettingTable()
 
 bool XCaptionItem::measureText(const QString& text, double& w, double& h) const
 {
-    if (!gAppData || !gAppData->mainRenderer || !gAppData->renderWindow)
+    if (!gAppData || !gAppData->mapView().mainRenderer() || !gAppData->mapView().renderWindow())
         return false;
-    const int* window = gAppData->renderWindow->GetSize();
+    const int* window = gAppData->mapView().renderWindow()->GetSize();
     if (window[0] <= 0 || window[1] <= 0)
         return false;
     vtkNew<vtkTextMapper> mapper;
@@ -108,7 +109,7 @@ bool XCaptionItem::measureText(const QString& text, double& w, double& h) const
     property->SetVerticalJustificationToBottom();
     mapper->SetInput(text.toUtf8().constData());
     int size[2] = {0, 0};
-    mapper->GetSize(gAppData->mainRenderer, size);
+    mapper->GetSize(gAppData->mapView().mainRenderer(), size);
     if (size[0] <= 0 || size[1] <= 0)
         return false;
     w = double(size[0]) / window[0];
@@ -174,11 +175,11 @@ void XCaptionItem::updateObject(bool)
         }
     }
     if (!m_pRepresentation) {
-        if (!gAppData || !gAppData->mainRenderer)
+        if (!gAppData || !gAppData->mapView().mainRenderer())
             return;
         m_pRepresentation = XvtkTextRepresentation::New();
         m_pRepresentation->setOwner(this);
-        m_pRepresentation->SetRenderer(gAppData->mainRenderer);
+        m_pRepresentation->SetRenderer(gAppData->mapView().mainRenderer());
         m_pRepresentation->SetProportionalResize(true);
         applyFrame = true;
     }
@@ -189,12 +190,12 @@ void XCaptionItem::updateObject(bool)
     applyTextProperties(text);
     m_lastText = text;
     if (!m_pWidget) {
-        if (!gAppData || !gAppData->interactor)
+        if (!gAppData || !gAppData->mapView().interactor())
             return;
         m_pWidget = vtkTextWidget::New();
-        m_pWidget->SetInteractor(gAppData->interactor);
-        m_pWidget->SetDefaultRenderer(gAppData->mainRenderer);
-        m_pWidget->SetCurrentRenderer(gAppData->mainRenderer);
+        m_pWidget->SetInteractor(gAppData->mapView().interactor());
+        m_pWidget->SetDefaultRenderer(gAppData->mapView().mainRenderer());
+        m_pWidget->SetCurrentRenderer(gAppData->mapView().mainRenderer());
         m_pWidget->SetRepresentation(m_pRepresentation);
     }
     if (c.m_bVisible)

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/UserInteraction.h"
 #include "maps/BasemapDialog.h"
 #include "maps/VOSM.h"
@@ -48,7 +49,7 @@ XOSMFolder::XOSMFolder(XObjectList* tree, const QString& text) : XFolder(tree, t
     m_stateSlot = 3;
     if (gAppData) {
         connect(gAppData, &GAppData::defaultBaseMapsRequested, this, &XOSMFolder::LoadDefaultLayers);
-        connect(gAppData, &GAppData::baseMapRefreshChanged, this, [this](int stop) { SetStopLoading(stop != 0); });
+        connect(&gAppData->mapView(), &MapView::baseMapRefreshChanged, this, [this](int stop) { SetStopLoading(stop != 0); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/OSMData.h"
 #include "common/XSliderControl.h"
@@ -114,8 +115,8 @@ void XOSMSettingTable::acceptOpacity()
             if (auto* actor = vtkActor::SafeDownCast(prop))
                 actor->GetProperty()->SetOpacity(layer->m_fOpacity / 100.0);
     }
-    if (gAppData && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
     if (OSMData* entry = m_osmItem->catalogueEntry())
         entry->opacity = int(layer->m_fOpacity);
 }

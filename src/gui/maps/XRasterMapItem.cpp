@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "maps/VRasterMap.h"
@@ -32,26 +33,26 @@ ZPoint2D rasterDisplayToMap(vtkRenderer* renderer, double x, double y)
         world[0] /= world[3];
         world[1] /= world[3];
     }
-    return gAppData->viewToMap(ZPoint2D(world[0], world[1]));
+    return gAppData->mapView().viewToMap(ZPoint2D(world[0], world[1]));
 }
 
 double currentCameraScale()
 {
-    if (!gAppData || !gAppData->mainRenderer || !gAppData->mainRenderer->GetActiveCamera())
+    if (!gAppData || !gAppData->mapView().mainRenderer() || !gAppData->mapView().mainRenderer()->GetActiveCamera())
         return 1.0;
-    return gAppData->mainRenderer->GetActiveCamera()->GetParallelScale();
+    return gAppData->mapView().mainRenderer()->GetActiveCamera()->GetParallelScale();
 }
 
 }  // namespace
 
 QList<ZPoint2D> XRasterMapItem::defaultCorners()
 {
-    if (!gAppData || !gAppData->mainRenderer || !gAppData->renderWindow)
+    if (!gAppData || !gAppData->mapView().mainRenderer() || !gAppData->mapView().renderWindow())
         return {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    const int* size = gAppData->renderWindow->GetSize();
+    const int* size = gAppData->mapView().renderWindow()->GetSize();
     const int w = size[0], h = size[1];
     const int f = w / 20, g = h / 20;
-    vtkRenderer* r = gAppData->mainRenderer;
+    vtkRenderer* r = gAppData->mapView().mainRenderer();
     return {rasterDisplayToMap(r, f, g), rasterDisplayToMap(r, f, h - g - 1), rasterDisplayToMap(r, w - f - 1, h - g - 1),
             rasterDisplayToMap(r, w - f - 1, g)};
 }
@@ -129,8 +130,8 @@ void XRasterMapItem::createVisualAndShow()
 void XRasterMapItem::showSettings()
 {
     if (gAppData) {
-        gAppData->lastPickedVisual = nullptr;
-        gAppData->lastPickedId.clear();
+        gAppData->mapView().lastPickedVisual = nullptr;
+        gAppData->mapView().lastPickedId.clear();
     }
     dropHighlight(true);
     if (isVisibleInTree()) {
@@ -149,8 +150,8 @@ void XRasterMapItem::FeaturePicked(const QString& id, int)
         tree->ClickedItem(this, 0);
     }
     if (gAppData) {
-        gAppData->lastPickedVisual = m_rasterVisual;
-        gAppData->lastPickedId = id;
+        gAppData->mapView().lastPickedVisual = m_rasterVisual;
+        gAppData->mapView().lastPickedId = id;
     }
 }
 
@@ -165,13 +166,13 @@ void XRasterMapItem::showContextMenu()
 
 void XRasterMapItem::ZoomTo()
 {
-    if (!gAppData || !gAppData->canvas || !m_raster || m_raster->polygons.points.isEmpty())
+    if (!gAppData || !gAppData->mapView().canvas() || !m_raster || m_raster->polygons.points.isEmpty())
         return;
-    gAppData->updateViewScaleFactors();
+    gAppData->mapView().updateViewScaleFactors();
     QList<ZPoint2D> points = m_raster->polygons.points;
     if (gAppData->rotationAngle != 0)
         for (ZPoint2D& p : points)
-            p = gAppData->mapToView(p);
+            p = gAppData->mapView().mapToView(p);
     double xmin = points[0].x, xmax = xmin, ymin = points[0].y, ymax = ymin;
     for (const ZPoint2D& p : points) {
         xmin = std::min(xmin, p.x);
@@ -179,8 +180,8 @@ void XRasterMapItem::ZoomTo()
         ymin = std::min(ymin, p.y);
         ymax = std::max(ymax, p.y);
     }
-    const double sx = std::abs(xmax - xmin) / gAppData->worldWidthPerScale;
-    const double sy = std::abs(ymax - ymin) / gAppData->worldHeightPerScale;
-    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, std::max(sx, sy) / 0.9, 1, 1000);
-    gAppData->setBaseMapRefresh(0);
+    const double sx = std::abs(xmax - xmin) / gAppData->mapView().worldWidthPerScale();
+    const double sy = std::abs(ymax - ymin) / gAppData->mapView().worldHeightPerScale();
+    gAppData->mapView().canvas()->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, std::max(sx, sy) / 0.9, 1, 1000);
+    gAppData->mapView().setBaseMapRefresh(0);
 }

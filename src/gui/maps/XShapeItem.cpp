@@ -4,6 +4,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/Douglas_Peucker.h"
+#include "common/MapView.h"
 #include "common/UserInteraction.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
@@ -197,14 +198,14 @@ void XShapeItem::updateObject(bool)
 {
     if (m_bDestroying || !m_visual || !m_shape || !gAppData)
         return;
-    if (m_shape->m_bVisible && gAppData->canvas)
-        m_visual->RemoveFromRenderer(gAppData->canvas->m_propToObject, gAppData->mainRenderer, gAppData->renderWindow,
+    if (m_shape->m_bVisible && gAppData->mapView().canvas())
+        m_visual->RemoveFromRenderer(gAppData->mapView().canvas()->m_propToObject, gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(),
                                      false);
     const bool render = gAppData->viewReady;
     if (m_visual->Update(true) && m_shape->m_bVisible)
-        m_visual->AddToRenderer(gAppData->mainRenderer, gAppData->renderWindow, render);
-    else if (render && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+        m_visual->AddToRenderer(gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), render);
+    else if (render && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 QImage XShapeItem::legendSwatch(const QColor& colour, int shapeType)
@@ -309,14 +310,14 @@ void XShapeItem::hideAllShapeTypes()
 
 void XShapeItem::ZoomToShapefile()
 {
-    if (!m_shape || !gAppData || !gAppData->canvas)
+    if (!m_shape || !gAppData || !gAppData->mapView().canvas())
         return;
     markProjectChanged();
-    gAppData->updateViewScaleFactors();
-    const ZPoint2D corners[4] = {gAppData->mapToView(ZPoint2D(m_shape->m_x1, m_shape->m_y1)),
-                                 gAppData->mapToView(ZPoint2D(m_shape->m_x2, m_shape->m_y1)),
-                                 gAppData->mapToView(ZPoint2D(m_shape->m_x2, m_shape->m_y2)),
-                                 gAppData->mapToView(ZPoint2D(m_shape->m_x1, m_shape->m_y2))};
+    gAppData->mapView().updateViewScaleFactors();
+    const ZPoint2D corners[4] = {gAppData->mapView().mapToView(ZPoint2D(m_shape->m_x1, m_shape->m_y1)),
+                                 gAppData->mapView().mapToView(ZPoint2D(m_shape->m_x2, m_shape->m_y1)),
+                                 gAppData->mapView().mapToView(ZPoint2D(m_shape->m_x2, m_shape->m_y2)),
+                                 gAppData->mapView().mapToView(ZPoint2D(m_shape->m_x1, m_shape->m_y2))};
     double minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
     for (const ZPoint2D& c : corners) {
         minX = std::min(minX, c.x);
@@ -324,10 +325,10 @@ void XShapeItem::ZoomToShapefile()
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    const double scale = 1.1 * std::max((maxX - minX) / gAppData->worldWidthPerScale,
-                                        (maxY - minY) / gAppData->worldHeightPerScale);
-    gAppData->canvas->AnimateCamera((minX + maxX) / 2, (minY + maxY) / 2, scale, 50, 1000);
-    gAppData->setBaseMapRefresh(0);
+    const double scale = 1.1 * std::max((maxX - minX) / gAppData->mapView().worldWidthPerScale(),
+                                        (maxY - minY) / gAppData->mapView().worldHeightPerScale());
+    gAppData->mapView().canvas()->AnimateCamera((minX + maxX) / 2, (minY + maxY) / 2, scale, 50, 1000);
+    gAppData->mapView().setBaseMapRefresh(0);
 }
 
 void XShapeItem::FeaturePicked(const QString& featureIndex, int)
@@ -337,8 +338,8 @@ void XShapeItem::FeaturePicked(const QString& featureIndex, int)
     m_pickedFeatureId = featureIndex;
     if (auto* table = dynamic_cast<XShapefilePropertyTable*>(m_pPropertyTable))
         table->ShowRecord(featureIndex.toInt());
-    gAppData->highlightOwner = this;
-    gAppData->highlightId = featureIndex;
+    gAppData->mapView().highlightOwner = this;
+    gAppData->mapView().highlightId = featureIndex;
     removeHighlight(true);
 }
 
@@ -346,9 +347,9 @@ void XShapeItem::showSettings()
 {
     if (isVisibleInTree()) {
         showOwnTables();
-        if (gAppData && gAppData->highlightOwner != static_cast<QObject*>(this)) {
-            gAppData->highlightOwner = this;
-            gAppData->highlightId = m_pickedFeatureId;
+        if (gAppData && gAppData->mapView().highlightOwner != static_cast<QObject*>(this)) {
+            gAppData->mapView().highlightOwner = this;
+            gAppData->mapView().highlightId = m_pickedFeatureId;
             removeHighlight(true);
         }
     } else {
@@ -378,7 +379,7 @@ void XShapeItem::showFeatureMenu(const QString& featureIndex)
     m_menuRecord = index >= 0 && index < m_shape->m_shapes.size() ? m_shape->m_shapes[index] : nullptr;
     if (!menuRecordIsPolygon())
         return;
-    QMenu menu(gAppData ? gAppData->canvasWidget : nullptr);
+    QMenu menu(gAppData ? gAppData->mapView().canvasWidget() : nullptr);
     menu.addAction("Create View", this, &XShapeItem::CreateView);
     if (polygonInputOpen())
         menu.addAction("Create Polygon", this, &XShapeItem::CreateSimplyPolygon);
@@ -387,11 +388,11 @@ void XShapeItem::showFeatureMenu(const QString& featureIndex)
 
 double XShapeItem::conversionTolerance() const
 {
-    if (!gAppData || !gAppData->renderWindow || !m_shape)
+    if (!gAppData || !gAppData->mapView().renderWindow() || !m_shape)
         return 0;
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
-    const int* size = gAppData->renderWindow->GetSize();
+    gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
+    const int* size = gAppData->mapView().renderWindow()->GetSize();
     const double pixels = std::hypot(double(size[0]), double(size[1]));
     if (!(pixels > 0))
         return 0;

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/UserInteraction.h"
@@ -294,8 +295,8 @@ void XShapeSettingTable::changeOpacity(int percent)
     while (vtkProp* prop = props->GetNextProp())
         if (auto* actor = vtkActor::SafeDownCast(prop))
             actor->GetProperty()->SetOpacity(opacity);
-    if (gAppData && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 void XShapeSettingTable::changeLegendWidth(int width)

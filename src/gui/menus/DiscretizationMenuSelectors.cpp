@@ -2,6 +2,7 @@
 // time steps, layers and species of the active model, the changes they make, and the enabled
 // states in the main window's working modes.
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "menus/DiscretizationMenu.h"
 
 #include "app/GAppData.h"
@@ -322,10 +323,10 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     model->LoadCurrentLayerIBOUND();
     model->LoadCurrentLayerICBOUND();
     refreshActiveModelViews(true);
-    if (gAppData->mainRenderer) {
+    if (gAppData->mapView().mainRenderer()) {
         const ProjectFlagKept kept;
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        gAppData->render();
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+        gAppData->mapView().render();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XProgressBar.h"
 #include "common/XQuestionDialog.h"
@@ -187,7 +188,7 @@ void PackageMenu::importPackage(bool append)
     package->LoadData(model->currentStressPeriod, model->currentLayer, model->currentSpeciesIndex, true, true);
     package->modified = true;
     if (gAppData)
-        gAppData->render();
+        gAppData->mapView().render();
     if (XModflowItem* item = activeItem())
         item->ShowData(-1);
 }
@@ -257,5 +258,5 @@ void PackageMenu::ClearClicked()
     package->clearData();
     package->modified = true;
     if (gAppData)
-        gAppData->render();
+        gAppData->mapView().render();
 }

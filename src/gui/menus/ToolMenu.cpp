@@ -1,5 +1,6 @@
 #include "menus/ToolMenu.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "menus/DataMenu.h"
 
 #include "app/GAppData.h"
@@ -73,8 +74,8 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : XToolMenu(ti
     mainWindow->menuBar()->addMenu(this);
     m_ruler = new RulerDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     m_ruler->initialize();
-    if (gAppData && gAppData->canvas)
-        m_ruler->setMeasureDisplay(gAppData->canvas);
+    if (gAppData && gAppData->mapView().canvas())
+        m_ruler->setMeasureDisplay(gAppData->mapView().canvas());
     createActions(mainWindow);
     // The Data sub-menu's commands come with the data menus; the Package sub-menu is complete.
     m_dataMenu = new DataMenu(this);
@@ -223,7 +224,7 @@ void ToolMenu::Polygon_slot() { m_toolMode = PolygonMode; }
 template <class Style>
 void ToolMenu::activateStyle(Style* style, int toolMode)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (canvas && style) {
         canvas->m_interactor->SetInteractorStyle(style);
         style->State = 99;
@@ -234,20 +235,20 @@ void ToolMenu::activateStyle(Style* style, int toolMode)
 
 void ToolMenu::Navigation_slot()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     activateStyle(canvas ? canvas->m_trackballStyle : nullptr, PanMode);
 }
 
 void ToolMenu::Zoom_slot()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
 }
 
 template <class Style>
 void ToolMenu::activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (canvas && !slot) {
         Style* style = Style::New();
         style->SetCurrentRenderer(canvas->m_renderer);
@@ -278,7 +279,7 @@ void ToolMenu::Measure_slot(bool on)
     m_ruler->setWindowTitle(tr("Measure"));
     m_ruler->SetUnit();
     m_ruler->show();
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     activateStyle(canvas ? canvas->m_measureStyle : nullptr, MeasureMode);
 }
 
@@ -400,12 +401,12 @@ void ToolMenu::FinishEdit_slot()
     if (!model->EndPackageEditing(edited, true))
         return;
     ClearMask_Slot();
-    gAppData->lastPickedVisual = nullptr;
-    gAppData->lastPickedId.clear();
-    if (gAppData->mainRenderer)
-        gAppData->mainRenderer->ResetCameraClippingRange();
-    if (gAppData->canvas)
-        gAppData->canvas->render();
+    gAppData->mapView().lastPickedVisual = nullptr;
+    gAppData->mapView().lastPickedId.clear();
+    if (gAppData->mapView().mainRenderer())
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+    if (gAppData->mapView().canvas())
+        gAppData->mapView().canvas()->render();
     if (gAppData->mainWindow) {
         gAppData->mainWindow->updateModelMenus(model);
         gAppData->mainWindow->endEditMode();
@@ -493,7 +494,7 @@ void ToolMenu::Rotation_slot()
         }
     active->UpdateGridCursor();
     active->ZoomTo();
-    gAppData->render();
+    gAppData->mapView().render();
     bool setByMe = waitSet;
     restoreWaitCursor(setByMe);
 }
@@ -519,7 +520,7 @@ void ToolMenu::ZoomToLocation_slot()
         y = point.y;
     }
     if (found) {
-        const ZPoint2D view = gAppData->mapToView(ZPoint2D(x, y));
+        const ZPoint2D view = gAppData->mapView().mapToView(ZPoint2D(x, y));
         item->ZoomToLocation(view.x, view.y, true);
     }
     bool setByMe = waitSet;

@@ -5,6 +5,7 @@
 #include "app/UnitConversions.h"
 #include "common/Geodesy.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "model/ZModflowData.h"
@@ -409,7 +410,7 @@ void NewModelDialog::initialize(ZModflowData* pData)
 
     ZPoint2D lowerLeft(0, 0);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (m_geographic && gAppData && gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
+    if (m_geographic && gAppData && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
         lowerLeft = toGeodetic(ZPoint2D((xmin + xmax) / 2, (ymin + ymax) / 2));
     leLatitude->setText(fixed6(lowerLeft.y));
     leLongitude->setText(fixed6(lowerLeft.x));
@@ -562,7 +563,7 @@ void NewModelDialog::Fit_Clicked()
     cbGeoreferecingMethod->setCurrentIndex(1);
     stackedWidget->setCurrentIndex(1);
     // Lower-left, upper-left, upper-right, lower-right.
-    QList<ZPoint2D> view = gAppData->getViewPolygon();
+    QList<ZPoint2D> view = gAppData->mapView().getViewPolygon();
     if (view.size() < 4)
         return;
     leAzimuth->setText(fixed6(gAppData->rotationAngle + 90.0));

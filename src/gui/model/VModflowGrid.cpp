@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowGridItem.h"
@@ -201,8 +202,8 @@ VModflowGrid::VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings)
       m_outlineProps(vtkPropCollection::New()), m_markerProps(vtkPropCollection::New())
 {
     if (gAppData) {
-        m_renderer = gAppData->mainRenderer;
-        m_renderWindow = gAppData->renderWindow;
+        m_renderer = gAppData->mapView().mainRenderer();
+        m_renderWindow = gAppData->mapView().renderWindow();
     }
     m_dotsTexture = createTexture(dotsImage());
     LoadCornersFromModel();
@@ -284,7 +285,7 @@ bool VModflowGrid::BuildActors()
         return true;
     dis->GetModelCorners(true);
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (gAppData && gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0)) {
+    if (gAppData && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0)) {
         if (m_model->m_x1 > xmax || m_model->m_y1 > ymax || xmin > m_model->m_x2 || ymin > m_model->m_y2)
             return true;
     }
@@ -394,7 +395,7 @@ void VModflowGrid::DrawAllGridLines()
     if (corners.size() < 4 || width == 0 || height == 0)
         return;
     PointSink sink(gridDepth());
-    auto view = [](const ZPoint2D& p) { return gAppData ? gAppData->mapToView(p) : p; };
+    auto view = [](const ZPoint2D& p) { return gAppData ? gAppData->mapView().mapToView(p) : p; };
     double offset = 0;
     for (int i = 0; i <= dis->NROW; ++i) {
         const double t = offset / height;
@@ -454,7 +455,7 @@ void VModflowGrid::DrawFilledCells(int cellClass, const QList<double>& ibound, c
     if (cellClass == G::DryCell && !(heads = currentHeads()))
         return;
     double vx0 = -1e300, vy0 = -1e300, vx1 = 1e300, vy1 = 1e300;
-    if (gAppData && !gAppData->getViewExtent(vx0, vy0, vx1, vy1, true, false, 0)) {
+    if (gAppData && !gAppData->mapView().getViewExtent(vx0, vy0, vx1, vy1, true, false, 0)) {
         vx0 = vy0 = -1e300;
         vx1 = vy1 = 1e300;
     }
@@ -522,7 +523,7 @@ void VModflowGrid::DrawRefinementLines()
     const double height = sumOf(dis->DELC, dis->NROW);
     if (corners.size() < 4 || width == 0 || height == 0)
         return;
-    auto view = [](const ZPoint2D& p) { return gAppData ? gAppData->mapToView(p) : p; };
+    auto view = [](const ZPoint2D& p) { return gAppData ? gAppData->mapView().mapToView(p) : p; };
     PointSink sink(gridDepth());
     double offset = 0;
     for (int r = 0; r < dis->NROW && r < dis->DELC.size(); ++r) {

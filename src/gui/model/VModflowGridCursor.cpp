@@ -5,6 +5,7 @@
 #include "app/XEnum.h"
 #include "app/ZFDModel.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/PlaneGeometry.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -66,7 +67,7 @@ bool VModflowGridCursor::DrawCursor(int column, int row)
 bool VModflowGridCursor::modelInView() const
 {
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-    if (!gAppData || !gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
+    if (!gAppData || !gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0))
         return true;
     const ZFDModel* bounds = modelObjectOf(m_model);
     return !(bounds->m_x1 > xmax || bounds->m_y1 > ymax || xmin > bounds->m_x2 || ymin > bounds->m_y2);

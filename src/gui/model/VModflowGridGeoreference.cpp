@@ -1,6 +1,7 @@
 // The model box and the georeference editing of the plan-view grid: corner markers, the moved
 // and the rotated outline, and applying the edited corners to the model.
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/VModflowGrid.h"
 
 #include "app/GAppData.h"
@@ -44,7 +45,7 @@ bool rotatedMap()
 
 ZPoint2D toView(const ZPoint2D& p)
 {
-    return rotatedMap() ? gAppData->mapToView(p) : p;
+    return rotatedMap() ? gAppData->mapView().mapToView(p) : p;
 }
 
 // The four sides C0–C1, C1–C2, C2–C3, C3–C0 as line cells of two points each.

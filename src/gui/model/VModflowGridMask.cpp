@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
+#include "common/MapView.h"
 #include "common/ValueFunctions.h"
 #include "common/XProgressBar.h"
 #include "model/XModflowGridItem.h"
@@ -109,8 +110,8 @@ void viewExtent(double extent[4], bool toMapCoordinates)
     const double huge = std::numeric_limits<double>::max();
     extent[0] = extent[1] = -huge;
     extent[2] = extent[3] = huge;
-    if (gAppData && gAppData->mainRenderer)
-        gAppData->getViewExtent(extent[0], extent[1], extent[2], extent[3], true, toMapCoordinates, 0);
+    if (gAppData && gAppData->mapView().mainRenderer())
+        gAppData->mapView().getViewExtent(extent[0], extent[1], extent[2], extent[3], true, toMapCoordinates, 0);
 }
 
 }  // namespace
@@ -203,7 +204,7 @@ VModflowGridMask::Highlight VModflowGridMask::HighlightEqualValues(const QList<d
                            nullptr, false, false);
     }
     if (gAppData)
-        AddActors(m_props1, gAppData->mainRenderer, gAppData->renderWindow, true);
+        AddActors(m_props1, gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), true);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return found;
 }
@@ -227,7 +228,7 @@ bool VModflowGridMask::AddRowSectionCell(int index) { return appendOnce(rowSecti
 bool VModflowGridMask::Create()
 {
     if (gAppData)
-        RemoveActors(canvasPickMap(), m_props2, gAppData->mainRenderer, gAppData->renderWindow, false);
+        RemoveActors(canvasPickMap(), m_props2, gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), false);
     m_props2->RemoveAllItems();
     ZModflowDiscretization* dis = m_model ? m_model->discretization : nullptr;
     if (!dis || !modelInView())
@@ -246,7 +247,7 @@ bool VModflowGridMask::Create()
     CreateColoredActor(surfaceOf(quads, z), canvasPickMap(), m_props2, markColour, maskOpacity(), 2.0, 0xFFFF,
                        nullptr, false, false);
     if (gAppData)
-        AddActors(m_props2, gAppData->mainRenderer, gAppData->renderWindow, true);
+        AddActors(m_props2, gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), true);
     return true;
 }
 

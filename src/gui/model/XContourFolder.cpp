@@ -1,6 +1,7 @@
 #include "model/XContourFolder.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
@@ -289,9 +290,9 @@ void XContourFolder::hideObject(bool render)
 {
     XModflowModelChildItem::hideObject(false);
     showModelCellDataAgain();
-    if (render && gAppData && gAppData->mainRenderer) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        if (gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+    if (render && gAppData && gAppData->mapView().mainRenderer()) {
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+        if (gAppData->mapView().renderWindow())
+            gAppData->mapView().renderWindow()->Render();
     }
 }

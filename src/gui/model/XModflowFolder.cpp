@@ -1,5 +1,6 @@
 #include "model/XModflowFolder.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/XDiscretizationMenu.h"
 
 #include "model/XModflowItem.h"
@@ -110,7 +111,7 @@ XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscr
 XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflowData&)>& setup)
 {
     // The import is one change of the map: its items, grid, camera and tables draw one frame.
-    const XCanvas3D::RenderHold oneFrame(gAppData ? gAppData->canvas : nullptr);
+    const XCanvas3D::RenderHold oneFrame(gAppData ? gAppData->mapView().canvas() : nullptr);
     const bool projectModified = gAppData && gAppData->modified;
     auto* item = new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup});
     const WindowUpdateHold activation;
@@ -202,7 +203,7 @@ void XModflowFolder::removeAllObjects()
         option == 0 || (option != 1 && confirmed("Do you want to delete the model generated files?", false));
     if (gAppData) {
         gAppData->deleteModelFiles = deleteFiles;
-        gAppData->setBaseMapRefresh(1);
+        gAppData->mapView().setBaseMapRefresh(1);
     }
     try {
         if (deleteFiles)

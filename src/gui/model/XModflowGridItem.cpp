@@ -1,5 +1,6 @@
 #include "model/XModflowGridItem.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/VModflowGridMask.h"
 #include "tree/XObjectList.h"
 #include <QIcon>
@@ -152,7 +153,7 @@ void XModflowGridItem::pickObject(vtkProp*)
 {
     if (!gAppData || gAppData->pickHover || !m_settings)
         return;
-    gAppData->highlightOwner = m_cursor ? static_cast<QObject*>(this) : nullptr;
+    gAppData->mapView().highlightOwner = m_cursor ? static_cast<QObject*>(this) : nullptr;
     FeaturePicked(QString(), -1);
 }
 
@@ -162,7 +163,7 @@ void XModflowGridItem::FeaturePicked(const QString&, int)
     if (!model || !gridOf(model)->discretization || !gAppData)
         return;
     const int index = gridOf(model)->GetCurrentCellIndex3D();
-    gAppData->highlightId = QString::number(index);
+    gAppData->mapView().highlightId = QString::number(index);
     auto* properties = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock);
     if (properties && m_pPropertyTable && properties->currentWidget() != m_pPropertyTable) {
         properties->setWidget(m_pPropertyTable);

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/XColorPicker.h"
@@ -249,8 +250,8 @@ void XModflowGridSettingTable::applyClassOpacity(int cellClass, double percent)
         return;
     }
     actor->GetProperty()->SetOpacity(percent > 99 ? 0.99 : percent / 100.0);
-    if (gAppData && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 void XModflowGridSettingTable::applyClassColor(int cellClass, const QColor& color)
@@ -263,8 +264,8 @@ void XModflowGridSettingTable::applyClassColor(int cellClass, const QColor& colo
         return;
     }
     actor->GetProperty()->SetColor(color.redF(), color.greenF(), color.blueF());
-    if (gAppData && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 void XModflowGridSettingTable::ValueChanged(int row, int column)
@@ -306,8 +307,8 @@ void XModflowGridSettingTable::ValueChanged(int row, int column)
     }
     if (update)
         m_gridItem->updateObject(false);
-    if (gAppData && gAppData->mainRenderer) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        gAppData->render();
+    if (gAppData && gAppData->mapView().mainRenderer()) {
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+        gAppData->mapView().render();
     }
 }

@@ -1,4 +1,5 @@
 #include "model/XModflowItem.h"
+#include "common/MapView.h"
 #include "tree/WindowUpdateHold.h"
 #include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
@@ -340,13 +341,13 @@ void XModflowItem::setAsActiveModel()
 {
     if (!m_folder || QTreeWidgetItem::parent() != m_folder)
         return;
-    if (gAppData && gAppData->canvas)
-        gAppData->canvas->UpdateView();
+    if (gAppData && gAppData->mapView().canvas())
+        gAppData->mapView().canvas()->UpdateView();
     m_folder->SetActiveModel(this);
     if (XMainWindow* window = mainform())
         window->setMenusEnabled(isVisibleInTree());
-    if (gAppData && gAppData->canvas)
-        gAppData->canvas->UpdateView();
+    if (gAppData && gAppData->mapView().canvas())
+        gAppData->mapView().canvas()->UpdateView();
 }
 
 void XModflowItem::ZoomTo()
@@ -365,24 +366,24 @@ void XModflowItem::zoomToModel(int steps)
         return;
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     for (int i = 0; i < corners.size(); ++i) {
-        const ZPoint2D p = gAppData->mapToView(corners[i]);
+        const ZPoint2D p = gAppData->mapView().mapToView(corners[i]);
         xmin = i == 0 ? p.x : std::min(xmin, p.x);
         xmax = i == 0 ? p.x : std::max(xmax, p.x);
         ymin = i == 0 ? p.y : std::min(ymin, p.y);
         ymax = i == 0 ? p.y : std::max(ymax, p.y);
     }
-    if (!gAppData->canvas)
+    if (!gAppData->mapView().canvas())
         return;
-    gAppData->updateViewScaleFactors();
-    const double w = gAppData->worldWidthPerScale;
-    const double h = gAppData->worldHeightPerScale;
+    gAppData->mapView().updateViewScaleFactors();
+    const double w = gAppData->mapView().worldWidthPerScale();
+    const double h = gAppData->mapView().worldHeightPerScale();
     if (w <= 0 || h <= 0)
         return;
     const double scale = std::max((xmax - xmin) / w, (ymax - ymin) / h) * 1.05;
     if (scale <= 0)
         return;
-    gAppData->canvas->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, steps, 1000);
-    gAppData->updateInteractorStyle();  // the map style's read-outs follow the new view
+    gAppData->mapView().canvas()->AnimateCamera((xmin + xmax) / 2, (ymin + ymax) / 2, scale, steps, 1000);
+    gAppData->mapView().updateInteractorStyle();  // the map style's read-outs follow the new view
 }
 
 void XModflowItem::showSettings()
@@ -539,7 +540,7 @@ bool XModflowItem::EndPackageEditing(ZObjectData* object, bool askToSave)
     refreshShownChildren();
     processEventsWithoutInput();
     if (gAppData)
-        gAppData->render();
+        gAppData->mapView().render();
     if (announceFinish)
         emit EditFinished(finishedId);
     return true;
@@ -581,10 +582,10 @@ void XModflowItem::updateTimer_slot()
 
 void XModflowItem::finishModeSwitch()
 {
-    if (!gAppData || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().mainRenderer())
         return;
-    gAppData->mainRenderer->ResetCameraClippingRange();
-    gAppData->render();
+    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+    gAppData->mapView().render();
 }
 
 void XModflowItem::showShapeInput(bool polygons, bool polylines)

@@ -1,6 +1,7 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -274,21 +275,21 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
 
 void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
 {
-    if (!gAppData || !gAppData->canvas)
+    if (!gAppData || !gAppData->mapView().canvas())
         return;
     gAppData->modified = true;
-    gAppData->updateViewScaleFactors();
-    const double w = gAppData->worldWidthPerScale;
-    const double h = gAppData->worldHeightPerScale;
+    gAppData->mapView().updateViewScaleFactors();
+    const double w = gAppData->mapView().worldWidthPerScale();
+    const double h = gAppData->mapView().worldHeightPerScale();
     const double a = w == 0 ? 1 : 1000 / w;
     const double b = h == 0 ? 1 : 1000 / h;
     const double scale = std::max(int(a), int(b)) * 1.1;
-    gAppData->canvas->AnimateCamera(x, y, scale, 20, 1000);
-    gAppData->canvas->UpdateView();
+    gAppData->mapView().canvas()->AnimateCamera(x, y, scale, 20, 1000);
+    gAppData->mapView().canvas()->UpdateView();
     UpdateGridCursor();
-    if (drawPushPin && gAppData->pushPin) {
-        gAppData->pushPin->Point = ZPoint2D(x, y);
-        gAppData->pushPin->Show();
+    if (drawPushPin && gAppData->mapView().pushPin()) {
+        gAppData->mapView().pushPin()->Point = ZPoint2D(x, y);
+        gAppData->mapView().pushPin()->Show();
     }
 }
 

@@ -1,6 +1,7 @@
 // The model item's part in the grid view: its grid item, the grid cursor and the georeference
 // editing of the grid on the map.
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -36,7 +37,7 @@ void XModflowItem::RefreshGridView()
     if (m_gridItem) {
         m_gridItem->updateObject(false);
         if (gAppData)
-            gAppData->render();
+            gAppData->mapView().render();
     }
     UpdateGridCursor();
 }

@@ -1,6 +1,7 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -338,7 +339,7 @@ void XModflowItem::refreshResultsAfterRun()
     ShowData(-1);
     XModflowContourItem::setRefreshingAfterRun(m_model, false);
     if (gAppData)
-        gAppData->render();
+        gAppData->mapView().render();
 }
 
 void XModflowItem::terminateRun()

@@ -2,6 +2,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
 
+#include "common/MapView.h"
 #include "model/XModflowItem.h"
 #include "app/GAppData.h"
 #include "common/UserInteraction.h"
@@ -96,6 +97,6 @@ bool XModflowModelChildItem::addNewItem(const ModelChildItemFactory& create, con
     if (item->getData())
         item->m_objectId = item->getData()->m_id;
     if (gAppData)
-        gAppData->render();
+        gAppData->mapView().render();
     return true;
 }

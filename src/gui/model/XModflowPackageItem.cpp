@@ -1,6 +1,7 @@
 #include "model/XModflowPackageItem.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -153,7 +154,7 @@ void XModflowPackageItem::removePackage()
     if (gAppData && gAppData->mainWindow)
         gAppData->mainWindow->updateModelMenus(m_modelItem);
     hideObject(true);
-    if (gAppData && gAppData->highlightOwner == static_cast<QObject*>(this))
+    if (gAppData && gAppData->mapView().highlightOwner == static_cast<QObject*>(this))
         dropHighlight(true);
     removeDataFromDatabase();
     delete this;

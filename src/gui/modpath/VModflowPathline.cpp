@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/MapView.h"
 #include "common/TextLabels.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
@@ -90,7 +91,7 @@ struct ColourList {
 void mapPlace(const Particle& p, double& x, double& y)
 {
     const ZPoint2D view =
-        gAppData ? gAppData->mapToView(ZPoint2D(p.global.x, p.global.y)) : ZPoint2D(p.global.x, p.global.y);
+        gAppData ? gAppData->mapView().mapToView(ZPoint2D(p.global.x, p.global.y)) : ZPoint2D(p.global.x, p.global.y);
     x = view.x;
     y = view.y;
 }
@@ -138,7 +139,7 @@ bool VModflowPathline::pickable() const
 
 double VModflowPathline::glyphHalfWidth(int size) const
 {
-    const double pixel = gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(depth(100.0)) : 1.0;
+    const double pixel = gAppData && gAppData->mapView().canvas() ? gAppData->mapView().canvas()->GetPixelSize(depth(100.0)) : 1.0;
     return std::max(1.0, double(float(std::pow(size, 1.1) * pixel)));
 }
 
@@ -160,9 +161,9 @@ VModflowPathline::Extent VModflowPathline::visibleExtent() const
 {
     Extent extent;
     // A view reaching beyond the world is clamped to it, which still bounds what is drawn.
-    extent.known = gAppData && gAppData->renderWindow && gAppData->mainRenderer;
+    extent.known = gAppData && gAppData->mapView().renderWindow() && gAppData->mapView().mainRenderer();
     if (extent.known)
-        gAppData->getViewExtent(extent.xmin, extent.ymin, extent.xmax, extent.ymax, true, true, 0.0);
+        gAppData->mapView().getViewExtent(extent.xmin, extent.ymin, extent.xmax, extent.ymax, true, true, 0.0);
     return extent;
 }
 
@@ -479,7 +480,7 @@ QString VModflowPathline::GetPickedText(vtkProp* prop, int cellId)
 
 void VModflowPathline::removePopup(bool render)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (canvas)
         removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
     clearHighlight();
@@ -487,7 +488,7 @@ void VModflowPathline::removePopup(bool render)
 
 bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (!canvas || !m_pathlineData)
         return false;
     if (!canvas->m_mouseInside) {
@@ -542,14 +543,14 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
 
 void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Particle>& vertices)
 {
-    if (!gAppData || (gAppData->highlightActor1 && key == m_qsHighlightKey))
+    if (!gAppData || (gAppData->mapView().highlightActor1 && key == m_qsHighlightKey))
         return;
     const ZModflowPathline& data = *m_pathlineData;
     ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
     if (!dis || vertices.isEmpty())
         return;
     const Place place = [dis](const Particle& p, double& x, double& y) {
-        const ZPoint2D view = gAppData->mapToView(dis->GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y));
+        const ZPoint2D view = gAppData->mapView().mapToView(dis->GetPointInCell(p.cell.column, p.cell.row, p.local.x, p.local.y));
         x = view.x;
         y = view.y;
     };
@@ -575,8 +576,8 @@ void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Par
     property->SetRepresentationToSurface();
     removeHighlight(false);
     m_qsHighlightKey = key;
-    gAppData->highlightActor1 = actor;
-    AddActor(actor, gAppData->mainRenderer, gAppData->renderWindow, true);
+    gAppData->mapView().highlightActor1 = actor;
+    AddActor(actor, gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), true);
 }
 
 // ---- Popup texts ----

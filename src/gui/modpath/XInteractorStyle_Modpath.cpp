@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
@@ -42,8 +43,8 @@ struct ViewRectangle {
 
 ZPoint2D displayToView(double x, double y)
 {
-    const QPointF map = MapViewGeoreference::displayToMap(gAppData->canvas->m_renderer, x, y);
-    return gAppData->mapToView(ZPoint2D(map.x(), map.y()));
+    const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x, y);
+    return gAppData->mapView().mapToView(ZPoint2D(map.x(), map.y()));
 }
 
 ViewRectangle viewRectangle(int x0, int y0, int x1, int y1)
@@ -76,7 +77,7 @@ bool rectangleHoldsActiveCell(ZModflowData& model, const ViewRectangle& rectangl
     for (int column = 0; column < dis.NCOL; ++column)
         for (int row = 0; row < dis.NROW; ++row) {
             double x = 0.0, y = 0.0;
-            if (dis.GetCellCenter(column, row, x, y) && rectangle.contains(gAppData->mapToView(ZPoint2D(x, y)))
+            if (dis.GetCellCenter(column, row, x, y) && rectangle.contains(gAppData->mapView().mapToView(ZPoint2D(x, y)))
                 && !model.IsInactiveCell(layerOffset + column + row * dis.NCOL))
                 return true;
         }
@@ -99,7 +100,7 @@ void XInteractorStyle_Modpath::UpdateCursor()
     if (zone < 0 || zone == State)
         return;
     State = zone;
-    setCanvasCursor(zone == kParticleState ? GAppData::ParticleCrossCursor : cursorOfState(zone));
+    setCanvasCursor(zone == kParticleState ? MapView::ParticleCrossCursor : cursorOfState(zone));
 }
 
 void XInteractorStyle_Modpath::OnLeftButtonDown()
@@ -148,19 +149,19 @@ void XInteractorStyle_Modpath::OnLeftButtonUp()
 void XInteractorStyle_Modpath::releaseBand(int x0, int y0, int x1, int y1, bool shift, bool control)
 {
     XModflowPathlineItem* item = targetItem();
-    if (!item || !gAppData->canvas)
+    if (!item || !gAppData->mapView().canvas())
         return;
     ZModflowPathline& instance = *item->pathline();
     ParticlePlacement placement(instance);
     const bool click = std::abs(x1 - x0) < 4 || std::abs(y1 - y0) < 4;
     if (click) {
-        const QPointF map = MapViewGeoreference::displayToMap(gAppData->canvas->m_renderer, x1, y1);
+        const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x1, y1);
         if (State == kParticleState || State == 11)
             placement.placeAt(map.x(), map.y());
     } else if (shift || control) {
         const ViewRectangle rectangle = viewRectangle(x0, y0, x1, y1);
         placement.removeParticles(
-            [&](double x, double y) { return rectangle.contains(gAppData->mapToView(ZPoint2D(x, y))); }, control);
+            [&](double x, double y) { return rectangle.contains(gAppData->mapView().mapToView(ZPoint2D(x, y))); }, control);
     } else {
         const ViewRectangle rectangle = viewRectangle(x0, y0, x1, y1);
         mapCanvas()->render();
@@ -193,7 +194,7 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
         double x = 0.0, y = 0.0;
         if (!model.discretization->GetCellCenter(column, row, x, y))
             return false;
-        return rectangle.contains(gAppData->mapToView(ZPoint2D(x, y))) && (!view || view->containsPoint(ZPoint2D(x, y)));
+        return rectangle.contains(gAppData->mapView().mapToView(ZPoint2D(x, y))) && (!view || view->containsPoint(ZPoint2D(x, y)));
     });
     return true;
 }

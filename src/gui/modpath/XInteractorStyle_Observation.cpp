@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/GuidKey.h"
 #include "common/MapCoordinates.h"
@@ -61,8 +62,8 @@ QString pointName(VObject* visual, int index)
 
 ZPoint2D displayPointInView(double x, double y)
 {
-    const QPointF map = MapViewGeoreference::displayToMap(gAppData->canvas->m_renderer, x, y);
-    return gAppData->mapToView(ZPoint2D(map.x(), map.y()));
+    const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x, y);
+    return gAppData->mapView().mapToView(ZPoint2D(map.x(), map.y()));
 }
 
 }  // namespace
@@ -97,8 +98,8 @@ void XInteractorStyle_Observation::OnMouseMove()
         DragShiftHeld = Interactor->GetShiftKey();
         DragControlHeld = Interactor->GetControlKey();
         if (HoverIndex != -1 && HoverVisual) {
-            gAppData->lastPickedVisual = HoverVisual;
-            gAppData->lastPickedId = QString::number(HoverIndex);
+            gAppData->mapView().lastPickedVisual = HoverVisual;
+            gAppData->mapView().lastPickedId = QString::number(HoverIndex);
             double point[3] = {x, y, 0};
             HoverVisual->PickPoint(HoverIndex, point, DragShiftHeld != 0, DragControlHeld);
         } else if (!ToolMenu::isPinChecked() || DragShiftHeld || DragControlHeld) {
@@ -147,13 +148,13 @@ void XInteractorStyle_Observation::OnLeftButtonUp()
 bool XInteractorStyle_Observation::releaseObservationBand(int x0, int y0, int x1, int y1, bool shift, bool control)
 {
     ZObservation* set = activeSet();
-    if (!set || !gAppData->canvas)
+    if (!set || !gAppData->mapView().canvas())
         return false;
     bool zoom = false;
     const bool click = std::abs(x1 - x0) < 4 || std::abs(y1 - y0) < 4;
     if (click && !ViewChanged) {
-        const QPointF map = MapViewGeoreference::displayToMap(gAppData->canvas->m_renderer, x1, y1);
-        gAppData->lastMouseMapPosition = ZPoint2D(map.x(), map.y());
+        const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x1, y1);
+        gAppData->mapView().lastMouseMapPosition = ZPoint2D(map.x(), map.y());
         if (State == 11 || State == kObservationState)
             addPoint(*set, map.x(), map.y());
     } else if (click) {
@@ -179,7 +180,7 @@ void XInteractorStyle_Observation::OnRightButtonUp()
     RightButtonDown = false;
     XModflowItem* modelItem = gAppData ? gAppData->activeModel : nullptr;
     if (modelItem && modelItem->model() && pointDialog()) {
-        const QString name = pointName(gAppData->lastPickedVisual, gAppData->lastPickedId.toInt());
+        const QString name = pointName(gAppData->mapView().lastPickedVisual, gAppData->mapView().lastPickedId.toInt());
         if (pointDialog()(gAppData->mainWidget(), modelItem->model(), name))
             Update();
     }
@@ -228,7 +229,7 @@ int XInteractorStyle_Observation::deletePoints(ZObservation& set, double xmin, d
     const int currentLayer = set.model ? gridOf(set.model)->currentLayer : 0;
     QStringList doomed;
     for (const ObservationPoint& point : set.points) {
-        const ZPoint2D p = gAppData ? gAppData->mapToView(point.mercator) : point.mercator;
+        const ZPoint2D p = gAppData ? gAppData->mapView().mapToView(point.mercator) : point.mercator;
         const bool inside = p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
         if (inside && (allLayers || point.Layer == currentLayer))
             doomed << point.id;

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/TableCellHelpers.h"
@@ -461,8 +462,8 @@ void XModflowPathlineSettingTable::applyOpacity(int row)
                                                      : Target{&p.PathlineOpacity, visual->m_props1};
     *target.field = value;
     setCollectionOpacity(target.actors, std::min(value, 99.0f) / 100.0f);
-    if (gAppData && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 void XModflowPathlineSettingTable::applyPositiveNumber(int row)

@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/StrokeFont.h"
 #include "common/TextLabels.h"
 #include "common/VtkFunctions.h"
@@ -82,9 +83,9 @@ QList<const ObservationPoint*> VObservation::drawnPoints() const
         return drawn;
     double extent[4] = {0, 0, 0, 0};
     // Without a view (no canvas yet) every point of the layer counts.
-    const bool haveView = gAppData && gAppData->renderWindow && gAppData->mainRenderer;
+    const bool haveView = gAppData && gAppData->mapView().renderWindow() && gAppData->mapView().mainRenderer();
     if (haveView)
-        gAppData->getViewExtent(extent[0], extent[1], extent[2], extent[3], true, false, 0);
+        gAppData->mapView().getViewExtent(extent[0], extent[1], extent[2], extent[3], true, false, 0);
     for (const ObservationPoint& point : observation->points)
         if (isDrawn(point, gridOf(model)->currentLayer, haveView, extent))
             drawn << &point;
@@ -103,7 +104,7 @@ bool VObservation::BuildActors()
 {
     if (m_pItem)
         m_pItem->m_updateFlags[0] = true;
-    RemoveFromRenderer(canvasPickMap(), gAppData ? gAppData->mainRenderer : nullptr, nullptr, false);
+    RemoveFromRenderer(canvasPickMap(), gAppData ? gAppData->mapView().mainRenderer() : nullptr, nullptr, false);
     m_props1->RemoveAllItems();
     m_props3->RemoveAllItems();
     if (observation) {
@@ -200,15 +201,15 @@ QString VObservation::GetPickedText(vtkProp* prop, int cellId)
 
 void VObservation::removePopup(bool render)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (canvas)
         removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
 }
 
 bool VObservation::GetPopupText(int, const QString& id)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
-    const bool wanted = observation && observation->ShowPopupText && gAppData && gAppData->probing;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    const bool wanted = observation && observation->ShowPopupText && gAppData && gAppData->mapView().probing;
     auto point = observation ? observation->points.constFind(id) : QMap<QString, ObservationPoint>::const_iterator();
     if (!canvas || !wanted || id.isEmpty() || point == observation->points.constEnd()) {
         removePopup(true);
@@ -236,7 +237,7 @@ bool VObservation::PickPoint(int cellId, double* position, bool, int)
     auto point = observation->points.find(id);
     if (id.isEmpty() || point == observation->points.end())
         return false;
-    vtkRenderer* renderer = gAppData ? gAppData->mainRenderer : nullptr;
+    vtkRenderer* renderer = gAppData ? gAppData->mapView().mainRenderer() : nullptr;
     RemoveFromRenderer(canvasPickMap(), renderer, nullptr, false);
     m_props1->RemoveAllItems();
     m_props3->RemoveAllItems();
@@ -257,8 +258,8 @@ bool VObservation::PickPoint(int cellId, double* position, bool, int)
         AddToMainRenderer(false);
         if (renderer)
             renderer->ResetCameraClippingRange();
-        if (gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+        if (gAppData->mapView().renderWindow())
+            gAppData->mapView().renderWindow()->Render();
     }
     return true;
 }

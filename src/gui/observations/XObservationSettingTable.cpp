@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/VtkFunctions.h"
@@ -187,8 +188,8 @@ void XObservationSettingTable::setActorOpacity(int collection, double percent)
     VObservation* visual = m_item ? m_item->visual() : nullptr;
     if (visual)
         setCollectionOpacity(collection == 1 ? visual->m_props1 : visual->m_props3, float(std::min(percent, 99.0) / 100.0));
-    if (gAppData && gAppData->renderWindow)
-        gAppData->renderWindow->Render();
+    if (gAppData && gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
 }
 
 void XObservationSettingTable::redraw()

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/TwoValuesInputDialog.h"
 #include "common/ValueInputDialog.h"
 #include "common/XCanvas3D.h"
@@ -53,14 +54,14 @@ QWidget* mainWindow()
 // Takes the visual out of the main view and puts it back when it has something to show.
 void redrawShapes(VShapeVisual* visual)
 {
-    if (!gAppData || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().mainRenderer())
         return;
     visual->Hide(false);
     if (visual->Update(false))
         visual->Show(false);
-    if (gAppData->canvas && gAppData->viewReady)
-        gAppData->canvas->render();
-    gAppData->updateInteractorStyle();
+    if (gAppData->mapView().canvas() && gAppData->viewReady)
+        gAppData->mapView().canvas()->render();
+    gAppData->mapView().updateInteractorStyle();
 }
 
 void showMenu(std::unique_ptr<QMenu> menu)
@@ -153,7 +154,7 @@ double VModflowPackage::planHeight()
 
 bool VModflowPackage::visibleExtent(double& xmin, double& ymin, double& xmax, double& ymax) const
 {
-    return gAppData && gAppData->mainRenderer && gAppData->getViewExtent(xmin, ymin, xmax, ymax, false, true, 0.0);
+    return gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, false, true, 0.0);
 }
 
 namespace {
@@ -319,9 +320,9 @@ void VModflowPackage::drawPolylines()
 
 void VModflowPackage::hideShapes()
 {
-    if (gAppData && gAppData->mainRenderer) {
+    if (gAppData && gAppData->mapView().mainRenderer()) {
         polylineVisual->Hide(false);
-        polygonVisual->Hide(gAppData->renderWindow != nullptr);
+        polygonVisual->Hide(gAppData->mapView().renderWindow() != nullptr);
     }
 }
 
@@ -371,10 +372,10 @@ bool VModflowPackage::managePolylines()
 // Zooms the main view onto the map rectangle, turned into the view, with a tenth to spare.
 void VModflowPackage::zoomToBox(double xmin, double xmax, double ymin, double ymax)
 {
-    if (!gAppData || !gAppData->canvas || xmin > xmax || ymin > ymax)
+    if (!gAppData || !gAppData->mapView().canvas() || xmin > xmax || ymin > ymax)
         return;
-    const ZPoint2D corners[] = {gAppData->mapToView(ZPoint2D(xmin, ymin)), gAppData->mapToView(ZPoint2D(xmax, ymin)),
-                                gAppData->mapToView(ZPoint2D(xmax, ymax)), gAppData->mapToView(ZPoint2D(xmin, ymax))};
+    const ZPoint2D corners[] = {gAppData->mapView().mapToView(ZPoint2D(xmin, ymin)), gAppData->mapView().mapToView(ZPoint2D(xmax, ymin)),
+                                gAppData->mapView().mapToView(ZPoint2D(xmax, ymax)), gAppData->mapView().mapToView(ZPoint2D(xmin, ymax))};
     double x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const ZPoint2D& c : corners) {
         x0 = std::min(x0, c.x);
@@ -384,37 +385,37 @@ void VModflowPackage::zoomToBox(double xmin, double xmax, double ymin, double ym
     }
     const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
     const double hx = (x1 - x0) / 2 / 0.9, hy = (y1 - y0) / 2 / 0.9;
-    gAppData->canvas->ZoomToExtent(cx - hx, cy - hy, cx + hx, cy + hy, 50);
+    gAppData->mapView().canvas()->ZoomToExtent(cx - hx, cy - hy, cx + hx, cy + hy, 50);
 }
 
 bool VModflowPackage::viewExtent(double& xmin, double& ymin, double& xmax, double& ymax)
 {
-    return gAppData && gAppData->getViewExtent(xmin, ymin, xmax, ymax, true, false, 0.0);
+    return gAppData && gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0.0);
 }
 
 bool VModflowPackage::lastEventWorldPoint(ZPoint2D& point)
 {
-    if (!gAppData || !gAppData->interactor || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().interactor() || !gAppData->mapView().mainRenderer())
         return false;
-    const int* position = gAppData->interactor->GetEventPosition();
+    const int* position = gAppData->mapView().interactor()->GetEventPosition();
     double world[4];
-    vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mainRenderer, position[0], position[1], 1.0, world);
+    vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mapView().mainRenderer(), position[0], position[1], 1.0, world);
     point = ZPoint2D(world[0], world[1]);
     return true;
 }
 
 int VModflowPackage::pickedPolylineVertex() const
 {
-    VObject* picked = gAppData ? gAppData->lastPickedVisual : nullptr;
+    VObject* picked = gAppData ? gAppData->mapView().lastPickedVisual : nullptr;
     if (!picked || picked->className() != QLatin1String("VBaseline2D"))
         return -1;
-    return gAppData->lastPickedId.toInt();
+    return gAppData->mapView().lastPickedId.toInt();
 }
 
 void VModflowPackage::clearPickedElement()
 {
     if (gAppData)
-        gAppData->lastPickedId.clear();
+        gAppData->mapView().lastPickedId.clear();
 }
 
 bool VModflowPackage::askValue(const ValueRequest& request, double& value, int* scope)

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/TextLabels.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
@@ -25,14 +26,14 @@ namespace {
 
 vtkPropCollection* highlightProps()
 {
-    return gAppData && gAppData->canvas ? gAppData->canvas->m_highlightProps : nullptr;
+    return gAppData && gAppData->mapView().canvas() ? gAppData->mapView().canvas()->m_highlightProps : nullptr;
 }
 
 void dropHighlight()
 {
     vtkPropCollection* props = highlightProps();
-    if (props && gAppData->mainRenderer)
-        removePropsFromRenderer(props, gAppData->mainRenderer, false);
+    if (props && gAppData->mapView().mainRenderer())
+        removePropsFromRenderer(props, gAppData->mapView().mainRenderer(), false);
     else if (props)
         props->RemoveAllItems();
 }
@@ -115,7 +116,7 @@ void VBaseline2D::CreateLabels()
     const double z = drawingPlane();
     const double s = markerScale(z);
     double xmin = -1e300, xmax = 1e300, ymin = -1e300, ymax = 1e300;
-    if (gAppData && gAppData->canvas)
+    if (gAppData && gAppData->mapView().canvas())
         GetViewBounds(xmin, xmax, ymin, ymax);
     QList<ZPoint3D> framed;
     QList<ZPoint3D> labelPoints;
@@ -171,7 +172,7 @@ void VBaseline2D::HighlightVertex(const QString& id, bool render)
     const ZPoint2D p = toView(polyline->vertices.at(local).point);
     const double white[3] = {1, 1, 1};
     addTexturedSquare(props, ZPoint3D(p.x, p.y, z), 16 * s, m_crossTexture, white, 0.95);
-    addPropsToRenderer(props, gAppData->mainRenderer, render);
+    addPropsToRenderer(props, gAppData->mapView().mainRenderer(), render);
 }
 
 QString VBaseline2D::pickedShapeId(ZShapeCollection& package, int markerIndex) const

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
 #include "shapes/ZShapeCollection.h"
@@ -167,13 +168,13 @@ double VShapeVisual::drawingPlane() const
 
 double VShapeVisual::markerScale(double z)
 {
-    const double pixel = gAppData && gAppData->canvas ? gAppData->canvas->GetPixelSize(z) : 1.0;
+    const double pixel = gAppData && gAppData->mapView().canvas() ? gAppData->mapView().canvas()->GetPixelSize(z) : 1.0;
     return std::max(0.5, pixel);
 }
 
 ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint)
 {
-    return gAppData ? gAppData->mapToView(mapPoint) : mapPoint;
+    return gAppData ? gAppData->mapView().mapToView(mapPoint) : mapPoint;
 }
 
 void VShapeVisual::setProjectModified()

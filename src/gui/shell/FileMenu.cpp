@@ -18,6 +18,7 @@
 #include "app/ZWorldFile.h"
 #include "common/GuidKey.h"
 #include "common/ImageExportSettings.h"
+#include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/MessageFunctions.h"
 #include "common/ShapefileExport.h"
@@ -449,7 +450,7 @@ void FileMenu::openProject(const QString& path)
     emit projectLoaded();
     emit noteRequested("Ready");
     emit windowTitleUpdateRequested();
-    gAppData->baseMapStop = 0;
+    gAppData->mapView().clearBaseMapStop();
     gAppData->busy = false;
     gAppData->modified = false;
     gAppData->opening = false;
@@ -501,7 +502,7 @@ void FileMenu::fileOpen()
     const QString file = m_prompts->openFileName(tr("Open Gravale File"), QDir::currentPath(),
                                                  tr(ProjectFileNames::kFilter));
     if (file.isEmpty()) {
-        gAppData->setBaseMapRefresh(0);
+        gAppData->mapView().setBaseMapRefresh(0);
         return;
     }
     bool cursorSet = beginLongStep();
@@ -551,11 +552,11 @@ bool FileMenu::beginLongStep()
 
 int FileMenu::askBeforeClosing()
 {
-    gAppData->setBaseMapRefresh(1);
+    gAppData->mapView().setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const int answer = askToSave();
     if (answer == QMessageBox::Cancel)
-        gAppData->setBaseMapRefresh(0);
+        gAppData->mapView().setBaseMapRefresh(0);
     return answer;
 }
 
@@ -630,7 +631,7 @@ bool FileMenu::saveProject(const QString& path, bool compact)
     restoreWaitCursor(cursorSet);
     emit noteRequested("Ready");
     gAppData->busy = false;
-    gAppData->baseMapStop = 0;
+    gAppData->mapView().clearBaseMapStop();
     storeMostRecentProject(path);
     if (result.saved) {
         addRecentFile(path);
@@ -789,17 +790,17 @@ void FileMenu::fileSaveImage()
 
 void FileMenu::useMapViewByDefault()
 {
-    if (m_capture || !gAppData->renderWindow || !gAppData->mainRenderer)
+    if (m_capture || !gAppData->mapView().renderWindow() || !gAppData->mapView().mainRenderer())
         return;
     m_capture = [](int magnification) {
-        const QImage picture = MapViewGeoreference::capture(gAppData->renderWindow, magnification);
-        gAppData->render();  // back to the view at its normal size
+        const QImage picture = MapViewGeoreference::capture(gAppData->mapView().renderWindow(), magnification);
+        gAppData->mapView().render();  // back to the view at its normal size
         return picture;
     };
     m_displayToMap = [](double x, double y) {
-        return MapViewGeoreference::displayToMap(gAppData->mainRenderer, x, y);
+        return MapViewGeoreference::displayToMap(gAppData->mapView().mainRenderer(), x, y);
     };
-    m_viewSize = [] { return MapViewGeoreference::viewSize(gAppData->renderWindow); };
+    m_viewSize = [] { return MapViewGeoreference::viewSize(gAppData->mapView().renderWindow()); };
 }
 
 bool FileMenu::saveImageFiles(const QImage& picture, const QString& fileName, const QString& filter,

@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XUpdateTimer.h"
 #include "common/AboutDialog.h"
+#include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/ToolBarTexts.h"
 #include "common/XCanvas3D.h"
@@ -99,7 +100,7 @@ void Mainform::init()
     gAppData->mainWindow = this;
     gAppData->mainWindowWidget = this;
 
-    m_canvas = new XCanvas3D(this);
+    m_canvas = new XCanvas3D(gAppData->mapView(), this);
     setCentralWidget(m_canvas);
     widget = nullptr;
     gridLayout_2 = nullptr;
@@ -170,6 +171,7 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
+    gAppData->updateTimer->watch(m_canvas);
     connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
     for (QToolBar* bar : findChildren<QToolBar*>())
@@ -229,7 +231,7 @@ void Mainform::loadDefaultConfiguration()
     gAppData->pendingFolderDeletions.clear();
     gAppData->setMapRotation(0, ZPoint2D(0, 0));
     gAppData->rotationToolChecked = false;
-    gAppData->setBaseMapRefresh(1);
+    gAppData->mapView().setBaseMapRefresh(1);
     flushEvents();
     m_canvas->ResetCamera();
     m_canvas->ShowLastSavedLocation();
@@ -266,7 +268,7 @@ void Mainform::applyBaseMapFolderState()
 
 void Mainform::showResolutionNote()
 {
-    gAppData->updateViewScaleFactors();
+    gAppData->mapView().updateViewScaleFactors();
     gAppData->progressBar->ShowText(
         QStringLiteral("Map Viewer Resolution: %1 x %2").arg(m_canvas->width()).arg(m_canvas->height()));
     restartNoteTimer();
@@ -379,12 +381,12 @@ void Mainform::closeEvent(QCloseEvent* event)
         return;
     }
     const int answer = [this] {
-        gAppData->setBaseMapRefresh(1);
+        gAppData->mapView().setBaseMapRefresh(1);
         return m_fileMenu->askToSave();
     }();
     if (answer == QMessageBox::Cancel) {
         event->ignore();
-        gAppData->setBaseMapRefresh(0);
+        gAppData->mapView().setBaseMapRefresh(0);
         m_canvas->UpdateView();
         return;
     }

@@ -1,5 +1,6 @@
 #include "tree/PreferencesDialog.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "tree/ExecutableFileDialog.h"
 
 #include "app/GAppData.h"
@@ -598,7 +599,7 @@ void PreferencesDialog::useCurrentView()
 {
     if (!gAppData)
         return;
-    const QList<ZPoint2D> corners = gAppData->getViewPolygon();
+    const QList<ZPoint2D> corners = gAppData->mapView().getViewPolygon();
     if (corners.isEmpty())
         return;
     ZPoint2D low = corners.first();
@@ -666,8 +667,8 @@ void PreferencesDialog::accept()
             a.pestVersion = cbPestVersion->currentIndex();
             a.beopestPort = sbPort->value();
         }
-        if (a.mainRenderer)
-            a.mainRenderer->SetBackground(a.backgroundColor.redF(), a.backgroundColor.greenF(), a.backgroundColor.blueF());
+        if (vtkRenderer* mainRenderer = a.mapView().mainRenderer())
+            mainRenderer->SetBackground(a.backgroundColor.redF(), a.backgroundColor.greenF(), a.backgroundColor.blueF());
         a.writeSettings();
     }
     saveState();

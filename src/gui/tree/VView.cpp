@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "tree/XViewItem.h"
 #include "tree/ZViewData.h"
 
@@ -28,10 +29,10 @@ namespace {
 // World length of one screen pixel on the drawing plane.
 double worldPerPixel()
 {
-    if (!gAppData || !gAppData->mainRenderer)
+    if (!gAppData || !gAppData->mapView().mainRenderer())
         return 1;
     double a[4], b[4];
-    vtkRenderer* renderer = gAppData->mainRenderer;
+    vtkRenderer* renderer = gAppData->mapView().mainRenderer();
     renderer->SetWorldPoint(0, 0, VView::kPlaneZ, 1);
     renderer->WorldToDisplay();
     const double* display = renderer->GetDisplayPoint();
@@ -147,9 +148,9 @@ bool VView::Update(bool render)
 {
     if (!Create())
         return false;
-    if (render && gAppData && gAppData->mainRenderer && gAppData->renderWindow) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        gAppData->renderWindow->Render();
+    if (render && gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().renderWindow()) {
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+        gAppData->mapView().renderWindow()->Render();
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "tree/XItem.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
 
@@ -213,7 +214,7 @@ void XItem::updateObject(bool)
         if (childCount() == 0)
             UpdateLegend();
     } else if (render) {
-        gAppData->render();
+        gAppData->mapView().render();
     }
 }
 
@@ -226,7 +227,7 @@ void XItem::setOpacity(double percent)
         if (auto* actor = vtkActor::SafeDownCast(prop))
             actor->GetProperty()->SetOpacity(percent / 100.0);
     if (gAppData)
-        gAppData->render();
+        gAppData->mapView().render();
 }
 
 void XItem::UpdateRowSectionView(int row, RXSDialog* view)
@@ -429,8 +430,8 @@ void XItem::deleteAllChildren()
     } catch (...) {
     }
     // One frame for the whole subtree rather than one for each item taken off the map.
-    if (!children.isEmpty() && gAppData && gAppData->mainRenderer) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
+    if (!children.isEmpty() && gAppData && gAppData->mapView().mainRenderer()) {
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
         renderOverlay();
     }
 }
@@ -446,7 +447,7 @@ void XItem::showObject(bool render)
         m_pVisual->AddToMainRenderer(render);
         m_pData->m_bVisible = true;
         if (m_pLegendWidget && m_pData->m_LogoData.isOn && gAppData) {
-            m_pLegendWidget->SetCurrentRenderer(gAppData->overlayRenderer);
+            m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
             m_pLegendWidget->On();
             if (render)
                 renderOverlay();
@@ -464,7 +465,7 @@ void XItem::hideObject(bool render)
     if (m_pData)
         m_pData->m_bChanged = true;
     if (m_pVisual && m_pData && m_pData->m_bVisible) {
-        if (gAppData && gAppData->highlightOwner && gAppData->highlightOwner == static_cast<QObject*>(this))
+        if (gAppData && gAppData->mapView().highlightOwner && gAppData->mapView().highlightOwner == static_cast<QObject*>(this))
             dropHighlight(true);
         showDefaultTables();
         m_pVisual->Hide(render);
@@ -507,9 +508,9 @@ void XItem::pickObject(vtkProp* prop)
                 list->ClickedItem(this, 0);
         }
     }
-    const bool ownerChanged = gAppData->highlightOwner != static_cast<QObject*>(this);
-    gAppData->highlightOwner = this;
-    if ((ownerChanged || gAppData->highlightId != text) && !text.isEmpty())
+    const bool ownerChanged = gAppData->mapView().highlightOwner != static_cast<QObject*>(this);
+    gAppData->mapView().highlightOwner = this;
+    if ((ownerChanged || gAppData->mapView().highlightId != text) && !text.isEmpty())
         FeaturePicked(text, -1);
 }
 
@@ -572,19 +573,19 @@ void XItem::dropHighlight(bool render)
 {
     if (!gAppData)
         return;
-    gAppData->highlightOwner = nullptr;
-    gAppData->highlightId.clear();
-    if (gAppData->mainRenderer) {
+    gAppData->mapView().highlightOwner = nullptr;
+    gAppData->mapView().highlightId.clear();
+    if (gAppData->mapView().mainRenderer()) {
         bool dropped = false;
-        for (vtkActor* actor : {gAppData->highlightActor1, gAppData->highlightActor2})
-            if (actor && gAppData->mainRenderer->HasViewProp(actor)) {
-                gAppData->mainRenderer->RemoveViewProp(actor);
+        for (vtkActor* actor : {gAppData->mapView().highlightActor1, gAppData->mapView().highlightActor2})
+            if (actor && gAppData->mapView().mainRenderer()->HasViewProp(actor)) {
+                gAppData->mapView().mainRenderer()->RemoveViewProp(actor);
                 dropped = true;
             }
         // The map changes only where a highlight was shown: items call this whenever they are
         // built or shown, and a frame drawn for nothing costs as much as one that shows something.
         if (render && dropped)
-            gAppData->render();
+            gAppData->mapView().render();
     }
 }
 
@@ -592,9 +593,9 @@ void XItem::renderOverlay()
 {
     if (!gAppData)
         return;
-    if (gAppData->overlayRenderer)
-        gAppData->overlayRenderer->ResetCameraClippingRange();
-    gAppData->render();
+    if (gAppData->mapView().overlayRenderer())
+        gAppData->mapView().overlayRenderer()->ResetCameraClippingRange();
+    gAppData->mapView().render();
 }
 
 void XItem::fatalFailure(const QString& where)
@@ -616,21 +617,21 @@ void XItem::showSettings()
         return;
     }
     showOwnTables();
-    if (gAppData && m_pVisual && gAppData->highlightOwner != static_cast<QObject*>(this)) {
-        gAppData->highlightOwner = this;
-        if (gAppData->mainRenderer) {
-            for (vtkActor* actor : {gAppData->highlightActor1, gAppData->highlightActor2})
+    if (gAppData && m_pVisual && gAppData->mapView().highlightOwner != static_cast<QObject*>(this)) {
+        gAppData->mapView().highlightOwner = this;
+        if (gAppData->mapView().mainRenderer()) {
+            for (vtkActor* actor : {gAppData->mapView().highlightActor1, gAppData->mapView().highlightActor2})
                 if (actor)
-                    gAppData->mainRenderer->RemoveViewProp(actor);
+                    gAppData->mapView().mainRenderer()->RemoveViewProp(actor);
         }
     }
 }
 
 bool XItem::snapLegendEdge(int edge, XItem* moving, double* value, double tolerance)
 {
-    if (!moving || !value || !gAppData || !gAppData->mainRenderer)
+    if (!moving || !value || !gAppData || !gAppData->mapView().mainRenderer())
         return false;
-    const int* size = gAppData->mainRenderer->GetSize();
+    const int* size = gAppData->mapView().mainRenderer()->GetSize();
     const double w = size[0], h = size[1];
     if (w == 0 || h == 0)
         return false;
@@ -777,7 +778,7 @@ void XItem::showAllObjects()
     try {
         WaitScope wait;
         if (gAppData)
-            gAppData->setBaseMapRefresh(true);
+            gAppData->mapView().setBaseMapRefresh(true);
         showAll();
     } catch (...) {
     }
@@ -788,7 +789,7 @@ void XItem::hideAllObjects()
     try {
         WaitScope wait;
         if (gAppData)
-            gAppData->setBaseMapRefresh(true);
+            gAppData->mapView().setBaseMapRefresh(true);
         hideAllChildren();
         UpdateOnMapLegend();
     } catch (...) {
@@ -805,7 +806,7 @@ void XItem::removeAllObjects()
         return;
     try {
         if (gAppData) {
-            gAppData->setBaseMapRefresh(true);
+            gAppData->mapView().setBaseMapRefresh(true);
             while (gAppData->busy)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         }
@@ -822,7 +823,7 @@ void XItem::LogoWidgetOpacityChanged(int percent)
     m_pData->m_LogoData.opacity = percent;
     if (m_pLegendWidget && gAppData) {
         setLogoWidgetOpacity(m_pLegendWidget, percent / 100.0);
-        m_pLegendWidget->SetCurrentRenderer(gAppData->overlayRenderer);
+        m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
         m_pLegendWidget->Render();
     }
 }
@@ -852,7 +853,7 @@ void XItem::DeleteOnMapLegend(bool render)
 
 void XItem::CreateOnMapLegend()
 {
-    if (!m_pData || !gAppData || !gAppData->overlayRenderer)
+    if (!m_pData || !gAppData || !gAppData->mapView().overlayRenderer())
         return;
     LogoData& logo = m_pData->m_LogoData;
     if (!m_pLegendRepresentation) {
@@ -862,8 +863,8 @@ void XItem::CreateOnMapLegend()
     updateLegendImage();
     m_pLegendRepresentation->SetImage(toVtkImage(logo.image));
     m_pLegendRepresentation->setLogoData(&logo);
-    m_pLegendRepresentation->SetRenderer(gAppData->overlayRenderer);
-    const int* size = gAppData->overlayRenderer->GetSize();
+    m_pLegendRepresentation->SetRenderer(gAppData->mapView().overlayRenderer());
+    const int* size = gAppData->mapView().overlayRenderer()->GetSize();
     const double w = size[0] > 0 ? size[0] : 1, h = size[1] > 0 ? size[1] : 1;
     m_pLegendRepresentation->SetPosition(logo.p1.x / w, logo.p1.y / h);
     m_pLegendRepresentation->SetPosition2(logo.p2.x / w, logo.p2.y / h);
@@ -877,16 +878,16 @@ void XItem::CreateOnMapLegend()
         m_pLegendWidget = XvtkLogoWidget::New();
         m_pLegendWidget->setOwner(this);
     }
-    if (gAppData->interactor)
-        m_pLegendWidget->SetInteractor(gAppData->interactor);
-    m_pLegendWidget->SetCurrentRenderer(gAppData->overlayRenderer);
+    if (gAppData->mapView().interactor())
+        m_pLegendWidget->SetInteractor(gAppData->mapView().interactor());
+    m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
     m_pLegendWidget->SetRepresentation(m_pLegendRepresentation);
     m_pLegendWidget->SetSelectable(false);
     setLogoWidgetOpacity(m_pLegendWidget, logo.opacity / 100.0);
     EnableOnMapLegendInteraction(logo.isEnabled);
-    if (logo.isOn && isVisibleInTree() && gAppData->interactor)
+    if (logo.isOn && isVisibleInTree() && gAppData->mapView().interactor())
         m_pLegendWidget->On();
-    if (gAppData->interactor)
+    if (gAppData->mapView().interactor())
         m_pLegendWidget->Render();
 }
 
@@ -897,8 +898,8 @@ void XItem::ToggleOnMapLegend()
     const bool on = m_pData->m_LogoData.isOn;
     if (m_pLegendWidget) {
         if (on && gAppData) {
-            m_pLegendWidget->SetCurrentRenderer(gAppData->overlayRenderer);
-            if (gAppData->interactor)
+            m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
+            if (gAppData->mapView().interactor())
                 m_pLegendWidget->On();
         } else {
             m_pLegendWidget->Off();

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "tree/XFolder.h"
 
@@ -126,7 +127,7 @@ void XObjectList::removeObject()
         if (!item)
             return;
         item->hideObject(true);
-        if (gAppData && gAppData->highlightOwner == static_cast<QObject*>(item))
+        if (gAppData && gAppData->mapView().highlightOwner == static_cast<QObject*>(item))
             XItem::dropHighlight(true);
         XItem::showDefaultTables();
         // Model items, base-map layers and the text logo join in here with their own subsystems.

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/ShapefileExport.h"
 #include "tree/ItemNaming.h"
 #include "tree/VView.h"
@@ -55,17 +56,17 @@ void XViewItem::createNew(const ZComplexPolygon2D* outline)
 void XViewItem::captureCurrentView(ZViewData& view)
 {
     view.outline = ZComplexPolygon2D();
-    if (gAppData && gAppData->mainRenderer && gAppData->mainRenderer->GetActiveCamera())
-        view.zoomScale = gAppData->mainRenderer->GetActiveCamera()->GetParallelScale();
-    if (!gAppData || !gAppData->renderWindow || !gAppData->mainRenderer)
+    if (gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().mainRenderer()->GetActiveCamera())
+        view.zoomScale = gAppData->mapView().mainRenderer()->GetActiveCamera()->GetParallelScale();
+    if (!gAppData || !gAppData->mapView().renderWindow() || !gAppData->mapView().mainRenderer())
         return;
-    const int* size = gAppData->renderWindow->GetSize();
+    const int* size = gAppData->mapView().renderWindow()->GetSize();
     const int w = size[0], h = size[1];
     const int ex = w / 20, ey = h / 20;
     auto corner = [](int x, int y) {
         double world[4];
-        vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mainRenderer, x, y, 0, world);
-        return gAppData->viewToMap(ZPoint2D(world[0], world[1]));
+        vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mapView().mainRenderer(), x, y, 0, world);
+        return gAppData->mapView().viewToMap(ZPoint2D(world[0], world[1]));
     };
     view.setFromCorners(corner(ex, ey), corner(ex, h - ey - 1), corner(w - ex - 1, h - ey - 1),
                    corner(w - ex - 1, ey));
@@ -106,24 +107,24 @@ XViewItem::~XViewItem()
 
 void XViewItem::ZoomTo()
 {
-    if (!gAppData || !gAppData->mainRenderer || m_pViewData->outline.points.isEmpty())
+    if (!gAppData || !gAppData->mapView().mainRenderer() || m_pViewData->outline.points.isEmpty())
         return;
-    gAppData->updateViewScaleFactors();
+    gAppData->mapView().updateViewScaleFactors();
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool first = true;
     for (ZPoint2D p : m_pViewData->outline.points) {
         if (gAppData->rotationAngle != 0)
-            p = gAppData->mapToView(p);
+            p = gAppData->mapView().mapToView(p);
         xmin = first ? p.x : std::min(xmin, p.x);
         xmax = first ? p.x : std::max(xmax, p.x);
         ymin = first ? p.y : std::min(ymin, p.y);
         ymax = first ? p.y : std::max(ymax, p.y);
         first = false;
     }
-    const double sx = std::abs(xmax - xmin) / gAppData->worldWidthPerScale;
-    const double sy = std::abs(ymax - ymin) / gAppData->worldHeightPerScale;
+    const double sx = std::abs(xmax - xmin) / gAppData->mapView().worldWidthPerScale();
+    const double sy = std::abs(ymax - ymin) / gAppData->mapView().worldHeightPerScale();
     const double scale = std::max(sx, sy) / 0.9;
-    vtkCamera* camera = gAppData->mainRenderer->GetActiveCamera();
+    vtkCamera* camera = gAppData->mapView().mainRenderer()->GetActiveCamera();
     const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
     double position[3], focal[3];
     camera->GetPosition(position);
@@ -132,10 +133,10 @@ void XViewItem::ZoomTo()
     camera->SetPosition(cx, cy, position[2]);
     if (scale > 0)
         camera->SetParallelScale(scale);
-    gAppData->mainRenderer->ResetCameraClippingRange();
-    if (gAppData->renderWindow)
-        gAppData->renderWindow->Render();
-    gAppData->setBaseMapRefresh(false);
+    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+    if (gAppData->mapView().renderWindow())
+        gAppData->mapView().renderWindow()->Render();
+    gAppData->mapView().setBaseMapRefresh(false);
 }
 
 void XViewItem::exportToShapefile()
@@ -196,7 +197,7 @@ void XViewItem::FeaturePicked(const QString& id, int)
         tree->ClickedItem(this, 0);
     }
     if (gAppData)
-        gAppData->highlightId = id;
+        gAppData->mapView().highlightId = id;
 }
 
 void XViewItem::showSettings()

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
@@ -93,8 +94,8 @@ void MapInteractorStyle<VtkStyle>::OnRightButtonDown()
         StartPick();
     } else if ((ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D"))
                || (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D"))) {
-        gAppData->lastPickedVisual = HoverVisual;
-        gAppData->lastPickedId = QString::number(HoverIndex);
+        gAppData->mapView().lastPickedVisual = HoverVisual;
+        gAppData->mapView().lastPickedId = QString::number(HoverIndex);
         makeShapeCurrent(HoverVisual, HoverIndex, name == QLatin1String("VBaseline2D"));
     }
     if (!ToolMenu::isPinChecked())

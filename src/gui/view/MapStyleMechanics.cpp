@@ -3,6 +3,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/CoordinateStatusTexts.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"
@@ -102,22 +103,22 @@ int borderZone(double x, double y, double w, double h)
     return 0;
 }
 
-GAppData::CursorId zoneCursor(int zone)
+MapView::CursorId zoneCursor(int zone)
 {
-    static const GAppData::CursorId cursors[9] = {
-        GAppData::GrabOffCursor, GAppData::EastCursor, GAppData::SouthCursor, GAppData::WestCursor,
-        GAppData::NorthCursor, GAppData::NorthWestCursor, GAppData::NorthEastCursor, GAppData::SouthEastCursor,
-        GAppData::SouthWestCursor};
-    return zone >= 1 && zone <= 8 ? cursors[zone] : GAppData::GrabOffCursor;
+    static const MapView::CursorId cursors[9] = {
+        MapView::GrabOffCursor, MapView::EastCursor, MapView::SouthCursor, MapView::WestCursor,
+        MapView::NorthCursor, MapView::NorthWestCursor, MapView::NorthEastCursor, MapView::SouthEastCursor,
+        MapView::SouthWestCursor};
+    return zone >= 1 && zone <= 8 ? cursors[zone] : MapView::GrabOffCursor;
 }
 
-GAppData::CursorId cursorOfState(int state)
+MapView::CursorId cursorOfState(int state)
 {
     switch (state) {
-    case 10: return GAppData::ZoomCursor;
-    case 11: return GAppData::HandCursor;
-    case 12: return GAppData::TargetCursor;
-    case 13: return GAppData::GrabOnCursor;
+    case 10: return MapView::ZoomCursor;
+    case 11: return MapView::HandCursor;
+    case 12: return MapView::TargetCursor;
+    case 13: return MapView::GrabOnCursor;
     default: return zoneCursor(state);
     }
 }
@@ -134,25 +135,25 @@ int cursorZone(vtkRenderWindowInteractor* interactor, bool hovered, int overMap)
     return (gAppData->pickHover || hovered) ? 11 : overMap;
 }
 
-void setCanvasCursor(GAppData::CursorId cursor)
+void setCanvasCursor(MapView::CursorId cursor)
 {
     if (XCanvas3D* canvas = mapCanvas())
-        canvas->vtkWidget()->setCursor(gAppData->cursors[size_t(cursor)]);
+        canvas->vtkWidget()->setCursor(gAppData->mapView().cursor(cursor));
 }
 
 void runAsProbe(const std::function<void()>& pick)
 {
     if (!gAppData)
         return;
-    const bool probing = gAppData->probing;
-    gAppData->probing = true;
+    const bool probing = gAppData->mapView().probing;
+    gAppData->mapView().probing = true;
     pick();
-    gAppData->probing = probing;
+    gAppData->mapView().probing = probing;
 }
 
 XCanvas3D* mapCanvas()
 {
-    return gAppData ? gAppData->canvas : nullptr;
+    return gAppData ? gAppData->mapView().canvas() : nullptr;
 }
 
 void flushNonUserEvents()
@@ -246,7 +247,7 @@ void dollyAtCursor(vtkRenderer* renderer, double x, double y, double factor)
 
 bool eventMapPoint(vtkRenderWindowInteractor* interactor, double& x, double& y)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (!interactor || !canvas)
         return false;
     const int* event = interactor->GetEventPosition();
@@ -254,7 +255,7 @@ bool eventMapPoint(vtkRenderWindowInteractor* interactor, double& x, double& y)
     displayToWorld(canvas->m_renderer, event[0], event[1], world);
     x = world[0];
     y = world[1];
-    gAppData->viewToMap(x, y);
+    gAppData->mapView().viewToMap(x, y);
     return true;
 }
 
@@ -262,7 +263,7 @@ VObject* hoverPick(vtkCellPicker* picker, vtkRenderWindowInteractor* interactor,
                    const QStringList& classNames, int& index)
 {
     index = -1;
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (!picker || !interactor || !canvas)
         return nullptr;
     const int* position = interactor->GetEventPosition();
@@ -297,7 +298,7 @@ bool showMouseCoordinates(double x, double y, double& latitude, double& longitud
 {
     if (!gAppData)
         return false;
-    gAppData->lastMouseMapPosition = ZPoint2D(x, y);
+    gAppData->mapView().lastMouseMapPosition = ZPoint2D(x, y);
     ZModflowData* model = ActiveModelAccess::model();
     if (gAppData->coordinateSystemId != 0) {
         showCartesianCoordinates(x, y, model);
@@ -329,7 +330,7 @@ bool pickModelCell(vtkRenderWindowInteractor* interactor)
 {
     XModflowItem* item = ActiveModelAccess::item();
     ZModflowData* model = ActiveModelAccess::model();
-    if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || gAppData->probing
+    if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || gAppData->mapView().probing
         || gAppData->pickHover)
         return false;
     double x = 0, y = 0;
@@ -396,8 +397,8 @@ ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, in
         if (viewChanged && visual->ShowSelection(index, 0, shiftHeld != 0))
             ++index;
         if (shape) {
-            gAppData->lastPickedVisual = visual;
-            gAppData->lastPickedId = QString::number(index);
+            gAppData->mapView().lastPickedVisual = visual;
+            gAppData->mapView().lastPickedId = QString::number(index);
             makeShapeCurrent(visual, index, name == QLatin1String("VBaseline2D"));
         }
         return ReleaseFollowUp::None;
@@ -442,10 +443,10 @@ int shownBaseMapLayers()
 
 void refreshView()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (!canvas)
         return;
-    gAppData->setBaseMapRefresh(1);
+    gAppData->mapView().setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
     removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
@@ -456,7 +457,7 @@ void refreshView()
 void refreshBaseMaps()
 {
     if (gAppData)
-        gAppData->setBaseMapRefresh(1);
+        gAppData->mapView().setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (XFolder* folder = baseMapFolder())
         folder->refreshShownChildren();
@@ -464,7 +465,7 @@ void refreshBaseMaps()
 
 void removeOverlayHighlight()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->canvas : nullptr;
+    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (canvas)
         removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
     clearHighlight();

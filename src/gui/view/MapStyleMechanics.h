@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GAppData.h"
+#include "common/MapView.h"
 
 #include <QStringList>
 
@@ -22,14 +23,14 @@ namespace MapStyleMechanics {
 // 5 north-west, 6 north-east, 7 south-east, 8 south-west; 0 inside.
 int borderZone(double x, double y, double w, double h);
 // The arrow cursor of a zone 1-8.
-GAppData::CursorId zoneCursor(int zone);
+MapView::CursorId zoneCursor(int zone);
 // The cursor of a style state: 1-8 the arrows, 10 zoom, 11 hand, 12 target, 13 grab on, 14 grab off.
-GAppData::CursorId cursorOfState(int state);
+MapView::CursorId cursorOfState(int state);
 // The state the cursor should show at the interactor's event position: a border zone 1-8, else
 // 11 when an element is hovered or an object was picked, else overMap; -1 while an on-map
 // legend is in use or without an interactor.
 int cursorZone(vtkRenderWindowInteractor* interactor, bool hovered, int overMap);
-void setCanvasCursor(GAppData::CursorId cursor);
+void setCanvasCursor(MapView::CursorId cursor);
 // The pan direction of a letter key (d x a w q e c z, either case); 0 for any other key.
 int directionOfKey(char key);
 

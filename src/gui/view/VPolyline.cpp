@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "modpath/PathLengths.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
@@ -86,25 +87,25 @@ bool VPolyline::Create()
 {
     Clear(false);
     Update(false);
-    if (gAppData && gAppData->mainRenderer && !gAppData->closing) {
-        gAppData->mainRenderer->ResetCameraClippingRange();
-        if (gAppData->renderWindow)
-            gAppData->renderWindow->Render();
+    if (gAppData && gAppData->mapView().mainRenderer() && !gAppData->closing) {
+        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+        if (gAppData->mapView().renderWindow())
+            gAppData->mapView().renderWindow()->Render();
     }
     return true;
 }
 
 bool VPolyline::Update(bool render)
 {
-    if (MapPoints.isEmpty() || !gAppData || !gAppData->canvas)
+    if (MapPoints.isEmpty() || !gAppData || !gAppData->mapView().canvas())
         return false;
     auto linePoints = vtkSmartPointer<vtkPoints>::New();
     auto lines = vtkSmartPointer<vtkCellArray>::New();
     auto squarePoints = vtkSmartPointer<vtkPoints>::New();
     auto squares = vtkSmartPointer<vtkCellArray>::New();
-    const double h = 3 * gAppData->canvas->GetPixelSize(kMeasureDepth);
+    const double h = 3 * gAppData->mapView().canvas()->GetPixelSize(kMeasureDepth);
     for (int i = 0; i < MapPoints.size(); ++i) {
-        const ZPoint2D p = gAppData->mapToView(MapPoints[i]);
+        const ZPoint2D p = gAppData->mapView().mapToView(MapPoints[i]);
         linePoints->InsertNextPoint(p.x, p.y, kMeasureDepth);
         if (i > 0) {
             const vtkIdType ids[2] = {i - 1, i};

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
@@ -50,7 +51,7 @@ void XInteractorStyleRubberBandZoom::PanCamera()
     gAppData->modified = true;
     ViewChanged = true;
     Zoomed = true;
-    gAppData->setBaseMapRefresh(1);
+    gAppData->mapView().setBaseMapRefresh(1);
     panCameraStep(CurrentRenderer, PanDirection);
     if (XCanvas3D* view = mapCanvas())
         view->render();
@@ -95,7 +96,7 @@ bool XInteractorStyleRubberBandZoom::beginMouseMove(double& x, double& y)
         view->vtkWidget()->setFocus();
     if (LeftButtonDown) {
         UpdateTimer->stop();
-        gAppData->setBaseMapRefresh(1);
+        gAppData->mapView().setBaseMapRefresh(1);
         gAppData->modified = true;
         ViewChanged = true;
     }
@@ -208,7 +209,7 @@ void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
         return;
     UpdateTimer->stop();
     BasemapTimer->stop();
-    gAppData->setBaseMapRefresh(1);
+    gAppData->mapView().setBaseMapRefresh(1);
     flushNonUserEvents();
     removeOverlayHighlight();
     DollyAtCursor(std::pow(1.1, exponent * MotionFactor * MouseWheelMotionFactor));

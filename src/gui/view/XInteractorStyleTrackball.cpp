@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
@@ -149,8 +150,8 @@ void XInteractorStyleTrackball::OnMouseMove()
                 BasemapTimer->start(BasemapDelay * layers);
         }
         if (LeftButtonDown && hovered && m_dragElement) {
-            gAppData->lastPickedVisual = HoverVisual;
-            gAppData->lastPickedId = QString::number(HoverIndex);
+            gAppData->mapView().lastPickedVisual = HoverVisual;
+            gAppData->mapView().lastPickedId = QString::number(HoverIndex);
             ShiftHeld = Interactor->GetShiftKey();
             ControlHeld = Interactor->GetControlKey();
             double point[3] = {x, y, 0};
@@ -239,7 +240,7 @@ void XInteractorStyleTrackball::OnLeftButtonUp()
     if (!Interactor || !mapCanvas())
         return;
     flushNonUserEvents();
-    if (!gAppData->lastPickedVisual)
+    if (!gAppData->mapView().lastPickedVisual)
         OnMouseMove();
     refreshScaleBar();
     // The grid's georeference drags belong to the grid view.
@@ -314,5 +315,5 @@ void XInteractorStyleTrackball::ResetClicks()
 void XInteractorStyleTrackball::stopBasemapLoading()
 {
     if (gAppData)
-        gAppData->setBaseMapRefresh(1);
+        gAppData->mapView().setBaseMapRefresh(1);
 }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
@@ -75,7 +76,7 @@ void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
         const int state = (gAppData->pickHover || HoverIndex != -1) ? 11 : 12;
         if (state != State) {
             State = state;
-            setCanvasCursor(state == 11 ? GAppData::HandCursor : GAppData::TargetCursor);
+            setCanvasCursor(state == 11 ? MapView::HandCursor : MapView::TargetCursor);
         }
         return;
     }
@@ -106,7 +107,7 @@ void XInteractorStyle_MeasureTool::OnMouseMove()
         if (ToolMenu::isPinChecked())
             return;
         State = 13;
-        setCanvasCursor(GAppData::GrabOnCursor);
+        setCanvasCursor(MapView::GrabOnCursor);
     } else if (!RightButtonDown) {
         if (pathTabCurrent()) {
             HoverPickByName(kPolyline, kPathName);

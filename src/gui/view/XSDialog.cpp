@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
+#include "common/MapView.h"
 #include "common/ToolBarTexts.h"
 #include "common/UserInteraction.h"
 #include "common/XLabledComboBox.h"
@@ -1196,9 +1197,9 @@ void XSDialog::closeEvent(QCloseEvent* event)
                 else if (boundaryPackageTypes().contains(type))
                     if (XItem* item = XItem::of(package->m_pItem))
                         item->updateObject(false);
-                if (gAppData && gAppData->mainRenderer && gAppData->renderWindow) {
-                    gAppData->mainRenderer->ResetCameraClippingRange();
-                    gAppData->renderWindow->Render();
+                if (gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().renderWindow()) {
+                    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+                    gAppData->mapView().renderWindow()->Render();
                 }
             }
         } else if (gAppData && gAppData->mainWindow && gAppData->mainWindow->discretizationMenu()) {

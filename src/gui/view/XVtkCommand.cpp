@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
@@ -71,7 +72,7 @@ void XVtkCommand::startPick()
     VObject* visual = canvas->m_propToObject.value(prop, nullptr);
     if (!visual || !visual->m_pItem)
         return;
-    if (gAppData->probing)
+    if (gAppData->mapView().probing)
         visual->GetPopupTextOfProp(prop, int(picker->GetCellId()), visual->GetPickedText(prop, int(picker->GetCellId())));
     else
         visual->m_pItem->pickObject(prop);
@@ -111,7 +112,7 @@ void XVtkCommand::doubleClicked()
     double world[4];
     vtkInteractorObserver::ComputeDisplayToWorld(canvas->m_renderer, position[0], position[1], 1, world);
     double x = world[0], y = world[1];
-    gAppData->viewToMap(x, y);
+    gAppData->mapView().viewToMap(x, y);
     // The grid cursor moves to the cell under the point, then the model takes the point.
     item->DrawGridCursor(x, y);
     item->CellPicked(x, y);

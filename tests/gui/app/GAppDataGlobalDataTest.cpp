@@ -1,5 +1,6 @@
 #include "app/GAppData.h"
 #include "app/ZDatabase.h"
+#include "common/MapView.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -64,7 +65,7 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
     {
         GAppData saved;
         saved.projectPath = path;
-        saved.camera = savedCamera;
+        saved.mapView().attachRendering(savedCamera, nullptr, nullptr, nullptr, nullptr);
         saved.activeModelId = "model-key";
         saved.coordinateSystemId = 1;
         OSMData map;
@@ -91,7 +92,7 @@ TEST(GlobalData, SaveAndLoadRestoresTheViewState)
     vtkNew<vtkCamera> loadedCamera;
     GAppData loaded;
     loaded.projectPath = path;
-    loaded.camera = loadedCamera;
+    loaded.mapView().attachRendering(loadedCamera, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(loaded.loadGlobalData());
     EXPECT_EQ(loaded.activeModelId, "model-key");
     EXPECT_EQ(loaded.coordinateSystemId, 1);

@@ -1,5 +1,6 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "platform/SystemInfo.h"
 #include "support/TestSupport.h"
 
@@ -26,8 +27,8 @@ TEST(GAppData, ConstructionDefaults)
     EXPECT_TRUE(QFileInfo(data.getSettingsFolder()).isDir());
     const int threads = QThread::idealThreadCount();
     EXPECT_EQ(data.numberOfAgents, threads >= 2 ? threads / 2 : 1);
-    EXPECT_TRUE(data.blinkTimer.isActive());
-    EXPECT_EQ(data.blinkTimer.interval(), 5000);
+    EXPECT_TRUE(data.mapView().blinkTimer().isActive());
+    EXPECT_EQ(data.mapView().blinkTimer().interval(), 5000);
 }
 
 // The desktop's places: the configuration folder for the settings file, the data folder for the
@@ -113,14 +114,14 @@ TEST(GAppData, ViewExtentMarginAndClamp)
 {
     GAppData data;
     double xmin = 0, ymin = 0, xmax = 100, ymax = 100;
-    EXPECT_TRUE(data.adjustExtent(xmin, ymin, xmax, ymax, true, false, 0.1));
+    EXPECT_TRUE(data.mapView().adjustExtent(xmin, ymin, xmax, ymax, true, false, 0.1));
     EXPECT_DOUBLE_EQ(xmin, -10);
     EXPECT_DOUBLE_EQ(xmax, 111);
     EXPECT_DOUBLE_EQ(ymin, -10);
     EXPECT_DOUBLE_EQ(ymax, 111);
 
     xmin = -3e7, ymin = -1e6, xmax = 3e7, ymax = 1e6;
-    EXPECT_FALSE(data.adjustExtent(xmin, ymin, xmax, ymax, true, false, 0));
+    EXPECT_FALSE(data.mapView().adjustExtent(xmin, ymin, xmax, ymax, true, false, 0));
     EXPECT_DOUBLE_EQ(xmin, -20037508);
     EXPECT_DOUBLE_EQ(xmax, 20037508);
     EXPECT_DOUBLE_EQ(ymin, -1e6);
@@ -128,7 +129,7 @@ TEST(GAppData, ViewExtentMarginAndClamp)
     // A view turned by 90 degrees about the origin: the map extent is the turned box.
     data.setMapRotation(90, ZPoint2D(0, 0));
     xmin = 0, ymin = 0, xmax = 20, ymax = 10;
-    EXPECT_TRUE(data.adjustExtent(xmin, ymin, xmax, ymax, false, true, 0));
+    EXPECT_TRUE(data.mapView().adjustExtent(xmin, ymin, xmax, ymax, false, true, 0));
     EXPECT_NEAR(xmax - xmin, 10, 1e-9);
     EXPECT_NEAR(ymax - ymin, 20, 1e-9);
 }
@@ -137,16 +138,16 @@ TEST(GAppData, RotationRoundTrip)
 {
     GAppData data;
     const ZPoint2D p(1234.5, -678.25);
-    EXPECT_EQ(data.viewToMap(p), p);
-    EXPECT_EQ(data.mapToView(p), p);
+    EXPECT_EQ(data.mapView().viewToMap(p), p);
+    EXPECT_EQ(data.mapView().mapToView(p), p);
     for (double angle : {0.0, 15.0, 90.0, -135.5, 359.0}) {
         data.setMapRotation(angle, ZPoint2D(100, 200));
-        const ZPoint2D back = data.mapToView(data.viewToMap(p));
+        const ZPoint2D back = data.mapView().mapToView(data.mapView().viewToMap(p));
         EXPECT_NEAR(back.x, p.x, 1e-8) << angle;
         EXPECT_NEAR(back.y, p.y, 1e-8) << angle;
     }
     data.setMapRotation(90, ZPoint2D(0, 0));
-    const ZPoint2D turned = data.mapToView(ZPoint2D(1, 0));
+    const ZPoint2D turned = data.mapView().mapToView(ZPoint2D(1, 0));
     EXPECT_NEAR(turned.x, 0, 1e-12);
     EXPECT_NEAR(std::fabs(turned.y), 1, 1e-12);
     EXPECT_DOUBLE_EQ(data.rotationSinNeg, -data.rotationSin);

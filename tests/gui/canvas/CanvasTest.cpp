@@ -1,5 +1,6 @@
 #include "app/GAppData.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 
@@ -67,14 +68,14 @@ class CanvasTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvas = new XCanvas3D();
+        canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         data.m_bVisible = true;
         visual = std::make_unique<VObject>(nullptr, &data);
         canvas->SetCameraView(0, 0, 100);
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
     }
     void TearDown() override
     {
@@ -96,9 +97,9 @@ protected:
 
 TEST_F(CanvasTest, ActorOfAVisualObjectIsDrawnAndPickable)
 {
-    EXPECT_EQ(appData.canvas, canvas);
-    EXPECT_EQ(appData.mainRenderer, canvas->m_renderer);
-    EXPECT_TRUE(appData.camera->GetParallelProjection());
+    EXPECT_EQ(appData.mapView().canvas(), canvas);
+    EXPECT_EQ(appData.mapView().mainRenderer(), canvas->m_renderer);
+    EXPECT_TRUE(appData.mapView().camera()->GetParallelProjection());
     EXPECT_EQ(redArea(grab()).count, 0);
 
     visual->CreateColoredActor(square(*visual, -20, -20, 20, 20), canvas->m_propToObject, visual->m_props1,
@@ -145,20 +146,20 @@ TEST_F(CanvasTest, PanAndZoomMoveWhatIsDrawn)
     EXPECT_NEAR(double(zoomed.count) / panned.count, 4.0, 0.5);
 
     double position[3];
-    appData.camera->GetPosition(position);
+    appData.mapView().camera()->GetPosition(position);
     canvas->ZoomToExtent(-500, -500, 500, 500, 0);
     double after[3];
-    appData.camera->GetPosition(after);
+    appData.mapView().camera()->GetPosition(after);
     EXPECT_EQ(after[0], position[0]) << "zero steps leave the camera where it was";
-    EXPECT_EQ(appData.camera->GetParallelScale(), 50);
+    EXPECT_EQ(appData.mapView().camera()->GetParallelScale(), 50);
     EXPECT_TRUE(appData.modified);
 
     canvas->ZoomToExtent(-50, -40, 50, 40, 1);
     double focal[3];
-    appData.camera->GetFocalPoint(focal);
+    appData.mapView().camera()->GetFocalPoint(focal);
     EXPECT_DOUBLE_EQ(focal[0], 0);
     double xmin, ymin, xmax, ymax;
-    ASSERT_TRUE(appData.getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
+    ASSERT_TRUE(appData.mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
     // 100 x 80 in a 400 x 300 view: the height is the side that fills the view.
     EXPECT_NEAR(ymax - ymin, 80, 1);
     EXPECT_GE(xmax - xmin, 100);
@@ -180,13 +181,13 @@ TEST_F(CanvasTest, AnimatedZoomEndsWhereTheSingleFrameZoomEnds)
         vtkNew<vtkCallbackCommand> countFrame;
         countFrame->SetClientData(&frames);
         countFrame->SetCallback([](vtkObject*, unsigned long, void* count, void*) { ++*static_cast<int*>(count); });
-        appData.renderWindow->AddObserver(vtkCommand::EndEvent, countFrame);
+        appData.mapView().renderWindow()->AddObserver(vtkCommand::EndEvent, countFrame);
         canvas->AnimateCamera(120, -80, 30, steps, 50);
-        appData.renderWindow->RemoveObserver(countFrame);
+        appData.mapView().renderWindow()->RemoveObserver(countFrame);
         XCanvas3D::setCameraAnimation(false);
         Camera camera;
-        appData.camera->GetFocalPoint(camera.focal);
-        camera.scale = appData.camera->GetParallelScale();
+        appData.mapView().camera()->GetFocalPoint(camera.focal);
+        camera.scale = appData.mapView().camera()->GetParallelScale();
         return std::make_pair(camera, frames);
     };
     const auto [animated, animatedFrames] = zoomTo(true, 12);
@@ -205,10 +206,10 @@ TEST_F(CanvasTest, ViewExtentFromTheRendererClampsToTheWorld)
 {
     canvas->SetCameraView(0, 0, 4e7);
     double xmin, ymin, xmax, ymax;
-    EXPECT_FALSE(appData.getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
+    EXPECT_FALSE(appData.mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
     EXPECT_DOUBLE_EQ(xmin, -20037508);
     EXPECT_DOUBLE_EQ(xmax, 20037508);
-    EXPECT_EQ(appData.getViewPolygon().size(), 4);
+    EXPECT_EQ(appData.mapView().getViewPolygon().size(), 4);
 }
 
 }  // namespace

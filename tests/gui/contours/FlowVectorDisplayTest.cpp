@@ -1,5 +1,6 @@
 #include "contours/VModflowFlowVector.h"
 #include "app/GAppData.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
 #include "core/results/BudgetFileWriter.h"
@@ -170,12 +171,12 @@ TEST_F(FlowVectorDisplay, PlanDrawsTheRegionsStridesAndThePickedGlyphNamesItsCel
 
 TEST_F(FlowVectorDisplay, ArrowsShowOnTheMapAndInASection)
 {
-    auto* canvas = new XCanvas3D();
+    auto* canvas = new XCanvas3D(appData.mapView());
     canvas->resize(400, 300);
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
     canvas->SetCameraView(100, 20, 100);
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
 
     VModflowFlowVector visual(nullptr, vectors.get());
     ASSERT_TRUE(visual.Update(true));

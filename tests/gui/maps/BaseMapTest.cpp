@@ -1,4 +1,5 @@
 #include "TileMapProject.h"
+#include "common/MapView.h"
 #include "support/LoopbackTileServer.h"
 #include "support/ModalWatcher.h"
 
@@ -54,13 +55,13 @@ protected:
     // The view over the middle of the world, at zoom level 2 for the layer.
     void lookAtEquator()
     {
-        vtkCamera* camera = appData.mainRenderer->GetActiveCamera();
+        vtkCamera* camera = appData.mapView().mainRenderer()->GetActiveCamera();
         camera->SetFocalPoint(0, 0, 0);
         camera->SetPosition(0, 0, 1e6);
         camera->SetViewUp(0, 1, 0);
         camera->SetParallelScale(5e6);
-        appData.mainRenderer->ResetCameraClippingRange();
-        appData.renderWindow->Render();
+        appData.mapView().mainRenderer()->ResetCameraClippingRange();
+        appData.mapView().renderWindow()->Render();
     }
 
     XOSMItem* addLayer(const OSMData& e)
@@ -78,9 +79,9 @@ protected:
 
     QImage grab() const
     {
-        appData.renderWindow->Render();
+        appData.mapView().renderWindow()->Render();
         QCoreApplication::processEvents();
-        return appData.canvas->vtkWidget()->grabFramebuffer();
+        return appData.mapView().canvas()->vtkWidget()->grabFramebuffer();
     }
 
     LoopbackTileServer server;
@@ -102,7 +103,7 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
     EXPECT_TRUE(QStringList({"03", "12", "21", "30"}).contains(visited.first())) << visited.join(",").toStdString();
     EXPECT_EQ(server.paths.size(), QSet<QString>(server.paths.begin(), server.paths.end()).size());
     for (VOSMTile* tile : item->tiles()->tiles())
-        EXPECT_TRUE(appData.mainRenderer->HasViewProp(tile->actor));
+        EXPECT_TRUE(appData.mapView().mainRenderer()->HasViewProp(tile->actor));
     QByteArray stored;
     EXPECT_TRUE(ZTileCache::shared()->database().readObjectData(stored, item->layer()->cacheKey("30"), ZTileCache::MapsTable));
 
@@ -112,7 +113,7 @@ TEST_F(BaseMapTest, ServedTilesAreStoredAndDrawnFromTheCentreOutward)
 
     item->setOn(false);
     for (VOSMTile* tile : item->tiles()->tiles())
-        EXPECT_FALSE(appData.mainRenderer->HasViewProp(tile->actor));
+        EXPECT_FALSE(appData.mapView().mainRenderer()->HasViewProp(tile->actor));
     EXPECT_EQ(appData.baseMaps.value("roads").checkState, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "gui/model/MainWindowProject.h"
+#include "common/MapView.h"
 #include "support/ModalWatcher.h"
 
 #include "app/GAppData.h"
@@ -52,26 +53,26 @@ protected:
     {
         const bool settled = QTest::qWaitFor([this] {
             QApplication::processEvents();
-            appData.render();
-            const int* size = appData.mainRenderer->GetRenderWindow()->GetSize();
+            appData.mapView().render();
+            const int* size = appData.mapView().mainRenderer()->GetRenderWindow()->GetSize();
             return size[0] == mapWidget()->width() && size[1] == mapWidget()->height();
         }, 30000);
         EXPECT_TRUE(settled) << "the render window never took the map widget's size";
     }
 
-    QWidget* mapWidget() const { return appData.canvas->vtkWidget(); }
+    QWidget* mapWidget() const { return appData.mapView().canvas()->vtkWidget(); }
 
     // Widget pixel of a point in normalized viewport coordinates of the map view.
     QPoint widgetPoint(double x, double y) const
     {
-        vtkRenderer* renderer = appData.mainRenderer;
+        vtkRenderer* renderer = appData.mapView().mainRenderer();
         renderer->NormalizedViewportToViewport(x, y);
         renderer->ViewportToNormalizedDisplay(x, y);
         renderer->NormalizedDisplayToDisplay(x, y);
         return QPoint(int(std::lround(x)), mapWidget()->height() - 1 - int(std::lround(y)));
     }
 
-    double pixelWidth() const { return 1.0 / appData.mainRenderer->GetSize()[0]; }
+    double pixelWidth() const { return 1.0 / appData.mapView().mainRenderer()->GetSize()[0]; }
 
     void mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
     {
@@ -214,7 +215,7 @@ TEST_F(CaptionTest, DragsWithoutExtentInOneDirectionStoreNoNonFiniteFrame)
     place(anchor, 0.10, 0.60, 0.30, 0.10);
     // The press lies on a whole display pixel 2 px right of the anchor's left edge; the frame's
     // lower-left corner is exactly there, so a vertical drag has no horizontal extent at all.
-    vtkRenderer* renderer = appData.mainRenderer;
+    vtkRenderer* renderer = appData.mapView().mainRenderer();
     const double pressX = std::round(0.10 * renderer->GetSize()[0]) + 2;
     const double pressY = std::round(0.20 * renderer->GetSize()[1]);
     double nearLeft = pressX;
@@ -266,7 +267,7 @@ TEST_F(CaptionTest, SnapEdgeComparesEdgesOfOneKindWithinTheTolerance)
     place(a, 0.10, 0.60, 0.30, 0.10);
     place(b, 0.50, 0.20, 0.20, 0.05);
     const double px = pixelWidth();
-    const double py = 1.0 / appData.mainRenderer->GetSize()[1];
+    const double py = 1.0 / appData.mapView().mainRenderer()->GetSize()[1];
     struct Case {
         int edge;
         double value;

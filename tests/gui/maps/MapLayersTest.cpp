@@ -3,6 +3,7 @@
 // be loaded.
 #include "ShapefileTestFiles.h"
 #include "TileMapProject.h"
+#include "common/MapView.h"
 #include "support/LoopbackTileServer.h"
 #include "support/RecordingInteraction.h"
 
@@ -56,11 +57,11 @@ protected:
         TileMapProject::SetUp();
         shp::registerDrivers();
         // The middle of the world at zoom level 2 of the base maps.
-        vtkCamera* camera = appData.mainRenderer->GetActiveCamera();
+        vtkCamera* camera = appData.mapView().mainRenderer()->GetActiveCamera();
         camera->SetFocalPoint(0, 0, 0);
         camera->SetPosition(0, 0, 1e6);
         camera->SetViewUp(0, 1, 0);
-        appData.canvas->SetCameraView(0, 0, 5e6);
+        appData.mapView().canvas()->SetCameraView(0, 0, 5e6);
     }
 
     template <class Folder>
@@ -105,7 +106,7 @@ protected:
     QImage shown() const
     {
         QCoreApplication::processEvents();
-        return appData.canvas->vtkWidget()->grabFramebuffer();
+        return appData.mapView().canvas()->vtkWidget()->grabFramebuffer();
     }
     static QColor middle(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
     static QColor corner(const QImage& picture) { return picture.pixelColor(3, 3); }

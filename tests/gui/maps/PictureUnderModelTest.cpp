@@ -1,6 +1,7 @@
 // A georeferenced picture added where a model covers the map is drawn as soon as the model no
 // longer hides it, without a zoom or a pan in between, also when the pictures' folder was off.
 #include "gui/model/ImportedModelProject.h"
+#include "common/MapView.h"
 #include "support/RecordingInteraction.h"
 
 #include "common/XCanvas3D.h"
@@ -60,7 +61,7 @@ protected:
     QImage shown() const
     {
         QCoreApplication::processEvents();
-        return appData.canvas->vtkWidget()->grabFramebuffer();
+        return appData.mapView().canvas()->vtkWidget()->grabFramebuffer();
     }
     static QColor middle(const QImage& picture) { return picture.pixelColor(picture.width() / 2, picture.height() / 2); }
 };
@@ -72,7 +73,7 @@ TEST_F(PictureUnderModelTest, APictureAddedUnderTheModelIsDrawnWhenTheModelIsSwi
     ASSERT_NE(importFixture("mf2005/bcf2ss"), nullptr);
     pictures()->setOn(false);
     double focus[3];
-    appData.mainRenderer->GetActiveCamera()->GetFocalPoint(focus);
+    appData.mapView().mainRenderer()->GetActiveCamera()->GetFocalPoint(focus);
     const QColor withModel = middle(shown());
     ASSERT_FALSE(colourNear(withModel, QColor(kBlue))) << withModel.name().toStdString();
 

@@ -1,4 +1,5 @@
 #include "gui/model/MainWindowProject.h"
+#include "common/MapView.h"
 #include "support/ModalWatcher.h"
 #include "support/RecordingInteraction.h"
 
@@ -82,9 +83,9 @@ protected:
 
     QImage grab() const
     {
-        appData.renderWindow->Render();
+        appData.mapView().renderWindow()->Render();
         QCoreApplication::processEvents();
-        return appData.canvas->vtkWidget()->grabFramebuffer();
+        return appData.mapView().canvas()->vtkWidget()->grabFramebuffer();
     }
 
     RecordingInteraction interaction;

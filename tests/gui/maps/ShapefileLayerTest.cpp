@@ -1,4 +1,5 @@
 #include "ShapefileTestFiles.h"
+#include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "gui/model/MainWindowProject.h"
 #include "support/RecordingInteraction.h"
@@ -140,9 +141,9 @@ protected:
     // Moves the camera so that one pixel is `pixel` world units, centred on (x, y), and redraws.
     void viewAt(XShapeItem* item, double x, double y, double pixel)
     {
-        const int height = appData.renderWindow->GetSize()[1];
-        appData.canvas->SetCameraView(x, y, pixel * height / 2);
-        ASSERT_NEAR(appData.canvas->GetPixelSize(0), pixel, pixel * 0.02);
+        const int height = appData.mapView().renderWindow()->GetSize()[1];
+        appData.mapView().canvas()->SetCameraView(x, y, pixel * height / 2);
+        ASSERT_NEAR(appData.mapView().canvas()->GetPixelSize(0), pixel, pixel * 0.02);
         item->updateObject(true);
     }
 
@@ -365,7 +366,7 @@ TEST_F(ShapefileLayerTest, PointSymbolsKeepAMinimumSizeAndLabelsFollowTheScale)
         SCOPED_TRACE(testing::Message() << "style " << c.style << " feature " << c.feature);
         layer.labelingStyle = c.style;
         EXPECT_EQ(item->shapeVisual()->GetPopupText(0, c.feature), c.shown);
-        EXPECT_EQ(appData.canvas->m_mainAuxProps->GetNumberOfItems(), c.shown ? 1 : 0);
+        EXPECT_EQ(appData.mapView().canvas()->m_mainAuxProps->GetNumberOfItems(), c.shown ? 1 : 0);
     }
 }
 
@@ -413,20 +414,20 @@ TEST_F(ShapefileLayerTest, APickedPointIsHighlightedWithItsNamesakesAndShowsItsR
 
     appData.displayPrecision = 4;
     item->FeaturePicked("0");
-    ASSERT_NE(appData.highlightActor1, nullptr);
-    ASSERT_NE(appData.highlightActor2, nullptr);
+    ASSERT_NE(appData.mapView().highlightActor1, nullptr);
+    ASSERT_NE(appData.mapView().highlightActor2, nullptr);
     double grey[3], white[3];
-    appData.highlightActor1->GetProperty()->GetColor(grey);
-    appData.highlightActor2->GetProperty()->GetColor(white);
+    appData.mapView().highlightActor1->GetProperty()->GetColor(grey);
+    appData.mapView().highlightActor2->GetProperty()->GetColor(white);
     EXPECT_DOUBLE_EQ(grey[0], 0.6);
     EXPECT_DOUBLE_EQ(white[0], 1.0);
-    EXPECT_EQ(vtkPolyData::SafeDownCast(appData.highlightActor1->GetMapper()->GetInput())->GetNumberOfCells(), 2);
-    EXPECT_EQ(vtkPolyData::SafeDownCast(appData.highlightActor2->GetMapper()->GetInput())->GetNumberOfCells(), 1);
+    EXPECT_EQ(vtkPolyData::SafeDownCast(appData.mapView().highlightActor1->GetMapper()->GetInput())->GetNumberOfCells(), 2);
+    EXPECT_EQ(vtkPolyData::SafeDownCast(appData.mapView().highlightActor2->GetMapper()->GetInput())->GetNumberOfCells(), 1);
 
     // A rebuild draws the highlight again.
     item->updateObject(true);
-    EXPECT_EQ(appData.highlightId, "0");
-    EXPECT_NE(appData.highlightActor2, nullptr);
+    EXPECT_EQ(appData.mapView().highlightId, "0");
+    EXPECT_NE(appData.mapView().highlightActor2, nullptr);
 
     auto* table = dynamic_cast<XShapefilePropertyTable*>(item->propertyTable());
     ASSERT_NE(table, nullptr);
@@ -497,7 +498,7 @@ TEST_F(ShapefileLayerTest, LayersComeBackWithTheProjectWithoutTheirFiles)
     EXPECT_TRUE(back->isOn());
     EXPECT_TRUE(back->shapeData()->m_bVisible);
     viewAt(back, 5, 5, 0.05);
-    EXPECT_TRUE(appData.mainRenderer->GetViewProps()->IsItemPresent(back->shapeVisual()->m_props1->GetItemAsObject(0)));
+    EXPECT_TRUE(appData.mapView().mainRenderer()->GetViewProps()->IsItemPresent(back->shapeVisual()->m_props1->GetItemAsObject(0)));
     EXPECT_FALSE(back->shapeData()->FeatureData_Expanded);
     auto* settings = dynamic_cast<XShapeSettingTable*>(back->settingTable());
     ASSERT_NE(settings, nullptr);
@@ -625,11 +626,11 @@ TEST_F(ShapefileLayerTest, ItemMenuZoomsToTheLayerAndSelectingItSwitchesOffTheMo
     XObjectList::menuHandler() = nullptr;
     EXPECT_EQ(entries.mid(0, 4), (QStringList{"Show All Items", "Hide All Items", "Zoom to Shapefile ", "Remove Item"}));
     double focal[3];
-    appData.mainRenderer->GetActiveCamera()->GetFocalPoint(focal);
+    appData.mapView().mainRenderer()->GetActiveCamera()->GetFocalPoint(focal);
     EXPECT_NEAR(focal[0], 1100, 1e-6);
     EXPECT_NEAR(focal[1], 2050, 1e-6);
     double x0, y0, x1, y1;
-    appData.getViewExtent(x0, y0, x1, y1, false, true, 0);
+    appData.mapView().getViewExtent(x0, y0, x1, y1, false, true, 0);
     EXPECT_LE(x0, 1000);
     EXPECT_GE(x1, 1200);
     EXPECT_LE(y0, 2000);
@@ -653,7 +654,7 @@ TEST_F(ShapefileLayerTest, TheHoleOfAPolygonShowsTheMapBehindIt)
     ASSERT_NE(item, nullptr);
     item->shapeData()->ColorFill = QColor(220, 20, 20);
     viewAt(item, 150, 150, 2);
-    appData.renderWindow->Render();
+    appData.mapView().renderWindow()->Render();
     QCoreApplication::processEvents();
     const QImage picture = window->canvas()->vtkWidget()->grabFramebuffer();
     ASSERT_FALSE(picture.isNull());

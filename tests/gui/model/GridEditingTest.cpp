@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "support/ModalWatcher.h"
 #include "support/RecordingInteraction.h"
@@ -213,8 +214,8 @@ TEST_F(GridEditingTest, InsertHighlightsEqualStartingHeadsAndEscStopsAtTheNextRo
     ASSERT_NE(model->editingData, nullptr);
     window->canvas()->SetCameraView((model->m_x1 + model->m_x2) / 2, (model->m_y1 + model->m_y2) / 2,
                                     model->m_x2 - model->m_x1);
-    appData.updateViewScaleFactors();
-    appData.render();
+    appData.mapView().updateViewScaleFactors();
+    appData.mapView().render();
     // A grid redraw clears the highlights (auto clear): the deferred redraws that starting the
     // edit asked for run first, as they would long before a modeller presses Insert.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -265,7 +266,7 @@ TEST_F(GridEditingTest, LocationToolZoomsToTheCentreOfTheChosenCell)
     tools->locationAction->trigger();
     double x = 0, y = 0;
     ASSERT_TRUE(dis->GetCellCenter(0, 0, x, y));
-    const ZPoint2D expected = appData.mapToView(ZPoint2D(x, y));
+    const ZPoint2D expected = appData.mapView().mapToView(ZPoint2D(x, y));
     double focal[3];
     window->canvas()->m_camera->GetFocalPoint(focal);
     EXPECT_NEAR(focal[0], expected.x, 1e-6);

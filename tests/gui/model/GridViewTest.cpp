@@ -1,4 +1,5 @@
 #include "MainWindowProject.h"
+#include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "core/packages/FixtureImport.h"
 #include "app/GAppData.h"
@@ -102,7 +103,7 @@ protected:
             y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         }
         window->canvas()->SetCameraView((x0 + x1) / 2, (y0 + y1) / 2, 0.6 * std::max(x1 - x0, y1 - y0));
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
     }
 
     static VModflowGrid* gridOf(XModflowItem* item) { return item->gridItem()->grid(); }
@@ -378,7 +379,7 @@ TEST_F(GridViewTest, ImportedModelDrawsItsCellClassesPerLayer)
     ASSERT_EQ(c.size(), 4);
     window->canvas()->SetCameraView((model->m_x1 + model->m_x2) / 2, (model->m_y1 + model->m_y2) / 2,
                                     0.6 * std::max(model->m_x2 - model->m_x1, model->m_y2 - model->m_y1));
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
 
     model->currentLayer = 0;
     model->LoadCurrentLayerIBOUND();

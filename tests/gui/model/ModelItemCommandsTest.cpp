@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
@@ -216,7 +217,7 @@ TEST_F(ModelItemCommandsTest, DateTimeFindsItsPeriodAndLocationZoomPinsOnlyWhenA
     EXPECT_EQ(model->currentTimeStep, 0);
     EXPECT_EQ(model->m_currentDateTime, inSecond);
 
-    VPushPin* pin = gAppData->pushPin;
+    VPushPin* pin = gAppData->mapView().pushPin();
     ASSERT_NE(pin, nullptr);
     gAppData->modified = false;
     item->ZoomToLocation(250, 350, false);
@@ -285,12 +286,12 @@ QPoint canvasPointOfCell(XModflowItem* item, int column, int row)
 {
     double x = 0, y = 0;
     EXPECT_TRUE(item->model()->discretization->GetCellCenter(column, row, x, y));
-    const ZPoint2D view = gAppData->mapToView(ZPoint2D(x, y));
-    vtkRenderer* renderer = gAppData->canvas->m_renderer;
+    const ZPoint2D view = gAppData->mapView().mapToView(ZPoint2D(x, y));
+    vtkRenderer* renderer = gAppData->mapView().canvas()->m_renderer;
     renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
     renderer->WorldToDisplay();
     const double* d = renderer->GetDisplayPoint();
-    QWidget* canvas = gAppData->canvas->vtkWidget();
+    QWidget* canvas = gAppData->mapView().canvas()->vtkWidget();
     const double ratio = canvas->devicePixelRatioF();
     const QPoint at(int(std::lround(d[0] / ratio)), int(std::lround(canvas->height() - 1 - d[1] / ratio)));
     EXPECT_TRUE(canvas->rect().contains(at));
@@ -301,7 +302,7 @@ QPoint canvasPointOfCell(XModflowItem* item, int column, int row)
 void doubleClickCell(XModflowItem* item, int column, int row)
 {
     const QPoint at = canvasPointOfCell(item, column, row);
-    QWidget* canvas = gAppData->canvas->vtkWidget();
+    QWidget* canvas = gAppData->mapView().canvas()->vtkWidget();
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -312,7 +313,7 @@ void windowDoubleClickCell(QWidget* window, XModflowItem* item, int column, int 
 {
     const QPoint at = canvasPointOfCell(item, column, row);
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       gAppData->canvas->vtkWidget()->mapTo(window, at));
+                       gAppData->mapView().canvas()->vtkWidget()->mapTo(window, at));
 }
 
 TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnDoes)
@@ -320,7 +321,7 @@ TEST_F(ModelItemCommandsTest, ADoubleClickOnTheMapOpensTheCellEditorWhereReturnD
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     item->ZoomTo();
-    gAppData->render();
+    gAppData->mapView().render();
     auto* riv = new ZModflowRIVPackage(model);  // owned by the model
     model->editingData = riv;
     ToolMenu::instance()->cellByCellAction->setChecked(true);
@@ -350,7 +351,7 @@ TEST_F(ModelItemCommandsTest, ReturnAndDoubleClickOpenTheReachEditorOfTheStreamf
     XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     item->ZoomTo();
-    gAppData->render();
+    gAppData->mapView().render();
     auto* sfr = new ZModflowSFR2Package(model, nullptr);  // owned by the model
     model->editingData = sfr;
     ToolMenu::instance()->cellByCellAction->setChecked(true);
@@ -381,7 +382,7 @@ TEST_F(ModelItemCommandsTest, AnEditKeepsTheShownPeriodAndADoubleClickOpensTheCe
     ASSERT_NE(item, nullptr);
     model = item->model();
     item->ZoomTo();
-    gAppData->render();
+    gAppData->mapView().render();
     item->setAsActiveModel();
     window->discretizationMenu()->updatePeriodComboBox();
     window->discretizationMenu()->periodComboBox->setCurrentIndex(2);

@@ -1,4 +1,5 @@
 #include "packages/VModflowPackage.h"
+#include "common/MapView.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "QuestionAnswers.h"
@@ -110,7 +111,7 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
     EXPECT_EQ(appData.getEditedPackage(), package);
     EXPECT_EQ(appData.interactionMode, 1);
 
-    vtkRenderer* renderer = appData.mainRenderer;
+    vtkRenderer* renderer = appData.mapView().mainRenderer();
     const int before = renderer->GetViewProps()->GetNumberOfItems();
     auto* tools = ToolMenu::instance();
     ASSERT_NE(tools, nullptr);
@@ -187,7 +188,7 @@ TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
     auto* tools = ToolMenu::instance();
     EXPECT_TRUE(tools->finishEditAction->isEnabled()) << "the Tools menu is in its data-edit state";
     tools->polygonAction->trigger();
-    vtkRenderer* renderer = appData.mainRenderer;
+    vtkRenderer* renderer = appData.mapView().mainRenderer();
     item->RefreshGridView();  // the new model's grid is drawn before the edit is looked at
     const int before = renderer->GetViewProps()->GetNumberOfItems();
     array->AddPolygon();

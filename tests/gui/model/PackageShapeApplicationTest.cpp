@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "packages/VModflowPackage.h"
 #include "support/RecordingInteraction.h"
 #include "core/model/QuietModelTreeLink.h"
@@ -51,7 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        appData.lastPickedVisual = nullptr;
+        appData.mapView().lastPickedVisual = nullptr;
         toolMenuPointer = nullptr;
     }
 
@@ -149,11 +150,11 @@ TEST_F(PackageShapeApplication, PolylinesAverageTheirPiecesAndIntegerArraysRound
     zones->polylines[0].vertices[2].values = {7};
     zones->ReplaceWithPolylineData();
     EXPECT_EQ(zones->currentValues[3], 3) << "nothing picked on the map";
-    appData.lastPickedVisual = VModflowPackage::of(*zones)->polygonVisual;
-    appData.lastPickedId = "0";
+    appData.mapView().lastPickedVisual = VModflowPackage::of(*zones)->polygonVisual;
+    appData.mapView().lastPickedId = "0";
     zones->ReplaceWithPolylineData();
     EXPECT_EQ(zones->currentValues[3], 3) << "a polygon vertex picked";
-    appData.lastPickedVisual = VModflowPackage::of(*zones)->polylineVisual;
+    appData.mapView().lastPickedVisual = VModflowPackage::of(*zones)->polylineVisual;
     zones->ReplaceWithPolylineData();
     EXPECT_EQ(zones->currentValues, QList<double>({1, -2, 1, 7, 1, 1}));
     EXPECT_EQ(stored("MDT_ZoneArray", 1), zones->currentValues);
@@ -275,8 +276,8 @@ TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
     hk->polylines = {line(5, {2, 5, 8}, 4)};
     ASSERT_NE(entry(*PackageShapeMenus::generalMenu(*hk), "Apply all Polylines"), nullptr);
     hk->pickedText = QStringLiteral("VBaseline2D");
-    appData.lastPickedVisual = VModflowPackage::of(*hk)->polylineVisual;
-    appData.lastPickedId = "0";
+    appData.mapView().lastPickedVisual = VModflowPackage::of(*hk)->polylineVisual;
+    appData.mapView().lastPickedId = "0";
     entry(*PackageShapeMenus::pickMenu(*hk), "Apply Polyline")->trigger();
     EXPECT_EQ(hk->currentValues[3], 4);
 
@@ -343,8 +344,8 @@ TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEdi
 
         package->polylines = {line(5, {2, 5, 8}, 4)};
         package->pickedText = QStringLiteral("VBaseline2D");
-        appData.lastPickedVisual = VModflowPackage::of(*package)->polylineVisual;
-        appData.lastPickedId = "0";
+        appData.mapView().lastPickedVisual = VModflowPackage::of(*package)->polylineVisual;
+        appData.mapView().lastPickedId = "0";
         tools->polylineAction->setChecked(true);
         const auto polylineMenu = PackageShapeMenus::pickMenu(*package);
         ASSERT_NE(polylineMenu, nullptr);

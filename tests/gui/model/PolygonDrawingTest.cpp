@@ -1,5 +1,6 @@
 #include "support/RecordingInteraction.h"
 #include "ImportedModelProject.h"
+#include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "ModalAnswers.h"
 #include "support/FixedFilePrompts.h"
@@ -75,13 +76,13 @@ protected:
         return dynamic_cast<ZModflowAquiferProperty*>(item->model()->editingData);
     }
 
-    QWidget* mapWidget() const { return appData.canvas->vtkWidget(); }
+    QWidget* mapWidget() const { return appData.mapView().canvas()->vtkWidget(); }
 
     // Widget position of a map point (the view has no rotation here).
     QPoint widgetPoint(const ZPoint2D& map) const
     {
         double display[3];
-        vtkInteractorObserver::ComputeWorldToDisplay(appData.canvas->m_renderer, map.x, map.y, 0, display);
+        vtkInteractorObserver::ComputeWorldToDisplay(appData.mapView().canvas()->m_renderer, map.x, map.y, 0, display);
         const int height = mapWidget()->height();
         return QPoint(int(std::lround(display[0])), height - 1 - int(std::lround(display[1])));
     }
@@ -89,7 +90,7 @@ protected:
     {
         double world[4];
         const int height = mapWidget()->height();
-        vtkInteractorObserver::ComputeDisplayToWorld(appData.canvas->m_renderer, widget.x(),
+        vtkInteractorObserver::ComputeDisplayToWorld(appData.mapView().canvas()->m_renderer, widget.x(),
                                                      height - 1 - widget.y(), 0, world);
         return ZPoint2D(world[0], world[1]);
     }
@@ -132,9 +133,9 @@ protected:
     // Pixels of the polygon outline colour within r pixels of a widget point.
     int outlinePixelsNear(const QPoint& at, int r)
     {
-        appData.canvas->render();
+        appData.mapView().canvas()->render();
         QApplication::processEvents();
-        const QImage image = appData.canvas->grab().toImage();
+        const QImage image = appData.mapView().canvas()->grab().toImage();
         int count = 0;
         for (int y = at.y() - r; y <= at.y() + r; ++y)
             for (int x = at.x() - r; x <= at.x() + r; ++x)
@@ -209,15 +210,15 @@ TEST_F(PolygonDrawingTest, PolygonDrawnWithTheMouseIsSavedAndReopenedWithTheProj
     const QPoint corner = widgetPoint(heads->polygons[0].points.at(0));
     const QPoint target = corner + QPoint(60, 45);
     ASSERT_TRUE(mapWidget()->rect().contains(target));
-    const ZPoint2D camera(appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[0],
-                          appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[1]);
+    const ZPoint2D camera(appData.mapView().canvas()->m_renderer->GetActiveCamera()->GetFocalPoint()[0],
+                          appData.mapView().canvas()->m_renderer->GetActiveCamera()->GetFocalPoint()[1]);
     leftDrag(corner, target);
     const ZPoint2D moved = heads->polygons[0].points.at(0);
     const ZPoint2D expected = mapPoint(target);
-    const double pixel = appData.canvas->GetPixelSize(0);
+    const double pixel = appData.mapView().canvas()->GetPixelSize(0);
     EXPECT_NEAR(moved.x, expected.x, 2 * pixel);
     EXPECT_NEAR(moved.y, expected.y, 2 * pixel);
-    EXPECT_DOUBLE_EQ(appData.canvas->m_renderer->GetActiveCamera()->GetFocalPoint()[0], camera.x)
+    EXPECT_DOUBLE_EQ(appData.mapView().canvas()->m_renderer->GetActiveCamera()->GetFocalPoint()[0], camera.x)
         << "dragging a vertex does not pan the map";
     EXPECT_GT(outlinePixelsNear(target, 16), 5) << "the outline reaches the dragged corner (under its 20-pixel marker)";
     EXPECT_EQ(outlinePixelsNear(corner, 3), 0) << "and left its old place";

@@ -3,6 +3,7 @@
 #include "ChoiceAnswer.h"
 #include "ImportedModelProject.h"
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "contours/VModflowContour.h"
 #include "contours/VModflowFlowVector.h"
@@ -25,9 +26,9 @@ namespace {
 // The props of the visual's collections that the main renderer holds and shows.
 int shownProps(const VObject* visual)
 {
-    if (!visual || !gAppData || !gAppData->mainRenderer)
+    if (!visual || !gAppData || !gAppData->mapView().mainRenderer())
         return 0;
-    vtkPropCollection* inRenderer = gAppData->mainRenderer->GetViewProps();
+    vtkPropCollection* inRenderer = gAppData->mapView().mainRenderer()->GetViewProps();
     int shown = 0;
     for (vtkPropCollection* props : {visual->m_props1, visual->m_props2, visual->m_props3, visual->m_props4,
                                      visual->m_props5, visual->m_props6}) {
@@ -109,12 +110,12 @@ TEST_F(ReopenedProjectMapTest, ALayerWithoutVectorsSaysWhyOnTheMap)
     ASSERT_EQ(model()->currentLayer, 0);
     auto* vectors = addTo<XModflowFlowVectorItem>("FlowVectorFolder");
     ASSERT_NE(vectors, nullptr) << interaction.messages.join('|').toStdString();
-    EXPECT_EQ(appData.canvas->mapNotice(),
+    EXPECT_EQ(appData.mapView().canvas()->mapNotice(),
               "\"Flow Vectors\" shows no vector in layer 1: vectors are drawn only for cells that are active in the "
               "model's input (IBOUND not 0) and neither dry nor inactive in the run.");
     window->discretizationMenu()->layerComboBox->setCurrentIndex(1);
     EXPECT_GT(shownProps(vectors->visual()), 0);
-    EXPECT_EQ(appData.canvas->mapNotice(), QString());
+    EXPECT_EQ(appData.mapView().canvas()->mapNotice(), QString());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Control bands remove particles with their records; only the current item of the active model
 // receives them.
 #include "PathlineItemProject.h"
+#include "common/MapView.h"
 #include "menus/ToolMenu.h"
 #include "model/XFlowPathFolder.h"
 #include "model/XModflowItem.h"
@@ -41,8 +42,8 @@ protected:
         ASSERT_NE(item, nullptr);
         item->showSettings();
         style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
-        style->SetCurrentRenderer(appData.canvas->m_renderer);
-        style->SetInteractor(appData.canvas->m_interactor);
+        style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
+        style->SetInteractor(appData.mapView().canvas()->m_interactor);
     }
 
     ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
@@ -67,7 +68,7 @@ TEST_F(ModpathToolTest, TheToolFollowsTheCurrentItemOfTheActiveModel)
 
     ToolMenu::instance()->modpathAction->trigger();
     EXPECT_EQ(ToolMenu::instance()->toolMode(), ToolMenu::ModpathMode);
-    EXPECT_NE(dynamic_cast<XInteractorStyle_Modpath*>(appData.canvas->m_interactor->GetInteractorStyle()), nullptr);
+    EXPECT_NE(dynamic_cast<XInteractorStyle_Modpath*>(appData.mapView().canvas()->m_interactor->GetInteractorStyle()), nullptr);
 
     // Unchecked, the item hands the tool back to the pan tool.
     item->setOn(false);

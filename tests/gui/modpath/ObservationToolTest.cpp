@@ -2,6 +2,7 @@
 // Shift and Control bands delete points (compared where the points are seen in the view), a band
 // without keys zooms and leaves the points alone.
 #include "PathlineItemProject.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
 #include "model/ZModflowDiscretization.h"
@@ -36,11 +37,11 @@ protected:
             model->observationSet = new ZObservation(model);
         set = ZObservation::ofModel(model);
         style = vtkSmartPointer<XInteractorStyle_Observation>::New();
-        style->SetCurrentRenderer(appData.canvas->m_renderer);
-        style->SetInteractor(appData.canvas->m_interactor);
+        style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
+        style->SetInteractor(appData.mapView().canvas()->m_interactor);
         // The whole grid in view, so that every cell has its pixels.
         modelItem->ZoomTo();
-        appData.canvas->m_renderWindow->Render();
+        appData.mapView().canvas()->m_renderWindow->Render();
     }
 
     ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }
@@ -90,7 +91,7 @@ TEST_F(ObservationToolTest, ClicksAddNamedPointsOnTheCurrentLayer)
     ToolMenu::instance()->observationAction->setEnabled(true);
     ToolMenu::instance()->observationAction->trigger();
     EXPECT_EQ(ToolMenu::instance()->toolMode(), ToolMenu::ObservationMode);
-    EXPECT_NE(dynamic_cast<XInteractorStyle_Observation*>(appData.canvas->m_interactor->GetInteractorStyle()), nullptr);
+    EXPECT_NE(dynamic_cast<XInteractorStyle_Observation*>(appData.mapView().canvas()->m_interactor->GetInteractorStyle()), nullptr);
 }
 
 TEST_F(ObservationToolTest, ANameTakenInAnotherLetterCaseIsDrawnAgain)
@@ -149,7 +150,7 @@ TEST_F(ObservationToolTest, TheDeleteRectangleIsComparedWhereThePointsAreSeen)
     appData.rotationCentre = corner;
     const ZPoint2D inside = dis().GetPointInCell(3, 2, 0.5, 0.5);
     XInteractorStyle_Observation::addPoint(*set, inside.x, inside.y);
-    const ZPoint2D seen = appData.mapToView(inside);
+    const ZPoint2D seen = appData.mapView().mapToView(inside);
     ASSERT_GT(std::hypot(seen.x - inside.x, seen.y - inside.y), 100.0);
 
     // A rectangle around the map position holds nothing seen there.
@@ -171,7 +172,7 @@ TEST_F(ObservationToolTest, ARightClickOpensTheInstalledPointDialogOnTheActiveMo
         opened << Opened{model, name};
         return false;
     });
-    appData.lastPickedVisual = nullptr;
+    appData.mapView().lastPickedVisual = nullptr;
     style->OnRightButtonUp();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].model, modelItem->model());

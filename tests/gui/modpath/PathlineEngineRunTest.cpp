@@ -3,6 +3,7 @@
 // (and MODFLOW-2005 for the flow results) the run is real; beside it a stand-in engine hands back
 // the outputs MODPATH 7 wrote for its first example, so the same path runs without engines.
 #include "PathlineItemProject.h"
+#include "common/MapView.h"
 #include "gui/model/ChoiceAnswer.h"
 #include "gui/runs/RunSupport.h"
 #include "support/NameFileModelSetup.h"
@@ -75,8 +76,8 @@ protected:
         table = qobject_cast<XModflowPathlineSettingTable*>(item->settingTable());
         ASSERT_NE(table, nullptr);
         style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
-        style->SetCurrentRenderer(appData.canvas->m_renderer);
-        style->SetInteractor(appData.canvas->m_interactor);
+        style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
+        style->SetInteractor(appData.mapView().canvas()->m_interactor);
     }
 
     // A click of the Modpath Tool in the middle of a cell of the current layer.
@@ -175,16 +176,16 @@ protected:
     {
         modelItem->ZoomTo();
         item->updateObject(false);
-        appData.render();
+        appData.mapView().render();
         QCoreApplication::processEvents();
-        return appData.canvas->vtkWidget()->grabFramebuffer();
+        return appData.mapView().canvas()->vtkWidget()->grabFramebuffer();
     }
 
     // The picture's colour at a point of the map (model coordinates).
     QColor colourAt(const QImage& picture, const ZPoint2D& point) const
     {
-        const ZPoint2D view = appData.mapToView(point);
-        vtkRenderer* renderer = appData.canvas->m_renderer;
+        const ZPoint2D view = appData.mapView().mapToView(point);
+        vtkRenderer* renderer = appData.mapView().canvas()->m_renderer;
         renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
         renderer->WorldToDisplay();
         const double* d = renderer->GetDisplayPoint();

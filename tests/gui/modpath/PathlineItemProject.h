@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MapView.h"
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
 #include "support/RecordingInteraction.h"
@@ -55,8 +56,8 @@ protected:
     QPoint displayOfCell(int column, int row, double fx = 0.5, double fy = 0.5) const
     {
         const ZPoint2D map = modelItem->model()->discretization->GetPointInCell(column, row, fx, fy);
-        const ZPoint2D view = appData.mapToView(map);
-        vtkRenderer* renderer = appData.canvas->m_renderer;
+        const ZPoint2D view = appData.mapView().mapToView(map);
+        vtkRenderer* renderer = appData.mapView().canvas()->m_renderer;
         renderer->SetWorldPoint(view.x, view.y, 0.0, 1.0);
         renderer->WorldToDisplay();
         double d[3];

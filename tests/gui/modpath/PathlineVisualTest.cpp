@@ -1,6 +1,7 @@
 // The map drawing of an instance: which actors exist for which records and settings, and the
 // glyphs' least size.
 #include "PathlineItemProject.h"
+#include "common/MapView.h"
 #include "model/XFlowPathFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -118,8 +119,8 @@ TEST_F(PathlineVisualTest, HoveringAnEndPointShowsItsPopupAndHighlightsItsPathli
 {
     VModflowPathline& visual = *item->visual();
     ASSERT_TRUE(visual.Update(false));
-    ASSERT_NE(appData.canvas, nullptr);
-    appData.canvas->m_mouseInside = true;
+    ASSERT_NE(appData.mapView().canvas(), nullptr);
+    appData.mapView().canvas()->m_mouseInside = true;
     const QString particleKey = item->pathline()->Particles.firstKey();
     auto* endPoints = vtkProp::SafeDownCast(visual.m_props3->GetItemAsObject(0));
     ASSERT_NE(endPoints, nullptr);
@@ -129,24 +130,24 @@ TEST_F(PathlineVisualTest, HoveringAnEndPointShowsItsPopupAndHighlightsItsPathli
     EXPECT_TRUE(visual.GetPickedText(endPoints, -1).isEmpty());
 
     EXPECT_TRUE(visual.GetPopupTextOfProp(endPoints, 0, key));
-    EXPECT_EQ(appData.canvas->m_overlayAuxProps->GetNumberOfItems(), 1) << "the popup";
-    ASSERT_NE(appData.highlightActor1, nullptr);
+    EXPECT_EQ(appData.mapView().canvas()->m_overlayAuxProps->GetNumberOfItems(), 1) << "the popup";
+    ASSERT_NE(appData.mapView().highlightActor1, nullptr);
     EXPECT_EQ(visual.highlightKey(), particleKey);
-    EXPECT_NEAR(appData.highlightActor1->GetProperty()->GetOpacity(), 0.99, 1e-9);
-    EXPECT_FALSE(appData.highlightActor1->GetPickable());
+    EXPECT_NEAR(appData.mapView().highlightActor1->GetProperty()->GetOpacity(), 0.99, 1e-9);
+    EXPECT_FALSE(appData.mapView().highlightActor1->GetPickable());
 
     // Hovering the pathline itself highlights it too; without popups no text is shown.
     item->pathline()->ShowPopupText = false;
     auto* lines = vtkProp::SafeDownCast(visual.m_props1->GetItemAsObject(0));
     EXPECT_EQ(visual.GetPickedText(lines, 0), particleKey);
     EXPECT_TRUE(visual.GetPopupTextOfProp(lines, 0, particleKey));
-    EXPECT_EQ(appData.canvas->m_overlayAuxProps->GetNumberOfItems(), 0);
-    EXPECT_NE(appData.highlightActor1, nullptr);
+    EXPECT_EQ(appData.mapView().canvas()->m_overlayAuxProps->GetNumberOfItems(), 0);
+    EXPECT_NE(appData.mapView().highlightActor1, nullptr);
 
     // Leaving the canvas takes popup and highlight away.
-    appData.canvas->m_mouseInside = false;
+    appData.mapView().canvas()->m_mouseInside = false;
     EXPECT_FALSE(visual.GetPopupTextOfProp(lines, 0, particleKey));
-    EXPECT_EQ(appData.highlightActor1, nullptr);
+    EXPECT_EQ(appData.mapView().highlightActor1, nullptr);
 }
 
 TEST_F(PathlineVisualTest, PopupTextsNameTimesCellsAndStatus)
@@ -204,7 +205,7 @@ TEST_F(PathlineVisualTest, SectionsShowEveryRecordAndTheMapOnlyWhatIsInView)
     EXPECT_EQ(rowView.renderer->GetViewProps()->GetNumberOfItems(), 3);
 
     // On the map a view far from the grid draws nothing of it.
-    vtkCamera* camera = appData.canvas->m_renderer->GetActiveCamera();
+    vtkCamera* camera = appData.mapView().canvas()->m_renderer->GetActiveCamera();
     camera->SetFocalPoint(1e7, 1e7, 0);
     camera->SetPosition(1e7, 1e7, 1000);
     ASSERT_TRUE(visual.Update(false));

@@ -1,6 +1,7 @@
 #include "gui/observations/ObservationModelProject.h"
 #include "app/ZAppContext.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -37,7 +38,7 @@ protected:
     void redraw()
     {
         item()->updateObject(false);
-        appData.render();
+        appData.mapView().render();
         QApplication::processEvents();
     }
     vtkActor* symbols() { return vtkActor::SafeDownCast(visual->m_props1->GetItemAsObject(0)); }
@@ -50,14 +51,14 @@ protected:
     // Canvas pixels near the map point that are strongly blue (the default layer colour).
     int bluePixelsNear(double x, double y, int radius)
     {
-        vtkRenderer* renderer = appData.mainRenderer;
-        const ZPoint2D view = appData.mapToView(ZPoint2D(x, y));
+        vtkRenderer* renderer = appData.mapView().mainRenderer();
+        const ZPoint2D view = appData.mapView().mapToView(ZPoint2D(x, y));
         renderer->SetWorldPoint(view.x, view.y, 0, 1);
         renderer->WorldToDisplay();
         double display[3];
         renderer->GetDisplayPoint(display);
-        const QImage image = appData.canvas->grab().toImage();
-        const double scale = double(image.width()) / appData.canvas->width();
+        const QImage image = appData.mapView().canvas()->grab().toImage();
+        const double scale = double(image.width()) / appData.mapView().canvas()->width();
         const int cx = int(display[0] * scale), cy = image.height() - 1 - int(display[1] * scale);
         int count = 0;
         for (int dy = -radius; dy <= radius; ++dy)
@@ -174,14 +175,14 @@ TEST_F(ObservationDrawingTest, PopupShowsTheLabelWhileAskedFor)
     ObservationPoint& p = addPoint("P1", 0, 150, 150);
     p.label = "Well 7";
     redraw();
-    appData.probing = true;
-    vtkPropCollection* popups = appData.canvas->m_overlayAuxProps;
+    appData.mapView().probing = true;
+    vtkPropCollection* popups = appData.mapView().canvas()->m_overlayAuxProps;
     EXPECT_TRUE(visual->GetPopupText(0, p.id));
     EXPECT_EQ(popups->GetNumberOfItems(), 1);
     set->ShowPopupText = false;
     EXPECT_FALSE(visual->GetPopupText(0, p.id));
     EXPECT_EQ(popups->GetNumberOfItems(), 0);
-    appData.probing = false;
+    appData.mapView().probing = false;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "common/MapView.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/XModflowModelCHDSettingTable.h"
@@ -85,12 +86,12 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
 
 TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
 {
-    auto* canvas = new XCanvas3D();
+    auto* canvas = new XCanvas3D(appData.mapView());
     canvas->resize(400, 300);
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
     canvas->SetCameraView(100, 20, 100);
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
 
     chd->m_fOpacity = 100;
     chd->m_Cells = {headCell(1, 10), headCell(2, 10, -1.0), headCell(3, 12)};

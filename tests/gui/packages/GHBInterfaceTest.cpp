@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "common/MapView.h"
 #include "packages/ModflowGHBDialog.h"
 #include "packages/ModflowGHBPolygonDialog.h"
 #include "packages/VModflowListPackage.h"
@@ -136,12 +137,12 @@ TEST_F(GHBInterface, PolygonDialogChecksAFieldBeforeApplyingIt)
 
 TEST_F(GHBInterface, OnlyPositiveConductancesAreDrawnAndTheTableSetsOneColour)
 {
-    auto* canvas = new XCanvas3D();
+    auto* canvas = new XCanvas3D(appData.mapView());
     canvas->resize(400, 300);
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
     canvas->SetCameraView(100, 20, 100);
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
 
     ghb->m_Cells = {ghbEntry(0, 0, 1, 1, 5), ghbEntry(0, 0, 2, 1, 0), ghbEntry(0, 0, 3, 1, 7)};
     ghb->RefreshDisplayCells(0);

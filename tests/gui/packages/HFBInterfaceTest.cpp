@@ -1,6 +1,7 @@
 // The barrier cell dialog as a person uses it, the setting table's rows, and the drawing of the
 // barriers on the map and in row and column sections.
 #include "packages/ListCellEditors.h"
+#include "common/MapView.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/VModflowModelHFB.h"
 #include "packages/XModflowModelHFBSettingTable.h"
@@ -217,12 +218,12 @@ class HFBMap : public PackageRowProject
 
 TEST_F(HFBMap, TheLeftFacesAreDrawnInTheBarrierColour)
 {
-    auto* canvas = new XCanvas3D();
+    auto* canvas = new XCanvas3D(appData.mapView());
     canvas->resize(400, 300);
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
     canvas->SetCameraView(100, 20, 100);
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
 
     auto* hfb = new ZModflowHFBPackage(project.model.get());  // owned by the model
     hfb->color0 = QColor(200, 30, 30);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GAppData.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
 #include "packages/VModflowListPackage.h"
@@ -50,7 +51,7 @@ protected:
     // A shown 400 x 300 map of the row, x 0 to 200 across; null when the window never showed.
     XCanvas3D* showRowMap()
     {
-        auto* canvas = new XCanvas3D();
+        auto* canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
         if (!QTest::qWaitForWindowExposed(canvas)) {
@@ -58,7 +59,7 @@ protected:
             return nullptr;
         }
         canvas->SetCameraView(100, 20, 100);
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
         return canvas;
     }
     // The package's drawing rebuilt and grabbed alone: the colours on the middle line at the

@@ -1,4 +1,5 @@
 #include "packages/VModflowListPackage.h"
+#include "common/MapView.h"
 #include "packages/VModflowPackage.h"
 
 #include "app/GAppData.h"
@@ -61,12 +62,12 @@ protected:
         project.dis->DELC = {40};
         project.dis->UpdateEdgeCoordinates();
         project.dis->UpdateGridPoints();
-        canvas = new XCanvas3D();
+        canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(100, 20, 100);
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
         river.displayCells = {cellAt(0, 0, 0, 2), cellAt(1, 0, 0, 2), cellAt(2, 0, 0, 0), cellAt(3, 0, 0, 2),
                               cellAt(4, 0, 0, 2)};
     }

@@ -1,6 +1,7 @@
 // The river and drain cell dialogs as a person uses them (typing and clicking, offscreen), Reset
 // through them, and the property-table rows of a cell's reaches and drains.
 #include "model/PackageRecordEdits.h"
+#include "common/MapView.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ListPackagePropertyRows.h"
@@ -272,7 +273,7 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     ASSERT_NE(riv, nullptr);
     ZModflowDiscretization* grid = model->discretization;
 
-    auto* canvas = new XCanvas3D();
+    auto* canvas = new XCanvas3D(appData.mapView());
     const int width = 400, height = 300;
     canvas->resize(width, height);
     canvas->show();
@@ -282,7 +283,7 @@ TEST_F(RiverMap, AnImportedRiverIsDrawnInItsLayerInTheRiverColour)
     grid->GetCellCenterWorld(grid->NCOL - 1, grid->NROW - 1, x1, y1);
     const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, scale = 0.6 * std::max(std::abs(x1 - x0), std::abs(y1 - y0));
     canvas->SetCameraView(cx, cy, scale);
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
 
     model->currentLayer = 1;
     model->currentStressPeriod = 0;

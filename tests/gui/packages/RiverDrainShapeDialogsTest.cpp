@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "model/PackageRecordEdits.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowDRNPolygonDialog.h"
@@ -329,12 +330,12 @@ TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBl
     ASSERT_EQ(riv->m_Cells.size(), 6);
     EXPECT_DOUBLE_EQ(riv->m_Cells.at(0).Cond, 50.0);
 
-    auto* canvas = new XCanvas3D();
+    auto* canvas = new XCanvas3D(appData.mapView());
     canvas->resize(300, 200);
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
     canvas->SetCameraView(15, 10, 40);
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
     auto* visual = dynamic_cast<VModflowListPackage*>(&riv->display());
     ASSERT_NE(visual, nullptr);
     EXPECT_TRUE(visual->Update(false));

@@ -1,4 +1,5 @@
 #include "model/PackageRecordEdits.h"
+#include "common/MapView.h"
 #include "packages/ModflowWellDialog.h"
 #include "packages/VModflowListPackage.h"
 #include "packages/XModflowModelWellSettingTable.h"
@@ -200,12 +201,12 @@ TEST_F(WellInterface, ResetShowsTheScopeListAndFillsTheWholeModel)
 
 TEST_F(WellInterface, WellsDrawByKindAndTheSettingTableHidesInactiveOnes)
 {
-    auto* canvas = new XCanvas3D();
+    auto* canvas = new XCanvas3D(appData.mapView());
     canvas->resize(400, 300);
     canvas->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
     canvas->SetCameraView(100, 20, 100);
-    appData.updateViewScaleFactors();
+    appData.mapView().updateViewScaleFactors();
 
     wel->m_Cells = {well(0, 0, 1, -5), well(0, 0, 2, 0), well(0, 0, 3, 7)};
     wel->RefreshDisplayCells(0);

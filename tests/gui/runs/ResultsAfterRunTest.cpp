@@ -1,6 +1,7 @@
 // What a model shows after a run: the head map, the cell values of the property table and the
 // grid follow the files the run wrote, without a change of period or layer.
 #include "gui/model/ChoiceAnswer.h"
+#include "common/MapView.h"
 #include "gui/model/ImportedModelProject.h"
 #include "gui/runs/RunSupport.h"
 #include "support/EngineRun.h"
@@ -266,7 +267,7 @@ TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
     EXPECT_LE(levels.firstKey(), 50.0 + dis.NCOL) << "levels over the second period's heads";
     EXPECT_GE(levels.lastKey(), 50.0);
     EXPECT_GT(map->contourVisual()->m_props4->GetNumberOfItems(), 0) << "the contour lines are drawn";
-    EXPECT_TRUE(appData.canvas->mapNotice().isEmpty()) << appData.canvas->mapNotice().toStdString();
+    EXPECT_TRUE(appData.mapView().canvas()->mapNotice().isEmpty()) << appData.mapView().canvas()->mapNotice().toStdString();
 
     // A new run at the same step whose heads still meet the old levels: the Auto map takes
     // levels over the new heads all the same.
@@ -281,12 +282,12 @@ TEST_F(ResultsAfterRunTest, ContourLevelsFollowTheShownStepOrTheMapSaysTheyMiss)
     ASSERT_TRUE(writeWholeFile(dir.filePath("next.head"), heads(200.0f)));
     ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
     EXPECT_EQ(levels.lastKey(), manualTop) << "a Manual map keeps its levels";
-    EXPECT_EQ(appData.canvas->mapNotice(),
+    EXPECT_EQ(appData.mapView().canvas()->mapNotice(),
               "The contour levels of \"" + c->m_qsDisplayName
                   + "\" miss all values of the shown step: Classes > Classify > Default fits them.");
     c->Sync = 2;
     periods->setCurrentIndex(0);
-    EXPECT_TRUE(appData.canvas->mapNotice().isEmpty()) << "levels over the new values";
+    EXPECT_TRUE(appData.mapView().canvas()->mapNotice().isEmpty()) << "levels over the new values";
 }
 
 // Without a text editor that starts, "Run Listing" shows the listing in a window of the

@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "packages/VModflowPackage.h"
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
@@ -82,12 +83,12 @@ protected:
     {
         tools = new ToolMenu(QStringLiteral("&Tools"), &window);
         toolMenuPointer = tools;
-        canvas = new XCanvas3D();
+        canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(0, 0, 100);
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
         appData.modified = false;
     }
     void TearDown() override
@@ -106,7 +107,7 @@ protected:
 TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
 {
     double xmin, ymin, xmax, ymax;
-    ASSERT_TRUE(appData.getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
+    ASSERT_TRUE(appData.mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
     package.shapeValueCount = 2;
     QSignalSpy changed(&package, &ZModflowPackage::PolygonChanged);
 
@@ -146,7 +147,7 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
     // A rotated map gets the view's rectangle turned back into the map.
     appData.setMapRotation(90, ZPoint2D(0, 0));
     package.AddPolygon();
-    const ZPoint2D corner = appData.mapToView(package.polygons.last().points[0]);
+    const ZPoint2D corner = appData.mapView().mapToView(package.polygons.last().points[0]);
     EXPECT_NEAR(corner.x, l, 1e-6);
     EXPECT_NEAR(corner.y, t, 1e-6);
 }
@@ -154,10 +155,10 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
 TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
 {
     double xmin, ymin, xmax, ymax;
-    ASSERT_TRUE(appData.getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
-    const int* size = appData.renderWindow->GetSize();
+    ASSERT_TRUE(appData.mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0));
+    const int* size = appData.mapView().renderWindow()->GetSize();
     // A click a quarter of the way up the view.
-    appData.interactor->SetEventPosition(size[0] / 3, size[1] / 4);
+    appData.mapView().interactor()->SetEventPosition(size[0] / 3, size[1] / 4);
     package.shapeValueCount = 3;
     QSignalSpy changed(&package, &ZModflowPackage::PolylineChanged);
 
@@ -188,8 +189,8 @@ TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
 TEST_F(PackageShapesTest, SeawaterShapesCarryEveryValue)
 {
     ZModflowSWI2Package swi(nullptr, nullptr);
-    const int* size = appData.renderWindow->GetSize();
-    appData.interactor->SetEventPosition(size[0] / 3, size[1] / 4);
+    const int* size = appData.mapView().renderWindow()->GetSize();
+    appData.mapView().interactor()->SetEventPosition(size[0] / 3, size[1] / 4);
     swi.AddPolygon();
     swi.AddPolyline();
     ASSERT_EQ(swi.polygons.size(), 1);
@@ -359,7 +360,7 @@ TEST_F(PackageShapesTest, GeneralMenusFollowTheCheckedTool)
     EXPECT_EQ(entryTexts(*menu), QStringList({"Add Polyline", "Import Polylines", "Export Polylines",
                                               "Export Polylines to Shapefile", "Manage Polylines",
                                               "Delete All Polylines"}));
-    appData.interactor->SetEventPosition(10, 10);
+    appData.mapView().interactor()->SetEventPosition(10, 10);
     entry(*menu, "Add Polyline")->trigger();
     EXPECT_EQ(package.polylines.size(), 1);
     EXPECT_TRUE(entry(*PackageShapeMenus::generalMenu(package), "Export Polylines")->isEnabled());
@@ -500,10 +501,10 @@ TEST_F(PackageShapesTest, ZoomToPolygonCentresTheViewOnIt)
     double xmin, ymin, xmax, ymax;
     package.polygons = {square(1000, 1100, 100)};
     package.ZoomToPolygon(3);
-    appData.getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
+    appData.mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
     EXPECT_NEAR((xmin + xmax) / 2, 0, 1) << "an index outside the list is ignored";
     package.ZoomToPolygon(0);
-    appData.getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
+    appData.mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
     EXPECT_NEAR((xmin + xmax) / 2, 1050, 1);
     EXPECT_NEAR((ymin + ymax) / 2, 1050, 1);
     EXPECT_NEAR(ymax - ymin, 100 / 0.9, 2);

@@ -1,6 +1,7 @@
 #include "app/GAppData.h"
 #include "app/ZBitmapFont.h"
 #include "app/ZObjectData.h"
+#include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "shapes/ShapeFiles.h"
 #include "shapes/VBaseline2D.h"
@@ -49,12 +50,12 @@ class ShapeVisualTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        canvas = new XCanvas3D();
+        canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(0, 0, 100);
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
     }
     void TearDown() override { delete canvas; }
     QImage grab()

@@ -1,4 +1,5 @@
 #include "support/BlankButtons.h"
+#include "common/MapView.h"
 #include "support/FixedFilePrompts.h"
 #include "shell/FileMenu.h"
 #include "shell/FileMenuPrompts.h"
@@ -52,7 +53,7 @@ TEST(Mainform, FirstStartThenLayoutSurvivesARestart)
         window.loadDefaultConfiguration();
         EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
         EXPECT_TRUE(window.isMaximized()) << "no stored geometry: maximised";
-        EXPECT_EQ(window.centralWidget(), appData.canvas);
+        EXPECT_EQ(window.centralWidget(), appData.mapView().canvas());
         ASSERT_TRUE(window.tocDock() && window.settingsDock() && window.propertiesDock());
         EXPECT_EQ(window.tocDock()->windowTitle(), "Table of Contents");
         EXPECT_EQ(window.tocDock()->objectName(), "TOC");
@@ -105,7 +106,7 @@ TEST(Mainform, NotesAndResolution)
     window.showNormal();
     window.resize(700, 500);
     const auto resolution = [&appData] {
-        return QStringLiteral("Map Viewer Resolution: %1 x %2").arg(appData.canvas->width()).arg(appData.canvas->height());
+        return QStringLiteral("Map Viewer Resolution: %1 x %2").arg(appData.mapView().canvas()->width()).arg(appData.mapView().canvas()->height());
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return progress->m_pLabel->text() == resolution(); }, 5000))
         << progress->m_pLabel->text().toStdString() << " instead of " << resolution().toStdString();
@@ -135,8 +136,8 @@ TEST(Mainform, CloseProjectEmptiesTheViewAndTheState)
     EXPECT_TRUE(appData.activeModelId.isEmpty());
     EXPECT_FALSE(appData.folderOn[0]);
     EXPECT_FALSE(QFile::exists(ZProjectLock::lockPath(appData.projectPath)));
-    EXPECT_TRUE(appData.blinkTimer.isActive());
-    EXPECT_EQ(appData.blinkTimer.interval(), 1000) << "blinking resumes one second later";
+    EXPECT_TRUE(appData.mapView().blinkTimer().isActive());
+    EXPECT_EQ(appData.mapView().blinkTimer().interval(), 1000) << "blinking resumes one second later";
 }
 
 TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
@@ -151,7 +152,7 @@ TEST(Mainform, ViewRefreshesOnceAfterTheDocksStopResizing)
         appData.startCanvasResizeTimer(60, true);
     ASSERT_TRUE(QTest::qWaitFor(timerEnded, 5000));
     EXPECT_EQ(refreshes.count(), 1);
-    EXPECT_EQ(appData.updateTimer->m_LastSize, appData.canvas->size());
+    EXPECT_EQ(appData.updateTimer->m_LastSize, appData.mapView().canvas()->size());
 
     appData.startCanvasResizeTimer(60, true);
     ASSERT_TRUE(QTest::qWaitFor(timerEnded, 5000));

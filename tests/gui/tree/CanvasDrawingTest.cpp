@@ -1,6 +1,7 @@
 #include "TreeTestSupport.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
 #include "tree/XObjectList.h"
@@ -51,11 +52,8 @@ protected:
         addSquare(0, 20, 0, 0.6, 0);
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
-        gAppData->renderWindow = renderWindow;
-        gAppData->mainRenderer = main;
-        gAppData->overlayRenderer = overlay;
-        gAppData->interactor = renderWindow->GetInteractor();
-        gAppData->camera = main->GetActiveCamera();
+        gAppData->mapView().attachRendering(main->GetActiveCamera(), main, overlay, renderWindow,
+                                            renderWindow->GetInteractor());
         lookAt(15, 10, 12);
     }
 
@@ -207,7 +205,7 @@ TEST_F(CanvasFixture, OverlayIsDrawnWhileShown)
 TEST_F(CanvasFixture, DroppingTheHighlightDrawsOnlyWhenOneWasShown)
 {
     auto highlight = vtkSmartPointer<vtkActor>::New();
-    gAppData->highlightActor1 = highlight;
+    gAppData->mapView().highlightActor1 = highlight;
     countFrames();
     XItem::dropHighlight(true);
     EXPECT_EQ(frames, 0) << "no highlight on the map, nothing to draw";
@@ -221,7 +219,7 @@ TEST_F(CanvasFixture, DroppingTheHighlightDrawsOnlyWhenOneWasShown)
     XItem::dropHighlight(false);
     EXPECT_FALSE(main->HasViewProp(highlight));
     EXPECT_EQ(frames, 1) << "asked not to draw";
-    gAppData->highlightActor1 = nullptr;
+    gAppData->mapView().highlightActor1 = nullptr;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "packages/VModflowPackage.h"
+#include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "support/FixedFilePrompts.h"
 #include "support/InertPackage.h"
@@ -153,7 +154,7 @@ TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdi
     EXPECT_FALSE(tools->polygonAction->isEnabled());
     EXPECT_TRUE(tools->cellByCellAction->isChecked());
     EXPECT_EQ(appData.interactionMode, 0);
-    EXPECT_EQ(appData.lastPickedVisual, nullptr);
+    EXPECT_EQ(appData.mapView().lastPickedVisual, nullptr);
 }
 
 TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedByShapes)

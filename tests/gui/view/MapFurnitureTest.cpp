@@ -3,6 +3,7 @@
 #include "common/Geodesy.h"
 #include "common/ImageExportSettings.h"
 #include "common/MapCoordinates.h"
+#include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/RulerDialog.h"
 #include "common/VLogo.h"
@@ -53,7 +54,7 @@ protected:
         appData.lineUnit = 0;
         appData.pathUnit = 0;
         window.resize(500, 400);
-        canvas = new XCanvas3D(&window);
+        canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
         menu = new ToolMenu(QStringLiteral("&Tools"), &window);
         toolMenuPointer = menu;
@@ -71,7 +72,7 @@ protected:
     // A view centred on the map point whose pixels are `pixel` map units wide.
     void showMap(double x, double y, double pixel)
     {
-        const ZPoint2D centre = appData.mapToView(ZPoint2D(x, y));
+        const ZPoint2D centre = appData.mapView().mapToView(ZPoint2D(x, y));
         canvas->SetCameraView(centre.x, centre.y, pixel * viewHeight() / 2.0);
     }
     void send(unsigned long event, double x, double y)
@@ -91,11 +92,11 @@ protected:
     {
         double world[4];
         vtkInteractorObserver::ComputeDisplayToWorld(canvas->m_renderer, dx, dy, 0, world);
-        return appData.viewToMap(ZPoint2D(world[0], world[1]));
+        return appData.mapView().viewToMap(ZPoint2D(world[0], world[1]));
     }
     ZPoint2D displayOf(const ZPoint2D& map)
     {
-        const ZPoint2D view = appData.mapToView(map);
+        const ZPoint2D view = appData.mapView().mapToView(map);
         double display[3];
         vtkInteractorObserver::ComputeWorldToDisplay(canvas->m_renderer, view.x, view.y, 0, display);
         return ZPoint2D(display[0], display[1]);
@@ -345,7 +346,7 @@ TEST_F(MapFurnitureTest, PushPinMarksItsPlaceInTheTurnedViewUntilItsTimerFires)
 {
     appData.setMapRotation(30, ZPoint2D(0, 0));
     showMap(5000, 2000, 10);
-    VPushPin* pin = appData.pushPin;
+    VPushPin* pin = appData.mapView().pushPin();
     ASSERT_TRUE(pin);
     const auto centreOf = [](vtkActor* actor) {
         double bounds[6];
@@ -356,7 +357,7 @@ TEST_F(MapFurnitureTest, PushPinMarksItsPlaceInTheTurnedViewUntilItsTimerFires)
     pin->Show();
     ASSERT_TRUE(pin->Actor);
     EXPECT_TRUE(canvas->m_renderer->HasViewProp(pin->Actor));
-    const ZPoint2D view = appData.mapToView(pin->Point);
+    const ZPoint2D view = appData.mapView().mapToView(pin->Point);
     EXPECT_NEAR(centreOf(pin->Actor).x, view.x, 1e-3);
     EXPECT_NEAR(centreOf(pin->Actor).y, view.y, 1e-3);
     EXPECT_GT(std::hypot(view.x - 5000, view.y - 2000), 1000);
@@ -372,7 +373,7 @@ TEST_F(MapFurnitureTest, PushPinMarksItsPlaceInTheTurnedViewUntilItsTimerFires)
     pin->Show();
     vtkActor* moved = pin->Actor;
     ASSERT_TRUE(moved);
-    EXPECT_NEAR(centreOf(moved).x, appData.mapToView(pin->Point).x, 1e-3);
+    EXPECT_NEAR(centreOf(moved).x, appData.mapView().mapToView(pin->Point).x, 1e-3);
     EXPECT_FALSE(canvas->m_renderer->HasViewProp(first));
     first->UnRegister(nullptr);
     EXPECT_NE(pin->TimerId, 0);

@@ -2,6 +2,7 @@
 #include "app/LogoData.h"
 #include "app/ZObjectData.h"
 #include "common/ImageExportSettings.h"
+#include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/XCanvas3D.h"
 #include "tree/XFolder.h"
@@ -67,7 +68,7 @@ protected:
     void SetUp() override
     {
         window.resize(640, 480);
-        canvas = new XCanvas3D(&window);
+        canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
         dock = new XObjectDockWindow(QStringLiteral("Table of Contents"), &window);
         window.addDockWidget(Qt::LeftDockWidgetArea, dock);

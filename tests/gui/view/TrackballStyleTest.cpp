@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "common/MapView.h"
 #include "packages/VModflowPackage.h"
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
@@ -49,14 +50,14 @@ protected:
     void SetUp() override
     {
         window.resize(500, 400);
-        canvas = new XCanvas3D(&window);
+        canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
         menu = new ToolMenu(QStringLiteral("&Tools"), &window);
         toolMenuPointer = menu;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         canvas->SetCameraView(0, 0, 100);
-        appData.updateViewScaleFactors();
+        appData.mapView().updateViewScaleFactors();
         interactor = canvas->m_interactor;
         style = canvas->m_trackballStyle;
         ASSERT_EQ(interactor->GetInteractorStyle(), style);
@@ -265,8 +266,8 @@ TEST_F(PolygonToolTest, DraggingAVertexMovesItAndNotTheMap)
     EXPECT_DOUBLE_EQ(focalX(), 0);
     EXPECT_DOUBLE_EQ(focalY(), 0);
     EXPECT_EQ(package.currentPolygon, 0);
-    EXPECT_EQ(appData.lastPickedVisual, VModflowPackage::of(package)->polygonVisual);
-    EXPECT_EQ(appData.lastPickedId, QStringLiteral("0"));
+    EXPECT_EQ(appData.mapView().lastPickedVisual, VModflowPackage::of(package)->polygonVisual);
+    EXPECT_EQ(appData.mapView().lastPickedId, QStringLiteral("0"));
 
     // The current polygon is drawn in yellow out to the vertex's new place.
     canvas->render();
@@ -294,7 +295,7 @@ TEST_F(PolygonToolTest, DraggingAHandleInsertsAVertexAtRelease)
     EXPECT_NEAR(package.polygons[0].points.at(2).x, x, 1e-6);
     EXPECT_NEAR(package.polygons[0].points.at(2).y, y, 1e-6);
     EXPECT_EQ(style->HoverIndex, 2);
-    EXPECT_EQ(appData.lastPickedId, QStringLiteral("2"));
+    EXPECT_EQ(appData.mapView().lastPickedId, QStringLiteral("2"));
 }
 
 TEST_F(PolygonToolTest, AMapDragEndingOnAHandleLeavesThePolygonAlone)

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "common/ZPoint2D.h"
+
+#include <QCursor>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+class VObject;
+class VPushPin;
+class XCanvas3D;
+class ZAppContext;
+class QWidget;
+class vtkActor;
+class vtkCamera;
+class vtkRenderer;
+class vtkRenderWindow;
+class vtkRenderWindowInteractor;
+
+// The map the views draw on: the canvas with its camera, renderers, render window and
+// interactor while it lives; the transforms between map and view coordinates of the rotated
+// map; the view's extent and scale; the base maps' refresh flag; the highlight, the last pick
+// and the mouse's place on the map; the map's cursors, the push pin and the highlight's blink.
+// The main window owns it; the canvas and what draws on the map are given it.
+class MapView : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The rotation and the closing flag are the run's context's.
+    explicit MapView(ZAppContext& context, QObject* parent = nullptr);
+    ~MapView() override;
+
+    // The canvas registers itself, then its rendering chain, and withdraws when it goes.
+    void attachCanvas(XCanvas3D* canvas);
+    void attachRendering(vtkCamera* camera, vtkRenderer* mainRenderer, vtkRenderer* overlayRenderer,
+                         vtkRenderWindow* renderWindow, vtkRenderWindowInteractor* interactor);
+    void detachCanvas(XCanvas3D* canvas);
+
+    XCanvas3D* canvas() const { return m_canvas; }
+    QWidget* canvasWidget() const;
+    vtkCamera* camera() const { return m_camera; }
+    vtkRenderer* mainRenderer() const { return m_mainRenderer; }
+    vtkRenderer* overlayRenderer() const { return m_overlayRenderer; }
+    vtkRenderWindow* renderWindow() const { return m_renderWindow; }
+    vtkRenderWindowInteractor* interactor() const { return m_interactor; }
+
+    // The project is being closed: nothing is drawn.
+    bool isClosing() const;
+    // Draws the map once control is back in the event loop (at once without a canvas).
+    void render();
+
+    // Map and view coordinates differ by the map's rotation.
+    ZPoint2D mapToView(const ZPoint2D& point) const;
+    void mapToView(double& x, double& y) const;
+    ZPoint2D viewToMap(const ZPoint2D& point) const;
+    void viewToMap(double& x, double& y) const;
+
+    // The view's extent in the main renderer's world coordinates; false without a canvas, or
+    // when clamping to the world changed it.
+    bool getViewExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
+                       bool toMapCoordinates, double margin);
+    // The margin and clamping steps of getViewExtent on a given extent.
+    bool adjustExtent(double& xmin, double& ymin, double& xmax, double& ymax, bool clampToWorld,
+                      bool toMapCoordinates, double margin) const;
+    static bool getRendererExtent(vtkRenderWindow* window, vtkRenderer* renderer, double& x0, double& y0,
+                                  double& x1, double& y1);
+    // The view's four corners in map coordinates.
+    QList<ZPoint2D> getViewPolygon();
+    // The view's width and height per unit of the camera's parallel scale, kept by
+    // updateViewScaleFactors.
+    void updateViewScaleFactors();
+    double worldWidthPerScale() const { return m_worldWidthPerScale; }
+    double worldHeightPerScale() const { return m_worldHeightPerScale; }
+
+    // 1 holds the base maps' tile loading, 0 lets it go on.
+    void setBaseMapRefresh(int stop);
+    int baseMapStop() const { return m_baseMapStop; }
+    // Lowers the flag without telling the base maps (an opened project's maps start loading
+    // when they are next drawn).
+    void clearBaseMapStop() { m_baseMapStop = 0; }
+
+    // Refreshes the canvas's interactor style: the navigation style while "Pan Tool" is checked,
+    // else the rubber-band zoom style.
+    void updateInteractorStyle();
+
+    // Marks the place the view zoomed to for ten seconds.
+    VPushPin* pushPin() const { return m_pushPin; }
+
+    enum CursorId {
+        GrabOnCursor, GrabOffCursor, HandCursor, ZoomCursor, SelectionCursor, SouthCursor, NorthCursor,
+        EastCursor, WestCursor, SouthEastCursor, SouthWestCursor, NorthEastCursor, NorthWestCursor,
+        TargetCursor, ParticleCrossCursor, CursorCount
+    };
+    const QCursor& cursor(CursorId id) const { return m_cursors[size_t(id)]; }
+
+    // The steps of closing a project that concern the map: the blink and the tile loading stop
+    // first; once the project's objects are gone, the interaction, the canvas's own props and
+    // the highlight are cleared; at the end the blink starts again.
+    void beginProjectClose();
+    void clearAfterProjectObjects();
+    void endProjectClose();
+
+    const QTimer& blinkTimer() const { return m_blinkTimer; }
+
+    // The highlight: up to two actors of their own, the tree item whose visual draws it and the
+    // highlighted element's id.
+    vtkActor* highlightActor1 = nullptr;
+    vtkActor* highlightActor2 = nullptr;
+    QObject* highlightOwner = nullptr;
+    QString highlightId;
+
+    // The element the map styles last selected or dragged (its visual and its index as text),
+    // the probe flag (while set a pick only shows the picked object's pop-up text) and the
+    // mouse's last position on the map.
+    VObject* lastPickedVisual = nullptr;
+    QString lastPickedId;
+    bool probing = false;
+    ZPoint2D lastMouseMapPosition;
+
+public slots:
+    void blink();
+
+signals:
+    void baseMapRefreshChanged(int stop);
+
+private:
+    void createCursors();
+
+    ZAppContext& m_context;
+    XCanvas3D* m_canvas = nullptr;
+    vtkCamera* m_camera = nullptr;
+    vtkRenderer* m_mainRenderer = nullptr;
+    vtkRenderer* m_overlayRenderer = nullptr;
+    vtkRenderWindow* m_renderWindow = nullptr;
+    vtkRenderWindowInteractor* m_interactor = nullptr;
+    double m_worldWidthPerScale = 1.0;
+    double m_worldHeightPerScale = 1.0;
+    int m_baseMapStop = 0;
+    VPushPin* m_pushPin = nullptr;
+    std::array<QCursor, CursorCount> m_cursors;
+    QTimer m_blinkTimer;
+    double m_blinkOpacity = 1.0;
+    bool m_blinkStopRequested = false;
+};
