@@ -368,7 +368,7 @@ void ZModflowSFR2Package::EditPolylineVertexData()
         if (!modified && request.modified)
             modified = true;
         if (modified && appContext())
-            appContext()->modified = true;
+            appContext()->markProjectChanged();
         WriteSettingsXML();
     }
     emit PolylineChanged();

@@ -288,8 +288,7 @@ void ChartDialog::acceptChart()
     // OK is the chart's only way out: it changes the project only where the settings changed.
     if (observation && chosenSettings(storedSettings()) != chosenSettings(settings)) {
         storedSettings() = settings;
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
     }
     XDialog::accept();
 }

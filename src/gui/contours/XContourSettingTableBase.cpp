@@ -50,8 +50,7 @@ void markTableObjectModified(ZObjectData* data)
 {
     if (data)
         data->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 }  // namespace

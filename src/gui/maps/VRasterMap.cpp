@@ -242,8 +242,7 @@ bool VRasterMap::PickPoint(int index, double* xy, bool moveWhole, int)
         rasterRenderer()->ResetCameraClippingRange();
         VObject::render(rasterRenderer(), rasterWindow());
     }
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_raster->m_bChanged = true;
     return true;
 }

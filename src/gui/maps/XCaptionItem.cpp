@@ -28,8 +28,7 @@ namespace {
 
 void markCaptionsChanged()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 const ZModflowData* activeModelData()

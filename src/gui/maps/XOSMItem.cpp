@@ -21,8 +21,7 @@ namespace {
 
 void markBaseMapChanged()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 bool programClosing()

@@ -72,8 +72,7 @@ XRasterMapItem::XRasterMapItem(XItem* parent, const QString& text) : XItem(paren
 
 XRasterMapItem::XRasterMapItem(XItem* parent, const QString& key, const QString& text) : XItem(parent, text)
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale());
     m_pData = m_raster;
     m_raster->m_qsStorageKey = key;

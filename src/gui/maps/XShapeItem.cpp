@@ -44,12 +44,6 @@
 
 namespace {
 
-void markProjectChanged()
-{
-    if (gAppData)
-        gAppData->modified = true;
-}
-
 // Whether the ".prj" imports as an ESRI projection and converts into the map's reference.
 bool projectionUsable(const QString& prjPath)
 {

@@ -327,8 +327,7 @@ void XShapeSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_bInitialized)
         return;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     ZShapeData& l = *m_layer;
     XSliderControl* rowSlider = slider(row);
     XComboBox* rowCombo = combo(row);

@@ -6,6 +6,7 @@
 #include "menus/DiscretizationMenu.h"
 
 #include "app/GAppData.h"
+#include "app/ProjectChangeKept.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"
 #include "common/XStatusBarLabels.h"
@@ -59,27 +60,12 @@ void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int spec
 }
 
 // Showing another layer, period, time step or species redraws the model's items, and a redraw
-// marks the project modified. No data change by it, so the flag is left as it was: closing the
-// program then asks to save only where data changed.
-class ProjectFlagKept
-{
-public:
-    ProjectFlagKept() : m_modified(gAppData && gAppData->modified) {}
-    ~ProjectFlagKept()
-    {
-        if (gAppData)
-            gAppData->modified = m_modified;
-    }
-    ProjectFlagKept(const ProjectFlagKept&) = delete;
-    ProjectFlagKept& operator=(const ProjectFlagKept&) = delete;
-
-private:
-    bool m_modified;
-};
+// marks the project modified. No data change by it, so the mark is kept (ProjectChangeKept):
+// closing the program then asks to save only where data changed.
 
 void redrawPackageShapes(ZModflowPackage* package)
 {
-    const ProjectFlagKept kept;
+    const ProjectChangeKept kept;
     package->DrawPolylines();
     package->DrawPolygons();
 }
@@ -116,7 +102,7 @@ void DiscretizationMenu::refreshActiveModelViews(bool showData)
     XModflowItem* item = selectorItem();
     if (!item)
         return;
-    const ProjectFlagKept kept;
+    const ProjectChangeKept kept;
     item->refreshShownChildren();
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         captions->SetDateTime(item->model()->m_currentDateTime);
@@ -285,7 +271,7 @@ void DiscretizationMenu::TimeStepChanged_slot(int step)
     ZModflowData* model = item->model();
     model->currentTimeStep = step;
     model->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, step);
-    const ProjectFlagKept kept;
+    const ProjectChangeKept kept;
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
         visualization->refreshShownChildren();
     setStepButtons(step, model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod));
@@ -324,7 +310,7 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
     model->LoadCurrentLayerICBOUND();
     refreshActiveModelViews(true);
     if (gAppData->mapView().mainRenderer()) {
-        const ProjectFlagKept kept;
+        const ProjectChangeKept kept;
         gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
         gAppData->mapView().render();
     }
@@ -345,7 +331,7 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
         redrawPackageShapes(package);
     }
     model->currentSpeciesIndex = species;
-    const ProjectFlagKept kept;
+    const ProjectChangeKept kept;
     item->ShowData(model->GetCurrentCellIndex3D());
     item->refreshShownChildren();
 }

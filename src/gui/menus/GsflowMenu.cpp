@@ -218,8 +218,7 @@ void GsflowMenu::markSurfaceRunoff(ZModflowData* model, const QSet<QString>& sto
 
 void GsflowMenu::markModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 void GsflowMenu::SimulationSettings_slot()

@@ -43,7 +43,7 @@ void ModflowMenu::editSolver(int dataType)
         runSettingsOf(model)->SelectedModflowSolver = dataType;
         updateMenu(item);
         modelObjectOf(model)->m_bChanged = true;
-        gAppData->modified = true;
+        markProjectChanged();
     }
     if (packagesOf(model)->editingData == package)
         packagesOf(model)->editingData = nullptr;

@@ -263,8 +263,7 @@ bool VModflowGrid::PickPoint(int index, double* xy, bool moveAll, int)
     }
     DrawShiftedOutline(false, ZPoint2D(0, 0));
     DrawCornerMarkers();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     if (m_settings)
         m_settings->m_bChanged = true;
     return true;

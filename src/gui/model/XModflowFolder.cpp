@@ -57,8 +57,7 @@ void XModflowFolder::UpdateRotation()
     if (items.isEmpty())
         return;
     bool waitSet = setWaitCursor();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     for (XModflowItem* item : items) {
         if (ZModflowData* model = item->model())
             model->ApplyGeoreference();
@@ -104,7 +103,7 @@ void XModflowFolder::loadItem(const QString& key)
 
 XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings)
 {
-    const bool projectModified = gAppData && gAppData->modified;
+    const bool projectModified = isProjectChanged();
     return adoptAddedModel(new XModflowItem(this, QStringLiteral("New Model"), settings), projectModified);
 }
 
@@ -112,7 +111,7 @@ XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflow
 {
     // The import is one change of the map: its items, grid, camera and tables draw one frame.
     const XCanvas3D::RenderHold oneFrame(gAppData ? gAppData->mapView().canvas() : nullptr);
-    const bool projectModified = gAppData && gAppData->modified;
+    const bool projectModified = isProjectChanged();
     auto* item = new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup});
     const WindowUpdateHold activation;
     return adoptAddedModel(item, projectModified);
@@ -124,8 +123,7 @@ XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item, bool projectMo
         item->m_bDestroying = true;
         delete item;
         // A cancelled or refused set-up adds nothing: the item built for it changed nothing.
-        if (gAppData)
-            gAppData->modified = projectModified;
+        setProjectChanged(projectModified);
         return nullptr;
     }
     setOnUpwards(true);
@@ -187,8 +185,7 @@ void XModflowFolder::removeFilesofAllChildren()
     if (childCount() == 0)
         return;
     WaitScope wait;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     for (XModflowItem* item : GetModelItems())
         if (item->model())
             item->model()->RegisterModelFolder();

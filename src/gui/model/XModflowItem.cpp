@@ -102,8 +102,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
-    if (gAppData)
-        gAppData->modified = true;  // a new model is a change; the view that shows it is none
+    markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -142,8 +141,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     CreateObservationItem();
     m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
     m_bCreated = true;
-    if (gAppData)
-        gAppData->modified = true;  // a new model is a change; the view that shows it is none
+    markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 

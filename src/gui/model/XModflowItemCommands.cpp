@@ -92,8 +92,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
     const auto markGridChanged = [grid] {
         if (grid)
             grid->m_bChanged = true;
-        if (appContext())
-            appContext()->modified = true;
+        markProjectChanged();
     };
     bool gridChanged = false;
     if (toolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
@@ -277,7 +276,7 @@ void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
 {
     if (!gAppData || !gAppData->mapView().canvas())
         return;
-    gAppData->modified = true;
+    markProjectChanged();
     gAppData->mapView().updateViewScaleFactors();
     const double w = gAppData->mapView().worldWidthPerScale();
     const double h = gAppData->mapView().worldHeightPerScale();

@@ -193,8 +193,7 @@ bool XModflowItem::transportEngineReady()
         return false;
     m_model->GetMt3dData()->TransportModel = other;
     m_model->GetMt3dData()->markPackagesModified();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     return true;
 }
 

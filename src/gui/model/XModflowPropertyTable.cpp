@@ -483,8 +483,7 @@ void XModflowPropertyTable::DisplayNotes(int type)
     model->descriptions.insert(key, note);
     // The note is part of the model's document: without these marks a close would drop it.
     model->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,8 +94,7 @@ int lastMemberOf(int header)
 
 void markModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 }  // namespace

@@ -355,8 +355,7 @@ double XModflowPathlineSettingTable::automaticReferenceTime() const
 void XModflowPathlineSettingTable::markChanged()
 {
     m_pathline->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 void XModflowPathlineSettingTable::redraw()

@@ -171,6 +171,8 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
+    // The window's modified state follows the project's change mark.
+    connect(gAppData, &ZAppContext::projectChangedStateChanged, this, &QWidget::setWindowModified);
     gAppData->updateTimer->watch(m_canvas);
     connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
@@ -238,7 +240,7 @@ void Mainform::loadDefaultConfiguration()
     applyBaseMapFolderState();
     m_fileMenu->setSaveActionsDisabled(false);
     endEditMode();
-    gAppData->modified = false;
+    setProjectChanged(false);
     gAppData->projectPath.clear();
     gAppData->projectFileName = QStringLiteral("untitled");
     updateWindowTitle();

@@ -470,12 +470,6 @@ void TransportDialog::Ireaction_Changed_slot()
 
 // ---- Edits in the tables ----
 
-void TransportDialog::markProjectChanged()
-{
-    if (appContext())
-        appContext()->modified = true;
-}
-
 void TransportDialog::refuseCell(QTableWidget* table, int row, int column, const QString& warning, double stored)
 {
     showMessageBox(warning + QStringLiteral("\n\n"), this);

@@ -23,8 +23,7 @@ namespace {
 
 void markModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 }  // namespace

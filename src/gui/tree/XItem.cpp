@@ -45,8 +45,7 @@ constexpr int kMaxLegendRows = 40;
 
 void setModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)

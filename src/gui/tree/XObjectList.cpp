@@ -134,8 +134,7 @@ void XObjectList::removeObject()
         item->removeDataFromDatabase();
         item->m_bDestroying = true;
         delete item;
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
     } catch (...) {
     }
 }

@@ -75,8 +75,7 @@ void XViewItem::captureCurrentView(ZViewData& view)
 XViewItem::XViewItem(XViewFolder* folder, const QString& key, const QString& text)
     : XItem(folder, text), m_pFolder(folder)
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_pViewData = new ZViewData(this);
     m_pData = m_pViewData;
     m_pViewData->m_qsStorageKey = key;

@@ -78,8 +78,7 @@ void XCrossSectionInteractorStyleTrackball::PanCamera()
         return;
     ViewChanged = true;
     Zoomed = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     MapStyleMechanics::panCameraStep(CurrentRenderer, PanDirection);
     CurrentRenderer->ResetCameraClippingRange();
     if (CurrentRenderer->GetRenderWindow())
@@ -122,8 +121,7 @@ void XCrossSectionInteractorStyleTrackball::OnMouseMove()
         SectionView->setFocus();
     if (LeftButtonDown && HoverVisual) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
         ViewChanged = true;
         ShiftHeld = Interactor ? Interactor->GetShiftKey() : 0;
         double world[3];
@@ -140,8 +138,7 @@ void XCrossSectionInteractorStyleTrackball::OnMouseMove()
         ViewChanged = true;
         Zoomed = true;
         State = 13;
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
         vtkInteractorStyleTrackballCamera::OnMouseMove();
         return;
     }
@@ -252,8 +249,7 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
 
 void XCrossSectionInteractorStyleTrackball::OnMouseWheelForward()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     Zoomed = true;
     UpdateTimer.start(WheelUpdateDelay);
     vtkInteractorStyleTrackballCamera::OnMouseWheelForward();
@@ -262,8 +258,7 @@ void XCrossSectionInteractorStyleTrackball::OnMouseWheelForward()
 void XCrossSectionInteractorStyleTrackball::OnMouseWheelBackward()
 {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     Zoomed = true;
     UpdateTimer.start(WheelUpdateDelay);
     vtkInteractorStyleTrackballCamera::OnMouseWheelBackward();

@@ -89,7 +89,7 @@ void XInteractorStyle_MeasureTool::OnMouseMove()
     if (!Interactor || !view || gAppData->destroying || !measureLine() || !measurePath())
         return;
     if (LeftButtonDown || RightButtonDown) {
-        gAppData->modified = true;
+        markProjectChanged();
         ViewChanged = true;
     }
     if (!view->vtkWidget()->hasFocus())

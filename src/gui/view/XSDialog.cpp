@@ -514,8 +514,7 @@ void XSDialog::ZoomOutSlot()
         return;
     m_renderer->ResetCamera();
     WaitScope wait;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     ZModflowDiscretization* dis = m_model->discretization;
     QList<double> tops, bottoms;
     const QString id = m_model->m_id;

@@ -123,7 +123,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
 {
     ASSERT_NE(addModel(2, 3), nullptr);
     ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
-    ASSERT_FALSE(appData.modified);
+    ASSERT_FALSE(appData.isProjectChanged());
     const struct {
         const char* what;
         QAction* action;
@@ -133,7 +133,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
         ASSERT_TRUE(step.action->isEnabled()) << step.what;
         step.action->trigger();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(appData.modified) << step.what;
+        EXPECT_FALSE(appData.isProjectChanged()) << step.what;
     }
     EXPECT_EQ(model->currentLayer, 0);
     EXPECT_EQ(window->fileMenu()->askToSave(), -1) << "closing asks no question";
@@ -145,7 +145,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
     ASSERT_NE(ibound, nullptr);
     ibound->modified = true;
     menu->layerDownAction->trigger();
-    EXPECT_TRUE(appData.modified) << "the edited layer was saved on the way";
+    EXPECT_TRUE(appData.isProjectChanged()) << "the edited layer was saved on the way";
     EXPECT_EQ(window->fileMenu()->askToSave(), int(QMessageBox::No)) << "closing asks";
 }
 

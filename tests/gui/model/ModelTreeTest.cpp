@@ -315,7 +315,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
 {
     XModflowFolder* folder = models();
     folder->UpdateRotation();  // no models: nothing to do and nothing changes
-    EXPECT_FALSE(appData.modified);
+    EXPECT_FALSE(appData.isProjectChanged());
 
     XModflowItem* first = folder->AddNewModel(uniformGrid(5, 4, 1, 1));
     XModflowItem* second = folder->AddNewModel(uniformGrid(3, 3, 1, 1));
@@ -332,7 +332,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     XItem* grandChild = XItem::fromTreeItem(first->child(0));
     ASSERT_NE(grandChild, nullptr);
     std::fill(std::begin(grandChild->m_updateFlags), std::end(grandChild->m_updateFlags), false);
-    appData.modified = false;
+    appData.setProjectChanged(false);
     EXPECT_NEAR(cellCentre(first).x, before1.x, 1e-6) << "the grid follows only when asked";
 
     folder->UpdateRotation();
@@ -341,7 +341,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     EXPECT_NEAR(cellCentre(first).y, before1.y, 1e-6);
     EXPECT_LT(cellCentre(second).y - before2.y, -1000.0);
     EXPECT_NEAR(cellCentre(second).x, before2.x, 1e-6);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
     for (bool flag : grandChild->m_updateFlags)
         EXPECT_TRUE(flag);
 }
@@ -351,10 +351,10 @@ TEST_F(ModelTreeTest, ADockResizeRedrawsTheMapAndLeavesTheProjectUnmodified)
 {
     ASSERT_NE(models()->AddNewModel(uniformGrid(5, 4, 1, 1)), nullptr);
     QApplication::processEvents();
-    appData.modified = false;
+    appData.setProjectChanged(false);
     QSignalSpy redraws(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
     QDockWidget* dock = window->tocDock();
     window->resizeDocks({dock}, {dock->width() + 60}, Qt::Horizontal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return redraws.count() > 0; }, 10000)) << "the map is redrawn";
-    EXPECT_FALSE(appData.modified);
+    EXPECT_FALSE(appData.isProjectChanged());
 }
