@@ -8,6 +8,7 @@
 #include "maps/XvtkTextRepresentation.h"
 #include "maps/ZCaptionData.h"
 #include "app/XToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "tree/ItemNaming.h"
 #include "tree/XObjectList.h"
@@ -33,7 +34,7 @@ void markCaptionsChanged()
 
 const ZModflowData* activeModelData()
 {
-    return gAppData && gAppData->activeModel ? gAppData->activeModel->model() : nullptr;
+    return ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel()->model() : nullptr;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "maps/XShapeSettingTable.h"
 #include "maps/XShapeSymbolCheckListItem.h"
 #include "maps/XShapefilePropertyTable.h"
+#include "model/ModelSelection.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/OgrErrorScope.h"
 #include "shapes/ShapefileCompanions.h"
@@ -362,7 +363,7 @@ bool XShapeItem::menuRecordIsPolygon() const
 bool XShapeItem::polygonInputOpen()
 {
     QAction* polygonTool = toolMenuAction(QStringLiteral("Polygon Tool"));
-    return gAppData && gAppData->activeModel && gAppData->getEditedPackage() && polygonTool && polygonTool->isEnabled();
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().editedPackage() && polygonTool && polygonTool->isEnabled();
 }
 
 void XShapeItem::showFeatureMenu(const QString& featureIndex)
@@ -465,7 +466,7 @@ void XShapeItem::CreateSimplyPolygon()
 {
     if (!viewFolder() || !menuRecordIsPolygon() || !gAppData)
         return;
-    ZModflowPackage* package = gAppData->getEditedPackage();
+    ZModflowPackage* package = ModelSelection::instance().editedPackage();
     if (package)
         package->AddPolygons(menuRecordPolygons());
 }

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -25,7 +26,7 @@ QHash<int, DataMenu::ToolDialog>& dataToolDialogs()
 
 ZModflowData* dataActiveModel()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item ? item->model() : nullptr;
 }
 
@@ -122,7 +123,7 @@ void DataMenu::switchCellCopyOff()
 
 void DataMenu::showCurrentCell()
 {
-    if (XModflowItem* item = gAppData ? gAppData->activeModel : nullptr)
+    if (XModflowItem* item = ModelSelection::instance().activeModel())
         item->ShowData(-1);
 }
 

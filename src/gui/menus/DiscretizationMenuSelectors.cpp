@@ -12,6 +12,7 @@
 #include "common/XStatusBarLabels.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -28,7 +29,7 @@ namespace {
 
 XModflowItem* selectorItem()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item && item->model() && item->model()->discretization ? item : nullptr;
 }
 
@@ -134,7 +135,7 @@ void DiscretizationMenu::updatePeriodComboBox()
         periodComboBox->addItem(periodItemText(i, dis->GetPeriodEndDateTime(i)), i);
     periodComboBox->setEnabled(dis->NPER > 1);
     if (model->currentStressPeriod >= dis->NPER)
-        model->currentStressPeriod = std::max(0, dis->NPER - 1);
+        ModelSelection::instance().setPeriod(std::max(0, dis->NPER - 1));
     periodComboBox->setCurrentIndex(model->currentStressPeriod);
     const int p = model->currentStressPeriod;
     previousPeriodAction->setEnabled(p >= 1 && dis->NPER >= 2);
@@ -160,7 +161,7 @@ void DiscretizationMenu::updateTimeStepComboBox()
     for (int i = 0; i < count; ++i)
         timeStepComboBox->addItem(QString::number(i + 1), i);
     if (model->currentTimeStep >= count)
-        model->currentTimeStep = 0;
+        ModelSelection::instance().setTimeStep(0);
     timeStepComboBox->setCurrentIndex(model->currentTimeStep);
     timeStepComboBox->setEnabled(count > 1);
     setStepButtons(model->currentTimeStep, count);
@@ -193,7 +194,7 @@ void DiscretizationMenu::updateSpeciesComboBox()
         speciesComboBox->addItem(active.displayName, active.index);
     const int found = speciesComboBox->findData(model->currentSpeciesIndex);
     speciesComboBox->setCurrentIndex(found >= 0 ? found : 0);
-    model->currentSpeciesIndex = speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0;
+    ModelSelection::instance().setSpecies(speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0);
     reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
 }
 
@@ -232,7 +233,7 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     const ZModflowDiscretization* dis = model->discretization;
     for (ZModflowPackage* package : qAsConst(model->packages))
         package->LoadData(period, model->currentLayer, model->currentSpeciesIndex, true, true);
-    model->currentStressPeriod = period;
+    ModelSelection::instance().setPeriod(period);
     ZModflowPackage* edited = packageInEdit(model);
     if (edited) {
         if (isTransientSandbox(edited->m_Type)) {
@@ -269,7 +270,7 @@ void DiscretizationMenu::TimeStepChanged_slot(int step)
         return;
     WaitCursor wait;
     ZModflowData* model = item->model();
-    model->currentTimeStep = step;
+    ModelSelection::instance().setTimeStep(step);
     model->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, step);
     const ProjectChangeKept kept;
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
@@ -300,10 +301,10 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
         } else {
             package->ChangeLayer(period, species, old, layer);
         }
-        model->currentLayer = layer;
+        ModelSelection::instance().setLayer(layer);
         redrawPackageShapes(package);
     }
-    model->currentLayer = layer;
+    ModelSelection::instance().setLayer(layer);
     layerDownAction->setEnabled(layer < model->discretization->NLAY - 1);
     layerUpAction->setEnabled(layer > 0);
     model->LoadCurrentLayerIBOUND();
@@ -330,7 +331,7 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
         package->ChangeSpecies(old, species);
         redrawPackageShapes(package);
     }
-    model->currentSpeciesIndex = species;
+    ModelSelection::instance().setSpecies(species);
     const ProjectChangeKept kept;
     item->ShowData(model->GetCurrentCellIndex3D());
     item->refreshShownChildren();

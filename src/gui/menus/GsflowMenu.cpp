@@ -21,6 +21,7 @@
 #include "gsflow/TranspirationDialog.h"
 #include "menus/ModelMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -40,7 +41,7 @@ using Process = GsflowModuleMarks::Process;
 
 XModflowItem* activeGsflowItem()
 {
-    return gAppData && gAppData->activeModel && gAppData->activeModel->model() ? gAppData->activeModel : nullptr;
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model() ? ModelSelection::instance().activeModel() : nullptr;
 }
 
 ZModflowData* activeGsflowModel()

@@ -7,6 +7,7 @@
 #include "common/UserInteraction.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModelMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -41,7 +42,7 @@ namespace {
 
 XModflowItem* activeTransportItem()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item && item->model() ? item : nullptr;
 }
 

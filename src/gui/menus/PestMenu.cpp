@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "menus/ModelMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
@@ -19,7 +20,7 @@ namespace {
 
 XModflowItem* activePestModelItem()
 {
-    return gAppData && gAppData->activeModel && gAppData->activeModel->model() ? gAppData->activeModel : nullptr;
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model() ? ModelSelection::instance().activeModel() : nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
 #include "common/XPropertyTableWidget.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/XModflowPropertyTable.h"
 #include "model/ModelGrid.h"
@@ -25,7 +26,7 @@ namespace {
 
 XModflowItem* activeModelItem()
 {
-    return gAppData ? gAppData->activeModel : nullptr;
+    return ModelSelection::instance().activeModel();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the rotated outline, and applying the edited corners to the model.
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 
 #include "app/GAppData.h"
@@ -103,7 +104,7 @@ double worldPerPixel(vtkRenderer* renderer, double z)
 
 bool activeModelEditsGeoreference()
 {
-    return gAppData && gAppData->activeModel && gAppData->activeModel->IsGeoreferenceEditing();
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->IsGeoreferenceEditing();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/MapView.h"
 #include "common/XDiscretizationMenu.h"
 
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "app/GAppData.h"
@@ -87,7 +88,7 @@ void XModflowFolder::setVisible(bool on, bool render)
     }
     for (XModflowItem* item : GetModelItems()) {
         ZModflowData* model = item->model();
-        if (item->isOn() && gAppData->activeModel == item && model && !model->editingData)
+        if (item->isOn() && ModelSelection::instance().isActive(item) && model && !model->editingData)
             window->setMenusEnabled(true);
     }
 }
@@ -97,7 +98,7 @@ void XModflowFolder::loadItem(const QString& key)
     auto* item = new XModflowItem(this, key, tr("Loading model..."));
     if (!adoptNewChild(item, false))
         return;
-    if (gAppData && item->model()->m_id == gAppData->activeModelId)
+    if (appContext() && item->model()->m_id == appContext()->activeModelId)
         SetActiveModel(item);
 }
 
@@ -141,7 +142,7 @@ void XModflowFolder::SetActiveModel(XItem* target)
     auto* item = dynamic_cast<XModflowItem*>(target);
     if (!item || !item->model() || !gAppData)
         return;
-    XModflowItem* current = gAppData->activeModel;
+    XModflowItem* current = ModelSelection::instance().activeModel();
     if (current && current != item && current->model() && current->model()->editingData
         && !current->EndPackageEditing(current->model()->editingData, true))
         return;
@@ -149,8 +150,7 @@ void XModflowFolder::SetActiveModel(XItem* target)
     if (current)
         dropHighlight(false);
     item->m_objectId = item->model()->m_id;
-    gAppData->activeModelId = item->model()->m_id;
-    gAppData->activeModel = item;
+    ModelSelection::instance().setActiveModel(item);
     for (XModflowItem* model : GetModelItems())
         model->setBackground(0, background(0));
     item->setBackground(0, QBrush(Qt::yellow));
@@ -211,7 +211,7 @@ void XModflowFolder::removeAllObjects()
                 window->endEditMode();
                 window->setMenusEnabled(false);
             }
-            gAppData->activeModel = nullptr;
+            ModelSelection::instance().clear();
         }
     } catch (...) {
     }

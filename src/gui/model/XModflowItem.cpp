@@ -1,5 +1,6 @@
 #include "model/XModflowItem.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "tree/WindowUpdateHold.h"
 #include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
@@ -234,10 +235,7 @@ XModflowItem::~XModflowItem()
     delete m_model;
     m_model = nullptr;
     m_pData = nullptr;
-    if (gAppData && gAppData->activeModel == this) {
-        gAppData->activeModel = nullptr;
-        gAppData->activeModelId = QString();
-    }
+    ModelSelection::instance().forget(this);
 }
 
 void XModflowItem::adoptModel(ZModflowData* model)
@@ -332,7 +330,7 @@ void XModflowItem::CreateObservationItem()
 
 bool XModflowItem::isActiveModel() const
 {
-    return gAppData && gAppData->activeModel == this;
+    return ModelSelection::instance().isActive(this);
 }
 
 void XModflowItem::setAsActiveModel()

@@ -2,6 +2,7 @@
 // what follows the end of a run.
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -234,7 +235,7 @@ void XModflowItem::engineStarted()
     m_terminateRequested = false;
     if (gAppData)
         gAppData->modelRunning = true;
-    updateMenus(gAppData ? gAppData->activeModel : this);
+    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(true);
 }
 
@@ -253,7 +254,7 @@ void XModflowItem::runZoneBudgetStarted()
 void XModflowItem::runPht3dStarted()
 {
     m_terminateRequested = false;
-    updateMenus(gAppData ? gAppData->activeModel : this);
+    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
 }
 
 void XModflowItem::processStartError(QProcess::ProcessError error)
@@ -310,7 +311,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     }
     if (gAppData)
         gAppData->modelRunning = false;
-    updateMenus(gAppData ? gAppData->activeModel : this);
+    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.
     if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)

@@ -6,6 +6,7 @@
 #include "common/MapViewGeoreference.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -89,9 +90,9 @@ bool rectangleHoldsActiveCell(ZModflowData& model, const ViewRectangle& rectangl
 XModflowPathlineItem* XInteractorStyle_Modpath::targetItem()
 {
     XModflowPathlineItem* item = XModflowPathlineItem::current();
-    if (!gAppData || !gAppData->activeModel || !item || !item->pathline())
+    if (!ModelSelection::instance().activeModel() || !item || !item->pathline())
         return nullptr;
-    return item->modelItem() == gAppData->activeModel ? item : nullptr;
+    return item->modelItem() == ModelSelection::instance().activeModel() ? item : nullptr;
 }
 
 void XInteractorStyle_Modpath::UpdateCursor()

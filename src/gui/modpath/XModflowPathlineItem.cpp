@@ -5,6 +5,7 @@
 #include "common/UserInteraction.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -177,7 +178,7 @@ XModflowPathlineItem* XModflowPathlineItem::current()
 void XModflowPathlineItem::showSettings()
 {
     g_currentItem = nullptr;
-    const bool active = isVisibleInTree() && gAppData && gAppData->activeModel == m_modelItem;
+    const bool active = isVisibleInTree() && ModelSelection::instance().isActive(m_modelItem);
     if (!active) {
         dropHighlight(true);
         showDefaultTables();

@@ -11,6 +11,7 @@
 #include "common/XComboBox.h"
 #include "common/XTableWidget.h"
 #include "common/XDiscretizationMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
@@ -137,7 +138,7 @@ TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XDialog
 
 void TransportDialog::editActiveModel()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     if (!item || !item->model())
         return;
     TransportDialog dialog(gAppData->mainWindowWidget, item->model());

@@ -14,6 +14,7 @@
 #include "dialogs/SaveImageDialog.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/VModflowGridMask.h"
 #include "view/VModflowSliceGrid.h"
 #include "view/VModflowSliceGridCursor.h"
@@ -1217,7 +1218,7 @@ void XSDialog::closeEvent(QCloseEvent* event)
 void XSDialog::installToolMenuOpener()
 {
     ToolMenu::setSectionWindowOpener([](bool column) {
-        XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+        XModflowItem* item = ModelSelection::instance().activeModel();
         ZModflowData* model = item ? item->model() : nullptr;
         if (!model || !model->discretization)
             return;

@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
@@ -109,11 +110,11 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
 TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
 {
     ZModflowData* model = item->model();
-    gAppData->activeModel = nullptr;
+    ModelSelection::instance().clear();
     package(XEnum::MDT_WEL)->trigger();
     menu->solverAction(XEnum::MDT_DE4)->trigger();
     menu->updateMenu(nullptr);
-    gAppData->activeModel = item;
+    ModelSelection::instance().setActiveModel(item);
     EXPECT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_EQ(gAppData->interactionMode, 0);
