@@ -1,7 +1,6 @@
 #include "view/XCrossSectionInteractorStyleTrackball.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "view/VModflowSliceGridCursor.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -268,7 +267,7 @@ void XCrossSectionInteractorStyleTrackball::Update()
 {
     if (!SectionWindow)
         return;
-    if (gAppData && gAppData->autoClearHighlight)
+    if (appContext() && appContext()->autoClearHighlight)
         SectionWindow->RemoveHighlight(true);
     SectionWindow->UpdateModpathItems();
     Zoomed = false;
