@@ -90,7 +90,7 @@ XCaptionItem::~XCaptionItem()
 
 void XCaptionItem::buildSettingTable()
 {
-    m_pSettingTable = new XCaptionSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XCaptionSettingTable(this, settingDock());
 }
 
 bool XCaptionItem::measureText(const QString& text, double& w, double& h) const

@@ -85,7 +85,7 @@ XRasterMapItem::XRasterMapItem(XItem* parent, const QString& key, const QString&
     m_bCreated = true;
     if (m_raster->m_bVisible && isVisibleInTree())
         m_rasterVisual->AddToMainRenderer(true);
-    m_pSettingTable = new XRasterMapSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XRasterMapSettingTable(this, settingDock());
 }
 
 XRasterMapItem::~XRasterMapItem()
@@ -118,7 +118,7 @@ void XRasterMapItem::createVisualAndShow()
         return;
     m_bCreated = true;
     setOn(true);
-    m_pSettingTable = new XRasterMapSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XRasterMapSettingTable(this, settingDock());
     // A picture added under a switched-off folder is drawn when the folder is switched on, which
     // shows only what is not drawn yet.
     m_raster->m_bVisible = isVisibleInTree();

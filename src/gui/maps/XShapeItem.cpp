@@ -156,10 +156,8 @@ void XShapeItem::createVisualAndTables(bool fresh)
         m_shape->m_bVisible = true;
         setOn(true);
     }
-    QWidget* settingDock = gAppData ? gAppData->settingDock : nullptr;
-    QWidget* propertyDock = gAppData ? gAppData->propertyDock : nullptr;
-    m_pSettingTable = new XShapeSettingTable(this, settingDock);
-        m_pPropertyTable = new XShapefilePropertyTable(this, propertyDock);
+    m_pSettingTable = new XShapeSettingTable(this, settingDock());
+    m_pPropertyTable = new XShapefilePropertyTable(this, propertyDock());
     UpdateLegend();
     if (fresh) {
         setExpanded(true);

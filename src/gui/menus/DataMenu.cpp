@@ -1,7 +1,6 @@
 #include "menus/DataMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -111,7 +110,7 @@ int DataMenu::runTool(Tool tool)
     const auto found = dataToolDialogs().constFind(int(tool));
     if (!model || found == dataToolDialogs().constEnd())
         return -1;
-    return found.value()(gAppData->mainWidget(), model);
+    return found.value()(dialogParent(), model);
 }
 
 void DataMenu::switchCellCopyOff()

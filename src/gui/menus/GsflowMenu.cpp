@@ -1,8 +1,8 @@
 #include "menus/GsflowMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
 #include "gsflow/GSFLOWOCDialog.h"
 #include "gsflow/GSFLOWSettingsDialog.h"
@@ -227,7 +227,7 @@ void GsflowMenu::SimulationSettings_slot()
     XModflowItem* item = activeGsflowItem();
     if (!item)
         return;
-    GSFLOWSettingsDialog dialog(gAppData->mainWidget(), item->model());
+    GSFLOWSettingsDialog dialog(dialogParent(), item->model());
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }

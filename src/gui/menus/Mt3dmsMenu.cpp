@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
+#include "common/DialogParent.h"
 #include "common/SelectItemDialog.h"
 #include "common/UserInteraction.h"
 #include "menus/DiscretizationMenu.h"
@@ -48,7 +49,7 @@ XModflowItem* activeTransportItem()
 
 QWidget* transportDialogParent()
 {
-    return gAppData ? gAppData->mainWindowWidget : nullptr;
+    return dialogParent();
 }
 
 bool arrayStored(const ZModflowData& model, int dataType)

@@ -1,7 +1,6 @@
 #include "menus/PestMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -113,7 +112,7 @@ void PestMenu::SimulationSettings_slot()
     XModflowItem* item = activePestModelItem();
     if (!item)
         return;
-    PestDialog dialog(gAppData->mainWidget(), item);
+    PestDialog dialog(dialogParent(), item);
     dialog.exec();
     updateActions(item);
 }

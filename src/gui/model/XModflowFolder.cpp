@@ -1,5 +1,6 @@
 #include "model/XModflowFolder.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/XDiscretizationMenu.h"
 
@@ -27,7 +28,7 @@ namespace {
 bool confirmed(const QString& text, bool noIsDefault)
 {
     QMessageBox question(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
-                         gAppData ? gAppData->mainWidget() : nullptr);
+                         dialogParent());
     QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
     QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
     question.setDefaultButton(noIsDefault ? no : yes);

@@ -101,7 +101,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->CreateRequiredPackages();
     CreateGridItem();
     CreateObservationItem();
-    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
     markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
@@ -140,7 +140,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     // Drawn only now that the model has its basic package.
     CreateGridItem();
     CreateObservationItem();
-    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
     markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
@@ -172,7 +172,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
         m_model->oldDataVersion = false;
     }
     m_model->CreateRequiredPackages();
-    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
 }
 

@@ -1,6 +1,8 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
 
@@ -11,7 +13,6 @@
 #include "common/XCanvas3D.h"
 #include "common/XDiscretizationMenu.h"
 #include "app/XToolMenu.h"
-#include "app/ZAppContext.h"
 #include "model/VModflowGridMask.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowPropertyTable.h"
@@ -62,7 +63,7 @@ bool editCurrentCellOf(ZModflowPackage* package)
 bool showTextFile(const QString& path)
 {
     if (TextFileWindow::showFile(path, gAppData ? gAppData->textEditorPath : QString(),
-                             gAppData ? gAppData->mainWidget() : nullptr))
+                             dialogParent()))
         return true;
     UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + path);
     return false;
@@ -244,7 +245,7 @@ void XModflowItem::ShowData(int cellIndex)
     auto* table = dynamic_cast<XModflowPropertyTable*>(m_pPropertyTable);
     if (m_bDestroying || !table || !m_model)
         return;
-    auto* dock = gAppData ? qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock) : nullptr;
+    auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock());
     if (dock && dock->currentWidget() != table)
         dock->setWidget(table);
     table->UpdateCellValues(0, cellIndex < 0 ? m_model->GetCurrentCellIndex3D() : cellIndex);
@@ -263,7 +264,7 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
                                               m_model->currentTimeStep);
     // The setting table shows the new time: a fresh one takes the old one's place.
     XPropertyTableWidget* replaced = m_pSettingTable;
-    auto* settings = gAppData ? qobject_cast<XSettingDockWindow*>(gAppData->settingDock) : nullptr;
+    auto* settings = qobject_cast<XSettingDockWindow*>(settingDock());
     m_pSettingTable = new XModflowSettingTable(this, settings);
     if (settings && replaced && settings->currentWidget() == replaced)
         settings->setWidget(m_pSettingTable);

@@ -1,6 +1,7 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
@@ -36,7 +37,7 @@ namespace {
 
 QWidget* mainWindowWidget()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 void updateMenus(XModflowItem* item)

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/UserInteraction.h"
@@ -182,7 +183,7 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
         return false;
     ZModflowPathline& instance = *item->pathline();
     int areaOfInterest = 0;
-    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, gAppData->mainWidget()))
+    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, dialogParent()))
         return false;
     instance.m_bChanged = true;
     ZModflowData& model = *item->modelItem()->model();

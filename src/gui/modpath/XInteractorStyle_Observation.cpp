@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/GuidKey.h"
@@ -182,7 +183,7 @@ void XInteractorStyle_Observation::OnRightButtonUp()
     XModflowItem* modelItem = ModelSelection::instance().activeModel();
     if (modelItem && modelItem->model() && pointDialog()) {
         const QString name = pointName(gAppData->mapView().lastPickedVisual, gAppData->mapView().lastPickedId.toInt());
-        if (pointDialog()(gAppData->mainWidget(), modelItem->model(), name))
+        if (pointDialog()(dialogParent(), modelItem->model(), name))
             Update();
     }
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();

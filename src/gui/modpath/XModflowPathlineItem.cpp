@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/UserInteraction.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelChildItemKinds.h"
@@ -45,7 +46,7 @@ QString modpathProgram()
 
 QWidget* mainWindowWidget()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 void setModpathToolEnabled(bool on)
@@ -114,7 +115,7 @@ void XModflowPathlineItem::createTables()
 void XModflowPathlineItem::ensureSettingTable()
 {
     if (!m_pSettingTable && m_pathline)
-        m_pSettingTable = new XModflowPathlineSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+        m_pSettingTable = new XModflowPathlineSettingTable(this, settingDock());
 }
 
 void XModflowPathlineItem::refreshSettingTable()

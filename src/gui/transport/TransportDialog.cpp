@@ -1,8 +1,7 @@
 #include "transport/TransportDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
 #include "common/TableCellHelpers.h"
@@ -141,7 +140,7 @@ void TransportDialog::editActiveModel()
     XModflowItem* item = ModelSelection::instance().activeModel();
     if (!item || !item->model())
         return;
-    TransportDialog dialog(gAppData->mainWindowWidget, item->model());
+    TransportDialog dialog(dialogParent(), item->model());
     dialog.exec();
     if (XDiscretizationMenu* menu = XDiscretizationMenu::instance())
         menu->updateSpeciesComboBox();

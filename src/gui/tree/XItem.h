@@ -11,6 +11,7 @@
 
 class CXSDialog;
 class QMenu;
+class QWidget;
 class QTableWidget;
 class QWidget;
 class RXSDialog;
@@ -117,6 +118,9 @@ public:
     // destructors.
     void deleteTables();
     void showOwnTables();
+    // The main window's docks the items' setting and property tables show in; null without them.
+    static QWidget* settingDock();
+    static QWidget* propertyDock();
     static void dropHighlight(bool render);
     // Resets the overlay renderer's clipping range and renders the render window.
     static void renderOverlay();

@@ -47,7 +47,7 @@ void XViewItem::createNew(const ZComplexPolygon2D* outline)
     m_bCreated = true;
     m_pViewData->m_bVisible = true;  // the actors go in below, not through showObject
     setOn(true);
-    m_pSettingTable = new XViewSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XViewSettingTable(this, settingDock());
     m_pView->AddToMainRenderer(true);
 }
 
@@ -91,7 +91,7 @@ XViewItem::XViewItem(XViewFolder* folder, const QString& key, const QString& tex
         m_pView->AddToMainRenderer(true);
     else
         m_pViewData->m_bVisible = false;
-    m_pSettingTable = new XViewSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XViewSettingTable(this, settingDock());
 }
 
 XViewItem::~XViewItem()

@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/ToolBarTexts.h"
 #include "common/UserInteraction.h"
@@ -1089,7 +1090,7 @@ void XSDialog::SaveImageSlot()
 {
     static QString lastFileName;
     static QString lastFilter;
-    SaveImageDialog dialog(gAppData ? gAppData->mainWindowWidget : nullptr);
+    SaveImageDialog dialog(dialogParent());
     dialog.setMagnification((gAppData ? gAppData->magnification : 1) - 1);
     dialog.setFileName(lastFileName);
     dialog.setSelectedFilter(lastFilter);
@@ -1222,7 +1223,7 @@ void XSDialog::installToolMenuOpener()
         ZModflowData* model = item ? item->model() : nullptr;
         if (!model || !model->discretization)
             return;
-        QWidget* parent = gAppData->mainWindowWidget;
+        QWidget* parent = dialogParent();
         if (column) {
             CXSDialog window(parent, model);
             window.exec();
