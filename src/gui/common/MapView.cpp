@@ -89,6 +89,31 @@ void MapView::render()
     m_renderWindow->Render();
 }
 
+void MapView::renderOverlay()
+{
+    if (m_overlayRenderer)
+        m_overlayRenderer->ResetCameraClippingRange();
+    render();
+}
+
+void MapView::dropHighlight(bool render)
+{
+    highlightOwner = nullptr;
+    highlightId.clear();
+    if (!m_mainRenderer)
+        return;
+    bool dropped = false;
+    for (vtkActor* actor : {highlightActor1, highlightActor2})
+        if (actor && m_mainRenderer->HasViewProp(actor)) {
+            m_mainRenderer->RemoveViewProp(actor);
+            dropped = true;
+        }
+    // The map changes only where a highlight was shown: items call this whenever they are
+    // built or shown, and a frame drawn for nothing costs as much as one that shows something.
+    if (render && dropped)
+        this->render();
+}
+
 ZPoint2D MapView::mapToView(const ZPoint2D& point) const { return m_context.mapToView(point); }
 
 void MapView::mapToView(double& x, double& y) const { m_context.mapToView(x, y); }

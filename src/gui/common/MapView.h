@@ -53,6 +53,11 @@ public:
     bool isClosing() const;
     // Draws the map once control is back in the event loop (at once without a canvas).
     void render();
+    // Resets the overlay renderer's clipping range and draws the map.
+    void renderOverlay();
+    // Takes the highlight's own actors off the map and forgets its owner; draws the map when
+    // one was shown and `render` is set.
+    void dropHighlight(bool render);
 
     // Map and view coordinates differ by the map's rotation.
     ZPoint2D mapToView(const ZPoint2D& point) const;

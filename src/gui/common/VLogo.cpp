@@ -10,7 +10,7 @@
 #include <vtkTextMapper.h>
 #include <vtkTextProperty.h>
 
-VLogo::VLogo() : VObject(nullptr, nullptr) {}
+VLogo::VLogo(MapView& view) : VObject(nullptr, nullptr, &view) {}
 
 VLogo::~VLogo()
 {
@@ -24,7 +24,7 @@ QString VLogo::noticeText()
 
 void VLogo::clearLogo()
 {
-    vtkRenderer* overlay = gAppData ? gAppData->mapView().overlayRenderer() : nullptr;
+    vtkRenderer* overlay = m_mapView ? m_mapView->overlayRenderer() : nullptr;
     for (vtkSmartPointer<vtkActor2D>* slot : {&TextActor, &SecondActor, &ThirdActor}) {
         if (*slot && overlay)
             overlay->RemoveViewProp(*slot);
@@ -42,22 +42,22 @@ vtkSmartPointer<vtkActor2D> VLogo::centredText(const QString& text, int y, doubl
     auto actor = vtkSmartPointer<vtkActor2D>::New();
     actor->SetMapper(mapper);
     actor->PickableOff();
-    const int windowWidth = gAppData->mapView().renderWindow()->GetSize()[0];
-    const int textWidth = mapper->GetWidth(gAppData->mapView().overlayRenderer());
+    const int windowWidth = m_mapView->renderWindow()->GetSize()[0];
+    const int textWidth = mapper->GetWidth(m_mapView->overlayRenderer());
     actor->SetPosition((windowWidth - textWidth) / 2, y);
-    gAppData->mapView().overlayRenderer()->AddViewProp(actor);
+    m_mapView->overlayRenderer()->AddViewProp(actor);
     return actor;
 }
 
 bool VLogo::Refresh()
 {
     clearLogo();
-    if (!gAppData || !gAppData->mapView().overlayRenderer() || !gAppData->mapView().renderWindow())
+    if (!m_mapView || !m_mapView->overlayRenderer() || !m_mapView->renderWindow())
         return false;
     TextActor = centredText(noticeText(), 6, 100 / 255.0);
     if (!m_message.isEmpty())
         SecondActor = centredText(m_message, 22, 40 / 255.0);
-    gAppData->mapView().overlayRenderer()->ResetCameraClippingRange();
-    gAppData->mapView().render();
+    m_mapView->overlayRenderer()->ResetCameraClippingRange();
+    m_mapView->render();
     return true;
 }

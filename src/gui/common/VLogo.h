@@ -9,7 +9,7 @@ class vtkActor2D;
 class VLogo : public VObject
 {
 public:
-    VLogo();
+    explicit VLogo(MapView& view);
     ~VLogo() override;
 
     // Removes the text and draws it again centred in the current window width; renders.

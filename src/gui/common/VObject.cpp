@@ -69,19 +69,19 @@ void applyScalarRange(vtkPolyDataMapper* mapper, vtkScalarsToColors* lookup, dou
 
 }  // namespace
 
-VObject::VObject(XItem* item, ZObjectData* data)
+VObject::VObject(XItem* item, ZObjectData* data, MapView* view)
     : m_pData(data), m_pItem(item), m_props1(vtkPropCollection::New()), m_props2(vtkPropCollection::New()),
-      m_props3(vtkPropCollection::New()), m_props6(vtkPropCollection::New())
+      m_props3(vtkPropCollection::New()), m_props6(vtkPropCollection::New()), m_mapView(view)
 {
 }
 
 VObject::~VObject()
 {
-    if (gAppData && gAppData->mapView().canvas()) {
-        gAppData->mapView().canvas()->forgetVisual(this);
-    } else if (gAppData && gAppData->mapView().lastPickedVisual == this) {
-        gAppData->mapView().lastPickedVisual = nullptr;
-        gAppData->mapView().lastPickedId.clear();
+    if (m_mapView && m_mapView->canvas()) {
+        m_mapView->canvas()->forgetVisual(this);
+    } else if (m_mapView && m_mapView->lastPickedVisual == this) {
+        m_mapView->lastPickedVisual = nullptr;
+        m_mapView->lastPickedId.clear();
     }
     VObject::Hide(false);
     ClearCollections();
@@ -98,23 +98,23 @@ QList<vtkPropCollection*> VObject::collections() const
     return result;
 }
 
-PropMap& VObject::canvasPickMap()
+PropMap& VObject::canvasPickMap() const
 {
     static PropMap none;
-    if (gAppData && gAppData->mapView().canvas())
-        return gAppData->mapView().canvas()->m_propToObject;
+    if (m_mapView && m_mapView->canvas())
+        return m_mapView->canvas()->m_propToObject;
     none.clear();
     return none;
 }
 
-void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window)
+void VObject::render(vtkRenderer* renderer, vtkRenderWindow* window) const
 {
     if (gAppData && gAppData->closing)
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
-    if (window && gAppData && window == gAppData->mapView().renderWindow())
-        gAppData->mapView().render();
+    if (window && m_mapView && window == m_mapView->renderWindow())
+        m_mapView->render();
     else if (window)
         window->Render();
 }
@@ -250,9 +250,9 @@ vtkPolyDataMapper* VObject::CreateScalarActor(vtkPolyData* data, PropMap& pickMa
 
 bool VObject::GetViewBounds(double& xmin, double& xmax, double& ymin, double& ymax)
 {
-    if (!gAppData)
+    if (!m_mapView)
         return false;
-    const bool inside = gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
+    const bool inside = m_mapView->getViewExtent(xmin, ymin, xmax, ymax, true, true, 0);
     const double width = xmax - xmin;
     const double height = ymax - ymin;
     xmin -= width / 10;
@@ -290,8 +290,8 @@ void VObject::AddToRenderer(vtkRenderer* renderer, vtkRenderWindow* window, bool
 
 void VObject::AddToMainRenderer(bool doRender)
 {
-    if (gAppData)
-        AddToRenderer(gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), doRender);
+    if (m_mapView)
+        AddToRenderer(m_mapView->mainRenderer(), m_mapView->renderWindow(), doRender);
 }
 
 void VObject::RemoveActor(PropMap& pickMap, vtkProp* prop, vtkRenderer* renderer, vtkRenderWindow* window, bool doRender)
@@ -329,19 +329,19 @@ void VObject::RemoveFromRenderer(PropMap& pickMap, vtkRenderer* renderer, vtkRen
 
 void VObject::Hide(bool doRender)
 {
-    vtkRenderer* renderer = gAppData ? gAppData->mapView().mainRenderer() : nullptr;
-    vtkRenderWindow* window = gAppData ? gAppData->mapView().renderWindow() : nullptr;
+    vtkRenderer* renderer = m_mapView ? m_mapView->mainRenderer() : nullptr;
+    vtkRenderWindow* window = m_mapView ? m_mapView->renderWindow() : nullptr;
     RemoveFromRenderer(canvasPickMap(), renderer, window, doRender);
 }
 
 void VObject::Show(bool doRender)
 {
-    if (!m_pData || !m_pData->m_bVisible || !gAppData)
+    if (!m_pData || !m_pData->m_bVisible || !m_mapView)
         return;
     for (vtkPropCollection* props : collections())
-        AddActors(props, gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow(), false);
+        AddActors(props, m_mapView->mainRenderer(), m_mapView->renderWindow(), false);
     if (doRender)
-        render(gAppData->mapView().mainRenderer(), gAppData->mapView().renderWindow());
+        render(m_mapView->mainRenderer(), m_mapView->renderWindow());
 }
 
 void VObject::ClearCollections()

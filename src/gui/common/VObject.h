@@ -6,6 +6,7 @@
 
 #include <vtkSmartPointer.h>
 
+class MapView;
 class SectionView;
 class XItem;
 class ZObjectData;
@@ -27,11 +28,12 @@ using PropMap = QHash<vtkProp*, VObject*>;
 // Base of every visual object: the VTK side of a data object, drawn in the central canvas. It
 // keeps up to six actor collections (drawn in the order 1, 2, 3, 6, 4, 5), builds actors from
 // poly data by fixed recipes, adds and removes them to and from renderers, and keeps the canvas's
-// map from pickable actors to their visual object current.
+// map from pickable actors to their visual object current. It draws on the map view it is given
+// (none for a visual that draws only into section windows, and in tests that draw nothing).
 class VObject
 {
 public:
-    VObject(XItem* item, ZObjectData* data);
+    VObject(XItem* item, ZObjectData* data, MapView* view);
     virtual ~VObject();
     VObject(const VObject&) = delete;
     VObject& operator=(const VObject&) = delete;
@@ -100,6 +102,8 @@ public:
     virtual void InsertPolyLine4Cell(vtkPolyData* data, int id0, int id1, int id2, int id3, int offset);
     virtual void InsertLineCell(vtkPolyData* data, int id0, int id1);
 
+    MapView* mapView() const { return m_mapView; }
+
     ZObjectData* m_pData;
     XItem* m_pItem;
     vtkPropCollection* m_props1;
@@ -110,11 +114,13 @@ public:
     vtkPropCollection* m_props6;
 
 protected:
+    MapView* m_mapView;
+
     // The existing collections in drawing order.
     QList<vtkPropCollection*> collections() const;
     // The canvas's pick map, or a private empty one when no canvas exists.
-    static PropMap& canvasPickMap();
-    static void render(vtkRenderer* renderer, vtkRenderWindow* window);
+    PropMap& canvasPickMap() const;
+    void render(vtkRenderer* renderer, vtkRenderWindow* window) const;
     // A level-of-detail actor when the data object asks for one, else a plain actor.
     vtkSmartPointer<vtkActor> newActor(vtkMapper* mapper) const;
 };

@@ -78,25 +78,25 @@ vtkSmartPointer<vtkActor2D> lineActor(const std::vector<std::pair<double, double
 }
 
 // Map point of a world point of the view (the view is the map turned about its centre).
-bool viewPointToGeodetic(double worldX, double worldY, double& lat, double& lng)
+bool viewPointToGeodetic(const MapView& view, double worldX, double worldY, double& lat, double& lng)
 {
-    gAppData->mapView().viewToMap(worldX, worldY);
+    view.viewToMap(worldX, worldY);
     return mercatorToGeodetic(worldX, worldY, kWgs84, &lat, &lng, kWgs84) == 0;
 }
 
 }  // namespace
 
-VScale::VScale() : VObject(nullptr, nullptr) {}
+VScale::VScale(MapView& view) : VObject(nullptr, nullptr, &view) {}
 
 VScale::~VScale()
 {
-    if (gAppData && gAppData->mapView().overlayRenderer())
+    if (m_mapView && m_mapView->overlayRenderer())
         Hide(false);
 }
 
 void VScale::Hide(bool render)
 {
-    vtkRenderer* overlay = gAppData ? gAppData->mapView().overlayRenderer() : nullptr;
+    vtkRenderer* overlay = m_mapView ? m_mapView->overlayRenderer() : nullptr;
     if (!overlay)
         return;
     for (vtkProp* prop : {static_cast<vtkProp*>(BarActor), static_cast<vtkProp*>(SecondBarActor),
@@ -104,27 +104,27 @@ void VScale::Hide(bool render)
         if (prop)
             overlay->RemoveViewProp(prop);
     if (render)
-        gAppData->mapView().render();
+        m_mapView->render();
 }
 
 bool VScale::Refresh()
 {
-    if (!gAppData || !gAppData->mapView().mainRenderer() || !gAppData->mapView().overlayRenderer())
+    if (!m_mapView || !m_mapView->mainRenderer() || !m_mapView->overlayRenderer())
         return false;
     Hide(false);
     BarActor = nullptr;
     SecondBarActor = nullptr;
     MetricLabelActor = nullptr;
     ImperialLabelActor = nullptr;
-    const int* size = gAppData->mapView().mainRenderer()->GetSize();
+    const int* size = m_mapView->mainRenderer()->GetSize();
     if (gAppData->scaleVisible && size[0] > 0 && size[1] > 0) {
         const int m = ImageExportSettings::magnification();
         if (gAppData->coordinateSystemId != 0)
-            drawCartesianBar(gAppData->mapView().mainRenderer(), gAppData->mapView().overlayRenderer(), m);
+            drawCartesianBar(m_mapView->mainRenderer(), m_mapView->overlayRenderer(), m);
         else
-            drawGeographicBar(gAppData->mapView().mainRenderer(), gAppData->mapView().overlayRenderer(), m);
+            drawGeographicBar(m_mapView->mainRenderer(), m_mapView->overlayRenderer(), m);
     }
-    gAppData->mapView().render();
+    m_mapView->render();
     return true;
 }
 
@@ -164,7 +164,7 @@ void VScale::drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int 
     barWorldPoint(renderer, kLeft, kLeft, a);
     barWorldPoint(renderer, kRight, kLeft, b);
     double latA = 0, lngA = 0, latB = 0, lngB = 0;
-    if (!viewPointToGeodetic(a[0], a[1], latA, lngA) || !viewPointToGeodetic(b[0], b[1], latB, lngB))
+    if (!viewPointToGeodetic(*m_mapView, a[0], a[1], latA, lngA) || !viewPointToGeodetic(*m_mapView, b[0], b[1], latB, lngB))
         return;
     const double metres = greatCircleDistance(latA, lngA, latB, lngB);
     const ScaleBarLength metric = metricScaleLength(metres);
@@ -173,8 +173,8 @@ void VScale::drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int 
     // The bar runs along the view's horizontal: on the map that is the direction from A to B
     // (east in an unturned view), a bearing that the conformal projection keeps.
     ZPoint2D mapA(a[0], a[1]), mapB(b[0], b[1]);
-    gAppData->mapView().viewToMap(mapA.x, mapA.y);
-    gAppData->mapView().viewToMap(mapB.x, mapB.y);
+    m_mapView->viewToMap(mapA.x, mapA.y);
+    m_mapView->viewToMap(mapB.x, mapB.y);
     const double bearing = std::atan2(mapB.x - mapA.x, mapB.y - mapA.y);
     const ZPoint2D start(lngA * kRadiansPerDegree, latA * kRadiansPerDegree);
     auto endX = [&](double length, double& x) {
@@ -182,7 +182,7 @@ void VScale::drawGeographicBar(vtkRenderer* renderer, vtkRenderer* overlay, int 
         double mx = 0, my = 0;
         if (geodeticToMercator(end.y / kRadiansPerDegree, end.x / kRadiansPerDegree, kWgs84, &mx, &my, kWgs84) != 0)
             return false;
-        gAppData->mapView().mapToView(mx, my);
+        m_mapView->mapToView(mx, my);
         x = displayX(renderer, mx, my);
         return true;
     };

@@ -13,7 +13,7 @@ class vtkTextActor;
 class VScale : public VObject
 {
 public:
-    VScale();
+    explicit VScale(MapView& view);
     ~VScale() override;
 
     // Hides the bar, then draws it anew when the view attribute ScaleVisible is on; renders.

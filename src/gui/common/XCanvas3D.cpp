@@ -141,11 +141,11 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
 
     m_view.attachRendering(m_camera, m_renderer, m_overlayRenderer, m_renderWindow, m_interactor);
 
-    m_scale = new VScale;
-    m_logo = new VLogo;
-    m_measureLine = new VPolyline;
+    m_scale = new VScale(m_view);
+    m_logo = new VLogo(m_view);
+    m_measureLine = new VPolyline(&m_view);
     m_measureLine->Name = QStringLiteral("VLINE");
-    m_measurePath = new VPolyline;
+    m_measurePath = new VPolyline(&m_view);
     m_measurePath->Name = QStringLiteral("VPOLYLINE");
 }
 

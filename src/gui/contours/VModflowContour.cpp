@@ -91,7 +91,7 @@ vtkSmartPointer<vtkPolyData> polyLinesToPolyData(vtkPoints* points, const QVecto
 }  // namespace
 
 VModflowContour::VModflowContour(XModflowContourItem* item, ZModflowContour* data)
-    : VObject(item, data),
+    : VObject(item, data, XItem::viewOf(item)),
       rowSectionActors(vtkSmartPointer<vtkPropCollection>::New()),
       columnSectionActors(vtkSmartPointer<vtkPropCollection>::New()),
       contour(data),

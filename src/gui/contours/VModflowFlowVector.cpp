@@ -29,7 +29,7 @@
 #include <cmath>
 
 VModflowFlowVector::VModflowFlowVector(XItem* item, ZModflowFlowVector* vectors)
-    : VObject(item, vectors), m_vectors(vectors), m_rowSection(vtkPropCollection::New()),
+    : VObject(item, vectors, XItem::viewOf(item)), m_vectors(vectors), m_rowSection(vtkPropCollection::New()),
       m_columnSection(vtkPropCollection::New())
 {
 }

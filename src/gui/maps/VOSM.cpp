@@ -59,7 +59,7 @@ private:
 
 }  // namespace
 
-VOSM::VOSM(XItem* item, ZOSM* layer) : VObject(item, layer), m_layer(layer)
+VOSM::VOSM(XItem* item, ZOSM* layer) : VObject(item, layer, XItem::viewOf(item)), m_layer(layer)
 {
     m_layer->visual = this;
     connect(m_layer, &ZOSM::tileDownloaded, this, &VOSM::CreateVObject, Qt::DirectConnection);

@@ -66,7 +66,7 @@ const RasterRectanglePartners kRasterPartners[4] = {{1, 3}, {0, 2}, {3, 1}, {2, 
 
 }  // namespace
 
-VRasterMap::VRasterMap(XItem* item, ZRasterMapData* data) : VObject(item, data), m_raster(data)
+VRasterMap::VRasterMap(XItem* item, ZRasterMapData* data) : VObject(item, data, XItem::viewOf(item)), m_raster(data)
 {
     m_dotsTexture = createTexture(rasterMarkerStrip());
     if (m_raster && !m_raster->image.isNull()) {

@@ -162,7 +162,7 @@ const double kLabelOpacity = 0.95;
 
 }  // namespace
 
-VShapefile::VShapefile(XShapeItem* item, ZShapeData* data) : VObject(item, data), m_layer(data)
+VShapefile::VShapefile(XShapeItem* item, ZShapeData* data) : VObject(item, data, XItem::viewOf(item)), m_layer(data)
 {
     CreateSymbolTextures();
 }

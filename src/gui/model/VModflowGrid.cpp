@@ -198,7 +198,7 @@ double sumOf(const QList<double>& values, int count)
 }  // namespace
 
 VModflowGrid::VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings)
-    : VObject(item, settings), m_settings(settings), m_gridItem(item), m_model(settings ? settings->model() : nullptr),
+    : VObject(item, settings, XItem::viewOf(item)), m_settings(settings), m_gridItem(item), m_model(settings ? settings->model() : nullptr),
       m_outlineProps(vtkPropCollection::New()), m_markerProps(vtkPropCollection::New())
 {
     if (gAppData) {

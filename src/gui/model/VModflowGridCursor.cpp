@@ -38,7 +38,7 @@ XModflowItem* activeItemOf(const ZModflowData* model)
 }  // namespace
 
 VModflowGridCursor::VModflowGridCursor(XModflowGridItem* item, ZModflowData* model)
-    : VObject(item, modelObjectOf(model)), m_model(model), m_gridItem(item)
+    : VObject(item, modelObjectOf(model), XItem::viewOf(item)), m_model(model), m_gridItem(item)
 {
     if (m_model)
         modelObjectOf(m_model)->m_bPickable = true;

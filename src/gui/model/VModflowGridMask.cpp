@@ -117,7 +117,7 @@ void viewExtent(double extent[4], bool toMapCoordinates)
 }  // namespace
 
 VModflowGridMask::VModflowGridMask(XModflowGridItem* item, ZModflowData* model)
-    : VObject(item, model), rowSectionActors(vtkPropCollection::New()),
+    : VObject(item, model, XItem::viewOf(item)), rowSectionActors(vtkPropCollection::New()),
       columnSectionActors(vtkPropCollection::New()), m_model(model)
 {
 }

@@ -112,7 +112,7 @@ double sectionPixelSize(vtkRenderer* renderer)
 }  // namespace
 
 VModflowPathline::VModflowPathline(XModflowPathlineItem* item, ZModflowPathline* data)
-    : VObject(item, data), m_rowSectionActors(vtkPropCollection::New()),
+    : VObject(item, data, XItem::viewOf(item)), m_rowSectionActors(vtkPropCollection::New()),
       m_columnSectionActors(vtkPropCollection::New()), m_pathlineData(data)
 {
     m_circleTexture = createTexturePointer(glyphImage(false));

@@ -53,7 +53,7 @@ void appendPolyline(vtkPoints* points, vtkCellArray* lines, const QList<ZPoint2D
 }  // namespace
 
 VObservation::VObservation(XObservationItem* item, ZObservation* set)
-    : VObject(item, set), model(set ? set->model : nullptr),
+    : VObject(item, set, XItem::viewOf(item)), model(set ? set->model : nullptr),
       discretization(model ? gridOf(model)->discretization : nullptr), observation(set)
 {
 }

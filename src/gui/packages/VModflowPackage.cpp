@@ -15,6 +15,7 @@
 #include "shapes/PolylineDialog.h"
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
+#include "tree/XItem.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "app/ZFDModel.h"
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PlanRingArrays.h"
@@ -71,14 +73,26 @@ void showMenu(std::unique_ptr<QMenu> menu)
         menu->exec(QCursor::pos());
 }
 
+// The map a package draws on: its item's, else the one of its model's item; a package of a
+// model without an item (made by the model library) draws on the application's map view.
+MapView* packageMapView(ZModflowPackage& package, XItem* item)
+{
+    if (item)
+        return item->mapView();
+    const ZFDModel* model = package.model ? modelObjectOf(package.model) : nullptr;
+    if (const XItem* modelItem = model ? XItem::of(model->m_pItem) : nullptr)
+        return modelItem->mapView();
+    return gAppData ? &gAppData->mapView() : nullptr;
+}
+
 }  // namespace
 
 VModflowPackage::VModflowPackage(ZModflowPackage& package, XItem* item)
-    : VObject(item, &package)
+    : VObject(item, &package, packageMapView(package, item))
     , rowSectionActors(vtkPropCollection::New())
     , columnSectionActors(vtkPropCollection::New())
-    , polygonVisual(new VPolygon2D(&package))
-    , polylineVisual(new VBaseline2D(&package))
+    , polygonVisual(new VPolygon2D(&package, m_mapView))
+    , polylineVisual(new VBaseline2D(&package, m_mapView))
     , m_package(package)
 {
     BuildLookupTable();

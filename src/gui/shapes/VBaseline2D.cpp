@@ -40,8 +40,8 @@ void dropHighlight()
 
 }  // namespace
 
-VBaseline2D::VBaseline2D(ZObjectData* dataObject)
-    : VShapeVisual(dataObject),
+VBaseline2D::VBaseline2D(ZObjectData* dataObject, MapView* view)
+    : VShapeVisual(dataObject, view),
       m_crossTexture(createTexture(selectionCrossImage())),
       m_bracketTexture(createTexture(selectionBracketsImage()))
 {

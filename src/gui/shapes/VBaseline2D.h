@@ -10,7 +10,7 @@ class ZBitmapFont;
 class VBaseline2D : public VShapeVisual
 {
 public:
-    explicit VBaseline2D(ZObjectData* dataObject);
+    VBaseline2D(ZObjectData* dataObject, MapView* view);
     ~VBaseline2D() override;
 
     QString className() override { return QStringLiteral("VBaseline2D"); }

@@ -9,7 +9,7 @@
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 
-VPolygon2D::VPolygon2D(ZObjectData* dataObject) : VShapeVisual(dataObject) {}
+VPolygon2D::VPolygon2D(ZObjectData* dataObject, MapView* view) : VShapeVisual(dataObject, view) {}
 
 void VPolygon2D::UpdateLookupTable()
 {

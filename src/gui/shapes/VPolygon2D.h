@@ -7,7 +7,7 @@
 class VPolygon2D : public VShapeVisual
 {
 public:
-    explicit VPolygon2D(ZObjectData* dataObject);
+    VPolygon2D(ZObjectData* dataObject, MapView* view);
 
     QString className() override { return QStringLiteral("VPolygon2D"); }
 

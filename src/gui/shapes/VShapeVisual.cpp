@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-VShapeVisual::VShapeVisual(ZObjectData* dataObject) : VObject(nullptr, dataObject)
+VShapeVisual::VShapeVisual(ZObjectData* dataObject, MapView* view) : VObject(nullptr, dataObject, view)
 {
     if (dataObject)
         dataObject->m_bPickable = true;

@@ -50,7 +50,7 @@ public:
     bool m_bVerticesPickable = false;
 
 protected:
-    explicit VShapeVisual(ZObjectData* dataObject);
+    VShapeVisual(ZObjectData* dataObject, MapView* view);
 
     ZShapeCollection* shapes() const;
     virtual int shapeCount(const ZShapeCollection& package) const = 0;

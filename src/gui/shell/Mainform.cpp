@@ -121,7 +121,7 @@ void Mainform::init()
     statusBar()->addPermanentWidget(labels, 0);
     gAppData->statusLabels = labels;
 
-    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), this);
+    m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
     m_tocDock->setObjectName(QStringLiteral("TOC"));

@@ -27,12 +27,12 @@
 namespace {
 
 // World length of one screen pixel on the drawing plane.
-double worldPerPixel()
+double worldPerPixel(const MapView* view)
 {
-    if (!gAppData || !gAppData->mapView().mainRenderer())
+    if (!view || !view->mainRenderer())
         return 1;
     double a[4], b[4];
-    vtkRenderer* renderer = gAppData->mapView().mainRenderer();
+    vtkRenderer* renderer = view->mainRenderer();
     renderer->SetWorldPoint(0, 0, VView::kPlaneZ, 1);
     renderer->WorldToDisplay();
     const double* display = renderer->GetDisplayPoint();
@@ -75,7 +75,7 @@ vtkActor* makeActor(vtkPolyData* polyData, double opacityPercent, const QColor& 
 
 }  // namespace
 
-VView::VView(XViewItem* item, ZViewData* data) : VObject(item, data), m_pViewData(data), m_pTexture(makeDotsTexture())
+VView::VView(XViewItem* item, ZViewData* data) : VObject(item, data, XItem::viewOf(item)), m_pViewData(data), m_pTexture(makeDotsTexture())
 {
 }
 
@@ -111,7 +111,7 @@ bool VView::Create()
     line->Delete();
 
     if (m_pViewData->showVertices) {
-        const double g = 10 * worldPerPixel();
+        const double g = 10 * worldPerPixel(m_mapView);
         auto markerPoints = vtkSmartPointer<vtkPoints>::New();
         auto quads = vtkSmartPointer<vtkCellArray>::New();
         auto coordinates = vtkSmartPointer<vtkFloatArray>::New();
@@ -148,9 +148,9 @@ bool VView::Update(bool render)
 {
     if (!Create())
         return false;
-    if (render && gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().renderWindow()) {
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-        gAppData->mapView().renderWindow()->Render();
+    if (render && m_mapView && m_mapView->mainRenderer() && m_mapView->renderWindow()) {
+        m_mapView->mainRenderer()->ResetCameraClippingRange();
+        m_mapView->renderWindow()->Render();
     }
     return true;
 }

@@ -68,7 +68,8 @@ vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)
 }  // namespace
 
 XItem::XItem(XItem* parent, const QString& text)
-    : QObject(nullptr), QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent), 0), m_pOwner(parent)
+    : QObject(nullptr), QTreeWidgetItem(static_cast<QTreeWidgetItem*>(parent), 0), m_pOwner(parent),
+      m_mapView(parent ? parent->mapView() : nullptr)
 {
     setText(0, text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -77,12 +78,25 @@ XItem::XItem(XItem* parent, const QString& text)
 
 XItem::XItem(QTreeWidget* tree, const QString& text) : QObject(nullptr), QTreeWidgetItem(tree, 0)
 {
+    if (auto* list = qobject_cast<XObjectList*>(tree))
+        m_mapView = list->mapView();
     setText(0, text);
     initialise();
 }
 
+MapView* XItem::viewOf(const XItem* item)
+{
+    if (item)
+        return item->mapView();
+    return gAppData ? &gAppData->mapView() : nullptr;
+}
+
 void XItem::initialise()
 {
+    // An item made outside an object tree (an import's model before the tree takes it, a test's
+    // item) draws on the application's map view.
+    if (!m_mapView && gAppData)
+        m_mapView = &gAppData->mapView();
     m_defaultFolder = QDir::homePath();
     setCheckState(0, Qt::Unchecked);
     setVisible(false, true);
@@ -213,8 +227,8 @@ void XItem::updateObject(bool)
         m_pData->m_bVisible = true;
         if (childCount() == 0)
             UpdateLegend();
-    } else if (render) {
-        gAppData->mapView().render();
+    } else if (render && m_mapView) {
+        m_mapView->render();
     }
 }
 
@@ -226,8 +240,8 @@ void XItem::setOpacity(double percent)
     while (vtkProp* prop = m_pVisual->m_props1->GetNextProp())
         if (auto* actor = vtkActor::SafeDownCast(prop))
             actor->GetProperty()->SetOpacity(percent / 100.0);
-    if (gAppData)
-        gAppData->mapView().render();
+    if (m_mapView)
+        m_mapView->render();
 }
 
 void XItem::UpdateRowSectionView(int row, RXSDialog* view)
@@ -430,8 +444,8 @@ void XItem::deleteAllChildren()
     } catch (...) {
     }
     // One frame for the whole subtree rather than one for each item taken off the map.
-    if (!children.isEmpty() && gAppData && gAppData->mapView().mainRenderer()) {
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
+    if (!children.isEmpty() && m_mapView && m_mapView->mainRenderer()) {
+        m_mapView->mainRenderer()->ResetCameraClippingRange();
         renderOverlay();
     }
 }
@@ -446,8 +460,8 @@ void XItem::showObject(bool render)
         m_pVisual->Update(true);
         m_pVisual->AddToMainRenderer(render);
         m_pData->m_bVisible = true;
-        if (m_pLegendWidget && m_pData->m_LogoData.isOn && gAppData) {
-            m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
+        if (m_pLegendWidget && m_pData->m_LogoData.isOn && m_mapView) {
+            m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
             m_pLegendWidget->On();
             if (render)
                 renderOverlay();
@@ -465,7 +479,7 @@ void XItem::hideObject(bool render)
     if (m_pData)
         m_pData->m_bChanged = true;
     if (m_pVisual && m_pData && m_pData->m_bVisible) {
-        if (gAppData && gAppData->mapView().highlightOwner && gAppData->mapView().highlightOwner == static_cast<QObject*>(this))
+        if (m_mapView && m_mapView->highlightOwner && m_mapView->highlightOwner == static_cast<QObject*>(this))
             dropHighlight(true);
         showDefaultTables();
         m_pVisual->Hide(render);
@@ -508,9 +522,10 @@ void XItem::pickObject(vtkProp* prop)
                 list->ClickedItem(this, 0);
         }
     }
-    const bool ownerChanged = gAppData->mapView().highlightOwner != static_cast<QObject*>(this);
-    gAppData->mapView().highlightOwner = this;
-    if ((ownerChanged || gAppData->mapView().highlightId != text) && !text.isEmpty())
+    const bool ownerChanged = !m_mapView || m_mapView->highlightOwner != static_cast<QObject*>(this);
+    if (m_mapView)
+        m_mapView->highlightOwner = this;
+    if ((ownerChanged || m_mapView->highlightId != text) && !text.isEmpty())
         FeaturePicked(text, -1);
 }
 
@@ -569,31 +584,14 @@ void XItem::showOwnTables()
 
 void XItem::dropHighlight(bool render)
 {
-    if (!gAppData)
-        return;
-    gAppData->mapView().highlightOwner = nullptr;
-    gAppData->mapView().highlightId.clear();
-    if (gAppData->mapView().mainRenderer()) {
-        bool dropped = false;
-        for (vtkActor* actor : {gAppData->mapView().highlightActor1, gAppData->mapView().highlightActor2})
-            if (actor && gAppData->mapView().mainRenderer()->HasViewProp(actor)) {
-                gAppData->mapView().mainRenderer()->RemoveViewProp(actor);
-                dropped = true;
-            }
-        // The map changes only where a highlight was shown: items call this whenever they are
-        // built or shown, and a frame drawn for nothing costs as much as one that shows something.
-        if (render && dropped)
-            gAppData->mapView().render();
-    }
+    if (m_mapView)
+        m_mapView->dropHighlight(render);
 }
 
 void XItem::renderOverlay()
 {
-    if (!gAppData)
-        return;
-    if (gAppData->mapView().overlayRenderer())
-        gAppData->mapView().overlayRenderer()->ResetCameraClippingRange();
-    gAppData->mapView().render();
+    if (m_mapView)
+        m_mapView->renderOverlay();
 }
 
 void XItem::fatalFailure(const QString& where)
@@ -615,21 +613,21 @@ void XItem::showSettings()
         return;
     }
     showOwnTables();
-    if (gAppData && m_pVisual && gAppData->mapView().highlightOwner != static_cast<QObject*>(this)) {
-        gAppData->mapView().highlightOwner = this;
-        if (gAppData->mapView().mainRenderer()) {
-            for (vtkActor* actor : {gAppData->mapView().highlightActor1, gAppData->mapView().highlightActor2})
+    if (m_mapView && m_pVisual && m_mapView->highlightOwner != static_cast<QObject*>(this)) {
+        m_mapView->highlightOwner = this;
+        if (m_mapView->mainRenderer()) {
+            for (vtkActor* actor : {m_mapView->highlightActor1, m_mapView->highlightActor2})
                 if (actor)
-                    gAppData->mapView().mainRenderer()->RemoveViewProp(actor);
+                    m_mapView->mainRenderer()->RemoveViewProp(actor);
         }
     }
 }
 
 bool XItem::snapLegendEdge(int edge, XItem* moving, double* value, double tolerance)
 {
-    if (!moving || !value || !gAppData || !gAppData->mapView().mainRenderer())
+    if (!moving || !value || !m_mapView || !m_mapView->mainRenderer())
         return false;
-    const int* size = gAppData->mapView().mainRenderer()->GetSize();
+    const int* size = m_mapView->mainRenderer()->GetSize();
     const double w = size[0], h = size[1];
     if (w == 0 || h == 0)
         return false;
@@ -775,8 +773,8 @@ void XItem::showAllObjects()
 {
     try {
         WaitScope wait;
-        if (gAppData)
-            gAppData->mapView().setBaseMapRefresh(true);
+        if (m_mapView)
+            m_mapView->setBaseMapRefresh(true);
         showAll();
     } catch (...) {
     }
@@ -786,8 +784,8 @@ void XItem::hideAllObjects()
 {
     try {
         WaitScope wait;
-        if (gAppData)
-            gAppData->mapView().setBaseMapRefresh(true);
+        if (m_mapView)
+            m_mapView->setBaseMapRefresh(true);
         hideAllChildren();
         UpdateOnMapLegend();
     } catch (...) {
@@ -803,8 +801,9 @@ void XItem::removeAllObjects()
     if (answer != QMessageBox::Yes)
         return;
     try {
+        if (m_mapView)
+            m_mapView->setBaseMapRefresh(true);
         if (gAppData) {
-            gAppData->mapView().setBaseMapRefresh(true);
             while (gAppData->busy)
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
         }
@@ -819,9 +818,9 @@ void XItem::LogoWidgetOpacityChanged(int percent)
     if (!m_pData)
         return;
     m_pData->m_LogoData.opacity = percent;
-    if (m_pLegendWidget && gAppData) {
+    if (m_pLegendWidget && m_mapView) {
         setLogoWidgetOpacity(m_pLegendWidget, percent / 100.0);
-        m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
+        m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
         m_pLegendWidget->Render();
     }
 }
@@ -851,7 +850,7 @@ void XItem::DeleteOnMapLegend(bool render)
 
 void XItem::CreateOnMapLegend()
 {
-    if (!m_pData || !gAppData || !gAppData->mapView().overlayRenderer())
+    if (!m_pData || !m_mapView || !m_mapView->overlayRenderer())
         return;
     LogoData& logo = m_pData->m_LogoData;
     if (!m_pLegendRepresentation) {
@@ -861,8 +860,8 @@ void XItem::CreateOnMapLegend()
     updateLegendImage();
     m_pLegendRepresentation->SetImage(toVtkImage(logo.image));
     m_pLegendRepresentation->setLogoData(&logo);
-    m_pLegendRepresentation->SetRenderer(gAppData->mapView().overlayRenderer());
-    const int* size = gAppData->mapView().overlayRenderer()->GetSize();
+    m_pLegendRepresentation->SetRenderer(m_mapView->overlayRenderer());
+    const int* size = m_mapView->overlayRenderer()->GetSize();
     const double w = size[0] > 0 ? size[0] : 1, h = size[1] > 0 ? size[1] : 1;
     m_pLegendRepresentation->SetPosition(logo.p1.x / w, logo.p1.y / h);
     m_pLegendRepresentation->SetPosition2(logo.p2.x / w, logo.p2.y / h);
@@ -876,16 +875,16 @@ void XItem::CreateOnMapLegend()
         m_pLegendWidget = XvtkLogoWidget::New();
         m_pLegendWidget->setOwner(this);
     }
-    if (gAppData->mapView().interactor())
-        m_pLegendWidget->SetInteractor(gAppData->mapView().interactor());
-    m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
+    if (m_mapView->interactor())
+        m_pLegendWidget->SetInteractor(m_mapView->interactor());
+    m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
     m_pLegendWidget->SetRepresentation(m_pLegendRepresentation);
     m_pLegendWidget->SetSelectable(false);
     setLogoWidgetOpacity(m_pLegendWidget, logo.opacity / 100.0);
     EnableOnMapLegendInteraction(logo.isEnabled);
-    if (logo.isOn && isVisibleInTree() && gAppData->mapView().interactor())
+    if (logo.isOn && isVisibleInTree() && m_mapView->interactor())
         m_pLegendWidget->On();
-    if (gAppData->mapView().interactor())
+    if (m_mapView->interactor())
         m_pLegendWidget->Render();
 }
 
@@ -895,9 +894,9 @@ void XItem::ToggleOnMapLegend()
         return;
     const bool on = m_pData->m_LogoData.isOn;
     if (m_pLegendWidget) {
-        if (on && gAppData) {
-            m_pLegendWidget->SetCurrentRenderer(gAppData->mapView().overlayRenderer());
-            if (gAppData->mapView().interactor())
+        if (on && m_mapView) {
+            m_pLegendWidget->SetCurrentRenderer(m_mapView->overlayRenderer());
+            if (m_mapView->interactor())
                 m_pLegendWidget->On();
         } else {
             m_pLegendWidget->Off();

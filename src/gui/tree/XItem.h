@@ -10,6 +10,7 @@
 #include <QTreeWidgetItem>
 
 class CXSDialog;
+class MapView;
 class QMenu;
 class QWidget;
 class QTableWidget;
@@ -103,6 +104,11 @@ public:
     // Kept for the data objects and project code that set the two members directly.
     void setDataObject(ZObjectData* data) { m_pData = data; }
     XItem* owner() const { return m_pOwner; }
+    // The map the item draws on: its owner's, or its tree's.
+    MapView* mapView() const { return m_mapView; }
+    // The map a visual of the item draws on; a visual made without an item draws on the
+    // application's map view.
+    static MapView* viewOf(const XItem* item);
     XPropertyTableWidget* settingTable() const { return m_pSettingTable; }
     XPropertyTableWidget* propertyTable() const { return m_pPropertyTable; }
     XvtkLogoWidget* legendWidget() const { return m_pLegendWidget; }
@@ -121,9 +127,9 @@ public:
     // The main window's docks the items' setting and property tables show in; null without them.
     static QWidget* settingDock();
     static QWidget* propertyDock();
-    static void dropHighlight(bool render);
+    void dropHighlight(bool render);
     // Resets the overlay renderer's clipping range and renders the render window.
-    static void renderOverlay();
+    void renderOverlay();
     // The fatal path of the tree-wide walks: message, "Save As", quit.
     static void fatalFailure(const QString& where);
     // While one lives, drawing items again (updateObject) does not mark the project changed:
@@ -173,6 +179,7 @@ protected:
     XvtkLogoRepresentation* m_pLegendRepresentation = nullptr;
     XvtkLogoWidget* m_pLegendWidget = nullptr;
     XItem* m_pOwner = nullptr;
+    MapView* m_mapView = nullptr;
 
 private:
     void initialise();

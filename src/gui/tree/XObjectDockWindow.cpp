@@ -5,12 +5,12 @@
 #include "tree/XTableDockWindow.h"
 #include "tree/XObjectList.h"
 
-XObjectDockWindow::XObjectDockWindow(const QString& title, QWidget* parent) : QDockWidget(title, parent)
+XObjectDockWindow::XObjectDockWindow(const QString& title, MapView* view, QWidget* parent) : QDockWidget(title, parent)
 {
     if (gAppData)
         gAppData->objectDock = this;
     XTableDockWindow::setUpDock(this);
-    m_pObjectList = new XObjectList(this);
+    m_pObjectList = new XObjectList(view, this);
     setWidget(m_pObjectList);
 }
 

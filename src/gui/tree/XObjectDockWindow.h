@@ -2,6 +2,7 @@
 
 #include <QDockWidget>
 
+class MapView;
 class XObjectList;
 
 // The "Table of Contents" dock holding the object tree.
@@ -10,7 +11,7 @@ class XObjectDockWindow : public QDockWidget
     Q_OBJECT
 
 public:
-    XObjectDockWindow(const QString& title, QWidget* parent);
+    XObjectDockWindow(const QString& title, MapView* view, QWidget* parent);
 
     XObjectList* objectList() const { return m_pObjectList; }
     QSize sizeHint() const override { return QSize(100, 200); }

@@ -16,7 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-XObjectList::XObjectList(QWidget* parent) : QTreeWidget(parent)
+XObjectList::XObjectList(MapView* view, QWidget* parent) : QTreeWidget(parent), m_mapView(view)
 {
     invisibleRootItem()->setFlags(invisibleRootItem()->flags() & ~Qt::ItemIsDropEnabled);
     setLineWidth(1);
@@ -128,8 +128,8 @@ void XObjectList::removeObject()
         if (!item)
             return;
         item->hideObject(true);
-        if (gAppData && gAppData->mapView().highlightOwner == static_cast<QObject*>(item))
-            XItem::dropHighlight(true);
+        if (m_mapView && m_mapView->highlightOwner == static_cast<QObject*>(item))
+            m_mapView->dropHighlight(true);
         XItem::showDefaultTables();
         // Model items, base-map layers and the text logo join in here with their own subsystems.
         item->removeDataFromDatabase();

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class MapView;
 class QMenu;
 class XFolder;
 class XItem;
@@ -18,9 +19,11 @@ class XObjectList : public QTreeWidget
     Q_OBJECT
 
 public:
-    explicit XObjectList(QWidget* parent = nullptr);
+    // The items of the tree draw on the map view (none in tests that draw nothing).
+    explicit XObjectList(MapView* view, QWidget* parent = nullptr);
     ~XObjectList() override;
 
+    MapView* mapView() const { return m_mapView; }
     XItem* selectedItem() const;
     bool snapLegendEdge(int edge, XItem* moving, double* value, double tolerance);
     void restoreFolderStates();
@@ -54,5 +57,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    MapView* m_mapView;
     QList<XFolder*> m_folders;
 };

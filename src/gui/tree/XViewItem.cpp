@@ -53,20 +53,20 @@ void XViewItem::createNew(const ZComplexPolygon2D* outline)
 
 // The outline from the view window inset by one twentieth on each side; the zoom scale the main
 // camera's.
-void XViewItem::captureCurrentView(ZViewData& view)
+void XViewItem::captureCurrentView(ZViewData& view) const
 {
     view.outline = ZComplexPolygon2D();
-    if (gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().mainRenderer()->GetActiveCamera())
-        view.zoomScale = gAppData->mapView().mainRenderer()->GetActiveCamera()->GetParallelScale();
-    if (!gAppData || !gAppData->mapView().renderWindow() || !gAppData->mapView().mainRenderer())
+    if (mapView() && mapView()->mainRenderer() && mapView()->mainRenderer()->GetActiveCamera())
+        view.zoomScale = mapView()->mainRenderer()->GetActiveCamera()->GetParallelScale();
+    if (!mapView() || !mapView()->renderWindow() || !mapView()->mainRenderer())
         return;
-    const int* size = gAppData->mapView().renderWindow()->GetSize();
+    const int* size = mapView()->renderWindow()->GetSize();
     const int w = size[0], h = size[1];
     const int ex = w / 20, ey = h / 20;
-    auto corner = [](int x, int y) {
+    auto corner = [this](int x, int y) {
         double world[4];
-        vtkInteractorObserver::ComputeDisplayToWorld(gAppData->mapView().mainRenderer(), x, y, 0, world);
-        return gAppData->mapView().viewToMap(ZPoint2D(world[0], world[1]));
+        vtkInteractorObserver::ComputeDisplayToWorld(mapView()->mainRenderer(), x, y, 0, world);
+        return mapView()->viewToMap(ZPoint2D(world[0], world[1]));
     };
     view.setFromCorners(corner(ex, ey), corner(ex, h - ey - 1), corner(w - ex - 1, h - ey - 1),
                    corner(w - ex - 1, ey));
@@ -106,24 +106,24 @@ XViewItem::~XViewItem()
 
 void XViewItem::ZoomTo()
 {
-    if (!gAppData || !gAppData->mapView().mainRenderer() || m_pViewData->outline.points.isEmpty())
+    if (!mapView() || !mapView()->mainRenderer() || m_pViewData->outline.points.isEmpty())
         return;
-    gAppData->mapView().updateViewScaleFactors();
+    mapView()->updateViewScaleFactors();
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool first = true;
     for (ZPoint2D p : m_pViewData->outline.points) {
         if (gAppData->rotationAngle != 0)
-            p = gAppData->mapView().mapToView(p);
+            p = mapView()->mapToView(p);
         xmin = first ? p.x : std::min(xmin, p.x);
         xmax = first ? p.x : std::max(xmax, p.x);
         ymin = first ? p.y : std::min(ymin, p.y);
         ymax = first ? p.y : std::max(ymax, p.y);
         first = false;
     }
-    const double sx = std::abs(xmax - xmin) / gAppData->mapView().worldWidthPerScale();
-    const double sy = std::abs(ymax - ymin) / gAppData->mapView().worldHeightPerScale();
+    const double sx = std::abs(xmax - xmin) / mapView()->worldWidthPerScale();
+    const double sy = std::abs(ymax - ymin) / mapView()->worldHeightPerScale();
     const double scale = std::max(sx, sy) / 0.9;
-    vtkCamera* camera = gAppData->mapView().mainRenderer()->GetActiveCamera();
+    vtkCamera* camera = mapView()->mainRenderer()->GetActiveCamera();
     const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
     double position[3], focal[3];
     camera->GetPosition(position);
@@ -132,10 +132,10 @@ void XViewItem::ZoomTo()
     camera->SetPosition(cx, cy, position[2]);
     if (scale > 0)
         camera->SetParallelScale(scale);
-    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-    if (gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
-    gAppData->mapView().setBaseMapRefresh(false);
+    mapView()->mainRenderer()->ResetCameraClippingRange();
+    if (mapView()->renderWindow())
+        mapView()->renderWindow()->Render();
+    mapView()->setBaseMapRefresh(false);
 }
 
 void XViewItem::exportToShapefile()
@@ -195,8 +195,8 @@ void XViewItem::FeaturePicked(const QString& id, int)
         tree->setCurrentItem(this);
         tree->ClickedItem(this, 0);
     }
-    if (gAppData)
-        gAppData->mapView().highlightId = id;
+    if (mapView())
+        mapView()->highlightId = id;
 }
 
 void XViewItem::showSettings()

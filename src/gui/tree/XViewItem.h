@@ -41,7 +41,7 @@ public slots:
 
 private:
     void createNew(const ZComplexPolygon2D* outline);
-    static void captureCurrentView(ZViewData& view);
+    void captureCurrentView(ZViewData& view) const;
 
     XViewFolder* m_pFolder;
     ZViewData* m_pViewData = nullptr;

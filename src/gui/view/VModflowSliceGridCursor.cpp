@@ -12,7 +12,7 @@
 #include <vtkSmartPointer.h>
 
 VModflowSliceGridCursor::VModflowSliceGridCursor(XSDialog* dialog, XItem* item, int sectionKind)
-    : VObject(item, nullptr), section(dialog), kind(sectionKind)
+    : VObject(item, nullptr, nullptr), section(dialog), kind(sectionKind)
 {
     if (!dialog)
         return;

@@ -33,7 +33,7 @@ vtkSmartPointer<vtkPolyData> filtered(vtkPolyData* data)
 
 }  // namespace
 
-VPolyline::VPolyline() : VObject(nullptr, nullptr) {}
+VPolyline::VPolyline(MapView* view) : VObject(nullptr, nullptr, view) {}
 
 bool VPolyline::geographicPoint(double x, double y, ZPoint2D& lonLat)
 {

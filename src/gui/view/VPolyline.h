@@ -13,7 +13,7 @@
 class VPolyline : public VObject
 {
 public:
-    VPolyline();
+    explicit VPolyline(MapView* view);
 
     // Rebuilds the actors and adds them to the main renderer, then renders.
     bool Create() override;

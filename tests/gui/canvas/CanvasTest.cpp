@@ -73,7 +73,7 @@ protected:
         canvas->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         data.m_bVisible = true;
-        visual = std::make_unique<VObject>(nullptr, &data);
+        visual = std::make_unique<VObject>(nullptr, &data, &appData.mapView());
         canvas->SetCameraView(0, 0, 100);
         appData.mapView().updateViewScaleFactors();
     }

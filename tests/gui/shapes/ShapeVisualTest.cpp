@@ -78,7 +78,7 @@ TEST_F(ShapeVisualTest, PolygonIsDrawnAndDrawsAgainFromItsStoredDocument)
     package.polygons = {ZPolygon2D(QRectF(-50, 50, 100, 100), 0, 1)};
     package.currentPolygon = 0;
     {
-        VPolygon2D visual(&package);
+        VPolygon2D visual(&package, &appData.mapView());
         ASSERT_TRUE(visual.Update(false));
         EXPECT_EQ(visual.m_props1->GetNumberOfItems(), 2);  // outline and markers
         visual.Show(true);
@@ -104,7 +104,7 @@ TEST_F(ShapeVisualTest, PolygonIsDrawnAndDrawsAgainFromItsStoredDocument)
     ASSERT_TRUE(ShapeFiles::polygonsFromDocument(ShapeFiles::polygonsToDocument(package.polygons),
                                                  reopened.polygons, error));
     reopened.currentPolygon = 0;
-    VPolygon2D again(&reopened);
+    VPolygon2D again(&reopened, &appData.mapView());
     again.Update(false);
     again.Show(true);
     EXPECT_GT(countPixels(grab(), yellow, 0, 110), 20);
@@ -121,7 +121,7 @@ TEST_F(ShapeVisualTest, PolylineLinesMarkersAndHighlight)
     package.polylines = {line};
     package.currentPolyline = 0;
 
-    VBaseline2D visual(&package);
+    VBaseline2D visual(&package, &appData.mapView());
     ASSERT_TRUE(visual.Update(false));
     EXPECT_EQ(visual.m_props1->GetNumberOfItems(), 2);
     EXPECT_EQ(visual.m_props2->GetNumberOfItems(), 1);  // the value frame of entry 2
@@ -158,6 +158,6 @@ TEST_F(ShapeVisualTest, PolylineLinesMarkersAndHighlight)
     EXPECT_EQ(countPixels(grab(), yellow), 0);
 
     ZObjectData notAPackage;
-    VBaseline2D stray(&notAPackage);
+    VBaseline2D stray(&notAPackage, &appData.mapView());
     EXPECT_FALSE(stray.Update(false));
 }

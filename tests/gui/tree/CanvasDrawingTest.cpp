@@ -207,16 +207,16 @@ TEST_F(CanvasFixture, DroppingTheHighlightDrawsOnlyWhenOneWasShown)
     auto highlight = vtkSmartPointer<vtkActor>::New();
     gAppData->mapView().highlightActor1 = highlight;
     countFrames();
-    XItem::dropHighlight(true);
+    gAppData->mapView().dropHighlight(true);
     EXPECT_EQ(frames, 0) << "no highlight on the map, nothing to draw";
 
     main->AddViewProp(highlight);
-    XItem::dropHighlight(true);
+    gAppData->mapView().dropHighlight(true);
     EXPECT_FALSE(main->HasViewProp(highlight));
     EXPECT_EQ(frames, 1);
 
     main->AddViewProp(highlight);
-    XItem::dropHighlight(false);
+    gAppData->mapView().dropHighlight(false);
     EXPECT_FALSE(main->HasViewProp(highlight));
     EXPECT_EQ(frames, 1) << "asked not to draw";
     gAppData->mapView().highlightActor1 = nullptr;

@@ -62,7 +62,7 @@ void TreeFixture::buildDocks()
 {
     window = std::make_unique<QMainWindow>();
     window->resize(600, 500);
-    toc = new XObjectDockWindow("Table of Contents", window.get());
+    toc = new XObjectDockWindow("Table of Contents", &app->mapView(), window.get());
     settings = new XSettingDockWindow("Settings", window.get());
     properties = new XPropertyDockWindow("Properties", window.get());
     for (QDockWidget* dock : std::initializer_list<QDockWidget*>{toc, settings, properties})

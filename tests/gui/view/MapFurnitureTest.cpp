@@ -507,7 +507,7 @@ TEST_F(MapFurnitureTest, CartesianProjectMeasuresPlaneLengths)
     EXPECT_EQ(ruler()->label1->text(), RulerDialog::formatLength(std::hypot(pb.x - pa.x, pb.y - pa.y)));
     EXPECT_NEAR(canvas->m_measureLine->GetLength(), 5000, 15 * 2);
 
-    VPolyline exact;
+    VPolyline exact(&appData.mapView());
     exact.AddPoint(0, 0, 0, 0);
     exact.AddPoint(3000, 4000, 3000, 4000);
     EXPECT_EQ(RulerDialog::formatLength(exact.GetLength()), QStringLiteral("5000.00"));
@@ -515,7 +515,7 @@ TEST_F(MapFurnitureTest, CartesianProjectMeasuresPlaneLengths)
 
 TEST_F(MapFurnitureTest, PolylineLengthOfOneDegreeOnTheEquator)
 {
-    VPolyline line;
+    VPolyline line(&appData.mapView());
     line.AddPoint(0, 0, 0, 0);
     EXPECT_EQ(line.GetLength(), 0);
     line.AddPoint(111319.49, 0, 1, 0);

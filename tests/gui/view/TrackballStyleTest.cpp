@@ -345,7 +345,7 @@ public:
 
 TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
 {
-    XObjectList tree;
+    XObjectList tree(&appData.mapView());
     auto* item = new MapMenuItem(tree.folders().first(), QStringLiteral("Item"));
     tree.setCurrentItem(item);
     send(vtkCommand::MouseMoveEvent, 200, 200);
