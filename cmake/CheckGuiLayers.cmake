@@ -26,7 +26,6 @@ set(waiting_includes
   "app/GAppDataGlobalData.cpp|common/MapView.h"  # the project's global data keeps the map's camera and background
   "app/GAppDataGlobalData.cpp|common/MessageFunctions.h"  # a malformed global-data document is shown in a message box
   "app/GAppDataGlobalData.cpp|maps/BasemapModel.h"  # the default base-map list's path lives with the base-map table
-  "app/GAppDataInputModes.cpp|model/XModflowItem.h"  # the edited package and input modes: the model item
   "common/VtkFunctions.cpp|tree/XItem.h"  # clearing the highlight asks the tree item that drew it
   "common/XCanvas3D.cpp|model/VModflowGrid.h"  # the canvas draws the georeference-editing grid of the active model
   "common/XCanvas3D.cpp|model/XModflowGridItem.h"  # the same: the active model's grid item

@@ -37,6 +37,12 @@ public:
 
     static const double worldLimit;  // half the World Mercator width, metres
 
+    // The open project's change mark: whatever changes the project's data raises it, saving and
+    // opening lower it, and the shell listens (window state, the save prompt on closing).
+    bool isProjectChanged() const { return m_projectChanged; }
+    void markProjectChanged() { setProjectChanged(true); }
+    void setProjectChanged(bool changed);
+
     // Project and run state.
     QStringList pendingFileDeletions;
     QStringList pendingFolderDeletions;
@@ -55,7 +61,6 @@ public:
     QString activeModelId;
     int interactionMode = 0;
     bool modelRunning = false;
-    bool modified = false;
     bool busy = false;
     bool opening = false;
     bool closing = false;
@@ -182,11 +187,22 @@ public:
     double rotationSinNeg = 0;
     double rotationCosNeg = 1;
     ZPoint2D rotationCentre;
+
+signals:
+    // The change mark went up or down.
+    void projectChangedStateChanged(bool changed);
+
+private:
+    bool m_projectChanged = false;
 };
 
 // The context of this run (null before start-up has built it, and in tools and model tests
 // that need none).
 ZAppContext* appContext();
 void setAppContext(ZAppContext* context);
+// The change mark of the run's context: raised, read and put back; nothing without a context.
+void markProjectChanged();
+bool isProjectChanged();
+void setProjectChanged(bool changed);
 // The digits values are shown with: the run's setting, 8 without a context.
 int appDisplayPrecision();

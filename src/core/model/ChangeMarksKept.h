@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZAppContext.h"
+#include "app/ProjectChangeKept.h"
 #include "model/ZModflowPackage.h"
 
 // Puts a package's and the project's change marks back as they were when it ends: what is stored
@@ -9,21 +9,15 @@ class ChangeMarksKept
 {
 public:
     explicit ChangeMarksKept(ZModflowPackage& package)
-        : m_package(package), m_packageChanged(package.modified),
-          m_projectChanged(appContext() && appContext()->modified)
+        : m_package(package), m_packageChanged(package.modified)
     {
     }
-    ~ChangeMarksKept()
-    {
-        m_package.modified = m_packageChanged;
-        if (appContext())
-            appContext()->modified = m_projectChanged;
-    }
+    ~ChangeMarksKept() { m_package.modified = m_packageChanged; }
     ChangeMarksKept(const ChangeMarksKept&) = delete;
     ChangeMarksKept& operator=(const ChangeMarksKept&) = delete;
 
 private:
     ZModflowPackage& m_package;
     bool m_packageChanged;
-    bool m_projectChanged;
+    ProjectChangeKept m_projectMark;
 };

@@ -147,8 +147,7 @@ bool ZModflowGridData::applyCellSize(const CellSizeEntry& entry, bool carryWidth
     if (!changed)
         return false;
 
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     m_bChanged = true;
     dis->UpdateModelCorners();
     dis->UpdateEdgeCoordinates();
@@ -189,7 +188,6 @@ bool ZModflowGridData::applyCarriedValues(bool carryWidths, bool carrySplits)
     if (!widthsChanged && !splitsChanged)
         return false;
     m_bChanged = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     return true;
 }

@@ -193,8 +193,7 @@ void ZModflowData::RefineModelGrid(const QList<int>& columnCounts, const QList<i
         mnw2->LoadData(currentStressPeriod, -1, -1, true, true);
     MarkPackagesModified(XEnum::MDT_TIME);
     m_bChanged = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     // Results of the old grid no longer fit.
     if (modelItem)
         for (const char* folder : {"FlowVectorFolder", "FlowPathFolder", "ContourFolder", "ParameterContourFolder"})

@@ -310,8 +310,7 @@ bool ZModflowData::buildPackageFiles(QTextStream& log, const QString& folder)
                 allWritten = false;
             package->UnloadData();
             m_bChanged = true;
-            if (appContext())
-                appContext()->modified = true;
+            markProjectChanged();
             if (modelItem)
                 modelItem->EmitWriteInputFileEnd(package);
         }

@@ -96,8 +96,7 @@ void ZModflowPackage::RefineGridPeriod(const QList<int>& columnCounts, const QLi
         loadedPeriod = -1;
         LoadData(period, -1, -1, true, true);
         modified = true;
-        if (appContext())
-            appContext()->modified = true;
+        markProjectChanged();
         startColumn = 1;
         endColumn = columns;
         startRow = 1;

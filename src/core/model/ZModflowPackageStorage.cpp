@@ -112,8 +112,7 @@ void ZModflowPackage::setModifiedFlags()
     m_bChanged = true;
     if (model)
         model->m_bChanged = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
 }
 
 void ZModflowPackage::announceCellDataChanged()
@@ -128,8 +127,7 @@ void ZModflowPackage::SetPeriodStatus(int period, int existence, int use)
 {
     putPeriodStatus(period, existence, use);
     modified = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
 }
 
 void ZModflowPackage::putPeriodStatus(int period, int existence, int use)
@@ -187,8 +185,8 @@ bool ZModflowPackage::CopyPeriodData(int from, int to)
     }
     if (ownTransaction)
         result = result && batch.commit();
-    if (appContext())
-        appContext()->modified = appContext()->modified || modified;
+    if (modified)
+        markProjectChanged();
     dropPeriodWorkingFiles(getType(), to);
     if (result) {
         SetPeriodStatus(to, 1, hadStatus ? previous.UseFlag : 0);
@@ -225,8 +223,8 @@ bool ZModflowPackage::CopyPeriodDataItem(int from, int to, const QString& name, 
         modified = modified || copied;
         result = result && copied;
     }
-    if (appContext())
-        appContext()->modified = appContext()->modified || modified;
+    if (modified)
+        markProjectChanged();
     dropPeriodWorkingFiles(transientTypeOf(name), to);
     if (modified && notify)
         announceCellDataChanged();
@@ -450,7 +448,7 @@ void ZModflowPackage::storeEditedData(int period, int layer, int species)
     if (!model || model->editingData != this)
         return;
     if (modified && appContext())
-        appContext()->modified = true;
+        appContext()->markProjectChanged();
     SaveData(period, layer, species);
 }
 

@@ -177,8 +177,7 @@ bool ZMt3dData::buildPackageFiles(QTextStream& log, const QString& folder)
                 allWritten = false;
             package->UnloadData();
             model->m_bChanged = true;
-            if (appContext())
-                appContext()->modified = true;
+            markProjectChanged();
             if (model->modelItem)
                 model->modelItem->EmitWriteInputFileEnd(package);
         }

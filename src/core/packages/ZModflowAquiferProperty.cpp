@@ -647,8 +647,7 @@ void ZModflowAquiferProperty::acceptValue(double oldValue, double value)
     modified = modified || value != oldValue;
     if (modified) {
         m_bChanged = true;
-        if (appContext())
-            appContext()->modified = true;
+        markProjectChanged();
     }
 }
 

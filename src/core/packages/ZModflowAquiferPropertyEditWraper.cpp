@@ -37,8 +37,7 @@ QList<double> filled(int count, double value)
 
 void markProjectModified()
 {
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
 }
 
 bool differs(double a, double b)

@@ -470,8 +470,7 @@ bool ZModflowFlowPackage::StartEdit()
             InitializeData();
             if (holdsRows) {
                 modified = true;
-                if (appContext())
-                    appContext()->modified = true;
+                markProjectChanged();
             }
         }
         if (model)
@@ -501,8 +500,7 @@ void ZModflowFlowPackage::saveEditedData()
     Status = DataChanged;
     if (model)
         model->MarkPackagesModified(getType());
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     modified = false;
 }
 

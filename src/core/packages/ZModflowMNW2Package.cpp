@@ -298,8 +298,7 @@ void ZModflowMNW2Package::RefineGridPeriod(const QList<int>& columnCounts, const
     const int rows = RefineRows(rowCounts);
     RefineLayers(layerCounts);
     modified = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     startColumn = 1;
     endColumn = columns;
     startRow = 1;

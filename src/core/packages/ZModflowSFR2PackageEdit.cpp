@@ -350,7 +350,7 @@ void ZModflowSFR2Package::applyShapeEdit(const VertexEditRequest& request)
         if (!modified && request.modified)
             modified = true;
         if (modified && appContext())
-            appContext()->modified = true;
+            appContext()->markProjectChanged();
         WriteSettingsXML();
     }
     emit PolylineChanged();

@@ -302,7 +302,7 @@ void ZModflowSFR2Package::ModifyData(const QString&, int k, int code, const QStr
     if (!changed || period != gridOf(model)->currentStressPeriod)
         return;
     if (ZAppContext* context = appContext())
-        context->modified = true;
+        context->markProjectChanged();
     RefreshDisplayCells(period);
     if (item)
         item->updateObject(false);

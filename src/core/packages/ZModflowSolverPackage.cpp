@@ -135,7 +135,7 @@ void ZModflowSolverPackage::AcceptSettings()
         modelObjectOf(model)->m_bChanged = true;
     }
     if (ZAppContext* app = appContext())
-        app->modified = true;
+        app->markProjectChanged();
 }
 
 int ZModflowSolverPackage::WriteInputFile(QTextStream* log, const QString& folder)

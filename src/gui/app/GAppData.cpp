@@ -178,7 +178,6 @@ void GAppData::closeProject()
 
     baseMaps.clear();
     activeModelId.clear();
-    activeModel = nullptr;
     m_mapView->highlightOwner = nullptr;
 
     if (projectObjectsCloser()) {

@@ -64,8 +64,6 @@ public:
 
     // Project state.
     bool isModelRunning();
-    // The package (or cell array) of the active model in data editing; null without one.
-    ZModflowPackage* getEditedPackage() const;
     // Empties the view and the project state; see the source for what later parts add.
     void closeProject();
     void deletePendingFiles();
@@ -104,7 +102,6 @@ public:
 
 
     // Borrowed pointers, registered by their owners.
-    XModflowItem* activeModel = nullptr;
     XMainWindow* mainWindow = nullptr;
     QWidget* mainWindowWidget = nullptr;  // the same window, for code that needs only a parent
     bool mainWindowReady = false;         // the main window has finished its set-up
@@ -117,13 +114,6 @@ public:
 
     // Owned objects.
     XUpdateTimer* updateTimer = nullptr;
-
-public slots:
-    // The Tools menu's Cell-By-Cell, Polyline and Polygon tools: the active model item shows the
-    // edited package's input of that kind; nothing without an active model.
-    void CBC_slot();
-    void Polyline_slot();
-    void Polygon_slot();
 
 signals:
     // For the parts that later subsystems own (base-map folder, view-refresh timer, window

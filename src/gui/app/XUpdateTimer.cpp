@@ -1,6 +1,7 @@
 #include "app/XUpdateTimer.h"
 
 #include "app/GAppData.h"
+#include "app/ProjectChangeKept.h"
 #include "app/InterfaceGlobals.h"
 
 #include <QTimerEvent>
@@ -15,9 +16,10 @@ void XUpdateTimer::timerEvent(QTimerEvent* event)
         return;
     if (m_watched->size() != m_LastSize) {
         // Redrawing for the new size changes no data: the project stays as modified as it was.
-        const bool wasModified = gAppData->modified;
-        emit viewUpdateNeeded();
-        gAppData->modified = wasModified;
+        {
+            const ProjectChangeKept kept;
+            emit viewUpdateNeeded();
+        }
         m_LastSize = m_watched->size();
     }
     QTimer::timerEvent(event);

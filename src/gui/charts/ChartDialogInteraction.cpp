@@ -3,6 +3,7 @@
 
 #include "app/GAppData.h"
 #include "charts/XCustomPlot.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XMenu.h"
@@ -228,7 +229,7 @@ void ChartDialog::saveChart_slot()
         saved = chart->savePdf(fileName, outputWidth, outputHeight, QCP::epAllowCosmetic, QString(), QString());
     }
     if (saved)
-        showInformation(tr("Image saved successfully."), gAppData ? gAppData->mainWidget() : nullptr);
+        showInformation(tr("Image saved successfully."), dialogParent());
     else
         showMessageBox(tr("Failed to save the image."), this);
 }
@@ -288,8 +289,7 @@ void ChartDialog::acceptChart()
     // OK is the chart's only way out: it changes the project only where the settings changed.
     if (observation && chosenSettings(storedSettings()) != chosenSettings(settings)) {
         storedSettings() = settings;
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
     }
     XTableStateDialog::accept();
 }

@@ -1,7 +1,6 @@
 #include "charts/LineChartDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "charts/ChartWorkbookExport.h"
 #include "charts/XCustomPlot.h"
 #include "common/MessageFunctions.h"
@@ -348,8 +347,7 @@ ObservationPoint* LineChartDialog::pointWithoutGraph(const QString& pointId, con
 
 ObservationPoint* LineChartDialog::editedPoint(int row, int column, int* value)
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     if (!m_bInitialized)
         return nullptr;
     const QTableWidgetItem* item = pointTable->item(row, column);

@@ -1,10 +1,9 @@
 #include "common/MessageBoxInteraction.h"
 
-#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/TextFileWindow.h"
 
-#include "app/GAppData.h"
 #include "common/MessageFunctions.h"
 
 #include <QApplication>
@@ -17,7 +16,7 @@ namespace {
 
 QWidget* mainWindow()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 const std::pair<UserInteraction::Answer, QMessageBox::StandardButton> kButtons[] = {

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,7 +18,7 @@ void showBox(const QString& text, QWidget* parent, const QString& title, QMessag
     const QString boxTitle = !title.isEmpty() ? title
                              : gAppData ? gAppData->applicationName
                                         : QCoreApplication::applicationName();
-    QWidget* boxParent = parent ? parent : gAppData ? gAppData->mainWidget() : nullptr;
+    QWidget* boxParent = parent ? parent : dialogParent();
     QMessageBox box(boxParent);
     box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint);
     box.setWindowTitle(boxTitle);

@@ -312,7 +312,7 @@ void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int ste
     const double widthFactor = gAppData ? m_view.worldWidthPerScale() : 1.0;
     const double heightFactor = gAppData ? m_view.worldHeightPerScale() : 1.0;
     if (gAppData) {
-        gAppData->modified = true;
+        markProjectChanged();
         m_view.setBaseMapRefresh(1);
     }
     flushEvents();
@@ -352,7 +352,7 @@ void XCanvas3D::zoomToLastSavedLocation(int steps)
                          gAppData->lastCartesianP2.y, steps);
             UpdateView();
         } else {
-            gAppData->modified = true;
+            markProjectChanged();
             m_view.setBaseMapRefresh(1);
             flushEvents();
             SetCameraView(0, 0, std::max(20000 / m_view.worldHeightPerScale(), 20000 / m_view.worldWidthPerScale()));

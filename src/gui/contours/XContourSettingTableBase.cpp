@@ -16,6 +16,7 @@
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 #include "dialogs/ClassesDialog.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
 #include <QHeaderView>
@@ -50,8 +51,7 @@ void markTableObjectModified(ZObjectData* data)
 {
     if (data)
         data->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 }  // namespace
@@ -384,8 +384,8 @@ void XContourSettingTableBase::applyName(int row)
         const QSignalBlocker blocker(this);
         item(row, 1)->setText(m_contour->m_qsDisplayName);
     }
-    if (gAppData && gAppData->activeModel)
-        gAppData->activeModel->ShowData(-1);
+    if (ModelSelection::instance().activeModel())
+        ModelSelection::instance().activeModel()->ShowData(-1);
 }
 
 void XContourSettingTableBase::keepLegendBase()

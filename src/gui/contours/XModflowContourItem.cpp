@@ -41,8 +41,7 @@ constexpr double kOpenEnd = 1e20;
 
 void markProjectModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 bool isOpenEnd(double value)

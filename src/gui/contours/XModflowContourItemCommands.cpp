@@ -1,11 +1,10 @@
 // The context-menu commands of a contour map: shapefile export, starting heads and the copies
 // into the sandbox arrays.
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
+#include "app/ZAppContext.h"
 #include "contours/XModflowContourItem.h"
 
-#include "app/GAppData.h"
 #include "app/XEnum.h"
-#include "app/ZAppContext.h"
 #include "contours/ContourLines.h"
 #include "common/PlaneRotation.h"
 #include "common/SelectItemDialog.h"
@@ -196,7 +195,7 @@ void XModflowContourItem::ExportMatrix()
     if (!c || !model())
         return;
     // The dialog is given the map itself: the model's edited object stays what it is.
-    ExportDataDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, model(), c);
+    ExportDataDialog dialog(dialogParent(), model(), c);
     dialog.setModal(true);
     dialog.exec();
 }
@@ -263,7 +262,7 @@ void XModflowContourItem::SetMatrixAsStartingHead()
 
 int XModflowContourItem::chooseDestination(bool withTransient)
 {
-    SelectItemDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+    SelectItemDialog dialog(dialogParent());
     dialog.setModal(true);
     dialog.setWindowTitle(QStringLiteral("Select Destination"));
     dialog.cbDataType->addItem(QStringLiteral("Static Sandbox 1"), int(XEnum::MDT_SandBox1));

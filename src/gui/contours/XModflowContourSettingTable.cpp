@@ -1,7 +1,6 @@
 #include "contours/XModflowContourSettingTable.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/UserInteraction.h"
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"
@@ -203,8 +202,7 @@ void XModflowContourSettingTable::SyncStateChanged(int mode)
 {
     m_contour->Sync = mode;
     m_contour->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     ApplySyncMode(mode);
     m_item->updateObject(false);
 }
@@ -339,8 +337,7 @@ void XModflowContourSettingTable::DateTimeEditFinished()
     c.stressPeriod = period;
     c.timeStep = step;
     c.m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     UpdateTimeRows();
     m_item->updateObject(false);
 }

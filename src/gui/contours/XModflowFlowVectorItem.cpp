@@ -45,8 +45,7 @@ ZModflowData* flowVectorModel(XModflowItem* modelItem, ZModflowData* model)
 
 void markFlowVectorProjectModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 QString cellNumber(double value)

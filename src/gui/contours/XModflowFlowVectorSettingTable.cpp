@@ -363,8 +363,7 @@ void XModflowFlowVectorSettingTable::CellClicked(int row, int column)
         return;
     *expanded = !*expanded;
     showGroup(row, *expanded);
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_vectors->m_bChanged = true;
 }
 
@@ -373,8 +372,7 @@ void XModflowFlowVectorSettingTable::SyncStateChanged(int mode)
     m_vectors->Sync = mode;
     applySyncPresentation(mode);
     m_item->updateObject(false);
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_vectors->m_bChanged = true;
 }
 
@@ -382,8 +380,7 @@ void XModflowFlowVectorSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_vectors || !m_item)
         return;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     ZModflowFlowVector& v = *m_vectors;
     v.m_bChanged = true;
     switch (row) {
@@ -583,7 +580,6 @@ void XModflowFlowVectorSettingTable::DateTimeEditFinished()
     if (differs)
         m_item->needsRebuild = true;
     m_item->updateObject(false);
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     v.m_bChanged = true;
 }

@@ -1,7 +1,6 @@
 #include "contours/XModflowParameterContourSettingTable.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
@@ -148,8 +147,7 @@ void XModflowParameterContourSettingTable::SyncStateChanged(int mode)
     m_contour->Sync = mode;
     ApplySyncMode(mode);
     m_contour->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_item->updateObject(false);
 }
 

@@ -240,7 +240,7 @@ void AnimationDialog::accept()
         gAppData->animationFormat = cbFormat->currentIndex();
         gAppData->animationOutputFolder = leFolder->text().simplified();
         gAppData->animationBaseFilename = leBaseFilename->text().simplified();
-        gAppData->modified = true;
+        markProjectChanged();
     }
     XDialog::accept();
 }

@@ -217,8 +217,7 @@ void ExportDataDialog::saveState()
     if (m_model) {
         if (!(m_settings == modelSettings())) {
             m_model->m_bChanged = true;
-            if (appContext())
-                appContext()->modified = true;
+            markProjectChanged();
         }
         m_model->exportFormat = m_settings.format;
         m_model->rncols = m_settings.columns;

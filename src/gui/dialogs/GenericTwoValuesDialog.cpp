@@ -1,7 +1,6 @@
 #include "dialogs/GenericTwoValuesDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 
 #include <QDoubleValidator>
 #include <QGridLayout>
@@ -53,7 +52,7 @@ GenericTwoValuesDialog::GenericTwoValuesDialog(QWidget* parent, const QString& t
 
 bool GenericTwoValuesDialog::askWellRateRange(double& first, double& second)
 {
-    GenericTwoValuesDialog dialog(gAppData ? gAppData->mainWidget() : nullptr,
+    GenericTwoValuesDialog dialog(dialogParent(),
                                   QStringLiteral("Wells with flow rates between the following values will be removed."));
     dialog.setWindowTitle(QStringLiteral("Modify Pumping"));
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);

@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/XDataStream.h"
 
@@ -463,7 +464,7 @@ void PrintPreviewDialog::FontClicked()
 
 QString PrintPreviewDialog::openLogoFileName()
 {
-    return QFileDialog::getOpenFileName(gAppData ? gAppData->mainWidget() : nullptr, tr("Open File"),
+    return QFileDialog::getOpenFileName(dialogParent(), tr("Open File"),
                                         QDir::currentPath(), tr("Images (*.png *.xpm *.jpg)"));
 }
 

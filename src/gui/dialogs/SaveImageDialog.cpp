@@ -1,8 +1,7 @@
 #include "dialogs/SaveImageDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ProjectFileAccess.h"
+#include "common/DialogParent.h"
 #include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
 
@@ -118,7 +117,7 @@ void SaveImageDialog::getFilename()
 
 QString SaveImageDialog::chooseFile(QString* filter)
 {
-    return QFileDialog::getSaveFileName(gAppData ? gAppData->mainWidget() : nullptr, tr("Save Image"), QString(),
+    return QFileDialog::getSaveFileName(dialogParent(), tr("Save Image"), QString(),
                                         filters().join(";;"), filter);
 }
 

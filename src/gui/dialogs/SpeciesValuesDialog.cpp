@@ -208,7 +208,6 @@ void SpeciesValuesDialog::accept()
         m_values.append(values);
     }
     valuesAccepted();
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     XTableStateDialog::accept();
 }

@@ -1,10 +1,9 @@
 #include "dialogs/TransformationDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ZItemLink.h"
 #include "app/ZObjectData.h"
 #include "app/ZTransformationData.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/UserInteraction.h"
 #include "maps/XShapeItem.h"
@@ -210,7 +209,7 @@ void TransformationDialog::resetClicked()
 void TransformationDialog::installLayerEditor()
 {
     XShapeItem::transformationEditor() = [](ZShapeData* data) {
-        TransformationDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, data);
+        TransformationDialog dialog(dialogParent(), data);
         dialog.exec();
     };
 }

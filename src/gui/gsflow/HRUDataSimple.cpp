@@ -1,7 +1,6 @@
 #include "gsflow/HRUDataSimple.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "gsflow/HRUDataDialog.h"
 
 GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QString& dataName,
@@ -15,7 +14,7 @@ GsflowData::ValueList HRUDataSimple::loadValues(ZModflowData* model, const QStri
 
 QWidget* HRUDataSimple::parentOrMainWindow(QWidget* parent)
 {
-    return parent ? parent : (gAppData ? gAppData->mainWidget() : nullptr);
+    return parent ? parent : (dialogParent());
 }
 
 bool HRUDataSimple::EditIntegerData(QWidget* parent, const QString& dataName, int defaultValue, const Range& range,

@@ -1,7 +1,6 @@
 #include "gsflow/PrmsModuleDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"
 #include "common/XPushButton.h"
@@ -125,8 +124,7 @@ void PrmsModuleDialog::updateRowMarks(QTableWidget* table, const QList<Parameter
 
 void PrmsModuleDialog::markProjectModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 void PrmsModuleDialog::storeSettings(GsflowSettings& settings)

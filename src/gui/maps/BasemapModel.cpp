@@ -3,6 +3,7 @@
 #include "app/BaseMapListFile.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/GuidKey.h"
 #include "common/MessageFunctions.h"
 #include "common/OSMData.h"
@@ -180,7 +181,7 @@ bool BasemapModel::RemoveRow(int row, const QModelIndex& parent)
 
 void BasemapModel::AddMap()
 {
-    AddBaseMapDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+    AddBaseMapDialog dialog(dialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return;
     OSMData e;
@@ -224,13 +225,13 @@ bool BasemapModel::SaveAsDefault()
     if (!writeBaseMapList(userListPath(), commentLines, rows)) {
         showMessageBox(QStringLiteral("Failed to save the settings to the file:\n%1/basemaps.txt")
                            .arg(QFileInfo(userListPath()).absolutePath()),
-                       gAppData ? gAppData->mainWidget() : nullptr);
+                       dialogParent());
         return false;
     }
     for (const OSMData& e : rows)
         TileHostConsent::shared().allowChosenServer(e.serverURL);  // the person's own list from now on
     showMessageBox("The settings have been saved and will be used as \ndefault settings for new sessions.",
-                   gAppData ? gAppData->mainWidget() : nullptr);
+                   dialogParent());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapCoordinates.h"
 #include "common/MessageFunctions.h"
 #include "common/XMenu.h"
@@ -49,7 +50,7 @@ RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRaste
 
 bool RasterMapGeoreferenceDialog::edit(ZRasterMapData& data)
 {
-    QWidget* parent = gAppData && gAppData->mainWindowWidget ? gAppData->mainWindowWidget : QApplication::activeWindow();
+    QWidget* parent = dialogParent() ? dialogParent() : QApplication::activeWindow();
     RasterMapGeoreferenceDialog dialog(parent, &data, data.corners());
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -241,8 +241,7 @@ bool VRasterMap::PickPoint(int index, double* xy, bool moveWhole, int)
         viewRenderer()->ResetCameraClippingRange();
         VObject::render(viewRenderer(), viewWindow());
     }
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_raster->m_bChanged = true;
     return true;
 }

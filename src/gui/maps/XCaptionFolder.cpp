@@ -74,8 +74,7 @@ void XCaptionFolder::SetDateTime(const QDateTime& dateTime)
 
 bool XCaptionFolder::SnapEdge(int edge, XItem* except, double& value, double tolerancePixels)
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     if (!mapView() || !mapView()->mainRenderer())
         return false;
     const int* size = mapView()->mainRenderer()->GetSize();

@@ -8,6 +8,7 @@
 #include "maps/XvtkTextRepresentation.h"
 #include "maps/ZCaptionData.h"
 #include "app/XToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "tree/ItemNaming.h"
 #include "tree/XObjectList.h"
@@ -28,13 +29,12 @@ namespace {
 
 void markCaptionsChanged()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 const ZModflowData* activeModelData()
 {
-    return gAppData && gAppData->activeModel ? gAppData->activeModel->model() : nullptr;
+    return ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel()->model() : nullptr;
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ XCaptionItem::~XCaptionItem()
 
 void XCaptionItem::buildSettingTable()
 {
-    m_pSettingTable = new XCaptionSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XCaptionSettingTable(this, settingDock());
 }
 
 bool XCaptionItem::measureText(const QString& text, double& w, double& h) const

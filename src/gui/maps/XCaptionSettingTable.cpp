@@ -10,6 +10,7 @@
 #include "common/XSliderControl.h"
 #include "maps/XCaptionItem.h"
 #include "maps/ZCaptionData.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "app/ZFDModel.h"
 #include "model/ModelParts.h"
@@ -108,8 +109,8 @@ void XCaptionSettingTable::acceptCaptionText()
         return;
     }
     c->m_qsDescription = text;
-    if (gAppData && gAppData->activeModel && gAppData->activeModel->model())
-        m_pCaptionItem->setDateTime(modelObjectOf(gAppData->activeModel->model())->m_currentDateTime);
+    if (ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model())
+        m_pCaptionItem->setDateTime(modelObjectOf(ModelSelection::instance().activeModel()->model())->m_currentDateTime);
     m_pCaptionItem->updateObject(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/UserInteraction.h"
 #include "maps/BasemapDialog.h"
@@ -276,7 +277,7 @@ void XOSMFolder::applyCatalogue()
 
 void XOSMFolder::ManageMaps()
 {
-    BasemapDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+    BasemapDialog dialog(dialogParent());
     if (dialog.exec() == QDialog::Accepted)
         applyCatalogue();
 }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/OSMData.h"
 #include "common/XStatusNotice.h"
 #include "maps/VOSM.h"
@@ -21,8 +22,7 @@ namespace {
 
 void markBaseMapChanged()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 bool programClosing()
@@ -32,7 +32,7 @@ bool programClosing()
 
 XStatusNotice* statusNotice()
 {
-    return XStatusNotice::of(gAppData ? gAppData->mainWidget() : nullptr);
+    return XStatusNotice::of(dialogParent());
 }
 
 // Lets replies and redraws through, but not the person's input.
@@ -128,8 +128,8 @@ void XOSMItem::showTileAvailability(bool unavailable)
 
 void XOSMItem::createTables()
 {
-    m_pSettingTable = new XOSMSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
-    m_pPropertyTable = new XOSMPropertyTable(this, gAppData ? gAppData->propertyDock : nullptr);
+    m_pSettingTable = new XOSMSettingTable(this, settingDock());
+    m_pPropertyTable = new XOSMPropertyTable(this, propertyDock());
 }
 
 OSMData* XOSMItem::catalogueEntry() const

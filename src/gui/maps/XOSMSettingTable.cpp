@@ -88,8 +88,7 @@ void XOSMSettingTable::acceptName()
     m_osmItem->setText(0, name);
     if (OSMData* entry = m_osmItem->catalogueEntry())
         entry->name = name;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 void XOSMSettingTable::acceptLayer()

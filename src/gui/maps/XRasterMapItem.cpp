@@ -73,8 +73,7 @@ XRasterMapItem::XRasterMapItem(XItem* parent, const QString& text) : XItem(paren
 
 XRasterMapItem::XRasterMapItem(XItem* parent, const QString& key, const QString& text) : XItem(parent, text)
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_raster = new ZRasterMapData(this, defaultCorners(), currentCameraScale(mapView()));
     m_pData = m_raster;
     m_raster->m_qsStorageKey = key;
@@ -87,7 +86,7 @@ XRasterMapItem::XRasterMapItem(XItem* parent, const QString& key, const QString&
     m_bCreated = true;
     if (m_raster->m_bVisible && isVisibleInTree())
         m_rasterVisual->AddToMainRenderer(true);
-    m_pSettingTable = new XRasterMapSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XRasterMapSettingTable(this, settingDock());
 }
 
 XRasterMapItem::~XRasterMapItem()
@@ -120,7 +119,7 @@ void XRasterMapItem::createVisualAndShow()
         return;
     m_bCreated = true;
     setOn(true);
-    m_pSettingTable = new XRasterMapSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XRasterMapSettingTable(this, settingDock());
     // A picture added under a switched-off folder is drawn when the folder is switched on, which
     // shows only what is not drawn yet.
     m_raster->m_bVisible = isVisibleInTree();

@@ -90,8 +90,7 @@ void XRasterMapSettingTable::OpacityChanged(int percent)
     ZRasterMapData* r = m_rasterItem->rasterData();
     VRasterMap* visual = m_rasterItem->rasterVisual();
     r->m_fOpacity = percent;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     if (!visual)
         return;
     vtkPropCollection* props = visual->m_props1;
@@ -108,8 +107,7 @@ void XRasterMapSettingTable::ValueChanged(int row, int column)
     if (!m_bBuilt || column == 0)
         return;
     ZRasterMapData* r = m_rasterItem->rasterData();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     switch (row) {
     case NameRow:
         renameFromRow(NameRow);

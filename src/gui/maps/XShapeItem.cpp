@@ -16,6 +16,7 @@
 #include "maps/XShapeSettingTable.h"
 #include "maps/XShapeSymbolCheckListItem.h"
 #include "maps/XShapefilePropertyTable.h"
+#include "model/ModelSelection.h"
 #include "model/ZModflowPackage.h"
 #include "shapes/OgrErrorScope.h"
 #include "shapes/ShapefileCompanions.h"
@@ -43,12 +44,6 @@
 #include <memory>
 
 namespace {
-
-void markProjectChanged()
-{
-    if (gAppData)
-        gAppData->modified = true;
-}
 
 // Whether the ".prj" imports as an ESRI projection and converts into the map's reference.
 bool projectionUsable(const QString& prjPath)
@@ -161,10 +156,8 @@ void XShapeItem::createVisualAndTables(bool fresh)
         m_shape->m_bVisible = true;
         setOn(true);
     }
-    QWidget* settingDock = gAppData ? gAppData->settingDock : nullptr;
-    QWidget* propertyDock = gAppData ? gAppData->propertyDock : nullptr;
-    m_pSettingTable = new XShapeSettingTable(this, settingDock);
-        m_pPropertyTable = new XShapefilePropertyTable(this, propertyDock);
+    m_pSettingTable = new XShapeSettingTable(this, settingDock());
+    m_pPropertyTable = new XShapefilePropertyTable(this, propertyDock());
     UpdateLegend();
     if (fresh) {
         setExpanded(true);
@@ -368,7 +361,7 @@ bool XShapeItem::menuRecordIsPolygon() const
 bool XShapeItem::polygonInputOpen()
 {
     QAction* polygonTool = toolMenuAction(QStringLiteral("Polygon Tool"));
-    return gAppData && gAppData->activeModel && gAppData->getEditedPackage() && polygonTool && polygonTool->isEnabled();
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().editedPackage() && polygonTool && polygonTool->isEnabled();
 }
 
 void XShapeItem::showFeatureMenu(const QString& featureIndex)
@@ -471,7 +464,7 @@ void XShapeItem::CreateSimplyPolygon()
 {
     if (!viewFolder() || !menuRecordIsPolygon() || !gAppData)
         return;
-    ZModflowPackage* package = gAppData->getEditedPackage();
+    ZModflowPackage* package = ModelSelection::instance().editedPackage();
     if (package)
         package->AddPolygons(menuRecordPolygons());
 }

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
@@ -327,8 +328,7 @@ void XShapeSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_bInitialized)
         return;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     ZShapeData& l = *m_layer;
     XSliderControl* rowSlider = slider(row);
     XComboBox* rowCombo = combo(row);
@@ -436,7 +436,7 @@ void XShapeSettingTable::ValueChanged(int row, int column)
 
 void XShapeSettingTable::changeColor()
 {
-    ShapeSymbolDialog dialog(m_layer, gAppData ? gAppData->mainWidget() : nullptr,
+    ShapeSymbolDialog dialog(m_layer, dialogParent(),
                              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint);
     if (!dialog.runModal())
         return;

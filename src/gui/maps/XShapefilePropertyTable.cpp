@@ -1,7 +1,6 @@
 #include "maps/XShapefilePropertyTable.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "maps/ShapeLayerKinds.h"
 #include "maps/XShapeItem.h"
 #include "shapes/ZShapeData.h"
@@ -42,7 +41,7 @@ void XShapefilePropertyTable::ShowRecord(int record)
     resizeRowToContents(0);
     if (record < 0)
         return;
-    const int precision = gAppData ? gAppData->displayPrecision : 8;
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
     QPixmap nothing(QStringLiteral(":/images/indicatornothing.png"));
     for (int f = 0; f < fields && f < layer->m_fieldDescriptors.size(); ++f) {
         const DbaseFieldDescriptor& field = layer->m_fieldDescriptors[f];

@@ -1,8 +1,8 @@
 #include "menus/DataMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -25,7 +25,7 @@ QHash<int, DataMenu::ToolDialog>& dataToolDialogs()
 
 ZModflowData* dataActiveModel()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item ? item->model() : nullptr;
 }
 
@@ -110,7 +110,7 @@ int DataMenu::runTool(Tool tool)
     const auto found = dataToolDialogs().constFind(int(tool));
     if (!model || found == dataToolDialogs().constEnd())
         return -1;
-    return found.value()(gAppData->mainWidget(), model);
+    return found.value()(dialogParent(), model);
 }
 
 void DataMenu::switchCellCopyOff()
@@ -122,7 +122,7 @@ void DataMenu::switchCellCopyOff()
 
 void DataMenu::showCurrentCell()
 {
-    if (XModflowItem* item = gAppData ? gAppData->activeModel : nullptr)
+    if (XModflowItem* item = ModelSelection::instance().activeModel())
         item->ShowData(-1);
 }
 

@@ -9,6 +9,7 @@
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/LayerPropertyDialog.h"
+#include "model/ModelSelection.h"
 #include "model/StressPeriodDataDialog.h"
 #include "model/TimeDialog.h"
 #include "model/XModflowItem.h"
@@ -33,7 +34,7 @@ namespace {
 
 XModflowItem* discretizationItem()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item && item->model() ? item : nullptr;
 }
 

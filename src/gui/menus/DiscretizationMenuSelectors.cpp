@@ -6,11 +6,13 @@
 #include "menus/DiscretizationMenu.h"
 
 #include "app/GAppData.h"
+#include "app/ProjectChangeKept.h"
 #include "app/XEnum.h"
 #include "common/MessageFunctions.h"
 #include "common/XStatusBarLabels.h"
 #include "maps/XCaptionFolder.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -27,7 +29,7 @@ namespace {
 
 XModflowItem* selectorItem()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item && item->model() && item->model()->discretization ? item : nullptr;
 }
 
@@ -59,27 +61,12 @@ void saveWithoutNotice(ZModflowPackage* package, int period, int layer, int spec
 }
 
 // Showing another layer, period, time step or species redraws the model's items, and a redraw
-// marks the project modified. No data change by it, so the flag is left as it was: closing the
-// program then asks to save only where data changed.
-class ProjectFlagKept
-{
-public:
-    ProjectFlagKept() : m_modified(gAppData && gAppData->modified) {}
-    ~ProjectFlagKept()
-    {
-        if (gAppData)
-            gAppData->modified = m_modified;
-    }
-    ProjectFlagKept(const ProjectFlagKept&) = delete;
-    ProjectFlagKept& operator=(const ProjectFlagKept&) = delete;
-
-private:
-    bool m_modified;
-};
+// marks the project modified. No data change by it, so the mark is kept (ProjectChangeKept):
+// closing the program then asks to save only where data changed.
 
 void redrawPackageShapes(ZModflowPackage* package)
 {
-    const ProjectFlagKept kept;
+    const ProjectChangeKept kept;
     package->DrawPolylines();
     package->DrawPolygons();
 }
@@ -116,7 +103,7 @@ void DiscretizationMenu::refreshActiveModelViews(bool showData)
     XModflowItem* item = selectorItem();
     if (!item)
         return;
-    const ProjectFlagKept kept;
+    const ProjectChangeKept kept;
     item->refreshShownChildren();
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         captions->SetDateTime(item->model()->m_currentDateTime);
@@ -148,7 +135,7 @@ void DiscretizationMenu::updatePeriodComboBox()
         periodComboBox->addItem(periodItemText(i, dis->GetPeriodEndDateTime(i)), i);
     periodComboBox->setEnabled(dis->NPER > 1);
     if (model->currentStressPeriod >= dis->NPER)
-        model->currentStressPeriod = std::max(0, dis->NPER - 1);
+        ModelSelection::instance().setPeriod(std::max(0, dis->NPER - 1));
     periodComboBox->setCurrentIndex(model->currentStressPeriod);
     const int p = model->currentStressPeriod;
     previousPeriodAction->setEnabled(p >= 1 && dis->NPER >= 2);
@@ -174,7 +161,7 @@ void DiscretizationMenu::updateTimeStepComboBox()
     for (int i = 0; i < count; ++i)
         timeStepComboBox->addItem(QString::number(i + 1), i);
     if (model->currentTimeStep >= count)
-        model->currentTimeStep = 0;
+        ModelSelection::instance().setTimeStep(0);
     timeStepComboBox->setCurrentIndex(model->currentTimeStep);
     timeStepComboBox->setEnabled(count > 1);
     setStepButtons(model->currentTimeStep, count);
@@ -207,7 +194,7 @@ void DiscretizationMenu::updateSpeciesComboBox()
         speciesComboBox->addItem(active.displayName, active.index);
     const int found = speciesComboBox->findData(model->currentSpeciesIndex);
     speciesComboBox->setCurrentIndex(found >= 0 ? found : 0);
-    model->currentSpeciesIndex = speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0;
+    ModelSelection::instance().setSpecies(speciesComboBox->count() > 0 ? speciesComboBox->currentData().toInt() : 0);
     reconnect(speciesComboBox, &DiscretizationMenu::SpeciesChanged_slot, true);
 }
 
@@ -246,7 +233,7 @@ void DiscretizationMenu::setCurrentPeriod(int period)
     const ZModflowDiscretization* dis = model->discretization;
     for (ZModflowPackage* package : qAsConst(model->packages))
         package->LoadData(period, model->currentLayer, model->currentSpeciesIndex, true, true);
-    model->currentStressPeriod = period;
+    ModelSelection::instance().setPeriod(period);
     ZModflowPackage* edited = packageInEdit(model);
     if (edited) {
         if (isTransientSandbox(edited->m_Type)) {
@@ -283,9 +270,9 @@ void DiscretizationMenu::TimeStepChanged_slot(int step)
         return;
     WaitCursor wait;
     ZModflowData* model = item->model();
-    model->currentTimeStep = step;
+    ModelSelection::instance().setTimeStep(step);
     model->m_currentDateTime = model->discretization->GetTimeStepEndDateTime(model->currentStressPeriod, step);
-    const ProjectFlagKept kept;
+    const ProjectChangeKept kept;
     if (XItem* visualization = item->childFolder(QStringLiteral("VisualizationFolder")))
         visualization->refreshShownChildren();
     setStepButtons(step, model->discretization->GetNumberOfTimeSteps(model->currentStressPeriod));
@@ -314,17 +301,17 @@ void DiscretizationMenu::LayerChanged_slot(int layer)
         } else {
             package->ChangeLayer(period, species, old, layer);
         }
-        model->currentLayer = layer;
+        ModelSelection::instance().setLayer(layer);
         redrawPackageShapes(package);
     }
-    model->currentLayer = layer;
+    ModelSelection::instance().setLayer(layer);
     layerDownAction->setEnabled(layer < model->discretization->NLAY - 1);
     layerUpAction->setEnabled(layer > 0);
     model->LoadCurrentLayerIBOUND();
     model->LoadCurrentLayerICBOUND();
     refreshActiveModelViews(true);
     if (gAppData->mapView().mainRenderer()) {
-        const ProjectFlagKept kept;
+        const ProjectChangeKept kept;
         gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
         gAppData->mapView().render();
     }
@@ -344,8 +331,8 @@ void DiscretizationMenu::SpeciesChanged_slot(int)
         package->ChangeSpecies(old, species);
         redrawPackageShapes(package);
     }
-    model->currentSpeciesIndex = species;
-    const ProjectFlagKept kept;
+    ModelSelection::instance().setSpecies(species);
+    const ProjectChangeKept kept;
     item->ShowData(model->GetCurrentCellIndex3D());
     item->refreshShownChildren();
 }

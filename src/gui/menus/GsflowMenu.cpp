@@ -1,8 +1,8 @@
 #include "menus/GsflowMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "gsflow/CascadingFlowLinksDialog.h"
 #include "gsflow/GSFLOWOCDialog.h"
 #include "gsflow/GSFLOWSettingsDialog.h"
@@ -21,6 +21,7 @@
 #include "gsflow/TranspirationDialog.h"
 #include "menus/ModelMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -40,7 +41,7 @@ using Process = GsflowModuleMarks::Process;
 
 XModflowItem* activeGsflowItem()
 {
-    return gAppData && gAppData->activeModel && gAppData->activeModel->model() ? gAppData->activeModel : nullptr;
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model() ? ModelSelection::instance().activeModel() : nullptr;
 }
 
 ZModflowData* activeGsflowModel()
@@ -218,8 +219,7 @@ void GsflowMenu::markSurfaceRunoff(ZModflowData* model, const QSet<QString>& sto
 
 void GsflowMenu::markModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 void GsflowMenu::SimulationSettings_slot()
@@ -227,7 +227,7 @@ void GsflowMenu::SimulationSettings_slot()
     XModflowItem* item = activeGsflowItem();
     if (!item)
         return;
-    GSFLOWSettingsDialog dialog(gAppData->mainWidget(), item->model());
+    GSFLOWSettingsDialog dialog(dialogParent(), item->model());
     if (dialog.exec() == QDialog::Accepted)
         settingsAccepted(item);
 }

@@ -7,6 +7,7 @@
 #include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -59,7 +60,7 @@ std::function<void(const ModflowMenu::PackageMenuState&)>& packageMenuHandlerSto
 
 XModflowItem* modflowActiveItem()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item && item->model() ? item : nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/GAppData.h"
 #include "app/XEnum.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "app/ZFDModel.h"
 #include "model/ModelPackageSet.h"
@@ -29,7 +30,7 @@ ZModflowPackage* ModflowMenu::solverPackage(ZModflowData* model, int dataType)
 // accepted dialog stores them and selects the solver.
 void ModflowMenu::editSolver(int dataType)
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     ZModflowPackage* package = solverPackage(model, dataType);
     if (!package)
@@ -43,7 +44,7 @@ void ModflowMenu::editSolver(int dataType)
         runSettingsOf(model)->SelectedModflowSolver = dataType;
         updateMenu(item);
         modelObjectOf(model)->m_bChanged = true;
-        gAppData->modified = true;
+        markProjectChanged();
     }
     if (packagesOf(model)->editingData == package)
         packagesOf(model)->editingData = nullptr;

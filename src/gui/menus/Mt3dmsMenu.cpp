@@ -3,10 +3,12 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
+#include "common/DialogParent.h"
 #include "common/SelectItemDialog.h"
 #include "common/UserInteraction.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModelMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -41,13 +43,13 @@ namespace {
 
 XModflowItem* activeTransportItem()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item && item->model() ? item : nullptr;
 }
 
 QWidget* transportDialogParent()
 {
-    return gAppData ? gAppData->mainWindowWidget : nullptr;
+    return dialogParent();
 }
 
 bool arrayStored(const ZModflowData& model, int dataType)

@@ -11,6 +11,7 @@
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
@@ -151,7 +152,7 @@ ZModflowPackage* newArrayObject(ZModflowData& model, const TransportArray& array
 
 void Mt3dmsMenu::editTransportArray(int dataType)
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     const TransportArray* array = transportArrayOf(dataType);
     if (!model || !array)

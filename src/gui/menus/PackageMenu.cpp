@@ -7,6 +7,7 @@
 #include "common/MessageFunctions.h"
 #include "common/XProgressBar.h"
 #include "common/XQuestionDialog.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
@@ -47,7 +48,7 @@ QString chooseFile(const QString& caption, const QString& filters, QString& sele
 
 XModflowItem* activeItem()
 {
-    return gAppData ? gAppData->activeModel : nullptr;
+    return ModelSelection::instance().activeModel();
 }
 
 ZModflowPackage* editedPackage()

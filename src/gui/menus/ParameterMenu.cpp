@@ -6,6 +6,7 @@
 #include "app/XEnum.h"
 #include "common/XStatusBarLabels.h"
 #include "model/FlowPropertyUse.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -226,7 +227,7 @@ int parameterNumberLimit()
 
 void ParameterMenu::openArray(const ArrayEntry& entry)
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;
@@ -252,7 +253,7 @@ void ParameterMenu::openArray(const ArrayEntry& entry)
 
 void ParameterMenu::updateActions(XModflowItem* item)
 {
-    XModflowItem* active = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* active = ModelSelection::instance().activeModel();
     const ZModflowData* activeModel = active ? active->model() : nullptr;
     if (!activeModel)
         return;
@@ -305,7 +306,7 @@ void ParameterMenu::TransientSandbox3Slot() { openArray(entry(XEnum::MDT_Transie
 
 void ParameterMenu::openWithParameterNumbers(const ArrayEntry& entry, int numberType)
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model)
         return;

@@ -1,8 +1,8 @@
 #include "menus/PestMenu.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "menus/ModelMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
@@ -19,7 +19,7 @@ namespace {
 
 XModflowItem* activePestModelItem()
 {
-    return gAppData && gAppData->activeModel && gAppData->activeModel->model() ? gAppData->activeModel : nullptr;
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->model() ? ModelSelection::instance().activeModel() : nullptr;
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void PestMenu::SimulationSettings_slot()
     XModflowItem* item = activePestModelItem();
     if (!item)
         return;
-    PestDialog dialog(gAppData->mainWidget(), item);
+    PestDialog dialog(dialogParent(), item);
     dialog.exec();
     updateActions(item);
 }

@@ -6,6 +6,7 @@
 #include "app/GAppData.h"
 #include "app/XMainWindow.h"
 #include "common/XStatusBarLabels.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
@@ -63,7 +64,7 @@ ToolMenu::SectionWindowOpener& sectionWindowOpener()
 
 ZModflowData* toolModelData()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     return item ? item->model() : nullptr;
 }
 
@@ -311,8 +312,8 @@ namespace {
 // The model item shows the edited object's cell-by-cell input.
 void showCellByCellInput()
 {
-    if (gAppData)
-        gAppData->CBC_slot();
+    if (XModflowItem* item = ModelSelection::instance().activeModel())
+        item->setCBCMode();
 }
 
 }  // namespace
@@ -333,7 +334,7 @@ void ToolMenu::enterNavigationMode()
     clearMaskAction->setEnabled(false);
     m_dataMenu->setEnabled(false);
 
-    const bool modelActive = gAppData && gAppData->activeModel;
+    const bool modelActive = ModelSelection::instance().activeModel();
     for (QAction* action : {pinAction, rotationAction, locationAction})
         action->setEnabled(modelActive);
     setSectionToolsEnabled(modelActive);
@@ -420,7 +421,7 @@ void ToolMenu::FinishEdit_slot()
 
 void ToolMenu::ClearMask_Slot()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     VModflowGridMask* mask = item && item->gridItem() ? item->gridItem()->mask() : nullptr;
     if (!mask)
         return;
@@ -467,19 +468,19 @@ void ToolMenu::CBC_Copy_slot(bool on)
 
 void ToolMenu::RowSlice_slot()
 {
-    if (gAppData && gAppData->activeModel && sectionWindowOpener())
+    if (ModelSelection::instance().activeModel() && sectionWindowOpener())
         sectionWindowOpener()(false);
 }
 
 void ToolMenu::ColumnSlice_slot()
 {
-    if (gAppData && gAppData->activeModel && sectionWindowOpener())
+    if (ModelSelection::instance().activeModel() && sectionWindowOpener())
         sectionWindowOpener()(true);
 }
 
 void ToolMenu::Rotation_slot()
 {
-    XModflowItem* active = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* active = ModelSelection::instance().activeModel();
     if (!active || !active->model())
         return;
     const bool waitSet = setWaitCursor();
@@ -501,7 +502,7 @@ void ToolMenu::Rotation_slot()
 
 void ToolMenu::ZoomToLocation_slot()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->discretization)
         return;

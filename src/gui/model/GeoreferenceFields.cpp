@@ -1,7 +1,6 @@
 #include "model/GeoreferenceFields.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "app/ZFDModel.h"
 #include "common/Geodesy.h"
 #include "common/MessageFunctions.h"
@@ -20,7 +19,7 @@ bool GeoreferenceFields::geographicMode()
     const ZObjectData::Environment& env = ZObjectData::environment();
     if (env.coordinateSystemId)
         return env.coordinateSystemId() == 0;
-    return gAppData && gAppData->coordinateSystemId == 0;
+    return appContext() && appContext()->coordinateSystemId == 0;
 }
 
 ZPoint2D GeoreferenceFields::pointOf(const QLineEdit* x, const QLineEdit* y)

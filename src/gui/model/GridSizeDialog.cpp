@@ -5,6 +5,7 @@
 #include "app/XMainWindow.h"
 #include "common/MessageFunctions.h"
 #include "app/XToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowGridData.h"
 
@@ -172,7 +173,7 @@ void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
     const bool carrySplits = tools && tools->gridSplitCopyAction->isChecked();
     if (!grid.applyCellSize(entry, carryWidths, carrySplits))
         return;
-    if (XModflowItem* item = gAppData ? gAppData->activeModel : nullptr) {
+    if (XModflowItem* item = ModelSelection::instance().activeModel()) {
         item->refreshShownChildren();
         item->UpdateGridCursor();
     }

@@ -1,7 +1,6 @@
 #include "model/LayerPropertyDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"
@@ -304,8 +303,7 @@ void LayerPropertyDialog::accept()
             writeRow(row);
         if (changed) {
             m_model->m_bChanged = true;
-            if (gAppData)
-                gAppData->modified = true;
+            markProjectChanged();
         }
         m_model->MarkPackagesModified(XEnum::MDT_LAYER_PROPERTIES);
     }

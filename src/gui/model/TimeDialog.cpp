@@ -1,7 +1,6 @@
 #include "model/TimeDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "app/UnitConversions.h"
 #include "app/ZFDModel.h"
 #include "common/MessageFunctions.h"
@@ -535,8 +534,7 @@ void TimeDialog::accept()
         if (grid->currentStressPeriod >= count - 1)
             grid->currentStressPeriod = count - 1;
         object->m_bChanged = true;
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
         dis->UpdateTimeSteps();
     }
     XDialog::accept();

@@ -10,6 +10,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
+#include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
@@ -30,7 +31,7 @@ bool gridUnderEdit(const ModelPackageSet* packages)
 
 XModflowItem* activeItemOf(const ZModflowData* model)
 {
-    XModflowItem* active = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* active = ModelSelection::instance().activeModel();
     return active && active->model() == model ? active : nullptr;
 }
 

@@ -2,6 +2,7 @@
 // and the rotated outline, and applying the edited corners to the model.
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 
 #include "app/GAppData.h"
@@ -103,7 +104,7 @@ double worldPerPixel(vtkRenderer* renderer, double z)
 
 bool activeModelEditsGeoreference()
 {
-    return gAppData && gAppData->activeModel && gAppData->activeModel->IsGeoreferenceEditing();
+    return ModelSelection::instance().activeModel() && ModelSelection::instance().activeModel()->IsGeoreferenceEditing();
 }
 
 }  // namespace
@@ -263,8 +264,7 @@ bool VModflowGrid::PickPoint(int index, double* xy, bool moveAll, int)
     }
     DrawShiftedOutline(false, ZPoint2D(0, 0));
     DrawCornerMarkers();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     if (m_settings)
         m_settings->m_bChanged = true;
     return true;

@@ -1,6 +1,7 @@
 #include "model/XContourFolder.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
@@ -245,7 +246,7 @@ void XContourFolder::createMap(int id, const QString& speciesId, int phase)
 void XContourFolder::AddXItem()
 {
     buildResultKindList();
-    SelectResultContourItemDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, model());
+    SelectResultContourItemDialog dialog(dialogParent(), model());
     dialog.setModal(true);
     for (const ResultKind& kind : qAsConst(m_resultKinds))
         dialog.cbDataType->addItem(kind.caption, kind.id);

@@ -1,8 +1,10 @@
 #include "model/XModflowFolder.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/XDiscretizationMenu.h"
 
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "app/GAppData.h"
@@ -26,7 +28,7 @@ namespace {
 bool confirmed(const QString& text, bool noIsDefault)
 {
     QMessageBox question(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
-                         gAppData ? gAppData->mainWidget() : nullptr);
+                         dialogParent());
     QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
     QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
     question.setDefaultButton(noIsDefault ? no : yes);
@@ -57,8 +59,7 @@ void XModflowFolder::UpdateRotation()
     if (items.isEmpty())
         return;
     bool waitSet = setWaitCursor();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     for (XModflowItem* item : items) {
         if (ZModflowData* model = item->model())
             model->ApplyGeoreference();
@@ -88,7 +89,7 @@ void XModflowFolder::setVisible(bool on, bool render)
     }
     for (XModflowItem* item : GetModelItems()) {
         ZModflowData* model = item->model();
-        if (item->isOn() && gAppData->activeModel == item && model && !model->editingData)
+        if (item->isOn() && ModelSelection::instance().isActive(item) && model && !model->editingData)
             window->setMenusEnabled(true);
     }
 }
@@ -98,13 +99,13 @@ void XModflowFolder::loadItem(const QString& key)
     auto* item = new XModflowItem(this, key, tr("Loading model..."));
     if (!adoptNewChild(item, false))
         return;
-    if (gAppData && item->model()->m_id == gAppData->activeModelId)
+    if (appContext() && item->model()->m_id == appContext()->activeModelId)
         SetActiveModel(item);
 }
 
 XModflowItem* XModflowFolder::AddNewModel(const std::function<bool(ZModflowDiscretization&)>& settings)
 {
-    const bool projectModified = gAppData && gAppData->modified;
+    const bool projectModified = isProjectChanged();
     return adoptAddedModel(new XModflowItem(this, QStringLiteral("New Model"), settings), projectModified);
 }
 
@@ -112,7 +113,7 @@ XModflowItem* XModflowFolder::AddImportedModel(const std::function<bool(ZModflow
 {
     // The import is one change of the map: its items, grid, camera and tables draw one frame.
     const XCanvas3D::RenderHold oneFrame(mapView() ? mapView()->canvas() : nullptr);
-    const bool projectModified = gAppData && gAppData->modified;
+    const bool projectModified = isProjectChanged();
     auto* item = new XModflowItem(this, QStringLiteral("Modflow Model"), XModflowItem::ImportFromNameFile{setup});
     const WindowUpdateHold activation;
     return adoptAddedModel(item, projectModified);
@@ -124,8 +125,7 @@ XModflowItem* XModflowFolder::adoptAddedModel(XModflowItem* item, bool projectMo
         item->m_bDestroying = true;
         delete item;
         // A cancelled or refused set-up adds nothing: the item built for it changed nothing.
-        if (gAppData)
-            gAppData->modified = projectModified;
+        setProjectChanged(projectModified);
         return nullptr;
     }
     setOnUpwards(true);
@@ -143,7 +143,7 @@ void XModflowFolder::SetActiveModel(XItem* target)
     auto* item = dynamic_cast<XModflowItem*>(target);
     if (!item || !item->model() || !gAppData)
         return;
-    XModflowItem* current = gAppData->activeModel;
+    XModflowItem* current = ModelSelection::instance().activeModel();
     if (current && current != item && current->model() && current->model()->editingData
         && !current->EndPackageEditing(current->model()->editingData, true))
         return;
@@ -151,8 +151,7 @@ void XModflowFolder::SetActiveModel(XItem* target)
     if (current)
         dropHighlight(false);
     item->m_objectId = item->model()->m_id;
-    gAppData->activeModelId = item->model()->m_id;
-    gAppData->activeModel = item;
+    ModelSelection::instance().setActiveModel(item);
     for (XModflowItem* model : GetModelItems())
         model->setBackground(0, background(0));
     item->setBackground(0, QBrush(Qt::yellow));
@@ -187,8 +186,7 @@ void XModflowFolder::removeFilesofAllChildren()
     if (childCount() == 0)
         return;
     WaitScope wait;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     for (XModflowItem* item : GetModelItems())
         if (item->model())
             item->model()->RegisterModelFolder();
@@ -214,7 +212,7 @@ void XModflowFolder::removeAllObjects()
                 window->endEditMode();
                 window->setMenusEnabled(false);
             }
-            gAppData->activeModel = nullptr;
+            ModelSelection::instance().clear();
         }
     } catch (...) {
     }

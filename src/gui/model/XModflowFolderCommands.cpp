@@ -1,6 +1,7 @@
 // The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
 // File menu and of the folder's context menu.
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "model/XModflowFolder.h"
 
 #include "app/GAppData.h"
@@ -27,7 +28,7 @@ bool XModflowFolder::ensureProjectSaved(const QString& request)
 {
     if (!projectIsUntitled())
         return true;
-    showInformation(request, gAppData ? gAppData->mainWidget() : nullptr);
+    showInformation(request, dialogParent());
     if (XObjectList::saveAsHandler())
         XObjectList::saveAsHandler()();
     return !projectIsUntitled();
@@ -40,7 +41,7 @@ void XModflowFolder::CreateModel()
     // The wait cursor stays on while the grid of the accepted model is built.
     bool waitSet = false;
     AddNewModel([&waitSet](ZModflowDiscretization& dis) {
-        NewModelDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+        NewModelDialog dialog(dialogParent());
         dialog.initialize(dis.model);
         if (dialog.exec() != QDialog::Accepted)
             return false;
@@ -59,7 +60,7 @@ void XModflowFolder::ImportFromNameFile()
     if (!ensureProjectSaved("Please save the project before importing a model"))
         return;
     AddImportedModel([](ZModflowData& model) {
-        ModflowModelSetup dialog(gAppData ? gAppData->mainWidget() : nullptr);
+        ModflowModelSetup dialog(dialogParent());
         dialog.initialize(&model);
         if (dialog.exec() != QDialog::Accepted)
             return false;

@@ -1,11 +1,11 @@
 #include "model/XModflowGridItem.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "model/VModflowGridMask.h"
 #include "tree/XObjectList.h"
 #include <QIcon>
 #include <QMenu>
-#include "app/ZAppContext.h"
 
 #include "app/GAppData.h"
 #include "common/XCanvas3D.h"
@@ -67,7 +67,7 @@ void XModflowGridItem::build(bool loaded)
         m_grid->Show(true);
     m_cursor = new VModflowGridCursor(this, model);
     m_mask = new VModflowGridMask(this, model);
-    m_pSettingTable = new XModflowGridSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XModflowGridSettingTable(this, settingDock());
     m_pPropertyTable = m_modelItem->propertyTable();
     if (!loaded)
         setOnUpwards(true);
@@ -165,12 +165,12 @@ void XModflowGridItem::FeaturePicked(const QString&, int)
         return;
     const int index = gridOf(model)->GetCurrentCellIndex3D();
     mapView()->highlightId = QString::number(index);
-    auto* properties = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock);
+    auto* properties = qobject_cast<XPropertyDockWindow*>(propertyDock());
     if (properties && m_pPropertyTable && properties->currentWidget() != m_pPropertyTable) {
         properties->setWidget(m_pPropertyTable);
         const ZObjectData* edited = packagesOf(model)->editingData;
         if (edited && edited == m_settings)
-            if (auto* settings = qobject_cast<XSettingDockWindow*>(gAppData->settingDock))
+            if (auto* settings = qobject_cast<XSettingDockWindow*>(settingDock()))
                 settings->setWidget(m_pSettingTable);
         if (QTreeWidget* tree = m_modelItem->treeWidget())
             tree->setCurrentItem(m_modelItem);

@@ -272,8 +272,7 @@ void XModflowGridSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_settings || !m_gridItem || sectionRows().contains(row))
         return;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     G& s = *m_settings;
     int cellClass = 0, place = 0;
     bool update = true;

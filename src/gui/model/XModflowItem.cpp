@@ -1,5 +1,6 @@
 #include "model/XModflowItem.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "tree/WindowUpdateHold.h"
 #include "app/InterfaceGlobals.h"
 #include "packages/VModflowPackage.h"
@@ -100,10 +101,9 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     m_model->CreateRequiredPackages();
     CreateGridItem();
     CreateObservationItem();
-    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
-    if (gAppData)
-        gAppData->modified = true;  // a new model is a change; the view that shows it is none
+    markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -140,10 +140,9 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& caption, const
     // Drawn only now that the model has its basic package.
     CreateGridItem();
     CreateObservationItem();
-    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
-    if (gAppData)
-        gAppData->modified = true;  // a new model is a change; the view that shows it is none
+    markProjectChanged();  // a new model is a change; the view that shows it is none
     zoomToModel(1);
 }
 
@@ -173,7 +172,7 @@ XModflowItem::XModflowItem(XModflowFolder* folder, const QString& key, const QSt
         m_model->oldDataVersion = false;
     }
     m_model->CreateRequiredPackages();
-    m_pSettingTable = new XModflowSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XModflowSettingTable(this, settingDock());
     m_bCreated = true;
 }
 
@@ -236,10 +235,7 @@ XModflowItem::~XModflowItem()
     delete m_model;
     m_model = nullptr;
     m_pData = nullptr;
-    if (gAppData && gAppData->activeModel == this) {
-        gAppData->activeModel = nullptr;
-        gAppData->activeModelId = QString();
-    }
+    ModelSelection::instance().forget(this);
 }
 
 void XModflowItem::adoptModel(ZModflowData* model)
@@ -334,7 +330,7 @@ void XModflowItem::CreateObservationItem()
 
 bool XModflowItem::isActiveModel() const
 {
-    return gAppData && gAppData->activeModel == this;
+    return ModelSelection::instance().isActive(this);
 }
 
 void XModflowItem::setAsActiveModel()

@@ -1,6 +1,8 @@
 // The model item's cell commands: the current cell and its keyboard moves, the copy tools, the
 // Properties dock's cell values, the model's time, zooming to a location and the text viewers.
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
 
@@ -11,7 +13,6 @@
 #include "common/XCanvas3D.h"
 #include "common/XDiscretizationMenu.h"
 #include "app/XToolMenu.h"
-#include "app/ZAppContext.h"
 #include "model/GridSizeDialog.h"
 #include "model/VModflowGridMask.h"
 #include "model/XModflowGridItem.h"
@@ -63,7 +64,7 @@ bool editCurrentCellOf(ZModflowPackage* package)
 bool showTextFile(const QString& path)
 {
     if (TextFileWindow::showFile(path, gAppData ? gAppData->textEditorPath : QString(),
-                             gAppData ? gAppData->mainWidget() : nullptr))
+                             dialogParent()))
         return true;
     UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + path);
     return false;
@@ -93,8 +94,7 @@ void XModflowItem::SetCurrentCell(int column, int row, bool restartTimer)
     const auto markGridChanged = [grid] {
         if (grid)
             grid->m_bChanged = true;
-        if (appContext())
-            appContext()->modified = true;
+        markProjectChanged();
     };
     bool gridChanged = false;
     if (toolChecked(&XToolMenu::gridSizeCopyAction) && column < dis->DELR.size() && row < dis->DELC.size()
@@ -246,7 +246,7 @@ void XModflowItem::ShowData(int cellIndex)
     auto* table = dynamic_cast<XModflowPropertyTable*>(m_pPropertyTable);
     if (m_bDestroying || !table || !m_model)
         return;
-    auto* dock = gAppData ? qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock) : nullptr;
+    auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock());
     if (dock && dock->currentWidget() != table)
         dock->setWidget(table);
     table->UpdateCellValues(0, cellIndex < 0 ? m_model->GetCurrentCellIndex3D() : cellIndex);
@@ -265,7 +265,7 @@ void XModflowItem::setDateTime(const QDate& date, const QTime& time)
                                               m_model->currentTimeStep);
     // The setting table shows the new time: a fresh one takes the old one's place.
     XPropertyTableWidget* replaced = m_pSettingTable;
-    auto* settings = gAppData ? qobject_cast<XSettingDockWindow*>(gAppData->settingDock) : nullptr;
+    auto* settings = qobject_cast<XSettingDockWindow*>(settingDock());
     m_pSettingTable = new XModflowSettingTable(this, settings);
     if (settings && replaced && settings->currentWidget() == replaced)
         settings->setWidget(m_pSettingTable);
@@ -278,7 +278,7 @@ void XModflowItem::ZoomToLocation(double x, double y, bool drawPushPin)
 {
     if (!mapView() || !mapView()->canvas())
         return;
-    gAppData->modified = true;
+    markProjectChanged();
     mapView()->updateViewScaleFactors();
     const double w = mapView()->worldWidthPerScale();
     const double h = mapView()->worldHeightPerScale();

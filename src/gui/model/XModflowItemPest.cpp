@@ -1,6 +1,7 @@
 // The model item's PEST runs: PEST or a BeoPEST master with its agents on the model's control
 // file, PESTCHEK on it, and PEST's stop program when such a run is terminated.
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -54,7 +55,7 @@ void XModflowItem::RunPest()
     }
     // The dialog builds the PEST files; that needs none of the programs a run needs.
     {
-        PestRunDialog dialog(gAppData ? gAppData->mainWidget() : nullptr, m_model);
+        PestRunDialog dialog(dialogParent(), m_model);
         dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         dialog.setModal(true);
         dialog.clearStatus();

@@ -1,7 +1,9 @@
 // The model item's engine runs: MODFLOW with its pre-run dialog and console, termination, and
 // what follows the end of a run.
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -35,7 +37,7 @@ namespace {
 
 QWidget* mainWindowWidget()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 void updateMenus(XModflowItem* item)
@@ -193,8 +195,7 @@ bool XModflowItem::transportEngineReady()
         return false;
     m_model->GetMt3dData()->TransportModel = other;
     m_model->GetMt3dData()->markPackagesModified();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     return true;
 }
 
@@ -235,7 +236,7 @@ void XModflowItem::engineStarted()
     m_terminateRequested = false;
     if (gAppData)
         gAppData->modelRunning = true;
-    updateMenus(gAppData ? gAppData->activeModel : this);
+    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(true);
 }
 
@@ -254,7 +255,7 @@ void XModflowItem::runZoneBudgetStarted()
 void XModflowItem::runPht3dStarted()
 {
     m_terminateRequested = false;
-    updateMenus(gAppData ? gAppData->activeModel : this);
+    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
 }
 
 void XModflowItem::processStartError(QProcess::ProcessError error)
@@ -311,7 +312,7 @@ void XModflowItem::runFinished(EngineProcess::Outcome outcome)
     }
     if (gAppData)
         gAppData->modelRunning = false;
-    updateMenus(gAppData ? gAppData->activeModel : this);
+    updateMenus((ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : this));
     emit RunStateChanged(false);
     // A run that did not end well says so; a stop the person asked for needs no message.
     if (outcome != EngineProcess::Outcome::Normal && outcome != EngineProcess::Outcome::Terminated)

@@ -1,6 +1,7 @@
 // The model item's ZONEBUDGET runs: one run on the model's own zones, or a batch of runs on
 // zone-array files, each in a subfolder of the model folder.
 #include "app/InterfaceGlobals.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
@@ -29,7 +30,7 @@ QString zoneBudgetProgram()
 void refreshModelMenus(XModflowItem* item)
 {
     if (gAppData && gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(gAppData->activeModel ? gAppData->activeModel : item);
+        gAppData->mainWindow->updateModelMenus(ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel() : item);
 }
 
 // False (after the message) when a result file in the folder cannot be replaced; else removes them.

@@ -42,8 +42,7 @@ void XModflowModelChildItem::removeAllChildren()
     if (childCount() == 0)
         return;
     WaitScope wait;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     for (XItem* child = XItem::fromTreeItem(QTreeWidgetItem::child(0)); child;) {
         XItem* next = nextSibling(child);
         if (child->m_bIsFolder) {

@@ -7,6 +7,7 @@
 #include "model/ZModflowPackage.h"
 #include "app/GAppData.h"
 #include "app/XMainWindow.h"
+#include "app/ProjectChangeKept.h"
 #include "app/XEnum.h"
 #include "common/UserInteraction.h"
 #include "common/VObject.h"
@@ -71,10 +72,10 @@ void XModflowPackageItem::adoptPackage(ZModflowPackage* package)
     package->m_pItem = this;
     setFlags(flags() | Qt::ItemIsUserCheckable);
     // The item takes the package's state: the check it is given is no change of the project.
-    const bool projectChanged = gAppData && gAppData->modified;
-    setCheckState(0, package->Active ? Qt::Checked : Qt::Unchecked);
-    if (gAppData)
-        gAppData->modified = projectChanged;
+    {
+        const ProjectChangeKept kept;
+        setCheckState(0, package->Active ? Qt::Checked : Qt::Unchecked);
+    }
     setDisabled(!package->Active);
     if (m_modelItem)
         m_modelItem->SetPackageItem(package->m_Type, this);

@@ -1,9 +1,8 @@
 #include "model/XModflowPropertyTable.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
+#include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/XLabelPushButton.h"
 #include "common/XNoteDialog.h"
@@ -79,7 +78,7 @@ QString general(double value, int digits) { return QString::number(value, 'g', d
 
 QString displayValue(double value)
 {
-    const int precision = gAppData ? gAppData->displayPrecision : 8;
+    const int precision = appContext() ? appContext()->displayPrecision : 8;
     return general(value, precision);
 }
 
@@ -483,8 +482,7 @@ void XModflowPropertyTable::DisplayNotes(int type)
     model->descriptions.insert(key, note);
     // The note is part of the model's document: without these marks a close would drop it.
     model->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "common/XPushButton.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/ModelIdRename.h"
+#include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
@@ -96,8 +97,7 @@ int lastMemberOf(int header)
 
 void markModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 }  // namespace
@@ -425,9 +425,13 @@ void XModflowSettingTable::renameModelId()
     if (moveFolder)
         UserInteraction::information(QStringLiteral("The folder has been renamed."));
     m_model->m_id = newId;
-    if (gAppData && (gAppData->activeModel == m_modelItem || gAppData->activeModelId == oldId)) {
-        gAppData->activeModelId = newId;
-        gAppData->activeModel = m_modelItem;
+    ModelSelection& selection = ModelSelection::instance();
+    if (appContext() && (selection.isActive(m_modelItem) || appContext()->activeModelId == oldId)) {
+        if (m_modelItem)
+            selection.setActiveModel(m_modelItem);
+        else
+            selection.clear();
+        appContext()->activeModelId = newId;
     }
     if (m_modelItem)
         m_modelItem->m_objectId = newId;

@@ -1,6 +1,6 @@
 #include "model/XParameterContourFolder.h"
 
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XContourFolder.h"
 #include "model/XModflowItem.h"
@@ -10,7 +10,6 @@
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "model/_itemData.h"
-#include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/SelectItemDialog.h"
 
@@ -175,7 +174,7 @@ void XParameterContourFolder::buildParameterList()
 void XParameterContourFolder::AddXItem()
 {
     buildParameterList();
-    SelectItemDialog dialog(gAppData ? gAppData->mainWidget() : nullptr);
+    SelectItemDialog dialog(dialogParent());
     dialog.setModal(true);
     dialog.setWindowTitle(QStringLiteral("Select Data"));
     for (const auto& record : m_parameters)

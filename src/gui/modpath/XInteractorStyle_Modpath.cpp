@@ -2,10 +2,12 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/UserInteraction.h"
 #include "common/XCanvas3D.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -89,9 +91,9 @@ bool rectangleHoldsActiveCell(ZModflowData& model, const ViewRectangle& rectangl
 XModflowPathlineItem* XInteractorStyle_Modpath::targetItem()
 {
     XModflowPathlineItem* item = XModflowPathlineItem::current();
-    if (!gAppData || !gAppData->activeModel || !item || !item->pathline())
+    if (!ModelSelection::instance().activeModel() || !item || !item->pathline())
         return nullptr;
-    return item->modelItem() == gAppData->activeModel ? item : nullptr;
+    return item->modelItem() == ModelSelection::instance().activeModel() ? item : nullptr;
 }
 
 void XInteractorStyle_Modpath::UpdateCursor()
@@ -181,7 +183,7 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
         return false;
     ZModflowPathline& instance = *item->pathline();
     int areaOfInterest = 0;
-    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, gAppData->mainWidget()))
+    if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, dialogParent()))
         return false;
     instance.m_bChanged = true;
     ZModflowData& model = *item->modelItem()->model();

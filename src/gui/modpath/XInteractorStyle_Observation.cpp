@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "common/GuidKey.h"
@@ -9,6 +10,7 @@
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -75,9 +77,9 @@ void XInteractorStyle_Observation::setPointDialog(const PointDialog& dialog)
 
 ZObservation* XInteractorStyle_Observation::activeSet()
 {
-    if (!gAppData || !gAppData->activeModel || !gAppData->activeModel->model())
+    if (!ModelSelection::instance().activeModel() || !ModelSelection::instance().activeModel()->model())
         return nullptr;
-    return ZObservation::ofModel(gAppData->activeModel->model());
+    return ZObservation::ofModel(ModelSelection::instance().activeModel()->model());
 }
 
 void XInteractorStyle_Observation::UpdateCursor()
@@ -125,7 +127,7 @@ void XInteractorStyle_Observation::OnLeftButtonUp()
     LeftButtonDown = false;
     PanDirection = 0;
     PanTimer->stop();
-    if (!Interactor || !mapCanvas() || !gAppData->activeModel)
+    if (!Interactor || !mapCanvas() || !ModelSelection::instance().activeModel())
         return;
     DragShiftHeld = Interactor->GetShiftKey();
     DragControlHeld = Interactor->GetControlKey();
@@ -178,10 +180,10 @@ bool XInteractorStyle_Observation::releaseObservationBand(int x0, int y0, int x1
 void XInteractorStyle_Observation::OnRightButtonUp()
 {
     RightButtonDown = false;
-    XModflowItem* modelItem = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* modelItem = ModelSelection::instance().activeModel();
     if (modelItem && modelItem->model() && pointDialog()) {
         const QString name = pointName(gAppData->mapView().lastPickedVisual, gAppData->mapView().lastPickedId.toInt());
-        if (pointDialog()(gAppData->mainWidget(), modelItem->model(), name))
+        if (pointDialog()(dialogParent(), modelItem->model(), name))
             Update();
     }
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();

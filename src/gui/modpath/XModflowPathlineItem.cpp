@@ -2,9 +2,11 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/UserInteraction.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelChildItemKinds.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
@@ -44,7 +46,7 @@ QString modpathProgram()
 
 QWidget* mainWindowWidget()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 void setModpathToolEnabled(bool on)
@@ -113,7 +115,7 @@ void XModflowPathlineItem::createTables()
 void XModflowPathlineItem::ensureSettingTable()
 {
     if (!m_pSettingTable && m_pathline)
-        m_pSettingTable = new XModflowPathlineSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+        m_pSettingTable = new XModflowPathlineSettingTable(this, settingDock());
 }
 
 void XModflowPathlineItem::refreshSettingTable()
@@ -177,7 +179,7 @@ XModflowPathlineItem* XModflowPathlineItem::current()
 void XModflowPathlineItem::showSettings()
 {
     g_currentItem = nullptr;
-    const bool active = isVisibleInTree() && gAppData && gAppData->activeModel == m_modelItem;
+    const bool active = isVisibleInTree() && ModelSelection::instance().isActive(m_modelItem);
     if (!active) {
         dropHighlight(true);
         showDefaultTables();

@@ -14,6 +14,7 @@
 #include "common/XComboBox.h"
 #include "common/XPushButton.h"
 #include "common/XSliderControl.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -355,8 +356,7 @@ double XModflowPathlineSettingTable::automaticReferenceTime() const
 void XModflowPathlineSettingTable::markChanged()
 {
     m_pathline->m_bChanged = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 void XModflowPathlineSettingTable::redraw()
@@ -443,8 +443,8 @@ void XModflowPathlineSettingTable::applyName()
         p.m_qsDisplayName = name;
         m_item->setText(0, name);
     }
-    if (gAppData && gAppData->activeModel)
-        gAppData->activeModel->ShowData(-1);
+    if (ModelSelection::instance().activeModel())
+        ModelSelection::instance().activeModel()->ShowData(-1);
 }
 
 void XModflowPathlineSettingTable::applyOpacity(int row)

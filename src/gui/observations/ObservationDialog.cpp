@@ -520,8 +520,7 @@ void ObservationDialog::OKClicked()
         observation->m_bChanged = true;
         observation->RebuildNameIndex();
     }
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     accept();  // saves the state and emits closed
 }
 

@@ -8,6 +8,7 @@
 #include "common/MapCoordinates.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -70,7 +71,7 @@ ZModflowData* ObservationPointModel::activeModel() const
 {
     if (m_model)
         return m_model;
-    return gAppData && gAppData->activeModel ? gAppData->activeModel->model() : nullptr;
+    return ModelSelection::instance().activeModel() ? ModelSelection::instance().activeModel()->model() : nullptr;
 }
 
 int ObservationPointModel::layerCount() const

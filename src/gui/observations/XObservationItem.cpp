@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/ShapefileExport.h"
 #include "common/UserInteraction.h"
 #include "common/XMenu.h"
@@ -36,7 +37,7 @@ std::function<void(const QString&)>& workbookOpener()
 
 QWidget* mainWidget()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void XObservationItem::createVisualAndTables(bool show)
     if (show)
         m_visual->Show(true);
     m_pPropertyTable = m_modelItem ? m_modelItem->propertyTable() : nullptr;
-    m_pSettingTable = new XObservationSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XObservationSettingTable(this, settingDock());
 }
 
 void XObservationItem::registerFactory()

@@ -202,8 +202,7 @@ void XObservationSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_set || !m_bInitialized)
         return;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     ZObservation& s = *m_set;
     s.m_bChanged = true;
     switch (row) {

@@ -78,7 +78,6 @@ void LayerAssignmentDialog::accept()
         m_layers << cellText(row, 1).toInt();
     if (m_model)
         modelObjectOf(m_model)->m_bChanged = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     CheckedTableDialog::accept();
 }

@@ -1,12 +1,11 @@
 #include "packages/ListCellEditors.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "packages/PackageInterfaces.h"
 
 QWidget* listCellDialogParent()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 void registerListCellEditors()

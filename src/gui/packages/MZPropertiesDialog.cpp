@@ -102,7 +102,6 @@ void MZPropertiesDialog::accept()
         m_zones.insert(row, {cellText(row, 1).toDouble(), cellText(row, 2).toDouble(), cellText(row, 3).toDouble()});
     if (m_model)
         modelObjectOf(m_model)->m_bChanged = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     CheckedTableDialog::accept();
 }

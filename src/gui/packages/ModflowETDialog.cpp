@@ -1,7 +1,6 @@
 #include "packages/ModflowETDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -143,7 +142,7 @@ bool ModflowETDialog::runAsEditor(const ZModflowArealPackage::EditRequest& reque
 
 QWidget* ModflowETDialog::editorParent()
 {
-    return gAppData ? gAppData->mainWindowWidget : nullptr;
+    return dialogParent();
 }
 
 void ModflowETDialog::ConnectionOptionChanged()

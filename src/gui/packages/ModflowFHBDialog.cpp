@@ -1,7 +1,6 @@
 #include "packages/ModflowFHBDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -116,7 +115,7 @@ ModflowFHBDialog::ModflowFHBDialog(ZModflowData* model, const QList<ZModflowFHBC
 
 bool ModflowFHBDialog::edit(ZModflowFHBPackage& package, ZModflowFHBPackage::EditRequest& request)
 {
-    QWidget* parent = gAppData ? gAppData->mainWindowWidget : nullptr;
+    QWidget* parent = dialogParent();
     ModflowFHBDialog dialog(package.model, request.cells, request.layer, request.row, request.column, parent);
     dialog.cbConc->setChecked(request.includeConcentrations);
     if (request.role == ZModflowFHBPackage::EditRequest::Reset) {

@@ -1,7 +1,6 @@
 #include "packages/ModflowIBSDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -338,7 +337,7 @@ void ModflowIBSDialog::ApplyPNClicked()
 
 bool ModflowIBSDialog::edit(ZModflowIBSPackage& package, ZModflowIBSPackage::EditRequest& request)
 {
-    ModflowIBSDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
+    ModflowIBSDialog dialog(package.model, request.values, dialogParent());
     if (!dialog.lePreconsolidationHead)
         return false;
     dialog.cbSubsidence->setChecked(request.saveSubsidence);

@@ -142,11 +142,6 @@ const LakeCheck* lakeCheckOf(int column)
     return nullptr;
 }
 
-void markProjectChanged()
-{
-    if (appContext())
-        appContext()->modified = true;
-}
 
 ZModflowLake defaultLake()
 {

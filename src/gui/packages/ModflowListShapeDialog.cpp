@@ -1,7 +1,6 @@
 #include "packages/ModflowListShapeDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "common/ListFieldCheck.h"
@@ -315,7 +314,7 @@ void ModflowListShapeDialog::storeValues(QList<double>& values, const QList<doub
 
 QWidget* ModflowListShapeDialog::editorParent()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 void ModflowListShapeDialog::prepareForShape(ZPolygon2D* polygon, ZBaseline2D* polyline, int vertex)

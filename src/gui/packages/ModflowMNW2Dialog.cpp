@@ -1,7 +1,6 @@
 #include "packages/ModflowMNW2Dialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/TableDialogSteps.h"
 #include "common/XBaseTableProxyModel.h"
 #include "common/XTableView.h"
@@ -68,7 +67,7 @@ ModflowMNW2Dialog::ModflowMNW2Dialog(ZModflowData* model, ZModflowMNW2Package* p
 
 bool ModflowMNW2Dialog::edit(ZModflowMNW2Package& package, ZModflowMNW2Package::EditRequest& request)
 {
-    QWidget* parent = gAppData ? gAppData->mainWindowWidget : nullptr;
+    QWidget* parent = dialogParent();
     ModflowMNW2Dialog dialog(package.model, &package, parent);
     dialog.SelectWell(request.selected);
     if (dialog.exec() != QDialog::Accepted)

@@ -1,6 +1,5 @@
 #include "packages/ModflowOCDialog.h"
 
-#include "app/GAppData.h"
 #include "app/ZAppContext.h"
 #include "app/ZFDModel.h"
 #include "common/MessageFunctions.h"
@@ -299,7 +298,6 @@ void ModflowOCDialog::storeToPackage()
     m_oc->IncludeLastTimeStep = cbIncludeLastTimeStep->isChecked();
     m_oc->SetBasicSettingsXML();
     modelObjectOf(m_model)->m_bChanged = true;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
 }
 

@@ -219,8 +219,7 @@ void ModflowPCGDialog::accept()
         pcg->ModifiedDateTime = QDateTime::currentDateTimeUtc();
         pcg->Status = ZModflowPackage::DataChanged;
         modelObjectOf(m_model)->m_bChanged = true;
-        if (appContext())
-            appContext()->modified = true;
+        markProjectChanged();
     }
     XDialog::accept();
 }
@@ -239,8 +238,7 @@ bool ModflowPCGDialog::editModelSolver(QWidget* parent, ZModflowData& model)
         package->SetBasicSettingsXML();
         runSettingsOf(&model)->SelectedModflowSolver = XEnum::MDT_PCG;
         modelObjectOf(&model)->m_bChanged = true;
-        if (appContext())
-            appContext()->modified = true;
+        markProjectChanged();
     }
     packages->editingData = nullptr;
     return accepted;

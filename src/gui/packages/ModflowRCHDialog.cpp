@@ -1,7 +1,6 @@
 #include "packages/ModflowRCHDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -180,7 +179,7 @@ void ModflowRCHDialog::applyRow(int row)
 
 bool ModflowRCHDialog::edit(ZModflowRCHPackage& package, ZModflowRCHPackage::EditRequest& request)
 {
-    ModflowRCHDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
+    ModflowRCHDialog dialog(package.model, request.values, dialogParent());
     if (!dialog.leRechargeFlux || !runArealEditor(dialog, dialog.gbCellProperties, dialog.leRechargeFlux, request))
         return false;
     request.values = dialog.GetValues();

@@ -1,7 +1,6 @@
 #include "packages/ModflowRESDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/RecordInstanceNavigator.h"
 #include "common/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
@@ -196,7 +195,7 @@ void ModflowRESDialog::ConcClicked()
 
 bool ModflowRESDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::CellEditRequest& request)
 {
-    ModflowRESDialog dialog(package.model, request.cells, gAppData ? gAppData->mainWindowWidget : nullptr);
+    ModflowRESDialog dialog(package.model, request.cells, dialogParent());
     if (!dialog.sbReservoirNumber)
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);

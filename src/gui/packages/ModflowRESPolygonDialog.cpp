@@ -1,7 +1,6 @@
 #include "packages/ModflowRESPolygonDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -187,7 +186,7 @@ void ModflowRESPolygonDialog::reject()
 bool ModflowRESPolygonDialog::edit(ZModflowRESPackage& package, ZModflowRESPackage::PolygonEditRequest& request)
 {
     ModflowRESPolygonDialog dialog(package.model, request.concentrations,
-                                   gAppData ? gAppData->mainWindowWidget : nullptr);
+                                   dialogParent());
     if (!dialog.sbReservoirNumber || !dialog.SetValues(request.values))
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);

@@ -1,8 +1,7 @@
 #include "packages/ModflowSUBDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/TableCellRefusal.h"
@@ -569,7 +568,7 @@ void ModflowSUBDialog::reject()
 
 bool ModflowSUBDialog::edit(ZModflowSUBPackage& package, ZModflowSUBPackage::EditRequest& request)
 {
-    ModflowSUBDialog dialog(package.model, gAppData ? gAppData->mainWindowWidget : nullptr);
+    ModflowSUBDialog dialog(package.model, dialogParent());
     if (!dialog.pbOK)
         return false;
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);

@@ -1,9 +1,8 @@
 #include "packages/ModflowSWI2Dialog.h"
 
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "packages/ArealPackageEditor.h"
 
-#include "app/GAppData.h"
 #include "app/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/ValueFunctions.h"
@@ -620,7 +619,7 @@ void ModflowSWI2Dialog::reject()
 bool ModflowSWI2Dialog::edit(ZModflowSWI2Package& package, ZModflowSWI2Package::EditRequest& request)
 {
     using Role = ZModflowSWI2Package::EditRequest::Role;
-    ModflowSWI2Dialog dialog(package.model, gAppData ? gAppData->mainWindowWidget : nullptr);
+    ModflowSWI2Dialog dialog(package.model, dialogParent());
     if (!dialog.pbOK)
         return false;
     const bool shape = request.role == Role::Polygon || request.role == Role::Vertex;

@@ -1,7 +1,6 @@
 #include "packages/ModflowUZFDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/XPropertyTableWidget.h"
@@ -475,7 +474,7 @@ void ModflowUZFDialog::reject()
 
 bool ModflowUZFDialog::edit(ZModflowUZFPackage& package, ZModflowUZFPackage::EditRequest& request)
 {
-    ModflowUZFDialog dialog(package.model, request.values, gAppData ? gAppData->mainWindowWidget : nullptr);
+    ModflowUZFDialog dialog(package.model, request.values, dialogParent());
     if (!dialog.leFINF || !runArealEditor(dialog, dialog.Values, dialog.leFINF, request))
         return false;
     request.values = dialog.GetValues();

@@ -23,11 +23,6 @@ const char* const kLakeCellTip = "LakeID of the sublake.";
 const char* const kSillCellTip =
     "Sill elevation that determines whether the center lake \nis connected with a given sublake.";
 
-void markProjectChanged()
-{
-    if (appContext())
-        appContext()->modified = true;
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/TwoValuesInputDialog.h"
 #include "common/ValueInputDialog.h"
@@ -50,7 +51,7 @@ namespace {
 
 QWidget* mainWindow()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 // Takes the visual out of the main view and puts it back when it has something to show.

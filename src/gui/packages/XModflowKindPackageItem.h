@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/PackageKindSeenTable.h"
@@ -49,7 +47,7 @@ private:
     void bindPackage(Package* package, bool opened)
     {
         attachPackage(package, opened, true, [this, package]() -> XPropertyTableWidget* {
-            QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+            QWidget* dock = settingDock();
             if constexpr (std::is_void_v<SettingTable>)
                 return PackageInterfaces::of(kind).settingTable(dock, this);
             else

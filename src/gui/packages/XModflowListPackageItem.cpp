@@ -1,7 +1,5 @@
 #include "packages/XModflowListPackageItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/PackageKindSeenTable.h"
@@ -40,6 +38,6 @@ void XModflowListPackageItem::bindListPackage(ZModflowListPackageBase* package, 
 {
     attachPackage(package, opened, false, [this]() -> XPropertyTableWidget* {
         const PackageInterfaces::SettingTableFactory& table = PackageInterfaces::of(m_kind).settingTable;
-        return table ? table(gAppData ? gAppData->settingDock : nullptr, this) : nullptr;
+        return table ? table(settingDock(), this) : nullptr;
     });
 }

@@ -122,8 +122,7 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_package)
         return;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     if (row == DisplayLayer) {
         auto* slider = dynamic_cast<XSliderControl*>(cellWidget(row, column));
         if (slider && int(slider->value()) != m_package->m_Layer) {

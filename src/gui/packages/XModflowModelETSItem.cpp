@@ -1,7 +1,5 @@
 #include "packages/XModflowModelETSItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -45,6 +43,6 @@ XModflowModelETSItem::XModflowModelETSItem(XModflowItem* modelItem, XItem* paren
 void XModflowModelETSItem::bindPackage(ZModflowETSPackage* package, bool opened)
 {
     attachPackage(package, opened, true, [this, package] {
-        return new XModflowModelETSSettingTable(gAppData ? gAppData->settingDock : nullptr, this, package);
+        return new XModflowModelETSSettingTable(settingDock(), this, package);
     });
 }

@@ -1,7 +1,5 @@
 #include "packages/XModflowModelEVTItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -43,6 +41,6 @@ XModflowModelEVTItem::XModflowModelEVTItem(XModflowItem* modelItem, XItem* paren
 void XModflowModelEVTItem::bindPackage(ZModflowEVTPackage* package, bool opened)
 {
     attachPackage(package, opened, true, [this] {
-        return new XModflowModelEVTSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+        return new XModflowModelEVTSettingTable(settingDock(), this);
     });
 }

@@ -1,7 +1,5 @@
 #include "packages/XModflowModelLAKItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -41,6 +39,6 @@ XModflowModelLAKItem::XModflowModelLAKItem(XModflowItem* modelItem, XItem* paren
 void XModflowModelLAKItem::bindPackage(ZModflowLAKPackage* package, bool opened)
 {
     attachPackage(package, opened, true, [this] {
-        return new XModflowModelLAKSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+        return new XModflowModelLAKSettingTable(settingDock(), this);
     });
 }

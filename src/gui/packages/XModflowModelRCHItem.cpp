@@ -1,7 +1,5 @@
 #include "packages/XModflowModelRCHItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -47,6 +45,6 @@ XModflowModelRCHItem::XModflowModelRCHItem(XModflowItem* modelItem, XItem* paren
 
 void XModflowModelRCHItem::buildSettingTable()
 {
-    QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+    QWidget* dock = settingDock();
     m_pSettingTable = new XModflowModelRCHSettingTable(dock, this);
 }

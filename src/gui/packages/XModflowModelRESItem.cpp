@@ -1,7 +1,5 @@
 #include "packages/XModflowModelRESItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/VObject.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
@@ -44,6 +42,6 @@ XModflowModelRESItem::XModflowModelRESItem(XModflowItem* modelItem, XItem* paren
 void XModflowModelRESItem::bindPackage(ZModflowRESPackage* package, bool opened)
 {
     attachPackage(package, opened, true, [this] {
-        return new XModflowModelRESSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+        return new XModflowModelRESSettingTable(settingDock(), this);
     });
 }

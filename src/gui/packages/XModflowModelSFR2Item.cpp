@@ -1,7 +1,5 @@
 #include "packages/XModflowModelSFR2Item.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -41,6 +39,6 @@ XModflowModelSFR2Item::XModflowModelSFR2Item(XModflowItem* modelItem, XItem* par
 void XModflowModelSFR2Item::bindPackage(ZModflowSFR2Package* package, bool opened)
 {
     attachPackage(package, opened, true, [this] {
-        return new XModflowModelSFR2SettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+        return new XModflowModelSFR2SettingTable(settingDock(), this);
     });
 }

@@ -49,14 +49,12 @@ void XModflowModelSFR2SettingTable::ValueChanged(int row, int column)
     if (row == HighlightParameter) {
         // The highlight reads the choice when it is asked for: nothing is redrawn.
         if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-            if (appContext())
-                appContext()->modified = true;
+            markProjectChanged();
             m_package->FloodFillParameter = highlight->currentIndex();
         }
     } else if (row == VertexLabel) {
         if (auto* label = dynamic_cast<XComboBox*>(cellWidget(row, column))) {
-            if (appContext())
-                appContext()->modified = true;
+            markProjectChanged();
             m_package->VertexLabel = label->currentIndex();
             m_package->DrawPolylines();
         }

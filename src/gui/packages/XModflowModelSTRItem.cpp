@@ -1,7 +1,5 @@
 #include "packages/XModflowModelSTRItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -41,6 +39,6 @@ XModflowModelSTRItem::XModflowModelSTRItem(XModflowItem* modelItem, XItem* paren
 void XModflowModelSTRItem::bindPackage(ZModflowPackage* package, bool opened)
 {
     attachPackage(package, opened, true, [this] {
-        return new XModflowModelSTRSettingTable(gAppData ? gAppData->settingDock : nullptr, this);
+        return new XModflowModelSTRSettingTable(settingDock(), this);
     });
 }

@@ -1,7 +1,5 @@
 #include "packages/XModflowModelUZFItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -44,6 +42,6 @@ void XModflowModelUZFItem::bindPackage(ZModflowUZFPackage* package, bool opened)
 {
     attachPackage(package, opened, true, [this] {
         return PackageInterfaces::of(PackageKind::UZF)
-            .settingTable(gAppData ? gAppData->settingDock : nullptr, this);
+            .settingTable(settingDock(), this);
     });
 }

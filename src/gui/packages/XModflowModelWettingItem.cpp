@@ -1,7 +1,5 @@
 #include "packages/XModflowModelWettingItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/XModflowItem.h"
@@ -48,6 +46,6 @@ XModflowModelWettingItem::XModflowModelWettingItem(XModflowItem* modelItem, XIte
 
 void XModflowModelWettingItem::buildSettingTable()
 {
-    QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+    QWidget* dock = settingDock();
     m_pSettingTable = new XModflowModelWettingSettingTable(dock, this);
 }

@@ -93,8 +93,7 @@ void XModflowPackageHighlightSettingTable::ValueChanged(int row, int column)
 {
     if (column != 1 || !m_package)
         return;
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
     if (row != HighlightParameter)
         return;
     if (auto* highlight = dynamic_cast<XComboBox*>(cellWidget(row, column))) {

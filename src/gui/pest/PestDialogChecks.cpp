@@ -1,10 +1,9 @@
 // The checks the PEST settings dialog runs on every changed cell: rules the cell editors cannot
 // enforce (typed numbers, pairs of variables, fitting choices) and the ties of parameters that are
 // switched off. A refused value is put back to the stored one at once.
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "pest/PestDialog.h"
 
-#include "app/GAppData.h"
 #include "common/TableCellHelpers.h"
 #include "common/UserInteraction.h"
 #include "common/ValueFunctions.h"
@@ -28,8 +27,7 @@ constexpr double kLargestValue = std::numeric_limits<double>::max();
 
 void markPestSettingsEdited()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 QString simplifiedCellText(QTableWidget* table, int row, int column)

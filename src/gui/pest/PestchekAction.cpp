@@ -1,7 +1,6 @@
 #include "pest/PestchekAction.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "runs/PestRunSteps.h"
@@ -17,7 +16,7 @@ void PestchekAction::update(QAction* action, const XModflowItem* item, const QSt
     else if (item->IsRunning())
         problem = QStringLiteral("An engine of this model is running.");
     else
-        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), gAppData ? gAppData->pestchekPath : QString());
+        problem = PestRunSteps::pestchekProblem(model->GetModelFolder(false), appContext() ? appContext()->pestchekPath : QString());
     action->setEnabled(problem.isEmpty());
     const QString reason = problem.isEmpty() ? QString() : QStringLiteral("Not available: ") + problem;
     action->setToolTip(toolTip.isEmpty() ? reason : reason.isEmpty() ? toolTip : toolTip + QStringLiteral("\n\n") + reason);

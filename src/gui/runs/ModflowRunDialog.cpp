@@ -241,7 +241,7 @@ void ModflowRunDialog::accept()
     const bool built = buildInputFiles();
     if (built)
         XDialog::accept();
-    if (save && gAppData && gAppData->modified && gAppData->mainWindow)
+    if (save && isProjectChanged() && gAppData && gAppData->mainWindow)
         gAppData->mainWindow->saveProject();
     setButtonsEnabled(true);
 }

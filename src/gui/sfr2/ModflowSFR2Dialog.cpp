@@ -1,8 +1,7 @@
 #include "sfr2/ModflowSFR2Dialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
@@ -51,7 +50,7 @@ QList<SFR2VariableRow> periodTableRows()
 
 bool ModflowSFR2Dialog::edit(ZModflowSFR2Package& package, ZModflowSFR2Package::ReachEditRequest& request)
 {
-    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, gAppData ? gAppData->mainWidget() : nullptr);
+    ModflowSFR2Dialog dialog(package.model, &package, request.reaches, dialogParent());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
     if (request.reset) {

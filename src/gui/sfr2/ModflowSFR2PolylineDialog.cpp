@@ -1,8 +1,7 @@
 #include "sfr2/ModflowSFR2PolylineDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/ValueFunctions.h"
@@ -63,7 +62,7 @@ bool ModflowSFR2PolylineDialog::editVertex(ZModflowSFR2Package& package, ZBaseli
     if (!polyline || vertexIndex < 0 || vertexIndex >= polyline->vertices.size())
         return false;
     ModflowSFR2PolylineDialog dialog(package.model, &package, polyline, vertexIndex,
-                                     gAppData ? gAppData->mainWidget() : nullptr);
+                                     dialogParent());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint);
     dialog.setModal(true);
     const ZVertex2D& vertex = polyline->vertices.at(vertexIndex);

@@ -1,7 +1,5 @@
 #include "sfr2/SFR2SegmentDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ProjectFileAccess.h"
 #include "app/ZAppContext.h"
 #include "common/ComboBoxDelegate.h"
@@ -300,6 +298,6 @@ QString SFR2SegmentDialog::saveFileName()
 
 bool SFR2SegmentDialog::askYesNo(const QString& text)
 {
-    const QString title = gAppData ? gAppData->applicationName : QCoreApplication::applicationName();
+    const QString title = appContext() ? appContext()->applicationName : QCoreApplication::applicationName();
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

@@ -29,8 +29,7 @@ void setCellEnabledOnly(QTableWidget* table, int row, int column)
 
 void markSFR2ProjectModified()
 {
-    if (appContext())
-        appContext()->modified = true;
+    markProjectChanged();
 }
 
 void saveSplitterSizes(const QString& settingsGroup, const QSplitter* splitter)

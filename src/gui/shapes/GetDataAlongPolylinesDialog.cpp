@@ -1,7 +1,6 @@
 #include "shapes/GetDataAlongPolylinesDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
 
@@ -42,7 +41,7 @@ QLineEdit* fileField(QWidget* parent, const char* name)
 
 QWidget* mainWindow()
 {
-    return gAppData ? gAppData->mainWidget() : nullptr;
+    return dialogParent();
 }
 
 }  // namespace

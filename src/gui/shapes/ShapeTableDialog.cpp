@@ -1,7 +1,6 @@
 #include "shapes/ShapeTableDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/XTableView.h"
 #include "shapes/ShapeTableModel.h"
 #include "shapes/ZShapeCollection.h"
@@ -132,7 +131,7 @@ void ShapeTableDialog::ZoomToClicked()
 bool ShapeTableDialog::askOnOff(const QString& question, bool& on)
 {
     bool ok = false;
-    const QString title = gAppData ? gAppData->applicationName : QString();
+    const QString title = appContext() ? appContext()->applicationName : QString();
     const QString answer =
         QInputDialog::getItem(this, title, question, QStringList{"On", "Off"}, 0, false, &ok);
     on = answer == QLatin1String("On");

@@ -179,8 +179,7 @@ ZPoint2D VShapeVisual::toView(const ZPoint2D& mapPoint) const
 
 void VShapeVisual::setProjectModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 void VShapeVisual::rebuildLookupTable(const QList<bool>& on, int current, const QColor& colour)

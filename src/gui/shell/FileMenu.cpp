@@ -452,7 +452,7 @@ void FileMenu::openProject(const QString& path)
     emit windowTitleUpdateRequested();
     gAppData->mapView().clearBaseMapStop();
     gAppData->busy = false;
-    gAppData->modified = false;
+    setProjectChanged(false);
     gAppData->opening = false;
 
     addRecentFile(path);
@@ -562,7 +562,7 @@ int FileMenu::askBeforeClosing()
 
 int FileMenu::askToSave()
 {
-    if (!gAppData->modified)
+    if (!isProjectChanged())
         return -1;
     const auto answer = m_prompts->question("Save the changes to the current session?",
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
@@ -636,7 +636,7 @@ bool FileMenu::saveProject(const QString& path, bool compact)
     if (result.saved) {
         addRecentFile(path);
         gAppData->deletePendingFiles();
-        gAppData->modified = false;
+        setProjectChanged(false);
     } else if (result.failedObjects.isEmpty()) {
         // The work is not in the file: it stays marked as modified, so closing asks again.
         m_prompts->message(QString("The project could not be saved to %1.").arg(path));

@@ -19,6 +19,7 @@
 #include "menus/ModelMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "shell/FileMenu.h"
 #include "tree/PreferencesDialog.h"
@@ -144,9 +145,19 @@ void Mainform::init()
     m_helpMenu = new HelpMenu(tr("&Help"), this);
     // After the menu's own connections: the tool mode is set before the model item shows the
     // edited package's input of that kind.
-    connect(m_toolMenu->cellByCellAction, &QAction::triggered, gAppData, &GAppData::CBC_slot);
-    connect(m_toolMenu->polylineAction, &QAction::triggered, gAppData, &GAppData::Polyline_slot);
-    connect(m_toolMenu->polygonAction, &QAction::triggered, gAppData, &GAppData::Polygon_slot);
+    ModelSelection& selection = ModelSelection::instance();
+    connect(m_toolMenu->cellByCellAction, &QAction::triggered, this, [&selection] {
+        if (XModflowItem* item = selection.activeModel())
+            item->setCBCMode();
+    });
+    connect(m_toolMenu->polylineAction, &QAction::triggered, this, [&selection] {
+        if (XModflowItem* item = selection.activeModel())
+            item->setPolylineMode();
+    });
+    connect(m_toolMenu->polygonAction, &QAction::triggered, this, [&selection] {
+        if (XModflowItem* item = selection.activeModel())
+            item->setPolygonMode();
+    });
 
     connect(m_fileMenu, &FileMenu::noteRequested, this, &Mainform::showNote);
     connect(m_fileMenu, &FileMenu::windowTitleUpdateRequested, this, &Mainform::updateWindowTitle);
@@ -171,6 +182,8 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
+    // The window's modified state follows the project's change mark.
+    connect(gAppData, &ZAppContext::projectChangedStateChanged, this, &QWidget::setWindowModified);
     gAppData->updateTimer->watch(m_canvas);
     connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
@@ -238,7 +251,7 @@ void Mainform::loadDefaultConfiguration()
     applyBaseMapFolderState();
     m_fileMenu->setSaveActionsDisabled(false);
     endEditMode();
-    gAppData->modified = false;
+    setProjectChanged(false);
     gAppData->projectPath.clear();
     gAppData->projectFileName = QStringLiteral("untitled");
     updateWindowTitle();
@@ -346,14 +359,14 @@ void Mainform::endEditMode()
     gAppData->interactionMode = 0;
     if (m_toolMenu)
         m_toolMenu->enterNavigationMode();
-    const bool modelActive = gAppData->activeModel != nullptr;
+    const bool modelActive = ModelSelection::instance().activeModel() != nullptr;
     for (QMenu* menu : modelMenus())
         menu->setEnabled(modelActive);
     if (m_discretizationMenu)
         m_discretizationMenu->enterNavigationMode();
     statusBar()->clearMessage();
-    if (gAppData->activeModel)
-        gAppData->activeModel->setCBCMode();
+    if (ModelSelection::instance().activeModel())
+        ModelSelection::instance().activeModel()->setCBCMode();
 }
 
 void Mainform::updateModelMenus(XModflowItem* item)

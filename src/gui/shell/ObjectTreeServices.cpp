@@ -6,6 +6,7 @@
 #include "maps/XOSMFolder.h"
 #include "maps/XRasterMapFolder.h"
 #include "maps/XShapeFolder.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowFolder.h"
 #include "tree/XFolder.h"
 #include "tree/XImageFolder.h"
@@ -46,6 +47,7 @@ QList<XFolder*> topLevelFolders(XObjectList* tree)
 
 void closeProjectObjects(GAppData& data)
 {
+    ModelSelection::instance().clear();
     if (auto* dock = qobject_cast<XSettingDockWindow*>(data.settingDock))
         dock->setWidget(nullptr);
     if (auto* dock = qobject_cast<XPropertyDockWindow*>(data.propertyDock))

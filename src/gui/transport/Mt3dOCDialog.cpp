@@ -330,8 +330,7 @@ void Mt3dOCDialog::storeSettings()
         t.TIMPRS.append(getCellDouble(MT3DOutputTimeTable, row, 0));
     if (t.btn)
         t.btn->setModifiedFlags();
-    else if (appContext())
-        appContext()->modified = true;
+    else markProjectChanged();
     t.writeXML();
 }
 

@@ -1,8 +1,7 @@
 #include "transport/TransportDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
 #include "common/TableCellHelpers.h"
@@ -11,6 +10,7 @@
 #include "common/XComboBox.h"
 #include "common/XTableWidget.h"
 #include "common/XDiscretizationMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
@@ -141,10 +141,10 @@ TransportDialog::TransportDialog(QWidget* parent, ZModflowData* model) : XTableS
 
 void TransportDialog::editActiveModel()
 {
-    XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+    XModflowItem* item = ModelSelection::instance().activeModel();
     if (!item || !item->model())
         return;
-    TransportDialog dialog(gAppData->mainWindowWidget, item->model());
+    TransportDialog dialog(dialogParent(), item->model());
     dialog.exec();
     if (XDiscretizationMenu* menu = XDiscretizationMenu::instance())
         menu->updateSpeciesComboBox();
@@ -473,12 +473,6 @@ void TransportDialog::Ireaction_Changed_slot()
 }
 
 // ---- Edits in the tables ----
-
-void TransportDialog::markProjectChanged()
-{
-    if (appContext())
-        appContext()->modified = true;
-}
 
 void TransportDialog::refuseCell(QTableWidget* table, int row, int column, const QString& warning, double stored)
 {

@@ -150,7 +150,6 @@ private:
     bool checkF();
     bool checkCclosesf();
     void writeToTransportModel();
-    static void markProjectChanged();
 
     ZModflowData* modflowData = nullptr;
     ZMt3dData* mt3dData = nullptr;

@@ -1,5 +1,6 @@
 #include "tree/PreferencesDialog.h"
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "tree/ExecutableFileDialog.h"
 
@@ -569,7 +570,7 @@ void PreferencesDialog::setEnginePath(int row, const QString& path)
 
 QString PreferencesDialog::chooseExecutable()
 {
-    QWidget* parent = gAppData && gAppData->mainWidget() ? gAppData->mainWidget() : this;
+    QWidget* parent = dialogParent() ? dialogParent() : this;
     ExecutableFileDialog chooser(parent, QDir::currentPath());
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return QString();

@@ -1,7 +1,6 @@
 #include "tree/SaveProjectDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 
 #include <QCheckBox>
@@ -54,8 +53,8 @@ SaveProjectDialog::SaveProjectDialog(QWidget* parent) : XDialog(parent)
 
 void SaveProjectDialog::setSaveOption(int whenChecked)
 {
-    if (gAppData)
-        gAppData->saveProjectFileOption = cbDoNotAsk->isChecked() ? whenChecked : AskEachTime;
+    if (appContext())
+        appContext()->saveProjectFileOption = cbDoNotAsk->isChecked() ? whenChecked : AskEachTime;
 }
 
 void SaveProjectDialog::accept()

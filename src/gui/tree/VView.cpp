@@ -163,7 +163,7 @@ QString VView::GetPickedText(vtkProp*, int cellId)
 void VView::redrawOutline(bool changed)
 {
     if (changed && gAppData)
-        gAppData->modified = true;
+        markProjectChanged();
     if (changed)
         m_pViewData->m_bChanged = true;
     Hide(false);

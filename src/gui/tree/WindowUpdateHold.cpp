@@ -1,11 +1,10 @@
 #include "tree/WindowUpdateHold.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 
 WindowUpdateHold::WindowUpdateHold()
 {
-    QWidget* window = gAppData ? gAppData->mainWidget() : nullptr;
+    QWidget* window = dialogParent();
     if (!window || !window->updatesEnabled())
         return;
     window->setUpdatesEnabled(false);

@@ -1,6 +1,7 @@
 #include "tree/XFolder.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "tree/TreeScopes.h"
 
 #include "app/GAppData.h"
@@ -34,7 +35,7 @@ void XFolder::refreshShownVisuals()
                 child->getVisual()->RefreshHook();
         }
     } catch (...) {
-        QMessageBox::warning(gAppData ? gAppData->mainWidget() : nullptr, QApplication::applicationName(),
+        QMessageBox::warning(dialogParent(), QApplication::applicationName(),
                              "Something went terribly wrong. Please save your file.\n"
                              "The application will be closed after saving the file.");
         if (XObjectList::saveAsHandler())

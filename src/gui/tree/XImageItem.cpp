@@ -1,7 +1,7 @@
 #include "tree/XImageItem.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "tree/ItemNaming.h"
 #include "tree/XImageFolder.h"
@@ -23,8 +23,7 @@ namespace {
 
 void markModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 }  // namespace
@@ -32,7 +31,7 @@ void markModified()
 std::function<QString()>& XImageItem::imageFileChooser()
 {
     static std::function<QString()> chooser = [] {
-        return QFileDialog::getOpenFileName(gAppData ? gAppData->mainWidget() : nullptr, "Open File",
+        return QFileDialog::getOpenFileName(dialogParent(), "Open File",
                                             QDir::currentPath(), "Images (*.png *.jpg *.bmp *.tif *.tiff)");
     };
     return chooser;
@@ -80,7 +79,7 @@ XImageItem::~XImageItem()
 
 void XImageItem::buildSettingTable()
 {
-    QWidget* dock = gAppData ? gAppData->settingDock : nullptr;
+    QWidget* dock = settingDock();
     m_pSettingTable = new XImageSettingTable(this, dock);
 }
 
@@ -94,7 +93,7 @@ bool XImageItem::updateLegendImage()
         return false;
     QImage picture;
     if (!picture.load(path)) {
-        QMessageBox::warning(gAppData ? gAppData->mainWidget() : nullptr, QString(),
+        QMessageBox::warning(dialogParent(), QString(),
                              "Failed to load the selected file.");
         return false;
     }

@@ -1,6 +1,7 @@
 #include "tree/XItem.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "view/CXSDialog.h"
 #include "view/RXSDialog.h"
@@ -45,8 +46,7 @@ constexpr int kMaxLegendRows = 40;
 
 void setModified()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }
 
 vtkSmartPointer<vtkImageData> toVtkImage(const QImage& source)
@@ -529,13 +529,15 @@ void XItem::pickObject(vtkProp* prop)
         FeaturePicked(text, -1);
 }
 
+QWidget* XItem::settingDock() { return gAppData ? gAppData->settingDock : nullptr; }
+
+QWidget* XItem::propertyDock() { return gAppData ? gAppData->propertyDock : nullptr; }
+
 void XItem::showDefaultTables()
 {
-    if (!gAppData)
-        return;
-    if (auto* dock = qobject_cast<XSettingDockWindow*>(gAppData->settingDock))
+    if (auto* dock = qobject_cast<XSettingDockWindow*>(settingDock()))
         dock->setWidget(nullptr);
-    if (auto* dock = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock))
+    if (auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock()))
         dock->setWidget(nullptr);
 }
 
@@ -555,14 +557,12 @@ void XItem::deleteTables()
     for (XPropertyTableWidget** table : {&m_pSettingTable, &m_pPropertyTable}) {
         if (!*table)
             continue;
-        if (gAppData) {
-            auto* settings = qobject_cast<XSettingDockWindow*>(gAppData->settingDock);
-            if (settings && settings->currentWidget() == *table)
-                settings->setWidget(nullptr);
-            auto* properties = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock);
-            if (properties && properties->currentWidget() == *table)
-                properties->setWidget(nullptr);
-        }
+        auto* settings = qobject_cast<XSettingDockWindow*>(settingDock());
+        if (settings && settings->currentWidget() == *table)
+            settings->setWidget(nullptr);
+        auto* properties = qobject_cast<XPropertyDockWindow*>(propertyDock());
+        if (properties && properties->currentWidget() == *table)
+            properties->setWidget(nullptr);
         delete *table;
         *table = nullptr;
     }
@@ -570,14 +570,12 @@ void XItem::deleteTables()
 
 void XItem::showOwnTables()
 {
-    if (!gAppData)
-        return;
-    if (auto* dock = qobject_cast<XSettingDockWindow*>(gAppData->settingDock)) {
+    if (auto* dock = qobject_cast<XSettingDockWindow*>(settingDock())) {
         QWidget* wanted = m_pSettingTable;
         if (!wanted || dock->currentWidget() != wanted)
             dock->setWidget(wanted);
     }
-    if (auto* dock = qobject_cast<XPropertyDockWindow*>(gAppData->propertyDock)) {
+    if (auto* dock = qobject_cast<XPropertyDockWindow*>(propertyDock())) {
         QWidget* wanted = m_pPropertyTable;
         if (!wanted || dock->currentWidget() != wanted)
             dock->setWidget(wanted);
@@ -598,7 +596,7 @@ void XItem::renderOverlay()
 
 void XItem::fatalFailure(const QString& where)
 {
-    QMessageBox::warning(gAppData ? gAppData->mainWidget() : nullptr, QApplication::applicationName(),
+    QMessageBox::warning(dialogParent(), QApplication::applicationName(),
                          QStringLiteral("Something went terribly wrong in %1.\nPlease save your file.\n"
                                         "The application will be closed after saving the file.")
                              .arg(where));
@@ -796,7 +794,7 @@ void XItem::hideAllObjects()
 
 void XItem::removeAllObjects()
 {
-    const auto answer = QMessageBox::question(gAppData ? gAppData->mainWidget() : nullptr,
+    const auto answer = QMessageBox::question(dialogParent(),
                                               QApplication::applicationName(),
                                               "Do you want to remove all items of the selected folder?",
                                               QMessageBox::Yes | QMessageBox::No);

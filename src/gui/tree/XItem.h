@@ -12,6 +12,7 @@
 class CXSDialog;
 class MapView;
 class QMenu;
+class QWidget;
 class QTableWidget;
 class QWidget;
 class RXSDialog;
@@ -123,6 +124,9 @@ public:
     // destructors.
     void deleteTables();
     void showOwnTables();
+    // The main window's docks the items' setting and property tables show in; null without them.
+    static QWidget* settingDock();
+    static QWidget* propertyDock();
     void dropHighlight(bool render);
     // Resets the overlay renderer's clipping range and renders the render window.
     void renderOverlay();

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZObjectData.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
 #include "tree/XFolder.h"
@@ -114,7 +115,7 @@ void XObjectList::removeObject()
 {
     QMessageBox question(QMessageBox::Question, QApplication::applicationName(),
                          "Do you want to remove the selected item?", QMessageBox::NoButton,
-                         gAppData ? gAppData->mainWidget() : nullptr);
+                         dialogParent());
     QPushButton* yes = question.addButton("&Yes", QMessageBox::YesRole);
     QPushButton* no = question.addButton("&No", QMessageBox::NoRole);
     question.setDefaultButton(no);
@@ -134,8 +135,7 @@ void XObjectList::removeObject()
         item->removeDataFromDatabase();
         item->m_bDestroying = true;
         delete item;
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
     } catch (...) {
     }
 }

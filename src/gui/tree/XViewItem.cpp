@@ -47,7 +47,7 @@ void XViewItem::createNew(const ZComplexPolygon2D* outline)
     m_bCreated = true;
     m_pViewData->m_bVisible = true;  // the actors go in below, not through showObject
     setOn(true);
-    m_pSettingTable = new XViewSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XViewSettingTable(this, settingDock());
     m_pView->AddToMainRenderer(true);
 }
 
@@ -75,8 +75,7 @@ void XViewItem::captureCurrentView(ZViewData& view) const
 XViewItem::XViewItem(XViewFolder* folder, const QString& key, const QString& text)
     : XItem(folder, text), m_pFolder(folder)
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     m_pViewData = new ZViewData(this);
     m_pData = m_pViewData;
     m_pViewData->m_qsStorageKey = key;
@@ -92,7 +91,7 @@ XViewItem::XViewItem(XViewFolder* folder, const QString& key, const QString& tex
         m_pView->AddToMainRenderer(true);
     else
         m_pViewData->m_bVisible = false;
-    m_pSettingTable = new XViewSettingTable(this, gAppData ? gAppData->settingDock : nullptr);
+    m_pSettingTable = new XViewSettingTable(this, settingDock());
 }
 
 XViewItem::~XViewItem()

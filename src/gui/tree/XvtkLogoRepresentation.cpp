@@ -104,8 +104,7 @@ void XvtkLogoRepresentation::WidgetInteraction(double eventPos[2])
 
     XObjectList* tree = gAppData ? gAppData->objectTree : nullptr;
     const LegendEdgeSnap snap = [this, tree](int side, double& value) {
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
         return tree && Item && tree->snapLegendEdge(side, Item, &value, SnapTolerance);
     };
     const LegendBox moved = moveLegendBox(box, handleOf(InteractionState), Moving != 0, ProportionalResize != 0, dX,
@@ -123,6 +122,5 @@ void XvtkLogoRepresentation::WidgetInteraction(double eventPos[2])
     }
     Modified();
     BuildRepresentation();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
 }

@@ -1,7 +1,6 @@
 #include "tree/XvtkLogoWidget.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "tree/XItem.h"
 
 #include <QTreeWidget>
@@ -35,7 +34,6 @@ void setLogoWidgetOpacity(XvtkLogoWidget* widget, double opacity)
     auto* representation = widget ? vtkLogoRepresentation::SafeDownCast(widget->currentRepresentation()) : nullptr;
     if (!representation)
         return;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     representation->GetImageProperty()->SetOpacity(opacity);
 }

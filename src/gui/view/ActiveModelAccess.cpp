@@ -2,6 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -10,7 +11,7 @@ namespace ActiveModelAccess {
 
 XModflowItem* item()
 {
-    return gAppData ? gAppData->activeModel : nullptr;
+    return ModelSelection::instance().activeModel();
 }
 
 ZModflowData* model()

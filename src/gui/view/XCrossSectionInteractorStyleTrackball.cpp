@@ -1,7 +1,6 @@
 #include "view/XCrossSectionInteractorStyleTrackball.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "view/VModflowSliceGridCursor.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -78,8 +77,7 @@ void XCrossSectionInteractorStyleTrackball::PanCamera()
         return;
     ViewChanged = true;
     Zoomed = true;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     MapStyleMechanics::panCameraStep(CurrentRenderer, PanDirection);
     CurrentRenderer->ResetCameraClippingRange();
     if (CurrentRenderer->GetRenderWindow())
@@ -122,8 +120,7 @@ void XCrossSectionInteractorStyleTrackball::OnMouseMove()
         SectionView->setFocus();
     if (LeftButtonDown && HoverVisual) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
         ViewChanged = true;
         ShiftHeld = Interactor ? Interactor->GetShiftKey() : 0;
         double world[3];
@@ -140,8 +137,7 @@ void XCrossSectionInteractorStyleTrackball::OnMouseMove()
         ViewChanged = true;
         Zoomed = true;
         State = 13;
-        if (gAppData)
-            gAppData->modified = true;
+        markProjectChanged();
         vtkInteractorStyleTrackballCamera::OnMouseMove();
         return;
     }
@@ -252,8 +248,7 @@ void XCrossSectionInteractorStyleTrackball::OnRightButtonUp()
 
 void XCrossSectionInteractorStyleTrackball::OnMouseWheelForward()
 {
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     Zoomed = true;
     UpdateTimer.start(WheelUpdateDelay);
     vtkInteractorStyleTrackballCamera::OnMouseWheelForward();
@@ -262,8 +257,7 @@ void XCrossSectionInteractorStyleTrackball::OnMouseWheelForward()
 void XCrossSectionInteractorStyleTrackball::OnMouseWheelBackward()
 {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     Zoomed = true;
     UpdateTimer.start(WheelUpdateDelay);
     vtkInteractorStyleTrackballCamera::OnMouseWheelBackward();
@@ -273,7 +267,7 @@ void XCrossSectionInteractorStyleTrackball::Update()
 {
     if (!SectionWindow)
         return;
-    if (gAppData && gAppData->autoClearHighlight)
+    if (appContext() && appContext()->autoClearHighlight)
         SectionWindow->RemoveHighlight(true);
     SectionWindow->UpdateModpathItems();
     Zoomed = false;

@@ -48,7 +48,7 @@ void XInteractorStyleRubberBandZoom::PanCamera()
     if (State == 0 || !CurrentRenderer)
         return;
     UpdateTimer->stop();
-    gAppData->modified = true;
+    markProjectChanged();
     ViewChanged = true;
     Zoomed = true;
     gAppData->mapView().setBaseMapRefresh(1);
@@ -97,7 +97,7 @@ bool XInteractorStyleRubberBandZoom::beginMouseMove(double& x, double& y)
     if (LeftButtonDown) {
         UpdateTimer->stop();
         gAppData->mapView().setBaseMapRefresh(1);
-        gAppData->modified = true;
+        markProjectChanged();
         ViewChanged = true;
     }
     eventMapPoint(Interactor, x, y);
@@ -214,7 +214,7 @@ void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
     removeOverlayHighlight();
     DollyAtCursor(std::pow(1.1, exponent * MotionFactor * MouseWheelMotionFactor));
     Zoomed = true;
-    gAppData->modified = true;
+    markProjectChanged();
     hideScaleBar();
     UpdateTimer->start(WheelUpdateDelay);
     if (shownBaseMapLayers() > 0)

@@ -89,8 +89,7 @@ void XInteractorStyleTrackball::PanCamera()
     ViewChanged = true;
     Zoomed = true;
     stopBasemapLoading();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     panCameraStep(CurrentRenderer, PanDirection);
     if (XCanvas3D* view = mapCanvas())
         view->render();
@@ -141,7 +140,7 @@ void XInteractorStyleTrackball::OnMouseMove()
         BasemapTimer->stop();
         stopBasemapLoading();
         flushNonUserEvents();
-        gAppData->modified = true;
+        markProjectChanged();
         ViewChanged = true;
         const bool hovered = HoverIndex != -1 && HoverVisual;
         if (!hovered) {
@@ -284,8 +283,7 @@ bool XInteractorStyleTrackball::startWheelStep()
     stopBasemapLoading();
     UpdateTimer->stop();
     flushNonUserEvents();
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     Zoomed = true;
     removeOverlayHighlight();
     hideScaleBar();

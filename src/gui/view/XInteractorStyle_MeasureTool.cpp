@@ -1,7 +1,6 @@
 #include "view/XInteractorStyle_MeasureTool.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/RulerDialog.h"
 #include "common/XCanvas3D.h"
@@ -73,7 +72,7 @@ void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
     const int* size = Interactor->GetSize();
     const int x = position[0], y = position[1];
     if (x > 15 && x < size[0] - 15 && y > 15 && y < size[1] - 15) {
-        const int state = (gAppData->pickHover || HoverIndex != -1) ? 11 : 12;
+        const int state = (appContext()->pickHover || HoverIndex != -1) ? 11 : 12;
         if (state != State) {
             State = state;
             setCanvasCursor(state == 11 ? MapView::HandCursor : MapView::TargetCursor);
@@ -86,10 +85,10 @@ void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
 void XInteractorStyle_MeasureTool::OnMouseMove()
 {
     XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || gAppData->destroying || !measureLine() || !measurePath())
+    if (!Interactor || !view || appContext()->destroying || !measureLine() || !measurePath())
         return;
     if (LeftButtonDown || RightButtonDown) {
-        gAppData->modified = true;
+        markProjectChanged();
         ViewChanged = true;
     }
     if (!view->vtkWidget()->hasFocus())

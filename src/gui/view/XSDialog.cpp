@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/ToolBarTexts.h"
 #include "common/UserInteraction.h"
@@ -14,6 +15,7 @@
 #include "dialogs/SaveImageDialog.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/VModflowGridMask.h"
 #include "view/VModflowSliceGrid.h"
 #include "view/VModflowSliceGridCursor.h"
@@ -514,8 +516,7 @@ void XSDialog::ZoomOutSlot()
         return;
     m_renderer->ResetCamera();
     WaitScope wait;
-    if (gAppData)
-        gAppData->modified = true;
+    markProjectChanged();
     ZModflowDiscretization* dis = m_model->discretization;
     QList<double> tops, bottoms;
     const QString id = m_model->m_id;
@@ -1089,7 +1090,7 @@ void XSDialog::SaveImageSlot()
 {
     static QString lastFileName;
     static QString lastFilter;
-    SaveImageDialog dialog(gAppData ? gAppData->mainWindowWidget : nullptr);
+    SaveImageDialog dialog(dialogParent());
     dialog.setMagnification((gAppData ? gAppData->magnification : 1) - 1);
     dialog.setFileName(lastFileName);
     dialog.setSelectedFilter(lastFilter);
@@ -1218,11 +1219,11 @@ void XSDialog::closeEvent(QCloseEvent* event)
 void XSDialog::installToolMenuOpener()
 {
     ToolMenu::setSectionWindowOpener([](bool column) {
-        XModflowItem* item = gAppData ? gAppData->activeModel : nullptr;
+        XModflowItem* item = ModelSelection::instance().activeModel();
         ZModflowData* model = item ? item->model() : nullptr;
         if (!model || !model->discretization)
             return;
-        QWidget* parent = gAppData->mainWindowWidget;
+        QWidget* parent = dialogParent();
         if (column) {
             CXSDialog window(parent, model);
             window.exec();

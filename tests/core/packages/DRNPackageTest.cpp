@@ -269,7 +269,7 @@ TEST_F(DRNPackage, CellEditsMarkThePackageAndTheProjectChanged)
     drn->m_CurrentCellInstances = {drain(2, 0, 0, 9, 0)};
     EXPECT_TRUE(drn->SetCurrentCellValue());
     setAppContext(nullptr);
-    EXPECT_TRUE(context.modified);
+    EXPECT_TRUE(context.isProjectChanged());
     EXPECT_TRUE(drn->modified);
     ASSERT_EQ(drn->CellInstances(0, 5, 5).size(), 1);
     EXPECT_EQ(drn->CellInstances(0, 5, 5).at(0).cellindex3D, 55);

@@ -2,6 +2,7 @@
 #include "gui/model/ImportedModelProject.h"
 #include "gui/charts/ChartFromMenu.h"
 
+#include "model/ModelSelection.h"
 #include "shell/Mainform.h"
 #include "charts/ChartDialog.h"
 #include "charts/XCustomPlot.h"
@@ -42,7 +43,7 @@ protected:
         ChartDialog::setFileOpener([](const QString&) {});
         addPoint("West", 2, 4, Qt::red, 14.0);
         addPoint("East", 6, 1, Qt::blue, 19.5);
-        gAppData->activeModel = modelItem;
+        ModelSelection::instance().setActiveModel(modelItem);
         window->modelMenu()->modflowMenu()->updateMenu(modelItem);
     }
     void TearDown() override

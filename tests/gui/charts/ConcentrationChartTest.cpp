@@ -8,6 +8,7 @@
 #include "core/results/BudgetFileWriter.h"
 #include "menus/ModelMenu.h"
 #include "menus/Mt3dmsMenu.h"
+#include "model/ModelSelection.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"
 #include "platform/Workbook.h"
@@ -288,7 +289,7 @@ TEST_F(ConcentrationChartTest, TheTransportMenuOpensTheChartsWhilePointsExist)
     ObservationPoint& p = concentrationPoint("P", speciesA, entries({{1, 1.25, 0}}));
     auto* menu = qobject_cast<Mt3dmsMenu*>(window->modelMenu()->engineMenu(ModelMenu::Engine::Mt3dms));
     ASSERT_NE(menu, nullptr);
-    gAppData->activeModel = modelItem();
+    ModelSelection::instance().setActiveModel(modelItem());
     menu->updateMenu(modelItem());
     QStringList titles;
     QTimer poll;

@@ -7,6 +7,7 @@
 #include "gui/charts/ChartFromMenu.h"
 #include "gui/runs/RunSupport.h"
 
+#include "model/ModelSelection.h"
 #include "shell/Mainform.h"
 #include "charts/ChartDialog.h"
 #include "charts/XCustomPlot.h"
@@ -59,7 +60,7 @@ protected:
         p.Layer = 0;
         p.mercator = model()->discretization->GetPointInCell(1, 1, 0.5, 0.5);
         set->points.insert(p.id, p);
-        gAppData->activeModel = modelItem;
+        ModelSelection::instance().setActiveModel(modelItem);
         menu()->updateMenu(modelItem);
         return &set->points[p.id];
     }

@@ -95,7 +95,7 @@ TEST_F(ExportDataDialogTest, ResetShowsTheDefaultsAndTheModelExtentButKeepsTheFo
 
 TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
 {
-    appContext()->modified = false;
+    appContext()->setProjectChanged(false);
     {
         ExportDataDialog dialog(nullptr, &model);
         dialog.sbNcols->setValue(64);
@@ -104,16 +104,16 @@ TEST_F(ExportDataDialogTest, CancelKeepsTheEditedRasterSettings)
     EXPECT_EQ(model.rncols, 64);
     EXPECT_EQ(model.rxmax, 400.0);  // the extent shown was stored too
     EXPECT_TRUE(model.m_bChanged);
-    EXPECT_TRUE(appContext()->modified);
+    EXPECT_TRUE(appContext()->isProjectChanged());
     // Opened and cancelled with nothing new: nothing is marked.
     model.m_bChanged = false;
-    appContext()->modified = false;
+    appContext()->setProjectChanged(false);
     {
         ExportDataDialog dialog(nullptr, &model);
         dialog.pbCancel->click();
     }
     EXPECT_FALSE(model.m_bChanged);
-    EXPECT_FALSE(appContext()->modified);
+    EXPECT_FALSE(appContext()->isProjectChanged());
 }
 
 }  // namespace

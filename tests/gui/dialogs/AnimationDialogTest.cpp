@@ -258,11 +258,11 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     EXPECT_EQ(d.sbInterval->value(), 1);
     d.leBaseFilename->setText("  my   movie ");
     d.cbFormat->setCurrentIndex(AnimationDialog::JpgFormat);
-    appData.modified = false;
+    appData.setProjectChanged(false);
     d.accept();
     EXPECT_EQ(appData.animationFormat, AnimationDialog::JpgFormat);
     EXPECT_EQ(appData.animationBaseFilename, "my movie");
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 
     AnimationDialog defaults(window.get());
     defaults.defaultClicked();

@@ -274,10 +274,10 @@ TEST_F(PrmsModuleDialogsTest, TheModuleChoiceOpensOneTabAndReachesTheSettingsOnl
     EXPECT_EQ(dialog.tabWidget->currentIndex(), 7);
     for (int tab = 1; tab < dialog.tabWidget->count(); ++tab)
         EXPECT_EQ(dialog.tabWidget->isTabEnabled(tab), tab == 7) << tab;
-    appData.modified = false;
+    appData.setProjectChanged(false);
     dialog.pbOK->click();
     EXPECT_EQ(storedPotetModule(), 6);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 }
 
 TEST_F(PrmsModuleDialogsTest, OnlyARowsOwnStoredDataMarksIt)

@@ -167,7 +167,7 @@ TEST_F(RasterMapTest, DraggingKeepsTwoVertexPicturesRectangularAndShiftMovesAll)
     double free[2] = {400, 95};
     ASSERT_TRUE(visual->PickPoint(3, free, false, 0));
     EXPECT_EQ(points, (QList<ZPoint2D>{{110, 90}, {110, 250}, {360, 250}, {400, 95}}));
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 }
 
 TEST_F(RasterMapTest, PictureIsDrawnUnderItsOutlineAndLeavesWithItsItem)

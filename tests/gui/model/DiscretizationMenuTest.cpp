@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
@@ -27,6 +28,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -119,11 +121,42 @@ TEST_F(DiscretizationMenuTest, StepsMoveThroughPeriodsAndListsFollowAShrunkTime)
     EXPECT_TRUE(menu->layerUpAction->isEnabled());
 }
 
+TEST_F(DiscretizationMenuTest, TheSelectionHearsTheToolbarsAndForgetsARemovedModel)
+{
+    XModflowItem* item = addModel(2, 3);
+    ASSERT_NE(item, nullptr);
+    ModelSelection& selection = ModelSelection::instance();
+    ASSERT_EQ(selection.activeModel(), item);
+    EXPECT_EQ(appData.activeModelId, model->m_id);
+    QSignalSpy periods(&selection, &ModelSelection::periodChanged);
+    QSignalSpy layers(&selection, &ModelSelection::layerChanged);
+    QSignalSpy actives(&selection, &ModelSelection::activeModelChanged);
+
+    menu->nextPeriodAction->trigger();
+    menu->layerDownAction->trigger();
+    ASSERT_EQ(periods.count(), 1);
+    EXPECT_EQ(periods.at(0).at(0).toInt(), 1);
+    ASSERT_EQ(layers.count(), 1);
+    EXPECT_EQ(layers.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(selection.period(), model->currentStressPeriod);
+    EXPECT_EQ(selection.layer(), 1);
+    selection.setLayer(1);
+    EXPECT_EQ(layers.count(), 1) << "the same layer again is no change";
+
+    delete item;
+    EXPECT_EQ(selection.activeModel(), nullptr);
+    EXPECT_TRUE(appData.activeModelId.isEmpty());
+    EXPECT_EQ(actives.count(), 1);
+    EXPECT_EQ(selection.period(), 0);
+    selection.setPeriod(2);
+    EXPECT_EQ(periods.count(), 1) << "without an active model there is nothing to set";
+}
+
 TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSave)
 {
     ASSERT_NE(addModel(2, 3), nullptr);
     ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
-    ASSERT_FALSE(appData.modified);
+    ASSERT_FALSE(appData.isProjectChanged());
     const struct {
         const char* what;
         QAction* action;
@@ -133,7 +166,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
         ASSERT_TRUE(step.action->isEnabled()) << step.what;
         step.action->trigger();
         QCoreApplication::processEvents();
-        EXPECT_FALSE(appData.modified) << step.what;
+        EXPECT_FALSE(appData.isProjectChanged()) << step.what;
     }
     EXPECT_EQ(model->currentLayer, 0);
     EXPECT_EQ(window->fileMenu()->askToSave(), -1) << "closing asks no question";
@@ -145,7 +178,7 @@ TEST_F(DiscretizationMenuTest, ShowingAnotherLayerPeriodOrStepLeavesNothingToSav
     ASSERT_NE(ibound, nullptr);
     ibound->modified = true;
     menu->layerDownAction->trigger();
-    EXPECT_TRUE(appData.modified) << "the edited layer was saved on the way";
+    EXPECT_TRUE(appData.isProjectChanged()) << "the edited layer was saved on the way";
     EXPECT_EQ(window->fileMenu()->askToSave(), int(QMessageBox::No)) << "closing asks";
 }
 

@@ -178,17 +178,17 @@ TEST_F(ModelPropertyTableTest, NotesAreKeptAndMarkTheProjectModified)
     const XModflowItem* item = addModel(6, 5, 1);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(settled(item));
-    gAppData->modified = false;
+    gAppData->setProjectChanged(false);
     model->m_bChanged = false;
     answerNextDialog(false, "dropped");
     table->DisplayNotes(XEnum::MDT_IBOUND);
     EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "");
-    EXPECT_FALSE(gAppData->modified);
+    EXPECT_FALSE(gAppData->isProjectChanged());
 
     answerNextDialog(true, "Bedrock outcrop is inactive.");
     table->DisplayNotes(XEnum::MDT_IBOUND);
     EXPECT_EQ(model->descriptions.value("MDT_IBOUND_Description"), "Bedrock outcrop is inactive.");
-    EXPECT_TRUE(gAppData->modified) << "a close must not drop the note silently";
+    EXPECT_TRUE(gAppData->isProjectChanged()) << "a close must not drop the note silently";
     EXPECT_TRUE(model->m_bChanged);
 
     answerNextDialog(true, "geometry");

@@ -1,5 +1,6 @@
 #include "packages/VModflowPackage.h"
 #include "common/MapView.h"
+#include "model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "QuestionAnswers.h"
@@ -54,7 +55,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     XModflowItem* second = folder->AddNewModel(uniformGrid(5, 4, 2, 1));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(folder->GetModelIds(), (QStringList{"site_1", "site_2"}));
-    EXPECT_EQ(appData.activeModel, second);
+    EXPECT_EQ(ModelSelection::instance().activeModel(), second);
     EXPECT_EQ(second->background(0).color(), QColor(Qt::yellow));
     EXPECT_NE(first->background(0).color(), QColor(Qt::yellow));
     EXPECT_TRUE(folder->isOn());
@@ -86,7 +87,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     EXPECT_EQ(items[1]->model()->discretization->NCOL, 5);
     EXPECT_EQ(items[1]->model()->discretization->NROW, 4);
     EXPECT_EQ(items[1]->model()->discretization->cellCenters.size(), 20);
-    EXPECT_EQ(appData.activeModel, items[0]) << "the stored active model id";
+    EXPECT_EQ(ModelSelection::instance().activeModel(), items[0]) << "the stored active model id";
     EXPECT_EQ(items[0]->background(0).color(), QColor(Qt::yellow));
     EXPECT_FALSE(items[1]->childFolder("VisualizationFolder")->isExpanded());
     EXPECT_FALSE(items[1]->childFolder("InputFolder")->isOn());
@@ -94,7 +95,7 @@ TEST_F(ModelTreeTest, NewModelIsActiveAndComesBackWithTheProject)
     EXPECT_TRUE(prompts->messages.isEmpty()) << prompts->messages.join("|").toStdString();
 
     delete items[0];
-    EXPECT_EQ(appData.activeModel, nullptr);
+    EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
     EXPECT_TRUE(appData.activeModelId.isEmpty());
 }
 
@@ -105,10 +106,10 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
     ZModflowDiscretization* package = item->model()->discretization;
     ZPolygon2D polygon(QRectF(100, 100, 200, 150), 5.0, 1);
     package->polygons.append(polygon);
-    EXPECT_EQ(appData.getEditedPackage(), nullptr);
+    EXPECT_EQ(ModelSelection::instance().editedPackage(), nullptr);
     ASSERT_TRUE(item->StartPackageEditing(package, false));
     EXPECT_EQ(item->model()->editingData, package);
-    EXPECT_EQ(appData.getEditedPackage(), package);
+    EXPECT_EQ(ModelSelection::instance().editedPackage(), package);
     EXPECT_EQ(appData.interactionMode, 1);
 
     vtkRenderer* renderer = appData.mapView().mainRenderer();
@@ -132,7 +133,7 @@ TEST_F(ModelTreeTest, ToolMenuInputToolsSwitchTheEditedPackagesShapes)
 
     EXPECT_TRUE(item->EndPackageEditing(package, false));
     EXPECT_EQ(item->model()->editingData, nullptr);
-    EXPECT_EQ(appData.getEditedPackage(), nullptr);
+    EXPECT_EQ(ModelSelection::instance().editedPackage(), nullptr);
     EXPECT_NE(item->model()->discretization, nullptr) << "a package of the model stays after its edit";
 }
 
@@ -205,7 +206,7 @@ TEST_F(ModelTreeTest, EditedCellArrayKeepsItsPolygonThroughTheProject)
     reopen();
     XModflowItem* reopened = models()->GetModelItems().value(0);
     ASSERT_NE(reopened, nullptr);
-    ASSERT_EQ(appData.activeModel, reopened);
+    ASSERT_EQ(ModelSelection::instance().activeModel(), reopened);
     array = conductivity(reopened->model());
     ASSERT_TRUE(reopened->StartPackageEditing(array, true));
     EXPECT_EQ(array->polygons.size(), 1) << "the saved polygon of layer 1";
@@ -304,7 +305,7 @@ TEST_F(ModelTreeTest, RemovingAllModelsAsksAndTakesTheirDataAlong)
         EXPECT_EQ(answers.questions.size(), 2);
     }
     EXPECT_EQ(folder->childCount(), 0);
-    EXPECT_EQ(appData.activeModel, nullptr);
+    EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
     EXPECT_TRUE(appData.activeModelId.isEmpty());
     EXPECT_TRUE(appData.deleteModelFiles);
     EXPECT_EQ(appData.pendingFolderDeletions, QStringList{dir.filePath(id) + "/"});
@@ -315,7 +316,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
 {
     XModflowFolder* folder = models();
     folder->UpdateRotation();  // no models: nothing to do and nothing changes
-    EXPECT_FALSE(appData.modified);
+    EXPECT_FALSE(appData.isProjectChanged());
 
     XModflowItem* first = folder->AddNewModel(uniformGrid(5, 4, 1, 1));
     XModflowItem* second = folder->AddNewModel(uniformGrid(3, 3, 1, 1));
@@ -332,7 +333,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     XItem* grandChild = XItem::fromTreeItem(first->child(0));
     ASSERT_NE(grandChild, nullptr);
     std::fill(std::begin(grandChild->m_updateFlags), std::end(grandChild->m_updateFlags), false);
-    appData.modified = false;
+    appData.setProjectChanged(false);
     EXPECT_NEAR(cellCentre(first).x, before1.x, 1e-6) << "the grid follows only when asked";
 
     folder->UpdateRotation();
@@ -341,7 +342,7 @@ TEST_F(ModelTreeTest, UpdateRotationReappliesEveryModelsGeoreference)
     EXPECT_NEAR(cellCentre(first).y, before1.y, 1e-6);
     EXPECT_LT(cellCentre(second).y - before2.y, -1000.0);
     EXPECT_NEAR(cellCentre(second).x, before2.x, 1e-6);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
     for (bool flag : grandChild->m_updateFlags)
         EXPECT_TRUE(flag);
 }
@@ -351,10 +352,10 @@ TEST_F(ModelTreeTest, ADockResizeRedrawsTheMapAndLeavesTheProjectUnmodified)
 {
     ASSERT_NE(models()->AddNewModel(uniformGrid(5, 4, 1, 1)), nullptr);
     QApplication::processEvents();
-    appData.modified = false;
+    appData.setProjectChanged(false);
     QSignalSpy redraws(appData.updateTimer, &XUpdateTimer::viewUpdateNeeded);
     QDockWidget* dock = window->tocDock();
     window->resizeDocks({dock}, {dock->width() + 60}, Qt::Horizontal);
     ASSERT_TRUE(QTest::qWaitFor([&] { return redraws.count() > 0; }, 10000)) << "the map is redrawn";
-    EXPECT_FALSE(appData.modified);
+    EXPECT_FALSE(appData.isProjectChanged());
 }

@@ -1,4 +1,5 @@
 #include "app/InterfaceGlobals.h"
+#include "model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
 #include "MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
@@ -88,7 +89,7 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
     ZModflowData* model = item->model();
     const int solver = model->SelectedModflowSolver;
     const int packages = model->packages.size();
-    const bool modified = gAppData->modified;
+    const bool modified = gAppData->isProjectChanged();
     QList<QAction*> actions = pht3d->actions();
     for (int i = 0; i < actions.size(); ++i)
         if (QMenu* sub = actions[i]->menu())
@@ -102,18 +103,18 @@ TEST_F(ModflowMenuTest, ModelsMenuHoldsTheEngineMenusAndNeverShowsTheReactiveTra
     EXPECT_EQ(triggered, 20);
     EXPECT_EQ(model->SelectedModflowSolver, solver);
     EXPECT_EQ(model->packages.size(), packages);
-    EXPECT_EQ(gAppData->modified, modified);
+    EXPECT_EQ(gAppData->isProjectChanged(), modified);
     EXPECT_EQ(gAppData->interactionMode, 0);
 }
 
 TEST_F(ModflowMenuTest, WithoutAnActiveModelCommandsDoNothing)
 {
     ZModflowData* model = item->model();
-    gAppData->activeModel = nullptr;
+    ModelSelection::instance().clear();
     package(XEnum::MDT_WEL)->trigger();
     menu->solverAction(XEnum::MDT_DE4)->trigger();
     menu->updateMenu(nullptr);
-    gAppData->activeModel = item;
+    ModelSelection::instance().setActiveModel(item);
     EXPECT_EQ(model->typedPackage(PackageKind::WEL), nullptr);
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_EQ(gAppData->interactionMode, 0);
@@ -335,7 +336,7 @@ TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
 {
     ZModflowData* model = item->model();
     model->SelectedModflowSolver = XEnum::MDT_SIP;
-    gAppData->modified = false;
+    gAppData->setProjectChanged(false);
     QTimer::singleShot(50, [] {
         if (auto* dialog = qobject_cast<ModflowPCGDialog*>(QApplication::activeModalWidget()))
             dialog->accept();
@@ -344,7 +345,7 @@ TEST_F(ModflowMenuTest, AcceptingASolverDialogStoresAndSelectsIt)
 
     EXPECT_EQ(model->SelectedModflowSolver, XEnum::MDT_PCG);
     EXPECT_TRUE(shows(menu->solverAction(XEnum::MDT_PCG), ":/images/check2.png"));
-    EXPECT_TRUE(gAppData->modified);
+    EXPECT_TRUE(gAppData->isProjectChanged());
     EXPECT_EQ(model->editingData, nullptr);
 
     // Cancelling the dialog of another solver keeps the selection.

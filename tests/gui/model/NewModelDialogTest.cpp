@@ -1,4 +1,5 @@
 #include "core/model/ModelTestProject.h"
+#include "model/ModelSelection.h"
 #include "support/FixedFilePrompts.h"
 #include "support/ModalWatcher.h"
 #include "shell/FileMenu.h"
@@ -442,7 +443,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     EXPECT_EQ(dialogsShown, 1);
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* item = models()->GetModelItems().first();
-    EXPECT_EQ(appData.activeModel, item);
+    EXPECT_EQ(ModelSelection::instance().activeModel(), item);
     EXPECT_EQ(window->tocDock()->objectList()->currentItem(), item);
     ASSERT_NE(item->model()->discretization, nullptr);
     EXPECT_EQ(item->model()->discretization->NCOL, 7);
@@ -454,7 +455,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join("|").toStdString();
     EXPECT_EQ(dialogsShown, 2);
     EXPECT_EQ(models()->GetModelItems().size(), 1);
-    EXPECT_EQ(appData.activeModel, item);
+    EXPECT_EQ(ModelSelection::instance().activeModel(), item);
 
     ASSERT_TRUE(window->fileMenu()->fileSave()) << prompts->messages.join("|").toStdString();
     window->fileMenu()->discardOrKeep(-1);
@@ -462,7 +463,7 @@ TEST_F(CreateModelTest, FileMenuCreatesTheEnteredGridAfterTheUntitledProjectIsSa
     window->fileMenu()->openProject(path);
     ASSERT_EQ(models()->GetModelItems().size(), 1);
     XModflowItem* reopened = models()->GetModelItems().first();
-    EXPECT_EQ(appData.activeModel, reopened);
+    EXPECT_EQ(ModelSelection::instance().activeModel(), reopened);
     ZModflowDiscretization* dis = reopened->model()->discretization;
     ASSERT_NE(dis, nullptr);
     EXPECT_EQ(dis->NCOL, 7);
@@ -526,7 +527,7 @@ TEST_F(CreateModelTest, CancelledSaveAsCreatesNothing)
     EXPECT_EQ(boxes, QStringList{"Please save the project before creating a model"});
     EXPECT_EQ(dialogsShown, 0);
     EXPECT_TRUE(models()->GetModelItems().isEmpty());
-    EXPECT_EQ(appData.activeModel, nullptr);
+    EXPECT_EQ(ModelSelection::instance().activeModel(), nullptr);
 }
 
 }  // namespace

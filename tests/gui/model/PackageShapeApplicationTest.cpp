@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         model.currentLayer = 1;
-        appData.modified = false;
+        appData.setProjectChanged(false);
     }
     void TearDown() override
     {
@@ -103,7 +103,7 @@ TEST_F(PackageShapeApplication, PolygonsCombineWithTheLoadedLayerAndAreStoredAtO
     EXPECT_EQ(hk->currentValues, QList<double>({3, 4, 4, 3, 4, 4})) << "the overlap adds priority 1's value";
     EXPECT_EQ(stored("MDT_HK", 1), hk->currentValues);
     EXPECT_TRUE(hk->modified);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 
     hk->polygons[1].values = {noValue};
     hk->ReplaceWithAllPolygonData();

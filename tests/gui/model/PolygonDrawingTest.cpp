@@ -3,6 +3,7 @@
 #include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
 #include "ModalAnswers.h"
+#include "model/ModelSelection.h"
 #include "support/FixedFilePrompts.h"
 #include "support/PopupChooser.h"
 #include "shell/FileMenu.h"
@@ -68,7 +69,7 @@ protected:
     // array; the flow properties open with their parameter numbers).
     ZModflowAquiferProperty* editArray(XModflowItem* item)
     {
-        EXPECT_EQ(appData.activeModel, item);
+        EXPECT_EQ(ModelSelection::instance().activeModel(), item);
         auto* menu = window->findChild<ParameterMenu*>();
         if (!menu)
             return nullptr;

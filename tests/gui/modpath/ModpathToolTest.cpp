@@ -4,6 +4,7 @@
 #include "PathlineItemProject.h"
 #include "common/MapView.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/XFlowPathFolder.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -37,7 +38,7 @@ protected:
     {
         PathlineItemProject::SetUp();
         ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
-        ASSERT_EQ(appData.activeModel, modelItem);
+        ASSERT_EQ(ModelSelection::instance().activeModel(), modelItem);
         item = addInstance();
         ASSERT_NE(item, nullptr);
         item->showSettings();

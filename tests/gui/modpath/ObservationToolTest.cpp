@@ -5,6 +5,7 @@
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "menus/ToolMenu.h"
+#include "model/ModelSelection.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/XInteractorStyle_Observation.h"
 #include "observations/ObservationPoint.h"
@@ -30,7 +31,7 @@ protected:
     {
         PathlineItemProject::SetUp();
         ASSERT_NO_FATAL_FAILURE(makeModel(4, 3, 2));
-        ASSERT_EQ(appData.activeModel, modelItem);
+        ASSERT_EQ(ModelSelection::instance().activeModel(), modelItem);
         appData.coordinateSystemId = 1;
         ZModflowData* model = modelItem->model();
         if (!model->observationSet)
@@ -179,10 +180,10 @@ TEST_F(ObservationToolTest, ARightClickOpensTheInstalledPointDialogOnTheActiveMo
     EXPECT_TRUE(opened[0].name.isEmpty()) << "no point was picked";
 
     // Without an active model nothing opens.
-    appData.activeModel = nullptr;
+    ModelSelection::instance().clear();
     style->OnRightButtonUp();
     EXPECT_EQ(opened.size(), 1);
-    appData.activeModel = modelItem;
+    ModelSelection::instance().setActiveModel(modelItem);
     XInteractorStyle_Observation::setPointDialog({});
 }
 

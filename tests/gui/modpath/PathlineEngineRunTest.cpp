@@ -353,7 +353,7 @@ TEST_F(PathlineEngineRunTest, TheOutputsOfMODPATH7sFirstExampleAreReadAndDrawnWi
     // again after the project is saved and opened anew.
     expectPathlinesOnTheMap();
     item->pathline()->m_bChanged = true;
-    appData.modified = true;
+    appData.markProjectChanged();
     ASSERT_NO_FATAL_FAILURE(reopen());
     modelItem = models()->GetModelItems().value(0);
     ASSERT_NE(modelItem, nullptr);

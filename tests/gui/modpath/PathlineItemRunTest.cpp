@@ -126,7 +126,7 @@ TEST_F(PathlineItemRunTest, NewInstancesTakeDistinctIdsAndComeBackWithTheProject
 
     addParticle(first->pathline());
     first->pathline()->m_bChanged = true;
-    appData.modified = true;
+    appData.markProjectChanged();
     const QString id = first->pathline()->m_id;
     reopen();
     modelItem = models()->GetModelItems().value(0);
@@ -153,7 +153,7 @@ TEST_F(PathlineItemRunTest, StoredInstancesComeBackUnderTheirOwnNames)
     renamed->pathline()->m_qsDisplayName = QStringLiteral("Wells West");
     renamed->pathline()->m_bChanged = true;
     plain->pathline()->m_bChanged = true;
-    appData.modified = true;
+    appData.markProjectChanged();
     reopen();
     modelItem = models()->GetModelItems().value(0);
     ASSERT_NE(modelItem, nullptr);

@@ -161,12 +161,12 @@ TEST_F(ObservationDialogTest, OkAppliesThePointsTypeAndTheShownSeries)
     dialog.AddValueClicked();  // added and left blank: no observation
     ObservationPointModel* points = dialog.pointTableModel();
     ASSERT_TRUE(points->setData(points->index(rowOf(dialog, "C"), ObservationPointModel::NameColumn), "Renamed"));
-    appData.modified = false;
+    appData.setProjectChanged(false);
     dialog.OKClicked();
     EXPECT_EQ(set->currentType, int(ZObservation::Drawdown));
     EXPECT_EQ(set->points[ids["C"]].name, "Renamed");
     EXPECT_EQ(set->Name2ID.value("Renamed"), ids["C"]);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
     ASSERT_EQ(stored(ids["B"], ZObservation::Drawdown).size(), 1);
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
 }

@@ -106,9 +106,9 @@ TEST_F(ObservationItemTest, OpacityRestylesAtOnceAndARedrawDrawsTheStoredValue)
     auto* slider = qobject_cast<XSliderControl*>(table->cellWidget(XObservationSettingTable::SymbolOpacity, 1));
     ASSERT_NE(slider, nullptr);
     slider->setValue(100);
-    appData.modified = false;
+    appData.setProjectChanged(false);
     table->ValueChanged(XObservationSettingTable::SymbolOpacity, 1);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
     EXPECT_DOUBLE_EQ(set()->m_fOpacity, 100);
     EXPECT_NEAR(actorOpacity(visual->m_props1), 0.99, 1e-6);
     item()->updateObject(false);

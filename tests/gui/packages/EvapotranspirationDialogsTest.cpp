@@ -371,14 +371,14 @@ TEST_F(EvapotranspirationDialogs, EtsProportionIsCheckedWhenItsCellIsLeftAndOnOk
     ModflowETSDialog dialog(project.model.get(), segmentValues(4));
     QTableWidget* table = dialog.table;
     table->setCurrentCell(0, 1);
-    context.modified = false;
+    context.setProjectChanged(false);
     table->item(0, 1)->setText("0.35 ");
     {
         ModalWatcher watcher;
         table->setCurrentCell(1, 2);
         EXPECT_TRUE(watcher.texts().isEmpty());
     }
-    EXPECT_FALSE(context.modified) << "leaving a cell changes nothing before OK";
+    EXPECT_FALSE(context.isProjectChanged()) << "leaving a cell changes nothing before OK";
     EXPECT_EQ(dialog.GetValues().value(5), 0.35);
 
     // OK checks the cell being edited.
@@ -430,7 +430,7 @@ TEST_F(EvapotranspirationDialogs, HighlightChoicesAndTheSegmentsList)
     EXPECT_EQ(evtChoice->itemText(3), "ET Withdrawn Layer");
     evtChoice->setCurrentIndex(2);
     EXPECT_EQ(evt->FloodFillParameter, 2);
-    EXPECT_TRUE(context.modified);
+    EXPECT_TRUE(context.isProjectChanged());
 
     ets->NETSEG = 3;
     XModflowModelETSSettingTable etsTable(nullptr, etsItem.get(), ets);

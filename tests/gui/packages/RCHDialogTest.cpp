@@ -195,7 +195,7 @@ TEST_F(RCHDialogTest, HighlightParameterChoosesTheComparedArray)
     table.ValueChanged(XModflowModelRCHSettingTable::HighlightParameter, 1);
     setAppContext(previous);
     EXPECT_EQ(rch->FloodFillParameter, 2);
-    EXPECT_TRUE(context.modified);
+    EXPECT_TRUE(context.isProjectChanged());
 }
 
 }  // namespace

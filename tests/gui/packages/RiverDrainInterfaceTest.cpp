@@ -119,7 +119,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
     model.currentRow = 1;
     model.currentColumn = 1;
     drn->m_Cells = {drain(0, 1, 1, 4, 2), drain(0, 1, 1, 5, 3), drain(0, 0, 0, 1, 1)};
-    appData.modified = false;
+    appData.setProjectChanged(false);
     model.m_bChanged = false;
     ModalDriver<ModflowDRNDialog> driver([](ModflowDRNDialog* dialog) {
         dialog->actionDelete->trigger();  // the first of two: the second is shown
@@ -135,7 +135,7 @@ TEST_F(RiverDrainInterface, EditingTheCurrentCellReplacesItsDrainsAndMarksThePro
     EXPECT_EQ(drn->CellInstances(0, 0, 0).size(), 1);
     EXPECT_TRUE(drn->modified);
     EXPECT_TRUE(model.m_bChanged) << "a drain edit marks the project, not only the package";
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 }
 
 TEST_F(RiverDrainInterface, ResetAppliesTheEditedReachToTheChosenScope)

@@ -57,10 +57,10 @@ TEST_F(SWI2Interface, TheHighlightListFollowsTheSurfacesAndKeepsTheChoice)
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(entries(highlight), (QStringList{"ISOURCE [-]", "ZETA (Surface 1) [L]", "ZETA (Surface 2) [L]",
                                                "ZETA (Surface 3) [L]"}));
-    appData.modified = false;
+    appData.setProjectChanged(false);
     highlight->setCurrentIndex(2);
     EXPECT_EQ(swi->FloodFillParameter, 2);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 
     // The package dialog raises the surfaces to four.
     testsupport::editCell(*swi, CellEditPlace::CurrentCell, [](Swi& package, Swi::EditRequest&) {

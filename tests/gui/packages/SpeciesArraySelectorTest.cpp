@@ -2,6 +2,7 @@
 // shown layer of the old species is stored, the new species' layer is shown.
 #include "gui/model/MainWindowProject.h"
 #include "core/model/ModelTestProject.h"
+#include "model/ModelSelection.h"
 #include "support/RecordingInteraction.h"
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
@@ -29,7 +30,7 @@ TEST_F(SpeciesArraySelectorTest, ChangingTheSpeciesReachesTheEditedArray)
 {
     XModflowItem* item = models()->AddNewModel(uniformGrid(2, 1, 1, 1));
     ASSERT_NE(item, nullptr);
-    appData.activeModel = item;
+    ModelSelection::instance().setActiveModel(item);
     ZModflowData* model = item->model();
     model->GetMt3dData()->speciesList[1]->isActive = true;
     ASSERT_TRUE(model->writeStoredReals("MDT_MT3DSCONC", 0, -1, 0, {1.0, 2.0}));

@@ -198,10 +198,10 @@ TEST_F(UZFDialogs, HighlightChoiceAndCellRows)
     auto* choice = dynamic_cast<XComboBox*>(table.cellWidget(XModflowModelUZFSettingTable::HighlightParameter, 1));
     ASSERT_NE(choice, nullptr);
     ASSERT_EQ(choice->count(), 12);
-    context.modified = false;
+    context.setProjectChanged(false);
     choice->setCurrentIndex(choice->findText("Overland Runoff (IRUNBND)"));
     EXPECT_EQ(uzf->FloodFillParameter, 11);
-    EXPECT_TRUE(context.modified);
+    EXPECT_TRUE(context.isProjectChanged());
 
     uzf->LoadData(0, -1, -1, true, false);
     uzf->IRUNBND[0] = 4;

@@ -73,11 +73,11 @@ TEST_F(WettingSettingTableTest, HighlightChoiceSetsTheIndexAndMarksTheProject)
     ZAppContext context;
     ZAppContext* previous = appContext();
     setAppContext(&context);
-    context.modified = false;
+    context.setProjectChanged(false);
     table->ValueChanged(Table::HighlightParameter, 1);
     setAppContext(previous);
     EXPECT_EQ(wetting->FloodFillParameter, 0);
-    EXPECT_TRUE(context.modified);
+    EXPECT_TRUE(context.isProjectChanged());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/gsflow/GsflowEngineModel.h"
 #include "gui/runs/RunSupport.h"
 #include "core/model/ModelTestProject.h"
+#include "model/ModelSelection.h"
 #include "support/EngineRun.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
@@ -179,7 +180,7 @@ TEST_F(GsflowRunTest, TheMenusRunEndsNormallyInTheEngineAndTheBasinBalanceCloses
         "awk '{ if ($0 ~ /^model_mode\\r?$/) m = NR; if (m && NR == m + 3) sub(/GSFLOW/, \"PRMS\"); print }' "
         "\"$1\" > prms_\"$1\" && exec '" + QFile::encodeName(enginePath("gsflow")) + "' prms_\"$1\"\n";
     appData.gsflowPath = writeScript(dir.filePath("gsflow-prms.sh"), toPrms);
-    ASSERT_EQ(appData.activeModel, item);
+    ASSERT_EQ(ModelSelection::instance().activeModel(), item);
     const QString output = menuRunOutput();
     EXPECT_TRUE(output.contains("Normal completion of GSFLOW")) << output.right(3000).toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder() + "prms_gsflow.control")) << "the engine was given gsflow.control";

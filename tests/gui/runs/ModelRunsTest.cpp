@@ -263,7 +263,7 @@ TEST_F(ModelRunsTest, AfterARunSavedBeforehandLeavingAsksNothing)
     RunDialogClicker clicker;
     ASSERT_TRUE(runToEnd(item)) << interaction.messages.join('|').toStdString();
     ASSERT_EQ(item->lastRunOutcome(), EngineProcess::Outcome::Normal) << consoleText(item).toStdString();
-    EXPECT_FALSE(appData.modified) << "the run changed nothing the project stores";
+    EXPECT_FALSE(appData.isProjectChanged()) << "the run changed nothing the project stores";
     prompts->questions.clear();
     window->close();
     EXPECT_EQ(prompts->questions, QStringList());

@@ -144,7 +144,7 @@ TEST_F(ResultsAfterRunTest, ARunSavedBeforehandLeavesAChangeOnlyWhereTheMapsLeve
         ASSERT_TRUE(runFromMenu()) << interaction.messages.join('|').toStdString();
         ASSERT_EQ(modelItem->lastRunOutcome(), EngineProcess::Outcome::Normal);
         EXPECT_FLOAT_EQ(float(shownHead(map, 0)), run.base);
-        EXPECT_EQ(appData.modified, run.changed);
+        EXPECT_EQ(appData.isProjectChanged(), run.changed);
     }
     prompts->questions.clear();
     window->close();

@@ -89,7 +89,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas));
         canvas->SetCameraView(0, 0, 100);
         appData.mapView().updateViewScaleFactors();
-        appData.modified = false;
+        appData.setProjectChanged(false);
     }
     void TearDown() override
     {
@@ -119,7 +119,7 @@ TEST_F(PackageShapesTest, AddPolygonCoversTheViewAndNumbersByListSize)
     EXPECT_EQ(first.values, QList<double>({noValue, noValue}));
     EXPECT_EQ(first.conc.size(), 100);
     EXPECT_TRUE(package.modified);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
     EXPECT_EQ(changed.count(), 1);
 
     // Corners at 1/1.1 of the view about its centre, each followed by the handle of its edge.
@@ -178,7 +178,7 @@ TEST_F(PackageShapesTest, AddPolylineLiesAcrossTheViewAtTheClickHeight)
     EXPECT_EQ(polyline.Name, "polyline");
     EXPECT_EQ(polyline.priority, 1);
     EXPECT_TRUE(package.modified);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
     EXPECT_EQ(changed.count(), 1);
     package.AddPolyline();
     EXPECT_EQ(package.polylines[1].priority, 2);
@@ -493,7 +493,7 @@ TEST_F(PackageShapesTest, ManagePolygonsSelectsTheFirstWhileOpenAndMarksAnAccept
     EXPECT_EQ(title, "Polygons");
     EXPECT_EQ(package.currentPolygon, -1);
     EXPECT_TRUE(package.modified);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 }
 
 TEST_F(PackageShapesTest, ZoomToPolygonCentresTheViewOnIt)

@@ -144,13 +144,13 @@ TEST_F(FileMenuTest, SaveAsThenOpenRoundTripsTheObjects)
 {
     tree.add("first", "alpha");
     tree.add("second", "beta");
-    appData.modified = true;
+    appData.markProjectChanged();
     prompts->fileName = pathOf("x.GVPROJ");
     ASSERT_TRUE(menu->fileSaveAs());
     const QString saved = pathOf("x.GVPROJ.gvproj");
     EXPECT_EQ(appData.projectPath, saved);
     EXPECT_EQ(appData.projectFileName, "x.GVPROJ.gvproj");
-    EXPECT_FALSE(appData.modified);
+    EXPECT_FALSE(appData.isProjectChanged());
     EXPECT_TRUE(QFile::exists(saved + ".~lock~"));
     EXPECT_TRUE(QFileInfo::exists(appData.storeCopyPath));
     EXPECT_TRUE(menu->recentFileAction(0)->isVisible());
@@ -175,16 +175,16 @@ TEST_F(FileMenuTest, FailedSaveKeepsTheWorkAndCancelsTheClose)
     const QString path = savedProject("keep.gvproj", "saved");
     tree.notes[0]->m_text = "unsaved";
     tree.notes[0]->failWrites = true;
-    appData.modified = true;
+    appData.markProjectChanged();
     prompts->answers = {QMessageBox::Yes};
     EXPECT_EQ(menu->askToSave(), QMessageBox::Cancel);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
     EXPECT_EQ(prompts->messages, QStringList{"failed to save note"});
     EXPECT_FALSE(appData.busy);
     tree.notes[0]->failWrites = false;
     prompts->answers = {QMessageBox::Yes};
     EXPECT_EQ(menu->askToSave(), QMessageBox::Yes);
-    EXPECT_FALSE(appData.modified);
+    EXPECT_FALSE(appData.isProjectChanged());
     EXPECT_EQ(reopen(path), QStringList{"unsaved"});
 }
 
@@ -196,7 +196,7 @@ TEST_F(FileMenuTest, AnsweringNoPutsTheFileBackAsItWasSaved)
         ZDatabase database(path);
         ASSERT_TRUE(database.replaceModelData("ModelData", "m", "array", "ByteArray", "HK", 0, 0, -1, "edit"));
     }
-    appData.modified = true;
+    appData.markProjectChanged();
     prompts->answers = {QMessageBox::No};
     const int answer = menu->askToSave();
     EXPECT_EQ(answer, QMessageBox::No);
@@ -507,7 +507,7 @@ TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
 
     prompts->answers = {QMessageBox::Yes};
     EXPECT_EQ(reopen(path).value(0), "alpha");
-    appData.modified = true;
+    appData.markProjectChanged();
     const QByteArray opened = testsupport::readWholeFile(path);
     prompts->questions.clear();
     prompts->answers = {QMessageBox::No};
@@ -515,7 +515,7 @@ TEST_F(FileMenuTest, DamagedProjectIsNeverSavedOverWithoutAsking)
     ASSERT_EQ(prompts->questions.size(), 1);
     EXPECT_TRUE(prompts->questions[0].contains("was damaged when it was opened")) << prompts->questions[0].toStdString();
     EXPECT_EQ(testsupport::readWholeFile(path), opened);
-    EXPECT_TRUE(appData.modified);
+    EXPECT_TRUE(appData.isProjectChanged());
 
     prompts->answers = {QMessageBox::Yes};
     EXPECT_TRUE(menu->fileSave());

@@ -181,7 +181,7 @@ TEST(Mainform, CartesianDefaultLeavesBaseMapsSwitchedOff)
     EXPECT_TRUE(baseMaps->isOn());
     EXPECT_FALSE(baseMaps->isDisabled());
     EXPECT_EQ(window.windowTitle(), "Gravale - [untitled]");
-    EXPECT_FALSE(appData.modified);
+    EXPECT_FALSE(appData.isProjectChanged());
 }
 
 namespace {

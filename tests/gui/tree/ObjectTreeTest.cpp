@@ -369,9 +369,9 @@ TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
 TEST_F(TreeFixture, ItemStateRulesOfTheBase)
 {
     XItem* folder = imageFolder();
-    gAppData->modified = false;
+    gAppData->setProjectChanged(false);
     folder->setVisible(true, true);  // already on
-    EXPECT_FALSE(gAppData->modified);
+    EXPECT_FALSE(gAppData->isProjectChanged());
 
     struct GridItem : XItem {
         using XItem::XItem;

@@ -1,6 +1,7 @@
 #include "packages/VModflowPackage.h"
 #include "common/MapView.h"
 #include "core/model/ModelTestProject.h"
+#include "model/ModelSelection.h"
 #include "support/FixedFilePrompts.h"
 #include "support/InertPackage.h"
 #include "shell/FileMenu.h"
@@ -72,7 +73,7 @@ protected:
         ASSERT_NE(models, nullptr);
         item = models->AddNewModel(uniformGrid(5, 4, 2, 1));
         ASSERT_NE(item, nullptr);
-        ASSERT_EQ(appData.activeModel, item);
+        ASSERT_EQ(ModelSelection::instance().activeModel(), item);
         canvas = window->canvas();
         interactor = canvas->m_interactor;
         tools = ToolMenu::instance();
@@ -211,9 +212,9 @@ TEST_F(MapEditingTest, ADoubleClickMovesTheCurrentCellEvenWhileShapesAreEdited)
     };
     const int column = item->model()->currentColumn, row = item->model()->currentRow;
     // Without an active model the double click does nothing.
-    appData.activeModel = nullptr;
+    ModelSelection::instance().clear();
     doubleClick(ZPoint2D(350, 50));
-    appData.activeModel = item;
+    ModelSelection::instance().setActiveModel(item);
     EXPECT_EQ(item->model()->currentColumn, column);
     EXPECT_EQ(item->model()->currentRow, row);
 

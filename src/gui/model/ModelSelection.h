@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+
+class ModelGrid;
+class XModflowItem;
+class ZModflowData;
+class ZModflowPackage;
+
+// The model the person works on, and the stress period, time step, layer and species the tool
+// bars select in it. Those four are the active model's own cursor (its grid keeps them, as the
+// model's readers and writers use them); they are set here, so that who shows them hears of it.
+// The active model's id in the context follows the active item, for the project document.
+class ModelSelection : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The run's selection.
+    static ModelSelection& instance();
+
+    XModflowItem* activeModel() const { return m_active; }
+    // The active item's model; null without an active model or before the item has one.
+    ZModflowData* activeData() const;
+    bool isActive(const XModflowItem* item) const { return item && item == m_active; }
+    // The package (or cell array) of the active model in data editing; null without one.
+    ZModflowPackage* editedPackage() const;
+
+    // Makes item the active model (its model's id the context's active id).
+    void setActiveModel(XModflowItem* item);
+    // No model is active; the active id stays, for the next item restored with it.
+    void clear();
+    // An item that goes: when it is the active one, neither it nor its id stays.
+    void forget(const XModflowItem* item);
+
+    // The active model's period, time step, layer and species; 0 without an active model.
+    int period() const;
+    int timeStep() const;
+    int layer() const;
+    int species() const;
+    // Set them in the active model; nothing without one.
+    void setPeriod(int period);
+    void setTimeStep(int step);
+    void setLayer(int layer);
+    void setSpecies(int species);
+
+signals:
+    void activeModelChanged(XModflowItem* item);
+    void periodChanged(int period);
+    void timeStepChanged(int step);
+    void layerChanged(int layer);
+    void speciesChanged(int species);
+
+private:
+    ModelSelection() = default;
+    void setActive(XModflowItem* item);
+    // Writes one of the active model's cursor values; true when it changed.
+    bool setCursor(int ModelGrid::*member, int value);
+
+    XModflowItem* m_active = nullptr;
+};
