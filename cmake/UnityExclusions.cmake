@@ -16,16 +16,16 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/bench/packages/RiverPolygonBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/WellFileBench.cpp
   ${CMAKE_SOURCE_DIR}/src/core/app/ClimateRecords.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/app/ProjectFileInspection.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/app/ZObjectData.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/app/ZProjectFile.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/app/ZProjectLock.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/common/LocationConversions.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/common/MapCoordinates.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/common/ShapefileExport.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/common/TimeSeriesFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/project/ProjectFileInspection.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/tree/ZObjectData.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/project/ZProjectFile.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/storage/ZProjectLock.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/geometry/LocationConversions.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/geometry/MapCoordinates.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/shapes/ShapefileExport.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/files/TimeSeriesFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/formats/ZModflowArrayRecords.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/common/ClassificationParameters.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/display/ClassificationParameters.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/TimeFile.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/model/ZModflowDiscretization.cpp

@@ -2,8 +2,8 @@
 // bytes through bare sqlite3 calls, paired in the same iterations: with the compression the
 // program chooses, and written raw (zlib's uncompressed blocks), which shows what the compression
 // costs.
-#include "app/ZDatabase.h"
-#include "common/XDataStream.h"
+#include "storage/ZDatabase.h"
+#include "values/XDataStream.h"
 
 #include <QTemporaryDir>
 

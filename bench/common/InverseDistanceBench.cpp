@@ -1,5 +1,5 @@
 // inverseDistance: 10^6 target points from 10^4 scattered data points.
-#include "common/inverseDistance.h"
+#include "geometry/inverseDistance.h"
 
 #include <benchmark/benchmark.h>
 

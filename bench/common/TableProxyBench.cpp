@@ -1,4 +1,4 @@
-#include "common/ColorRamps.h"
+#include "display/ColorRamps.h"
 #include "common/XBaseTableModel.h"
 #include "common/XBaseTableProxyModel.h"
 

@@ -2,7 +2,7 @@
 // project database, and point-to-cell look-ups on it.
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "support/BenchProject.h"
 
 #include "support/BenchRun.h"

@@ -4,8 +4,8 @@
 // cells that IBOUND or their bottom leave without a vector (both kept in memory, as the program
 // keeps them) and averages the faces of each cell, measured in the same iterations. Tops and
 // bottoms differ from cell to cell.
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -1,8 +1,8 @@
 // Reading a large binary head file: every record through the head reader (index scan and one
 // read per record) against a bare read of the same bytes in record-sized blocks, paired in the
 // same iterations.
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "results/ZModflowHeadResult.h"

@@ -11,8 +11,8 @@
 // files away.
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 #include "support/BenchProject.h"
 
 #include "support/PairedTiming.h"

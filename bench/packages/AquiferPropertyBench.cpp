@@ -3,7 +3,7 @@
 // restore of its rows that every edit takes.
 #include "packages/ZModflowAquiferProperty.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"

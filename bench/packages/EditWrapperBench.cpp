@@ -13,7 +13,7 @@
 #include "support/BareModelData.h"
 #include "support/CellArrayBenchProject.h"
 #include "support/PairedTiming.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "support/BareModelData.h"
 
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/Layer.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowData.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/ZModflowFlowPackage.h"
 
 #include <QByteArray>

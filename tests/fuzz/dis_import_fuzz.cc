@@ -1,7 +1,7 @@
 // libFuzzer target: every input is a model's DIS file, imported by a fresh discretization into a
 // working project, as the model import does with the file its name file lists.
 #include "FuzzProject.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 

@@ -5,7 +5,7 @@
 // model library and steers by its coverage; else inside the gcc-built gvcore (crashes, hangs and
 // memory only).
 #include "FuzzProject.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ZModflowData.h"
 #include "packages/BasicPackageFactories.h"
 

@@ -2,7 +2,7 @@
 // a particle-tracking instance on a fixed grid of 20 columns, 21 rows and 3 layers (the MODPATH
 // fixture's). The input's first byte picks the file (modulo 3), the rest is its text.
 #include "FuzzProject.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "formats/ModflowReadError.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -3,7 +3,7 @@
 // file. The flow model's grid and basic files are imported, then the transport packages as the
 // MT3D import reads them (BTN first, then the name file's order).
 #include "FuzzProject.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 #include "packages/BasicPackageFactories.h"

@@ -1,4 +1,4 @@
-#include "common/WorkbookFunctions.h"
+#include "files/WorkbookFunctions.h"
 #include "platform/Workbook.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 
 #include <QList>
 #include <QStringList>

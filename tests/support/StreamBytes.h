@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Base64ValueBytes.h"
-#include "common/XDataStream.h"
+#include "values/Base64ValueBytes.h"
+#include "values/XDataStream.h"
 
 #include <QByteArray>
 

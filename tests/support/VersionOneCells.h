@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "app/ZAppContext.h"
 
-#include "common/PlaneRotation.h"
+#include "geometry/PlaneRotation.h"
 
 #include <QFileInfo>
 

@@ -9,8 +9,8 @@
 
 #include <array>
 
-#include "common/OSMData.h"
-#include "common/ZPoint2D.h"
+#include "values/OSMData.h"
+#include "geometry/ZPoint2D.h"
 
 // What the model library needs of the running application: the open project, the run state,
 // the preferences and the map's rotation. The interface's application-data object derives from

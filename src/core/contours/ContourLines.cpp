@@ -1,6 +1,6 @@
 #include "contours/ContourLines.h"
 
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 
 #include <algorithm>
 #include <cmath>

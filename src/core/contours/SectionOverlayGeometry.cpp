@@ -1,6 +1,6 @@
 #include "contours/SectionOverlayGeometry.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <algorithm>
 #include <cmath>

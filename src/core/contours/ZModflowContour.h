@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZObjectData.h"
-#include "common/ZPoint2D.h"
+#include "tree/ZObjectData.h"
+#include "geometry/ZPoint2D.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "contours/ZModflowContour.h"
 
-#include "app/ZFDModel.h"
-#include "app/ZItemLink.h"
-#include "common/Base64ValueCodec.h"
-#include "common/UserInteraction.h"
+#include "model/ZFDModel.h"
+#include "tree/ZItemLink.h"
+#include "values/Base64ValueCodec.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
 

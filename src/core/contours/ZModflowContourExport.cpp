@@ -1,9 +1,9 @@
 #include "contours/ZModflowContour.h"
 
-#include "common/MapCoordinates.h"
-#include "common/PlaneGeometry.h"
-#include "common/UserInteraction.h"
-#include "common/inverseDistance.h"
+#include "geometry/MapCoordinates.h"
+#include "geometry/PlaneGeometry.h"
+#include "interaction/UserInteraction.h"
+#include "geometry/inverseDistance.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"

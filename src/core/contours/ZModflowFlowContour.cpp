@@ -1,6 +1,6 @@
 #include "contours/ZModflowFlowContour.h"
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

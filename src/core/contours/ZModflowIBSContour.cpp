@@ -1,6 +1,6 @@
 #include "contours/ZModflowIBSContour.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "results/ZModflowHeadResult.h"
 #include "results/ZModflowIBSResult.h"
 

@@ -1,7 +1,7 @@
 #include "contours/ZModflowLayerResultContour.h"
 
-#include "app/ZFDModel.h"
-#include "common/ValueFunctions.h"
+#include "model/ZFDModel.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

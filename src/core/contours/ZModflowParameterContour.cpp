@@ -1,8 +1,8 @@
 #include "contours/ZModflowParameterContour.h"
 
 #include "app/XEnum.h"
-#include "app/ZFDModel.h"
-#include "common/ValueFunctions.h"
+#include "model/ZFDModel.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/StatusNote.h"
+#include "values/StatusNote.h"
 #include "contours/ZModflowContour.h"
 
 #include <QMap>

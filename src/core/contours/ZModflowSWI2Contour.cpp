@@ -1,7 +1,7 @@
 #include "contours/ZModflowSWI2Contour.h"
 
 #include "app/XEnum.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

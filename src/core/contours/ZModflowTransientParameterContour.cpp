@@ -1,6 +1,6 @@
 #include "contours/ZModflowTransientParameterContour.h"
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

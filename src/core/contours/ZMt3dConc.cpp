@@ -1,7 +1,7 @@
 #include "contours/ZMt3dConc.h"
 
 #include "app/XEnum.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "results/ZMt3dConcResult.h"

@@ -1,6 +1,6 @@
 #include "exchange/ArrayExchangeReading.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "exchange/ArrayExchangeWriting.h"
 
-#include "common/inverseDistance.h"
+#include "geometry/inverseDistance.h"
 #include "formats/ZModflowArrayRecords.h"
 
 #include <QTextStream>

@@ -3,8 +3,8 @@
 #include "exchange/ArrayExchangeWriting.h"
 
 #include "app/AppGlobals.h"
-#include "common/MapCoordinates.h"
-#include "common/UserInteraction.h"
+#include "geometry/MapCoordinates.h"
+#include "interaction/UserInteraction.h"
 #include "shapes/OgrErrorScope.h"
 
 #include <QCoreApplication>

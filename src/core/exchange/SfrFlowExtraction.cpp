@@ -1,6 +1,6 @@
 #include "exchange/SfrFlowExtraction.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "exchange/ArrayExchangeReading.h"
 
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "formats/StoredArrayValues.h"
 
-#include "app/StoredBlob.h"
+#include "storage/StoredBlob.h"
 #include "formats/ModflowFileModel.h"
 
 #include <zlib.h>

@@ -1,13 +1,13 @@
 #include "formats/ZModflowArrayRecords.h"
 
-#include "common/QListSlots.h"
+#include "values/QListSlots.h"
 
 #include "app/XEnum.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/FortranField.h"
 #include "formats/FortranFormat.h"
 #include "formats/StoredArrayValues.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"

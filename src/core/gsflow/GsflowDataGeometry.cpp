@@ -4,8 +4,8 @@
 #include "gsflow/GsflowData.h"
 
 #include "app/XEnum.h"
-#include "app/ZFDModel.h"
-#include "common/MapCoordinates.h"
+#include "model/ZFDModel.h"
+#include "geometry/MapCoordinates.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/HruGridValues.h"
 #include "model/ModelGrid.h"

@@ -5,7 +5,7 @@
 #include "gsflow/GsflowData.h"
 
 #include "app/XEnum.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "gsflow/GsflowParameterDefaults.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsModuleRecord.h"

@@ -2,8 +2,8 @@
 // 200,000 entries, stored as the rows "<NAME>_BIN_0", "<NAME>_BIN_1" ... (upper case) of the model.
 #include "gsflow/GsflowData.h"
 
-#include "app/ZFDModel.h"
-#include "common/XDataStream.h"
+#include "model/ZFDModel.h"
+#include "values/XDataStream.h"
 #include "model/ChunkedRows.h"
 #include "model/ModelParts.h"
 

@@ -1,10 +1,10 @@
 #include "gsflow/GsflowOCSettings.h"
 
 #include "app/XEnum.h"
-#include "app/ZFDModel.h"
-#include "common/ObjectDataDocument.h"
-#include "common/SettingTable.h"
-#include "common/UserInteraction.h"
+#include "model/ZFDModel.h"
+#include "values/ObjectDataDocument.h"
+#include "values/SettingTable.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
 

@@ -1,9 +1,9 @@
 #include "gsflow/GsflowSettings.h"
 
 #include "app/XEnum.h"
-#include "app/ZFDModel.h"
-#include "common/RecordXml.h"
-#include "common/UserInteraction.h"
+#include "model/ZFDModel.h"
+#include "values/RecordXml.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -1,7 +1,7 @@
 #include "maps/TileHostConsent.h"
 
-#include "common/OSMData.h"
-#include "common/UserInteraction.h"
+#include "values/OSMData.h"
+#include "interaction/UserInteraction.h"
 #include "maps/ZOSM.h"
 
 #include <QUrl>

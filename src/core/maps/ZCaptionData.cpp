@@ -1,7 +1,7 @@
 #include "maps/ZCaptionData.h"
 
-#include "app/ZItemLink.h"
-#include "common/Base64ValueCodec.h"
+#include "tree/ZItemLink.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

@@ -2,9 +2,9 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/ZAppContext.h"
-#include "app/ZTileCache.h"
-#include "common/Base64ValueCodec.h"
-#include "common/OSMData.h"
+#include "maps/ZTileCache.h"
+#include "values/Base64ValueCodec.h"
+#include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
 #include "platform/TileDownloader.h"
 #include "tree/TreeObjectDocument.h"

@@ -1,6 +1,6 @@
 #include "maps/ZRasterMapData.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "maps/RasterMapPlacement.h"
 #include "tree/TreeObjectDocument.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZObjectData.h"
-#include "common/ZComplexPolygon2D.h"
+#include "tree/ZObjectData.h"
+#include "geometry/ZComplexPolygon2D.h"
 
 #include <QColor>
 #include <QImage>

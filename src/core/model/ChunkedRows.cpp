@@ -1,7 +1,7 @@
 #include "model/ChunkedRows.h"
 
-#include "app/StoredBlob.h"
-#include "app/ZDatabase.h"
+#include "storage/StoredBlob.h"
+#include "storage/ZDatabase.h"
 #include "model/ModelDataStore.h"
 
 #include <QRegularExpression>

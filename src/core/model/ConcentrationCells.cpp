@@ -1,6 +1,6 @@
 #include "model/ConcentrationCells.h"
 
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "model/ZModflowData.h"
 #include "model/species.h"
 

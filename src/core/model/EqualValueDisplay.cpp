@@ -1,7 +1,7 @@
 #include "model/EqualValueDisplay.h"
 
 #include "app/ZAppContext.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 
 #include <QCoreApplication>

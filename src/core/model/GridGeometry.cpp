@@ -1,6 +1,6 @@
 #include "model/GridGeometry.h"
 
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 
 #include <cmath>
 

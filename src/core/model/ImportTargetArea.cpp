@@ -1,6 +1,6 @@
 #include "model/ImportTargetArea.h"
 
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 #include "model/ZModflowDiscretization.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ZPolygon2D.h"

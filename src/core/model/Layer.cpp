@@ -1,8 +1,8 @@
 #include "model/Layer.h"
 
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
-#include "common/GuidKey.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
+#include "values/GuidKey.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
 #include "model/LayerStorage.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"

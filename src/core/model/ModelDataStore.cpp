@@ -2,12 +2,12 @@
 
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
-#include "app/StoredBlob.h"
-#include "app/StoredBlobReader.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
-#include "common/GuidKey.h"
-#include "common/QListSlots.h"
+#include "storage/StoredBlob.h"
+#include "storage/StoredBlobReader.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
+#include "values/GuidKey.h"
+#include "values/QListSlots.h"
 #include "model/StoredRowKeys.h"
 #include "model/ZModflowData.h"
 

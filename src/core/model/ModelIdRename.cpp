@@ -1,7 +1,7 @@
 #include "model/ModelIdRename.h"
 
-#include "app/ZDatabase.h"
-#include "common/ProjectPaths.h"
+#include "storage/ZDatabase.h"
+#include "files/ProjectPaths.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #include "model/ModelPackageSet.h"
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "model/ZModflowPackage.h"
 
 void ModelPackageSet::registerPackage(PackageKind kind, ZModflowPackage* package)

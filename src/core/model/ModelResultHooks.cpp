@@ -1,6 +1,6 @@
 #include "model/ModelResultHooks.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowResultReaders.h"
 
 namespace {

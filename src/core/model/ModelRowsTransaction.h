@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 
 #include <memory>
 

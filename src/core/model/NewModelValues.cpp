@@ -1,7 +1,7 @@
 #include "model/NewModelValues.h"
 
 #include "app/UnitConversions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 
 #include <QLocale>

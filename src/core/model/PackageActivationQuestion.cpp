@@ -3,7 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 

@@ -1,6 +1,6 @@
 #include "model/StoredRowKeys.h"
 
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 
 #include <QVariantList>
 

@@ -1,10 +1,10 @@
 #include "model/StressPeriod.h"
 
 #include "model/ModelTime.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "model/TimeSpanSettings.h"
-#include "common/GuidKey.h"
+#include "values/GuidKey.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

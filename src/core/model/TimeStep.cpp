@@ -1,7 +1,7 @@
 #include "model/TimeStep.h"
 
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "model/TimeSpanSettings.h"
 
 #include <QXmlStreamReader>

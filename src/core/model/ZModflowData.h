@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
 #include "model/ModelGrid.h"

@@ -1,6 +1,6 @@
 #include "model/ZModflowData.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "exchange/SfrFlowExtraction.h"
 #include "model/ZModflowDiscretization.h"
 

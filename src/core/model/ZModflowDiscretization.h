@@ -3,7 +3,7 @@
 #include "model/Layer.h"
 #include "model/StressPeriod.h"
 #include "model/ZModflowPackage.h"
-#include "common/ZPoint2D.h"
+#include "geometry/ZPoint2D.h"
 
 #include <QDateTime>
 #include <QList>

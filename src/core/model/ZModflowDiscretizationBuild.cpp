@@ -2,13 +2,13 @@
 // corner points in line with the grid's extent.
 #include "model/ZModflowDiscretization.h"
 
-#include "common/Geodesy.h"
-#include "app/ZFDModel.h"
+#include "geometry/Geodesy.h"
+#include "model/ZFDModel.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
 
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 
 #include <cmath>
 

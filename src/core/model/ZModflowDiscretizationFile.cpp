@@ -4,8 +4,8 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "common/FileFunctions.h"
-#include "common/UserInteraction.h"
+#include "files/FileFunctions.h"
+#include "interaction/UserInteraction.h"
 #include "model/DiscretizationLimits.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
@@ -13,7 +13,7 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowInputFile.h"
-#include "common/GeneratedFile.h"
+#include "files/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "model/ZModflowGridData.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/Base64ValueCodec.h"
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "tree/ZItemLink.h"
+#include "values/Base64ValueCodec.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 

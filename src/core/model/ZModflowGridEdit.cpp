@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"

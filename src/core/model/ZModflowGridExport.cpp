@@ -1,7 +1,7 @@
 #include "model/ZModflowGridData.h"
 
-#include "common/ShapefileExport.h"
-#include "common/UserInteraction.h"
+#include "shapes/ShapefileExport.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowResultReaders.h"

@@ -2,9 +2,9 @@
 
 #include "model/ZModflowData.h"
 
-#include "common/FileFunctions.h"
-#include "common/ProjectPaths.h"
-#include "common/UserInteraction.h"
+#include "files/FileFunctions.h"
+#include "files/ProjectPaths.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowFileImport.h"

@@ -1,13 +1,13 @@
 #include "model/ZModflowPackage.h"
 
 #include "app/XEnum.h"
-#include "common/UserInteraction.h"
-#include "common/RecordXml.h"
+#include "interaction/UserInteraction.h"
+#include "values/RecordXml.h"
 #include "model/ConcentrationCells.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowPackageDisplay.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ZObjectData.h"
-#include "common/ModflowCell.h"
-#include "common/StatusNote.h"
+#include "tree/ZObjectData.h"
+#include "values/ModflowCell.h"
+#include "values/StatusNote.h"
 #include "model/CellPropertyRow.h"
 #include "model/PackageKind.h"
 #include "model/ShapeValueApplication.h"

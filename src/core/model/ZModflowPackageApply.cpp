@@ -1,8 +1,8 @@
 #include "model/ZModflowPackage.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"

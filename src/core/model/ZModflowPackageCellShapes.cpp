@@ -1,7 +1,7 @@
 #include "model/ZModflowPackage.h"
 
-#include "common/ShapefileExport.h"
-#include "common/UserInteraction.h"
+#include "shapes/ShapefileExport.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

@@ -2,10 +2,10 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/PlaneGeometry.h"
-#include "common/ShapefileExport.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "geometry/PlaneGeometry.h"
+#include "shapes/ShapefileExport.h"
+#include "interaction/UserInteraction.h"
 #include "exchange/ArrayExchangeReading.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ImportTargetArea.h"
@@ -15,8 +15,8 @@
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "common/MapCoordinates.h"
-#include "common/inverseDistance.h"
+#include "geometry/MapCoordinates.h"
+#include "geometry/inverseDistance.h"
 #include "shapes/DrawnShapes.h"
 
 #include <QFile>

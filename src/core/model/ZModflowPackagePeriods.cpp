@@ -3,7 +3,7 @@
 #include "model/ZModflowPackage.h"
 
 #include "app/ZAppContext.h"
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

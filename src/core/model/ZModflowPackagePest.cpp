@@ -2,7 +2,7 @@
 
 #include "model/ZModflowPackage.h"
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ZModflowArrayRecords.h"

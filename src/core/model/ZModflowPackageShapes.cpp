@@ -1,8 +1,8 @@
 #include "model/ZModflowPackage.h"
 
 #include "app/ZAppContext.h"
-#include "common/ShapefileExport.h"
-#include "common/UserInteraction.h"
+#include "shapes/ShapefileExport.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ShapeFiles.h"

@@ -3,7 +3,7 @@
 // the import entry.
 #include "model/ZModflowPackage.h"
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "formats/ZModflowArrayRecords.h"
@@ -11,8 +11,8 @@
 #include "app/AppGlobals.h"
 #include "app/ZAppContext.h"
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
-#include "common/GuidKey.h"
+#include "storage/ZDatabase.h"
+#include "values/GuidKey.h"
 
 #include <QFileInfo>
 #include <QTextStream>

@@ -1,8 +1,8 @@
 #include "model/ZModflowShapeCells.h"
 
-#include "common/Geodesy.h"
-#include "common/MapCoordinates.h"
-#include "common/PlaneGeometry.h"
+#include "geometry/Geodesy.h"
+#include "geometry/MapCoordinates.h"
+#include "geometry/PlaneGeometry.h"
 #include "model/ZModflowDiscretization.h"
 #include "shapes/DrawnShapes.h"
 #include "shapes/ShapeValues.h"

@@ -1,6 +1,6 @@
 #include "model/ZModflowShapeRows.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "shapes/ShapeFiles.h"
 

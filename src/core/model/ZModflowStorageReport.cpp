@@ -4,8 +4,8 @@
 #include "model/ZModflowData.h"
 
 #include "app/ZAppContext.h"
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "model/LayerStorage.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"

@@ -2,10 +2,10 @@
 // a log in the model folder.
 #include "model/ZMt3dData.h"
 
-#include "app/ZItemLink.h"
-#include "common/FileFunctions.h"
-#include "common/ProgressSteps.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "files/FileFunctions.h"
+#include "interaction/ProgressSteps.h"
+#include "interaction/UserInteraction.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/NameFileEntries.h"

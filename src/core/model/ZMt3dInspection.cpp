@@ -2,9 +2,9 @@
 #include "model/ZMt3dData.h"
 
 #include "app/ApplicationInfo.h"
-#include "app/ZItemLink.h"
-#include "common/FileFunctions.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "files/FileFunctions.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"

@@ -2,9 +2,9 @@
 #include "model/ZMt3dData.h"
 
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
-#include "common/ProgressSteps.h"
-#include "common/UserInteraction.h"
+#include "storage/ZDatabase.h"
+#include "interaction/ProgressSteps.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 

@@ -1,7 +1,7 @@
 #include "model/species.h"
 
-#include "common/GuidKey.h"
-#include "common/SettingTable.h"
+#include "values/GuidKey.h"
+#include "values/SettingTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "modpath/AddParticleSetting.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 
 namespace {
 

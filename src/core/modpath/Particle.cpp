@@ -1,8 +1,8 @@
 #include "modpath/Particle.h"
 
-#include "common/GuidKey.h"
-#include "common/RecordXml.h"
-#include "common/ValueTypeStreams.h"
+#include "values/GuidKey.h"
+#include "values/RecordXml.h"
+#include "values/ValueTypeStreams.h"
 
 Particle::Particle() : m_id(createGuidKey()) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/XDataStream.h"
-#include "common/ZCell3D.h"
-#include "common/ZPoint2D.h"
-#include "common/ZPoint3D.h"
+#include "values/XDataStream.h"
+#include "geometry/ZCell3D.h"
+#include "geometry/ZPoint2D.h"
+#include "geometry/ZPoint3D.h"
 
 #include <QColor>
 #include <QString>

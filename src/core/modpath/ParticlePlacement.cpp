@@ -1,8 +1,8 @@
 #include "modpath/ParticlePlacement.h"
 
-#include "common/Geodesy.h"
-#include "common/MapCoordinates.h"
-#include "common/ValueFunctions.h"
+#include "geometry/Geodesy.h"
+#include "geometry/MapCoordinates.h"
+#include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "modpath/AddParticleSetting.h"

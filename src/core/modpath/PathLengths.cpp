@@ -1,6 +1,6 @@
 #include "modpath/PathLengths.h"
 
-#include "common/Geodesy.h"
+#include "geometry/Geodesy.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "modpath/Pathline.h"
 
-#include "common/RecordXml.h"
-#include "common/ValueTypeStreams.h"
+#include "values/RecordXml.h"
+#include "values/ValueTypeStreams.h"
 
 #include <algorithm>
 #include <limits>

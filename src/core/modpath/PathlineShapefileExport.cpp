@@ -1,8 +1,8 @@
 #include "modpath/PathlineShapefileExport.h"
 
-#include "app/ZObjectData.h"
-#include "common/ShapefileExport.h"
-#include "common/UserInteraction.h"
+#include "tree/ZObjectData.h"
+#include "shapes/ShapefileExport.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "modpath/Particle.h"
 #include "modpath/Pathline.h"
 #include "modpath/AddParticleSetting.h"

@@ -1,9 +1,9 @@
 #include "modpath/ZModflowPathline.h"
 
-#include "app/ZFDModel.h"
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
-#include "common/ValueTypeStreams.h"
+#include "model/ZFDModel.h"
+#include "values/GuidKey.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueTypeStreams.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "model/ModelDataStore.h"

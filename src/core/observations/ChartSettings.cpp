@@ -1,6 +1,6 @@
 #include "observations/ChartSettings.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 
 namespace {
 

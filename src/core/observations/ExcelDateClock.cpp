@@ -1,6 +1,6 @@
 #include "observations/ExcelDateClock.h"
 
-#include "common/WorkbookFunctions.h"
+#include "files/WorkbookFunctions.h"
 #include "model/ModelTime.h"
 
 #include <QTimeZone>

@@ -1,8 +1,8 @@
 #include "observations/ObservationPoint.h"
 
-#include "app/ZFDModel.h"
-#include "common/GuidKey.h"
-#include "common/RecordXml.h"
+#include "model/ZFDModel.h"
+#include "values/GuidKey.h"
+#include "values/RecordXml.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

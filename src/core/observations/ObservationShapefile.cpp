@@ -1,10 +1,10 @@
 #include "observations/ObservationShapefile.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZObjectData.h"
-#include "common/ShapefileExport.h"
-#include "common/StrokeFont.h"
-#include "common/UserInteraction.h"
+#include "tree/ZObjectData.h"
+#include "shapes/ShapefileExport.h"
+#include "display/StrokeFont.h"
+#include "interaction/UserInteraction.h"
 #include "observations/ObservationSymbol.h"
 #include "observations/ZObservation.h"
 

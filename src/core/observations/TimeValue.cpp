@@ -1,6 +1,6 @@
 #include "observations/TimeValue.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "observations/ZElevation.h"
 
-#include "common/TextFunctions.h"
+#include "text/TextFunctions.h"
 #include "platform/BoundedDownload.h"
 
 #include <QNetworkReply>

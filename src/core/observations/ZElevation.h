@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ElevationServiceSettings.h"
+#include "maps/ElevationServiceSettings.h"
 #include "observations/ObservationPoint.h"
 
 #include <QNetworkAccessManager>

@@ -2,8 +2,8 @@
 // result files.
 #include "observations/ZObservation.h"
 
-#include "common/ProgressSteps.h"
-#include "common/ValueFunctions.h"
+#include "interaction/ProgressSteps.h"
+#include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 #include "results/ZModflowDrawdownResult.h"

@@ -1,7 +1,7 @@
 #include "packages/ArrayEditFinish.h"
 
-#include "common/UserInteraction.h"
-#include "app/ZFDModel.h"
+#include "interaction/UserInteraction.h"
+#include "model/ZFDModel.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowPackage.h"
 

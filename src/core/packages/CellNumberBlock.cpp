@@ -1,7 +1,7 @@
 #include "packages/CellNumberBlock.h"
 
-#include "common/ModflowCell.h"
-#include "common/XDataStream.h"
+#include "values/ModflowCell.h"
+#include "values/XDataStream.h"
 
 namespace CellNumberBlock {
 

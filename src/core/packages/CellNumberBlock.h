@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ModflowCell.h"
-#include "common/XDataStream.h"
+#include "values/ModflowCell.h"
+#include "values/XDataStream.h"
 #include "packages/StreamBlock.h"
 
 #include <optional>

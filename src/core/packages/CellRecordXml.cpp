@@ -1,8 +1,8 @@
 #include "packages/CellRecordXml.h"
 
-#include "common/ModflowCell.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/ModflowCell.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamAttributes>
 #include <QXmlStreamWriter>

@@ -1,9 +1,9 @@
 #include "packages/CompositeZone.h"
 
-#include "common/CleanText.h"
-#include "common/GuidKey.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "text/CleanText.h"
+#include "values/GuidKey.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -1,6 +1,6 @@
 #include "packages/FlowPackageFiles.h"
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

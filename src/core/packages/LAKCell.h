@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"
@@ -16,7 +16,7 @@
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ZModflowParameterFiles.h"
-#include "common/GeneratedFile.h"
+#include "files/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

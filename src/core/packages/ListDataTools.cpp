@@ -1,9 +1,9 @@
 #include "packages/ListDataTools.h"
 
-#include "app/ZObjectData.h"
-#include "common/ShapefileExport.h"
-#include "common/ModflowCell.h"
-#include "common/UserInteraction.h"
+#include "tree/ZObjectData.h"
+#include "shapes/ShapefileExport.h"
+#include "values/ModflowCell.h"
+#include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

@@ -1,6 +1,6 @@
 #include "packages/MNW2Node.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 
 XDataStream& operator<<(XDataStream& s, const MNW2Node& node)
 {

@@ -1,7 +1,7 @@
 #include "packages/MNW2Pumping.h"
 
-#include "common/ModflowCell.h"
-#include "common/XDataStream.h"
+#include "values/ModflowCell.h"
+#include "values/XDataStream.h"
 
 MNW2Pumping::MNW2Pumping()
 {

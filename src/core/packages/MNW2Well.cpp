@@ -1,7 +1,7 @@
 #include "packages/MNW2Well.h"
 
-#include "common/GuidKey.h"
-#include "common/XDataStream.h"
+#include "values/GuidKey.h"
+#include "values/XDataStream.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

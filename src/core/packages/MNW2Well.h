@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "packages/MNW2Node.h"
 #include "packages/MNW2Pumping.h"
 

@@ -1,6 +1,6 @@
 #include "packages/MNWIObservation.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 
 bool MNWIObservation::operator==(const MNWIObservation& other) const
 {

@@ -1,6 +1,6 @@
 #include "packages/OtherAuxiliary.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/CellConcentrations.h"
 
 namespace OtherAuxiliary {

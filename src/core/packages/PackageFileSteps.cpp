@@ -1,18 +1,18 @@
 #include "packages/PackageFileSteps.h"
 
 #include "app/ApplicationInfo.h"
-#include "common/FileFunctions.h"
-#include "common/UserInteraction.h"
+#include "files/FileFunctions.h"
+#include "interaction/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
-#include "common/GeneratedFile.h"
+#include "files/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
 #include "packages/RecordEntryRule.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 RecordEntryRule RecordEntryRule::above(double bound, const char* message)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ZObjectData.h"
-#include "common/ModflowCell.h"
-#include "common/RecordXml.h"
+#include "tree/ZObjectData.h"
+#include "values/ModflowCell.h"
+#include "values/RecordXml.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"

@@ -1,7 +1,7 @@
 #include "packages/Reservoir.h"
 
-#include "common/GuidKey.h"
-#include "common/SettingTable.h"
+#include "values/GuidKey.h"
+#include "values/SettingTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "packages/ReservoirStageFile.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <QIODevice>
 #include <QLocale>

@@ -1,7 +1,7 @@
 #include "packages/WellFile.h"
 
-#include "app/ZObjectData.h"
-#include "common/MapCoordinates.h"
+#include "tree/ZObjectData.h"
+#include "geometry/MapCoordinates.h"
 #include "model/ZModflowDiscretization.h"
 
 #include <QTextStream>

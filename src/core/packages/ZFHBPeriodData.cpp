@@ -1,6 +1,6 @@
 #include "packages/ZFHBPeriodData.h"
 
-#include "common/SettingTable.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

@@ -3,25 +3,25 @@
 
 #include "packages/ZModflowZoneBudget.h"
 
-#include "common/UserInteraction.h"
-#include "common/SettingTable.h"
+#include "interaction/UserInteraction.h"
+#include "values/SettingTable.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
+#include "storage/ZDatabase.h"
+#include "values/GuidKey.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowShapeCells.h"
 #include "model/cell.h"
 #include "shapes/ShapeValues.h"
 
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 

@@ -2,9 +2,9 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZDatabase.h"
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelRowsTransaction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"

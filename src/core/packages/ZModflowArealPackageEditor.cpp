@@ -3,7 +3,7 @@
 // options and hands the accepted ones back.
 #include "packages/ZModflowArealPackage.h"
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ModelParts.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"

@@ -3,7 +3,7 @@
 #include "packages/ZModflowArealPackage.h"
 
 #include "app/ApplicationInfo.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ParameterCluster.h"
@@ -12,7 +12,7 @@
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"
-#include "common/GeneratedFile.h"
+#include "files/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

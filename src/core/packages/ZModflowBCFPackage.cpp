@@ -1,7 +1,7 @@
 #include "packages/ZModflowBCFPackage.h"
 
 #include "app/XEnum.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"
@@ -11,7 +11,7 @@
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "common/GeneratedFile.h"
+#include "files/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

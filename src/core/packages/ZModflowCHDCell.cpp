@@ -1,6 +1,6 @@
 #include "packages/ZModflowCHDCell.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/RecordFieldTable.h"
 
 #include <limits>

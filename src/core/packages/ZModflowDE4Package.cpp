@@ -1,7 +1,7 @@
 #include "packages/ZModflowDE4Package.h"
 
 #include "app/XEnum.h"
-#include "common/SettingTable.h"
+#include "values/SettingTable.h"
 #include "packages/SolverInputLines.h"
 
 #include <QTextStream>

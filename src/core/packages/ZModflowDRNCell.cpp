@@ -1,6 +1,6 @@
 #include "packages/ZModflowDRNCell.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/CellNumberBlock.h"
 #include "packages/ListPackagePest.h"
 #include "packages/RecordFieldTable.h"

@@ -1,6 +1,6 @@
 #include "packages/ZModflowDRTCell.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellNumberBlock.h"
 #include "packages/ListPackagePest.h"

@@ -1,7 +1,7 @@
 #include "packages/ZModflowDRTPackage.h"
 
 #include "app/XEnum.h"
-#include "common/SettingTable.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

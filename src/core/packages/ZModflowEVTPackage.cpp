@@ -2,8 +2,8 @@
 
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
-#include "common/Base64ValueCodec.h"
-#include "common/RecordXml.h"
+#include "values/Base64ValueCodec.h"
+#include "values/RecordXml.h"
 #include "formats/ModflowInputReader.h"
 #include "model/PackageKindTable.h"
 

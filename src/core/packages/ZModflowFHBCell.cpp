@@ -1,8 +1,8 @@
 #include "packages/ZModflowFHBCell.h"
 
-#include "common/GuidKey.h"
-#include "common/RecordXml.h"
-#include "common/XDataStream.h"
+#include "values/GuidKey.h"
+#include "values/RecordXml.h"
+#include "values/XDataStream.h"
 #include "packages/CellConcentrations.h"
 #include "packages/RecordFieldTable.h"
 

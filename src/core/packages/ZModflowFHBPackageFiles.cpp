@@ -1,7 +1,7 @@
 // The flow-and-head boundary input file (FHB1), its data check and the import of FHB1 files.
 #include "packages/ZModflowFHBPackage.h"
 
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ModelDataStore.h"
-#include "common/Base64ValueCodec.h"
-#include "common/XDataStream.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
 #include "model/ZModflowPackage.h"
 #include "model/cell.h"
 #include "platform/ProcessHeap.h"

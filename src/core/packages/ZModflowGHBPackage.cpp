@@ -2,8 +2,8 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/UserInteraction.h"
-#include "app/ZItemLink.h"
+#include "interaction/UserInteraction.h"
+#include "tree/ZItemLink.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

@@ -1,7 +1,7 @@
 #include "packages/ZModflowGMGPackage.h"
 
 #include "app/XEnum.h"
-#include "common/SettingTable.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"

@@ -1,7 +1,7 @@
 #include "packages/ZHFBParameter.h"
 #include "packages/ZModflowHFBCell.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/ListPackagePest.h"
 #include "packages/RecordFieldTable.h"
 

@@ -1,8 +1,8 @@
 #include "packages/ZModflowHFBPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
-#include "common/ShapefileExport.h"
+#include "values/RecordXml.h"
+#include "shapes/ShapefileExport.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -1,8 +1,8 @@
 #include "packages/ZModflowIBOUND.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -2,8 +2,8 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/RecordXml.h"
+#include "tree/ZItemLink.h"
+#include "values/RecordXml.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

@@ -4,8 +4,8 @@
 #include "packages/ZModflowIBSPackage.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/ProgressSteps.h"
+#include "tree/ZItemLink.h"
+#include "interaction/ProgressSteps.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

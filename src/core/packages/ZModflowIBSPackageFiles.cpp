@@ -4,7 +4,7 @@
 #include "packages/ZModflowIBSPackage.h"
 
 #include "app/ApplicationInfo.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "formats/ModflowFileModel.h"

@@ -2,8 +2,8 @@
 // every layer, a section cell's edit and paste, the equal-value outline and the slice copy.
 #include "packages/ZModflowIBSPackage.h"
 
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

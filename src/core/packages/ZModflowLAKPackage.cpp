@@ -2,8 +2,8 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/Base64ValueCodec.h"
-#include "common/ProgressSteps.h"
+#include "values/Base64ValueCodec.h"
+#include "interaction/ProgressSteps.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -3,8 +3,8 @@
 #include "packages/ZModflowLAKPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ModelDataStore.h"

@@ -3,8 +3,8 @@
 #include "packages/ZModflowLAKPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/ShapefileExport.h"
+#include "tree/ZItemLink.h"
+#include "shapes/ShapefileExport.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

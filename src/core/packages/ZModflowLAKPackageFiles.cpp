@@ -5,7 +5,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"

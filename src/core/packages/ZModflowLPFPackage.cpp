@@ -1,8 +1,8 @@
 #include "packages/ZModflowLPFPackage.h"
 
 #include "app/XEnum.h"
-#include "common/Base64ValueCodec.h"
-#include "common/SettingTable.h"
+#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

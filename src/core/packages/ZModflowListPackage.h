@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/CellEditPlace.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

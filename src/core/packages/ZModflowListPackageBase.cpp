@@ -2,8 +2,8 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/UnitConversions.h"
-#include "app/ZItemLink.h"
-#include "common/ModflowCell.h"
+#include "tree/ZItemLink.h"
+#include "values/ModflowCell.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/cell.h"
 #include "shapes/ZBaseline2D.h"

@@ -2,10 +2,10 @@
 
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
-#include "common/ShapefileExport.h"
+#include "shapes/ShapefileExport.h"
 #include "model/EqualValueDisplay.h"
 #include "model/ModelDataStore.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "packages/CellFileLine.h"

@@ -1,7 +1,7 @@
 #include "packages/ZModflowMNW1Cell.h"
 
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"

@@ -1,8 +1,8 @@
 #include "packages/ZModflowMNW1Package.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

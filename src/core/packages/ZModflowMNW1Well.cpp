@@ -1,7 +1,7 @@
 #include "packages/ZModflowMNW1Well.h"
 
-#include "common/GuidKey.h"
-#include "common/RecordXml.h"
+#include "values/GuidKey.h"
+#include "values/RecordXml.h"
 #include "packages/RecordFieldTable.h"
 
 namespace {

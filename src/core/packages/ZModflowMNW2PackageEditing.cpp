@@ -3,9 +3,9 @@
 #include "packages/ZModflowMNW2Package.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "values/GuidKey.h"
+#include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

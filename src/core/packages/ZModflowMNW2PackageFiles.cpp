@@ -1,8 +1,8 @@
 // The multi-node well 2 input file "modflow.mnw2", the model check and the import of MNW2 files.
 #include "packages/ZModflowMNW2Package.h"
 
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowFileModel.h"

@@ -1,8 +1,8 @@
 #include "packages/ZModflowOCPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputFile.h"
 #include "model/ModelGrid.h"

@@ -1,7 +1,7 @@
 #include "packages/ZModflowPCGNPackage.h"
 
 #include "app/XEnum.h"
-#include "common/SettingTable.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
 

@@ -1,7 +1,7 @@
 #include "packages/ZModflowPCGPackage.h"
 
 #include "app/XEnum.h"
-#include "common/SettingTable.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"

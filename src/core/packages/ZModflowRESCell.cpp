@@ -1,7 +1,7 @@
 #include "packages/ZModflowRESCell.h"
 
-#include "common/RecordXml.h"
-#include "common/XDataStream.h"
+#include "values/RecordXml.h"
+#include "values/XDataStream.h"
 #include "packages/CellConcentrations.h"
 #include "packages/CellRecordXml.h"
 #include "packages/RecordFieldTable.h"

@@ -4,9 +4,9 @@
 #include "packages/RecordFieldTable.h"
 
 #include "app/XEnum.h"
-#include "common/Base64ValueCodec.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/Base64ValueCodec.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

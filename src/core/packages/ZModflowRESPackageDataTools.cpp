@@ -4,9 +4,9 @@
 
 #include "packages/RecordFieldTable.h"
 
-#include "app/ZItemLink.h"
-#include "common/ShapefileExport.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "shapes/ShapefileExport.h"
+#include "interaction/UserInteraction.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -7,8 +7,8 @@
 #include "packages/RecordFieldTable.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ShapeValueApplication.h"

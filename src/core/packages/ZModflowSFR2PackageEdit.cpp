@@ -4,8 +4,8 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/GuidKey.h"
+#include "tree/ZItemLink.h"
+#include "values/GuidKey.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -4,7 +4,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -12,7 +12,7 @@
 #include "model/PestParameterNames.h"
 #include "packages/PackageFileSteps.h"
 #include "packages/RecordFieldTable.h"
-#include "common/GeneratedFile.h"
+#include "files/GeneratedFile.h"
 
 #include <QDir>
 #include <QFile>

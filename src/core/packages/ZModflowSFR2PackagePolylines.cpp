@@ -5,8 +5,8 @@
 
 #include "app/UnitConversions.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeCells.h"

@@ -4,8 +4,8 @@
 #include "packages/ZModflowSFR2Package.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"

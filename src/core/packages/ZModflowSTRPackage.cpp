@@ -5,8 +5,8 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/NestedProgress.h"
-#include "common/SettingTable.h"
+#include "interaction/NestedProgress.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -3,9 +3,9 @@
 #include "packages/ZModflowSTRPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/NestedProgress.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "interaction/NestedProgress.h"
+#include "interaction/UserInteraction.h"
 #include "model/ImportTargetArea.h"
 #include "model/ShapeValueApplication.h"
 #include "model/ModelGrid.h"

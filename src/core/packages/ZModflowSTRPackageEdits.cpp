@@ -4,7 +4,7 @@
 
 #include "packages/RecordFieldTable.h"
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/EqualValueDisplay.h"

@@ -3,8 +3,8 @@
 
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "app/ZFDModel.h"
+#include "tree/ZItemLink.h"
+#include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

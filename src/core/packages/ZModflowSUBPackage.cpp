@@ -1,8 +1,8 @@
 #include "packages/ZModflowSUBPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/RecordXml.h"
+#include "tree/ZItemLink.h"
+#include "values/RecordXml.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "packages/PackageFileSteps.h"

@@ -4,10 +4,10 @@
 #include "packages/ZModflowSUBPackage.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 #include "packages/ZModflowAquiferProperty.h"
 
 namespace {

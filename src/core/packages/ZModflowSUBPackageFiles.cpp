@@ -2,7 +2,7 @@
 // files.
 #include "packages/ZModflowSUBPackage.h"
 
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"

@@ -2,9 +2,9 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
-#include "common/ProgressSteps.h"
-#include "common/RecordXml.h"
+#include "tree/ZItemLink.h"
+#include "interaction/ProgressSteps.h"
+#include "values/RecordXml.h"
 #include "model/ChangeMarksKept.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

@@ -3,7 +3,7 @@
 #include "packages/ZModflowSWI2Package.h"
 
 #include "app/XEnum.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/ZModflowArrayRecords.h"

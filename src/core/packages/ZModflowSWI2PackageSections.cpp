@@ -3,9 +3,9 @@
 // equal-value outline.
 #include "packages/ZModflowSWI2Package.h"
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

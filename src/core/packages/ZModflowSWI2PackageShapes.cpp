@@ -2,7 +2,7 @@
 // values, and its values replace the cells' values of the layer held.
 #include "packages/ZModflowSWI2Package.h"
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

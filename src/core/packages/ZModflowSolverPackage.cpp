@@ -3,11 +3,11 @@
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/FileFunctions.h"
-#include "common/UserInteraction.h"
+#include "files/FileFunctions.h"
+#include "interaction/UserInteraction.h"
 #include "formats/ModflowInputFile.h"
 #include "packages/PackageFileSteps.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
@@ -16,7 +16,7 @@
 #include "model/ModelDataStore.h"
 #include "formats/ModflowReadError.h"
 #include "packages/SolverInputLines.h"
-#include "common/GeneratedFile.h"
+#include "files/GeneratedFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "packages/ZModflowStreamPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/RecordXml.h"
-#include "common/ShapefileExport.h"
+#include "tree/ZItemLink.h"
+#include "values/RecordXml.h"
+#include "shapes/ShapefileExport.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

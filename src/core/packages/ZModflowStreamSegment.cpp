@@ -1,7 +1,7 @@
 #include "packages/ZModflowStreamSegment.h"
 
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

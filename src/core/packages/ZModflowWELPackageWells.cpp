@@ -2,8 +2,8 @@
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZObjectData.h"
-#include "common/UserInteraction.h"
+#include "tree/ZObjectData.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

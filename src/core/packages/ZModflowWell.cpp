@@ -1,6 +1,6 @@
 #include "packages/ZModflowWell.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/CellConcentrations.h"
 #include "packages/OtherAuxiliary.h"
 #include "packages/CellNumberBlock.h"

@@ -2,7 +2,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

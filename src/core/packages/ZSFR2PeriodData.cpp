@@ -1,7 +1,7 @@
 #include "packages/ZSFR2PeriodData.h"
 
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 
 #include <QSet>
 #include <QXmlStreamReader>

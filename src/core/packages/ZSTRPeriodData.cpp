@@ -1,6 +1,6 @@
 #include "packages/ZSTRPeriodData.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 
 #include <QSet>
 #include <QXmlStreamReader>

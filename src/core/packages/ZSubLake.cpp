@@ -1,6 +1,6 @@
 #include "packages/ZSubLake.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>

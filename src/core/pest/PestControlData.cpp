@@ -1,6 +1,6 @@
 #include "pest/PestControlData.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "pest/PestData.h"
 #include "pest/PestDocument.h"
 #include "pest/PestDrawdownObservationData.h"

@@ -1,9 +1,9 @@
 #include "pest/PestData.h"
 
-#include "app/ZItemLink.h"
-#include "common/FileFunctions.h"
-#include "common/ReplacedLinks.h"
-#include "common/UserInteraction.h"
+#include "tree/ZItemLink.h"
+#include "files/FileFunctions.h"
+#include "files/ReplacedLinks.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "observations/ZObservation.h"

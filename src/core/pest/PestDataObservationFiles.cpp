@@ -3,7 +3,7 @@
 
 #include "pest/PestData.h"
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"

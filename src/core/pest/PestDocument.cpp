@@ -1,8 +1,8 @@
 #include "pest/PestDocument.h"
 
-#include "app/ZFDModel.h"
-#include "common/ObjectDataDocument.h"
-#include "common/UserInteraction.h"
+#include "model/ZFDModel.h"
+#include "values/ObjectDataDocument.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelParts.h"
 

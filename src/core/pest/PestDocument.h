@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "pest/PestParameter.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "pest/PestParameterData.h"
 
-#include "common/RecordXml.h"
-#include "common/UserInteraction.h"
+#include "values/RecordXml.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowPackage.h"
 #include "pest/PestData.h"
 #include "pest/PestDocument.h"

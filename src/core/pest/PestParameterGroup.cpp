@@ -1,6 +1,6 @@
 #include "pest/PestParameterGroup.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "pest/PestText.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "pest/PestParameterGroupData.h"
 
-#include "common/RecordXml.h"
-#include "common/UserInteraction.h"
+#include "values/RecordXml.h"
+#include "interaction/UserInteraction.h"
 #include "pest/PestData.h"
 #include "pest/PestDocument.h"
 #include "pest/PestParameterData.h"

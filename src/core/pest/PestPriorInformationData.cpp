@@ -1,6 +1,6 @@
 #include "pest/PestPriorInformationData.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "pest/PestData.h"
 #include "pest/PestDocument.h"
 

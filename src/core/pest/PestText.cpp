@@ -1,6 +1,6 @@
 #include "pest/PestText.h"
-#include "common/FileFunctions.h"
-#include "common/GeneratedFile.h"
+#include "files/FileFunctions.h"
+#include "files/GeneratedFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

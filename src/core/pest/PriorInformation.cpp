@@ -1,6 +1,6 @@
 #include "pest/PriorInformation.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FlowVector.h"
+#include "values/FlowVector.h"
 #include "results/FlowVectorList.h"
 
 #include <QList>

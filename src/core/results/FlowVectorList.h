@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/FlowVector.h"
+#include "values/FlowVector.h"
 
 #include <QList>
 #include <QMap>

@@ -1,8 +1,8 @@
 #include "results/FlowVectorShapefile.h"
 
-#include "app/ZFDModel.h"
-#include "common/ShapefileExport.h"
-#include "common/UserInteraction.h"
+#include "model/ZFDModel.h"
+#include "shapes/ShapefileExport.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZObjectData.h"
-#include "common/FlowVector.h"
+#include "tree/ZObjectData.h"
+#include "values/FlowVector.h"
 #include "results/FlowVectorList.h"
 
 #include <QColor>

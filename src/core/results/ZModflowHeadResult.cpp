@@ -1,6 +1,6 @@
 #include "results/ZModflowHeadResult.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "model/ModflowRunSettings.h"

@@ -1,6 +1,6 @@
 #include "results/ZModflowIBSResult.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "results/ModflowResultTime.h"
 
 #include <QDateTime>

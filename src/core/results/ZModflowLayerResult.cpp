@@ -1,6 +1,6 @@
 #include "results/ZModflowLayerResult.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "model/GridPointPlacement.h"
 #include "results/ModflowLayerRecordFile.h"
 #include "results/ModflowResultTime.h"

@@ -1,7 +1,7 @@
 #include "results/ZMt3dConcResult.h"
 
-#include "common/FileFunctions.h"
-#include "common/ValueFunctions.h"
+#include "files/FileFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/species.h"

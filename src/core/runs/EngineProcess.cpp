@@ -1,6 +1,6 @@
 #include "runs/EngineProcess.h"
 
-#include "common/ProjectPaths.h"
+#include "files/ProjectPaths.h"
 #include "formats/NameFileEntries.h"
 
 #include <QCoreApplication>

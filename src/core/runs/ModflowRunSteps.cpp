@@ -1,6 +1,6 @@
 #include "runs/ModflowRunSteps.h"
 
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "model/ModelParts.h"
 #include "model/ModelResultHooks.h"
 #include "runs/EngineReportFiles.h"

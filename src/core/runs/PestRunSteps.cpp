@@ -1,6 +1,6 @@
 #include "runs/PestRunSteps.h"
 
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "runs/ModflowRunSteps.h"
 
 #include <QDateTime>

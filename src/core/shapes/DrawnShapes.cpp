@@ -1,6 +1,6 @@
 #include "shapes/DrawnShapes.h"
 
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ShapefileExport.h"
-#include "common/ZPoint2D.h"
+#include "shapes/ShapefileExport.h"
+#include "geometry/ZPoint2D.h"
 
 #include <QList>
 

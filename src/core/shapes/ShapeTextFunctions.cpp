@@ -1,6 +1,6 @@
 #include "shapes/ShapeTextFunctions.h"
 
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "shapes/ShapeFormatError.h"
 
 #include <QRegularExpression>

@@ -1,13 +1,13 @@
 #include "shapes/ZBaseline2D.h"
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 
-#include "common/Geodesy.h"
-#include "common/GuidKey.h"
-#include "common/MapCoordinates.h"
-#include "common/PlaneGeometry.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "geometry/Geodesy.h"
+#include "values/GuidKey.h"
+#include "geometry/MapCoordinates.h"
+#include "geometry/PlaneGeometry.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "shapes/ShapeTextFunctions.h"
 #include "shapes/ShapeValues.h"
 

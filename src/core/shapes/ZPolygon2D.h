@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ZPoint2D.h"
+#include "geometry/ZPoint2D.h"
 
 #include <QColor>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "shapes/ZVertex2D.h"
 
-#include "common/GuidKey.h"
-#include "common/RecordXml.h"
-#include "common/SettingTable.h"
+#include "values/GuidKey.h"
+#include "values/RecordXml.h"
+#include "values/SettingTable.h"
 #include "shapes/ShapeTextFunctions.h"
 #include "shapes/ShapeValues.h"
 

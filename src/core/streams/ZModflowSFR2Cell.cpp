@@ -1,8 +1,8 @@
 #include "streams/ZModflowSFR2Cell.h"
 
-#include "common/GuidKey.h"
-#include "common/Base64ValueBytes.h"
-#include "common/ValueTypeStreams.h"
+#include "values/GuidKey.h"
+#include "values/Base64ValueBytes.h"
+#include "values/ValueTypeStreams.h"
 
 namespace {
 QList<double> speciesList(double value)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/XDataStream.h"
-#include "common/ModflowCell.h"
+#include "values/XDataStream.h"
+#include "values/ModflowCell.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "streams/ZModflowSFR2Segment.h"
 
-#include "common/Base64ValueBytes.h"
-#include "common/ValueTypeStreams.h"
+#include "values/Base64ValueBytes.h"
+#include "values/ValueTypeStreams.h"
 
 ZModflowSFR2Segment::ZModflowSFR2Segment()
 {

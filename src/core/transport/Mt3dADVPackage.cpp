@@ -1,7 +1,7 @@
 #include "transport/Mt3dADVPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"
 #include "transport/TransportImportSteps.h"

@@ -2,7 +2,7 @@
 
 #include "app/ApplicationInfo.h"
 #include "app/XEnum.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"

@@ -1,7 +1,7 @@
 #include "transport/Mt3dGCGPackage.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"

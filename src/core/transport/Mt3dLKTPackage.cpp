@@ -1,7 +1,7 @@
 #include "transport/Mt3dLKTPackage.h"
 
 #include "app/XEnum.h"
-#include "common/SettingTable.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dArrayRecords.h"

@@ -2,8 +2,8 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "common/SettingTable.h"
-#include "common/UserInteraction.h"
+#include "values/SettingTable.h"
+#include "interaction/UserInteraction.h"
 #include "formats/ModflowReadError.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/Mt3dRecordReader.h"

@@ -3,7 +3,7 @@
 #include "transport/Mt3dSSMPackage.h"
 
 #include "app/XEnum.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ModflowInputReader.h"
 #include "formats/Mt3dRecordReader.h"

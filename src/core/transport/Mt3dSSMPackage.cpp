@@ -1,8 +1,8 @@
 #include "transport/Mt3dSSMPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZItemLink.h"
-#include "common/SettingTable.h"
+#include "tree/ZItemLink.h"
+#include "values/SettingTable.h"
 #include "formats/ModflowFileModel.h"
 #include "formats/Mt3dArrayRecords.h"
 #include "formats/ZModflowArrayRecords.h"

@@ -1,7 +1,7 @@
 #include "transport/ProductionConcentrationReport.h"
 
-#include "common/ProgressSteps.h"
-#include "common/UserInteraction.h"
+#include "interaction/ProgressSteps.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/ZModflowWELPackage.h"

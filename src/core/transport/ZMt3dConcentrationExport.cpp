@@ -2,9 +2,9 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZFDModel.h"
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "model/ZFDModel.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelDataStore.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -1,7 +1,7 @@
 #include "transport/ZMt3dConcentrationReport.h"
 
-#include "common/ProgressSteps.h"
-#include "common/UserInteraction.h"
+#include "interaction/ProgressSteps.h"
+#include "interaction/UserInteraction.h"
 #include "model/LayerStorage.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -1,9 +1,9 @@
 #include "tree/TreeObjectDocument.h"
 
-#include "app/ZObjectData.h"
-#include "common/UserInteraction.h"
-#include "common/XmlNesting.h"
-#include "app/ZItemLink.h"
+#include "tree/ZObjectData.h"
+#include "interaction/UserInteraction.h"
+#include "text/XmlNesting.h"
+#include "tree/ZItemLink.h"
 
 #include <QXmlStreamReader>
 

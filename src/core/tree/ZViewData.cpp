@@ -1,8 +1,8 @@
 #include "tree/ZViewData.h"
 
 #include "app/AppGlobals.h"
-#include "common/Base64ValueCodec.h"
-#include "common/PlaneGeometry.h"
+#include "values/Base64ValueCodec.h"
+#include "geometry/PlaneGeometry.h"
 #include "tree/TreeObjectDocument.h"
 
 #include <QXmlStreamReader>

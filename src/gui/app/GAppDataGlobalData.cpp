@@ -1,9 +1,9 @@
 // The project-wide global data: one XML document in the project file.
 #include "app/GAppData.h"
 
-#include "app/ZDatabase.h"
-#include "app/ZProjectFormat.h"
-#include "common/Base64ValueCodec.h"
+#include "storage/ZDatabase.h"
+#include "storage/ZProjectFormat.h"
+#include "values/Base64ValueCodec.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "maps/BasemapModel.h"

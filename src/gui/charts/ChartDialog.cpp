@@ -6,7 +6,7 @@
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"
 #include "common/SpinBoxDelegate.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XColorPicker.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"

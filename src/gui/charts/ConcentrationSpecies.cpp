@@ -1,7 +1,7 @@
 #include "charts/ConcentrationSpecies.h"
 
 #include "charts/ChartDialog.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"
 #include "model/species.h"

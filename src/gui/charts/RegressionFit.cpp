@@ -1,6 +1,6 @@
 #include "charts/RegressionFit.h"
 
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "charts/ResidualStatistics.h"
 
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 
 #include <numeric>
 

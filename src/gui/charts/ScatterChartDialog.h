@@ -2,7 +2,7 @@
 
 #include "charts/LineChartDialog.h"
 
-#include "common/ZPoint2D.h"
+#include "geometry/ZPoint2D.h"
 
 // The calculated-versus-observed chart of one observation kind: one scatter graph per displayed
 // point with its least-squares line (legend "<label>: m = ..., b = ..., r2 = ..."), and on

@@ -2,7 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "common/XStatusBarLabels.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

@@ -1,7 +1,7 @@
 #include "common/ListFieldCheck.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 
 #include <QProgressDialog>
 

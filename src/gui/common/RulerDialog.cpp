@@ -1,9 +1,9 @@
 #include "common/RulerDialog.h"
 
 #include "app/ZAppContext.h"
-#include "common/RulerMeasureDisplay.h"
+#include "display/RulerMeasureDisplay.h"
 #include "common/StoredDialogGeometry.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

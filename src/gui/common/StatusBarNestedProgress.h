@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/NestedProgress.h"
+#include "interaction/NestedProgress.h"
 
 #include <functional>
 

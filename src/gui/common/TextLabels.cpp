@@ -1,6 +1,6 @@
 #include "common/TextLabels.h"
 
-#include "app/ZBitmapFont.h"
+#include "display/ZBitmapFont.h"
 
 #include <vtkActor.h>
 #include <vtkActor2D.h>

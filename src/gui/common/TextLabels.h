@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ZPoint2D.h"
-#include "common/ZPoint3D.h"
+#include "geometry/ZPoint2D.h"
+#include "geometry/ZPoint3D.h"
 
 #include <QColor>
 #include <QList>

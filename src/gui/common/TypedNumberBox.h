@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <QAbstractSpinBox>
 #include <QDoubleSpinBox>

@@ -2,11 +2,11 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "common/Geodesy.h"
+#include "geometry/Geodesy.h"
 #include "common/ImageExportSettings.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
-#include "common/ScaleBarLengths.h"
+#include "display/ScaleBarLengths.h"
 
 #include <vtkActor2D.h>
 #include <vtkCamera.h>

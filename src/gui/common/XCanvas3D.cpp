@@ -18,7 +18,7 @@
 #include "common/VLogo.h"
 #include "view/VPolyline.h"
 #include "common/VScale.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
 

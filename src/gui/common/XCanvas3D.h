@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RulerMeasureDisplay.h"
+#include "display/RulerMeasureDisplay.h"
 
 #include <QHash>
 #include <QMap>

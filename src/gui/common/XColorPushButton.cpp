@@ -1,6 +1,6 @@
 #include "common/XColorPushButton.h"
 
-#include "common/ColorRamps.h"
+#include "display/ColorRamps.h"
 #include "common/ColorSwatch.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "common/XPropertyTableWidget.h"
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "common/XLabelPushButton.h"
 #include "common/XNoteDialog.h"
 #include "tree/XItem.h"

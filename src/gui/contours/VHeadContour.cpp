@@ -1,6 +1,6 @@
 #include "contours/VHeadContour.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "contours/SectionOverlayGeometry.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelGrid.h"

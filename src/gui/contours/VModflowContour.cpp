@@ -4,9 +4,9 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
-#include "common/PlaneRotation.h"
-#include "common/StrokeFont.h"
-#include "common/UserInteraction.h"
+#include "geometry/PlaneRotation.h"
+#include "display/StrokeFont.h"
+#include "interaction/UserInteraction.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"
 

@@ -1,7 +1,7 @@
 // The section drawing of a contour map in the row and column cross-section windows.
 #include "contours/VModflowContour.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "contours/ZModflowContour.h"
 #include "packages/SectionView.h"
 

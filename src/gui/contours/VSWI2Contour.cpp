@@ -1,8 +1,8 @@
 #include "contours/VSWI2Contour.h"
 
 #include "app/XEnum.h"
-#include "app/ZFDModel.h"
-#include "common/UserInteraction.h"
+#include "model/ZFDModel.h"
+#include "interaction/UserInteraction.h"
 #include "contours/SectionOverlayGeometry.h"
 #include "contours/ZModflowContour.h"
 #include "model/ModelDataStore.h"

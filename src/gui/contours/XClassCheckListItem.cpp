@@ -1,6 +1,6 @@
 #include "contours/XClassCheckListItem.h"
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "contours/XModflowContourItem.h"
 
 XClassCheckListItem::XClassCheckListItem(int classIndex, XItem* owner, const QString& text)

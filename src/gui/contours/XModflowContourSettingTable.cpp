@@ -1,7 +1,7 @@
 #include "contours/XModflowContourSettingTable.h"
 
 #include "app/ZAppContext.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XComboBox.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/ZModflowContour.h"

@@ -1,7 +1,7 @@
 #include "contours/XModflowFlowContourItem.h"
 
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
+#include "values/GuidKey.h"
+#include "interaction/UserInteraction.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowFlowContour.h"

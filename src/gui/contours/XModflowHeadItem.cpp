@@ -1,8 +1,8 @@
 #include "contours/XModflowHeadItem.h"
 
 #include "app/GAppData.h"
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
+#include "values/GuidKey.h"
+#include "interaction/UserInteraction.h"
 #include "contours/VHeadContour.h"
 #include "contours/XModflowContourSettingTable.h"
 #include "contours/ZModflowHead.h"

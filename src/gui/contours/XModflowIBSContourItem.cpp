@@ -1,6 +1,6 @@
 #include "contours/XModflowIBSContourItem.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "contours/ZModflowIBSContour.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"

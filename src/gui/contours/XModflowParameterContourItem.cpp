@@ -1,7 +1,7 @@
 #include "contours/XModflowParameterContourItem.h"
 
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
+#include "values/GuidKey.h"
+#include "interaction/UserInteraction.h"
 #include "contours/VModflowContour.h"
 #include "contours/XModflowParameterContourSettingTable.h"
 #include "contours/XModflowTransientParameterContourItem.h"

@@ -1,6 +1,6 @@
 #include "contours/XModflowSUBContourItem.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "contours/ZModflowSUBContour.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"

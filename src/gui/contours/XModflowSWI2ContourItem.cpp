@@ -1,6 +1,6 @@
 #include "contours/XModflowSWI2ContourItem.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "contours/VSWI2Contour.h"
 #include "contours/ZModflowSWI2Contour.h"
 #include "model/ModelChildItemKinds.h"

@@ -1,7 +1,7 @@
 #include "contours/XMt3dConcItem.h"
 
-#include "common/GuidKey.h"
-#include "common/UserInteraction.h"
+#include "values/GuidKey.h"
+#include "interaction/UserInteraction.h"
 #include "contours/VModflowContour.h"
 #include "contours/XMt3dConcSettingTable.h"
 #include "contours/ZMt3dConc.h"

@@ -4,7 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "common/MessageFunctions.h"
 #include "common/XCanvas3D.h"
 #include "maps/XCaptionFolder.h"

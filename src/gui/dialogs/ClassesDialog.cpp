@@ -1,13 +1,13 @@
 #include "dialogs/ClassesDialog.h"
 
 #include "app/GAppData.h"
-#include "common/ColorRamps.h"
+#include "display/ColorRamps.h"
 #include "common/QInt32Item.h"
 #include "common/StoredDialogGeometry.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "dialogs/BackgroundDelegate.h"
 #include "dialogs/ClassificationDialog.h"
-#include "common/ClassificationParametersFile.h"
+#include "display/ClassificationParametersFile.h"
 
 #include <QColorDialog>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
-#include "common/ClassificationParameters.h"
+#include "display/ClassificationParameters.h"
 
 class QComboBox;
 class QLabel;

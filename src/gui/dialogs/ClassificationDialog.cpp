@@ -1,6 +1,6 @@
 #include "dialogs/ClassificationDialog.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 
 #include <QCheckBox>
 #include <QComboBox>

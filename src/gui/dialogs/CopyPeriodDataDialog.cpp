@@ -1,6 +1,6 @@
 #include "dialogs/CopyPeriodDataDialog.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "dialogs/PeriodChoiceForm.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

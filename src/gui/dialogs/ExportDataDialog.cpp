@@ -1,8 +1,8 @@
 #include "dialogs/ExportDataDialog.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZObjectData.h"
-#include "common/UserInteraction.h"
+#include "tree/ZObjectData.h"
+#include "interaction/UserInteraction.h"
 #include "dialogs/DataToolDialogs.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ZModflowData.h"

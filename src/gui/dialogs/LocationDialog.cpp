@@ -4,7 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/LocationConversions.h"
+#include "geometry/LocationConversions.h"
 #include "common/XDialog.h"
-#include "common/ZPoint2D.h"
+#include "geometry/ZPoint2D.h"
 
 class QComboBox;
 class QGroupBox;

@@ -2,7 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/ZAppContext.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XTableView.h"
 #include "dialogs/MatrixModel.h"
 #include "model/ModelGrid.h"

@@ -1,7 +1,7 @@
 #include "dialogs/MatrixModel.h"
 
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "exchange/ArrayExchangeWriting.h"
 
 #include <algorithm>

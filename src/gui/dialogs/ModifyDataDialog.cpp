@@ -1,8 +1,8 @@
 #include "dialogs/ModifyDataDialog.h"
 
 #include "app/XEnum.h"
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "dialogs/DataToolDialogs.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

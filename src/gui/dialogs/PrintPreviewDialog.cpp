@@ -5,7 +5,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 
 #include <QBuffer>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/PrintPageLayout.h"
+#include "display/PrintPageLayout.h"
 
 #include <QDialog>
 #include <QFont>

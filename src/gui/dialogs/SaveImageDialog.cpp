@@ -1,6 +1,6 @@
 #include "dialogs/SaveImageDialog.h"
 
-#include "app/ProjectFileAccess.h"
+#include "storage/ProjectFileAccess.h"
 #include "common/DialogParent.h"
 #include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"

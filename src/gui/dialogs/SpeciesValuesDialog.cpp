@@ -2,8 +2,8 @@
 
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
-#include "common/ModflowCell.h"
-#include "common/ValueFunctions.h"
+#include "values/ModflowCell.h"
+#include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "model/ModelParts.h"
 #include "model/ZMt3dData.h"

@@ -1,6 +1,6 @@
 #include "dialogs/TimeSeriesDialog.h"
 
-#include "app/ProjectFileAccess.h"
+#include "storage/ProjectFileAccess.h"
 #include "common/MessageFunctions.h"
 #include "common/TableDialogSteps.h"
 #include "common/XMenu.h"

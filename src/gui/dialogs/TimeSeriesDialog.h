@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/TimeSeriesFile.h"
+#include "files/TimeSeriesFile.h"
 #include "common/XDialog.h"
 
 class QKeyEvent;

@@ -1,11 +1,11 @@
 #include "dialogs/TransformationDialog.h"
 
-#include "app/ZItemLink.h"
-#include "app/ZObjectData.h"
-#include "app/ZTransformationData.h"
+#include "tree/ZItemLink.h"
+#include "tree/ZObjectData.h"
+#include "tree/ZTransformationData.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "maps/XShapeItem.h"
 #include "shapes/ZShapeData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/HRUVariableSetting.h"
+#include "values/HRUVariableSetting.h"
 #include "common/XTableStateDialog.h"
 
 #include <QMap>

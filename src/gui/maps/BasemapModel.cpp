@@ -1,13 +1,13 @@
 #include "maps/BasemapModel.h"
 
-#include "app/BaseMapListFile.h"
+#include "maps/BaseMapListFile.h"
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
-#include "common/GuidKey.h"
+#include "values/GuidKey.h"
 #include "common/MessageFunctions.h"
-#include "common/OSMData.h"
-#include "common/UserInteraction.h"
+#include "values/OSMData.h"
+#include "interaction/UserInteraction.h"
 #include "maps/AddBaseMapDialog.h"
 #include "maps/TileHostConsent.h"
 

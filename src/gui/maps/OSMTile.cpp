@@ -1,6 +1,6 @@
 #include "maps/OSMTile.h"
 
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "maps/ZOSM.h"
 
 #include <vtkImageData.h>

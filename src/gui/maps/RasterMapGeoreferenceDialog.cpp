@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "common/MessageFunctions.h"
 #include "common/XMenu.h"
 #include "maps/RasterMapPlacement.h"

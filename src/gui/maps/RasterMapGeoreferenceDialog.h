@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/XDialog.h"
-#include "common/ZPoint2D.h"
+#include "geometry/ZPoint2D.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZBitmapFont.h"
+#include "display/ZBitmapFont.h"
 
 #include <vtkSmartPointer.h>
 

@@ -1,7 +1,7 @@
 #include "maps/ShapeSymbolDialog.h"
 
-#include "common/ColorRamps.h"
-#include "common/UserInteraction.h"
+#include "display/ColorRamps.h"
+#include "interaction/UserInteraction.h"
 #include "common/XRangeDialog.h"
 #include "maps/NumericTableWidgetItem.h"
 #include "maps/ShapeLayerKinds.h"

@@ -2,8 +2,8 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "app/ZTileCache.h"
-#include "common/MapCoordinates.h"
+#include "maps/ZTileCache.h"
+#include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "maps/OSMTile.h"

@@ -2,10 +2,10 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "common/Douglas_Peucker.h"
+#include "geometry/Douglas_Peucker.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 #include "common/TextLabels.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"

@@ -12,7 +12,7 @@
 #include "maps/ZCaptionData.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelParts.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "maps/BasemapDialog.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMItem.h"

@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
-#include "common/OSMData.h"
+#include "values/OSMData.h"
 #include "common/XStatusNotice.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMFolder.h"

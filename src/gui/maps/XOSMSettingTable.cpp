@@ -4,7 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
-#include "common/OSMData.h"
+#include "values/OSMData.h"
 #include "common/XSliderControl.h"
 #include "maps/VOSM.h"
 #include "maps/XOSMItem.h"

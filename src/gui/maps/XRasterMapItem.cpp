@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "maps/VRasterMap.h"
 #include "maps/XRasterMapSettingTable.h"

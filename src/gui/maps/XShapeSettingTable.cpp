@@ -6,7 +6,7 @@
 #include "common/MapView.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XColorPicker.h"
 #include "common/XColorPushButton2.h"
 #include "common/XComboBox.h"

@@ -2,7 +2,7 @@
 
 #include "app/GAppData.h"
 #include "common/AboutDialog.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "app/XEnum.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"

@@ -5,7 +5,7 @@
 #include "app/XEnum.h"
 #include "common/DialogParent.h"
 #include "common/SelectItemDialog.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "menus/DiscretizationMenu.h"
 #include "menus/ModelMenu.h"
 #include "model/ModelSelection.h"

@@ -5,7 +5,7 @@
 
 #include "app/GAppData.h"
 #include "app/XEnum.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/DiscretizationMenu.h"

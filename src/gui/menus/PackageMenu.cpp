@@ -11,7 +11,7 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "model/GeoreferenceFields.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZFDModel.h"
-#include "common/Geodesy.h"
+#include "model/ZFDModel.h"
+#include "geometry/Geodesy.h"
 #include "common/MessageFunctions.h"
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
 #include "common/TableCellHelpers.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "model/PackageKindSeenTable.h"
 #include "model/PackageKindTable.h"

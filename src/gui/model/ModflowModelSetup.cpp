@@ -1,8 +1,8 @@
 #include "model/ModflowModelSetup.h"
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/ZAppContext.h"
 #include "app/UnitConversions.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/QInt32Item.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
 #include "model/ModelGrid.h"

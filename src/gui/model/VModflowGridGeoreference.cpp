@@ -6,9 +6,9 @@
 #include "model/VModflowGrid.h"
 
 #include "app/GAppData.h"
-#include "common/Geodesy.h"
-#include "common/MapCoordinates.h"
-#include "common/PlaneGeometry.h"
+#include "geometry/Geodesy.h"
+#include "geometry/MapCoordinates.h"
+#include "geometry/PlaneGeometry.h"
 #include "common/XCanvas3D.h"
 #include "model/VModflowGridCursor.h"
 #include "model/XModflowGridItem.h"

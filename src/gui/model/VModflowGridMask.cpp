@@ -5,7 +5,7 @@
 #include "app/XMainWindow.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XProgressBar.h"
 #include "model/XModflowGridItem.h"
 #include "model/ZModflowData.h"

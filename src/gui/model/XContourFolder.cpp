@@ -14,7 +14,7 @@
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "dialogs/SelectResultContourItemDialog.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 
 #include <QComboBox>
 

@@ -12,7 +12,7 @@
 #include "tree/TreeScopes.h"
 #include "tree/WindowUpdateHold.h"
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
 #include "common/XCanvas3D.h"
 

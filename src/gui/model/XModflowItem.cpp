@@ -37,7 +37,7 @@
 #include "shapes/VBaseline2D.h"
 #include "shapes/VPolygon2D.h"
 #include "tree/TreeScopes.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
 #include "platform/TextEditorLauncher.h"
 

@@ -9,7 +9,7 @@
 #include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/TextFileWindow.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "common/XDiscretizationMenu.h"
 #include "app/XToolMenu.h"

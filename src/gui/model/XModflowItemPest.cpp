@@ -5,7 +5,7 @@
 #include "model/XModflowItem.h"
 
 #include "app/GAppData.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
 #include "pest/PestRunDialog.h"

@@ -8,7 +8,7 @@
 
 #include "app/GAppData.h"
 #include "app/XMainWindow.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "contours/XModflowContourItem.h"
 #include "contours/XMt3dConcItem.h"
 #include "model/XModflowGridItem.h"

@@ -6,8 +6,8 @@
 
 #include "app/GAppData.h"
 #include "app/XMainWindow.h"
-#include "common/FileFunctions.h"
-#include "common/UserInteraction.h"
+#include "files/FileFunctions.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "runs/ModflowRunSteps.h"
 #include "runs/ZoneBudgetRunSteps.h"

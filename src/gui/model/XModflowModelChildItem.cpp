@@ -1,11 +1,11 @@
 #include "model/XModflowModelChildItem.h"
 #include "app/InterfaceGlobals.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
 #include "app/GAppData.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
 

@@ -9,7 +9,7 @@
 #include "app/XMainWindow.h"
 #include "app/ProjectChangeKept.h"
 #include "app/XEnum.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/VObject.h"
 #include "model/ZModflowPackageDisplay.h"
 #include "tree/XObjectList.h"

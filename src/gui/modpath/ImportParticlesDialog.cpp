@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "common/ImageExportSettings.h"
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

@@ -5,7 +5,7 @@
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XCanvas3D.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"

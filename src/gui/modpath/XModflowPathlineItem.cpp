@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/ModelSelection.h"

@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
 #include "common/XTableView.h"
 #include "gsflow/HRUDataDialog.h"

@@ -1,7 +1,7 @@
 #include "observations/ObservationValueModel.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "observations/ObservationPointModel.h"
 
 #include <QLocale>

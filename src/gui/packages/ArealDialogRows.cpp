@@ -1,7 +1,7 @@
 #include "packages/ArealDialogRows.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/RESDialogFields.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/MessageFunctions.h"
 #include "common/TableDialogSteps.h"
-#include "common/TimeSeriesFile.h"
+#include "files/TimeSeriesFile.h"
 #include "common/XBaseTableProxyModel.h"
 #include "common/XTableView.h"
 #include "packages/BDTimeModel.h"

@@ -1,7 +1,7 @@
 #include "packages/BDTimeModel.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <QLocale>
 

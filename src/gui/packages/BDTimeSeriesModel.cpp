@@ -1,8 +1,8 @@
 #include "packages/BDTimeSeriesModel.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ModflowCell.h"
-#include "common/ValueFunctions.h"
+#include "values/ModflowCell.h"
+#include "values/ValueFunctions.h"
 
 #include <QLocale>
 

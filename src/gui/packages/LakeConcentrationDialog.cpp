@@ -1,6 +1,6 @@
 #include "packages/LakeConcentrationDialog.h"
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelParts.h"
 #include "packages/ZModflowLake.h"
 

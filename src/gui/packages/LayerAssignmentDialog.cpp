@@ -1,8 +1,8 @@
 #include "packages/LayerAssignmentDialog.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "app/ZAppContext.h"

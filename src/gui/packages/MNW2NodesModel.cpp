@@ -1,7 +1,7 @@
 #include "packages/MNW2NodesModel.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "packages/MNW2Well.h"

@@ -1,7 +1,7 @@
 #include "packages/MNW2TableModel.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <limits>
 

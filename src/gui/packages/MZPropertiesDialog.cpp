@@ -1,8 +1,8 @@
 #include "packages/MZPropertiesDialog.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZFDModel.h"
-#include "common/ValueFunctions.h"
+#include "model/ZFDModel.h"
+#include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "model/ModelParts.h"
 

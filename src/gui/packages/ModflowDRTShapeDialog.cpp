@@ -1,6 +1,6 @@
 #include "packages/ModflowDRTShapeDialog.h"
 
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "packages/DRTFieldForms.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTPolygonDialog.h"

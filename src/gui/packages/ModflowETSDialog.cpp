@@ -2,8 +2,8 @@
 
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"

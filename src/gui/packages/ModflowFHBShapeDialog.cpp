@@ -1,7 +1,7 @@
 #include "packages/ModflowFHBShapeDialog.h"
 
 #include "common/MessageFunctions.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

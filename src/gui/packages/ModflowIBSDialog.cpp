@@ -2,7 +2,7 @@
 
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

@@ -1,7 +1,7 @@
 #include "packages/ModflowListShapeDialog.h"
 
 #include "common/DialogParent.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "common/ListFieldCheck.h"
 #include "packages/ListPackagePest.h"

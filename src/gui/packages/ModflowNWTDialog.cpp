@@ -1,10 +1,10 @@
 #include "packages/ModflowNWTDialog.h"
 
 #include "app/ZAppContext.h"
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "common/MessageFunctions.h"
 #include "common/SciXDoubleSpinbox.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XCheckBox.h"
 #include "common/XComboBox.h"
 #include "common/XPropertyTableWidget.h"

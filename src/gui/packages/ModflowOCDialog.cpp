@@ -1,10 +1,10 @@
 #include "packages/ModflowOCDialog.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XComboBox.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -2,9 +2,9 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "model/ModflowRunSettings.h"

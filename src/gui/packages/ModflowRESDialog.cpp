@@ -2,7 +2,7 @@
 
 #include "common/DialogParent.h"
 #include "common/RecordInstanceNavigator.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ModflowCell.h"
-#include "common/ValueFunctions.h"
+#include "values/ModflowCell.h"
+#include "values/ValueFunctions.h"
 #include "packages/ModflowListShapeDialog.h"
 #include "common/RecordFieldForms.h"
 #include "common/RecordFormWidget.h"

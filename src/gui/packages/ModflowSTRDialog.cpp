@@ -1,6 +1,6 @@
 #include "packages/ModflowSTRDialog.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

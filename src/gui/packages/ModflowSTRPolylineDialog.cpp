@@ -1,7 +1,7 @@
 #include "packages/ModflowSTRPolylineDialog.h"
 
-#include "common/ModflowCell.h"
-#include "common/ValueFunctions.h"
+#include "values/ModflowCell.h"
+#include "values/ValueFunctions.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"

@@ -3,9 +3,9 @@
 #include "common/DialogParent.h"
 #include "packages/ArealPackageEditor.h"
 
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XPropertyTableWidget.h"
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"

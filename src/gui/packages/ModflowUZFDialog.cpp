@@ -7,7 +7,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "formats/ZModflowArrayRecords.h"
 #include "packages/ArealPackageEditor.h"
 

@@ -1,8 +1,8 @@
 #include "packages/ReservoirModel.h"
 
-#include "common/GuidKey.h"
+#include "values/GuidKey.h"
 #include "common/MessageFunctions.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <algorithm>
 #include <limits>

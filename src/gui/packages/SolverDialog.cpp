@@ -1,7 +1,7 @@
 #include "packages/SolverDialog.h"
 
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "packages/ZModflowSolverPackage.h"
 
 #include <QComboBox>

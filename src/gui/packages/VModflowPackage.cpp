@@ -30,7 +30,7 @@
 #include "model/ModelGrid.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
-#include "app/ZFDModel.h"
+#include "model/ZFDModel.h"
 #include "model/PackageCellRuns.h"
 #include "model/ZModflowDiscretization.h"
 #include "packages/PlanRingArrays.h"

@@ -1,7 +1,7 @@
 #include "pest/PestDialog.h"
 
 #include "common/ComboBoxDelegate.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
 #include "common/XTableWidget.h"
 #include "model/XModflowItem.h"

@@ -4,7 +4,7 @@
 
 #include "common/ComboBoxDelegate.h"
 #include "common/TableCellHelpers.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"

@@ -5,8 +5,8 @@
 #include "pest/PestDialog.h"
 
 #include "common/TableCellHelpers.h"
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "pest/PestControlData.h"
 #include "pest/PestData.h"

@@ -5,7 +5,7 @@
 #include "common/ComboBoxDelegate.h"
 #include "common/SpinBoxDelegate.h"
 #include "common/TableCellHelpers.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "pest/PestControlData.h"
 #include "pest/PestData.h"

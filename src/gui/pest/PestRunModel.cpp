@@ -1,6 +1,6 @@
 #include "pest/PestRunModel.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowPackage.h"
 
 PestRunModel::PestRunModel(ZModflowData* model) : ModflowRunModel(model) {}

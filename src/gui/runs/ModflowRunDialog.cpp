@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"

@@ -1,8 +1,8 @@
 #include "runs/ModflowRunModel.h"
 
 #include "app/XEnum.h"
-#include "common/ProjectPaths.h"
-#include "common/UserInteraction.h"
+#include "files/ProjectPaths.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 

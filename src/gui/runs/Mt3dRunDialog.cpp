@@ -1,6 +1,6 @@
 #include "runs/Mt3dRunDialog.h"
 
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ZMt3dData.h"

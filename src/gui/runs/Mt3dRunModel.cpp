@@ -1,7 +1,7 @@
 #include "runs/Mt3dRunModel.h"
 
-#include "common/ProjectPaths.h"
-#include "common/UserInteraction.h"
+#include "files/ProjectPaths.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowPackage.h"

@@ -4,7 +4,7 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "common/TableCellRefusal.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"

@@ -4,7 +4,7 @@
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/RecordInstanceNavigator.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"

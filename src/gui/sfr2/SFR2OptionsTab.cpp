@@ -1,6 +1,6 @@
 #include "sfr2/SFR2OptionsTab.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "packages/ZModflowSFR2Package.h"
 #include "sfr2/SFR2FieldForms.h"
 

@@ -1,6 +1,6 @@
 #include "sfr2/SFR2SegmentDialog.h"
 
-#include "app/ProjectFileAccess.h"
+#include "storage/ProjectFileAccess.h"
 #include "app/ZAppContext.h"
 #include "common/ComboBoxDelegate.h"
 #include "common/MessageFunctions.h"

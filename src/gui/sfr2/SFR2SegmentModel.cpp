@@ -1,6 +1,6 @@
 #include "sfr2/SFR2SegmentModel.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "common/MessageFunctions.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"

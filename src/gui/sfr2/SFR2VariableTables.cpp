@@ -4,7 +4,7 @@
 #include "app/ZAppContext.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "common/TableCellHelpers.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "common/XPushButton.h"
 #include "packages/RecordFieldTable.h"
 #include "packages/ZModflowSFR2Package.h"

@@ -1,6 +1,6 @@
 #include "shapes/TexturedQuads.h"
 
-#include "app/ZBitmapFont.h"
+#include "display/ZBitmapFont.h"
 
 #include <vtkActor.h>
 #include <vtkDoubleArray.h>

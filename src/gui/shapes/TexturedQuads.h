@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ZPoint3D.h"
+#include "geometry/ZPoint3D.h"
 #include "shapes/ZPoint4D.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "shapes/VPolygon2D.h"
 
 #include "app/ZAppContext.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "shapes/ShapeEditing.h"
 #include "shapes/ZShapeCollection.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
 #include "common/XCanvas3D.h"

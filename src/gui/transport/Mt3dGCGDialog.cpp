@@ -1,9 +1,9 @@
 #include "transport/Mt3dGCGDialog.h"
 
-#include "common/FileFunctions.h"
+#include "files/FileFunctions.h"
 #include "common/MessageFunctions.h"
-#include "common/UserInteraction.h"
-#include "common/ValueFunctions.h"
+#include "interaction/UserInteraction.h"
+#include "values/ValueFunctions.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"
 #include "transport/Mt3dGCGPackage.h"

@@ -3,7 +3,7 @@
 #include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"

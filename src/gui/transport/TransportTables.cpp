@@ -1,6 +1,6 @@
 #include "transport/TransportTables.h"
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "tree/TreeScopes.h"
 
 #include "app/GAppData.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "common/VObject.h"
 #include "tree/XObjectList.h"
 

@@ -1,6 +1,6 @@
 #include "tree/XGeneralSettingTable.h"
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "tree/XItem.h"
 
 #include <QHeaderView>

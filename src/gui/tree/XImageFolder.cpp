@@ -1,6 +1,6 @@
 #include "tree/XImageFolder.h"
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "tree/XImageItem.h"
 #include "tree/XObjectList.h"
 

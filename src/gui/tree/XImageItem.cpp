@@ -7,7 +7,7 @@
 #include "tree/XImageFolder.h"
 #include "tree/XImageSettingTable.h"
 #include "tree/TreeScopes.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "tree/XObjectList.h"
 #include "tree/XvtkLogoRepresentation.h"
 #include "tree/XvtkLogoWidget.h"

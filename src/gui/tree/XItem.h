@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZProjectContents.h"
+#include "storage/ZProjectContents.h"
 
 #include <QPointer>
 

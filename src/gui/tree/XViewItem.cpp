@@ -3,7 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
-#include "common/ShapefileExport.h"
+#include "shapes/ShapefileExport.h"
 #include "tree/ItemNaming.h"
 #include "tree/VView.h"
 #include "tree/XObjectList.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ZComplexPolygon2D.h"
+#include "geometry/ZComplexPolygon2D.h"
 #include "tree/XItem.h"
 
 class VView;

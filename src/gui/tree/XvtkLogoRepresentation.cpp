@@ -2,9 +2,9 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "app/LogoData.h"
+#include "display/LogoData.h"
 #include "common/ImageExportSettings.h"
-#include "common/LegendBoxMotion.h"
+#include "display/LegendBoxMotion.h"
 #include "tree/XItem.h"
 #include "tree/XObjectList.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/InterfaceGlobals.h"
 #include "common/CoordinateStatusTexts.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/VtkFunctions.h"

@@ -2,7 +2,7 @@
 
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
 #include "modpath/PathLengths.h"
 #include "common/RulerDialog.h"

@@ -7,7 +7,7 @@
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/ToolBarTexts.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "common/XLabledComboBox.h"
 #include "common/XLabledComboBox2.h"
 #include "common/XLabledDoubleSpinBox.h"

@@ -1,4 +1,4 @@
-#include "app/DBGetMappedListWithSymbol.h"
+#include "display/DBGetMappedListWithSymbol.h"
 #include "app/UnitConversions.h"
 #include "app/XEnum.h"
 

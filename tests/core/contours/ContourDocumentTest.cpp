@@ -1,6 +1,6 @@
 #include "ContourGridModel.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 
 #include <QRegularExpression>

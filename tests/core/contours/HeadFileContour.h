@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ValueFunctions.h"
+#include "values/ValueFunctions.h"
 #include "contours/ZModflowContour.h"
 #include "model/ZModflowData.h"
 #include "results/ZModflowHeadResult.h"

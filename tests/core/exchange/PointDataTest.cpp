@@ -1,5 +1,5 @@
 #include "core/exchange/ExchangeProject.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "shapes/ZPolygon2D.h"
 
 #include <QRectF>

@@ -3,7 +3,7 @@
 #include "core/gsflow/GsflowTestModel.h"
 #include "model/ModelDataStore.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "gsflow/GsflowOCSettings.h"
 #include "observations/ZObservation.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/model/ModelTestProject.h"
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "gsflow/GsflowData.h"
 #include "gsflow/GsflowSettings.h"
 #include "gsflow/PrmsRecordCodes.h"

@@ -3,7 +3,7 @@
 #include "core/gsflow/GsflowTestModel.h"
 #include "core/gsflow/PrmsFileReader.h"
 
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "observations/ObservationPoint.h"
 #include "observations/ZObservation.h"
 

@@ -4,7 +4,7 @@
 #include "core/gsflow/PrmsFileReader.h"
 #include "core/packages/SFR2TestReaches.h"
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowPackage.h"
 #include "observations/ZObservation.h"
 #include "packages/ZModflowSFR2Package.h"

@@ -3,8 +3,8 @@
 // A web base-map layer's surroundings: a tile cache of the test's own, an application that is
 // online, and a loopback tile server that the person entered.
 #include "app/ZAppContext.h"
-#include "app/ZTileCache.h"
-#include "common/OSMData.h"
+#include "maps/ZTileCache.h"
+#include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
 #include "maps/ZOSM.h"
 #include "support/LoopbackTileServer.h"

@@ -1,6 +1,6 @@
 #include "app/ZAppContext.h"
-#include "app/ZTileCache.h"
-#include "common/OSMData.h"
+#include "maps/ZTileCache.h"
+#include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
 #include "maps/ZOSM.h"
 #include "platform/TileDownloader.h"

@@ -1,4 +1,4 @@
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 #include "core/model/LeastPackage.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"

@@ -1,5 +1,5 @@
 #include "app/ZAppContext.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "model/ZModflowData.h"
 #include "support/ProjectBesideVictim.h"
 #include "support/RecordingInteraction.h"

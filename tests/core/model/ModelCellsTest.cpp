@@ -1,6 +1,6 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ModelDataStore.h"

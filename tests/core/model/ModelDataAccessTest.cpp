@@ -2,10 +2,10 @@
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
 #include "app/ZAppContext.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "formats/StoredArrayValues.h"
 #include "sqlite/CppSQLite3DB.h"
 #include "sqlite/CppSQLite3Statement.h"

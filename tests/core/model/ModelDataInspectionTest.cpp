@@ -3,7 +3,7 @@
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"

@@ -2,7 +2,7 @@
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "app/XEnum.h"
 #include "packages/ZModflowPCGPackage.h"
 

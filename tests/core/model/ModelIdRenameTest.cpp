@@ -1,5 +1,5 @@
 #include "core/model/ModelTestProject.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ModelIdRename.h"
 #include "model/ModelDataStore.h"
 #include "support/TestSupport.h"

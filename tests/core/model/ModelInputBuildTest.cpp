@@ -2,7 +2,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"
 #include "model/ZMt3dData.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "support/RecordingInteraction.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowDiscretization.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

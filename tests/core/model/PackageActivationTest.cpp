@@ -4,7 +4,7 @@
 #include "support/RecordingInteraction.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "streams/ZModflowSFR2Cell.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackageOutputs.h"

@@ -1,7 +1,7 @@
 #include "core/model/LeastPackage.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 

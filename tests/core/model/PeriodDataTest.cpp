@@ -1,4 +1,4 @@
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 
 // A model's tree item that does nothing: tests override the calls they watch.
 class QuietModelTreeLink : public ZModelTreeLink

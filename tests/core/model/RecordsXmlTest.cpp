@@ -1,8 +1,8 @@
 #include "model/Layer.h"
 #include "model/ModelTime.h"
 #include "model/StressPeriod.h"
-#include "common/Base64ValueCodec.h"
-#include "common/RecordXml.h"
+#include "values/Base64ValueCodec.h"
+#include "values/RecordXml.h"
 
 #include <gtest/gtest.h>
 

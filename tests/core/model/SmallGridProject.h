@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 #include "model/Layer.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

@@ -1,7 +1,7 @@
 #include "core/model/ModelTestProject.h"
 #include "model/ModelDataStore.h"
-#include "app/StoredBlob.h"
-#include "app/ZDatabase.h"
+#include "storage/StoredBlob.h"
+#include "storage/ZDatabase.h"
 
 #include <gtest/gtest.h>
 

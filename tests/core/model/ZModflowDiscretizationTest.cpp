@@ -1,14 +1,14 @@
 #include "core/model/ModelTestProject.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ModelTime.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowGridData.h"
 #include "model/ModelDataStore.h"
 #include "app/ZAppContext.h"
-#include "app/ZDatabase.h"
-#include "common/MapCoordinates.h"
-#include "common/ZCell3D.h"
+#include "storage/ZDatabase.h"
+#include "geometry/MapCoordinates.h"
+#include "geometry/ZCell3D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "support/RecordingInteraction.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
-#include "app/ZDatabase.h"
-#include "app/ZItemLink.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZItemLink.h"
+#include "tree/ZObjectData.h"
 
 #include <gtest/gtest.h>
 

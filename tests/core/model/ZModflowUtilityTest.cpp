@@ -1,7 +1,7 @@
 #include "model/ModelDataStore.h"
 #include "model/ZModflowShapeRows.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ValueTypeStreams.h"
+#include "values/ValueTypeStreams.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "PathlineTestModel.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "core/modpath/OlderFormText.h"
 #include "app/ZAppContext.h"
-#include "app/ZItemLink.h"
+#include "tree/ZItemLink.h"
 #include "model/ModelDataStore.h"
 
 #include <QXmlStreamReader>

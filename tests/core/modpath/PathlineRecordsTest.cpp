@@ -1,6 +1,6 @@
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "modpath/Pathline.h"
-#include "common/ValueTypeStreams.h"
+#include "values/ValueTypeStreams.h"
 #include "core/modpath/OlderFormText.h"
 
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
 #include "PathlineTestModel.h"
 
-#include "common/ValueTypeStreams.h"
+#include "values/ValueTypeStreams.h"
 #include "model/ModelDataStore.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ObservationTestModel.h"
 #include "core/results/ResultFixtureModel.h"
 
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 #include "observations/ZObservation.h"
 #include "results/ZModflowDrawdownResult.h"
 #include "results/ZModflowHeadResult.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ElevationServiceSettings.h"
+#include "maps/ElevationServiceSettings.h"
 #include "observations/ZElevation.h"
 #include "support/HttpRequestHeader.h"
 

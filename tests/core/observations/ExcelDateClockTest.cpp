@@ -1,4 +1,4 @@
-#include "common/WorkbookFunctions.h"
+#include "files/WorkbookFunctions.h"
 #include "model/ModelTime.h"
 #include "observations/ExcelDateClock.h"
 #include "support/ScopedTimeZone.h"

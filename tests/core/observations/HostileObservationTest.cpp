@@ -3,8 +3,8 @@
 #include "ObservationTestModel.h"
 #include "core/observations/ElevationReplay.h"
 
-#include "app/ElevationServiceSettings.h"
-#include "common/XmlNesting.h"
+#include "maps/ElevationServiceSettings.h"
+#include "text/XmlNesting.h"
 #include "model/ModelDataStore.h"
 #include "observations/ObservationWorkbook.h"
 #include "observations/ZElevation.h"

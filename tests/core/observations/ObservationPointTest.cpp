@@ -1,6 +1,6 @@
 #include "ObservationTestModel.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "observations/ObservationSeriesRows.h"
 
 #include <QXmlStreamReader>

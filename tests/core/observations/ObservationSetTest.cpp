@@ -1,6 +1,6 @@
 #include "ObservationTestModel.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 #include "observations/ChartSettings.h"
 #include "observations/ZObservation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/ModelTestProject.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "observations/ObservationPoint.h"

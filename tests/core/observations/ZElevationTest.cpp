@@ -1,5 +1,5 @@
 #include "observations/ZElevation.h"
-#include "app/ElevationServiceSettings.h"
+#include "maps/ElevationServiceSettings.h"
 #include "core/observations/ElevationReplay.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The array writers' own formatting and stored-row decoding against what they replace: every
 // real as std::to_chars writes it with 15 significant digits, and a stored row read exactly when
 // (and as) a whole decode of its list reads it.
-#include "app/StoredBlob.h"
+#include "storage/StoredBlob.h"
 #include "formats/ArrayTextBuffer.h"
 #include "formats/StoredArrayValues.h"
 #include "model/ModelDataStore.h"

@@ -1,7 +1,7 @@
 #include "packages/ZModflowCHDPackage.h"
 
-#include "common/Base64ValueCodec.h"
-#include "common/XDataStream.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ModelDataStore.h"

@@ -1,8 +1,8 @@
 #include "packages/ZModflowDRNPackage.h"
 
 #include "app/ZAppContext.h"
-#include "common/Base64ValueCodec.h"
-#include "common/XDataStream.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "packages/ZDRNParameter.h"

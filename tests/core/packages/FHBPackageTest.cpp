@@ -2,8 +2,8 @@
 // older layouts, the settings record, the period concentrations and the transport sources, the
 // input file, the data check, the import and the property rows.
 #include "core/packages/BasicPackagesProject.h"
-#include "app/ZDatabase.h"
-#include "common/Base64ValueCodec.h"
+#include "storage/ZDatabase.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 #include "model/ss.h"
 #include "packages/ZModflowFHBPackage.h"

@@ -1,7 +1,7 @@
 #include "packages/ZModflowGHBPackage.h"
 
-#include "app/ZDatabase.h"
-#include "common/XDataStream.h"
+#include "storage/ZDatabase.h"
+#include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ModelDataStore.h"

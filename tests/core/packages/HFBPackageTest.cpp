@@ -4,7 +4,7 @@
 #include "packages/ZModflowHFBPackage.h"
 
 #include "app/ZAppContext.h"
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "packages/ZModflowOCPackage.h"
 #include "support/PestParameters.h"

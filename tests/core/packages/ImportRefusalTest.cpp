@@ -5,7 +5,7 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/ImportRefusalCases.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"
 #include "support/FixtureImportOutcome.h"

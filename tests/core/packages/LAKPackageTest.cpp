@@ -2,7 +2,7 @@
 // the import of lake files and grid refinement.
 #include "core/packages/BasicPackagesProject.h"
 #include "app/XEnum.h"
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowLAKPackage.h"
 #include "packages/ZModflowOCPackage.h"

@@ -11,8 +11,8 @@
 #include "packages/ZModflowRIVPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
-#include "common/Base64ValueCodec.h"
-#include "common/XDataStream.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "support/RecordingInteraction.h"
 #include "support/VersionOneCells.h"

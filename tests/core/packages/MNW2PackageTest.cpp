@@ -10,7 +10,7 @@
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZModflowMNWIPackage.h"
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 
 #include <gtest/gtest.h>
 

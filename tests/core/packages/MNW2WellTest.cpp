@@ -1,6 +1,6 @@
 #include "packages/MNW2Well.h"
 
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/MNW2TestRecords.h"
 #include "model/ModelDataStore.h"

@@ -1,6 +1,6 @@
 #include "core/packages/BasicPackagesProject.h"
 #include "app/ApplicationInfo.h"
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowOCPackage.h"
 

@@ -3,7 +3,7 @@
 // them with the records and write them again; the other list packages say that they leave them.
 #include "core/packages/BasicPackagesProject.h"
 #include "core/packages/FixtureImport.h"
-#include "common/XDataStream.h"
+#include "values/XDataStream.h"
 #include "packages/OtherAuxiliary.h"
 #include "packages/ZModflowDRTCell.h"
 #include "packages/ZModflowFHBCell.h"

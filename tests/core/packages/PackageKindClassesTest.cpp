@@ -4,7 +4,7 @@
 // chosen) under the row's type, unit and name, and recorded in the model document under the
 // row's flag.
 #include "app/XEnum.h"
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 

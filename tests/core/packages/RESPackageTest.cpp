@@ -2,9 +2,9 @@
 #include "packages/ReservoirStageFile.h"
 #include "packages/ZModflowRESPackage.h"
 
-#include "app/ZDatabase.h"
-#include "common/Base64ValueCodec.h"
-#include "common/XDataStream.h"
+#include "storage/ZDatabase.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ReservoirTestRecords.h"
 #include "formats/ZModflowArrayRecords.h"

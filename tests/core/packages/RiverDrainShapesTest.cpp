@@ -2,7 +2,7 @@
 #include "packages/ZModflowRIVPackage.h"
 
 #include "app/ZAppContext.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/RiverDrainProject.h"
 #include "core/packages/ShapeRecord.h"

@@ -2,7 +2,7 @@
 // builders, its input file, template and check, grid refinement and the import of SFR2 files.
 #include "packages/ZModflowSFR2Package.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "core/packages/FixtureImport.h"
 #include "core/packages/SFR2TestReaches.h"
 #include "core/packages/StreamPackageProject.h"

@@ -3,7 +3,7 @@
 #include "packages/ZModflowSTRPackage.h"
 
 #include "app/ZAppContext.h"
-#include "common/NestedProgress.h"
+#include "interaction/NestedProgress.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "model/ModelDataStore.h"

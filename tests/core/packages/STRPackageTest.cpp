@@ -2,7 +2,7 @@
 // the data check, the imports of MODFLOW-96 and MODFLOW-2000/2005 files and the data tools.
 #include "packages/ZModflowSTRPackage.h"
 
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "core/packages/StreamPackageProject.h"
 #include "model/StressPeriod.h"
 #include "model/ModelDataStore.h"

@@ -3,7 +3,7 @@
 #include "packages/ZModflowSTRPackage.h"
 
 #include "app/ZAppContext.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ShapeRecord.h"
 #include "model/ModelDataStore.h"

@@ -2,7 +2,7 @@
 // settings document, arrays per interbed system, the current cell, the editor's acceptance, the
 // input file and its import.
 #include "core/packages/BasicPackagesProject.h"
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowSUBPackage.h"
 #include "support/RequestEdits.h"

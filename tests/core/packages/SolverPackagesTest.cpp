@@ -1,7 +1,7 @@
 #include "core/model/ModelTestProject.h"
 #include "support/TestSupport.h"
 #include "app/XEnum.h"
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ZModflowData.h"
 #include "model/ModelDataStore.h"
 #include "formats/ModflowInputReader.h"

@@ -1,8 +1,8 @@
 #include "packages/ZModflowWELPackage.h"
 
-#include "app/ZDatabase.h"
-#include "common/Base64ValueCodec.h"
-#include "common/XDataStream.h"
+#include "storage/ZDatabase.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "model/ModelDataStore.h"

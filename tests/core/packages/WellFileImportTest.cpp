@@ -1,7 +1,7 @@
 #include "packages/ZModflowWELPackage.h"
 
-#include "app/ZObjectData.h"
-#include "common/MapCoordinates.h"
+#include "tree/ZObjectData.h"
+#include "geometry/MapCoordinates.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"
 #include "support/RecordingInteraction.h"

@@ -1,6 +1,6 @@
 #include "support/PestParameters.h"
 #include "support/RecordingInteraction.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "formats/ModflowInputFile.h"
 #include "formats/ModflowReadError.h"

@@ -5,8 +5,8 @@
 // polylines, and refined grids with their recipients.
 #include "packages/ZModflowDRTPackage.h"
 
-#include "common/Base64ValueCodec.h"
-#include "common/XDataStream.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
 #include "core/packages/ListPackageTestProject.h"
 #include "core/packages/ShapeRecord.h"
 #include "model/ZMt3dData.h"

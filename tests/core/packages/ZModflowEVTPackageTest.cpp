@@ -1,6 +1,6 @@
 // The evapotranspiration package on a 3 x 2 grid: stored periods, the input file and template,
 // PEST parameters and the import of EVT files.
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "formats/ZModflowParameterFiles.h"
 #include "core/model/SmallGridProject.h"
 #include "core/packages/BasicPackagesProject.h"

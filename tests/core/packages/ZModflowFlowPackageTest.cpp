@@ -2,8 +2,8 @@
 #include "packages/ZModflowFlowPackage.h"
 
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
-#include "common/Base64ValueCodec.h"
+#include "storage/ZDatabase.h"
+#include "values/Base64ValueCodec.h"
 #include "core/model/QuietModelTreeLink.h"
 #include "core/model/SmallGridProject.h"
 #include "model/ModelDataStore.h"

@@ -1,7 +1,7 @@
 // The PEST set-up of a model: its defaults, the search for parameters in the packages and its
 // eight stored documents.
 #include "core/pest/PestTestProject.h"
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "model/ModelDataStore.h"
 #include "model/PestParameterNames.h"
 #include "pest/PestLQSRData.h"

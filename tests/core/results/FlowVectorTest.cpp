@@ -2,8 +2,8 @@
 #include "FlowVectorReference.h"
 
 #include "core/model/SmallGridProject.h"
-#include "common/Base64ValueCodec.h"
-#include "common/RecordXml.h"
+#include "values/Base64ValueCodec.h"
+#include "values/RecordXml.h"
 #include "model/StressPeriod.h"
 #include "model/ModelDataStore.h"
 #include "results/FlowVectorShapefile.h"

@@ -3,7 +3,7 @@
 // working file in it, among an engine's outputs, at an agent folder and inside one. Whatever the
 // program writes or removes there, nothing outside the project folder changes, and the person
 // hears what was replaced or refused.
-#include "app/ZProjectLock.h"
+#include "storage/ZProjectLock.h"
 #include "core/model/ModelTestProject.h"
 #include "core/packages/BasicPackagesProject.h"
 #include "engines/StripModel.h"

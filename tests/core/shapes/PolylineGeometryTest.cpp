@@ -1,4 +1,4 @@
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZBaseline2D.h"
 

@@ -1,4 +1,4 @@
-#include "common/Base64ValueCodec.h"
+#include "values/Base64ValueCodec.h"
 #include "shapes/ShapeValues.h"
 #include "shapes/ZBaseline2D.h"
 #include "shapes/ZPolygon2D.h"

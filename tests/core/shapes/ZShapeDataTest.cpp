@@ -1,9 +1,9 @@
 #include "ShapefileTestFiles.h"
 
 #include "app/AppGlobals.h"
-#include "app/ZDatabase.h"
-#include "app/ZProjectFile.h"
-#include "common/Base64ValueCodec.h"
+#include "storage/ZDatabase.h"
+#include "project/ZProjectFile.h"
+#include "values/Base64ValueCodec.h"
 #include "shapes/ZShapeData.h"
 #include "shapes/ZSymbolData.h"
 #include "support/RecordingInteraction.h"

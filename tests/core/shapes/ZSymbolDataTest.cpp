@@ -1,5 +1,5 @@
-#include "app/ZTransformationData.h"
-#include "common/Base64ValueCodec.h"
+#include "tree/ZTransformationData.h"
+#include "values/Base64ValueCodec.h"
 #include "shapes/ZShapeData.h"
 #include "shapes/ZSymbolData.h"
 

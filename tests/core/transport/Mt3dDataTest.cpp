@@ -1,7 +1,7 @@
 #include "model/ZMt3dData.h"
 
 #include "app/XEnum.h"
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "core/transport/TransportTestProject.h"
 #include "model/ModelDataStore.h"
 #include "model/TransportFileTable.h"

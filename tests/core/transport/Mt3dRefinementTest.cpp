@@ -1,7 +1,7 @@
 // The transport arrays follow a refinement of the grid: per-layer, per-species and per-period
 // sink/source arrays, and nothing is made for an array without rows.
 #include "app/XEnum.h"
-#include "common/ProgressSteps.h"
+#include "interaction/ProgressSteps.h"
 #include "model/ZModflowPackage.h"
 #include "core/transport/TransportTestProject.h"
 

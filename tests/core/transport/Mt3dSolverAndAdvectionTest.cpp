@@ -1,7 +1,7 @@
 #include "transport/Mt3dADVPackage.h"
 #include "transport/Mt3dGCGPackage.h"
 
-#include "common/RecordXml.h"
+#include "values/RecordXml.h"
 #include "core/transport/TransportTestProject.h"
 #include "model/ModelDataStore.h"
 

@@ -1,4 +1,4 @@
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "core/model/ModelTestProject.h"
 #include "model/ZModflowData.h"
 #include "model/ZMt3dData.h"

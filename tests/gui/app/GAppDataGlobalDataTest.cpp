@@ -1,5 +1,5 @@
 #include "app/GAppData.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "common/MapView.h"
 
 #include <QApplication>

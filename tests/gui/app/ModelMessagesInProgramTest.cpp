@@ -1,5 +1,5 @@
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "support/ModalWatcher.h"

@@ -1,7 +1,7 @@
-#include "app/ZFDModel.h"
-#include "app/ZObjectData.h"
-#include "app/ZTransformationData.h"
-#include "common/Base64ValueCodec.h"
+#include "model/ZFDModel.h"
+#include "tree/ZObjectData.h"
+#include "tree/ZTransformationData.h"
+#include "values/Base64ValueCodec.h"
 #include "tree/XItem.h"
 
 #include <QTreeWidget>

@@ -1,5 +1,5 @@
 #include "app/GAppData.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"

@@ -1,7 +1,7 @@
 #include "common/CoordinateStatusTexts.h"
 
 #include "app/GAppData.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "common/XStatusBarLabels.h"
 #include "model/Layer.h"
 #include "model/ZModflowData.h"

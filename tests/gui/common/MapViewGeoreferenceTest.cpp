@@ -1,6 +1,6 @@
 #include "app/GAppData.h"
 #include "common/MapViewGeoreference.h"
-#include "app/ZWorldFile.h"
+#include "maps/ZWorldFile.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

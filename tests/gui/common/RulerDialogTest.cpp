@@ -1,7 +1,7 @@
 #include "common/RulerDialog.h"
 
 #include "app/GAppData.h"
-#include "common/RulerMeasureDisplay.h"
+#include "display/RulerMeasureDisplay.h"
 
 #include <gtest/gtest.h>
 

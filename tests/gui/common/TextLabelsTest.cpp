@@ -1,6 +1,6 @@
 #include "common/TextLabels.h"
 
-#include "app/ZBitmapFont.h"
+#include "display/ZBitmapFont.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "support/RecordingInteraction.h"
 #include "support/TestSupport.h"
 #include "support/TransportSpecies.h"
-#include "common/ShapefileExport.h"
+#include "shapes/ShapefileExport.h"
 #include "common/XComboBox.h"
 #include "contours/VModflowFlowVector.h"
 #include "contours/XModflowContourItem.h"

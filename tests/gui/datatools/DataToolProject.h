@@ -6,7 +6,7 @@
 
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
 #include "packages/ZModflowAquiferPropertyEditWraper.h"

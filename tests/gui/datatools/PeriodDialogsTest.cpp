@@ -1,6 +1,6 @@
 #include "gui/datatools/DataToolProject.h"
 
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "dialogs/CopyPeriodDataDialog.h"
 #include "dialogs/GenericTwoValuesDialog.h"
 #include "dialogs/InterpolateDataDialog.h"

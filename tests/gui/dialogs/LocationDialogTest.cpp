@@ -1,5 +1,5 @@
 #include "app/GAppData.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "dialogs/LocationDialog.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"

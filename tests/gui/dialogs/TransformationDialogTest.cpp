@@ -1,6 +1,6 @@
-#include "app/ZItemLink.h"
-#include "app/ZObjectData.h"
-#include "app/ZTransformationData.h"
+#include "tree/ZItemLink.h"
+#include "tree/ZObjectData.h"
+#include "tree/ZTransformationData.h"
 #include "dialogs/TransformationDialog.h"
 #include "support/RecordingInteraction.h"
 

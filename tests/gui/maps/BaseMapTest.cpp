@@ -3,9 +3,9 @@
 #include "support/LoopbackTileServer.h"
 #include "support/ModalWatcher.h"
 
-#include "app/BaseMapListFile.h"
+#include "maps/BaseMapListFile.h"
 #include "app/GAppData.h"
-#include "app/ZTileCache.h"
+#include "maps/ZTileCache.h"
 #include "common/XCanvas3D.h"
 #include "common/XSliderControl.h"
 #include "maps/AddBaseMapDialog.h"

@@ -8,7 +8,7 @@
 #include "support/RecordingInteraction.h"
 
 #include "app/GAppData.h"
-#include "app/ZTileCache.h"
+#include "maps/ZTileCache.h"
 #include "common/XCanvas3D.h"
 #include "common/XStatusNotice.h"
 #include "maps/VOSM.h"

@@ -1,6 +1,6 @@
 #include "support/RecordingInteraction.h"
 
-#include "common/ColorRamps.h"
+#include "display/ColorRamps.h"
 #include "maps/ShapeSymbolDialog.h"
 #include "shapes/ZShapeData.h"
 #include "shapes/ZSymbolData.h"

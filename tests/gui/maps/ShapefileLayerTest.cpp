@@ -7,7 +7,7 @@
 #include "app/GAppData.h"
 #include "shell/Startup.h"
 #include "common/XCanvas3D.h"
-#include "common/ZComplexPolygon2D.h"
+#include "geometry/ZComplexPolygon2D.h"
 #include "maps/ShapeSymbolDialog.h"
 #include "maps/VShapefile.h"
 #include "maps/XShapeFolder.h"

@@ -6,8 +6,8 @@
 #include "gui/model/MainWindowProject.h"
 
 #include "app/GAppData.h"
-#include "app/ZTileCache.h"
-#include "common/OSMData.h"
+#include "maps/ZTileCache.h"
+#include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
 
 #include <QColor>

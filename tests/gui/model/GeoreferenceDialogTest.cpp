@@ -1,4 +1,4 @@
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "model/GeoreferenceDialog.h"
 #include "model/GeoreferenceFile.h"
 #include "model/ZModflowData.h"

@@ -1,6 +1,6 @@
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 #include "common/QInt32Item.h"
 #include "common/TableCellHelpers.h"
 #include "common/XMenu.h"

@@ -1,7 +1,7 @@
 #include "MainWindowProject.h"
 #include "ModalAnswers.h"
-#include "app/ZDatabase.h"
-#include "app/ZDatabaseHost.h"
+#include "storage/ZDatabase.h"
+#include "storage/ZDatabaseHost.h"
 #include "common/MessageFunctions.h"
 #include "model/XModflowItem.h"
 

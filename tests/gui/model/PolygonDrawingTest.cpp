@@ -13,7 +13,7 @@
 #include "common/XCanvas3D.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
-#include "common/PlaneGeometry.h"
+#include "geometry/PlaneGeometry.h"
 #include "common/ValueInputDialog.h"
 #include "model/NewModelDialog.h"
 #include "model/XModflowFolder.h"

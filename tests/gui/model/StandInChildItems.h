@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "model/ModelChildItemKinds.h"
 #include "model/XModflowItem.h"
 #include "tree/XItem.h"

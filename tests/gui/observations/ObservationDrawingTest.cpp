@@ -1,6 +1,6 @@
 #include "gui/observations/ObservationModelProject.h"
 #include "app/ZAppContext.h"
-#include "common/MapCoordinates.h"
+#include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "model/XModflowItem.h"

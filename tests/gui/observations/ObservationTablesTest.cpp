@@ -1,4 +1,4 @@
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "observations/ObervationPointProxyModel.h"
 #include "observations/ObservationPointModel.h"
 #include "observations/ObservationValueModel.h"

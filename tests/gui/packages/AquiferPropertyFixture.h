@@ -2,14 +2,14 @@
 
 #include "support/RecordingInteraction.h"
 #include "packages/ZModflowAquiferProperty.h"
-#include "common/UserInteraction.h"
+#include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
 #include "model/ZModflowShapeRows.h"
 #include "model/ModelDataStore.h"
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
-#include "app/ZObjectData.h"
+#include "storage/ZDatabase.h"
+#include "tree/ZObjectData.h"
 #include "support/ModalWatcher.h"
 #include "core/model/SmallGridProject.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The flow-and-head boundary's time-list and time-series dialogs: the rows they show, what OK
 // keeps, the checks of an edit, series files in and out, deleting rows and Set Value.
 #include "app/ZAppContext.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "common/ValueInputDialog.h"
 #include "common/XTableView.h"
 #include "core/model/SmallGridProject.h"

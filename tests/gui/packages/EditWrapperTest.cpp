@@ -2,7 +2,7 @@
 #include "support/RecordingInteraction.h"
 #include "core/model/SmallGridProject.h"
 #include "app/XEnum.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "common/TwoValuesInputDialog.h"
 #include "exchange/ArrayExchangeWriting.h"
 #include "model/ShapeValueApplication.h"

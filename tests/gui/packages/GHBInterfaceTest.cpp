@@ -7,7 +7,7 @@
 #include "packages/ZModflowGHBPackage.h"
 
 #include "app/GAppData.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "common/XCanvas3D.h"
 #include "common/QtColorPicker.h"
 #include "common/XColorPicker2.h"

@@ -11,7 +11,7 @@
 #include "packages/ZModflowRIVPackage.h"
 
 #include "app/GAppData.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "common/XCanvas3D.h"
 #include "common/XPropertyTableWidget.h"
 #include "core/model/SmallGridProject.h"

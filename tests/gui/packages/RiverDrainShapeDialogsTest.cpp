@@ -14,7 +14,7 @@
 #include "menus/ToolMenu.h"
 #include "model/PackageShapeMenus.h"
 #include "packages/VModflowListPackage.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "common/XTableWidget.h"

@@ -4,7 +4,7 @@
 #include "packages/ZModflowSTRPackage.h"
 
 #include "app/GAppData.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"

@@ -10,7 +10,7 @@
 
 #include "app/GAppData.h"
 #include "dialogs/GenericTwoValuesDialog.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
 #include "gui/packages/PackageRowProject.h"
 #include "gui/dialogs/ModalDriver.h"

@@ -6,7 +6,7 @@
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/GAppData.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "common/XCanvas3D.h"
 #include "common/XColorPicker2.h"
 #include "common/XPropertyTableWidget.h"

@@ -15,7 +15,7 @@
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 #include "support/TestSupport.h"
-#include "common/ModflowCell.h"
+#include "values/ModflowCell.h"
 #include "shapes/ZBaseline2D.h"
 
 #include <QAction>

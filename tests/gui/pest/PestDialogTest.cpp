@@ -3,7 +3,7 @@
 #include "gui/pest/PestWindowProject.h"
 #include "support/PestParameters.h"
 #include "app/GAppData.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 #include "common/XTableWidget.h"
 #include "pest/PestControlData.h"
 #include "pest/PestDialog.h"

@@ -1,6 +1,6 @@
 #include "app/GAppData.h"
-#include "app/ZBitmapFont.h"
-#include "app/ZObjectData.h"
+#include "display/ZBitmapFont.h"
+#include "tree/ZObjectData.h"
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "shapes/ShapeFiles.h"

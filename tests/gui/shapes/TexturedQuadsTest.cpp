@@ -1,4 +1,4 @@
-#include "app/ZBitmapFont.h"
+#include "display/ZBitmapFont.h"
 #include "shapes/TexturedQuads.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "TreeTestSupport.h"
 
 #include "app/InterfaceGlobals.h"
-#include "app/ZDatabase.h"
+#include "storage/ZDatabase.h"
 #include "common/XPropertyTableWidget.h"
 #include "app/XUpdateTimer.h"
 #include "common/XSliderControl.h"

@@ -1,8 +1,8 @@
 #include "TreeTestSupport.h"
 
 #include "app/InterfaceGlobals.h"
-#include "app/ZDatabase.h"
-#include "app/ZProjectFile.h"
+#include "storage/ZDatabase.h"
+#include "project/ZProjectFile.h"
 #include "tree/XImageFolder.h"
 #include "tree/XImageItem.h"
 #include "tree/XObjectDockWindow.h"

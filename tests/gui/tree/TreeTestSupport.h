@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GAppData.h"
-#include "app/ZObjectData.h"
+#include "tree/ZObjectData.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/GAppData.h"
-#include "app/LogoData.h"
-#include "app/ZObjectData.h"
+#include "display/LogoData.h"
+#include "tree/ZObjectData.h"
 #include "common/ImageExportSettings.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"

@@ -1,0 +1,164 @@
+#include "files/ProjectPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QVector>
+
+namespace ProjectPaths {
+
+namespace {
+
+bool isNameCharacter(uint c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit:
+        return true;
+    default:
+        // The joiners some scripts write words with (Persian, the Indic scripts).
+        if (c == 0x200C || c == 0x200D)
+            return true;
+        return c < 0x80 && QByteArrayLiteral(" -_.,()[]{}+=&#@~").contains(char(c));
+    }
+}
+
+// Blanks, dots and joiners at either end make names that look alike, or that a file system
+// trims; a name cannot begin with a mark, which belongs to the letter before it.
+bool isEndCharacter(uint c)
+{
+    return c != ' ' && c != '.' && c != 0x200C && c != 0x200D;
+}
+
+bool isFirstCharacter(uint c)
+{
+    const QChar::Category category = QChar::category(c);
+    return isEndCharacter(c) && category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+           category != QChar::Mark_Enclosing;
+}
+
+}  // namespace
+
+bool isPlainName(const QString& name)
+{
+    const QVector<uint> characters = name.toUcs4();
+    if (characters.isEmpty() || !isFirstCharacter(characters.first()) || !isEndCharacter(characters.last()))
+        return false;
+    for (const uint c : characters)
+        if (!isNameCharacter(c))
+            return false;
+    return true;
+}
+
+QString plainNameOr(const QString& stored, const QString& fallback)
+{
+    return isPlainName(stored) ? stored : fallback;
+}
+
+namespace {
+
+// The path with its existing part resolved (links followed), the missing rest appended as given.
+QString resolvedPath(const QString& path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    while (!QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink()) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return QString();
+        missing.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    if (canonical.isEmpty())
+        return QString();  // a dangling link: where it points is not known
+    return missing.isEmpty() ? canonical : canonical + QLatin1Char('/') + missing.join(QLatin1Char('/'));
+}
+
+// The folder's own entries that are links (dangling ones too), by their names in lower case.
+QHash<QString, QFileInfo> linkEntries(const QString& folder)
+{
+    QHash<QString, QFileInfo> links;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        if (entry.isSymLink())
+            links.insert(entry.fileName().toLower(), entry);
+    return links;
+}
+
+// The link a name's first part matches among the folder's links; a pattern may match several.
+QList<QFileInfo> matchingLinks(const QHash<QString, QFileInfo>& links, const QString& first)
+{
+    if (!first.contains(QLatin1Char('*')) && !first.contains(QLatin1Char('?'))) {
+        const auto it = links.constFind(first.toLower());
+        return it == links.constEnd() ? QList<QFileInfo>() : QList<QFileInfo>{*it};
+    }
+    const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(first),
+                                     QRegularExpression::CaseInsensitiveOption);
+    QList<QFileInfo> matched;
+    for (const QFileInfo& link : links)
+        if (pattern.match(link.fileName()).hasMatch())
+            matched << link;
+    return matched;
+}
+
+// A link among the parts below the first of a relative name; empty when there is none.
+QString deeperLink(const QString& folder, const QStringList& parts)
+{
+    QString path = folder + QLatin1Char('/') + parts.first();
+    for (int i = 1; i < parts.size(); ++i) {
+        path += QLatin1Char('/') + parts.at(i);
+        const QFileInfo info(path);
+        if (info.isSymLink())
+            return linkDescription(parts.mid(0, i + 1).join(QLatin1Char('/')), path);
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString linkDescription(const QString& name, const QString& linkPath)
+{
+    return QStringLiteral("%1 (a link to %2)").arg(name, QFileInfo(linkPath).symLinkTarget());
+}
+
+bool liesInside(const QString& folder, const QString& target)
+{
+    if (folder.isEmpty() || target.isEmpty())
+        return false;
+    if (QDir::fromNativeSeparators(target).split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        return false;
+    const QString base = QFileInfo(folder).canonicalFilePath();
+    const QString resolved = resolvedPath(target);
+    return !base.isEmpty() && !resolved.isEmpty() && resolved.startsWith(base + QLatin1Char('/')) &&
+           resolved.size() > base.size() + 1;
+}
+
+QStringList linksAmong(const QString& folder, const QStringList& names)
+{
+    const QHash<QString, QFileInfo> links = linkEntries(folder);
+    QStringList found;
+    for (const QString& name : names) {
+        const QStringList parts = QDir::cleanPath(QDir::fromNativeSeparators(name)).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (parts.isEmpty())
+            continue;
+        for (const QFileInfo& link : matchingLinks(links, parts.first()))
+            found << linkDescription(link.fileName(), link.filePath());
+        if (parts.size() > 1 && !links.contains(parts.first().toLower()))
+            found << deeperLink(folder, parts);
+    }
+    found.removeAll(QString());
+    found.removeDuplicates();
+    return found;
+}
+
+}  // namespace ProjectPaths

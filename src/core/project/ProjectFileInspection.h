@@ -1,0 +1,44 @@
+#pragma once
+
+#include "project/ZProjectFile.h"
+
+#include <QString>
+#include <QStringList>
+
+class CppSQLite3DB;
+class CppSQLite3Exception;
+
+// Looks at a file about to be opened as a project, through a connection that only reads: the
+// check never changes the file, whatever it turns out to be. It tells whether the file is a
+// project at all, and what in a project is damaged: pages that SQLite's quick check finds broken,
+// and stored object documents that do not decode.
+class ProjectFileInspection
+{
+public:
+    explicit ProjectFileInspection(const QString& path);
+
+    ZProjectFile::Format format() const { return m_format; }
+    // Why a file of the Damaged format cannot be read, or a Refused one is not opened.
+    const QString& unreadable() const { return m_unreadable; }
+    // What is damaged in a project that can still be read, one finding per entry; empty when
+    // nothing is.
+    const QStringList& damage() const { return m_damage; }
+    // The "Version Number" row of a project.
+    const QString& version() const { return m_version; }
+
+private:
+    void inspect(const QString& path, bool readOnly);
+    void markUnreadable(const CppSQLite3Exception& failure);
+    void readProject(CppSQLite3DB& database);
+    void checkPages(CppSQLite3DB& database);
+    void checkDocuments(CppSQLite3DB& database);
+    // What a project from someone else may carry to reach outside its folder or change the file
+    // as it is read; each finding is a reason to refuse it.
+    QStringList schemaNotOurs(CppSQLite3DB& database) const;
+    QStringList storedNamesNotPlain(CppSQLite3DB& database) const;
+
+    ZProjectFile::Format m_format = ZProjectFile::Format::NotProject;
+    QString m_unreadable;
+    QStringList m_damage;
+    QString m_version;
+};

@@ -1,0 +1,26 @@
+#include "storage/ZDatabaseHost.h"
+
+#include "app/ZAppContext.h"
+#include "interaction/UserInteraction.h"
+
+ZDatabaseHost::~ZDatabaseHost() = default;
+
+bool ZDatabaseHost::closeDatabaseAfterAccess() const
+{
+    return !appContext() || appContext()->closeDatabaseAfterAccess;
+}
+
+void ZDatabaseHost::reportError(const QString& text)
+{
+    UserInteraction::error(text);
+}
+
+void ZDatabaseHost::beginWait()
+{
+    UserInteraction::current().beginWait();
+}
+
+void ZDatabaseHost::endWait()
+{
+    UserInteraction::current().endWait();
+}

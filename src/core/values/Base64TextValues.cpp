@@ -1,0 +1,53 @@
+// The stored form of texts and text lists, apart from the codec of the other value types so that
+// a reader of project files needs nothing of the model's types to read a stored name.
+#include "values/Base64ValueBytes.h"
+#include "values/Base64ValueCodec.h"
+#include "values/XDataStream.h"
+
+#include <memory>
+
+using namespace base64bytes;
+
+QString toBase64Value(const QString& value)
+{
+    return base64Text(streamBytes(value));
+}
+
+QString fromBase64Value(const QString& text, const QString& defaultValue)
+{
+    return fromBase64Value(QStringView(text), defaultValue);
+}
+
+QString fromBase64Value(QStringView text, const QString& defaultValue)
+{
+    if (text.isEmpty())
+        return defaultValue;
+    // Most stored texts are null or a few characters: their bytes fit on the stack.
+    constexpr int kShortText = 256;
+    unsigned char shortBytes[kShortText];
+    std::unique_ptr<unsigned char[]> longBytes;
+    const int room = text.size() * 3 / 4 + 3;
+    unsigned char* bytes = shortBytes;
+    if (room > kShortText) {
+        longBytes.reset(new unsigned char[size_t(room)]);
+        bytes = longBytes.get();
+    }
+    const int size = decodeInto(text, bytes, room);
+    // Without a whole length the stream reads the length 0: an empty text.
+    if (size < 4)
+        return QLatin1String("");
+    QString value;
+    XDataStream stream(reinterpret_cast<const char*>(bytes), size);
+    stream >> value;
+    return value;
+}
+
+QString toBase64Value(const QStringList& value)
+{
+    return base64Text(streamBytes(value));
+}
+
+QStringList fromBase64Value(const QString& text)
+{
+    return valueFromBytes(decodedBytes(text), QStringList());
+}

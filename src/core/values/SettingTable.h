@@ -1,0 +1,135 @@
+#pragma once
+
+#include "values/RecordXml.h"
+
+#include <QStringList>
+#include <QXmlStreamAttributes>
+#include <QXmlStreamWriter>
+
+#include <functional>
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+// The stored settings of one class, each attribute named once: its key and the member it holds,
+// in written order. The table writes the attributes of a settings element and reads them back,
+// each value in RecordXml's form, so a table gives the same bytes as the attributes written one by
+// one in its order.
+//
+// An absent (or empty) attribute leaves its member as it is, unless the setting names a fallback:
+// then it reads as the fallback. A member with a stored form of its own names its encoder and
+// decoder; a value the class keeps elsewhere (in a part it owns) names its getter and setter. A
+// setting that older documents lack where it holds its default may be written only when it
+// differs from its fallback, or only when a condition holds.
+template <class Object>
+class SettingTable
+{
+public:
+    class Setting
+    {
+    public:
+        template <class Member, class Owner, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
+        Setting(const char* key, Member Owner::*member)
+            : m_key(key),
+              m_write([member](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, o.*member); }),
+              m_read([member](const QXmlStreamAttributes& a, const char* k, Object& o) { RecordXml::read(a, k, o.*member); })
+        {
+        }
+        template <class Member, class Owner, class Fallback,
+                  class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
+        Setting(const char* key, Member Owner::*member, const Fallback& fallback)
+            : m_key(key),
+              m_write([member](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, o.*member); }),
+              m_read([member, fallback](const QXmlStreamAttributes& a, const char* k, Object& o) {
+                  RecordXml::Reader{a}(k, o.*member, fallback);
+              }),
+              m_holdsFallback([member, fallback](const Object& o) { return o.*member == Member(fallback); })
+        {
+        }
+
+        // A member of a stored form of its own: `encode` gives its attribute's text, `decode`
+        // reads the attribute named `key` into it.
+        template <class Member, class Owner, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
+        Setting(const char* key, Member Owner::*member, QString (*encode)(const Member&),
+                void (*decode)(const QXmlStreamAttributes&, const char*, Member&))
+            : m_key(key),
+              m_write([member, encode](QXmlStreamWriter& w, const char* k, const Object& o) {
+                  w.writeAttribute(QLatin1String(k), encode(o.*member));
+              }),
+              m_read([member, decode](const QXmlStreamAttributes& a, const char* k, Object& o) { decode(a, k, o.*member); })
+        {
+        }
+
+        // A value read through `get` and stored through `set`; an absent attribute leaves it as
+        // it is.
+        template <class Get, class Set,
+                  class = std::enable_if_t<!std::is_member_pointer_v<Get> && std::is_invocable_v<Get, const Object&>>>
+        Setting(const char* key, Get get, Set set)
+            : m_key(key),
+              m_write([get](QXmlStreamWriter& w, const char* k, const Object& o) { RecordXml::write(w, k, get(o)); }),
+              m_read([get, set](const QXmlStreamAttributes& a, const char* k, Object& o) {
+                  std::decay_t<std::invoke_result_t<Get, const Object&>> value = get(o);
+                  RecordXml::read(a, k, value);
+                  set(o, value);
+              })
+        {
+        }
+
+        // This setting written only where the member differs from the fallback it names.
+        Setting omittedAtFallback() const
+        {
+            Q_ASSERT(m_holdsFallback);
+            Setting setting = *this;
+            setting.m_written = [holdsFallback = m_holdsFallback](const Object& o) { return !holdsFallback(o); };
+            return setting;
+        }
+        // This setting written only where `written` holds for the object.
+        Setting writtenWhen(bool (*written)(const Object&)) const
+        {
+            Setting setting = *this;
+            setting.m_written = written;
+            return setting;
+        }
+
+        const char* key() const { return m_key; }
+        void write(QXmlStreamWriter& writer, const Object& object) const
+        {
+            if (!m_written || m_written(object))
+                m_write(writer, m_key, object);
+        }
+        void read(const QXmlStreamAttributes& attributes, Object& object) const { m_read(attributes, m_key, object); }
+
+    private:
+        const char* m_key;
+        std::function<void(QXmlStreamWriter&, const char*, const Object&)> m_write;
+        std::function<void(const QXmlStreamAttributes&, const char*, Object&)> m_read;
+        std::function<bool(const Object&)> m_holdsFallback;  // only with a fallback
+        std::function<bool(const Object&)> m_written;         // none: always written
+    };
+
+    SettingTable(std::initializer_list<Setting> settings) : m_settings(settings) {}
+
+    // Every setting's attribute, in table order.
+    void write(QXmlStreamWriter& writer, const Object& object) const
+    {
+        for (const Setting& setting : m_settings)
+            setting.write(writer, object);
+    }
+    void read(const QXmlStreamAttributes& attributes, Object& object) const
+    {
+        for (const Setting& setting : m_settings)
+            setting.read(attributes, object);
+    }
+
+    // The keys in table order.
+    QStringList keys() const
+    {
+        QStringList names;
+        for (const Setting& setting : m_settings)
+            names << QLatin1String(setting.key());
+        return names;
+    }
+
+private:
+    std::vector<Setting> m_settings;
+};

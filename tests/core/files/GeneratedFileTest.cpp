@@ -1,0 +1,169 @@
+#include "files/GeneratedFile.h"
+#include "files/ReplacedLinks.h"
+
+#include "support/RecordingInteraction.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList filesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+// The target is the old file until the commit and the whole new one after it; a write that is
+// cancelled or never committed leaves the old file and no trace beside it. An existing file's
+// permissions stay.
+TEST(GeneratedFile, ReplacesTheTargetOnlyWhenCommitted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("modflow.dis");
+    ASSERT_TRUE(testsupport::writeWholeFile(path, "old"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    {
+        GeneratedFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        EXPECT_EQ(file.write("new text"), 8);
+        EXPECT_EQ(contents(path), "old");
+        EXPECT_TRUE(file.commit());
+    }
+    EXPECT_EQ(contents(path), "new text");
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup
+                                               | QFile::ReadOther | QFile::WriteOther),
+              QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    {
+        GeneratedFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("abandoned");
+    }
+    {
+        GeneratedFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("cancelled");
+        file.cancelWriting();
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_EQ(contents(path), "new text");
+    EXPECT_EQ(filesOf(dir.path()), QStringList{"modflow.dis"});
+
+}
+
+// A link at the target's name, whatever it leads to, is replaced by the new file and noted; what
+// it led to keeps its bytes and its rights.
+TEST(GeneratedFile, ReplacesALinkAtItsNameAndLeavesWhatItLedTo)
+{
+    testsupport::RecordingInteraction interaction;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("outside/folder")));
+    const QString kept = dir.filePath("outside/precious.txt");
+    ASSERT_TRUE(testsupport::writeWholeFile(kept, "precious"));
+    ASSERT_TRUE(QFile::setPermissions(kept, QFile::ReadOwner));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("model")));
+    const struct {
+        const char* what;
+        QString target;
+    } cases[] = {
+        {"a file", kept},
+        {"a read-only file", kept},
+        {"a folder", dir.filePath("outside/folder")},
+        {"nothing (a dangling link)", dir.filePath("outside/missing.txt")},
+    };
+    for (const auto& c : cases) {
+        const QString link = dir.filePath("model/modflow.nam");
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(c.target, link)) << c.what;
+        ReplacedLinks scope;
+        GeneratedFile file(link);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text)) << c.what;
+        file.write("written");
+        EXPECT_TRUE(file.commit()) << c.what;
+        EXPECT_FALSE(QFileInfo(link).isSymLink()) << c.what;
+        EXPECT_EQ(contents(link), "written") << c.what;
+        EXPECT_EQ(scope.noted(), QStringList{link + " (a link to " + c.target + ")"}) << c.what;
+    }
+    EXPECT_EQ(interaction.messages.size(), int(std::size(cases)));
+    EXPECT_EQ(contents(kept), "precious");
+    EXPECT_EQ(QFileInfo(kept).permissions() & QFile::WriteOwner, QFile::Permissions());
+    EXPECT_TRUE(QDir(dir.filePath("outside/folder")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("outside/missing.txt")));
+}
+
+// What a killed write leaves ("<name>.<8 hex digits>.part") goes; anything else of a similar
+// name, a folder of that name and a link of that name (with what it leads to) stay.
+TEST(GeneratedFile, RemovesTheUnfinishedWritesOfItsOwnPatternOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("model/modflow.dis.00000001.part")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("outside")));
+    const QString outside = dir.filePath("outside/modflow.bas.0123abcd.part");
+    ASSERT_TRUE(testsupport::writeWholeFile(outside, "outside"));
+    const QString model = dir.filePath("model");
+    const QStringList leftovers = {"modflow.wel.0123abcd.part", "modflow.sfr2.tabfile_1.ffffffff.part",
+                                   ".hidden.00000000.part"};
+    const QStringList kept = {"modflow.wel",          "notes.part",          "modflow.wel.0123abc.part",
+                              "modflow.wel.0123ABCD.part", "modflow.wel.0123abcde.part", "0123abcd.part",
+                              "modflow.wel.0123abcd.part.txt"};
+    for (const QString& name : leftovers + kept)
+        ASSERT_TRUE(testsupport::writeWholeFile(model + "/" + name, "x")) << name.toStdString();
+    ASSERT_TRUE(QFile::link(outside, model + "/modflow.lpf.89abcdef.part"));
+
+    EXPECT_EQ(GeneratedFile::removeUnfinishedWrites(model), leftovers.size());
+    QStringList expected = kept;
+    expected << "modflow.lpf.89abcdef.part";
+    expected.sort();
+    QStringList left = filesOf(model);
+    left.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFileInfo(model + "/modflow.dis.00000001.part").isDir());
+    EXPECT_EQ(contents(outside), "outside");
+    // A folder that is a link is not entered.
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), dir.filePath("linked")));
+    EXPECT_EQ(GeneratedFile::removeUnfinishedWrites(dir.filePath("linked")), 0);
+    EXPECT_EQ(contents(outside), "outside");
+}
+
+// What cannot be written never opens: a folder, a file in a missing folder, a second open, a
+// read mode; and (for a user without every right) a file that is not writable.
+TEST(GeneratedFile, RefusesWhatItCannotReplace)
+{
+    QTemporaryDir dir;
+    GeneratedFile folder(dir.path());
+    EXPECT_FALSE(folder.open(QIODevice::WriteOnly));
+    GeneratedFile missing(dir.filePath("none/modflow.oc"));
+    EXPECT_FALSE(missing.open(QIODevice::WriteOnly));
+    GeneratedFile reading(dir.filePath("modflow.oc"));
+    EXPECT_FALSE(reading.open(QIODevice::ReadWrite));
+    GeneratedFile twice(dir.filePath("modflow.oc"));
+    ASSERT_TRUE(twice.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(twice.open(QIODevice::WriteOnly));
+    twice.cancelWriting();
+    EXPECT_TRUE(filesOf(dir.path()).isEmpty());
+
+    const QString locked = dir.filePath("locked.wel");
+    ASSERT_TRUE(testsupport::writeWholeFile(locked, "kept"));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner));
+    if (geteuid() != 0) {
+        GeneratedFile file(locked);
+        EXPECT_FALSE(file.open(QIODevice::WriteOnly));
+        EXPECT_EQ(contents(locked), "kept");
+    }
+}

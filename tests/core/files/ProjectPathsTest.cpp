@@ -1,0 +1,131 @@
+#include "files/ProjectPaths.h"
+
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fromCodePoints(std::initializer_list<char32_t> points)
+{
+    // Character by character: a conversion from UTF-32 would take U+FEFF for a byte order mark.
+    QString text;
+    for (const char32_t c : points) {
+        if (QChar::requiresSurrogates(c)) {
+            text += QChar(QChar::highSurrogate(c));
+            text += QChar(QChar::lowSurrogate(c));
+        } else {
+            text += QChar(char16_t(c));
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+// What a hydrogeologist names a project, a model or a file passes, in any script; what could
+// leave the folder, hide in a listing or look like another name does not.
+TEST(ProjectPaths, APlainNameIsOneAPersonWouldGive)
+{
+    const struct {
+        const char* what;
+        QString name;
+        bool plain;
+    } cases[] = {
+        {"letters and digits", "Basin2024", true},
+        {"blanks inside", "Model 1 steady state", true},
+        {"punctuation people use", "Rhine-Meuse_v2.1 (calibrated) [final] {a}, R&D +10 =x #3 @site ~old", true},
+        {"an engine file name", "modflow.sfr2.tabfile_1", true},
+        {"a key of the program", "-aB_cD3eF4gH5iJ6kL7mN8o", true},
+        {"accented letters", QString::fromUtf8("Grundwasser Höhe Ödland Ñandú"), true},
+        {"Greek", QString::fromUtf8("Υδροφόρος"), true},
+        {"Cyrillic", QString::fromUtf8("Водоносный горизонт"), true},
+        {"Chinese", QString::fromUtf8("地下水模型"), true},
+        {"Arabic", QString::fromUtf8("المياه الجوفية"), true},
+        {"Hindi, ending with a vowel sign", QString::fromUtf8("भूजल पानी"), true},
+        {"Persian with a zero-width non-joiner", fromCodePoints({0x645, 0x6CC, 0x200C, 0x62E, 0x648, 0x627, 0x647, 0x645}), true},
+        {"a letter outside the basic plane", fromCodePoints({'m', 0x1D49C, '1'}), true},
+        {"Arabic-Indic digits", QString::fromUtf8("نموذج ١٢٣"), true},
+        {"empty", "", false},
+        {"one dot", ".", false},
+        {"two dots", "..", false},
+        {"a leading dot", ".hidden", false},
+        {"a trailing dot", "model.", false},
+        {"a leading blank", " model", false},
+        {"a trailing blank", "model ", false},
+        {"a tab", "a\tb", false},
+        {"a line break", "a\nb", false},
+        {"a slash", "../victim", false},
+        {"a backslash", "a\\b", false},
+        {"a colon", "c:model", false},
+        {"a double quote", "a\"b", false},
+        {"a single quote", "a'b", false},
+        {"a back quote", "a`id`b", false},
+        {"a dollar", "a$(id)b", false},
+        {"a percent", "%PATH%", false},
+        {"an exclamation mark", "a!b", false},
+        {"a caret", "a^b", false},
+        {"a semicolon", "a;b", false},
+        {"a wildcard", "a*b", false},
+        {"a question mark", "a?b", false},
+        {"angle brackets", "a<b>", false},
+        {"a pipe", "a|b", false},
+        {"DEL", "a\x7f" "b", false},
+        {"a C1 control", fromCodePoints({'a', 0x85, 'b'}), false},
+        {"a C1 control (CSI)", fromCodePoints({'a', 0x9B, 'b'}), false},
+        {"a right-to-left override", fromCodePoints({'a', 0x202E, 'b'}), false},
+        {"a left-to-right mark", fromCodePoints({'a', 0x200E, 'b'}), false},
+        {"a bidi isolate", fromCodePoints({'a', 0x2067, 'b'}), false},
+        {"a no-break space", fromCodePoints({'a', 0xA0, 'b'}), false},
+        {"an ideographic space", fromCodePoints({'a', 0x3000, 'b'}), false},
+        {"a zero-width space", fromCodePoints({'a', 0x200B, 'b'}), false},
+        {"a byte order mark", fromCodePoints({0xFEFF, 'a'}), false},
+        {"a zero-width no-break space", fromCodePoints({'a', 0xFEFF, 'b'}), false},
+        {"a leading joiner", fromCodePoints({0x200D, 'a'}), false},
+        {"a leading combining mark", fromCodePoints({0x301, 'a'}), false},
+        {"a lone surrogate", QString(QChar(0xD800)) + "a", false},
+        {"a private-use character", fromCodePoints({'a', 0xE000}), false},
+        {"a full-width slash", fromCodePoints({'a', 0xFF0F, 'b'}), false},
+        {"a division slash", fromCodePoints({'a', 0x2215, 'b'}), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProjectPaths::isPlainName(c.name), c.plain) << c.what;
+}
+
+// The run's refusal names every file an engine would reach through a link: an entry of the
+// folder matched without regard to case, by pattern, or a link further down a name's path.
+TEST(ProjectPaths, LinksAmongAnEnginesFilesAreNamedWithWhatTheyLeadTo)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("model");
+    ASSERT_TRUE(QDir().mkpath(folder + "/tabfiles"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("outside")));
+    ASSERT_TRUE(testsupport::writeWholeFile(folder + "/modflow.nam", "LIST 2 modflow.list\n"));
+    ASSERT_TRUE(testsupport::writeWholeFile(folder + "/pest.pst", "pcf\n"));
+    const QString target = dir.filePath("outside/x");
+    for (const char* link : {"modflow.list", "MT3D001.UCN", "pest.rec", "tabfiles/modflow.sfr2.tabfile_1", "notes.txt"})
+        ASSERT_TRUE(QFile::link(target, folder + "/" + link)) << link;
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), folder + "/output"));
+
+    const struct {
+        const char* what;
+        QStringList names;
+        QStringList found;
+    } cases[] = {
+        {"plain files", {"modflow.nam", "pest.pst", "modflow.head"}, {}},
+        {"a link by its name", {"modflow.nam", "modflow.list"}, {"modflow.list (a link to " + target + ")"}},
+        {"a name in other letters", {"mt3d001.ucn"}, {"MT3D001.UCN (a link to " + target + ")"}},
+        {"a pattern", {"pest.*"}, {"pest.rec (a link to " + target + ")"}},
+        {"a link on the way", {"output/heads.hds"}, {"output (a link to " + dir.filePath("outside") + ")"}},
+        {"a link below a real folder", {"./tabfiles/modflow.sfr2.tabfile_1"},
+         {"tabfiles/modflow.sfr2.tabfile_1 (a link to " + target + ")"}},
+        {"a link the engine does not use", {"modflow.dis"}, {}},
+        {"no names", {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProjectPaths::linksAmong(folder, c.names), c.found) << c.what;
+}

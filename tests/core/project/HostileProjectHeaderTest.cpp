@@ -1,0 +1,64 @@
+// Stored documents whose header with a name outside the project's folder is not their first
+// element: the readers take every header of a document, so the check before opening reads them all.
+#include "core/project/NoteObject.h"
+#include "project/ProjectFileInspection.h"
+#include "storage/ZDatabase.h"
+#include "project/ZProjectFile.h"
+#include "values/Base64ValueCodec.h"
+#include "model/ModelDataStore.h"
+#include "support/ProjectBesideVictim.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An object header as objects store it (texts encoded), or as the transport packages store
+// theirs (texts as they are).
+QByteArray header(const QString& id, const QString& fileName, bool encoded = true)
+{
+    const auto text = [encoded](const QString& value) { return (encoded ? toBase64Value(value) : value).toUtf8(); };
+    return "<Header" + QByteArray(encoded ? " m_DataVersion=\"" + toBase64Value(1.0).toUtf8() + "\"" : "") +
+           " m_id=\"" + text(id) + "\" m_qsOutputFileName=\"" + text(fileName) + "\"/>";
+}
+
+TEST(HostileProjectHeaderTest, EveryHeaderOfADocumentIsCheckedBeforeTheProjectOpens)
+{
+    const QByteArray plain = header("note", "note.txt");
+    const QByteArray outside = header("../victim", "note.txt");
+    const struct {
+        const char* what;
+        QByteArray document;
+        bool settingsRow;  // a package's settings row, else an object's row
+        QString named;
+    } cases[] = {
+        {"after another element", "<ObjectData><Pre/>" + outside + "</ObjectData>", false, "an object ID \"../victim\""},
+        {"after an element with children", "<ObjectData><Pre><In/></Pre>" + outside + "</ObjectData>", false,
+         "an object ID \"../victim\""},
+        {"after a plain header", "<ObjectData>" + plain + outside + "</ObjectData>", false, "an object ID \"../victim\""},
+        {"after the details", "<ObjectData>" + plain + "<Details a=\"1\"/>" + header("note", "../x.txt") + "</ObjectData>",
+         false, "a file name \"../x.txt\""},
+        {"in a nested document", "<ObjectData><Pre/><ObjectData>" + outside + "</ObjectData></ObjectData>", false,
+         "an object ID \"../victim\""},
+        {"of a transport package, after another element",
+         "<ObjectData><Pre/>" + header("btn", "../victim.btn", false) + "</ObjectData>", true,
+         "a file name \"../victim.btn\""},
+    };
+    for (const auto& c : cases) {
+        testsupport::ProjectBesideVictim place;
+        NoteObject note("note", "text");
+        ZProjectFile::SaveRequest request;
+        request.versionText = "11.0.4";
+        request.folders = {{&note}};
+        ASSERT_TRUE(ZProjectFile::writeDescriptions(place.project, request).saved);
+        if (c.settingsRow)
+            ASSERT_TRUE(ModelDataStore::writeByteArrayGlobal("m1", "ModelData", "BTN_BasicSettingsXML", c.document));
+        else
+            ASSERT_TRUE(ZDatabase(place.project).replaceObjectData("hostile", "MDT_Note", c.document, "Objects"));
+
+        const ProjectFileInspection inspection(place.project);
+        EXPECT_EQ(inspection.format(), ZProjectFile::Format::Refused) << c.what;
+        EXPECT_TRUE(inspection.unreadable().contains(c.named)) << c.what << ": " << inspection.unreadable().toStdString();
+    }
+}
+
+}  // namespace

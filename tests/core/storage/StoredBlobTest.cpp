@@ -1,0 +1,179 @@
+#include "storage/StoredBlob.h"
+#include "storage/StoredBlobReader.h"
+
+#include "values/XDataStream.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+
+#include <zlib.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace {
+
+constexpr int kLargeValues = 1000 * 1000;
+
+// A stored list of doubles (the data stream's form) of count values.
+QByteArray storedList(int count, const std::function<double(int)>& value)
+{
+    QList<double> values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values.append(value(i));
+    QByteArray bytes;
+    XDataStream out(&bytes, QIODevice::WriteOnly);
+    out << values;
+    return bytes;
+}
+
+// A smooth surface with noise in its last bits: every value differs from its neighbours in all
+// but the first bits, as computed heads or interpolated fields do.
+double fullPrecision(int i)
+{
+    std::uint64_t x = std::uint64_t(i) * 0x9E3779B97F4A7C15ull;
+    x ^= x >> 31;
+    const int row = i / 1000, column = i % 1000;
+    return 100.0 + 5.0 * std::sin(row * 0.01) * std::cos(column * 0.013) + double(x % 1000003) / 1000003.0;
+}
+
+// The same surface as a text file gives it: three decimals.
+double threeDecimals(int i)
+{
+    const int row = i / 1000, column = i % 1000;
+    const double v = 100.0 + 5.0 * std::sin(row * 0.01) * std::cos(column * 0.013)
+                     + 0.001 * ((row * 7919 + column * 104729) % 1000);
+    return std::round(v * 1000.0) / 1000.0;
+}
+
+QByteArray zlibFramed(const QByteArray& bytes, int level)
+{
+    uLongf bound = compressBound(uLong(bytes.size()));
+    QByteArray out(int(4 + bound), '\0');
+    const quint32 size = quint32(bytes.size());
+    for (int b = 0; b < 4; ++b)
+        out[b] = char(size >> (24 - 8 * b));
+    compress2(reinterpret_cast<Bytef*>(out.data()) + 4, &bound, reinterpret_cast<const Bytef*>(bytes.constData()),
+              uLong(bytes.size()), level);
+    out.resize(int(4 + bound));
+    return out;
+}
+
+const unsigned char* blobBytes(const QByteArray& bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes.constData());
+}
+
+struct LevelCase
+{
+    const char* what;
+    QByteArray bytes;
+    int level;
+};
+
+std::vector<LevelCase> levelCases()
+{
+    return {
+        {"a small document", QByteArray("<ObjectData><Header name=\"model\"/></ObjectData>").repeated(200), 6},
+        {"a small array of varied reals", storedList(10000, fullPrecision), 6},
+        {"a large array repeating every thousand cells", storedList(kLargeValues, [](int i) { return 1.0 + (i % 1000) / 1000.0; }), 6},
+        {"a large array of reals with three decimals", storedList(kLargeValues, threeDecimals), 2},
+        {"a large array of full-precision reals", storedList(kLargeValues, fullPrecision), 0},
+    };
+}
+
+}  // namespace
+
+// Each kind of blob gets its level, in zlib's framing at that level, readable by the reader of
+// earlier versions (qUncompress) and by the program's own, and never more than 15% larger than
+// the default level made it.
+TEST(StoredBlob, ChoosesTheLevelByWhatItBuys)
+{
+    for (const LevelCase& c : levelCases()) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StoredBlob::chosenLevel(blobBytes(c.bytes), c.bytes.size()), c.level);
+        const QByteArray stored = StoredBlob::compress(c.bytes);
+        EXPECT_EQ(stored, zlibFramed(c.bytes, c.level));
+        EXPECT_EQ(qUncompress(stored), c.bytes);
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), c.bytes);
+        const QByteArray before = qCompress(c.bytes);
+        if (c.level == 6) {
+            EXPECT_EQ(stored, before);  // the bytes earlier versions stored
+        }
+        EXPECT_LE(double(stored.size()), 1.15 * double(before.size()));
+    }
+}
+
+// A large blob of one segment repeated after its first bytes is deflated a segment at a time at
+// the default level. Whatever the first bytes and the size of the repeated value, its stream
+// reads back through qUncompress, the program's one-call reader and its reader in pieces, and is
+// no more than 15% larger than zlib's default level made it.
+TEST(StoredBlob, RepeatedSegmentsReadAsOneStream)
+{
+    const int segment = 256 * 1024;
+    const QByteArray ints = QByteArray::fromHex("00000001").repeated(3 * segment / 4);
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"a constant array of reals", storedList(kLargeValues, [](int) { return 10.0; })},
+        {"a constant array of whole numbers as a list of ints", QByteArray::fromHex("000C0000") + ints},
+        {"segments alone, no first bytes", QByteArray(4 * segment, 'x')},
+        {"two segments after one byte", QByteArray(1, 'h') + QByteArray(2 * segment, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray stored = StoredBlob::compress(c.bytes);
+        EXPECT_EQ(qUncompress(stored), c.bytes);
+        EXPECT_EQ(StoredBlob::uncompress(blobBytes(stored), stored.size()), c.bytes);
+        StoredBlobReader reader(blobBytes(stored), stored.size());
+        ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+        QByteArray read = reader.read(segment + 7);
+        read += reader.readAll();
+        EXPECT_EQ(read, c.bytes);
+        EXPECT_TRUE(reader.finish());
+        EXPECT_LE(double(stored.size()), 1.15 * double(qCompress(c.bytes).size()));
+        // Each segment ends in a full flush's marker (an empty stored block).
+        EXPECT_GE(stored.count(QByteArray::fromHex("0000ffff")), c.bytes.size() / segment);
+    }
+}
+
+// One byte that differs from its segment anywhere after the first bytes (here the first
+// 8,000,004 % 256 K = 135,684), and the blob is sampled and compressed in one call as any other.
+TEST(StoredBlob, ADifferentByteEndsTheRepeat)
+{
+    for (const int at : {135684, 1000000, 8000003}) {
+        SCOPED_TRACE(at);
+        QByteArray bytes = storedList(kLargeValues, [](int) { return 10.0; });
+        bytes[at] = char(bytes.at(at) ^ 1);
+        const QByteArray stored = StoredBlob::compress(bytes);
+        EXPECT_EQ(stored, zlibFramed(bytes, 6));
+        EXPECT_EQ(qUncompress(stored), bytes);
+    }
+}
+
+TEST(StoredBlob, AnEmptyBlobIsTheCountAlone)
+{
+    const QByteArray stored = StoredBlob::compress(QByteArray());
+    EXPECT_EQ(stored, qCompress(QByteArray()));
+    EXPECT_EQ(stored, QByteArray(4, '\0'));
+}
+
+// A stored (level 0) blob streams through the reader of large rows in pieces as a deflated one does.
+TEST(StoredBlob, UncompressedBlocksReadInPieces)
+{
+    const QByteArray original = storedList(kLargeValues, fullPrecision);
+    const QByteArray stored = StoredBlob::compress(original);
+    ASSERT_EQ(StoredBlob::chosenLevel(blobBytes(original), original.size()), 0);
+    StoredBlobReader reader(blobBytes(stored), stored.size());
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    QByteArray read = reader.read(12345);
+    read += reader.readAll();
+    EXPECT_EQ(read, original);
+    EXPECT_TRUE(reader.finish());
+}

@@ -1,0 +1,406 @@
+#include "sqlite/CppSQLite3DB.h"
+#include "storage/ZDatabase.h"
+#include "storage/ZDatabaseHost.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <QSet>
+
+#include <unistd.h>
+
+namespace {
+
+class RecordingHost : public ZDatabaseHost
+{
+public:
+    bool closeDatabaseAfterAccess() const override { return closeAfterAccess; }
+    void reportError(const QString& text) override { errors.append(text); }
+    void beginWait() override { ++waitDepth; }
+    void endWait() override { --waitDepth; }
+
+    bool closeAfterAccess = true;
+    QStringList errors;
+    int waitDepth = 0;
+};
+
+class ZDatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ZDatabase::setHost(&m_host);
+    }
+    void TearDown() override { ZDatabase::setHost(nullptr); }
+
+    QString pathOf(const QString& name) const { return m_dir.filePath(name); }
+
+    // Raw access beside the class under test.
+    static QList<QStringList> rawRows(const QString& path, const char* sql, int columns)
+    {
+        CppSQLite3DB db;
+        db.open(path.toUtf8().constData());
+        QList<QStringList> rows;
+        for (CppSQLite3Query q = db.query(sql); !q.atEnd(); q.next()) {
+            QStringList row;
+            for (int c = 0; c < columns; ++c)
+                row.append(QString::fromUtf8(q.text(c, "")));
+            rows.append(row);
+        }
+        return rows;
+    }
+
+    QTemporaryDir m_dir;
+    RecordingHost m_host;
+};
+
+TEST_F(ZDatabaseTest, NewFileHoldsExactlyTheThreeStandardTables)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    { ZDatabase db(path); }
+    { ZDatabase again(path); }
+    const QList<QStringList> tables =
+        rawRows(path, "select name, sql from sqlite_master where type='table' order by name", 2);
+    ASSERT_EQ(tables.size(), 3);
+    EXPECT_EQ(tables[0][1], "CREATE TABLE ModelData(ModelDataID varchar(100) primary key, "
+                            "ModelID varchar(100), DataType varchar(30) default 'ByteArray', "
+                            "Name varchar(100), Period int Default -1, Layer int Default -1, "
+                            "Species int Default -1, Data BLOB)");
+    EXPECT_EQ(tables[1][1],
+              "CREATE TABLE Objects(GuidKey varchar(100) primary key, DataType TEXT, Data BLOB)");
+    EXPECT_EQ(tables[2][1], "CREATE TABLE VersionControl(GuidKey varchar(100) primary key, Data TEXT)");
+    EXPECT_TRUE(m_host.errors.isEmpty());
+}
+
+// A file holding some of the standard tables gets the missing ones and keeps its own rows.
+TEST_F(ZDatabaseTest, MissingStandardTablesAreAddedBesideTheStoredOnes)
+{
+    const QString path = pathOf(QStringLiteral("older.gvproj"));
+    {
+        CppSQLite3DB raw;
+        raw.open(path.toUtf8().constData());
+        raw.exec("CREATE TABLE Objects(GuidKey varchar(100) primary key, DataType TEXT, Data BLOB);");
+        raw.exec("INSERT INTO Objects VALUES('kept', 'T', 'x');");
+        raw.exec("CREATE TABLE objectsCopy(GuidKey TEXT);");
+    }
+    { ZDatabase db(path); }
+    EXPECT_EQ(rawRows(path, "select name from sqlite_master where type='table' order by name", 1),
+              (QList<QStringList>{{"ModelData"}, {"Objects"}, {"VersionControl"}, {"objectsCopy"}}));
+    EXPECT_EQ(rawRows(path, "select GuidKey, Data from Objects", 2), (QList<QStringList>{{"kept", "x"}}));
+    EXPECT_TRUE(m_host.errors.isEmpty());
+}
+
+TEST_F(ZDatabaseTest, ObjectDocumentsRoundTripCompressed)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    ZDatabase db(path);
+    const QByteArray first("<ObjectData><Header/></ObjectData>");
+    const QByteArray second("<ObjectData><Details/></ObjectData>");
+    ASSERT_TRUE(db.replaceObjectData(QStringLiteral("k1"), QStringLiteral("MDT_WEL"), first,
+                                     ZDatabase::ObjectsTable));
+    ASSERT_TRUE(db.replaceObjectData(QStringLiteral("k1"), QStringLiteral("MDT_WEL"), second,
+                                     ZDatabase::ObjectsTable));
+    EXPECT_EQ(db.countRows(QString(), ZDatabase::ObjectsTable), 1);
+    EXPECT_EQ(db.countRows(QStringLiteral("k1"), ZDatabase::ObjectsTable), 1);
+
+    QByteArray read;
+    EXPECT_TRUE(db.readObjectData(read, QStringLiteral("k1"), ZDatabase::ObjectsTable));
+    EXPECT_EQ(read, second);
+    const QList<QStringList> stored = rawRows(path, "select hex(Data) from Objects", 1);
+    EXPECT_EQ(QByteArray::fromHex(stored[0][0].toLatin1()), qCompress(second));
+
+    QByteArray missing;
+    EXPECT_FALSE(db.readObjectData(missing, QStringLiteral("nope"), ZDatabase::ObjectsTable));
+    EXPECT_TRUE(missing.isEmpty());
+
+    // Bytes that are not in the compressed framing read as empty.
+    ASSERT_TRUE(db.execute(QStringLiteral("insert into Objects values (?, ?, ?)"),
+                           {QStringLiteral("raw"), QStringLiteral("X"), QByteArray("plain text")}));
+    QByteArray garbage;
+    EXPECT_FALSE(db.readObjectData(garbage, QStringLiteral("raw"), ZDatabase::ObjectsTable));
+    EXPECT_TRUE(garbage.isEmpty());
+    EXPECT_TRUE(m_host.errors.isEmpty());
+}
+
+TEST_F(ZDatabaseTest, ModelDataRowsKeepUtf8TextAndColumnOrder)
+{
+    const QString path = pathOf(QStringLiteral("Projekt Grundwasser ÄÖÜ é.gvproj"));
+    ZDatabase db(path);
+    const QByteArray array(4000, '\x07');
+    const QString name = QStringLiteral("Förderbrunnen Ø 3");
+    ASSERT_TRUE(db.replaceModelData(ZDatabase::ModelDataTable, QStringLiteral("model-é"),
+                                    QStringLiteral("key-ü"), QStringLiteral("ByteArray"), name,
+                                    /*layer*/ 2, /*period*/ 5, /*species*/ -1, array));
+    EXPECT_EQ(m_host.waitDepth, 0);
+    QByteArray read;
+    ASSERT_TRUE(db.readModelData(ZDatabase::ModelDataTable, QStringLiteral("key-ü"), read));
+    EXPECT_EQ(read, array);
+
+    const QList<QStringList> rows =
+        rawRows(path, "select ModelID, Name, Period, Layer, Species, hex(Name) from ModelData", 6);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].mid(0, 5), (QStringList{"model-é", name, "5", "2", "-1"}));
+    EXPECT_EQ(QByteArray::fromHex(rows[0][5].toLatin1()), name.toUtf8());
+    EXPECT_EQ(db.selectRows(QStringLiteral("select Name from ModelData where ModelID = ?"), 1,
+                            {QStringLiteral("model-é")}),
+              QList<QStringList>{QStringList{name}});
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ZDatabaseTest, FailedWriteRollsTheTransactionBack)
+{
+    m_host.closeAfterAccess = false;  // keep the one connection, as a save batch does
+    ZDatabase db(pathOf(QStringLiteral("p.gvproj")));
+    ASSERT_TRUE(db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Objects "
+                                          "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    EXPECT_FALSE(db.replaceObjectData(QStringLiteral("k"), QStringLiteral("T"), "x",
+                                      ZDatabase::ObjectsTable));
+    ASSERT_EQ(m_host.errors.size(), 1);
+    EXPECT_TRUE(m_host.errors[0].startsWith(QStringLiteral("Error:\n")));
+    EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("refused")));
+    // A transaction left open would make this fail ("within a transaction").
+    EXPECT_TRUE(db.execute(QStringLiteral("begin transaction; commit transaction;")));
+    EXPECT_TRUE(db.isOpen());
+}
+
+TEST_F(ZDatabaseTest, ValuesColumnsAndStrings)
+{
+    ZDatabase db(pathOf(QStringLiteral("p.gvproj")));
+    EXPECT_TRUE(db.writeTextValue(ZDatabase::VersionControlTable, QStringLiteral("Magic Number"),
+                                  QStringLiteral("7")));
+    EXPECT_TRUE(db.writeTextValue(ZDatabase::VersionControlTable, QStringLiteral("Magic Number"),
+                                  QStringLiteral("8")));
+    QString value = QStringLiteral("before");
+    EXPECT_TRUE(db.selectValue(ZDatabase::VersionControlTable, QStringLiteral("Magic Number"),
+                               QStringLiteral("Data"), value));
+    EXPECT_EQ(value, "8");
+    QString untouched = QStringLiteral("kept");
+    EXPECT_TRUE(db.selectValue(ZDatabase::VersionControlTable, QStringLiteral("x' or '1'='1"),
+                               QStringLiteral("Data"), untouched));
+    EXPECT_EQ(untouched, "kept");
+    EXPECT_EQ(db.selectColumn(QStringLiteral("GuidKey"), ZDatabase::VersionControlTable),
+              QStringList{"Magic Number"});
+    EXPECT_EQ(db.selectString(QStringLiteral("select Data from VersionControl where 0")), QString());
+    EXPECT_EQ(db.selectString(QStringLiteral("select nothing from nowhere")), QString());
+    EXPECT_TRUE(m_host.errors.isEmpty());  // selectString logs, it does not show
+}
+
+TEST_F(ZDatabaseTest, TableMaintenance)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    ZDatabase db(path);
+    EXPECT_TRUE(db.dropTable(QStringLiteral("NeverThere")));
+    ASSERT_TRUE(db.createObjectTable(QStringLiteral("tempObjects")));
+    ASSERT_TRUE(db.replaceObjectData("new", "T", "fresh", QStringLiteral("tempObjects")));
+    ASSERT_TRUE(db.replaceObjectData("old", "T", "stale", ZDatabase::ObjectsTable));
+    EXPECT_TRUE(db.renameTable(QStringLiteral("tempObjects"), ZDatabase::ObjectsTable));
+    EXPECT_FALSE(db.tableExists(QStringLiteral("tempObjects")));
+    QByteArray read;
+    EXPECT_TRUE(db.readObjectData(read, "new", ZDatabase::ObjectsTable));
+    EXPECT_EQ(db.countRows(QString(), ZDatabase::ObjectsTable), 1);
+    EXPECT_FALSE(db.renameTable(QStringLiteral("Missing"), QStringLiteral("Other")));
+
+    // Names are bound when looked up and refused when they would be pasted into a statement.
+    EXPECT_TRUE(db.dropTable(QStringLiteral("Objects; DROP TABLE ModelData")));
+    EXPECT_TRUE(db.tableExists(ZDatabase::ModelDataTable));
+    EXPECT_TRUE(m_host.errors.isEmpty());
+    EXPECT_FALSE(db.createObjectTable(QStringLiteral("x(a); DROP TABLE ModelData; --")));
+    EXPECT_TRUE(db.tableExists(ZDatabase::ModelDataTable));
+    ASSERT_EQ(m_host.errors.size(), 1);
+    EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("Invalid table or column name")));
+}
+
+// Checked in a child process without privileges, since file permissions do not bind root.
+TEST_F(ZDatabaseTest, ReadOnlyFileRefusesWritesWithAnError)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    {
+        ZDatabase db(path);
+        ASSERT_TRUE(db.createObjectTable(QStringLiteral("tempObjects")));
+    }
+    const auto everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther | QFile::ReadUser;
+    ASSERT_TRUE(QFile::setPermissions(path, everyone));
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), everyone | QFile::ExeOwner | QFile::ExeGroup
+                                                        | QFile::ExeOther | QFile::ExeUser));
+    {
+        // A file marked read-only is not renamed into, whoever runs the program.
+        ZDatabase db(path);
+        EXPECT_FALSE(db.renameTable(QStringLiteral("tempObjects"), ZDatabase::ObjectsTable));
+        EXPECT_TRUE(db.tableExists(QStringLiteral("tempObjects")));
+    }
+    const auto check = [&] {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(3);
+        RecordingHost host;
+        ZDatabase::setHost(&host);
+        ZDatabase db(path);
+        QByteArray read;
+        if (db.renameTable(QStringLiteral("tempObjects"), ZDatabase::ObjectsTable))
+            _exit(4);
+        if (!db.tableExists(QStringLiteral("tempObjects")) || !host.errors.isEmpty())
+            _exit(5);
+        if (db.replaceObjectData("k", "T", "x", ZDatabase::ObjectsTable))
+            _exit(6);
+        if (host.errors.size() != 1 || !host.errors[0].startsWith(QStringLiteral("Error:\n"))
+            || !host.errors[0].contains(QStringLiteral("readonly")))
+            _exit(7);
+        _exit(0);
+    };
+    EXPECT_EXIT(check(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ZDatabaseTest, KeepLastRowsKeepsTheNewest)
+{
+    const QString path = pathOf(QStringLiteral("cache"));
+    ZDatabase db(path);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(db.replaceObjectData(QString::number(i), "MapTile", "tile", ZDatabase::ObjectsTable));
+    EXPECT_FALSE(db.keepLastRows(ZDatabase::ObjectsTable, 5));
+    EXPECT_EQ(db.countRows(QString(), ZDatabase::ObjectsTable), 5);
+    EXPECT_EQ(db.selectString(QStringLiteral("PRAGMA auto_vacuum")), "0");
+
+    ASSERT_TRUE(db.replaceObjectData("1", "MapTile", "again", ZDatabase::ObjectsTable));  // newest now
+    EXPECT_TRUE(db.keepLastRows(ZDatabase::ObjectsTable, 2));
+    const QStringList kept = db.selectColumn(QStringLiteral("GuidKey"), ZDatabase::ObjectsTable);
+    EXPECT_EQ(QSet<QString>(kept.begin(), kept.end()), (QSet<QString>{"4", "1"}));
+    EXPECT_EQ(db.selectString(QStringLiteral("PRAGMA auto_vacuum")), "1");
+    EXPECT_EQ(m_host.waitDepth, 0);
+}
+
+TEST_F(ZDatabaseTest, CloseAfterAccessFollowsTheHost)
+{
+    ZDatabase db(pathOf(QStringLiteral("p.gvproj")));
+    EXPECT_FALSE(db.isOpen());
+    m_host.closeAfterAccess = false;
+    db.countRows(QString(), ZDatabase::ObjectsTable);
+    EXPECT_TRUE(db.isOpen());
+    m_host.closeAfterAccess = true;
+    db.tableExists(ZDatabase::ObjectsTable);
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST_F(ZDatabaseTest, BrokenFilesGiveAnErrorNotACrash)
+{
+    const QString good = pathOf(QStringLiteral("good.gvproj"));
+    {
+        ZDatabase db(good);
+        ASSERT_TRUE(db.replaceObjectData("big", "T", QByteArray::fromHex(QByteArray(200000, 'a')).append(QByteArray(1, 'x')), ZDatabase::ObjectsTable));
+        ASSERT_TRUE(db.replaceObjectData("small", "T", "s", ZDatabase::ObjectsTable));
+    }
+    QByteArray whole;
+    {
+        QFile f(good);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        whole = f.readAll();
+    }
+    struct Case {
+        const char* name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"text file", QByteArray("#2DMATRIX\n3 3\n1 2 3\n").repeated(200)},
+        {"truncated database", whole.left(whole.size() / 3)},
+        {"damaged header", QByteArray(16, 'Z') + whole.mid(16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = pathOf(QString::fromLatin1(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        m_host.errors.clear();
+
+        ZDatabase db(path);
+        QByteArray read;
+        const bool bigRead = db.readObjectData(read, "big", ZDatabase::ObjectsTable);
+        const bool wrote = db.replaceObjectData("k", "T", "x", ZDatabase::ObjectsTable);
+        EXPECT_FALSE(bigRead && wrote);
+        EXPECT_FALSE(m_host.errors.isEmpty());
+        for (const QString& error : m_host.errors)
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Error:\n"))) << error.toStdString();
+    }
+}
+
+// Writes through any ZDatabase on the batch's file (however its path is spelled) share one
+// transaction: invisible to other connections until the commit, gone when the batch ends without
+// one. A failed write inside the batch is reported and undoes only itself.
+TEST_F(ZDatabaseTest, BatchKeepsItsWritesInOneTransaction)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    const char* const keys = "SELECT GuidKey FROM Objects ORDER BY GuidKey";
+    {
+        ZDatabase db(path);
+        ASSERT_TRUE(db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Objects "
+                                              "WHEN NEW.GuidKey = 'bad' BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    }
+    {
+        ZDatabase::Batch batch(path);
+        ASSERT_TRUE(batch.isOpen());
+        ZDatabase::Batch second(path);
+        EXPECT_FALSE(second.isOpen());
+        ZDatabase(path).replaceObjectData("a", "T", "x", ZDatabase::ObjectsTable);
+        ZDatabase(m_dir.path() + "/./p.gvproj").replaceObjectData("b", "T", "y", ZDatabase::ObjectsTable);
+        EXPECT_FALSE(ZDatabase(path).replaceObjectData("bad", "T", "z", ZDatabase::ObjectsTable));
+        ASSERT_EQ(m_host.errors.size(), 1);
+        EXPECT_TRUE(m_host.errors[0].contains(QStringLiteral("refused")));
+        EXPECT_TRUE(rawRows(path, keys, 1).isEmpty());
+        ASSERT_TRUE(batch.isOpen());
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}}));
+    {
+        ZDatabase::Batch batch(path);
+        ZDatabase(path).replaceObjectData("c", "T", "x", ZDatabase::ObjectsTable);
+    }
+    EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}, {"b"}}));
+    // Without a batch every write is committed at once again.
+    EXPECT_TRUE(ZDatabase(path).replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
+    EXPECT_EQ(rawRows(path, keys, 1).size(), 3);
+}
+
+// Inside a read scope every ZDatabase on its file shares one connection that stays open between
+// operations, while the host would close it after each; every write is still committed at once
+// (other connections see it), a batch begun inside the scope shares the connection, and a
+// standard table dropped meanwhile is made again by the next ZDatabase. After the scope the
+// connection closes with its operations again.
+TEST_F(ZDatabaseTest, ReadScopeKeepsOneConnectionOpenAndCommitsEachWrite)
+{
+    const QString path = pathOf(QStringLiteral("p.gvproj"));
+    const char* const keys = "SELECT GuidKey FROM Objects ORDER BY GuidKey";
+    { ZDatabase create(path); }
+    {
+        ZDatabase::ReadScope scope(path);
+        ZDatabase::ReadScope inner(path);
+        ZDatabase first(path);
+        EXPECT_TRUE(first.isOpen());
+        EXPECT_TRUE(first.replaceObjectData("a", "T", "x", ZDatabase::ObjectsTable));
+        EXPECT_TRUE(first.isOpen());
+        EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"a"}}));
+        ZDatabase other(m_dir.path() + "/./p.gvproj");
+        QByteArray bytes;
+        EXPECT_TRUE(other.readObjectData(bytes, "a", ZDatabase::ObjectsTable));
+        EXPECT_EQ(bytes, "x");
+        {
+            ZDatabase::Batch batch(path);
+            ASSERT_TRUE(batch.isOpen());
+            ZDatabase(path).replaceObjectData("b", "T", "y", ZDatabase::ObjectsTable);
+            EXPECT_EQ(rawRows(path, keys, 1).size(), 1);
+            EXPECT_TRUE(batch.commit());
+        }
+        EXPECT_TRUE(first.isOpen());
+        EXPECT_TRUE(first.dropTable(ZDatabase::ObjectsTable));
+        ZDatabase(path).replaceObjectData("c", "T", "z", ZDatabase::ObjectsTable);
+        EXPECT_EQ(rawRows(path, keys, 1), (QList<QStringList>{{"c"}}));
+        EXPECT_TRUE(m_host.errors.isEmpty());
+    }
+    ZDatabase after(path);
+    EXPECT_FALSE(after.isOpen());
+    EXPECT_TRUE(after.replaceObjectData("d", "T", "x", ZDatabase::ObjectsTable));
+    EXPECT_FALSE(after.isOpen());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "values/Base64ValueCodec.h"
+#include "values/StatusNoteXml.h"
+
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+template <typename T>
+void expectRoundTrip(const T& value, const T& defaultValue)
+{
+    EXPECT_EQ(fromBase64Value(toBase64Value(value), defaultValue), value);
+}
+}  // namespace
+
+TEST(Base64ValueCodec, KnownEncodings)
+{
+    struct Case {
+        QString encoded;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {toBase64Value(1), "AAAAAQ=="},
+        {toBase64Value(-1), "/////w=="},
+        {toBase64Value(true), "AQ=="},
+        {toBase64Value(1.0), "P/AAAAAAAAA="},
+        {toBase64Value(1.0f), "P/AAAAAAAAA="},
+        {toBase64Value(QList<int>{1, 2}), "AAAAAgAAAAEAAAAC"},
+        {toBase64Value(QList<double>()), "AAAAAA=="},
+        {toBase64Value(QMap<QString, QString>()), "AAAAAA=="},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.encoded, QLatin1String(c.expected));
+}
+
+TEST(Base64ValueCodec, EmptyTextGivesTheDefault)
+{
+    EXPECT_EQ(fromBase64Value(QString(), 17), 17);
+    EXPECT_EQ(fromBase64Value(QString(), 2.5), 2.5);
+    EXPECT_EQ(fromBase64Value(QString(), true), true);
+    EXPECT_EQ(fromBase64Value(QString(), QStringLiteral("dflt")), "dflt");
+    EXPECT_EQ(fromBase64Value(QString(), QList<int>{4}), QList<int>{4});
+    EXPECT_EQ(fromBase64Value(QString(), ZPoint2D(3, 4)), ZPoint2D(3, 4));
+    EXPECT_EQ(fromBase64ValueCompressed(QString(), {1.0}), QList<double>{1.0});
+    QMap<int, StatusNote> notes;
+    notes[3].notes = QStringLiteral("keep");
+    EXPECT_EQ(fromBase64Value(QString(), notes), notes);
+    EXPECT_TRUE(fromBase64Value(QString()).isEmpty());
+}
+
+TEST(Base64ValueCodec, EveryMemberRoundTrips)
+{
+    expectRoundTrip(-123456, 0);
+    expectRoundTrip(4000000000u, 0u);
+    expectRoundTrip(0.1f, 9.0f);
+    expectRoundTrip(-2.75e-9, 0.0);
+    expectRoundTrip(false, true);
+    expectRoundTrip(QStringLiteral("Grundwasser – Ü"), QString());
+    expectRoundTrip(QColor(1, 2, 3, 4), QColor());
+    expectRoundTrip(QDateTime(QDate(2020, 2, 29), QTime(13, 5, 7), Qt::UTC), QDateTime());
+    expectRoundTrip(QList<bool>{true, false, true}, QList<bool>());
+    expectRoundTrip(QList<QPair<double, double>>{{1.0, 2.0}, {3.0, 4.0}}, {});
+    expectRoundTrip(QList<ZPoint2D>{ZPoint2D(1, 2)}, QList<ZPoint2D>{ZPoint2D(9, 9)});
+    expectRoundTrip(QList<int>(), QList<int>{1});
+    expectRoundTrip(QMap<int, QList<double>>{{2, {1.5}}, {1, {}}}, {});
+    expectRoundTrip(QMap<QString, int>{{"b", 2}, {"a", 1}}, {});
+    expectRoundTrip(QMap<QString, QByteArray>{{"k", QByteArray("\x00\x01", 2)}}, {});
+    expectRoundTrip(QMap<QString, QList<QPair<double, double>>>{{"s", {{0.0, 1.0}}}}, {});
+    expectRoundTrip(QMap<double, QColor>{{0.5, QColor(Qt::red)}, {-1.0, QColor(Qt::green)}}, {});
+    HRUVariableSetting setting;
+    setting.selected = true;
+    setting.description = QStringLiteral("Runoff Unit = inches");
+    expectRoundTrip(QMap<QString, HRUVariableSetting>{{"sroff", setting}}, {});
+    expectRoundTrip(ZPoint3D(1, -2, 3), ZPoint3D());
+    ZComplexPolygon2D polygon;
+    polygon.points = {ZPoint2D(0, 0), ZPoint2D(2, 0), ZPoint2D(0, 2)};
+    polygon.partStarts = {0};
+    expectRoundTrip(polygon, ZComplexPolygon2D());
+
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 20, 30));
+    EXPECT_EQ(fromBase64Value(toBase64Value(image), QImage()).pixelColor(2, 1), QColor(10, 20, 30));
+
+    const QStringList names{QStringLiteral("a"), QString(), QStringLiteral("c")};
+    EXPECT_EQ(fromBase64Value(toBase64Value(names)), names);
+
+    const QList<double> values{1.0, 2.0, 3.5};
+    EXPECT_EQ(fromBase64ValueCompressed(toBase64ValueCompressed(values), {}), values);
+}
+
+TEST(Base64ValueCodec, DamagedTextDoesNotFallBackToTheDefault)
+{
+    const QString eightBytes = toBase64Value(5.0);
+    EXPECT_EQ(fromBase64Value(eightBytes, ZPoint2D(7, 7)), ZPoint2D(5, 0));
+    EXPECT_EQ(fromBase64Value(QStringLiteral("AA"), 99), 0);
+    // The compressed and the plain form cannot stand in for each other.
+    const QList<double> values{1.0, 2.0};
+    EXPECT_NE(fromBase64Value(toBase64ValueCompressed(values), QList<double>()), values);
+    EXPECT_TRUE(fromBase64ValueCompressed(toBase64Value(values), {9.0}).isEmpty());
+    // Characters outside the alphabet are skipped.
+    EXPECT_EQ(fromBase64Value(QStringLiteral("AA AA\nAQ=="), 0), 1);
+}
+
+TEST(StatusNoteXml, RoundTripAndEmptyMap)
+{
+    QMap<int, StatusNote> notes;
+    notes[0].notes = QStringLiteral("pumping starts");
+    notes[4].ExistenceFlag = 0;
+    notes[4].UseFlag = 0;
+    EXPECT_EQ(fromBase64Value(toBase64Value(notes), QMap<int, StatusNote>()), notes);
+
+    const QString empty = toBase64Value(QMap<int, StatusNote>());
+    EXPECT_TRUE(QByteArray::fromBase64(empty.toLatin1()).contains("StatusNotes"));
+    EXPECT_TRUE(fromBase64Value(empty, notes).isEmpty());
+}
+
+TEST(StatusNoteXml, RepeatedAndIncompleteNotes)
+{
+    const QString two = toBase64Value(2);
+    const QString xml = QStringLiteral(
+        "<Doc><StatusNotes NumberofElements=\"%1\">"
+        "<StatusNote id=\"%2\" notes=\"%3\" UseFlag=\"%4\"/>"
+        "<StatusNote id=\"%2\" ExistenceFlag=\"%4\"/>"
+        "</StatusNotes><After/></Doc>")
+                            .arg(toBase64Value(3), two, toBase64Value(QStringLiteral("x")),
+                                 toBase64Value(0));
+    QXmlStreamReader reader(xml);
+    ASSERT_TRUE(reader.readNextStartElement());  // the caller stands before "StatusNotes"
+    QMap<int, StatusNote> notes;
+    readStatusNotesXML(reader, notes);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[2].notes, QString());  // the later note replaced the first
+    EXPECT_EQ(notes[2].UseFlag, 1);
+    EXPECT_EQ(notes[2].ExistenceFlag, 0);
+    // Announcing more notes than follow stops at the end of the element, not past it.
+    EXPECT_TRUE(reader.isEndElement());
+    EXPECT_EQ(reader.name(), QLatin1String("StatusNotes"));
+}
+
+namespace {
+// What a value's text reads as through Qt alone: its UTF-8 bytes base64-decoded and read by a
+// data stream of the stored format.
+template <typename T>
+T throughQt(const QString& text, const T& defaultValue)
+{
+    if (text.isEmpty())
+        return defaultValue;
+    QDataStream stream(QByteArray::fromBase64(text.toUtf8()));
+    stream.setVersion(17);
+    T value = defaultValue;
+    stream >> value;
+    return value;
+}
+}  // namespace
+
+// The numbers, flags and texts read from an attribute's text in place read as Qt's decoder and
+// data stream read them, damaged texts included.
+TEST(Base64ValueCodec, ValuesReadInPlaceReadAsThroughQt)
+{
+    const QString texts[] = {
+        toBase64Value(-123456), toBase64Value(7.25), toBase64Value(true), toBase64Value(QStringLiteral("Ü ab")),
+        toBase64Value(QString()), toBase64Value(QString("")), QStringLiteral("AA"), QStringLiteral("AAAAAQ"),
+        QStringLiteral("AA==AAAB"), QStringLiteral("A A\nAA\tAQ"), QStringLiteral("ÄAAÜAAQ=="), QStringLiteral("==="),
+        QStringLiteral("-_-_AAAA"), QStringLiteral("////////////"), QStringLiteral("AAAABgBBAEIAQw=="),
+        QStringLiteral("AAAABQBBAEIAQw=="), QStringLiteral("AAAAEABBAEI="), QString(300, QLatin1Char('Q'))};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QStringRef whole(&text);
+        EXPECT_EQ(fromBase64Value(QStringView(whole), 11), throughQt(text, 11));
+        EXPECT_EQ(fromBase64Value(QStringView(whole), 11u), throughQt(text, 11u));
+        const double real = fromBase64Value(QStringView(whole), 1.5), qtReal = throughQt(text, 1.5);
+        EXPECT_TRUE(real == qtReal || (real != real && qtReal != qtReal));
+        const float single = fromBase64Value(QStringView(whole), 1.5f), qtSingle = throughQt(text, 1.5f);
+        EXPECT_TRUE(single == qtSingle || (single != single && qtSingle != qtSingle));
+        EXPECT_EQ(fromBase64Value(QStringView(whole), false), throughQt(text, false));
+        const QString read = fromBase64Value(QStringView(whole), QStringLiteral("d"));
+        const QString qtRead = throughQt(text, QStringLiteral("d"));
+        EXPECT_EQ(read, qtRead);
+        EXPECT_EQ(read.isNull(), qtRead.isNull());
+        // The forms taking a whole text read the same.
+        EXPECT_EQ(fromBase64Value(text, 11), throughQt(text, 11));
+        EXPECT_EQ(fromBase64Value(text, QStringLiteral("d")), qtRead);
+    }
+}
