@@ -1,5 +1,6 @@
 #include "common/RecordInstanceNavigator.h"
 
+#include "common/RecordDialogFrame.h"
 #include "common/XMenu.h"
 
 #include <QAction>
@@ -107,9 +108,7 @@ QHBoxLayout* RecordInstanceNavigator::buttonRow(const QList<QPushButton*>& butto
     auto* row = new QHBoxLayout;
     row->addWidget(comboBox);
     row->addStretch();
-    for (QPushButton* button : QList<QPushButton*>{pbPrevious, pbNext, pbActions} + buttons)
-        if (button)
-            row->addWidget(button);
+    RecordDialogFrame::addButtons(row, QList<QPushButton*>{pbPrevious, pbNext, pbActions} + buttons);
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "packages/ModflowListCellDialog.h"
 
+#include "common/RecordDialogFrame.h"
 #include "common/RecordInstanceNavigator.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
@@ -42,12 +43,9 @@ ModflowListCellDialog::ModflowListCellDialog(ZModflowData* model, int layer, int
     navigator = new RecordInstanceNavigator(this, instances);
     navigator->setCell(layer, row, column);
     RecordInstanceWidgets::operator=(*navigator);
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbOK->setDefault(true);
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    pbCancel->setAutoDefault(false);
+    const RecordDialogFrame frame;
+    pbOK = frame.pbOK;
+    pbCancel = frame.pbCancel;
 
     connect(pbOK, &QPushButton::clicked, this, &ModflowListCellDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowListCellDialog::reject);

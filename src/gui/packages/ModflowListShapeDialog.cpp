@@ -4,6 +4,7 @@
 #include "values/ModflowCell.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "common/ListFieldCheck.h"
+#include "common/RecordDialogFrame.h"
 #include "packages/ListPackagePest.h"
 
 #include <QCheckBox>
@@ -138,15 +139,9 @@ void ModflowListShapeDialog::placeRow(QWidget* label, QWidget* field, QPushButto
 
 void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget*>& trailingTabs)
 {
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbOK->setDefault(true);
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
+    const RecordDialogFrame frame(nullptr, true);
+    pbOK = frame.pbOK;
+    pbCancel = frame.pbCancel;
     auto* layout = new QVBoxLayout(this);
     if (settings)
         layout->addWidget(settings);
@@ -156,7 +151,7 @@ void ModflowListShapeDialog::finishForm(QGroupBox* settings, const QList<QWidget
         layout->addItem(new QSpacerItem(20, 26, QSizePolicy::Minimum, QSizePolicy::Expanding));
     else
         layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(RecordDialogFrame::buttonRow({pbOK, pbCancel}));
     connect(pbOK, &QPushButton::clicked, this, &ModflowListShapeDialog::accept);
     connect(pbCancel, &QPushButton::clicked, this, &ModflowListShapeDialog::reject);
 

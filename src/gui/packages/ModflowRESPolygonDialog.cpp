@@ -1,6 +1,7 @@
 #include "packages/ModflowRESPolygonDialog.h"
 
 #include "common/DialogParent.h"
+#include "common/RecordDialogFrame.h"
 #include "dialogs/ConcentrationDialog.h"
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
@@ -70,16 +71,11 @@ void ModflowRESPolygonDialog::buildForm()
     pbApplyThickness = applyButtons.value(QStringLiteral("pbApplyThickness"));
     pbApplyPN = applyButtons.value(QStringLiteral("pbApplyPN"));
     pbApplyConc = applyButtons.value(QStringLiteral("pbApplyConc"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pbStage);
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
     layout->addWidget(properties);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(RecordDialogFrame::buttonRow({pbStage, pbOK, pbCancel}));
 
     QWidget* order[] = {sbReservoirNumber, pbApplyReservoirNumber, leLandSurfaceElevation, pbApplyLandSurfaceElevation,
                         leConductivity, pbApplyConductivity, leThickness, pbApplyThickness, sbParameterNumber,

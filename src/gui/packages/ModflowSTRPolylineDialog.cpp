@@ -6,8 +6,7 @@
 #include "model/ModelPackageSet.h"
 #include "model/ModelParts.h"
 #include "common/ListFieldCheck.h"
-#include "common/RecordFieldForms.h"
-#include "common/RecordFormWidget.h"
+#include "common/RecordDialogFrame.h"
 #include "packages/STRFieldForms.h"
 #include "packages/StreamStructureDialog.h"
 
@@ -45,15 +44,6 @@ void setVertexTips(QWidget* widget, const QString& tip, const QString& whatsThis
 {
     widget->setToolTip(tip);
     widget->setWhatsThis(whatsThis.isEmpty() ? tip : whatsThis);
-}
-
-// The tip and the What's This text of a form's widget or label, where the form gives them.
-void setFormTips(QWidget* widget, const QString& tip, const QString& whatsThis)
-{
-    if (!tip.isEmpty())
-        widget->setToolTip(tip);
-    if (!whatsThis.isEmpty())
-        widget->setWhatsThis(whatsThis);
 }
 
 }  // namespace
@@ -136,18 +126,12 @@ void ModflowSTRPolylineDialog::buildForm()
 
     pbStructure = new QPushButton(vertexDialogText("Structure"));
     pbStructure->setObjectName(QStringLiteral("pbStructure"));
-    pbOK = new QPushButton(vertexDialogText("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbOK->setDefault(true);
-    pbCancel = new QPushButton(vertexDialogText("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    for (QPushButton* button : {pbStructure, pbCancel})
-        button->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
+    pbStructure->setAutoDefault(false);
+    const RecordDialogFrame frame;
+    pbOK = frame.pbOK;
+    pbCancel = frame.pbCancel;
+    QHBoxLayout* buttons = RecordDialogFrame::buttonRow({pbStructure, pbOK, pbCancel});
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addStretch();
-    for (QPushButton* button : {pbStructure, pbOK, pbCancel})
-        buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(settings);
@@ -180,43 +164,32 @@ void ModflowSTRPolylineDialog::buildForm()
 
 void ModflowSTRPolylineDialog::addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first)
 {
-    const RecordFieldTable<ZModflowSTRCell>& table = ZModflowSTRCell::fields();
-    auto text = [&forms](const char* source) { return source ? forms.text(source) : QString(); };
-    int row = first;
-    for (const RecordFieldForm* form : forms.shapeForms()) {
-        const Field& field = forms.fieldOf(table, *form);
-        const RecordFormPlace& place = form->shapePlace(false);
-        QWidget* widget = createFieldWidget(field, place, forms);
-        const QString tip = text(place.tip());
-        const QString whatsThis = place.whatsThis() ? text(place.whatsThis()) : tip;
-        setFormTips(widget, tip, whatsThis);
-        auto* label = new QLabel(text(place.label()));
-        label->setObjectName(QLatin1String(place.labelName()));
-        if (place.labelTip())
-            setFormTips(label, text(place.labelTip()), text(place.labelTip()));
-        else
-            setFormTips(label, tip, whatsThis);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(widget, row, 1);
-        ++row;
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            m_fields.append({edit, &field, label});
+    m_rows.push_back(std::make_unique<Rows>(forms, Rows::Form::Polyline));
+    int position = first;
+    for (const Rows::Row& row : m_rows.back()->rows()) {
+        grid->addWidget(row.label, position, 0);
+        grid->addWidget(row.widget, position, 1);
+        ++position;
+        if (auto* edit = qobject_cast<QLineEdit*>(row.widget))
+            m_fields.append({edit, row.field, row.label});
+        else if (auto* box = qobject_cast<QSpinBox*>(row.widget))
+            takeParameterBox(box, *row.field);
+        else if (row.field->widget() == Field::Widget::Concentrations)
+            takeConcentrationButton(static_cast<QPushButton*>(row.widget));
     }
 }
 
-QWidget* ModflowSTRPolylineDialog::createFieldWidget(const Field& field, const RecordFormPlace& place,
-                                                    const RecordFieldForms& forms)
+void ModflowSTRPolylineDialog::takeParameterBox(QSpinBox* box, const Field& field)
 {
-    QWidget* widget = RecordFormWidget<ZModflowSTRCell>(forms).create(field, place);
-    if (field.widget() == Field::Widget::Concentrations) {
-        pbConc = static_cast<QPushButton*>(widget);
-        pbConc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    } else if (auto* box = qobject_cast<QSpinBox*>(widget)) {
-        sbParameterNumber = box;
-        sbParameterNumber->setMinimumWidth(60);
-        sbParameterNumber->setMaximum(int(field.upper()) - 1);
-    }
-    return widget;
+    sbParameterNumber = box;
+    sbParameterNumber->setMinimumWidth(60);
+    sbParameterNumber->setMaximum(int(field.upper()) - 1);
+}
+
+void ModflowSTRPolylineDialog::takeConcentrationButton(QPushButton* button)
+{
+    pbConc = button;
+    pbConc->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
 const ModflowSTRPolylineDialog::BoundField* ModflowSTRPolylineDialog::boundField(const QLineEdit* edit) const

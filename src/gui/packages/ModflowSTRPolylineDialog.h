@@ -1,10 +1,14 @@
 #pragma once
 
+#include "common/RecordFormRows.h"
 #include "common/XDialog.h"
 #include "packages/ZModflowSTRCell.h"
 #include "packages/ZModflowSTRPackage.h"
 
 #include <QList>
+
+#include <memory>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
@@ -13,10 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class RecordFieldForms;
-class RecordFormPlace;
 class ZModflowData;
-template <class Record>
-class RecordField;
 
 // The stream data of one polyline vertex: the polyline's segment number, inflow and auto-layer
 // choice, and the vertex's stage, conductance per unit length, streambed top and bottom, channel
@@ -85,6 +86,7 @@ public slots:
     void ConcClicked();
 
 private:
+    using Rows = RecordFormRows<ZModflowSTRCell>;
     using Field = RecordField<ZModflowSTRCell>;
     // A line edit of the form and the field it shows.
     struct BoundField
@@ -95,11 +97,11 @@ private:
     };
 
     void buildForm();
-    // The vertex rows of `forms` into `grid` from row `first` on.
+    // The polyline rows of `forms` (RecordFormRows) into `grid` from row `first` on; their line
+    // edits bound, the parameter box and the concentrations' button taken as the dialog's own.
     void addFieldRows(const RecordFieldForms& forms, QGridLayout* grid, int first);
-    // The field's widget (RecordFormWidget), the concentrations' button and the parameter box
-    // taken as the dialog's own.
-    QWidget* createFieldWidget(const Field& field, const RecordFormPlace& place, const RecordFieldForms& forms);
+    void takeParameterBox(QSpinBox* box, const Field& field);
+    void takeConcentrationButton(QPushButton* button);
     const BoundField* boundField(const QLineEdit* edit) const;
     // The channel's width, slope and roughness only while the stage is calculated.
     bool fieldInUse(const Field& field) const;
@@ -111,4 +113,5 @@ private:
     int m_AutoLayerNumber = 0;
     int m_CalculateStage = 0;
     QList<BoundField> m_fields;
+    std::vector<std::unique_ptr<Rows>> m_rows;  // the segment's and the reach's
 };

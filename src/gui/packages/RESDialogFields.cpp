@@ -1,6 +1,7 @@
 #include "packages/RESDialogFields.h"
 
 #include "formats/ZModflowArrayRecords.h"
+#include "common/RecordDialogFrame.h"
 #include "packages/RESFieldForms.h"
 
 #include <QCheckBox>
@@ -42,11 +43,9 @@ void RESDialogFields::buildFields(Rows::Form form)
     pbStage = new QPushButton(QStringLiteral("&Stage"));
     pbStage->setObjectName(QStringLiteral("pbStage"));
     pbStage->setAutoDefault(false);
-    pbOK = new QPushButton(QStringLiteral("&OK"));
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbOK->setDefault(true);
-    pbCancel = new QPushButton(QStringLiteral("&Cancel"));
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    const RecordDialogFrame frame(nullptr, true);
+    pbOK = frame.pbOK;
+    pbCancel = frame.pbCancel;
 }
 
 QGroupBox* RESDialogFields::buildSettings(bool withApply)

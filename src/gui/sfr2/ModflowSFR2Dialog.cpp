@@ -5,6 +5,7 @@
 #include "common/MessageFunctions.h"
 #include "common/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
+#include "common/RecordDialogFrame.h"
 #include "common/RecordInstanceNavigator.h"
 #include "common/XTableWidget.h"
 #include "model/ZModflowData.h"
@@ -156,11 +157,9 @@ void ModflowSFR2Dialog::buildBottomRow(QVBoxLayout* layout)
     RecordInstanceWidgets::operator=(*navigator);
     layout->addWidget(label);
 
-    pbOK = new QPushButton(tr("&OK"), this);
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbOK->setDefault(true);
-    pbCancel = new QPushButton(tr("&Cancel"), this);
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
+    const RecordDialogFrame frame(this, true);
+    pbOK = frame.pbOK;
+    pbCancel = frame.pbCancel;
     layout->addLayout(navigator->buttonRow({pbOK, pbCancel}));
 }
 

@@ -3,6 +3,7 @@
 #include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
+#include "common/RecordDialogFrame.h"
 #include "common/TableCellHelpers.h"
 #include "values/ValueFunctions.h"
 #include "common/XTableWidget.h"
@@ -123,18 +124,12 @@ void ModflowSFR2PolylineDialog::buildForm()
     tabs->setTabToolTip(1, tr("additional options"));
     tabs->setCurrentIndex(0);
 
-    pbOK = new QPushButton(tr("&OK"), this);
-    pbOK->setObjectName(QStringLiteral("pbOK"));
-    pbOK->setDefault(true);
-    pbCancel = new QPushButton(tr("&Cancel"), this);
-    pbCancel->setObjectName(QStringLiteral("pbCancel"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(pbOK);
-    buttons->addWidget(pbCancel);
+    const RecordDialogFrame frame(this, true);
+    pbOK = frame.pbOK;
+    pbCancel = frame.pbCancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
-    layout->addLayout(buttons);
+    layout->addLayout(RecordDialogFrame::buttonRow({pbOK, pbCancel}));
 }
 
 QGroupBox* ModflowSFR2PolylineDialog::segmentGroup(QWidget* parent)

@@ -6,10 +6,12 @@
 #include "app/GAppData.h"
 #include "values/ModflowCell.h"
 #include "core/model/SmallGridProject.h"
+#include "gui/dialogs/ModalDriver.h"
 #include "gui/packages/PackageRowProject.h"
 #include "support/ModalWatcher.h"
 
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -99,6 +101,47 @@ TEST_F(STRPolylineDialogTest, OnlyChangedValuesCountAsModified)
     EXPECT_FALSE(dialog.IsModified()) << "the same number in another text, and concentrations, are no change";
     dialog.sbParameterNumber->setValue(5);
     EXPECT_TRUE(dialog.IsModified());
+}
+
+// The vertex editor as the package opens it: the frame's buttons at the bottom (OK the default,
+// Enter never Cancel), the typed values back in the request on OK, nothing taken on Cancel.
+TEST_F(STRPolylineDialogTest, TheEditorReturnsTheTypedValuesOnlyOnOK)
+{
+    ZModflowSTRPackage::VertexEditRequest request;
+    request.properties = {3, 12};
+    request.values = kVertex;
+    request.concentrations = {1.0};
+    {
+        QStringList buttonOrder;
+        ModalDriver<ModflowSTRPolylineDialog> driver([&buttonOrder](ModflowSTRPolylineDialog* dialog) {
+            auto* row = dialog->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+            for (int i = 0; row && i < row->count(); ++i)
+                if (QWidget* widget = row->itemAt(i)->widget())
+                    buttonOrder << widget->objectName();
+            EXPECT_TRUE(dialog->pbOK->isDefault());
+            EXPECT_FALSE(dialog->pbCancel->autoDefault());
+            typeInto(dialog->leStreamStage, "11.5");
+            typeInto(dialog->leSegmentNumber, "4");
+            QTest::mouseClick(dialog->pbOK, Qt::LeftButton);
+        });
+        ASSERT_TRUE(ModflowSTRPolylineDialog::edit(*streams, request));
+        ASSERT_TRUE(driver.handled());
+        EXPECT_EQ(buttonOrder, (QStringList{"pbStructure", "pbOK", "pbCancel"}));
+    }
+    EXPECT_TRUE(request.modified);
+    EXPECT_EQ(request.values.at(0), 11.5);
+    EXPECT_EQ(request.values.at(1), 0.5);
+    EXPECT_EQ(request.properties, (QList<double>{4, 12}));
+
+    const ZModflowSTRPackage::VertexEditRequest accepted = request;
+    ModalDriver<ModflowSTRPolylineDialog> driver([](ModflowSTRPolylineDialog* dialog) {
+        typeInto(dialog->leStreamStage, "99");
+        QTest::mouseClick(dialog->pbCancel, Qt::LeftButton);
+    });
+    EXPECT_FALSE(ModflowSTRPolylineDialog::edit(*streams, request));
+    ASSERT_TRUE(driver.handled());
+    EXPECT_EQ(request.values, accepted.values);
+    EXPECT_EQ(request.properties, accepted.properties);
 }
 
 }  // namespace
