@@ -5,6 +5,7 @@
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
 #include "packages/ListCellEditors.h"
+#include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
 #include "packages/ModflowDE4Dialog.h"
@@ -217,6 +218,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& chd = rows[int(Kind::CHD)];
     chd.cellEditor = listCellEditor<ZModflowCHDCell, ModflowCHDDialog, &ModflowCHDDialog::GetCells, false>(Kind::CHD);
     chd.shapeEditor = listShapeDialog<ZModflowCHDCell>(Kind::CHD, ModflowCHDShapeDialog::edit);
+    chd.fieldForms = &CHDFieldForms::forms;
     chd.treeItem = packageItemFactoryOf<XModflowModelCHDItem>();
     chd.settingTable = settingTableOf<XModflowModelCHDSettingTable>();
 
