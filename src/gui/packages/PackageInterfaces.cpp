@@ -4,6 +4,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
+#include "packages/GHBFieldForms.h"
 #include "packages/ListCellEditors.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
@@ -212,6 +213,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>(Kind::GHB);
     ghb.shapeEditor = listShapeDialog<ZModflowGHBCell>(Kind::GHB, ModflowGHBShapeDialog::edit);
+    ghb.fieldForms = &GHBFieldForms::forms;
     ghb.treeItem = packageItemFactoryOf<XModflowModelGHBItem>();
     ghb.settingTable = settingTableOf<XModflowModelGHBSettingTable>();
 
