@@ -4,6 +4,7 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
+#include "packages/DRNFieldForms.h"
 #include "packages/GHBFieldForms.h"
 #include "packages/ListCellEditors.h"
 #include "packages/CHDFieldForms.h"
@@ -233,6 +234,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& drn = rows[int(Kind::DRN)];
     drn.cellEditor = listCellEditor<ZModflowDRNCell, ModflowDRNDialog, &ModflowDRNDialog::GetCells, true>(Kind::DRN);
     drn.shapeEditor = listShapeDialog<ZModflowDRNCell>(Kind::DRN, ModflowDRNShapeDialog::edit);
+    drn.fieldForms = &DRNFieldForms::forms;
     drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
     drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
 
