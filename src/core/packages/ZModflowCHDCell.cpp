@@ -22,25 +22,25 @@ const RecordFieldTable<ZModflowCHDCell>& ZModflowCHDCell::fields()
     static const RecordFieldTable<ZModflowCHDCell> table(
         "ZModflowCHDCell", 'g',
         {Field("flag", &ZModflowCHDCell::flag)
-             .label("Flag [-]").entry(-largest, "Flag must be a numeric value.").row(0, 12).shapeValue(0),
+             .entry(-largest, "Flag must be a numeric value.").row(0, 12).shapeValue(0),
          Field("Shead", &ZModflowCHDCell::Shead)
-             .label("Start Head [L]").value(Values::StartHead).setting("Start Head").variable("shead")
+             .value(Values::StartHead).setting().variable("shead", "Start Head [L]")
              .entry(-largest, "Start Head must be a numeric value.").listColumn(0, "Shead").row(1)
              .cellFileColumn(0, "Shead").shapeValue(1),
          Field("Ehead", &ZModflowCHDCell::Ehead)
-             .label("End Head [L]").value(Values::EndHead).setting("End Head").variable("ehead")
+             .value(Values::EndHead).setting().variable("ehead", "End Head [L]")
              .entry(-largest, "End Head must be a numeric value.").listColumn(1, "Ehead").row(2)
              .cellFileColumn(1, "Ehead").shapeValue(2),
          Field("SheadFactor", &ZModflowCHDCell::SheadFactor),
          Field("EheadFactor", &ZModflowCHDCell::EheadFactor),
          Field("density", &ZModflowCHDCell::density)
-             .label("Water Density (SEAWAT) [M/L^3]").value(Values::Density).setting("Water Density").variable("density", "Water Density (SEAWAT) [L]")
+             .value(Values::Density).setting().variable("density", "Water Density (SEAWAT) [L]")
              .range(1e-20).entry(0.0, "The value for CHDDEN must be >= 0.").auxiliary(1, "CHDDEN").row(4, densityText)
              .cellFileColumn(3, "density").shapeValue(3),
          Field("HeadConversionOption", &ZModflowCHDCell::HeadConversionOption)
-             .label("Head Conversion Option (SEAWAT) [-]").auxiliary(0, "CHDDENSOPT").row(3)
+             .auxiliary(0, "CHDDENSOPT").row(3)
              .cellFileColumn(2, "HeadConversionOption").shapeValue(4),
-         Field("parameterNumber", &ZModflowCHDCell::parameterNumber).value(Values::ParameterNumber).setting("Parameter Number")});
+         Field("parameterNumber", &ZModflowCHDCell::parameterNumber).value(Values::ParameterNumber).setting()});
     return table;
 }
 

@@ -21,21 +21,21 @@ const RecordFieldTable<ZModflowDRNCell>& ZModflowDRNCell::fields()
     static const RecordFieldTable<ZModflowDRNCell> table(
         "ZModflowDRNCell", 'G',
         {Field("Cond", &ZModflowDRNCell::Cond)
-             .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance").variable("cond")
+             .value(Values::Conductance, Refinement::Split).setting().variable("cond", "Hydraulic Conductance [L^2/T]")
              .range(1e-20).imported(Import::PositiveOrLowest).entry(0.0, "Hydraulic Conductance must be >= 0.")
              .pest().listColumn(1, "Cond").row(0).cellFileColumn(1, "Conductance").shapefile("Cond", 2).shapeValue(Values::Conductance),
          Field("Elevation", &ZModflowDRNCell::Elevation)
-             .label("Elevation [L]").value(Values::Elevation).setting("Drain Elevation").variable("elevation")
+             .value(Values::Elevation).setting().variable("elevation", "Elevation [L]")
              .entry(-largest, "Elevation must be a numeric value.").listColumn(0, "Elevation").row(1)
              .cellFileColumn(0, "DrainElevation").shapefile("Elevation", 0).shapeValue(Values::Elevation),
          Field("Condfact", &ZModflowDRNCell::Condfact).shapefile("Condfact", 1),
          Field("DrainBottomElevation", &ZModflowDRNCell::DrainBottomElevation).cellFileColumn(2, "DrainBottomElevation")
-             .label("Bottom Elevation (SEAWAT) [L]").value(Values::BottomElevation).setting("Drain Bottom Elevation")
+             .value(Values::BottomElevation).setting()
              .variable("drainbottomelevation", "Elevation of Drain Bottom (SEAWAT) [L]")
              .entry(-largest, "Bottom elevation must be a numeric value.")
              .auxiliary(0, "DRNBELEV", &ZMt3dData::DRNBELEV).row(2).shapefile("DbElev", 3).shapeValue(Values::BottomElevation),
          Field("parameterNumber", &ZModflowDRNCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn")
+             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]")
              .range(0, ListPackagePest::kParameterLimit).imported(Import::ClampedWhole).row(3)
              .cellFileColumn(3, "ParameterNumber").shapefile("pn", 4).shapeValue(Values::ParameterNumber)});
     return table;

@@ -32,29 +32,28 @@ const RecordFieldTable<ZModflowGHBCell>& ZModflowGHBCell::fields()
     static const RecordFieldTable<ZModflowGHBCell> table(
         "ZModflowGHBCell", 'G',
         {Field("BHead", &ZModflowGHBCell::BHead)
-             .label("Hydraulic Head on external source [L]").value(Values::Head).setting("Head on External Source")
+             .value(Values::Head).setting()
              .variable("head", "Hydraulic Head on External Source  [L]")
              .entry(-largest, "Hydraulic Head must be a numeric value.").listColumn(0, "Bhead").row(1)
              .cellFileColumn(0, "Head").shapefile("GHBHead", 0).shapeValue(Values::Head),
          Field("Cond", &ZModflowGHBCell::Cond)
-             .label("Hydraulic Conductance [L^2/T]").value(Values::Conductance, Refinement::Split).setting("Conductance").variable("cond").range(1e-20)
+             .value(Values::Conductance, Refinement::Split).setting().variable("cond", "Hydraulic Conductance [L^2/T]").range(1e-20)
              .entry(0.0, "Hydraulic Conductance must be >= 0.").pest().listColumn(1, "Cond").row(0).cellFileColumn(1, "Conductance")
              .shapefile("Cond", 2).shapeValue(Values::Conductance),
          Field("Condfact", &ZModflowGHBCell::Condfact).shapefile("Condfact", 1),
          Field("ElevationOfGHB", &ZModflowGHBCell::ElevationOfGHB)
-             .label("GHB Elevation (SEAWAT) [L]").value(Values::Elevation).setting("GHB Elevation").variable("elevation")
+             .value(Values::Elevation).setting().variable("elevation", "GHB Elevation (SEAWAT) [L]")
              .entry(-largest, "GHB Elevation must be a numeric value.").auxiliary(0, "GHBELEV", &ZMt3dData::GHBELEV).row(3)
              .cellFileColumn(2, "GHBElevation").shapefile("GHBElev", 3).shapeValue(Values::Elevation),
          Field("density", &ZModflowGHBCell::density)
-             .label("Water Density at GHB (SEAWAT) [M/L^3]").value(Values::Density).setting("Density of GHB Water").variable("density").range(1e-20)
+             .value(Values::Density).setting().variable("density", "Water Density at GHB (SEAWAT) [M/L^3]").range(1e-20)
              .entry(0.0, "Density of GHB Water must be >= 0.").auxiliary(1, "GHBDENS", &ZMt3dData::GHBDENS).row(4)
              .cellFileColumn(3, "Density").shapefile("Density", 4).shapeValue(Values::Density),
          Field("parameterNumber", &ZModflowGHBCell::parameterNumber)
-             .label("Parameter Number (PEST) [-]").value(Values::ParameterNumber).setting("Parameter Number").variable("pn").range(0, ListPackagePest::kParameterLimit)
+             .value(Values::ParameterNumber).setting().variable("pn", "Parameter Number (PEST) [-]").range(0, ListPackagePest::kParameterLimit)
              .row(2).cellFileColumn(4, "ParameterNumber").shapefile("pn", 5).shapeValue(Values::ParameterNumber),
-         Field::shown("Concentration (MT3D/SEAWAT) [M/L^3]", 5,
-                      [](const ZModflowGHBCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); },
-                      "Concentration of the source fluid")
+         Field::shown(nullptr, 5,
+                      [](const ZModflowGHBCell& c, int precision) { return CellConcentrations::text(c.conc, 'G', precision); })
              .widget(Field::Widget::Concentrations).shapeValue(Values::ParameterNumber + 1)});
     return table;
 }

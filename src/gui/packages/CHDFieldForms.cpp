@@ -20,24 +20,27 @@ const RecordFieldForms& CHDFieldForms::forms()
     static const RecordFieldForms forms(
         "ZModflowCHDCell",
         {RecordFieldForm("flag")
-             .cell(Form(0, "leFlag", "Flag [-]:").tip(flagTip))
-             .shape(Form(0, "leFlag", "Flag [-]:").tip(flagTip),
-                    Form().wholeNumber()),
+             .words("Flag", "-", flagTip)
+             .cell(Form(0, "leFlag", nullptr))
+             .shape(Form(0, "leFlag", nullptr), Form().wholeNumber()),
          RecordFieldForm("Shead")
-             .cell(Form(1, "leStartHead", "Start Head (hs) [L]:").tip(startTip))
-             .shape(Form(1, "leStartHead", "Start Head (hs) [L]:").tip(startTip)),
+             .words("Start Head (hs)", "L", startTip)
+             .cell(Form(1, "leStartHead", nullptr))
+             .shape(Form(1, "leStartHead", nullptr)),
+         // The head's and the density's widgets and labels each have a tip of their own.
          RecordFieldForm("Ehead")
-             .cell(Form(2, "leEndHead", "End Head (he) [L]:").tip(endTip).labelTip(endLabelTip))
-             .shape(Form(2, "leEndHead", "End Head (he) [L]:").tip(endTip).labelTip(endLabelTip)),
+             .words("End Head (he)", "L", endTip)
+             .cell(Form(2, "leEndHead", nullptr).tip(endTip).labelTip(endLabelTip))
+             .shape(Form(2, "leEndHead", nullptr).tip(endTip).labelTip(endLabelTip)),
          RecordFieldForm("density")
-             .cell(Form(4, "leWaterDensity", "Water Density (d) [ML<sup>-3</sup>] (SEAWAT):")
-                       .tip(densityTip).labelTip(densityLabelTip))
-             .shape(Form(4, "leWaterDensity", "<html><head/><body><p>Water Density (d) [ML<span style=\" vertical-align:super;\">-3</span>] (SEAWAT):</p></body></html>")
-                        .tip(densityTip).labelTip(densityLabelTip).passed(3)),
+             .words("Water Density (d) (SEAWAT)", "M/L^3", densityLabelTip)
+             .cell(Form(4, "leWaterDensity", nullptr).tip(densityTip).labelTip(densityLabelTip))
+             .shape(Form(4, "leWaterDensity", nullptr).tip(densityTip).labelTip(densityLabelTip).passed(3)),
          RecordFieldForm("HeadConversionOption")
-             .cell(Form(3, "cbHeadConversionOption", "Head Conversion (SEAWAT): ").tip(optionTip).choices(options))
-             .shape(Form(3, "cbHeadConversionOption", "Head Conversion (SEAWAT): ").tip(optionTip)
-                        .choices(options).passed(4),
-                    Form().choices(vertexOptions))});
+             .words("Head Conversion (SEAWAT)", nullptr, optionTip)
+             .cell(Form(3, "cbHeadConversionOption", nullptr).choices(options))
+             .shape(Form(3, "cbHeadConversionOption", nullptr).choices(options).passed(4),
+                    Form().choices(vertexOptions)),
+         RecordFieldForm("parameterNumber").words("Parameter Number (PEST)", "-")});
     return forms;
 }

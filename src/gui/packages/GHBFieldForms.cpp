@@ -3,18 +3,15 @@
 const RecordFieldForms& GHBFieldForms::forms()
 {
     using Form = RecordFormPlace;
-    const char* headLabel = "Hydraulic Head on Boundary  [L]:";
-    const char* numberLabel = "Parameter Number (PEST) [-]:";
-    const char* elevationLabel = "GHB Elevation (SEAWAT) [L]:";
-    const char* densityLabel = "<html><head/><body><p>Water Density at GHB (SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>";
-    const char* concentrationLabel = "<html><head/><body><p>Concentration (MT3D/SEAWAT) [ML<span style=\" vertical-align:super;\">-3</span>]:</p></body></html>";
     static const RecordFieldForms forms(
         "ZModflowGHBCell",
         {RecordFieldForm("BHead")
-             .cell(Form(1, "leHead", headLabel).labelName("LabelStage"))
-             .shape(Form(1, "leHead", headLabel), Form().label("Hydraulic Head on Boundary [L]:")),
+             .words("Hydraulic Head on Boundary", "L")
+             .cell(Form(1, "leHead", nullptr).labelName("LabelStage"))
+             .shape(Form(1, "leHead", nullptr)),
          RecordFieldForm("Cond")
-             .cell(Form(0, "leCd", "<html><head/><body><p>Boundary Conductance [L<span style=\" vertical-align:super;\">2</span>T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>").labelName("Qlabel"))
+             .words("Boundary Conductance", "L^2/T")
+             .cell(Form(0, "leCd", nullptr).labelName("Qlabel"))
              .shape(Form(0, "leCd", "<html><head/><body><p>Boundary Conductance per Unit Area [T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
                         .tip("The GHB hydraulic conductance of a cell within the polygon is \nobtained by "
                              "multiplying this value with the area of the cell."),
@@ -22,18 +19,24 @@ const RecordFieldForms& GHBFieldForms::forms()
                         .tip("The GHB Hydraulic conductance of a cell along the polyline is obtained by "
                              "multiplying \nthis value with the length of the polyline within the cell.")),
          RecordFieldForm("ElevationOfGHB")
-             .cell(Form(3, "leGHBElevation", elevationLabel).labelName("RiverbedThicknessLabel"))
-             .shape(Form(3, "leGHBElevation", elevationLabel)),
+             .words("GHB Elevation (SEAWAT)", "L")
+             .cell(Form(3, "leGHBElevation", nullptr).labelName("RiverbedThicknessLabel"))
+             .shape(Form(3, "leGHBElevation", nullptr)),
          RecordFieldForm("density")
-             .cell(Form(4, "leWaterDensity", densityLabel).labelName("DensityLabel"))
-             .shape(Form(4, "leWaterDensity", densityLabel)),
+             .words("Water Density at GHB (SEAWAT)", "M/L^3")
+             .cell(Form(4, "leWaterDensity", nullptr).labelName("DensityLabel"))
+             .shape(Form(4, "leWaterDensity", nullptr)),
          RecordFieldForm("parameterNumber")
-             .cell(Form(2, "sbParameterNumber", numberLabel).labelName("Plabel"))
-             .shape(Form(2, "sbParameterNumber", numberLabel)),
+             .words("Parameter Number (PEST)", "-")
+             .cell(Form(2, "sbParameterNumber", nullptr).labelName("Plabel"))
+             .shape(Form(2, "sbParameterNumber", nullptr)),
+         // The dialogs' concentration rows keep their own tips (none on the shapes'); the
+         // property table shows the field's.
          RecordFieldForm("conc")
-             .cell(Form(5, "pbConc", concentrationLabel)
+             .words("Concentration (MT3D/SEAWAT)", "M/L^3", "Concentration of the source fluid")
+             .cell(Form(5, "pbConc", nullptr)
                        .labelName("Plabel_2").tip("Click to edit the concentration values for the SSM Package.")
                        .labelTip(""))
-             .shape(Form(5, "pbConc", concentrationLabel))});
+             .shape(Form(5, "pbConc", nullptr).labelTip(""))});
     return forms;
 }

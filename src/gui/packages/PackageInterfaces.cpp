@@ -4,7 +4,10 @@
 #include "model/ModelChildItemKinds.h"
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
+#include "packages/DRNFieldForms.h"
+#include "packages/GHBFieldForms.h"
 #include "packages/ListCellEditors.h"
+#include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
 #include "packages/ModflowDE4Dialog.h"
@@ -211,12 +214,14 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& ghb = rows[int(Kind::GHB)];
     ghb.cellEditor = listCellEditor<ZModflowGHBCell, ModflowGHBDialog, &ModflowGHBDialog::GetValidCells, true>(Kind::GHB);
     ghb.shapeEditor = listShapeDialog<ZModflowGHBCell>(Kind::GHB, ModflowGHBShapeDialog::edit);
+    ghb.fieldForms = &GHBFieldForms::forms;
     ghb.treeItem = packageItemFactoryOf<XModflowModelGHBItem>();
     ghb.settingTable = settingTableOf<XModflowModelGHBSettingTable>();
 
     Row& chd = rows[int(Kind::CHD)];
     chd.cellEditor = listCellEditor<ZModflowCHDCell, ModflowCHDDialog, &ModflowCHDDialog::GetCells, false>(Kind::CHD);
     chd.shapeEditor = listShapeDialog<ZModflowCHDCell>(Kind::CHD, ModflowCHDShapeDialog::edit);
+    chd.fieldForms = &CHDFieldForms::forms;
     chd.treeItem = packageItemFactoryOf<XModflowModelCHDItem>();
     chd.settingTable = settingTableOf<XModflowModelCHDSettingTable>();
 
@@ -229,6 +234,7 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& drn = rows[int(Kind::DRN)];
     drn.cellEditor = listCellEditor<ZModflowDRNCell, ModflowDRNDialog, &ModflowDRNDialog::GetCells, true>(Kind::DRN);
     drn.shapeEditor = listShapeDialog<ZModflowDRNCell>(Kind::DRN, ModflowDRNShapeDialog::edit);
+    drn.fieldForms = &DRNFieldForms::forms;
     drn.treeItem = packageItemFactoryOf<XModflowModelDRNItem>();
     drn.settingTable = settingTableOf<XModflowModelDRNSettingTable>();
 

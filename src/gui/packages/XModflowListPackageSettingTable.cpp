@@ -165,6 +165,12 @@ void XModflowListPackageSettingTable::ValueChanged(int row, int column)
     }
 }
 
+ModelUnitText XModflowListPackageSettingTable::unitsOf(XItem* item)
+{
+    const ZModflowPackage* package = item ? ZObjectData::packageOf(item->getData()) : nullptr;
+    return ModelUnitText::of(package ? package->model : nullptr);
+}
+
 QString XModflowListPackageSettingTable::averagedHighlightTip()
 {
     return tr("When double-clicking on a cell, all cells with the same parameter value\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ModelUnitText.h"
 #include "common/XPropertyTableWidget.h"
 
 #include <QList>
@@ -31,6 +32,9 @@ public:
 
     // The highlight's tip where a cell may hold several records.
     static QString averagedHighlightTip();
+    // The units of the model whose package `item` shows (the bare dimensions without one), for
+    // the highlight choices' labels.
+    static ModelUnitText unitsOf(XItem* item);
 
     int highlightRow() const { return FirstKindRow + m_kinds.size(); }
     int lastRow() const { return m_withHighlight ? highlightRow() : highlightRow() - 1; }

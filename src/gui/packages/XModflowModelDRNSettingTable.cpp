@@ -1,11 +1,12 @@
 #include "packages/XModflowModelDRNSettingTable.h"
 
+#include "packages/DRNFieldForms.h"
 #include "packages/ZModflowDRNCell.h"
 
 XModflowModelDRNSettingTable::XModflowModelDRNSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{tr("Color"), kAllColours}},
-          ZModflowDRNCell::fields().settingLabels(),
+          DRNFieldForms::forms().highlightLabels(ZModflowDRNCell::fields(), unitsOf(item)),
           averagedHighlightTip())
 {
 }

@@ -1,12 +1,13 @@
 #include "packages/XModflowModelGHBSettingTable.h"
 
 #include "model/ZModflowPackage.h"
+#include "packages/GHBFieldForms.h"
 #include "packages/ZModflowGHBCell.h"
 
 XModflowModelGHBSettingTable::XModflowModelGHBSettingTable(QWidget* parent, XItem* item)
     : XModflowListPackageSettingTable(
           parent, item, {{QStringLiteral("Color"), 0}},
-          ZModflowGHBCell::fields().settingLabels(),
+          GHBFieldForms::forms().highlightLabels(ZModflowGHBCell::fields(), unitsOf(item)),
           averagedHighlightTip())
 {
 }

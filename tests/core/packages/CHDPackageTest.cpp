@@ -112,11 +112,11 @@ TEST_F(CHDPackage, ThePropertyRowsListTheCellsRecords)
     ASSERT_EQ(rows.size(), 1 + 2 * 6);
     EXPECT_EQ(rows.at(0).label, "CHD at [2, 3, 4]");
     EXPECT_EQ(rows.at(1).label, "Instance #1");
-    QStringList labels;
+    QStringList fields;
     for (int i = 8; i < 13; ++i)
-        labels << rows.at(i).label;
-    EXPECT_EQ(labels, (QStringList{"Flag [-]", "Start Head [L]", "End Head [L]", "Head Conversion Option (SEAWAT) [-]",
-                                   "Water Density (SEAWAT) [M/L^3]"}));
+        fields << rows.at(i).fieldKey;
+    EXPECT_EQ(fields, (QStringList{"flag", "Shead", "Ehead", "HeadConversionOption", "density"}))
+        << "each row names its field for the interface's label";
     EXPECT_EQ(rows.at(9).value, "4.5");
     EXPECT_EQ(rows.at(6).value, "N/A");
     EXPECT_EQ(rows.at(12).value, "1025");

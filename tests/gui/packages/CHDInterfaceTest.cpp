@@ -84,6 +84,40 @@ TEST_F(CHDInterface, InstancesKeepUneditedDigitsAndDeletingTheOnlyOneEmptiesTheC
     EXPECT_EQ(chd->m_Cells.at(0).Column, 4);
 }
 
+// A head boundary's field has one label, its unit in the model's units, in the cell dialog, the
+// property table and the setting table's highlight list.
+TEST_F(CHDInterface, EachFieldIsNamedOnceInTheModelsUnits)
+{
+    struct Case {
+        int lengthUnit;
+        int timeUnit;
+        const char* startHead;
+        const char* density;
+    };
+    const Case cases[] = {{1, 3, "Start Head (hs) [m]", "Water Density (d) (SEAWAT) [M/m^3]"},
+                          {7, 9, "Start Head (hs) [L]", "Water Density (d) (SEAWAT) [M/L^3]"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startHead);
+        model.lengthUnit = c.lengthUnit;
+        model.timeUnit = c.timeUnit;
+        const QString endHead = QString(c.startHead).replace("Start Head (hs)", "End Head (he)");
+        ModflowCHDDialog dialog(&model, {headCell(3, 10)}, 0, 0, 3);
+        const QStringList labels = labelTexts(dialog);
+        for (const QString& shown : {QStringLiteral("Flag [-]"), QString(c.startHead), endHead, QString(c.density),
+                                    QStringLiteral("Head Conversion (SEAWAT)")})
+            EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
+
+        chd->m_Cells = {headCell(3, 10)};
+        const QStringList rows = propertyRowLabels(chd, 3);
+        for (const QString& shown : {QStringLiteral("Flag [-]"), QString(c.startHead), endHead, QString(c.density),
+                                    QStringLiteral("Head Conversion (SEAWAT)")})
+            EXPECT_TRUE(rows.contains(shown)) << qPrintable(shown) << " in " << qPrintable(rows.join(" | "));
+
+        EXPECT_EQ(highlightChoices<XModflowModelCHDSettingTable>(chd, "Time-Variant Specified Head"),
+                  (QStringList{c.startHead, endHead, c.density, "Parameter Number (PEST) [-]"}));
+    }
+}
+
 TEST_F(CHDInterface, AColourChosenInTheSettingTableDrawsEveryCell)
 {
     auto* canvas = new XCanvas3D(appData.mapView());

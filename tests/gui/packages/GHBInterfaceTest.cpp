@@ -82,6 +82,29 @@ TEST_F(GHBInterface, InstancesKeepUneditedValuesAndUnsetConcentrations)
     EXPECT_TRUE(only.GetValidCells().isEmpty());
 }
 
+// A boundary's field has one label, its unit in the model's units, in the cell dialog, the
+// property table and the setting table's highlight list.
+TEST_F(GHBInterface, EachFieldIsNamedOnceInTheModelsUnits)
+{
+    model.lengthUnit = 1;  // metres
+    model.timeUnit = 3;    // days
+    const QStringList named{"Hydraulic Head on Boundary [m]", "Boundary Conductance [m^2/d]", "GHB Elevation (SEAWAT) [m]",
+                            "Water Density at GHB (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"};
+    ModflowGHBDialog dialog(&model, {ghbEntry(0, 0, 3, 10, 5)}, 0, 0, 3);
+    const QStringList labels = labelTexts(dialog);
+    for (const QString& shown : named + QStringList{"Concentration (MT3D/SEAWAT) [M/m^3]"})
+        EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
+
+    ghb->m_Cells = {ghbEntry(0, 0, 3, 10, 5)};
+    const QStringList rows = propertyRowLabels(ghb, 3);
+    for (const QString& shown : named + QStringList{"Concentration (MT3D/SEAWAT) [M/m^3]"})
+        EXPECT_TRUE(rows.contains(shown)) << qPrintable(shown) << " in " << qPrintable(rows.join(" | "));
+
+    EXPECT_EQ(highlightChoices<XModflowModelGHBSettingTable>(ghb, "General-Head Boundary"),
+              (QStringList{named[1], named[0], named[2], named[3], named[4]}))
+        << "in value order: conductance first";
+}
+
 TEST_F(GHBInterface, EditingACellFromTheMapPlacesItsEntriesThere)
 {
     model.currentLayer = 0;

@@ -4,15 +4,21 @@
 #include "common/MapView.h"
 #include "common/XCanvas3D.h"
 #include "core/model/SmallGridProject.h"
+#include "common/XPropertyTableWidget.h"
+#include "model/XModflowPackageItem.h"
+#include "packages/ListPackagePropertyRows.h"
 #include "packages/VModflowListPackage.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QStringList>
 #include <QTest>
 
 #include <cstdlib>
@@ -28,6 +34,51 @@ inline void typeInto(QLineEdit* edit, const QString& text)
 inline bool nearColour(const QColor& a, const QColor& b)
 {
     return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12 && std::abs(a.blue() - b.blue()) < 12;
+}
+
+// The texts of every label of `dialog`.
+inline QStringList labelTexts(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+// The first column of the property table's rows for the cell `cellIndex` of layer 1 of `package`.
+inline QStringList propertyRowLabels(ZObjectData* package, int cellIndex)
+{
+    XPropertyTableWidget table(nullptr, nullptr);
+    table.setColumnCount(2);
+    int row = 0;
+    ListPackagePropertyRows::AppendCellProperties(package, 0, cellIndex, &table, &row);
+    QStringList labels;
+    for (int r = 0; r < row; ++r)
+        labels << table.item(r, 0)->text();
+    return labels;
+}
+
+// The choices of the "Highlight Parameter" row of `package`'s setting table `Table`; the package
+// stays the model's.
+template <class Table>
+QStringList highlightChoices(ZModflowPackage* package, const char* itemName)
+{
+    QStringList choices;
+    XModflowPackageItem item(nullptr, nullptr, itemName);
+    item.adoptPackage(package);
+    {
+        Table settings(nullptr, &item);
+        const QComboBox* highlight = nullptr;
+        for (int r = 0; r < settings.rowCount(); ++r)
+            if (settings.item(r, 0) && settings.item(r, 0)->text() == "Highlight Parameter")
+                highlight = qobject_cast<QComboBox*>(settings.cellWidget(r, 1));
+        EXPECT_NE(highlight, nullptr);
+        for (int i = 0; highlight && i < highlight->count(); ++i)
+            choices << highlight->itemText(i);
+    }
+    item.releasePackage();
+    package->m_pItem = nullptr;
+    return choices;
 }
 
 // One row of five 40 m cells (x 0 to 200, y 0 to 40) in one layer, with the application's data.

@@ -7,6 +7,7 @@
 #include "packages/ListPackagePropertyRows.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowRIVDialog.h"
+#include "packages/XModflowModelDRNSettingTable.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowRIVPackage.h"
 
@@ -223,7 +224,7 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
     ASSERT_EQ(drainRows.size(), 6);
     EXPECT_EQ(drainRows.at(0).label, "DRN at [2, 1, 2]");
     EXPECT_EQ(drainRows.at(1).label, "Instance 1");
-    EXPECT_EQ(drainRows.at(4).label, "Bottom Elevation (SEAWAT) [L]");
+    EXPECT_STREQ(drainRows.at(4).fieldKey, "DrainBottomElevation") << "named by the interface's forms";
 
     // Written into the property table after its own rows; collapsed, only the header shows.
     XPropertyTableWidget table(nullptr, nullptr);
@@ -249,6 +250,27 @@ TEST_F(RiverDrainInterface, PropertyRowsListEveryInstanceOfTheCell)
 }
 
 // The basic packages are made by the model while the test runs, as the import needs them.
+// A drain's field has one label, its unit in the model's units, in the cell dialog, the property
+// table and the setting table's highlight list.
+TEST_F(RiverDrainInterface, EachDrainFieldIsNamedOnceInTheModelsUnits)
+{
+    model.lengthUnit = 1;  // metres
+    model.timeUnit = 3;    // days
+    const QStringList named{"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]",
+                            "Elevation of Drain Bottom (SEAWAT) [m]", "Parameter Number (PEST) [-]"};
+    ModflowDRNDialog dialog(&model, {drain(1, 0, 1, 4, 2)}, 1, 0, 1);
+    const QStringList labels = labelTexts(dialog);
+    for (const QString& shown : named)
+        EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
+
+    drn->m_Cells = {drain(1, 0, 1, 4, 2)};
+    const QStringList rows = propertyRowLabels(drn, model.GetCellIndex3D(1, 0, 1));
+    for (const QString& shown : named)
+        EXPECT_TRUE(rows.contains(shown)) << qPrintable(shown) << " in " << qPrintable(rows.join(" | "));
+
+    EXPECT_EQ(highlightChoices<XModflowModelDRNSettingTable>(drn, "Drain"), named);
+}
+
 class RiverMap : public ::testing::Test, protected ModelTestProject
 {
 protected:

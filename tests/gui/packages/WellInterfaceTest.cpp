@@ -93,14 +93,6 @@ TEST_F(WellInterface, InstancesAreSteppedAddedAndOnlyEditedFieldsWrittenBack)
     EXPECT_EQ(cells[2].conc.at(0), ModflowCell::NoValue) << "concentrations never given stay unset";
 }
 
-QStringList labelTexts(const QWidget& dialog)
-{
-    QStringList texts;
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-        texts << label->text();
-    return texts;
-}
-
 // A well's field has one label, its unit in the model's units, wherever the interface names it:
 // the cell dialog, the property table and the setting table's highlight list.
 TEST_F(WellInterface, EachFieldIsNamedOnceInTheModelsUnits)
@@ -125,33 +117,13 @@ TEST_F(WellInterface, EachFieldIsNamedOnceInTheModelsUnits)
             EXPECT_TRUE(labels.contains(shown + ':')) << qPrintable(shown) << " in " << qPrintable(labels.join(" | "));
 
         wel->m_Cells = {well(0, 0, 3, 10)};
-        XPropertyTableWidget table(nullptr, nullptr);
-        table.setColumnCount(2);
-        int row = 0;
-        ListPackagePropertyRows::AppendCellProperties(wel, 0, 3, &table, &row);
-        QStringList rows;
-        for (int r = 0; r < row; ++r)
-            rows << table.item(r, 0)->text();
+        const QStringList rows = propertyRowLabels(wel, 3);
         EXPECT_TRUE(rows.contains(c.rate)) << qPrintable(rows.join(" | "));
         EXPECT_TRUE(rows.contains(c.density));
         EXPECT_TRUE(rows.contains("Concentration (MT3D/SEAWAT) [M/" + QString(c.density).section('/', -1)));
 
-        XModflowPackageItem item(nullptr, nullptr, "Well");
-        item.adoptPackage(wel);
-        {
-            XModflowModelWellSettingTable settings(nullptr, &item);
-            QComboBox* highlight = nullptr;
-            for (int r = 0; r < settings.rowCount(); ++r)
-                if (settings.item(r, 0) && settings.item(r, 0)->text() == "Highlight Parameter")
-                    highlight = qobject_cast<QComboBox*>(settings.cellWidget(r, 1));
-            ASSERT_NE(highlight, nullptr);
-            QStringList choices;
-            for (int i = 0; i < highlight->count(); ++i)
-                choices << highlight->itemText(i);
-            EXPECT_EQ(choices, (QStringList{c.rate, c.density, "Parameter Number (PEST) [-]"}));
-        }
-        item.releasePackage();
-        wel->m_pItem = nullptr;
+        EXPECT_EQ(highlightChoices<XModflowModelWellSettingTable>(wel, "Well"),
+                  (QStringList{c.rate, c.density, "Parameter Number (PEST) [-]"}));
     }
 }
 
