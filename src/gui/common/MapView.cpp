@@ -96,6 +96,12 @@ void MapView::renderOverlay()
     render();
 }
 
+void MapView::renderNow()
+{
+    if (m_renderWindow)
+        m_renderWindow->Render();
+}
+
 void MapView::dropHighlight(bool render)
 {
     highlightOwner = nullptr;
