@@ -123,13 +123,14 @@ void bindValues(CppSQLite3Statement& statement, const QVariantList& values)
     }
 }
 
-class WaitScope
+// The database host's wait cursor for a scope.
+class HostWaitScope
 {
 public:
-    WaitScope() { ZDatabase::host().beginWait(); }
-    ~WaitScope() { ZDatabase::host().endWait(); }
-    WaitScope(const WaitScope&) = delete;
-    WaitScope& operator=(const WaitScope&) = delete;
+    HostWaitScope() { ZDatabase::host().beginWait(); }
+    ~HostWaitScope() { ZDatabase::host().endWait(); }
+    HostWaitScope(const HostWaitScope&) = delete;
+    HostWaitScope& operator=(const HostWaitScope&) = delete;
 };
 
 }  // namespace
@@ -481,14 +482,14 @@ bool ZDatabase::readObjectData(QByteArray& out, const QString& key, const QStrin
 
 bool ZDatabase::readModelData(const QString& table, const QString& key, QByteArray& out)
 {
-    WaitScope wait;
+    HostWaitScope wait;
     return readBlob(out, key, table, QStringLiteral("ModelDataID"));
 }
 
 bool ZDatabase::visitStoredRows(const QString& sql, const QVariantList& values, int textColumns,
                                 const StoredRowUse& use)
 {
-    WaitScope wait;
+    HostWaitScope wait;
     return access(OnError::Silent, [&] {
         CppSQLite3Query q = boundQuery(sql, values);
         QStringList texts;
@@ -532,7 +533,7 @@ bool ZDatabase::replaceModelData(const QString& table, const QString& modelId,
                                  const QString& key, const QString& type, const QString& name,
                                  int layer, int period, int species, const QByteArray& bytes)
 {
-    std::unique_ptr<WaitScope> wait = std::make_unique<WaitScope>();
+    std::unique_ptr<HostWaitScope> wait = std::make_unique<HostWaitScope>();
     const QByteArray compressed = StoredBlob::compress(bytes);
     bool succeeded = access(OnError::Silent, [&] {
         replaceInTransaction("Replace into " + checkedName(table) + " VALUES(?,?,?,?,?,?,?,?);",
@@ -645,7 +646,7 @@ bool ZDatabase::keepLastRows(const QString& table, int count)
 {
     if (countRows(QString(), table) <= count)
         return false;
-    WaitScope wait;
+    HostWaitScope wait;
     int deleted = 0;
     const bool succeeded = access(OnError::Silent, [&] {
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE ROWID IN (SELECT ROWID FROM %1 "
