@@ -96,6 +96,12 @@ void MapView::renderOverlay()
     render();
 }
 
+void MapView::renderNow()
+{
+    if (m_renderWindow)
+        m_renderWindow->Render();
+}
+
 void MapView::dropHighlight(bool render)
 {
     highlightOwner = nullptr;
@@ -255,9 +261,9 @@ void MapView::clearAfterProjectObjects()
     if (!m_canvas)
         return;
     m_canvas->ResetInteractionState();
-    removePropsFromRenderer(m_canvas->m_mainAuxProps, m_canvas->m_renderer, false);
-    removePropsFromRenderer(m_canvas->m_overlayAuxProps, m_canvas->m_overlayRenderer, false);
-    clearHighlight();
+    removePropsFromRenderer(*this, m_canvas->m_mainAuxProps, m_canvas->m_renderer, false);
+    removePropsFromRenderer(*this, m_canvas->m_overlayAuxProps, m_canvas->m_overlayRenderer, false);
+    clearHighlight(*this);
 }
 
 void MapView::endProjectClose() { m_blinkTimer.start(1000); }

@@ -55,6 +55,8 @@ public:
     void render();
     // Resets the overlay renderer's clipping range and draws the map.
     void renderOverlay();
+    // Draws the map at once, so that each step of a slider's drag shows.
+    void renderNow();
     // Takes the highlight's own actors off the map and forgets its owner; draws the map when
     // one was shown and `render` is set.
     void dropHighlight(bool render);

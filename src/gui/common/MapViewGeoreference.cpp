@@ -1,6 +1,6 @@
 #include "common/MapViewGeoreference.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 
 #include "app/InterfaceGlobals.h"
 #include "common/VtkFunctions.h"
@@ -23,8 +23,8 @@ QPointF displayToMap(vtkRenderer* renderer, double x, double y)
         world[0] /= world[3];
         world[1] /= world[3];
     }
-    if (gAppData)
-        gAppData->viewToMap(world[0], world[1]);
+    if (appContext())
+        appContext()->viewToMap(world[0], world[1]);
     return {world[0], world[1]};
 }
 

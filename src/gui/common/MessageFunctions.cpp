@@ -1,6 +1,6 @@
 #include "common/MessageFunctions.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 
@@ -16,7 +16,7 @@ void showBox(const QString& text, QWidget* parent, const QString& title, QMessag
              QMessageBox::StandardButton defaultButton)
 {
     const QString boxTitle = !title.isEmpty() ? title
-                             : gAppData ? gAppData->applicationName
+                             : appContext() ? appContext()->applicationName
                                         : QCoreApplication::applicationName();
     QWidget* boxParent = parent ? parent : dialogParent();
     QMessageBox box(boxParent);

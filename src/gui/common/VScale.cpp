@@ -1,6 +1,6 @@
 #include "common/VScale.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "geometry/Geodesy.h"
 #include "common/ImageExportSettings.h"
@@ -70,7 +70,7 @@ vtkSmartPointer<vtkActor2D> lineActor(const std::vector<std::pair<double, double
     mapper->SetInputData(data);
     auto actor = vtkSmartPointer<vtkActor2D>::New();
     actor->SetMapper(mapper);
-    const QColor color = gAppData->scaleColor;
+    const QColor color = appContext()->scaleColor;
     actor->GetProperty()->SetColor(color.redF(), color.greenF(), color.blueF());
     actor->GetProperty()->SetLineWidth(float(2 * m));
     actor->PickableOff();
@@ -117,9 +117,9 @@ bool VScale::Refresh()
     MetricLabelActor = nullptr;
     ImperialLabelActor = nullptr;
     const int* size = m_mapView->mainRenderer()->GetSize();
-    if (gAppData->scaleVisible && size[0] > 0 && size[1] > 0) {
+    if (appContext()->scaleVisible && size[0] > 0 && size[1] > 0) {
         const int m = ImageExportSettings::magnification();
-        if (gAppData->coordinateSystemId != 0)
+        if (appContext()->coordinateSystemId != 0)
             drawCartesianBar(m_mapView->mainRenderer(), m_mapView->overlayRenderer(), m);
         else
             drawGeographicBar(m_mapView->mainRenderer(), m_mapView->overlayRenderer(), m);
@@ -136,7 +136,7 @@ vtkSmartPointer<vtkTextActor> VScale::addLabel(vtkRenderer* overlay, const QStri
     vtkTextProperty* property = actor->GetTextProperty();
     property->SetFontSize(13 * m);
     property->BoldOn();
-    const QColor color = gAppData->scaleColor;
+    const QColor color = appContext()->scaleColor;
     property->SetColor(color.redF(), color.greenF(), color.blueF());
     actor->PickableOff();
     overlay->AddViewProp(actor);

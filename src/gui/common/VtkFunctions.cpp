@@ -1,7 +1,5 @@
 #include "common/VtkFunctions.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
@@ -21,18 +19,18 @@
 
 namespace {
 
-void renderWith(vtkRenderer* renderer)
+void renderWith(MapView& view, vtkRenderer* renderer)
 {
-    if (!gAppData || gAppData->closing)
+    if (view.isClosing())
         return;
     if (renderer)
         renderer->ResetCameraClippingRange();
-    gAppData->mapView().render();
+    view.render();
 }
 
 }  // namespace
 
-void addPropsToRenderer(vtkPropCollection* props, vtkRenderer* renderer, bool render)
+void addPropsToRenderer(MapView& view, vtkPropCollection* props, vtkRenderer* renderer, bool render)
 {
     if (!props || !renderer)
         return;
@@ -41,10 +39,10 @@ void addPropsToRenderer(vtkPropCollection* props, vtkRenderer* renderer, bool re
     while (vtkProp* prop = props->GetNextProp(it))
         renderer->AddViewProp(prop);
     if (render)
-        renderWith(renderer);
+        renderWith(view, renderer);
 }
 
-void removePropsFromRenderer(vtkPropCollection* props, vtkRenderer* renderer, bool render)
+void removePropsFromRenderer(MapView& view, vtkPropCollection* props, vtkRenderer* renderer, bool render)
 {
     if (!props || props->GetNumberOfItems() == 0)
         return;
@@ -55,7 +53,7 @@ void removePropsFromRenderer(vtkPropCollection* props, vtkRenderer* renderer, bo
             renderer->RemoveViewProp(prop);
     props->RemoveAllItems();
     if (render)
-        renderWith(renderer);
+        renderWith(view, renderer);
 }
 
 void setCollectionOpacity(vtkPropCollection* props, float opacity)
@@ -69,58 +67,50 @@ void setCollectionOpacity(vtkPropCollection* props, float opacity)
             actor->GetProperty()->SetOpacity(opacity);
 }
 
-void renderView()
-{
-    if (gAppData)
-        renderWith(gAppData->mapView().mainRenderer());
-}
+void renderView(MapView& view) { renderWith(view, view.mainRenderer()); }
 
-void removeHighlight(bool render)
+void removeHighlight(MapView& view, bool render)
 {
-    if (!gAppData)
-        return;
-    for (vtkActor** slot : {&gAppData->mapView().highlightActor1, &gAppData->mapView().highlightActor2}) {
+    for (vtkActor** slot : {&view.highlightActor1, &view.highlightActor2}) {
         if (!*slot)
             continue;
-        if (gAppData->mapView().mainRenderer())
-            gAppData->mapView().mainRenderer()->RemoveViewProp(*slot);
-        if (gAppData->mapView().canvas())
-            gAppData->mapView().canvas()->m_propToObject.remove(*slot);
+        if (view.mainRenderer())
+            view.mainRenderer()->RemoveViewProp(*slot);
+        if (view.canvas())
+            view.canvas()->m_propToObject.remove(*slot);
         (*slot)->Delete();
         *slot = nullptr;
     }
-    if (gAppData->mapView().canvas()) {
-        vtkPropCollection* props = gAppData->mapView().canvas()->m_highlightProps;
+    if (view.canvas()) {
+        vtkPropCollection* props = view.canvas()->m_highlightProps;
         vtkCollectionSimpleIterator it;
         props->InitTraversal(it);
         while (vtkProp* prop = props->GetNextProp(it))
-            if (gAppData->mapView().mainRenderer())
-                gAppData->mapView().mainRenderer()->RemoveViewProp(prop);
+            if (view.mainRenderer())
+                view.mainRenderer()->RemoveViewProp(prop);
         props->RemoveAllItems();
     }
-    if (auto* item = qobject_cast<XItem*>(gAppData->mapView().highlightOwner))
-        if (item->getVisual() && !gAppData->mapView().highlightId.isEmpty())
-            item->getVisual()->Highlight(gAppData->mapView().highlightId, false);
+    if (auto* item = qobject_cast<XItem*>(view.highlightOwner))
+        if (item->getVisual() && !view.highlightId.isEmpty())
+            item->getVisual()->Highlight(view.highlightId, false);
     if (render)
-        renderWith(gAppData->mapView().mainRenderer());
+        renderWith(view, view.mainRenderer());
 }
 
-void clearHighlightOf(QObject* owner, bool render)
+void clearHighlightOf(MapView& view, QObject* owner, bool render)
 {
-    if (!gAppData || gAppData->mapView().highlightOwner != owner)
+    if (view.highlightOwner != owner)
         return;
-    gAppData->mapView().highlightId.clear();
-    gAppData->mapView().highlightOwner = nullptr;
-    removeHighlight(render);
+    view.highlightId.clear();
+    view.highlightOwner = nullptr;
+    removeHighlight(view, render);
 }
 
-void clearHighlight()
+void clearHighlight(MapView& view)
 {
-    if (!gAppData)
-        return;
-    gAppData->mapView().highlightId.clear();
-    gAppData->mapView().highlightOwner = nullptr;
-    removeHighlight(true);
+    view.highlightId.clear();
+    view.highlightOwner = nullptr;
+    removeHighlight(view, true);
 }
 
 void imageToVtkImage(const QImage& image, vtkImageData* data, bool colourKey, const QColor& keyColour, int tolerance)

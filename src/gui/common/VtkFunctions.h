@@ -6,6 +6,7 @@
 
 #include <vtkSmartPointer.h>
 
+class MapView;
 class QObject;
 class vtkImageData;
 class vtkPropCollection;
@@ -13,17 +14,17 @@ class vtkRenderer;
 class vtkTexture;
 
 // VTK helpers shared by the visual objects: prop collections, the map highlight, images and
-// textures. They work on the renderers and render window that the canvas published.
+// textures. The map view given is the one drawn on; its canvas published the renderers.
 
-void addPropsToRenderer(vtkPropCollection* props, vtkRenderer* renderer, bool render);
-void removePropsFromRenderer(vtkPropCollection* props, vtkRenderer* renderer, bool render);
+void addPropsToRenderer(MapView& view, vtkPropCollection* props, vtkRenderer* renderer, bool render);
+void removePropsFromRenderer(MapView& view, vtkPropCollection* props, vtkRenderer* renderer, bool render);
 void setCollectionOpacity(vtkPropCollection* props, float opacity);
-void renderView();
+void renderView(MapView& view);
 
-void removeHighlight(bool render);
+void removeHighlight(MapView& view, bool render);
 // The highlight owner is the tree item whose visual object draws the highlighted feature.
-void clearHighlightOf(QObject* owner, bool render);
-void clearHighlight();
+void clearHighlightOf(MapView& view, QObject* owner, bool render);
+void clearHighlight(MapView& view);
 
 // Image rows run from the top, VTK image rows from the bottom. With colourKey, pixels within
 // tolerance of keyColour in each of red, green and blue become fully transparent.

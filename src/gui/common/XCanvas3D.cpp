@@ -418,9 +418,9 @@ void XCanvas3D::UpdateView()
     m_updatingView = true;
     const bool wasBusy = gAppData->busy;
     gAppData->busy = true;
-    removePropsFromRenderer(m_mainAuxProps, m_renderer, false);
-    removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, false);
-    clearHighlight();
+    removePropsFromRenderer(m_view, m_mainAuxProps, m_renderer, false);
+    removePropsFromRenderer(m_view, m_overlayAuxProps, m_overlayRenderer, false);
+    clearHighlight(m_view);
     m_view.setBaseMapRefresh(0);
     gAppData->viewReady = false;
     redrawShownObjects();
@@ -573,8 +573,8 @@ void XCanvas3D::leaveEvent(QEvent* event)
             label->hide();
     }
     m_mouseInside = false;
-    removePropsFromRenderer(m_overlayAuxProps, m_overlayRenderer, true);
-    clearHighlight();
+    removePropsFromRenderer(m_view, m_overlayAuxProps, m_overlayRenderer, true);
+    clearHighlight(m_view);
     QWidget::leaveEvent(event);
 }
 

@@ -1,7 +1,7 @@
 #include "contours/VModflowContour.h"
 
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "geometry/PlaneRotation.h"
@@ -365,7 +365,7 @@ double VModflowContour::liftedZ() const
     const double dx = bounds[1] - bounds[0];
     const double dy = bounds[3] - bounds[2];
     const double diagonal = std::sqrt(dx * dx + dy * dy);
-    const double scale = gAppData && gAppData->zScale != 0.0f ? double(gAppData->zScale) : 1.0;
+    const double scale = appContext() && appContext()->zScale != 0.0f ? double(appContext()->zScale) : 1.0;
     const double order = contour ? contour->getDisplayOrder() : 0.0;
     return diagonal / 100.0 / scale - 20.0 * order;
 }

@@ -203,7 +203,7 @@ bool VModflowFlowVector::GetPopupText(int cellId, const QString&)
     XCanvas3D* canvas = m_mapView ? m_mapView->canvas() : nullptr;
     if (!canvas)
         return false;
-    removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
+    removePropsFromRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, false);
     if (!m_mapView->probing || !m_vectors || !m_vectors->ShowPopupText)
         return false;
     const QString text = popupText(cellId);

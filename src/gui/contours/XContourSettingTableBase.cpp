@@ -1,8 +1,9 @@
 #include "contours/XContourSettingTableBase.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "interaction/UserInteraction.h"
@@ -140,7 +141,7 @@ XComboBox* XContourSettingTableBase::setCombo(Role role, const QStringList& entr
 
 QString XContourSettingTableBase::numberText(double value) const
 {
-    const int precision = gAppData ? gAppData->displayPrecision : 8;
+    const int precision = appDisplayPrecision();
     return QStringLiteral("%1").arg(value, 0, 'G', precision);
 }
 
@@ -345,8 +346,8 @@ void XContourSettingTableBase::setOpacity(vtkPropCollection* props, double perce
     while (vtkProp* prop = props->GetNextProp())
         if (auto* actor = vtkActor::SafeDownCast(prop))
             actor->GetProperty()->SetOpacity(opacity);
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_item))
+        view->renderNow();
 }
 
 bool XContourSettingTableBase::acceptPositive(int row, float& stored, const QString& warning)

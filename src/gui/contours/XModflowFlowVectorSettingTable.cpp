@@ -1,8 +1,9 @@
 #include "contours/XModflowFlowVectorSettingTable.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "interaction/UserInteraction.h"
@@ -431,8 +432,8 @@ void XModflowFlowVectorSettingTable::ValueChanged(int row, int column)
                 if (auto* actor = vtkActor::SafeDownCast(prop))
                     actor->GetProperty()->SetOpacity(std::min(v.m_fOpacity, 99.0) / 100.0);
         }
-        if (gAppData && gAppData->mapView().renderWindow())
-            gAppData->mapView().renderWindow()->Render();
+        if (MapView* view = XItem::viewOf(m_item))
+            view->renderNow();
         return;
     }
     case LineWidth: {

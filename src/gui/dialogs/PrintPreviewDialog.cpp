@@ -1,7 +1,7 @@
 #include "dialogs/PrintPreviewDialog.h"
 
 #include "app/AppGlobals.h"
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
@@ -277,7 +277,7 @@ void PrintPreviewDialog::connectControls()
 
 QString PrintPreviewDialog::settingsGroup() const
 {
-    const QString version = gAppData ? gAppData->versionText : QCoreApplication::applicationVersion();
+    const QString version = appContext() ? appContext()->versionText : QCoreApplication::applicationVersion();
     return version + QStringLiteral("/PrintPreviewDialog");
 }
 

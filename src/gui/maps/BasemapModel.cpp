@@ -1,7 +1,7 @@
 #include "maps/BasemapModel.h"
 
 #include "maps/BaseMapListFile.h"
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "values/GuidKey.h"
@@ -76,8 +76,8 @@ bool BasemapModel::SetupModelData()
     SetColumnTypes();
     beginResetModel();
     m_Cells.clear();
-    if (gAppData)
-        for (const OSMData& entry : gAppData->baseMaps)
+    if (appContext())
+        for (const OSMData& entry : appContext()->baseMaps)
             appendEntry(entry);
     if (m_Cells.isEmpty()) {
         OSMData road;
@@ -203,12 +203,12 @@ void BasemapModel::AddMap()
 
 void BasemapModel::ApplyToCatalogue()
 {
-    if (!gAppData)
+    if (!appContext())
         return;
-    gAppData->baseMaps.clear();
+    appContext()->baseMaps.clear();
     for (int row = 0; row < rowCount(); ++row) {
         const OSMData e = entryAt(row);
-        gAppData->baseMaps.insert(e.id, e);
+        appContext()->baseMaps.insert(e.id, e);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "maps/RasterMapGeoreferenceDialog.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "geometry/MapCoordinates.h"
@@ -38,7 +38,7 @@ double cornerNumber(const QLineEdit* edit)
 
 RasterMapGeoreferenceDialog::RasterMapGeoreferenceDialog(QWidget* parent, ZRasterMapData* data,
                                                          const QList<ZPoint2D>& corners)
-    : XDialog(parent), m_data(data), m_corners(corners), m_geographic(!gAppData || gAppData->coordinateSystemId == 0)
+    : XDialog(parent), m_data(data), m_corners(corners), m_geographic(!appContext() || appContext()->coordinateSystemId == 0)
 {
     m_SettingsGroup = "Dialogs/RasterMapGeoreferenceDialog";
     bool waitSet = setWaitCursor();

@@ -1,6 +1,6 @@
 #include "maps/VRasterMap.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
@@ -40,7 +40,7 @@ QImage rasterMarkerStrip()
 
 ZPoint2D rasterToView(const MapView* view, const ZPoint2D& p)
 {
-    return view && gAppData->rotationAngle != 0 ? view->mapToView(p) : p;
+    return view && appContext()->rotationAngle != 0 ? view->mapToView(p) : p;
 }
 
 // Texture coordinates of the picture at each control point, by the number of points.

@@ -346,7 +346,8 @@ bool VShapefile::Update(bool)
         drawn = drawPolygons();
         labelPolygons();
     }
-    removeHighlight(false);
+    if (m_mapView)
+        removeHighlight(*m_mapView, false);
     restoreWaitCursor(waitSet);
     return drawn;
 }
@@ -839,7 +840,7 @@ bool VShapefile::GetPopupText(int, const QString& featureIndex)
     XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
     if (!canvas)
         return false;
-    removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
+    removePropsFromRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, false);
     canvas->m_mainAuxProps->RemoveAllItems();
     bool ok = false;
     const int index = featureIndex.toInt(&ok);
@@ -855,7 +856,7 @@ bool VShapefile::GetPopupText(int, const QString& featureIndex)
     const ShapeLabelFont& font = ShapeLabelFont::instance();
     addBitmapText(canvas->m_mainAuxProps, text, ZPoint3D(mouse.x + 6 * f, mouse.y + 15 * f, z), f, font.font(),
                   font.texture(), yellow, kLabelOpacity);
-    addPropsToRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
+    addPropsToRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, false);
     canvas->m_renderer->ResetCameraClippingRange();
     if (gAppData->mapView().renderWindow())
         gAppData->mapView().renderWindow()->Render();

@@ -1,6 +1,6 @@
 #include "maps/XOSMItem.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "values/OSMData.h"
@@ -27,7 +27,7 @@ void markBaseMapChanged()
 
 bool programClosing()
 {
-    return gAppData && gAppData->closing;
+    return appContext() && appContext()->closing;
 }
 
 XStatusNotice* statusNotice()
@@ -134,9 +134,9 @@ void XOSMItem::createTables()
 
 OSMData* XOSMItem::catalogueEntry() const
 {
-    if (!gAppData || !gAppData->baseMaps.contains(m_layerId))
+    if (!appContext() || !appContext()->baseMaps.contains(m_layerId))
         return nullptr;
-    return &gAppData->baseMaps[m_layerId];
+    return &appContext()->baseMaps[m_layerId];
 }
 
 void XOSMItem::updateObject(bool)

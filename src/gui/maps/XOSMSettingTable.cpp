@@ -1,8 +1,9 @@
 #include "maps/XOSMSettingTable.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/MessageFunctions.h"
 #include "values/OSMData.h"
 #include "common/XSliderControl.h"
@@ -114,8 +115,8 @@ void XOSMSettingTable::acceptOpacity()
             if (auto* actor = vtkActor::SafeDownCast(prop))
                 actor->GetProperty()->SetOpacity(layer->m_fOpacity / 100.0);
     }
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_osmItem))
+        view->renderNow();
     if (OSMData* entry = m_osmItem->catalogueEntry())
         entry->opacity = int(layer->m_fOpacity);
 }

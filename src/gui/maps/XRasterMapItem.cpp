@@ -1,6 +1,6 @@
 #include "maps/XRasterMapItem.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "interaction/UserInteraction.h"
@@ -102,8 +102,8 @@ XRasterMapItem::~XRasterMapItem()
 bool XRasterMapItem::loadPicture(const QString& fileName)
 {
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
-    const bool geographic = gAppData && gAppData->coordinateSystemId == 0;
-    if (!m_raster->loadPicture(fileName, gAppData ? gAppData->imageSizeLimit : 3, geographic)) {
+    const bool geographic = appContext() && appContext()->coordinateSystemId == 0;
+    if (!m_raster->loadPicture(fileName, appContext() ? appContext()->imageSizeLimit : 3, geographic)) {
         UserInteraction::warning(tr("Failed to load the selected file."));
         return false;
     }
@@ -129,7 +129,7 @@ void XRasterMapItem::createVisualAndShow()
 
 void XRasterMapItem::showSettings()
 {
-    if (gAppData) {
+    if (appContext()) {
         mapView()->lastPickedVisual = nullptr;
         mapView()->lastPickedId.clear();
     }
@@ -149,7 +149,7 @@ void XRasterMapItem::FeaturePicked(const QString& id, int)
         tree->setCurrentItem(this);
         tree->ClickedItem(this, 0);
     }
-    if (gAppData) {
+    if (appContext()) {
         mapView()->lastPickedVisual = m_rasterVisual;
         mapView()->lastPickedId = id;
     }
@@ -170,7 +170,7 @@ void XRasterMapItem::ZoomTo()
         return;
     mapView()->updateViewScaleFactors();
     QList<ZPoint2D> points = m_raster->polygons.points;
-    if (gAppData->rotationAngle != 0)
+    if (appContext()->rotationAngle != 0)
         for (ZPoint2D& p : points)
             p = mapView()->mapToView(p);
     double xmin = points[0].x, xmax = xmin, ymin = points[0].y, ymax = ymin;

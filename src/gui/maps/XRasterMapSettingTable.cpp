@@ -1,8 +1,9 @@
 #include "maps/XRasterMapSettingTable.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/XColorPicker.h"
@@ -98,8 +99,8 @@ void XRasterMapSettingTable::OpacityChanged(int percent)
     while (vtkProp* prop = props->GetNextProp())
         if (auto* actor = vtkActor::SafeDownCast(prop))
             actor->GetProperty()->SetOpacity(std::min(1.0, percent / 100.0));
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_rasterItem))
+        view->renderNow();
 }
 
 void XRasterMapSettingTable::ValueChanged(int row, int column)

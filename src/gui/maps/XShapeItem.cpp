@@ -110,7 +110,8 @@ XShapeItem::XShapeItem(XShapeFolder* folder, const QString& key, const QString& 
 XShapeItem::~XShapeItem()
 {
     m_bDestroying = true;
-    clearHighlightOf(this, false);
+    if (mapView())
+        clearHighlightOf(*mapView(), this, false);
     deleteTables();
     delete m_visual;
     m_pVisual = nullptr;
@@ -296,7 +297,8 @@ void XShapeItem::hideAllShapeTypes()
         return;
     setAllPlotFlags(0);
     updateObject(true);
-    clearHighlightOf(this, true);
+    if (mapView())
+        clearHighlightOf(*mapView(), this, true);
     UpdateLegend();
     UpdateOnMapLegend();
 }
@@ -326,14 +328,14 @@ void XShapeItem::ZoomToShapefile()
 
 void XShapeItem::FeaturePicked(const QString& featureIndex, int)
 {
-    if (!gAppData)
+    if (!mapView())
         return;
     m_pickedFeatureId = featureIndex;
     if (auto* table = dynamic_cast<XShapefilePropertyTable*>(m_pPropertyTable))
         table->ShowRecord(featureIndex.toInt());
     mapView()->highlightOwner = this;
     mapView()->highlightId = featureIndex;
-    removeHighlight(true);
+    removeHighlight(*mapView(), true);
 }
 
 void XShapeItem::showSettings()
@@ -343,10 +345,11 @@ void XShapeItem::showSettings()
         if (mapView() && mapView()->highlightOwner != static_cast<QObject*>(this)) {
             mapView()->highlightOwner = this;
             mapView()->highlightId = m_pickedFeatureId;
-            removeHighlight(true);
+            removeHighlight(*mapView(), true);
         }
     } else {
-        clearHighlight();
+        if (mapView())
+            clearHighlight(*mapView());
         showDefaultTables();
     }
     disableModpathTool();

@@ -1,9 +1,10 @@
 #include "maps/XShapeSettingTable.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "interaction/UserInteraction.h"
@@ -155,7 +156,7 @@ void XShapeSettingTable::buildGeneralRows()
     setCellWidget(ColorsRow, 1, m_colorsButton);
     connect(m_colorsButton, &XColorPushButton2::changeColorClicked, this, &XShapeSettingTable::changeColor);
     addCheckRow(PickableRow, tr("Pickable"), l.m_bPickable);
-    const bool geographic = gAppData && gAppData->coordinateSystemId == 0;
+    const bool geographic = appContext() && appContext()->coordinateSystemId == 0;
     setSettingLabel(TransformationRow, tr("Transformation"),
                     geographic ? tr("Transformation is disabled when the \nGeographic Coordinate system is used.")
                                : QString());
@@ -296,8 +297,8 @@ void XShapeSettingTable::changeOpacity(int percent)
     while (vtkProp* prop = props->GetNextProp())
         if (auto* actor = vtkActor::SafeDownCast(prop))
             actor->GetProperty()->SetOpacity(opacity);
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_shapeItem))
+        view->renderNow();
 }
 
 void XShapeSettingTable::changeLegendWidth(int width)

@@ -1,6 +1,6 @@
 #include "menus/Mt3dmsMenu.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "common/DialogParent.h"
@@ -81,7 +81,7 @@ const QIcon& storedMark()
 
 void startTextEditor(const ZModflowData& model, const QString& argument)
 {
-    const QString editor = gAppData ? gAppData->textEditorPath : QString();
+    const QString editor = appContext() ? appContext()->textEditorPath : QString();
     if (!editor.isEmpty())
         QProcess::startDetached(editor, {argument}, model.GetModelFolder(false));
 }

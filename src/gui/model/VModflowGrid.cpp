@@ -1,6 +1,5 @@
 #include "model/VModflowGrid.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
@@ -201,7 +200,7 @@ VModflowGrid::VModflowGrid(XModflowGridItem* item, ZModflowGridData* settings)
     : VObject(item, settings, XItem::viewOf(item)), m_settings(settings), m_gridItem(item), m_model(settings ? settings->model() : nullptr),
       m_outlineProps(vtkPropCollection::New()), m_markerProps(vtkPropCollection::New())
 {
-    if (gAppData) {
+    if (m_mapView) {
         m_renderer = m_mapView->mainRenderer();
         m_renderWindow = m_mapView->renderWindow();
     }

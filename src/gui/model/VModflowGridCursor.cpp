@@ -1,6 +1,6 @@
 #include "model/VModflowGridCursor.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XEnum.h"
 #include "model/ZFDModel.h"
@@ -88,7 +88,7 @@ bool VModflowGridCursor::drawPolygons(const QList<ZPoint2D>& corners, double z, 
     auto data = vtkSmartPointer<vtkPolyData>::New();
     data->SetPoints(points);
     data->SetPolys(polygons);
-    CreateColoredActor(data, canvasPickMap(), m_props2, gAppData->gridCursorColor, gAppData->gridCursorOpacity,
+    CreateColoredActor(data, canvasPickMap(), m_props2, appContext()->gridCursorColor, appContext()->gridCursorOpacity,
                        lineWidth, 0xFFFF, nullptr, modelObjectOf(m_model)->m_bPickable, false);
     AddToMainRenderer(true);
     return true;
@@ -104,7 +104,7 @@ bool VModflowGridCursor::DrawCellCursor(int column, int row)
     if (corners.size() < 4)
         return false;
     const double z = -20.0 * (modelObjectOf(m_model)->getDisplayOrder() - 100);
-    return drawPolygons(corners, z, gAppData->gridCursorLineWidth);
+    return drawPolygons(corners, z, appContext()->gridCursorLineWidth);
 }
 
 bool VModflowGridCursor::DrawCrossHairCursor(int column, int row)
@@ -127,7 +127,7 @@ bool VModflowGridCursor::PickPoint(int, double* xyz, bool shift, int control)
     ZModflowDiscretization* dis = modelGrid ? modelGrid->discretization : nullptr;
     if (!xyz || !dis || !item || !item->isVisibleInTree())
         return false;
-    const bool gridEditing = gAppData && gAppData->interactionMode == 2;
+    const bool gridEditing = appContext() && appContext()->interactionMode == 2;
     VModflowGrid* grid = m_gridItem ? m_gridItem->grid() : nullptr;
     if ((shift && gridEditing) || moving) {
         if (grid)

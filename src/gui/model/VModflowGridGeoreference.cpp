@@ -1,11 +1,10 @@
 // The model box and the georeference editing of the plan-view grid: corner markers, the moved
 // and the rotated outline, and applying the edited corners to the model.
 #include "app/InterfaceGlobals.h"
-#include "common/MapView.h"
 #include "model/ModelSelection.h"
 #include "model/VModflowGrid.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "geometry/Geodesy.h"
 #include "geometry/MapCoordinates.h"
 #include "geometry/PlaneGeometry.h"
@@ -36,17 +35,17 @@ const QString kWgs84 = QStringLiteral("WGE");
 
 bool isGeographic()
 {
-    return gAppData && gAppData->coordinateSystemId == 0;
+    return appContext() && appContext()->coordinateSystemId == 0;
 }
 
 bool rotatedMap()
 {
-    return gAppData && gAppData->rotationAngle != 0;
+    return appContext() && appContext()->rotationAngle != 0;
 }
 
 ZPoint2D toView(const ZPoint2D& p)
 {
-    return rotatedMap() ? gAppData->mapView().mapToView(p) : p;
+    return rotatedMap() ? appContext()->mapToView(p) : p;
 }
 
 // The four sides C0–C1, C1–C2, C2–C3, C3–C0 as line cells of two points each.

@@ -4,7 +4,7 @@
 #include "common/DialogParent.h"
 #include "model/XModflowFolder.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "model/ModflowModelSetup.h"
 #include "model/NewModelDialog.h"
@@ -19,7 +19,7 @@ namespace {
 
 bool projectIsUntitled()
 {
-    return !gAppData || gAppData->projectFileName.isEmpty() || gAppData->projectFileName == "untitled";
+    return !appContext() || appContext()->projectFileName.isEmpty() || appContext()->projectFileName == "untitled";
 }
 
 }  // namespace

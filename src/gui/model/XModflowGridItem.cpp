@@ -7,7 +7,6 @@
 #include <QIcon>
 #include <QMenu>
 
-#include "app/GAppData.h"
 #include "common/XCanvas3D.h"
 #include "app/XToolMenu.h"
 #include "model/ModelChildItemKinds.h"
@@ -106,14 +105,14 @@ XModflowGridSettingTable* XModflowGridItem::gridSettingTable() const
 
 void XModflowGridItem::updateObject(bool)
 {
-    if (!gAppData) {
+    if (!appContext()) {
         XItem::updateObject(false);
         return;
     }
-    const bool ready = gAppData->viewReady;
-    gAppData->viewReady = false;  // the caller renders
+    const bool ready = appContext()->viewReady;
+    appContext()->viewReady = false;  // the caller renders
     XItem::updateObject(false);
-    gAppData->viewReady = ready;
+    appContext()->viewReady = ready;
     if (m_mask && appContext() && appContext()->autoClearHighlight) {
         m_mask->RemoveHighlight(false);
         m_mask->markedCells.clear();
@@ -152,7 +151,7 @@ void XModflowGridItem::showSettings()
 
 void XModflowGridItem::pickObject(vtkProp*)
 {
-    if (!gAppData || gAppData->pickHover || !m_settings)
+    if (!appContext() || appContext()->pickHover || !m_settings)
         return;
     mapView()->highlightOwner = m_cursor ? static_cast<QObject*>(this) : nullptr;
     FeaturePicked(QString(), -1);
@@ -161,7 +160,7 @@ void XModflowGridItem::pickObject(vtkProp*)
 void XModflowGridItem::FeaturePicked(const QString&, int)
 {
     ZModflowData* model = m_modelItem ? m_modelItem->model() : nullptr;
-    if (!model || !gridOf(model)->discretization || !gAppData)
+    if (!model || !gridOf(model)->discretization || !appContext())
         return;
     const int index = gridOf(model)->GetCurrentCellIndex3D();
     mapView()->highlightId = QString::number(index);

@@ -1,8 +1,9 @@
 #include "model/XModflowGridSettingTable.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/XColorPicker.h"
@@ -250,8 +251,8 @@ void XModflowGridSettingTable::applyClassOpacity(int cellClass, double percent)
         return;
     }
     actor->GetProperty()->SetOpacity(percent > 99 ? 0.99 : percent / 100.0);
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_gridItem))
+        view->renderNow();
 }
 
 void XModflowGridSettingTable::applyClassColor(int cellClass, const QColor& color)
@@ -264,8 +265,8 @@ void XModflowGridSettingTable::applyClassColor(int cellClass, const QColor& colo
         return;
     }
     actor->GetProperty()->SetColor(color.redF(), color.greenF(), color.blueF());
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_gridItem))
+        view->renderNow();
 }
 
 void XModflowGridSettingTable::ValueChanged(int row, int column)
@@ -306,8 +307,9 @@ void XModflowGridSettingTable::ValueChanged(int row, int column)
     }
     if (update)
         m_gridItem->updateObject(false);
-    if (gAppData && gAppData->mapView().mainRenderer()) {
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-        gAppData->mapView().render();
+    MapView* view = XItem::viewOf(m_gridItem);
+    if (view && view->mainRenderer()) {
+        view->mainRenderer()->ResetCameraClippingRange();
+        view->render();
     }
 }

@@ -6,7 +6,6 @@
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
 
-#include "app/GAppData.h"
 #include "app/XEnum.h"
 #include "common/TextFileWindow.h"
 #include "interaction/UserInteraction.h"
@@ -63,7 +62,7 @@ bool editCurrentCellOf(ZModflowPackage* package)
 // as the import log is shown.
 bool showTextFile(const QString& path)
 {
-    if (TextFileWindow::showFile(path, gAppData ? gAppData->textEditorPath : QString(),
+    if (TextFileWindow::showFile(path, appContext() ? appContext()->textEditorPath : QString(),
                              dialogParent()))
         return true;
     UserInteraction::warning(QStringLiteral("Could not open the selected file for reading.\n") + path);

@@ -4,7 +4,7 @@
 #include "common/DialogParent.h"
 #include "model/XModflowItem.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "model/ZModflowData.h"
 #include "pest/PestData.h"
@@ -29,7 +29,7 @@ constexpr int kAgentGraceMs = 15000;
 const ZAppContext& preferences()
 {
     static const ZAppContext defaults;
-    return gAppData ? static_cast<const ZAppContext&>(*gAppData) : defaults;
+    return appContext() ? *appContext() : defaults;
 }
 
 bool beopestPreferred()

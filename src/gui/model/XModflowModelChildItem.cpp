@@ -4,7 +4,7 @@
 
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "interaction/UserInteraction.h"
 #include "app/XToolMenu.h"
 #include "tree/XObjectList.h"
@@ -65,7 +65,7 @@ void XModflowModelChildItem::showContextMenu()
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!gAppData || !gAppData->busy) {
+        if (!appContext() || !appContext()->busy) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }

@@ -1,6 +1,5 @@
 #include "modpath/VModflowPathline.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "common/MapView.h"
@@ -297,7 +296,7 @@ void VModflowPathline::BuildPathlines()
     if (!polyData)
         return;
     CreateScalarActor(polyData, canvasPickMap(), m_props1, lookup, data.PathlineOpacity, data.LineWidth, 0xffff, 0, 0,
-                      gAppData->xScale, gAppData->yScale, gAppData->zScale, nullptr, pickable(), false);
+                      appContext()->xScale, appContext()->yScale, appContext()->zScale, nullptr, pickable(), false);
 }
 
 vtkSmartPointer<vtkPolyData> VModflowPathline::glyphs(const QList<Particle>& records, double h, double z,
@@ -348,7 +347,7 @@ void VModflowPathline::BuildParticles()
     if (!polyData)
         return;
     CreateScalarActor(polyData, canvasPickMap(), m_props6, colours.table(), data.ParticleOpacity, 1, 0xffff, 0, 0,
-                      gAppData->xScale, gAppData->yScale, gAppData->zScale, m_circleTexture, pickable(), false);
+                      appContext()->xScale, appContext()->yScale, appContext()->zScale, m_circleTexture, pickable(), false);
 }
 
 void VModflowPathline::BuildEndPoints()
@@ -485,8 +484,9 @@ void VModflowPathline::removePopup(bool render)
 {
     XCanvas3D* canvas = m_mapView ? m_mapView->canvas() : nullptr;
     if (canvas)
-        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
-    clearHighlight();
+        removePropsFromRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
+    if (m_mapView)
+        clearHighlight(*m_mapView);
 }
 
 bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key)
@@ -537,7 +537,7 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
         setupTextActor(label, text, context ? context->popupTextFontSize : 14, ZPoint2D(x + 8, y + 8),
                        context ? context->popupTextColor : QColor(Qt::black));
         canvas->m_overlayAuxProps->AddItem(label);
-        addPropsToRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+        addPropsToRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
     }
     if (data.HighlightPathline && pathline && !pathline->vertices.isEmpty())
         ShowPathlineHighlight(pathline->vertices.first().m_id, pathline->vertices);
@@ -546,7 +546,7 @@ bool VModflowPathline::GetPopupTextOfProp(vtkProp* prop, int, const QString& key
 
 void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Particle>& vertices)
 {
-    if (!gAppData || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
+    if (!appContext() || (m_mapView->highlightActor1 && key == m_qsHighlightKey))
         return;
     const ZModflowPathline& data = *m_pathlineData;
     ZModflowDiscretization* dis = data.model ? gridOf(data.model)->discretization : nullptr;
@@ -577,7 +577,7 @@ void VModflowPathline::ShowPathlineHighlight(const QString& key, const QList<Par
     property->SetInterpolationToPhong();
     property->SetLineWidth(float(data.LineWidth + 2));
     property->SetRepresentationToSurface();
-    removeHighlight(false);
+    removeHighlight(*m_mapView, false);
     m_qsHighlightKey = key;
     m_mapView->highlightActor1 = actor;
     AddActor(actor, m_mapView->mainRenderer(), m_mapView->renderWindow(), true);

@@ -1,6 +1,6 @@
 #include "modpath/XModflowPathlineItem.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "interaction/UserInteraction.h"
@@ -41,7 +41,7 @@ XModflowPathlineItem* g_currentItem = nullptr;
 
 QString modpathProgram()
 {
-    return gAppData ? gAppData->modpathPath : QString();
+    return appContext() ? appContext()->modpathPath : QString();
 }
 
 QWidget* mainWindowWidget()
@@ -401,7 +401,7 @@ void XModflowPathlineItem::runModpath()
     m_pathline->m_bChanged = true;
 
     const QString simulationFile = QStringLiteral("MODPATH-%1.sim").arg(m_pathline->m_id);
-    const int timeout = gAppData ? gAppData->engineTimeoutSeconds : 0;
+    const int timeout = appContext() ? appContext()->engineTimeoutSeconds : 0;
     connect(&m_engine, &EngineProcess::started, this, &XModflowPathlineItem::engineStarted,
             Qt::UniqueConnection);
     m_engine.start(ModpathRunSteps::request(*model(), modpathProgram(), simulationFile, timeout));
@@ -426,8 +426,8 @@ void XModflowPathlineItem::prepareConsole()
 
 void XModflowPathlineItem::engineStarted()
 {
-    if (gAppData && m_engine.isRunning())
-        gAppData->modelRunning = true;
+    if (appContext() && m_engine.isRunning())
+        appContext()->modelRunning = true;
 }
 
 void XModflowPathlineItem::engineOutput(const QString& line)
@@ -475,8 +475,8 @@ void XModflowPathlineItem::runFinished(EngineProcess::Outcome outcome)
             m_console->appendLine(QStringLiteral(" ") + m_engine.outcomeText());
         m_console->setRunning(false);
     }
-    if (gAppData)
-        gAppData->modelRunning = m_modelItem && m_modelItem->IsRunning();
+    if (appContext())
+        appContext()->modelRunning = m_modelItem && m_modelItem->IsRunning();
     if (failed)
         UserInteraction::warning(m_engine.outcomeText());
     // An engine that never started wrote nothing: the earlier results stay.

@@ -1,8 +1,9 @@
 #include "modpath/XModflowPathlineSettingTable.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/TableCellHelpers.h"
@@ -462,8 +463,8 @@ void XModflowPathlineSettingTable::applyOpacity(int row)
                                                      : Target{&p.PathlineOpacity, visual->m_props1};
     *target.field = value;
     setCollectionOpacity(target.actors, std::min(value, 99.0f) / 100.0f);
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_item))
+        view->renderNow();
 }
 
 void XModflowPathlineSettingTable::applyPositiveNumber(int row)

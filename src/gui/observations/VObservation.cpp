@@ -1,6 +1,5 @@
 #include "observations/VObservation.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/ZAppContext.h"
 #include "geometry/MapCoordinates.h"
@@ -203,7 +202,7 @@ void VObservation::removePopup(bool render)
 {
     XCanvas3D* canvas = m_mapView ? m_mapView->canvas() : nullptr;
     if (canvas)
-        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
+        removePropsFromRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, render);
 }
 
 bool VObservation::GetPopupText(int, const QString& id)
@@ -254,7 +253,7 @@ bool VObservation::PickPoint(int cellId, double* position, bool, int)
     point->headComputed = point->drawdownComputed = point->concentrationComputed = false;
     point->concentrationComputedSpecies.clear();
     BuildActors();
-    if (gAppData) {
+    if (m_mapView) {
         AddToMainRenderer(false);
         if (renderer)
             renderer->ResetCameraClippingRange();

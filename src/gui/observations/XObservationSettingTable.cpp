@@ -1,8 +1,9 @@
 #include "observations/XObservationSettingTable.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
+#include "tree/XItem.h"
 #include "common/QInt32Item.h"
 #include "common/QtColorPicker.h"
 #include "common/VtkFunctions.h"
@@ -188,8 +189,8 @@ void XObservationSettingTable::setActorOpacity(int collection, double percent)
     VObservation* visual = m_item ? m_item->visual() : nullptr;
     if (visual)
         setCollectionOpacity(collection == 1 ? visual->m_props1 : visual->m_props3, float(std::min(percent, 99.0) / 100.0));
-    if (gAppData && gAppData->mapView().renderWindow())
-        gAppData->mapView().renderWindow()->Render();
+    if (MapView* view = XItem::viewOf(m_item))
+        view->renderNow();
 }
 
 void XObservationSettingTable::redraw()

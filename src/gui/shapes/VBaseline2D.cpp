@@ -1,6 +1,6 @@
 #include "shapes/VBaseline2D.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "tree/ZObjectData.h"
 #include "common/MapView.h"
@@ -29,11 +29,11 @@ vtkPropCollection* highlightProps(const MapView* view)
     return view && view->canvas() ? view->canvas()->m_highlightProps : nullptr;
 }
 
-void dropHighlight(const MapView* view)
+void dropHighlight(MapView* view)
 {
     vtkPropCollection* props = highlightProps(view);
     if (props && view->mainRenderer())
-        removePropsFromRenderer(props, view->mainRenderer(), false);
+        removePropsFromRenderer(*view, props, view->mainRenderer(), false);
     else if (props)
         props->RemoveAllItems();
 }
@@ -67,7 +67,7 @@ void VBaseline2D::UpdateLookupTable()
     if (package)
         for (const ZBaseline2D& p : package->polylines)
             on << p.isOn;
-    const QColor colour = gAppData ? gAppData->polylineColor : QColor(Qt::blue);
+    const QColor colour = appContext() ? appContext()->polylineColor : QColor(Qt::blue);
     rebuildLookupTable(on, package ? package->currentPolyline : -1, colour);
 }
 
@@ -86,7 +86,7 @@ void VBaseline2D::createShapes(ZShapeCollection& package, double z, double s)
                 run.append(v.point);
         runs.append(run);
     }
-    addShapeLines(runs, false, z, gAppData ? gAppData->polylineOpacity : 80, gAppData ? gAppData->polylineLineWidth : 2);
+    addShapeLines(runs, false, z, appContext() ? appContext()->polylineOpacity : 80, appContext() ? appContext()->polylineLineWidth : 2);
 
     vtkSmartPointer<vtkPolyData> markers;
     markers.TakeReference(newMarkerData());
@@ -172,7 +172,7 @@ void VBaseline2D::HighlightVertex(const QString& id, bool render)
     const ZPoint2D p = toView(polyline->vertices.at(local).point);
     const double white[3] = {1, 1, 1};
     addTexturedSquare(props, ZPoint3D(p.x, p.y, z), 16 * s, m_crossTexture, white, 0.95);
-    addPropsToRenderer(props, m_mapView->mainRenderer(), render);
+    addPropsToRenderer(*m_mapView, props, m_mapView->mainRenderer(), render);
 }
 
 QString VBaseline2D::pickedShapeId(ZShapeCollection& package, int markerIndex) const

@@ -40,12 +40,18 @@ VShapeVisual::~VShapeVisual()
         m_lookupTable->Delete();
 }
 
+void VShapeVisual::renderMap() const
+{
+    if (m_mapView)
+        renderView(*m_mapView);
+}
+
 bool VShapeVisual::Update(bool render)
 {
     UpdateLookupTable();
     const bool created = Create();
     if (created && render)
-        renderView();
+        renderMap();
     return created;
 }
 
@@ -55,13 +61,13 @@ bool VShapeVisual::Create()
     ClearCollections();
     ZShapeCollection* package = shapes();
     if (!package) {
-        renderView();
+        renderMap();
         return false;
     }
     const double z = drawingPlane();
     const double s = markerScale(z);
     if (shapeCount(*package) == 0 || s >= 10000) {
-        renderView();
+        renderMap();
         return true;
     }
     if (!m_lookupTable)

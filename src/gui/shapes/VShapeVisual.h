@@ -71,6 +71,9 @@ protected:
     static vtkPolyData* newMarkerData();
     ZPoint2D toView(const ZPoint2D& mapPoint) const;
     static void setProjectModified();
+
+private:
+    void renderMap() const;
 };
 
 // The marker picture strip: four 32 x 32 cells (first vertex, handle, vertex, crossed vertex).

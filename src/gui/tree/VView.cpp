@@ -1,6 +1,6 @@
 #include "tree/VView.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "tree/XViewItem.h"
@@ -162,7 +162,7 @@ QString VView::GetPickedText(vtkProp*, int cellId)
 
 void VView::redrawOutline(bool changed)
 {
-    if (changed && gAppData)
+    if (changed && appContext())
         markProjectChanged();
     if (changed)
         m_pViewData->m_bChanged = true;

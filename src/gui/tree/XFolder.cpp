@@ -4,7 +4,7 @@
 #include "common/DialogParent.h"
 #include "tree/TreeScopes.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "common/VObject.h"
 #include "tree/XObjectList.h"
@@ -52,24 +52,24 @@ void XFolder::showSettings()
 
 void XFolder::setExpanded(bool open)
 {
-    if (gAppData && m_stateSlot >= 0)
-        gAppData->folderOpen[size_t(m_stateSlot)] = open;
+    if (appContext() && m_stateSlot >= 0)
+        appContext()->folderOpen[size_t(m_stateSlot)] = open;
     XItem::setExpanded(open);
 }
 
 void XFolder::setVisible(bool on, bool render)
 {
-    if (gAppData && m_stateSlot >= 0)
-        gAppData->folderOn[size_t(m_stateSlot)] = on;
+    if (appContext() && m_stateSlot >= 0)
+        appContext()->folderOn[size_t(m_stateSlot)] = on;
     XItem::setVisible(on, render);
 }
 
 void XFolder::restoreFolderState()
 {
-    if (!gAppData || m_stateSlot < 0)
+    if (!appContext() || m_stateSlot < 0)
         return;
-    const bool on = gAppData->folderOn[size_t(m_stateSlot)];
-    setExpanded(gAppData->folderOpen[size_t(m_stateSlot)]);
+    const bool on = appContext()->folderOn[size_t(m_stateSlot)];
+    setExpanded(appContext()->folderOpen[size_t(m_stateSlot)]);
     setOn(on);
 }
 
@@ -82,7 +82,7 @@ void XFolder::showFolderMenu(const QString& addText)
         menu.addSeparator();
         menu.addAction(QIcon(":/images/show.png"), "Show All Items", this, &XItem::showAllObjects);
         menu.addAction(QIcon(":/images/hide.png"), "Hide All Items", this, &XItem::hideAllObjects);
-        if (!(gAppData && gAppData->busy)) {
+        if (!(appContext() && appContext()->busy)) {
             menu.addSeparator();
             menu.addAction(QIcon(":/images/remove.png"), "Remove All Items", this, &XItem::removeAllObjects);
         }

@@ -1,6 +1,6 @@
 #include "tree/XViewItem.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "shapes/ShapefileExport.h"
@@ -112,7 +112,7 @@ void XViewItem::ZoomTo()
     double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
     bool first = true;
     for (ZPoint2D p : m_pViewData->outline.points) {
-        if (gAppData->rotationAngle != 0)
+        if (appContext()->rotationAngle != 0)
             p = mapView()->mapToView(p);
         xmin = first ? p.x : std::min(xmin, p.x);
         xmax = first ? p.x : std::max(xmax, p.x);
@@ -146,7 +146,7 @@ void XViewItem::exportToShapefile()
     QList<NamedShape> shapes;
     for (const QList<ZPoint2D>& ring : m_pViewData->toPolygons())
         shapes.append({m_pViewData->m_qsDisplayName, ring});
-    writeNamedShapesToShapefile(fileName, shapes, true, gAppData && gAppData->coordinateSystemId == 0);
+    writeNamedShapesToShapefile(fileName, shapes, true, appContext() && appContext()->coordinateSystemId == 0);
 }
 
 void XViewItem::showContextMenu()

@@ -448,9 +448,9 @@ void refreshView()
         return;
     gAppData->mapView().setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, false);
-    removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
-    clearHighlight();
+    removePropsFromRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, false);
+    removePropsFromRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+    clearHighlight(canvas->mapView());
     canvas->UpdateView();
 }
 
@@ -465,10 +465,12 @@ void refreshBaseMaps()
 
 void removeOverlayHighlight()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
-    if (canvas)
-        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
-    clearHighlight();
+    if (!gAppData)
+        return;
+    MapView& view = gAppData->mapView();
+    if (XCanvas3D* canvas = view.canvas())
+        removePropsFromRenderer(view, canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+    clearHighlight(view);
 }
 
 void hideScaleBar()

@@ -1,6 +1,6 @@
 #include "view/VPolyline.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "app/InterfaceGlobals.h"
 #include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
@@ -37,7 +37,7 @@ VPolyline::VPolyline(MapView* view) : VObject(nullptr, nullptr, view) {}
 
 bool VPolyline::geographicPoint(double x, double y, ZPoint2D& lonLat)
 {
-    if (gAppData && gAppData->coordinateSystemId != 0) {
+    if (appContext() && appContext()->coordinateSystemId != 0) {
         lonLat = ZPoint2D(x, y);
         return true;
     }
@@ -78,7 +78,7 @@ void VPolyline::RemoveLastPoint()
 
 double VPolyline::GetLength() const
 {
-    if (gAppData && gAppData->coordinateSystemId != 0)
+    if (appContext() && appContext()->coordinateSystemId != 0)
         return planePathLength(MapPoints);
     return geodesicPathLength(GeoPoints);
 }
@@ -87,7 +87,7 @@ bool VPolyline::Create()
 {
     Clear(false);
     Update(false);
-    if (m_mapView && m_mapView->mainRenderer() && !gAppData->closing) {
+    if (m_mapView && m_mapView->mainRenderer() && !appContext()->closing) {
         m_mapView->mainRenderer()->ResetCameraClippingRange();
         if (m_mapView->renderWindow())
             m_mapView->renderWindow()->Render();

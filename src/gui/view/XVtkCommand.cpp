@@ -64,9 +64,9 @@ void XVtkCommand::startPick()
     vtkProp* prop = picker->GetViewProp();
     gAppData->pickHover = false;
     if (!prop) {
-        removePropsFromRenderer(canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
-        removePropsFromRenderer(canvas->m_mainAuxProps, canvas->m_renderer, true);
-        clearHighlight();
+        removePropsFromRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+        removePropsFromRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, true);
+        clearHighlight(canvas->mapView());
         return;
     }
     VObject* visual = canvas->m_propToObject.value(prop, nullptr);
