@@ -151,7 +151,7 @@ void ZDatabaseAgainstBareSqlite(benchmark::State& state)
     paired_timing::run(
         state, [&] { complete = files.programWriteAndRead(bytes) && complete; },
         [&] {
-            complete = bareStoredBlob(rawBytes(bytes), size_t(bytes.size()), bareStoredLevel(rawBytes(bytes), size_t(bytes.size())), stored)
+            complete = bareStoredForm(rawBytes(bytes), size_t(bytes.size()), stored)
                        && bare.write(stored) && bare.read() == bytes && complete;
         });
     if (!complete)

@@ -120,7 +120,7 @@ public:
 
     bool update(const std::string& name, int layer, const std::vector<unsigned char>& bytes)
     {
-        if (!bareStoredBlob(bytes.data(), bytes.size(), bareStoredLevel(bytes.data(), bytes.size()), m_compressed))
+        if (!bareStoredForm(bytes.data(), bytes.size(), m_compressed))
             return false;
         sqlite3_bind_blob(m_update, 1, m_compressed.data(), int(m_compressed.size()), SQLITE_STATIC);
         sqlite3_bind_text(m_update, 2, name.c_str(), -1, SQLITE_TRANSIENT);

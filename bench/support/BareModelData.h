@@ -81,31 +81,31 @@ inline bool bareStoredBlob(const unsigned char* data, size_t size, int level, st
     return true;
 }
 
-// The stored form of a list of count copies of one value (a constant array: the big-endian count,
-// then the value's eight bytes again and again) into out, with zlib alone at the default level,
-// as the program stores it: deflated (raw) a 256 KB segment at a time counted from the end, the
-// first bytes and one segment each fully flushed, that segment's compressed bytes copied for every
-// further repeat, an empty last block; zlib's header before and the checksum of all the bytes
-// after. False when zlib fails.
-inline bool bareConstantListBlob(quint32 count, double value, std::vector<unsigned char>& out)
+constexpr size_t kBareSegment = 256 * 1024;
+
+// Whether a blob of at least two segments is, after its first size % kBareSegment bytes, one
+// segment's bytes again and again (a constant array after its count).
+inline bool bareRepeatsOneSegment(const unsigned char* data, size_t size)
 {
-    constexpr size_t kSegment = 256 * 1024;
-    const size_t size = 4 + 8 * size_t(count);
-    // The count and a segment's worth of values (all of them in a short list): the first bytes
-    // (the count and some values) are their start, and the values after the count a segment.
-    std::vector<unsigned char> bytes;
-    bytes.reserve(4 + kSegment);
-    bare_bytes::putBigEndian(bytes, count, 4);
-    for (size_t v = 0; v < std::min<size_t>(count, kSegment / 8); ++v)
-        bare_bytes::putDouble(bytes, value);
-    if (size < 2 * kSegment) {
-        for (size_t v = kSegment / 8; v < count; ++v)
-            bare_bytes::putDouble(bytes, value);
-        return bareStoredBlob(bytes.data(), size, 6, out);
-    }
-    const size_t first = size % kSegment;
-    const size_t repeats = size / kSegment;
-    const unsigned char* segment = bytes.data() + 4;
+    if (size < 2 * kBareSegment)
+        return false;
+    const unsigned char* last = data + size - kBareSegment;
+    for (const unsigned char* segment = data + size % kBareSegment; segment < last; segment += kBareSegment)
+        if (std::memcmp(segment, last, kBareSegment) != 0)
+            return false;
+    return true;
+}
+
+// The stored form of such a blob of size bytes, given its first size % kBareSegment bytes and
+// one segment, with zlib alone at the default level, as the program stores it: deflated (raw),
+// the first bytes and one segment each fully flushed, that segment's compressed bytes copied for
+// every further repeat, an empty last block; zlib's header before and the checksum of all the
+// bytes after. False when zlib fails.
+inline bool bareRepeatedSegmentBlob(const unsigned char* firstBytes, const unsigned char* segment, size_t size,
+                                    std::vector<unsigned char>& out)
+{
+    const size_t first = size % kBareSegment;
+    const size_t repeats = size / kBareSegment;
     out.assign({static_cast<unsigned char>(size >> 24), static_cast<unsigned char>(size >> 16),
                 static_cast<unsigned char>(size >> 8), static_cast<unsigned char>(size), 0x78, 0x9C});
     z_stream z{};
@@ -122,21 +122,51 @@ inline bool bareConstantListBlob(quint32 count, double value, std::vector<unsign
         out.resize(out.size() - z.avail_out);
         return z.avail_in == 0 && z.avail_out > 0 && (result == Z_OK || result == Z_STREAM_END);
     };
-    bool ok = first == 0 || deflated(bytes.data(), first, Z_FULL_FLUSH);
+    bool ok = first == 0 || deflated(firstBytes, first, Z_FULL_FLUSH);
     const size_t segmentStart = out.size();
-    ok = ok && deflated(segment, kSegment, Z_FULL_FLUSH);
+    ok = ok && deflated(segment, kBareSegment, Z_FULL_FLUSH);
     const std::vector<unsigned char> compressed(out.begin() + long(segmentStart), out.end());
     for (size_t r = 1; r < repeats; ++r)
         out.insert(out.end(), compressed.begin(), compressed.end());
     ok = ok && deflated(nullptr, 0, Z_FINISH);
     deflateEnd(&z);
     const uLong none = adler32(0, nullptr, 0);
-    uLong sum = adler32(none, bytes.data(), uInt(first));
-    const uLong segmentSum = adler32(none, segment, uInt(kSegment));
+    uLong sum = adler32(none, firstBytes, uInt(first));
+    const uLong segmentSum = adler32(none, segment, uInt(kBareSegment));
     for (size_t r = 0; r < repeats; ++r)
-        sum = adler32_combine(sum, segmentSum, z_off_t(kSegment));
+        sum = adler32_combine(sum, segmentSum, z_off_t(kBareSegment));
     bare_bytes::putBigEndian(out, sum, 4);
     return ok;
+}
+
+// The stored form of a list of count copies of one value (a constant array: the big-endian count,
+// then the value's eight bytes again and again) into out, as the program stores it
+// (bareRepeatedSegmentBlob from the first bytes and one segment). False when zlib fails.
+inline bool bareConstantListBlob(quint32 count, double value, std::vector<unsigned char>& out)
+{
+    const size_t size = 4 + 8 * size_t(count);
+    // The count and a segment's worth of values (all of them in a short list): the first bytes
+    // (the count and some values) are their start, and the values after the count a segment.
+    std::vector<unsigned char> bytes;
+    bytes.reserve(4 + kBareSegment);
+    bare_bytes::putBigEndian(bytes, count, 4);
+    for (size_t v = 0; v < std::min<size_t>(count, kBareSegment / 8); ++v)
+        bare_bytes::putDouble(bytes, value);
+    if (size < 2 * kBareSegment) {
+        for (size_t v = kBareSegment / 8; v < count; ++v)
+            bare_bytes::putDouble(bytes, value);
+        return bareStoredBlob(bytes.data(), size, 6, out);
+    }
+    return bareRepeatedSegmentBlob(bytes.data(), bytes.data() + 4, size, out);
+}
+
+// The stored form of any blob as the program chooses it: a repeated segment as above, else the
+// level bareStoredLevel chooses.
+inline bool bareStoredForm(const unsigned char* data, size_t size, std::vector<unsigned char>& out)
+{
+    if (bareRepeatsOneSegment(data, size))
+        return bareRepeatedSegmentBlob(data, data + size - kBareSegment, size, out);
+    return bareStoredBlob(data, size, bareStoredLevel(data, size), out);
 }
 
 // The project file's ModelData rows read and written with nothing of the program: sqlite3
@@ -218,12 +248,12 @@ public:
         return true;
     }
 
-    // Compresses the bytes (at the level the program chooses, bareStoredLevel, behind the
-    // four-byte length) into one row.
+    // Compresses the bytes as the program chooses (bareStoredForm, behind the four-byte length)
+    // into one row.
     bool writeBytes(const char* key, const char* modelId, const char* name, int layer, int period, int species,
                     const unsigned char* data, size_t size)
     {
-        return bareStoredBlob(data, size, bareStoredLevel(data, size), m_compressed)
+        return bareStoredForm(data, size, m_compressed)
                && writeStored(key, modelId, name, layer, period, species, m_compressed);
     }
 
