@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/PackageKind.h"
+#include "model/PackageKindTable.h"
 #include "model/PackageRecordEdits.h"
 #include "packages/PackageInterfaces.h"
 
@@ -30,5 +31,15 @@ public:
 private:
     PackageKind m_kind;
 };
+
+// The cell editors of the list kinds (those with a name-file type), as the interface installs
+// them at start-up, kept for the rest of the test program.
+inline void installListCellEditors()
+{
+    for (PackageKind kind :
+         PackageKindTable::kindsWhere([](const PackageKindInfo& info) { return !info.fileType.isEmpty(); }))
+        if (const PackageInterfaces::Installer& install = PackageInterfaces::of(kind).cellEditor)
+            install();
+}
 
 }  // namespace testsupport

@@ -74,6 +74,3 @@ PackageRecordEdits::ShapeEditor listShapeEditor(
 {
     return requestShapeEditor(dialog);
 }
-
-// Installs the cell editors of the list kinds (those with a name-file type) from their rows.
-void registerListCellEditors();

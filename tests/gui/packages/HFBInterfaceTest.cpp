@@ -1,6 +1,7 @@
 // The barrier cell dialog as a person uses it, the setting table's rows, and the drawing of the
 // barriers on the map and in row and column sections.
 #include "packages/ListCellEditors.h"
+#include "support/InstalledKindEditors.h"
 #include "common/MapView.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/VModflowModelHFB.h"
@@ -84,7 +85,7 @@ class HFBInterface : public ::testing::Test
 protected:
     HFBInterface()
     {
-        registerListCellEditors();
+        testsupport::installListCellEditors();
         for (int layer = 0; layer < 2; ++layer) {
             ModelDataStore::writeDoubleList(model.m_id, "ModelData", "MDT_CellTop", layer, -1, -1,
                                              QVector<double>(6, -10.0 * layer).toList());

@@ -2,6 +2,7 @@
 // does it: OK checks the fields in form order and shows only the first refusal; a refusal keeps
 // the dialog open, a form that passes is accepted.
 #include "packages/ListCellEditors.h"
+#include "support/InstalledKindEditors.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowDRNDialog.h"
 #include "packages/ModflowGHBDialog.h"
@@ -223,7 +224,7 @@ class ListPackageCellDialogs : public PackageRowProject
 protected:
     ListPackageCellDialogs()
     {
-        registerListCellEditors();
+        testsupport::installListCellEditors();
         Form::prepare(model);
     }
 

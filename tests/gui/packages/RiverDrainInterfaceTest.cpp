@@ -1,6 +1,7 @@
 // The river and drain cell dialogs as a person uses them (typing and clicking, offscreen), Reset
 // through them, and the property-table rows of a cell's reaches and drains.
 #include "model/PackageRecordEdits.h"
+#include "support/InstalledKindEditors.h"
 #include "common/MapView.h"
 #include "packages/BasicPackageFactories.h"
 #include "packages/ListCellEditors.h"
@@ -60,7 +61,7 @@ ZModflowDRNCell drain(int layer, int row, int column, double elevation, double c
 class RiverDrainInterface : public ::testing::Test
 {
 protected:
-    RiverDrainInterface() { registerListCellEditors(); }
+    RiverDrainInterface() { testsupport::installListCellEditors(); }
 
     GAppData appData;
     SmallGridProject project{2};

@@ -3,6 +3,7 @@
 // cell's edit shows and sets; the polygon and polyline-vertex dialogs opened from the package's
 // shapes, their checks, apply buttons and return-flow switches.
 #include "model/PackageRecordEdits.h"
+#include "support/InstalledKindEditors.h"
 #include "packages/ListCellEditors.h"
 #include "packages/ModflowDRTDialog.h"
 #include "packages/ModflowDRTPolygonDialog.h"
@@ -47,7 +48,7 @@ protected:
         project.dis->NROW = 10;
         project.dis->DELR = QVector<double>(5, 10.0).toList();
         project.dis->DELC = QVector<double>(10, 10.0).toList();
-        registerListCellEditors();
+        testsupport::installListCellEditors();
     }
 
     GAppData appData;
