@@ -44,12 +44,17 @@ public:
     void setLayer(int layer);
     void setSpecies(int species);
 
+    // A model's packages or state changed, so the menus that offer its packages are out of date.
+    // The shell listens; whoever changes a model says so here instead of reaching the window.
+    void announceModelMenusChanged(XModflowItem* item) { emit modelMenusChanged(item); }
+
 signals:
     void activeModelChanged(XModflowItem* item);
     void periodChanged(int period);
     void timeStepChanged(int step);
     void layerChanged(int layer);
     void speciesChanged(int species);
+    void modelMenusChanged(XModflowItem* item);
 
 private:
     ModelSelection() = default;

@@ -146,6 +146,7 @@ void Mainform::init()
     // After the menu's own connections: the tool mode is set before the model item shows the
     // edited package's input of that kind.
     ModelSelection& selection = ModelSelection::instance();
+    connect(&selection, &ModelSelection::modelMenusChanged, this, &Mainform::updateModelMenus);
     connect(m_toolMenu->cellByCellAction, &QAction::triggered, this, [&selection] {
         if (XModflowItem* item = selection.activeModel())
             item->setCBCMode();
