@@ -15,7 +15,6 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/bench/packages/FlowPackageFilesBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/RiverPolygonBench.cpp
   ${CMAKE_SOURCE_DIR}/bench/packages/WellFileBench.cpp
-  ${CMAKE_SOURCE_DIR}/src/core/app/ClimateRecords.cpp
   ${CMAKE_SOURCE_DIR}/src/core/project/ProjectFileInspection.cpp
   ${CMAKE_SOURCE_DIR}/src/core/tree/ZObjectData.cpp
   ${CMAKE_SOURCE_DIR}/src/core/project/ZProjectFile.cpp
@@ -101,7 +100,6 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/src/gui/tree/PreferencesDialog.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/tree/VView.cpp
   ${CMAKE_SOURCE_DIR}/src/gui/tree/XImageItem.cpp
-  ${CMAKE_SOURCE_DIR}/src/gui/view/VScale.cpp
   ${CMAKE_SOURCE_DIR}/src/tools/common/GageProbeTask.cpp
   ${CMAKE_SOURCE_DIR}/src/tools/tierblend/TierBlendTask.cpp
   ${CMAKE_SOURCE_DIR}/tests/core/exchange/ArrayExportTest.cpp
