@@ -227,6 +227,12 @@ void MapView::updateInteractorStyle()
 
 void MapView::createCursors()
 {
+    for (int i = 0; i < CursorCount; ++i)
+        m_cursors[size_t(i)] = makeCursor(CursorId(i));
+}
+
+QCursor MapView::makeCursor(CursorId id)
+{
     struct Spec { const char* image; int x; int y; Qt::CursorShape fallback; };
     static const Spec specs[CursorCount] = {
         {":/images/grab_on_cursor.png", -1, -1, Qt::ClosedHandCursor},
@@ -245,8 +251,8 @@ void MapView::createCursors()
         {":/images/target.png", 15, 15, Qt::CrossCursor},
         {":/images/gv/particlecross.png", 15, 15, Qt::CrossCursor},
     };
-    for (int i = 0; i < CursorCount; ++i)
-        m_cursors[size_t(i)] = cursorFromImage(QLatin1String(specs[i].image), specs[i].x, specs[i].y, specs[i].fallback);
+    const Spec& spec = specs[size_t(id)];
+    return cursorFromImage(QLatin1String(spec.image), spec.x, spec.y, spec.fallback);
 }
 
 void MapView::beginProjectClose()

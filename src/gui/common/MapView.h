@@ -104,6 +104,8 @@ public:
         TargetCursor, ParticleCrossCursor, CursorCount
     };
     const QCursor& cursor(CursorId id) const { return m_cursors[size_t(id)]; }
+    // A new cursor of the map's kind, for a window that has no map view of its own.
+    static QCursor makeCursor(CursorId id);
 
     // The steps of closing a project that concern the map: the blink and the tile loading stop
     // first; once the project's objects are gone, the interaction, the canvas's own props and
