@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XUpdateTimer.h"
 #include "common/AboutDialog.h"
+#include "common/AppDataElevationHost.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/ToolBarTexts.h"
@@ -21,6 +22,7 @@
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
+#include "runs/ModflowRunDialog.h"
 #include "shell/FileMenu.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
@@ -63,12 +65,15 @@ Mainform::Mainform(QWidget* parent, Qt::WindowFlags flags) : XMainWindow(parent,
 Mainform::~Mainform()
 {
     XObjectList::saveAsHandler() = nullptr;
+    ModflowRunDialog::projectSaver() = nullptr;
     if (gAppData && gAppData->mainWindow == this) {
         gAppData->mainWindow = nullptr;
         gAppData->mainWindowWidget = nullptr;
         gAppData->mainWindowReady = false;
         gAppData->progressBar = nullptr;
         gAppData->statusLabels = nullptr;
+        AppDataElevationHost::setMapView(nullptr);
+        AppDataElevationHost::setStatusLabels(nullptr);
         gAppData->objectDock = gAppData->settingDock = gAppData->propertyDock = nullptr;
     }
     toolMenuPointer = nullptr;
@@ -120,6 +125,8 @@ void Mainform::init()
     auto* labels = new XStatusBarLabels(this);
     statusBar()->addPermanentWidget(labels, 0);
     gAppData->statusLabels = labels;
+    AppDataElevationHost::setMapView(&gAppData->mapView());
+    AppDataElevationHost::setStatusLabels(labels);
 
     m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
@@ -179,6 +186,7 @@ void Mainform::init()
         if (m_fileMenu)
             m_fileMenu->fileSaveAs();
     };
+    ModflowRunDialog::projectSaver() = [this] { saveProject(); };
     connect(m_fileMenu, &FileMenu::projectLoaded, objectList, [objectList] { objectList->restoreFolderStates(); });
     connect(m_fileMenu, &FileMenu::projectLoaded, m_canvas, &XCanvas3D::UpdateView);
     connect(m_fileMenu, &FileMenu::progressChanged, progress, &XProgressBar::SetProgress);
