@@ -9,6 +9,7 @@
 #include "maps/XOSMItem.h"
 #include "maps/XOSMSettingTable.h"
 #include "maps/ZOSM.h"
+#include "tree/TreeScopes.h"
 #include "tree/XObjectList.h"
 
 #include <QMenu>
@@ -28,27 +29,6 @@ bool applicationBusy()
     const ZAppContext* context = appContext();
     return context && context->busy;
 }
-
-// Saves the application's busy flag, sets it, and gives the saved value back at the end.
-class BaseMapFolderBusy
-{
-public:
-    BaseMapFolderBusy() : m_saved(applicationBusy())
-    {
-        if (ZAppContext* context = appContext())
-            context->busy = true;
-    }
-    ~BaseMapFolderBusy()
-    {
-        if (ZAppContext* context = appContext())
-            context->busy = m_saved;
-    }
-    BaseMapFolderBusy(const BaseMapFolderBusy&) = delete;
-    BaseMapFolderBusy& operator=(const BaseMapFolderBusy&) = delete;
-
-private:
-    bool m_saved;
-};
 
 }  // namespace
 
@@ -159,7 +139,7 @@ void XOSMFolder::RefreshLayers()
 {
     if (isDisabled() || !isVisibleInTree() || m_bDestroying)
         return;
-    BaseMapFolderBusy busy;
+    BusyScope busy;
     try {
         const QList<XOSMItem*> items = layers();
         for (XOSMItem* item : items)
@@ -174,7 +154,7 @@ void XOSMFolder::RefreshLayers()
 
 void XOSMFolder::ClearLayers()
 {
-    BaseMapFolderBusy busy;
+    BusyScope busy;
     try {
         for (XOSMItem* item : layers())
             if (item->isOn() && item->tiles())
