@@ -4,6 +4,8 @@
 #include "storage/ZDatabase.h"
 #include "common/XPropertyTableWidget.h"
 #include "app/XUpdateTimer.h"
+#include "maps/XCaptionFolder.h"
+#include "maps/XOSMFolder.h"
 #include "common/XSliderControl.h"
 #include "tree/ItemNaming.h"
 #include "tree/TreeScopes.h"
@@ -52,6 +54,22 @@ TEST_F(TreeFixture, TreeHoldsTheSevenFoldersInOrder)
     EXPECT_EQ(imageFolder()->getDepth(), 1);
     EXPECT_FALSE(viewFolder()->isOn());
     EXPECT_TRUE(imageFolder()->isOn());
+}
+
+TEST_F(TreeFixture, TopLevelFoldersFoundWithoutATreeAreThoseOfTheLivingTree)
+{
+    const auto folders = [this] {
+        return std::vector<XFolder*>{tree()->folderOfType("View"), tree()->folderOfType("Caption"),
+                                     tree()->folderOfType("Base Map")};
+    };
+    const auto instances = [] {
+        return std::vector<XFolder*>{XViewFolder::instance(), XCaptionFolder::instance(), XOSMFolder::instance()};
+    };
+    EXPECT_EQ(instances(), folders());
+    window.reset();
+    EXPECT_EQ(instances(), std::vector<XFolder*>(3, nullptr)) << "none is left pointing into the removed tree";
+    buildDocks();
+    EXPECT_EQ(instances(), folders());
 }
 
 TEST_F(TreeFixture, OverlayNamesFollowTheChildCount)
