@@ -148,8 +148,7 @@ void GridSizeDialog::accept()
 
 void GridSizeDialog::editCurrentCell(ZModflowGridData& grid)
 {
-    QWidget* parent = gAppData ? gAppData->mainWindow : nullptr;
-    GridSizeDialog dialog(parent);
+    GridSizeDialog dialog(dialogParent());
     dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setModal(true);
     const ZModflowGridData::CellSizeEntry shown = grid.currentCellSize();

@@ -4,6 +4,7 @@
 #include "app/InterfaceGlobals.h"
 #include "app/XUpdateTimer.h"
 #include "common/AboutDialog.h"
+#include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/ToolBarTexts.h"
@@ -24,6 +25,7 @@
 #include "shell/FileMenu.h"
 #include "tree/PreferencesDialog.h"
 #include "tree/XFolder.h"
+#include "tree/XItem.h"
 #include "tree/XObjectDockWindow.h"
 #include "tree/XObjectList.h"
 #include "tree/XObjectListContents.h"
@@ -64,6 +66,11 @@ Mainform::~Mainform()
 {
     XObjectList::saveAsHandler() = nullptr;
     if (gAppData && gAppData->mainWindow == this) {
+        gAppData->updateTimer->watch(nullptr);
+        setDialogParent(nullptr);
+        XItem::setMainWindow(nullptr);
+        XItem::setDocks(nullptr, nullptr);
+        gAppData->objectTree = nullptr;
         gAppData->mainWindow = nullptr;
         gAppData->mainWindowWidget = nullptr;
         gAppData->mainWindowReady = false;
@@ -100,6 +107,8 @@ void Mainform::init()
     vtkObject::GlobalWarningDisplayOff();
     gAppData->mainWindow = this;
     gAppData->mainWindowWidget = this;
+    setDialogParent(this);
+    XItem::setMainWindow(this);
 
     m_canvas = new XCanvas3D(gAppData->mapView(), this);
     setCentralWidget(m_canvas);
@@ -124,6 +133,9 @@ void Mainform::init()
     m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
+    m_tocDock->setRefreshTimer(gAppData->updateTimer);
+    m_settingsDock->setRefreshTimer(gAppData->updateTimer);
+    m_propertiesDock->setRefreshTimer(gAppData->updateTimer);
     m_tocDock->setObjectName(QStringLiteral("TOC"));
     m_settingsDock->setObjectName(QStringLiteral("Settings"));
     m_propertiesDock->setObjectName(QStringLiteral("Properties"));
@@ -134,6 +146,8 @@ void Mainform::init()
     gAppData->objectDock = m_tocDock;
     gAppData->settingDock = m_settingsDock;
     gAppData->propertyDock = m_propertiesDock;
+    gAppData->objectTree = m_tocDock->objectList();
+    XItem::setDocks(m_settingsDock, m_propertiesDock);
 
     m_fileMenu = new FileMenu(tr("&File"), this);
     m_toolMenu = new ToolMenu(tr("&Tools"), this);
@@ -147,6 +161,8 @@ void Mainform::init()
     // edited package's input of that kind.
     ModelSelection& selection = ModelSelection::instance();
     connect(&selection, &ModelSelection::modelMenusChanged, this, &Mainform::updateModelMenus);
+    connect(&selection, &ModelSelection::editedDataNameChanged, labels, &XStatusBarLabels::SetDataName);
+    connect(&selection, &ModelSelection::editedDataKindChanged, labels, &XStatusBarLabels::SetDataType);
     connect(m_toolMenu->cellByCellAction, &QAction::triggered, this, [&selection] {
         if (XModflowItem* item = selection.activeModel())
             item->setCBCMode();
@@ -185,7 +201,6 @@ void Mainform::init()
     connect(gAppData, &GAppData::projectClosed, this, &Mainform::updateWindowTitle);
     // The window's modified state follows the project's change mark.
     connect(gAppData, &ZAppContext::projectChangedStateChanged, this, &QWidget::setWindowModified);
-    gAppData->updateTimer->watch(m_canvas);
     connect(gAppData->updateTimer, &XUpdateTimer::viewUpdateNeeded, m_canvas, &XCanvas3D::UpdateView);
 
     for (QToolBar* bar : findChildren<QToolBar*>())
@@ -194,6 +209,7 @@ void Mainform::init()
     readSettings();
     m_ready = true;
     gAppData->mainWindowReady = true;
+    gAppData->updateTimer->watch(m_canvas);
     setMenusEnabled(false);
 }
 
@@ -320,6 +336,12 @@ void Mainform::showNote(const QString& text)
         return;
     progress->ShowText(text);
     restartNoteTimer();
+}
+
+void Mainform::hideNote()
+{
+    if (XProgressBar* progress = gAppData->progressBar)
+        progress->hide();
 }
 
 void Mainform::setMenusEnabled(bool on)
