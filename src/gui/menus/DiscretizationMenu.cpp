@@ -1,10 +1,8 @@
 #include "menus/DiscretizationMenu.h"
 
-#include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
 #include "app/XEnum.h"
-#include "common/XStatusBarLabels.h"
 #include "menus/DataMenu.h"
 #include "menus/ModflowMenu.h"
 #include "menus/ToolMenu.h"
@@ -79,8 +77,7 @@ void saveQuietly(ZModflowPackage* package, int period, int layer, int species)
 
 void showStatusType(const QString& text)
 {
-    if (gAppData && gAppData->statusLabels)
-        gAppData->statusLabels->SetDataType(text);
+    ModelSelection::instance().announceEditedDataKind(text);
 }
 
 QComboBox* newComboBox(QToolBar* bar, const QString& tip, const QString& first)
@@ -108,7 +105,8 @@ void DiscretizationMenu::reconnect(QComboBox* combo, Slot slot, bool on)
         disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot);
 }
 
-DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : XDiscretizationMenu(title, parent)
+DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent)
+    : XDiscretizationMenu(title, parent), m_window(qobject_cast<XMainWindow*>(parent))
 {
     QWidget* window = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent))
@@ -299,14 +297,12 @@ void DiscretizationMenu::grid_slot()
     ZModflowGridData* grid = model->gridData;
     grid->writeXML();
     model->editingData = grid;
-    if (gAppData->mainWindow)
-        gAppData->mainWindow->beginGridEditMode();
+    if (m_window)
+        m_window->beginGridEditMode();
     if (grid->StartEdit())
         item->ReloadModelData();
-    if (gAppData->statusLabels) {
-        gAppData->statusLabels->SetDataName(QStringLiteral("Grid"));
-        gAppData->statusLabels->SetDataType(tr("[Time-independent]"));
-    }
+    ModelSelection::instance().announceEditedDataName(QStringLiteral("Grid"));
+    ModelSelection::instance().announceEditedDataKind(tr("[Time-independent]"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -321,8 +317,7 @@ void DiscretizationMenu::time_slot()
     TimeDialog dialog(this, model);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(item);
+    ModelSelection::instance().announceModelMenusChanged(item);
     model->MarkPackagesModified(XEnum::MDT_TIME);
     updatePeriodComboBox();
     updateTimeStepComboBox();
@@ -341,8 +336,7 @@ void DiscretizationMenu::layerproperty_slot()
     LayerPropertyDialog dialog(this, item->model());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (gAppData->mainWindow)
-        gAppData->mainWindow->updateModelMenus(item);
+    ModelSelection::instance().announceModelMenusChanged(item);
     updateLayerComboBox();
     item->refreshShownChildren();
 }

@@ -18,6 +18,7 @@
 #include "menus/DiscretizationMenu.h"
 #include "menus/HelpMenu.h"
 #include "menus/ModelMenu.h"
+#include "menus/PackageMenu.h"
 #include "menus/ParameterMenu.h"
 #include "menus/ToolMenu.h"
 #include "model/ModelSelection.h"
@@ -152,6 +153,7 @@ void Mainform::init()
     m_fileMenu = new FileMenu(tr("&File"), this);
     m_toolMenu = new ToolMenu(tr("&Tools"), this);
     toolMenuPointer = m_toolMenu;
+    m_toolMenu->getPackageMenu()->setProgressBar(progress);
     m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this);
     discretizationMenuPointer = m_discretizationMenu;
     m_parameterMenu = new ParameterMenu(tr("&Parameters"), this);
@@ -181,7 +183,7 @@ void Mainform::init()
     connect(m_fileMenu, &FileMenu::editModeEndRequested, this, &Mainform::endEditMode);
     connect(m_fileMenu, &FileMenu::settingsWriteRequested, this, &Mainform::writeSettings);
     connect(m_fileMenu, &FileMenu::preferencesRequested, this, [this] {
-        PreferencesDialog dialog(this);
+        PreferencesDialog dialog(gAppData, this);
         if (dialog.exec() == QDialog::Accepted)
             m_canvas->UpdateView();
     });
