@@ -1,8 +1,6 @@
 #include "model/GridSizeDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
+#include "common/DialogParent.h"
 #include "common/MessageFunctions.h"
 #include "app/XToolMenu.h"
 #include "model/ModelSelection.h"

@@ -1,6 +1,5 @@
 // The Models folder's commands that create models: "Create Model..." and "Import Model..." of the
 // File menu and of the folder's context menu.
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "model/XModflowFolder.h"
 
