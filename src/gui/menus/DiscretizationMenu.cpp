@@ -1,7 +1,6 @@
 #include "menus/DiscretizationMenu.h"
 
 #include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
 #include "app/XEnum.h"
 #include "menus/DataMenu.h"
 #include "menus/ModflowMenu.h"
@@ -13,7 +12,6 @@
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
 #include "model/ZModflowDiscretization.h"
-#include "model/ZModflowGridData.h"
 #include "model/ZModflowPackage.h"
 #include "model/ModelDataStore.h"
 #include "packages/ZModflowAquiferProperty.h"
@@ -105,8 +103,7 @@ void DiscretizationMenu::reconnect(QComboBox* combo, Slot slot, bool on)
         disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, slot);
 }
 
-DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent)
-    : XDiscretizationMenu(title, parent), m_window(qobject_cast<XMainWindow*>(parent))
+DiscretizationMenu::DiscretizationMenu(const QString& title, QWidget* parent) : XDiscretizationMenu(title, parent)
 {
     QWidget* window = parent;
     if (auto* main = qobject_cast<QMainWindow*>(parent))
@@ -290,19 +287,8 @@ void DiscretizationMenu::layerbottomelevation_slot()
 
 void DiscretizationMenu::grid_slot()
 {
-    XModflowItem* item = discretizationItem();
-    ZModflowData* model = item ? item->model() : nullptr;
-    if (!model || !model->gridData)
-        return;
-    ZModflowGridData* grid = model->gridData;
-    grid->writeXML();
-    model->editingData = grid;
-    if (m_window)
-        m_window->beginGridEditMode();
-    if (grid->StartEdit())
-        item->ReloadModelData();
-    ModelSelection::instance().announceEditedDataName(QStringLiteral("Grid"));
-    ModelSelection::instance().announceEditedDataKind(tr("[Time-independent]"));
+    if (XModflowItem* item = discretizationItem())
+        item->StartGridEditing();
 }
 
 // ---------------------------------------------------------------------------------------------

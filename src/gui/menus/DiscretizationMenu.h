@@ -9,7 +9,6 @@ class QComboBox;
 class QDateTime;
 class QLabel;
 class QToolBar;
-class XMainWindow;
 class XModflowItem;
 class ZModflowAquiferProperty;
 class ZModflowData;
@@ -23,8 +22,7 @@ class DiscretizationMenu : public XDiscretizationMenu
     Q_OBJECT
 
 public:
-    // Adds itself and its toolbars to the main window (parent when it is one), whose grid edit
-    // mode "Grid" enters.
+    // Adds itself and its toolbars to the main window (parent when it is one).
     DiscretizationMenu(const QString& title, QWidget* parent);
 
     // The transport menu's simulation settings, run by "MT3D Settings" (disabled while none).
@@ -115,6 +113,4 @@ private:
     static void refreshActiveModelViews(bool showData);
     template <typename Slot>
     void reconnect(QComboBox* combo, Slot slot, bool on);
-
-    XMainWindow* m_window = nullptr;
 };
