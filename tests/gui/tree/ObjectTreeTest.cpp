@@ -50,7 +50,6 @@ TEST_F(TreeFixture, TreeHoldsTheSevenFoldersInOrder)
     for (int i = 0; i < tree()->topLevelItemCount(); ++i)
         texts << tree()->topLevelItem(i)->text(0);
     EXPECT_EQ(texts, (QStringList{"Views", "Captions", "Image Overlays", "Raster Maps", "Base Maps", "Shapefiles", "Models"}));
-    EXPECT_EQ(gAppData->objectTree, tree());
     EXPECT_EQ(imageFolder()->getDepth(), 1);
     EXPECT_FALSE(viewFolder()->isOn());
     EXPECT_TRUE(imageFolder()->isOn());
@@ -364,11 +363,11 @@ TEST(ZImageData, DocumentRoundTrip)
 
 TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
 {
-    QTimer* timer = gAppData->updateTimer;
+    XUpdateTimer* timer = gAppData->updateTimer;
     ASSERT_NE(timer, nullptr);
-    gAppData->mainWindowWidget = window.get();
+    // The timer watches the map once the main window is set up.
     for (bool ready : {false, true}) {
-        gAppData->mainWindowReady = ready;
+        timer->watch(ready ? window.get() : nullptr);
         timer->stop();
         toc->resize(toc->width() + 30, toc->height() + 20);
         QCoreApplication::processEvents();
@@ -381,7 +380,7 @@ TEST_F(TreeFixture, OnlyABuiltMainWindowLetsTheTreeDockRefreshTheView)
             EXPECT_EQ(timer->interval(), 1000);
         }
     }
-    gAppData->mainWindowWidget = nullptr;
+    timer->watch(nullptr);
 }
 
 TEST_F(TreeFixture, ItemStateRulesOfTheBase)
