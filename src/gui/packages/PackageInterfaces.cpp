@@ -7,6 +7,7 @@
 #include "packages/DRNFieldForms.h"
 #include "packages/GHBFieldForms.h"
 #include "packages/ListCellEditors.h"
+#include "packages/RIVFieldForms.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
@@ -228,6 +229,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& riv = rows[int(Kind::RIV)];
     riv.cellEditor = listCellEditor<ZModflowRiverCell, ModflowRIVDialog, &ModflowRIVDialog::GetCells, true>(Kind::RIV);
     riv.shapeEditor = listShapeDialog<ZModflowRiverCell>(Kind::RIV, ModflowRIVShapeDialog::edit);
+    riv.fieldForms = &RIVFieldForms::forms;
+    riv.propertyCaptions = {"Rivers at [%1, %2, %3]"};
     riv.treeItem = packageItemFactoryOf<XModflowModelRIVItem>();
     riv.settingTable = settingTableOf<XModflowModelRIVSettingTable>();
 
