@@ -5,6 +5,7 @@
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
 #include "packages/DRNFieldForms.h"
+#include "packages/DRTFieldForms.h"
 #include "packages/GHBFieldForms.h"
 #include "packages/ListCellEditors.h"
 #include "packages/RIVFieldForms.h"
@@ -252,6 +253,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& drt = rows[int(Kind::DRT)];
     drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>(Kind::DRT);
     drt.shapeEditor = listShapeDialog<ZModflowDRTCell>(Kind::DRT, ModflowDRTShapeDialog::edit);
+    drt.fieldForms = &DRTFieldForms::forms;
+    drt.propertyCaptions = {"DRT at [%1, %2, %3]", "Instance %1"};
     drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
     drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }
