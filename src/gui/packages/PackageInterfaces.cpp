@@ -7,6 +7,7 @@
 #include "packages/DRNFieldForms.h"
 #include "packages/DRTFieldForms.h"
 #include "packages/GHBFieldForms.h"
+#include "packages/HFBFieldForms.h"
 #include "packages/ListCellEditors.h"
 #include "packages/RIVFieldForms.h"
 #include "packages/CHDFieldForms.h"
@@ -244,6 +245,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& hfb = rows[int(Kind::HFB)];
     hfb.cellEditor = listCellEditor<ZModflowHFBCell, ModflowHFBDialog, &ModflowHFBDialog::GetCells, false>(Kind::HFB);
+    hfb.fieldForms = &HFBFieldForms::forms;
+    hfb.propertyCaptions = {"HFB at [%1, %2, %3]"};
     hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();
     hfb.settingTable = settingTableOf<XModflowModelHFBSettingTable>();
     hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
