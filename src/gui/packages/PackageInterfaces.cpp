@@ -10,6 +10,7 @@
 #include "packages/HFBFieldForms.h"
 #include "packages/ListCellEditors.h"
 #include "packages/RIVFieldForms.h"
+#include "packages/STRFieldForms.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
@@ -277,6 +278,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& str = rows[int(Kind::STR)];
     str.cellEditor = cellRequestDialog(Kind::STR, ModflowSTRDialog::edit);
     str.shapeEditor = shapeRequestDialog(Kind::STR, ModflowSTRPolylineDialog::edit);
+    str.fieldForms = &STRFieldForms::all;
+    str.propertyCaptions = {"Reaches at [%1, %2, %3]"};
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
