@@ -6,6 +6,7 @@
 #include "model/XModflowItem.h"
 #include "packages/DRNFieldForms.h"
 #include "packages/DRTFieldForms.h"
+#include "packages/FHBFieldForms.h"
 #include "packages/GHBFieldForms.h"
 #include "packages/HFBFieldForms.h"
 #include "packages/ListCellEditors.h"
@@ -316,6 +317,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     swi2.shapeEditor = shapeRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
+    fhb.fieldForms = &FHBFieldForms::forms;
+    fhb.propertyCaptions = {"FHB at [%1, %2, %3]"};
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
     fhb.cellEditor = cellRequestDialog(Kind::FHB, ModflowFHBDialog::edit);
     fhb.shapeEditor = shapeRequestDialog(Kind::FHB, ModflowFHBShapeDialog::edit);
