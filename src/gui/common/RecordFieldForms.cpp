@@ -89,6 +89,8 @@ QString RecordFieldForms::labelWithUnit(const RecordFieldForm& form, const Model
 QString RecordFieldForms::placeLabel(const RecordFieldForm& form, const RecordFormPlace& place,
                                      const ModelUnitText& units) const
 {
+    if (place.label() && place.unit())
+        return withScripts(text(place.label()), true) + QStringLiteral(" [") + units.shown(place.unit()) + QStringLiteral("]:");
     if (place.label())
         return text(place.label());
     return form.label() ? richFieldLabel(form, units) + QLatin1Char(':') : QString();

@@ -42,7 +42,8 @@ public:
     // dialogs' rich text sets the part lowered or raised ("h<sub>riv</sub>").
     QString fieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const;
     QString richFieldLabel(const RecordFieldForm& form, const ModelUnitText& units) const;
-    // What a dialog's place shows: its own label, else the field's rich label and a colon; its own tip,
+    // What a dialog's place shows: its own label (with its own unit where it gives one), else the
+    // field's rich label and a colon; its own tip,
     // else the field's, unless the place gives a tip of its label's own.
     QString placeLabel(const RecordFieldForm& form, const RecordFormPlace& place, const ModelUnitText& units) const;
     QString placeTip(const RecordFieldForm& form, const RecordFormPlace& place) const;

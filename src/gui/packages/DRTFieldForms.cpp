@@ -17,10 +17,10 @@ const RecordFieldForms& DRTFieldForms::forms()
              .words("Hydraulic Conductance", "L^2/T")
              .cell(Form(0, "leCd", nullptr)
                        .tip("Hydraulic conductance of the drain at the current cell "))
-             .shape(Form(0, "leCd", "<html><head/><body><p>Hydraulic Conductance per Unit Area [T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .shape(Form(0, "leCd", "Hydraulic Conductance per Unit Area").unit("1/T")
                         .tip("Hydraulic conductance of a cell within the polygon is obtained by multiplying \n"
                              "this value with the area of the cell."),
-                    Form().label("<html><head/><body><p>Hydraulic Conductance per Unit Length [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+                    Form().label("Hydraulic Conductance per Unit Length").unit("L/T")
                         .tip("Hydraulic conductance of a cell along the polyline is obtained by multiplying \n"
                              "this value with the length of the polyline within the cell.")),
          RecordFieldForm("Elevation")

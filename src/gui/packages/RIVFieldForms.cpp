@@ -25,10 +25,10 @@ const RecordFieldForms& RIVFieldForms::forms()
              .cell(Form(0, "leCd", nullptr)
                        .labelName("Qlabel").tip("The hydraulic conductance of the riverbed at the current cell ")
                        .labelTip("Hydraulic conductance of the riverbed at the current cell "))
-             .shape(Form(0, "leCd", "<html><head/><body><p>Riverbed Conductance per Unit Area [T<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .shape(Form(0, "leCd", "Riverbed Conductance per Unit Area").unit("1/T")
                         .tip("The hydraulic conductance of the riverbed of a cell within the polygon\n is "
                              "obtained by multiplying this value with the area of the cell."),
-                    Form().label("Riverbed Conductance per Unit Length [L/T]:")
+                    Form().label("Riverbed Conductance per Unit Length").unit("L/T")
                         .labelTip("Hydraulic conductance of a cell along the polyline is obtained by multiplying "
                                   "\nthis value with the length of the polyline within the cell.")
                         .tip("The hydraulic conductance of a cell along the polyline is obtained by multiplying "

@@ -62,7 +62,7 @@ const RecordFieldForms& STRFieldForms::reach()
                        .labelName("Qlabel_5")
                        .tip("The value describes all of the head loss between the stream and the \naquifer. It depends on "
                             "the material and characteristics of the stream \nbed itself and the immediate environment."))
-             .shape(Form(1, "leCd", "<html><head/><body><p>Streambed Conductance per Unit Length [LT<span style=\" vertical-align:super;\">-1</span>]:</p></body></html>")
+             .shape(Form(1, "leCd", "Streambed Conductance per Unit Length").unit("L/T")
                         .labelName("Qlabel_5")
                         .tip("This value is interpolated to the cells along the polyline. \nFor each of those cells, the "
                              "interpolated cell value is \nmultiplied with the length of the reach within the cell \nto "

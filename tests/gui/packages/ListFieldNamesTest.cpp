@@ -2,9 +2,12 @@
 // interface's forms, in the model's units: the cell dialog's labels (a symbol's subscript set as
 // rich text), the property table's rows and the setting table's highlight choices.
 #include "packages/ModflowDRTDialog.h"
+#include "packages/ModflowDRTPolylineDialog.h"
 #include "packages/ModflowFHBDialog.h"
 #include "packages/ModflowHFBDialog.h"
 #include "packages/ModflowRIVDialog.h"
+#include "packages/ModflowRIVPolygonDialog.h"
+#include "packages/ModflowRIVPolylineDialog.h"
 #include "packages/ModflowSTRDialog.h"
 #include "packages/ModflowSTRPolylineDialog.h"
 #include "packages/XModflowModelDRTSettingTable.h"
@@ -162,17 +165,27 @@ TEST_F(ListFieldNames, EachFieldIsNamedOnceInTheModelsUnits)
     }
 }
 
-// A marked subscript is rich text wherever a dialog shows the label (a label reads it as rich text
-// and shows the plain words), the vertex dialog's rows as well as the cell dialogs' rows.
-TEST_F(ListFieldNames, ASubscriptShowsAsRichTextInEveryDialog)
+// The shape dialogs name the fields by the same words; a marked subscript is rich text wherever a
+// dialog shows the label (a label reads it as rich text and shows the plain words), and a label
+// of a shape's own (a conductance per unit area or length) shows its own unit in the model's.
+TEST_F(ListFieldNames, ShapeDialogsShowTheSameWordsAndTheirOwnUnitsInTheModelsUnits)
 {
     ModflowSTRPolylineDialog vertex(&model, {}, 0, 0, {});
     const QString stage = "Stream Stage (h<sub>str</sub>) [m]:";
     EXPECT_TRUE(labelTexts(vertex).contains(stage)) << qPrintable(labelTexts(vertex).join(" | "));
+    EXPECT_TRUE(labelTexts(vertex).contains("Streambed Conductance per Unit Length [m/d]:"));
     EXPECT_TRUE(Qt::mightBeRichText(stage));
     QTextDocument shown;
     shown.setHtml(stage);
     EXPECT_EQ(shown.toPlainText(), "Stream Stage (hstr) [m]:");
+
+    const QStringList polygon = labelTexts(ModflowRIVPolygonDialog(&model, {}));
+    const QStringList polyline = labelTexts(ModflowRIVPolylineDialog(&model, {}));
+    for (const QStringList* labels : {&polygon, &polyline})
+        EXPECT_TRUE(labels->contains("River Stage (h<sub>riv</sub>) [m]:")) << qPrintable(labels->join(" | "));
+    EXPECT_TRUE(polygon.contains("Riverbed Conductance per Unit Area [1/d]:")) << qPrintable(polygon.join(" | "));
+    EXPECT_TRUE(polyline.contains("Riverbed Conductance per Unit Length [m/d]:")) << qPrintable(polyline.join(" | "));
+    EXPECT_TRUE(labelTexts(ModflowDRTPolylineDialog(&model, QList<double>(), QList<double>())).contains("Hydraulic Conductance per Unit Length [m/d]:"));
 }
 
 }  // namespace
