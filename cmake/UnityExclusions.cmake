@@ -139,6 +139,8 @@ set(GV_UNITY_EXCLUDED
   ${CMAKE_SOURCE_DIR}/tests/gui/model/PolygonDrawingTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/model/TimeDialogTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/packages/CHDInterfaceTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/ListPackageCellDialogsTest.cpp
+  ${CMAKE_SOURCE_DIR}/tests/gui/packages/ListRecordFormsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/packages/PackageDialogsTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/packages/PackageInterfacesTest.cpp
   ${CMAKE_SOURCE_DIR}/tests/gui/packages/WellInterfaceTest.cpp

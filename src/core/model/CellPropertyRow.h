@@ -18,6 +18,12 @@ struct CellPropertyRow
     // The record field the row shows (its key in the record's field table), by which the
     // interface names a row that carries no label of the model's; null for other rows.
     const char* fieldKey = nullptr;
+    // A header, instance or "None" row the interface names (by the package's kind): the cell a
+    // header heads (0-based layer, row and column) and an instance's 1-based number.
+    int cellLayer = -1;
+    int cellRow = -1;
+    int cellColumn = -1;
+    int instanceNumber = 0;
 
     // The heading of a cell's rows: the format's %1, %2, %3 become the cell's layer, row and
     // column, counted from 1.
@@ -26,4 +32,20 @@ struct CellPropertyRow
         return {format.arg(layer + 1).arg(row + 1).arg(column + 1), QString(),
                 QStringLiteral("cell location is given in [layer, row, column]"), Header};
     }
+    // The rows the interface names by the package's kind.
+    static CellPropertyRow unnamedHeader(int layer, int row, int column)
+    {
+        CellPropertyRow header{QString(), QString(), QString(), Header};
+        header.cellLayer = layer;
+        header.cellRow = row;
+        header.cellColumn = column;
+        return header;
+    }
+    static CellPropertyRow unnamedInstance(int number)
+    {
+        CellPropertyRow instance{QString(), QString(), QString(), Instance};
+        instance.instanceNumber = number;
+        return instance;
+    }
+    static CellPropertyRow unnamedNone() { return {QString(), QString(), QString(), None}; }
 };

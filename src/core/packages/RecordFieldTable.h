@@ -365,6 +365,8 @@ public:
                 labels << text(m_fields[i].settingLabel());
         return labels;
     }
+    // The fields with a row in the property table, in row order.
+    QList<const Field*> rowFields() const { return fieldsAt(m_byRow); }
     // The field at `slot` among a shape's values; null when there is none.
     const Field* shapeField(int slot) const
     {

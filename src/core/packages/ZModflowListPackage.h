@@ -226,6 +226,8 @@ public:
     // with layer, row and column, 1-based), per record an instance row (instanceFormat with its
     // 1-based number) and its own rows; "None" after the header when the cell holds none.
     QList<PropertyRow> cellInfoRows(int index3D, const QString& headerFormat, const QString& instanceFormat) const;
+    // The same rows, the header, instance and "None" rows left for the interface to name.
+    QList<PropertyRow> cellInfoRows(int index3D) const;
 
     // The value `valueIndex` of the first record at the 3-D index; 0.0 without one.
     double GetCellValue(int index3D, int valueIndex);
@@ -694,19 +696,34 @@ QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInf
                                                                                      const QString& headerFormat,
                                                                                      const QString& instanceFormat) const
 {
+    QList<PropertyRow> rows = cellInfoRows(index3D);
+    for (PropertyRow& row : rows) {
+        if (row.kind == PropertyRow::Header)
+            row = CellPropertyRow::locationHeader(headerFormat, row.cellLayer, row.cellRow, row.cellColumn);
+        else if (row.kind == PropertyRow::Instance)
+            row.label = instanceFormat.arg(row.instanceNumber);
+        else if (row.kind == PropertyRow::None)
+            row.label = QCoreApplication::translate("ZModflowPackage", "None");
+    }
+    return rows;
+}
+
+template <class Record>
+QList<ZModflowListPackageBase::PropertyRow> ZModflowListPackage<Record>::cellInfoRows(int index3D) const
+{
     int column = 0, row = 0, layer = 0;
     if (model)
         model->GetColumnRowLayer(column, row, layer, index3D);
     QList<PropertyRow> rows;
-    rows.append(CellPropertyRow::locationHeader(headerFormat, layer, row, column));
+    rows.append(CellPropertyRow::unnamedHeader(layer, row, column));
     const RecordList here = CellInstances(layer, row, column);
     const int precision = appDisplayPrecision();
     for (int i = 0; i < here.size(); ++i) {
-        rows.append({instanceFormat.arg(i + 1), {}, {}, PropertyRow::Instance});
+        rows.append(CellPropertyRow::unnamedInstance(i + 1));
         rows += here.at(i).propertyRows(precision);
     }
     if (here.isEmpty())
-        rows.append({QCoreApplication::translate("ZModflowPackage", "None"), {}, {}, PropertyRow::None});
+        rows.append(CellPropertyRow::unnamedNone());
     return rows;
 }
 

@@ -21,11 +21,13 @@ const QColor kListHeaderBackground(Qt::yellow);
 const QColor kListInstanceBackground(255, 240, 187);
 const QColor kListNoneBackground(245, 245, 245);
 
-// A record field's row named by the kind's field forms where the model gives it no label, its
-// unit in the model's units.
+// A row the model leaves unnamed, named by the kind's interface: a header, instance or "None" row
+// by its captions, a record field's row by the field forms, its unit in the model's units.
 void nameByFieldForms(const ZModflowPackage& package, CellPropertyRow& row)
 {
     const PackageInterfaces::Row* interface = PackageInterfaces::ofType(package.m_Type);
+    if (interface)
+        interface->propertyCaptions.name(row);
     if (!row.label.isEmpty() || !row.fieldKey || !interface || !interface->fieldForms)
         return;
     QString tip;

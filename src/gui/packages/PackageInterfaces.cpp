@@ -5,8 +5,13 @@
 #include "model/PackageRequestEditors.h"
 #include "model/XModflowItem.h"
 #include "packages/DRNFieldForms.h"
+#include "packages/DRTFieldForms.h"
+#include "packages/FHBFieldForms.h"
 #include "packages/GHBFieldForms.h"
+#include "packages/HFBFieldForms.h"
 #include "packages/ListCellEditors.h"
+#include "packages/RIVFieldForms.h"
+#include "packages/STRFieldForms.h"
 #include "packages/CHDFieldForms.h"
 #include "packages/ModflowCHDDialog.h"
 #include "packages/ModflowCHDShapeDialog.h"
@@ -228,6 +233,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& riv = rows[int(Kind::RIV)];
     riv.cellEditor = listCellEditor<ZModflowRiverCell, ModflowRIVDialog, &ModflowRIVDialog::GetCells, true>(Kind::RIV);
     riv.shapeEditor = listShapeDialog<ZModflowRiverCell>(Kind::RIV, ModflowRIVShapeDialog::edit);
+    riv.fieldForms = &RIVFieldForms::forms;
+    riv.propertyCaptions = {"Rivers at [%1, %2, %3]"};
     riv.treeItem = packageItemFactoryOf<XModflowModelRIVItem>();
     riv.settingTable = settingTableOf<XModflowModelRIVSettingTable>();
 
@@ -240,6 +247,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
 
     Row& hfb = rows[int(Kind::HFB)];
     hfb.cellEditor = listCellEditor<ZModflowHFBCell, ModflowHFBDialog, &ModflowHFBDialog::GetCells, false>(Kind::HFB);
+    hfb.fieldForms = &HFBFieldForms::forms;
+    hfb.propertyCaptions = {"HFB at [%1, %2, %3]"};
     hfb.treeItem = packageItemFactoryOf<XModflowModelHFBItem>();
     hfb.settingTable = settingTableOf<XModflowModelHFBSettingTable>();
     hfb.display = [](ZModflowPackage& package) -> std::unique_ptr<ZModflowPackageDisplay> {
@@ -249,6 +258,8 @@ void addListRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& drt = rows[int(Kind::DRT)];
     drt.cellEditor = listCellEditor<ZModflowDRTCell, ModflowDRTDialog, &ModflowDRTDialog::GetInstances, true>(Kind::DRT);
     drt.shapeEditor = listShapeDialog<ZModflowDRTCell>(Kind::DRT, ModflowDRTShapeDialog::edit);
+    drt.fieldForms = &DRTFieldForms::forms;
+    drt.propertyCaptions = {"DRT at [%1, %2, %3]", "Instance %1"};
     drt.treeItem = packageItemFactoryOf<XModflowModelDRTItem>();
     drt.settingTable = settingTableOf<XModflowModelDRTSettingTable>();
 }
@@ -268,6 +279,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& str = rows[int(Kind::STR)];
     str.cellEditor = cellRequestDialog(Kind::STR, ModflowSTRDialog::edit);
     str.shapeEditor = shapeRequestDialog(Kind::STR, ModflowSTRPolylineDialog::edit);
+    str.fieldForms = &STRFieldForms::all;
+    str.propertyCaptions = {"Reaches at [%1, %2, %3]"};
     str.treeItem = packageItemFactoryOf<XModflowModelSTRItem>();
     str.settingTable = settingTableOf<XModflowModelSTRSettingTable>();
 
@@ -304,6 +317,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     swi2.shapeEditor = shapeRequestDialog(Kind::SWI2, ModflowSWI2Dialog::edit);
     Row& fhb = rows[int(Kind::FHB)];
     fhb.treeItem = packageItemFactoryOf<XModflowModelFHBItem>();
+    fhb.fieldForms = &FHBFieldForms::forms;
+    fhb.propertyCaptions = {"FHB at [%1, %2, %3]"};
     fhb.settingTable = settingTableOf<XModflowModelFHBProperty>();
     fhb.cellEditor = cellRequestDialog(Kind::FHB, ModflowFHBDialog::edit);
     fhb.shapeEditor = shapeRequestDialog(Kind::FHB, ModflowFHBShapeDialog::edit);

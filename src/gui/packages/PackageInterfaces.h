@@ -3,6 +3,7 @@
 #include "model/PackageItemFactories.h"
 #include "model/PackageKind.h"
 #include "model/ZModflowPackageDisplay.h"
+#include "packages/PropertyRowCaptions.h"
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ public:
         // How the interface names and shows the fields of the kind's records; null for a kind
         // without a record table, or whose record's fields still carry their own labels.
         const RecordFieldForms& (*fieldForms)() = nullptr;
+        // How the property table names the header, instance and "None" rows the kind's packages
+        // leave unnamed.
+        PropertyRowCaptions propertyCaptions;
     };
 
     // The kind's row; an empty one for a kind without an interface.
