@@ -7,12 +7,11 @@
 
 namespace {
 
-using Setting = SettingTable<LogoData>::Setting;
-
 // The stored settings, in written order; absent ones read as these fallbacks, not as the
 // constructor's defaults.
 const SettingTable<LogoData>& logoSettings()
 {
+    using Setting = SettingTable<LogoData>::Setting;
     static const SettingTable<LogoData> table{
         Setting::text("dataVerion", &LogoData::dataVerion),
         {"image", &LogoData::image, QImage()},

@@ -7,12 +7,10 @@
 
 namespace {
 
-using Setting = SettingTable<ZFDModel>::Setting;
-
 // A run's time stamp; an absent one reads as the time of reading.
-Setting timeStamp(const char* key, QDateTime ZFDModel::*member)
+SettingTable<ZFDModel>::Setting runTimeStamp(const char* key, QDateTime ZFDModel::*member)
 {
-    return Setting::encoded(
+    return SettingTable<ZFDModel>::Setting::encoded(
         key, [member](const ZFDModel& model) { return toBase64Value(model.*member); },
         [member](const QXmlStreamAttributes& attributes, const char* name, ZFDModel& model) {
             model.*member = fromBase64Value(attributes.value(QLatin1String(name)).toString(), QDateTime::currentDateTime());
@@ -35,12 +33,12 @@ const SettingTable<ZFDModel>& detailSettings()
         {"GridLatitude", &M::GridLatitude, 0.0},
         {"GridLongitude", &M::GridLongitude, 0.0},
         {"Corners", &M::Corners, QList<ZPoint2D>()},
-        timeStamp("ModflowTimeStampStart", &M::ModflowTimeStampStart),
-        timeStamp("ModflowTimeStamp", &M::ModflowTimeStamp),
-        timeStamp("MT3DMSTimeStamp", &M::MT3DMSTimeStamp),
-        timeStamp("PHT3DTimeStamp", &M::PHT3DTimeStamp),
-        timeStamp("PESTTimeStamp", &M::PESTTimeStamp),
-        timeStamp("SEAWATTimeStamp", &M::SEAWATTimeStamp),
+        runTimeStamp("ModflowTimeStampStart", &M::ModflowTimeStampStart),
+        runTimeStamp("ModflowTimeStamp", &M::ModflowTimeStamp),
+        runTimeStamp("MT3DMSTimeStamp", &M::MT3DMSTimeStamp),
+        runTimeStamp("PHT3DTimeStamp", &M::PHT3DTimeStamp),
+        runTimeStamp("PESTTimeStamp", &M::PESTTimeStamp),
+        runTimeStamp("SEAWATTimeStamp", &M::SEAWATTimeStamp),
     };
     return table;
 }

@@ -21,25 +21,22 @@ ZObjectData::Environment& sharedEnvironment()
     return environment;
 }
 
-using Setting = SettingTable<ZObjectData>::Setting;
-using O = ZObjectData;
-
-QString storedText(const QString& text)
+QString objectText(const QString& text)
 {
     return toBase64Value(text);
 }
 
 // Both become parts of paths (the model folder, the files a build writes): a stored text that is
 // not one plain name leaves the object's own.
-void readPlainName(const QXmlStreamAttributes& attributes, const char* key, QString& name)
+void readPlainObjectName(const QXmlStreamAttributes& attributes, const char* key, QString& name)
 {
     name = ProjectPaths::plainNameOr(fromBase64Value(attributes.value(QLatin1String(key)).toString(), name), name);
 }
 
 // A date and time in local time; an absent one reads as the time of reading.
-Setting localTime(const char* key, QDateTime ZObjectData::*member)
+SettingTable<ZObjectData>::Setting objectLocalTime(const char* key, QDateTime ZObjectData::*member)
 {
-    return Setting::encoded(
+    return SettingTable<ZObjectData>::Setting::encoded(
         key, [member](const ZObjectData& object) { return toBase64Value(object.*member); },
         [member](const QXmlStreamAttributes& attributes, const char* name, ZObjectData& object) {
             QDateTime value = fromBase64Value(attributes.value(QLatin1String(name)).toString(), QDateTime::currentDateTime());
@@ -49,16 +46,18 @@ Setting localTime(const char* key, QDateTime ZObjectData::*member)
 }
 
 // "Header", in written order.
-const SettingTable<ZObjectData>& headerSettings()
+const SettingTable<ZObjectData>& objectHeaderSettings()
 {
+    using O = ZObjectData;
+    using Setting = SettingTable<O>::Setting;
     static const SettingTable<O> table{
         Setting::text("m_DataVersion", &O::m_DataVersion),
         {"m_qsObjectType", &O::m_qsObjectType},
         {"m_qsDisplayName", &O::m_qsDisplayName},
         {"m_qsDescription", &O::m_qsDescription},
         {"m_qsLog", &O::m_qsLog},
-        {"m_qsOutputFileName", &O::m_qsOutputFileName, storedText, readPlainName},
-        {"m_id", &O::m_id, storedText, readPlainName},
+        {"m_qsOutputFileName", &O::m_qsOutputFileName, objectText, readPlainObjectName},
+        {"m_id", &O::m_id, objectText, readPlainObjectName},
         {"m_fOpacity", &O::m_fOpacity, 100.0},
         {"m_Layer", &O::m_Layer, 1},
         {"ShowPopupText", &O::ShowPopupText, true},
@@ -67,8 +66,9 @@ const SettingTable<ZObjectData>& headerSettings()
 }
 
 // The shared "CommonData", in written order; absent settings read as these fallbacks.
-const SettingTable<ZObjectData>& commonSettings()
+const SettingTable<ZObjectData>& objectCommonSettings()
 {
+    using O = ZObjectData;
     static const SettingTable<O> table{
         {"m_flowTerm", &O::m_flowTerm, QString()},
         {"SettingsExpanded", &O::SettingsExpanded, true},
@@ -111,10 +111,10 @@ const SettingTable<ZObjectData>& commonSettings()
         {"m_y4", &O::m_y4, kNotSet},
         {"m_z4", &O::m_z4, kNotSet},
         {"m_v4", &O::m_v4, kNotSet},
-        localTime("m_currentDateTime", &O::m_currentDateTime),
-        localTime("m_startDateTime", &O::m_startDateTime),
-        localTime("m_endDateTime", &O::m_endDateTime),
-        localTime("m_MT3DOutputTime", &O::m_MT3DOutputTime),
+        objectLocalTime("m_currentDateTime", &O::m_currentDateTime),
+        objectLocalTime("m_startDateTime", &O::m_startDateTime),
+        objectLocalTime("m_endDateTime", &O::m_endDateTime),
+        objectLocalTime("m_MT3DOutputTime", &O::m_MT3DOutputTime),
         {"LineWidth", &O::LineWidth, 1},
         {"m_bLODActor", &O::m_bLODActor, false},
         {"m_bUseWireframe", &O::m_bUseWireframe, false},
@@ -271,13 +271,13 @@ void ZObjectData::writeHeaderXML(QXmlStreamWriter& writer)
     if (m_qsObjectType == QLatin1String("MDT_SandBox"))
         m_qsObjectType = QStringLiteral("MDT_SandBox1");
     writer.writeStartElement("Header");
-    headerSettings().write(writer, *this);
+    objectHeaderSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void ZObjectData::readHeaderXML(QXmlStreamReader& reader, bool readNext)
 {
-    headerSettings().read(RecordXml::startReading(reader, readNext), *this);
+    objectHeaderSettings().read(RecordXml::startReading(reader, readNext), *this);
 
     if (m_DataVersion.toDouble() <= 1.0)
         m_DataVersion = QStringLiteral("1.01");
@@ -293,13 +293,13 @@ void ZObjectData::readHeaderXML(QXmlStreamReader& reader, bool readNext)
 void ZObjectData::writeCommonDataXML(QXmlStreamWriter& writer)
 {
     writer.writeStartElement("CommonData");
-    commonSettings().write(writer, *this);
+    objectCommonSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void ZObjectData::readCommonDataXML(QXmlStreamReader& reader, bool readNext)
 {
-    commonSettings().read(RecordXml::startReading(reader, readNext), *this);
+    objectCommonSettings().read(RecordXml::startReading(reader, readNext), *this);
     reader.skipCurrentElement();
 }
 
