@@ -8,6 +8,7 @@
 #include "maps/ZOSM.h"
 #include "maps/ZRasterMapData.h"
 #include "model/ZFDModel.h"
+#include "shapes/ZShapeData.h"
 #include "shapes/ZSymbolData.h"
 #include "tree/ZItemLink.h"
 #include "tree/ZObjectData.h"
@@ -284,6 +285,35 @@ QByteArray tileServerDocument()
     return tiles.composeXML();
 }
 
+QByteArray shapefileDocument()
+{
+    ZShapeData layer;
+    fillDates(layer);
+    layer.m_id = QStringLiteral("shapes-1");
+    layer.ColorFill = QColor(1, 2, 3);
+    layer.ColorOutline = QColor(4, 5, 6);
+    layer.shapeType = 5;
+    layer.m_LineWidth = 3;
+    layer.m_symbolNumber = 2;
+    layer.m_symbolSize = 7;
+    layer.m_identifyField = 2;
+    layer.FeatureData_Expanded = false;
+    layer.PointFeature_Expanded = false;
+    layer.PolylineFeature_Expanded = false;
+    layer.PolygonFeature_Expanded = false;
+    layer.Label_Expanded = false;
+    layer.ShowLabel = 1;
+    layer.LabelField = 3;
+    layer.labelFontSize = 12;
+    layer.polylineLabelDistance = 4;
+    layer.labelColor = QColor(7, 8, 9);
+    layer.labelingStyle = 2;
+    layer.m_fillPolygon = false;
+    layer.ApproximationTolerance = 5;
+    layer.NumberOfFields = 3;
+    return layer.composeXML();
+}
+
 TEST(ObjectDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
 {
     FoldedEntry entry;
@@ -304,6 +334,7 @@ TEST(ObjectDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"caption with its tree entry", captionDocument(&entry), "a54a6583dd7937dbab4d7dc0702dc52036cc690a"},
         {"raster map", rasterMapDocument(), "53db067c125ddbe0cf714769aef2b54cc8fb2f04"},
         {"view", viewDocument(), "610914d6f6c588f5fb57b64cb7327f5b9b1c8d15"},
+        {"shapefile", shapefileDocument(), "0800a4f867d245ae418ae439a08710a7c0826535"},
         {"tile server", tileServerDocument(), "b74c68d1200e38b6a6ac41634f8c086e1499284e"},
     };
     for (const auto& c : cases)
