@@ -1,9 +1,9 @@
 #include "ContourGridModel.h"
 
 #include "values/Base64ValueCodec.h"
+#include "core/values/StoredDocumentDigest.h"
 #include "model/ModelDataStore.h"
 
-#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace {
@@ -168,7 +168,7 @@ TEST_F(ContourDocumentTest, DetailsKeepTheirBytes)
         contour->m_bChanged = true;
         ASSERT_TRUE(contour->writeXML());
         const QByteArray element = details.match(QString::fromUtf8(storedDocument())).captured(0).toUtf8();
-        EXPECT_EQ(QCryptographicHash::hash(element, QCryptographicHash::Sha1).toHex().toStdString(), c.digest)
+        EXPECT_EQ(documentDigest(element), c.digest)
             << "Sync " << c.sync << ":\n" << element.toStdString();
     }
 }

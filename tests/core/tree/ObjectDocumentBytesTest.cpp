@@ -14,8 +14,9 @@
 #include "tree/ZObjectData.h"
 #include "tree/ZTransformationData.h"
 #include "tree/ZViewData.h"
+#include "core/values/StoredDocumentDigest.h"
 
-#include <QCryptographicHash>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
@@ -23,23 +24,6 @@
 #include <functional>
 
 namespace {
-
-std::string digest(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
-}
-
-QByteArray element(const std::function<void(QXmlStreamWriter&)>& write)
-{
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("ObjectData"));
-    write(writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
-}
 
 // A tree entry whose states differ from what an object reads when they are absent.
 class FoldedEntry : public ZItemLink
@@ -105,7 +89,7 @@ QByteArray objectDocument(ZItemLink* entry)
 {
     ZObjectData object(entry);
     fillObject(object);
-    return element([&](QXmlStreamWriter& w) {
+    return objectDataElement([&](QXmlStreamWriter& w) {
         object.writeHeaderXML(w);
         object.writeCommonDataXML(w);
     });
@@ -127,7 +111,7 @@ QByteArray logoDocument()
     logo.ProportionalResizeOn = false;
     logo.anchorLeft = false;
     logo.anchorBottom = false;
-    return element([&](QXmlStreamWriter& w) { logo.writeXML(w); });
+    return objectDataElement([&](QXmlStreamWriter& w) { logo.writeXML(w); });
 }
 
 QByteArray classesDocument()
@@ -147,7 +131,7 @@ QByteArray classesDocument()
     classes.default_maxValue = 200;
     classes.classify();
     classes.PlotFlags[1] = false;
-    return element([&](QXmlStreamWriter& w) { classes.writeXML(w); });
+    return objectDataElement([&](QXmlStreamWriter& w) { classes.writeXML(w); });
 }
 
 QByteArray symbolDocument()
@@ -172,7 +156,7 @@ QByteArray symbolDocument()
     symbols.defaultMin = -2;
     symbols.defaultMax = 14;
     symbols.useLog = 1;
-    return element([&](QXmlStreamWriter& w) { symbols.writeXML(w); });
+    return objectDataElement([&](QXmlStreamWriter& w) { symbols.writeXML(w); });
 }
 
 QByteArray transformationDocument()
@@ -185,7 +169,7 @@ QByteArray transformationDocument()
     transformation.m_RotationCenter = {4, 5, 6};
     transformation.m_RotationAxis = {0, 1, 0};
     transformation.m_transformationOrder = ZTransformationData::RotateScaleTranslate;
-    return element([&](QXmlStreamWriter& w) { transformation.writeXML(w); });
+    return objectDataElement([&](QXmlStreamWriter& w) { transformation.writeXML(w); });
 }
 
 QByteArray modelDetailsDocument()
@@ -208,7 +192,7 @@ QByteArray modelDetailsDocument()
     model.PHT3DTimeStamp = kWhen.addSecs(180);
     model.PESTTimeStamp = kWhen.addSecs(240);
     model.SEAWATTimeStamp = kWhen.addSecs(300);
-    return element([&](QXmlStreamWriter& w) { model.writeCommonDataXML(w); });
+    return objectDataElement([&](QXmlStreamWriter& w) { model.writeCommonDataXML(w); });
 }
 
 QByteArray captionDocument(ZItemLink* entry)
@@ -338,7 +322,51 @@ TEST(ObjectDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"tile server", tileServerDocument(), "b74c68d1200e38b6a6ac41634f8c086e1499284e"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(digest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
+        EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
+}
+
+// Documents of earlier versions without the settings: each reads as the fallbacks of its reader,
+// which are not always the defaults of a new object.
+TEST(ObjectDocumentBytes, DetailsWithoutSettingsReadTheirFallbacks)
+{
+    const QByteArray bare = "<ObjectData><Header/><Details/></ObjectData>";
+    QString error;
+
+    ZCaptionData caption;
+    ASSERT_TRUE(caption.readDocument(bare, &error)) << error.toStdString();
+    EXPECT_EQ(caption.p1, ZPoint2D(0, 0));
+    EXPECT_EQ(caption.color, QColor(Qt::white));
+    EXPECT_FALSE(caption.m_bVisible);
+    EXPECT_TRUE(caption.m_bXItemExpanded);
+
+    ZViewData view;
+    view.zoomScale = 4;
+    view.showVertices = 0;
+    ASSERT_TRUE(view.readDocument(bare, &error)) << error.toStdString();
+    EXPECT_EQ(view.zoomScale, 0.0);
+    EXPECT_EQ(view.showVertices, 1);
+
+    ZOSM tiles;
+    ASSERT_TRUE(tiles.readDocument(bare, &error)) << error.toStdString();
+    EXPECT_EQ(tiles.minZoom, 1);
+    EXPECT_EQ(tiles.maxZoom, 18);
+
+    ZShapeData layer;
+    ASSERT_TRUE(layer.readDocument("<ObjectData><Header/><Details/><Features/></ObjectData>", &error))
+        << error.toStdString();
+    EXPECT_EQ(layer.ColorOutline, QColor(Qt::black));
+    EXPECT_EQ(layer.labelFontSize, 10);
+    EXPECT_EQ(layer.ApproximationTolerance, 1);
+    EXPECT_EQ(layer.m_identifyField, 1);
+    EXPECT_EQ(layer.NumberOfFields, 0);
+
+    ZSymbolData symbols;
+    symbols.ValueComboBoxString = QStringLiteral("DEPTH");
+    QXmlStreamReader reader(QByteArray("<SymbolData/>"));
+    symbols.readXML(reader, true);
+    EXPECT_TRUE(symbols.singleSymbolLabel.isEmpty());
+    EXPECT_TRUE(symbols.ValueComboBoxString.isEmpty());
+    EXPECT_EQ(symbols.SingleSymbolPlotFlag, 0);
 }
 
 }  // namespace

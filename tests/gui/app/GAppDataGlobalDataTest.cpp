@@ -1,9 +1,9 @@
 #include "app/GAppData.h"
 #include "storage/ZDatabase.h"
 #include "common/MapView.h"
+#include "core/values/StoredDocumentDigest.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -211,6 +211,6 @@ TEST(GlobalData, TheDocumentKeepsItsBytes)
     data.lastUtmHemisphere = 1;
     data.lastDatum = 3;
     const QByteArray document = data.globalDataDocument();
-    EXPECT_EQ(QCryptographicHash::hash(document, QCryptographicHash::Sha1).toHex().toStdString(), "470c31a4d5eddef4d58de3980bb304d89bc9204c")
+    EXPECT_EQ(documentDigest(document), "470c31a4d5eddef4d58de3980bb304d89bc9204c")
         << document.toStdString();
 }
