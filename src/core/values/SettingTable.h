@@ -19,9 +19,12 @@
 //
 // An absent (or empty) attribute leaves its member as it is, unless the setting names a fallback:
 // then it reads as the fallback. A member with a stored form of its own names its encoder and
-// decoder; a value the class keeps elsewhere (in a part it owns) names its getter and setter. A
-// setting that older documents lack where it holds its default may be written only when it
-// differs from its fallback, or only when a condition holds.
+// decoder; a value the class keeps elsewhere (in a part it owns) names its getter and setter; a
+// value only the whole object can give or take (written from one member and read into another,
+// or read with a fallback known only when reading) is encoded and decoded by the object; a
+// plain-text attribute is written as it is and read as empty when absent. A setting that older
+// documents lack where it holds its default may be written only when it differs from its
+// fallback, or only when a condition holds.
 template <class Object>
 class SettingTable
 {
@@ -88,9 +91,7 @@ public:
         }
 
         // A value the object gives and takes in stored form: `encode` gives the attribute's text,
-        // `decode` reads the attribute named `key` into the object. For values kept in the
-        // object's parts, written from one member and read into another, or read with a fallback
-        // known only when reading.
+        // `decode` reads the attribute named `key` into the object.
         static Setting encoded(const char* key, std::function<QString(const Object&)> encode,
                                std::function<void(const QXmlStreamAttributes&, const char*, Object&)> decode)
         {
@@ -129,8 +130,8 @@ public:
         Setting(const char* key, Write write, Read read) : m_key(key), m_write(std::move(write)), m_read(std::move(read)) {}
 
         const char* m_key;
-        std::function<void(QXmlStreamWriter&, const char*, const Object&)> m_write;
-        std::function<void(const QXmlStreamAttributes&, const char*, Object&)> m_read;
+        Write m_write;
+        Read m_read;
         std::function<bool(const Object&)> m_holdsFallback;  // only with a fallback
         std::function<bool(const Object&)> m_written;         // none: always written
     };
