@@ -1,6 +1,6 @@
 #include "display/ClassificationParameters.h"
 
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 #include "display/ColorRamps.h"
 
 #include <QXmlStreamReader>
@@ -10,9 +10,28 @@
 
 namespace {
 
-QString attributeText(const QXmlStreamAttributes& attributes, const char* name)
+// The stored settings, in written order; an absent scalar keeps its member, absent classes read
+// as none.
+const SettingTable<ClassificationParameters>& classificationSettings()
 {
-    return attributes.value(QLatin1String(name)).toString();
+    using C = ClassificationParameters;
+    static const SettingTable<C> table{
+        {"m_DataVersion", &C::m_DataVersion},
+        {"minSymbolSize", &C::minSymbolSize},
+        {"maxSymbolSize", &C::maxSymbolSize},
+        {"SymbolShapeID", &C::SymbolShapeID},
+        {"useLogScale", &C::useLogScale},
+        {"colorRampNumber", &C::colorRampNumber},
+        {"nClasses", &C::nClasses},
+        {"minValue", &C::minValue},
+        {"maxValue", &C::maxValue},
+        {"default_nClasses", &C::default_nClasses},
+        {"default_minValue", &C::default_minValue},
+        {"default_maxValue", &C::default_maxValue},
+        {"ValueColorMap", &C::ValueColorMap, QMap<double, QColor>()},
+        {"PlotFlags", &C::PlotFlags, QList<bool>()},
+    };
+    return table;
 }
 
 int truncatedChannel(int from, int to, float t)
@@ -33,43 +52,14 @@ ClassificationParameters::~ClassificationParameters() = default;
 bool ClassificationParameters::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement("ClassificationParameters");
-    writer.writeAttribute("m_DataVersion", toBase64Value(m_DataVersion));
-    writer.writeAttribute("minSymbolSize", toBase64Value(minSymbolSize));
-    writer.writeAttribute("maxSymbolSize", toBase64Value(maxSymbolSize));
-    writer.writeAttribute("SymbolShapeID", toBase64Value(SymbolShapeID));
-    writer.writeAttribute("useLogScale", toBase64Value(useLogScale));
-    writer.writeAttribute("colorRampNumber", toBase64Value(colorRampNumber));
-    writer.writeAttribute("nClasses", toBase64Value(nClasses));
-    writer.writeAttribute("minValue", toBase64Value(minValue));
-    writer.writeAttribute("maxValue", toBase64Value(maxValue));
-    writer.writeAttribute("default_nClasses", toBase64Value(default_nClasses));
-    writer.writeAttribute("default_minValue", toBase64Value(default_minValue));
-    writer.writeAttribute("default_maxValue", toBase64Value(default_maxValue));
-    writer.writeAttribute("ValueColorMap", toBase64Value(ValueColorMap));
-    writer.writeAttribute("PlotFlags", toBase64Value(PlotFlags));
+    classificationSettings().write(writer, *this);
     writer.writeEndElement();
     return true;
 }
 
 bool ClassificationParameters::readXML(QXmlStreamReader& reader, bool advance)
 {
-    if (advance)
-        reader.readNextStartElement();
-    const QXmlStreamAttributes a = reader.attributes();
-    m_DataVersion = fromBase64Value(attributeText(a, "m_DataVersion"), m_DataVersion);
-    minSymbolSize = fromBase64Value(attributeText(a, "minSymbolSize"), minSymbolSize);
-    maxSymbolSize = fromBase64Value(attributeText(a, "maxSymbolSize"), maxSymbolSize);
-    SymbolShapeID = fromBase64Value(attributeText(a, "SymbolShapeID"), SymbolShapeID);
-    useLogScale = fromBase64Value(attributeText(a, "useLogScale"), useLogScale);
-    colorRampNumber = fromBase64Value(attributeText(a, "colorRampNumber"), colorRampNumber);
-    nClasses = fromBase64Value(attributeText(a, "nClasses"), nClasses);
-    minValue = fromBase64Value(attributeText(a, "minValue"), minValue);
-    maxValue = fromBase64Value(attributeText(a, "maxValue"), maxValue);
-    default_nClasses = fromBase64Value(attributeText(a, "default_nClasses"), default_nClasses);
-    default_minValue = fromBase64Value(attributeText(a, "default_minValue"), default_minValue);
-    default_maxValue = fromBase64Value(attributeText(a, "default_maxValue"), default_maxValue);
-    ValueColorMap = fromBase64Value(attributeText(a, "ValueColorMap"), QMap<double, QColor>());
-    PlotFlags = fromBase64Value(attributeText(a, "PlotFlags"), QList<bool>());
+    classificationSettings().read(RecordXml::startReading(reader, advance), *this);
     // Drawing indexes the flags by class; a stored pair of other lengths would read past them.
     while (PlotFlags.size() < ValueColorMap.size())
         PlotFlags.append(true);

@@ -9,6 +9,7 @@
 namespace {
 
 const QString kIdentifier = QStringLiteral("ClassificationParameters");
+const char* const kIdentifierKey = "Identifier";
 
 }  // namespace
 
@@ -18,7 +19,7 @@ void writeClassificationParametersFile(QIODevice& device, const ClassificationPa
     writer.writeStartDocument();
     writer.writeStartElement("ObjectData");
     writer.writeStartElement("Header");
-    writer.writeAttribute("Identifier", toBase64Value(kIdentifier));
+    writer.writeAttribute(QLatin1String(kIdentifierKey), toBase64Value(kIdentifier));
     writer.writeEndElement();
     parameters.writeXML(writer);
     writer.writeEndElement();
@@ -32,7 +33,7 @@ ClassificationParametersFileContent readClassificationParametersFile(QIODevice& 
     QXmlStreamReader reader(&device);
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Header")) {
-            identifier = fromBase64Value(reader.attributes().value("Identifier").toString(), QString());
+            identifier = fromBase64Value(reader.attributes().value(QLatin1String(kIdentifierKey)).toString(), QString());
             reader.skipCurrentElement();
         } else if (reader.name() == QLatin1String("ClassificationParameters")) {
             content.parameters.readXML(reader, false);

@@ -1,7 +1,6 @@
 #include "maps/ZCaptionData.h"
 
-#include "tree/ZItemLink.h"
-#include "values/Base64ValueCodec.h"
+#include "tree/ItemStateSettings.h"
 #include "model/ModelGrid.h"
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
@@ -42,6 +41,29 @@ QStringList placeholderValues(const QDateTime& when, const ZModflowData* model)
     return {QString::number(date.year()), twoDigits(date.month()), twoDigits(date.day()),
             locale.monthName(date.month(), QLocale::ShortFormat), locale.monthName(date.month(), QLocale::LongFormat),
             period, step, layer, twoDigits(time.hour()), twoDigits(time.minute()), twoDigits(time.second())};
+}
+
+// The caption's "Details", in written order; absent ones read as these fallbacks.
+const SettingTable<ZCaptionData>& captionSettings()
+{
+    using C = ZCaptionData;
+    static const SettingTable<C> table{
+        {"p1", &C::p1, ZPoint2D(0, 0)},
+        {"p2", &C::p2, ZPoint2D(0, 0)},
+        {"color", &C::color, QColor(Qt::white)},
+        {"FontFamily", &C::FontFamily, 0},
+        {"FontWeight", &C::FontWeight, 0},
+        {"FontStyle", &C::FontStyle, 0},
+        {"TextAlignment", &C::TextAlignment, 0},
+        {"TextShadow", &C::TextShadow, false},
+        {"initialized", &C::initialized, false},
+        {"isEnabled", &C::isEnabled, true},
+        {"m_bVisible", &C::m_bVisible, false},
+        {"General_Expanded", &C::General_Expanded, false},
+        ItemStateSettings::expanded<C>(),
+        ItemStateSettings::on<C>(),
+    };
+    return table;
 }
 
 }  // namespace
@@ -86,22 +108,7 @@ QByteArray ZCaptionData::composeXML()
     m_DataVersion = "1.00";
     return composeDocument(false, [this](QXmlStreamWriter& writer) {
         writer.writeStartElement("Details");
-        writer.writeAttribute("p1", toBase64Value(p1));
-        writer.writeAttribute("p2", toBase64Value(p2));
-        writer.writeAttribute("color", toBase64Value(color));
-        writer.writeAttribute("FontFamily", toBase64Value(int(FontFamily)));
-        writer.writeAttribute("FontWeight", toBase64Value(int(FontWeight)));
-        writer.writeAttribute("FontStyle", toBase64Value(int(FontStyle)));
-        writer.writeAttribute("TextAlignment", toBase64Value(int(TextAlignment)));
-        writer.writeAttribute("TextShadow", toBase64Value(TextShadow));
-        writer.writeAttribute("initialized", toBase64Value(initialized));
-        writer.writeAttribute("isEnabled", toBase64Value(isEnabled));
-        writer.writeAttribute("m_bVisible", toBase64Value(m_bVisible));
-        writer.writeAttribute("General_Expanded", toBase64Value(General_Expanded));
-        if (m_pItem) {
-            writer.writeAttribute("XItemExpanded", toBase64Value(m_pItem->isExpanded()));
-            writer.writeAttribute("XItemOn", toBase64Value(m_pItem->isOn()));
-        }
+        captionSettings().write(writer, *this);
         writer.writeEndElement();
     });
 }
@@ -118,22 +125,7 @@ bool ZCaptionData::readDocument(const QByteArray& document, QString* error)
     auto details = [this](QXmlStreamReader& reader) {
         if (reader.name() != QLatin1String("Details"))
             return false;
-        const QXmlStreamAttributes a = reader.attributes();
-        auto text = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-        p1 = fromBase64Value(text("p1"), ZPoint2D(0, 0));
-        p2 = fromBase64Value(text("p2"), ZPoint2D(0, 0));
-        color = fromBase64Value(text("color"), QColor(Qt::white));
-        FontFamily = fromBase64Value(text("FontFamily"), 0);
-        FontWeight = fromBase64Value(text("FontWeight"), 0);
-        FontStyle = fromBase64Value(text("FontStyle"), 0);
-        TextAlignment = fromBase64Value(text("TextAlignment"), 0);
-        TextShadow = fromBase64Value(text("TextShadow"), false);
-        initialized = fromBase64Value(text("initialized"), false);
-        isEnabled = fromBase64Value(text("isEnabled"), true);
-        m_bVisible = fromBase64Value(text("m_bVisible"), false);
-        General_Expanded = fromBase64Value(text("General_Expanded"), false);
-        m_bXItemExpanded = fromBase64Value(text("XItemExpanded"), true);
-        m_bXItemOn = fromBase64Value(text("XItemOn"), true);
+        captionSettings().read(reader.attributes(), *this);
         reader.skipCurrentElement();
         return true;
     };

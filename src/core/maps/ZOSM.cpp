@@ -4,6 +4,7 @@
 #include "app/ZAppContext.h"
 #include "maps/ZTileCache.h"
 #include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 #include "values/OSMData.h"
 #include "maps/TileHostConsent.h"
 #include "platform/TileDownloader.h"
@@ -302,14 +303,28 @@ void ZOSM::forgetUnavailableTiles()
     emit tilesUnavailableChanged(false);
 }
 
+namespace {
+
+// The tile server's "Details", in written order; absent ones read as these fallbacks.
+const SettingTable<ZOSM>& tileServerSettings()
+{
+    using Setting = SettingTable<ZOSM>::Setting;
+    static const SettingTable<ZOSM> table{
+        Setting::text("serverURL", &ZOSM::serverURL),
+        {"minZoomLevel", &ZOSM::minZoom, 1},
+        {"maxZoomLevel", &ZOSM::maxZoom, 18},
+        Setting::text("comments", &ZOSM::comments),
+    };
+    return table;
+}
+
+}  // namespace
+
 QByteArray ZOSM::composeXML()
 {
     return composeDocument(true, [this](QXmlStreamWriter& writer) {
         writer.writeStartElement("Details");
-        writer.writeAttribute("serverURL", serverURL);
-        writer.writeAttribute("minZoomLevel", toBase64Value(minZoom));
-        writer.writeAttribute("maxZoomLevel", toBase64Value(maxZoom));
-        writer.writeAttribute("comments", comments);
+        tileServerSettings().write(writer, *this);
         writer.writeEndElement();
     });
 }
@@ -324,11 +339,7 @@ bool ZOSM::readDocument(const QByteArray& document, QString* error)
     auto details = [this](QXmlStreamReader& reader) {
         if (reader.name() != QLatin1String("Details"))
             return false;
-        const QXmlStreamAttributes a = reader.attributes();
-        serverURL = a.value(QLatin1String("serverURL")).toString();
-        minZoom = fromBase64Value(a.value(QLatin1String("minZoomLevel")).toString(), 1);
-        maxZoom = fromBase64Value(a.value(QLatin1String("maxZoomLevel")).toString(), 18);
-        comments = a.value(QLatin1String("comments")).toString();
+        tileServerSettings().read(reader.attributes(), *this);
         reader.skipCurrentElement();
         return true;
     };

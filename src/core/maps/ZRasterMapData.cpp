@@ -1,6 +1,6 @@
 #include "maps/ZRasterMapData.h"
 
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 #include "maps/RasterMapPlacement.h"
 #include "tree/TreeObjectDocument.h"
 
@@ -91,19 +91,44 @@ bool ZRasterMapData::loadPicture(const QString& fileName, int limitMegapixels, b
     return true;
 }
 
+namespace {
+
+// Eight stored points mean the eight-point mode even where the option was not written.
+void readGeoreferenceOptions(const QXmlStreamAttributes& attributes, const char* key, ZRasterMapData& map)
+{
+    if (map.polygons.points.size() == 8)
+        map.GeoreferenceOptions = ZRasterMapData::EightVertices;
+    RecordXml::read(attributes, key, map.GeoreferenceOptions);
+}
+
+// The map's "Details", in written order (the option read after the points it may follow from).
+const SettingTable<ZRasterMapData>& rasterMapSettings()
+{
+    using R = ZRasterMapData;
+    using Setting = SettingTable<R>::Setting;
+    static const SettingTable<R> table{
+        Setting::text("Name", &R::Name),
+        {"polygons", &R::polygons, ZComplexPolygon2D()},
+        {"zoomScale", &R::zoomScale},
+        {"ShowVertices", &R::ShowVertices},
+        {"polygonColor", &R::polygonColor, QColor(Qt::white)},
+        {"ShowPolygon", &R::ShowPolygon},
+        {"image", &R::image},
+        Setting::encoded(
+            "GeoreferenceOptions", [](const R& map) { return toBase64Value(int(map.GeoreferenceOptions)); },
+            readGeoreferenceOptions),
+        Setting::text("comments", &R::comments),
+    };
+    return table;
+}
+
+}  // namespace
+
 QByteArray ZRasterMapData::composeXML()
 {
     return composeDocument(true, [this](QXmlStreamWriter& writer) {
         writer.writeStartElement("Details");
-        writer.writeAttribute("Name", Name);
-        writer.writeAttribute("polygons", toBase64Value(polygons));
-        writer.writeAttribute("zoomScale", toBase64Value(zoomScale));
-        writer.writeAttribute("ShowVertices", toBase64Value(int(ShowVertices)));
-        writer.writeAttribute("polygonColor", toBase64Value(polygonColor));
-        writer.writeAttribute("ShowPolygon", toBase64Value(int(ShowPolygon)));
-        writer.writeAttribute("image", toBase64Value(image));
-        writer.writeAttribute("GeoreferenceOptions", toBase64Value(int(GeoreferenceOptions)));
-        writer.writeAttribute("comments", comments);
+        rasterMapSettings().write(writer, *this);
         writer.writeEndElement();
     });
 }
@@ -118,20 +143,7 @@ bool ZRasterMapData::readDocument(const QByteArray& document, QString* error)
     auto details = [this](QXmlStreamReader& reader) {
         if (reader.name() != QLatin1String("Details"))
             return false;
-        const QXmlStreamAttributes a = reader.attributes();
-        auto text = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-        Name = text("Name");
-        polygons = fromBase64Value(text("polygons"), ZComplexPolygon2D());
-        zoomScale = fromBase64Value(text("zoomScale"), zoomScale);
-        ShowVertices = fromBase64Value(text("ShowVertices"), int(ShowVertices));
-        polygonColor = fromBase64Value(text("polygonColor"), QColor(Qt::white));
-        ShowPolygon = fromBase64Value(text("ShowPolygon"), int(ShowPolygon));
-        image = fromBase64Value(text("image"), image);
-        // Eight stored points mean the eight-point mode even where the option was not written.
-        if (polygons.points.size() == 8)
-            GeoreferenceOptions = EightVertices;
-        GeoreferenceOptions = fromBase64Value(text("GeoreferenceOptions"), int(GeoreferenceOptions));
-        comments = text("comments");
+        rasterMapSettings().read(reader.attributes(), *this);
         reader.skipCurrentElement();
         return true;
     };

@@ -1,25 +1,47 @@
 #include "model/ZFDModel.h"
 
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 namespace {
 
-struct TimeStampField {
-    const char* name;
-    QDateTime ZFDModel::*member;
-};
+// A run's time stamp; an absent one reads as the time of reading.
+SettingTable<ZFDModel>::Setting runTimeStamp(const char* key, QDateTime ZFDModel::*member)
+{
+    return SettingTable<ZFDModel>::Setting::encoded(
+        key, [member](const ZFDModel& model) { return toBase64Value(model.*member); },
+        [member](const QXmlStreamAttributes& attributes, const char* name, ZFDModel& model) {
+            model.*member = fromBase64Value(attributes.value(QLatin1String(name)).toString(), QDateTime::currentDateTime());
+        });
+}
 
-const TimeStampField kTimeStamps[] = {
-    {"ModflowTimeStampStart", &ZFDModel::ModflowTimeStampStart},
-    {"ModflowTimeStamp", &ZFDModel::ModflowTimeStamp},
-    {"MT3DMSTimeStamp", &ZFDModel::MT3DMSTimeStamp},
-    {"PHT3DTimeStamp", &ZFDModel::PHT3DTimeStamp},
-    {"PESTTimeStamp", &ZFDModel::PESTTimeStamp},
-    {"SEAWATTimeStamp", &ZFDModel::SEAWATTimeStamp},
-};
+// The stored details, in written order; absent ones read as these fallbacks.
+const SettingTable<ZFDModel>& detailSettings()
+{
+    using M = ZFDModel;
+    static const SettingTable<M> table{
+        {"lengthUnit", &M::lengthUnit, 1},
+        {"timeUnit", &M::timeUnit, 0},
+        {"massUnit", &M::massUnit, 0},
+        {"concentrationUnit", &M::concentrationUnit, 1},
+        {"datetimeFormat", &M::datetimeFormat},
+        {"GeoreferencingMethod", &M::GeoreferencingMethod, 0},
+        {"GridAzimuth", &M::GridAzimuth, 90.0},
+        {"ActualGridAzimuth", &M::ActualGridAzimuth, 90.0},
+        {"GridLatitude", &M::GridLatitude, 0.0},
+        {"GridLongitude", &M::GridLongitude, 0.0},
+        {"Corners", &M::Corners, QList<ZPoint2D>()},
+        runTimeStamp("ModflowTimeStampStart", &M::ModflowTimeStampStart),
+        runTimeStamp("ModflowTimeStamp", &M::ModflowTimeStamp),
+        runTimeStamp("MT3DMSTimeStamp", &M::MT3DMSTimeStamp),
+        runTimeStamp("PHT3DTimeStamp", &M::PHT3DTimeStamp),
+        runTimeStamp("PESTTimeStamp", &M::PESTTimeStamp),
+        runTimeStamp("SEAWATTimeStamp", &M::SEAWATTimeStamp),
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -34,40 +56,12 @@ ZFDModel::~ZFDModel() = default;
 void ZFDModel::writeCommonDataXML(QXmlStreamWriter& writer)
 {
     writer.writeStartElement("ZFDModelDetails");
-    writer.writeAttribute("lengthUnit", toBase64Value(lengthUnit));
-    writer.writeAttribute("timeUnit", toBase64Value(timeUnit));
-    writer.writeAttribute("massUnit", toBase64Value(massUnit));
-    writer.writeAttribute("concentrationUnit", toBase64Value(concentrationUnit));
-    writer.writeAttribute("datetimeFormat", toBase64Value(datetimeFormat));
-    writer.writeAttribute("GeoreferencingMethod", toBase64Value(GeoreferencingMethod));
-    writer.writeAttribute("GridAzimuth", toBase64Value(GridAzimuth));
-    writer.writeAttribute("ActualGridAzimuth", toBase64Value(ActualGridAzimuth));
-    writer.writeAttribute("GridLatitude", toBase64Value(GridLatitude));
-    writer.writeAttribute("GridLongitude", toBase64Value(GridLongitude));
-    writer.writeAttribute("Corners", toBase64Value(Corners));
-    for (const TimeStampField& field : kTimeStamps)
-        writer.writeAttribute(field.name, toBase64Value(this->*field.member));
+    detailSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void ZFDModel::readCommonDataXML(QXmlStreamReader& reader, bool readNext)
 {
-    if (readNext)
-        reader.readNextStartElement();
-    const QXmlStreamAttributes a = reader.attributes();
-    auto text = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-    lengthUnit = fromBase64Value(text("lengthUnit"), 1);
-    timeUnit = fromBase64Value(text("timeUnit"), 0);
-    massUnit = fromBase64Value(text("massUnit"), 0);
-    concentrationUnit = fromBase64Value(text("concentrationUnit"), 1);
-    datetimeFormat = fromBase64Value(text("datetimeFormat"), datetimeFormat);
-    GeoreferencingMethod = fromBase64Value(text("GeoreferencingMethod"), 0);
-    GridAzimuth = fromBase64Value(text("GridAzimuth"), 90.0);
-    ActualGridAzimuth = fromBase64Value(text("ActualGridAzimuth"), 90.0);
-    GridLatitude = fromBase64Value(text("GridLatitude"), 0.0);
-    GridLongitude = fromBase64Value(text("GridLongitude"), 0.0);
-    Corners = fromBase64Value(text("Corners"), QList<ZPoint2D>());
-    for (const TimeStampField& field : kTimeStamps)
-        this->*field.member = fromBase64Value(text(field.name), QDateTime::currentDateTime());
+    detailSettings().read(RecordXml::startReading(reader, readNext), *this);
     reader.skipCurrentElement();
 }

@@ -2,7 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "tree/ZTransformationData.h"
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 #include "interaction/UserInteraction.h"
 #include "values/XDataStream.h"
 #include "shapes/OgrErrorScope.h"
@@ -33,11 +33,6 @@ namespace {
 
 constexpr double kEmptyLow = 1e30;
 constexpr double kEmptyHigh = -1e30;
-
-QString xmlText(const QXmlStreamAttributes& a, const char* name)
-{
-    return a.value(QLatin1String(name)).toString();
-}
 
 int coordinateSystem()
 {
@@ -158,6 +153,45 @@ ShapeRecord* readPolyRecord(XDataStream& in, int type)
         damaged();
     }
     return record;
+}
+
+// The layer's "Details", in written order; absent ones read as these fallbacks.
+const SettingTable<ZShapeData>& shapeDetailSettings()
+{
+    using S = ZShapeData;
+    static const SettingTable<S> table{
+        {"ColorFill", &S::ColorFill, QColor(255, 255, 0)},
+        {"ColorOutline", &S::ColorOutline, QColor(Qt::black)},
+        {"shapeType", &S::shapeType, -1},
+        {"m_LineWidth", &S::m_LineWidth, 1},
+        {"m_symbolNumber", &S::m_symbolNumber, 0},
+        {"m_symbolSize", &S::m_symbolSize, 0},
+        {"m_identifyField", &S::m_identifyField, 1},
+        {"FeatureData_Expanded", &S::FeatureData_Expanded, true},
+        {"PointFeature_Expanded", &S::PointFeature_Expanded, true},
+        {"PolylineFeature_Expanded", &S::PolylineFeature_Expanded, true},
+        {"PolygonFeature_Expanded", &S::PolygonFeature_Expanded, true},
+        {"Label_Expanded", &S::Label_Expanded, true},
+        {"ShowLabel", &S::ShowLabel, 1},
+        {"LabelField", &S::LabelField, 0},
+        {"labelFontSize", &S::labelFontSize, 10},
+        {"polylineLabelDistance", &S::polylineLabelDistance, 1},
+        {"labelColor", &S::labelColor, QColor(Qt::black)},
+        {"labelingStyle", &S::labelingStyle, 0},
+        {"m_fillPolygon", &S::m_fillPolygon, false},
+        {"ApproximationTolerance", &S::ApproximationTolerance, 1},
+    };
+    return table;
+}
+
+// "Features": the counts of the embedded shapes and attribute fields.
+const SettingTable<ZShapeData>& shapeFeatureSettings()
+{
+    static const SettingTable<ZShapeData> table{
+        {"numberofShapes", &ZShapeData::numberofShapes, 0u},
+        {"NumberOfFields", &ZShapeData::NumberOfFields, 0},
+    };
+    return table;
 }
 
 }  // namespace
@@ -494,53 +528,13 @@ QString ZShapeData::GetAttributeText(int field, int record) const
 void ZShapeData::writeDetails(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement("Details");
-    writer.writeAttribute("ColorFill", toBase64Value(ColorFill));
-    writer.writeAttribute("ColorOutline", toBase64Value(ColorOutline));
-    writer.writeAttribute("shapeType", toBase64Value(shapeType));
-    writer.writeAttribute("m_LineWidth", toBase64Value(m_LineWidth));
-    writer.writeAttribute("m_symbolNumber", toBase64Value(m_symbolNumber));
-    writer.writeAttribute("m_symbolSize", toBase64Value(m_symbolSize));
-    writer.writeAttribute("m_identifyField", toBase64Value(m_identifyField));
-    writer.writeAttribute("FeatureData_Expanded", toBase64Value(FeatureData_Expanded));
-    writer.writeAttribute("PointFeature_Expanded", toBase64Value(PointFeature_Expanded));
-    writer.writeAttribute("PolylineFeature_Expanded", toBase64Value(PolylineFeature_Expanded));
-    writer.writeAttribute("PolygonFeature_Expanded", toBase64Value(PolygonFeature_Expanded));
-    writer.writeAttribute("Label_Expanded", toBase64Value(Label_Expanded));
-    writer.writeAttribute("ShowLabel", toBase64Value(ShowLabel));
-    writer.writeAttribute("LabelField", toBase64Value(LabelField));
-    writer.writeAttribute("labelFontSize", toBase64Value(labelFontSize));
-    writer.writeAttribute("polylineLabelDistance", toBase64Value(polylineLabelDistance));
-    writer.writeAttribute("labelColor", toBase64Value(labelColor));
-    writer.writeAttribute("labelingStyle", toBase64Value(labelingStyle));
-    writer.writeAttribute("m_fillPolygon", toBase64Value(m_fillPolygon));
-    writer.writeAttribute("ApproximationTolerance", toBase64Value(ApproximationTolerance));
+    shapeDetailSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void ZShapeData::readDetails(QXmlStreamReader& reader)
 {
-    const QXmlStreamAttributes a = reader.attributes();
-    auto text = [&a](const char* name) { return xmlText(a, name); };
-    ColorFill = fromBase64Value(text("ColorFill"), QColor(255, 255, 0));
-    ColorOutline = fromBase64Value(text("ColorOutline"), QColor(Qt::black));
-    shapeType = fromBase64Value(text("shapeType"), -1);
-    m_LineWidth = fromBase64Value(text("m_LineWidth"), 1);
-    m_symbolNumber = fromBase64Value(text("m_symbolNumber"), 0);
-    m_symbolSize = fromBase64Value(text("m_symbolSize"), 0);
-    m_identifyField = fromBase64Value(text("m_identifyField"), 1);
-    FeatureData_Expanded = fromBase64Value(text("FeatureData_Expanded"), true);
-    PointFeature_Expanded = fromBase64Value(text("PointFeature_Expanded"), true);
-    PolylineFeature_Expanded = fromBase64Value(text("PolylineFeature_Expanded"), true);
-    PolygonFeature_Expanded = fromBase64Value(text("PolygonFeature_Expanded"), true);
-    Label_Expanded = fromBase64Value(text("Label_Expanded"), true);
-    ShowLabel = fromBase64Value(text("ShowLabel"), 1);
-    LabelField = fromBase64Value(text("LabelField"), 0);
-    labelFontSize = fromBase64Value(text("labelFontSize"), 10);
-    polylineLabelDistance = fromBase64Value(text("polylineLabelDistance"), 1);
-    labelColor = fromBase64Value(text("labelColor"), QColor(Qt::black));
-    labelingStyle = fromBase64Value(text("labelingStyle"), 0);
-    m_fillPolygon = fromBase64Value(text("m_fillPolygon"), false);
-    ApproximationTolerance = fromBase64Value(text("ApproximationTolerance"), 1);
+    shapeDetailSettings().read(reader.attributes(), *this);
     reader.skipCurrentElement();
 }
 
@@ -662,8 +656,7 @@ QByteArray ZShapeData::composeXML()
         writeDetails(writer);
         m_pTransformation->writeXML(writer);
         writer.writeStartElement("Features");
-        writer.writeAttribute("numberofShapes", toBase64Value(numberofShapes));
-        writer.writeAttribute("NumberOfFields", toBase64Value(NumberOfFields));
+        shapeFeatureSettings().write(writer, *this);
         writer.writeEndElement();
         writer.writeTextElement("FeatureData", QString::fromLatin1(featureData().toBase64()));
     });
@@ -691,9 +684,8 @@ bool ZShapeData::readDocument(const QByteArray& document, QString* error)
         else if (name == QLatin1String("Transformation"))
             m_pTransformation->readXML(reader, false);
         else if (name == QLatin1String("Features")) {
-            const QXmlStreamAttributes a = reader.attributes();
-            numberofShapes = fromBase64Value(xmlText(a, "numberofShapes"), 0u);
-            NumberOfFields = std::max(0, fromBase64Value(xmlText(a, "NumberOfFields"), 0));
+            shapeFeatureSettings().read(reader.attributes(), *this);
+            NumberOfFields = std::max(0, NumberOfFields);
             reader.skipCurrentElement();
         } else if (name == QLatin1String("FeatureData")) {
             const QByteArray encoded = QByteArray::fromBase64(reader.readElementText().toLatin1());

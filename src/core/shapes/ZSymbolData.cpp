@@ -1,6 +1,6 @@
 #include "shapes/ZSymbolData.h"
 
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -26,9 +26,61 @@ const char* const kSchemes[7][kSchemeSize] = {
      "#DC686D", "#28803C", "#C09B43", "#746FC0", "#9C9C9C", "#EDFEA5", "#00E04D", "#86A9CE"},
 };
 
-QString text(const QXmlStreamAttributes& a, const char* name)
+// One unique value or class, as its element stores it.
+struct SymbolEntry {
+    QString value;
+    QColor color = Qt::white;
+    int plotFlag = 1;
+};
+
+const SettingTable<SymbolEntry>& entrySettings()
 {
-    return a.value(QLatin1String(name)).toString();
+    static const SettingTable<SymbolEntry> table{
+        SettingTable<SymbolEntry>::Setting::text("Value", &SymbolEntry::value),
+        {"Color", &SymbolEntry::color, QColor(Qt::white)},
+        {"PlotFlag", &SymbolEntry::plotFlag, 1},
+    };
+    return table;
+}
+
+// The counts are those of the entries written after the element; reading takes them from the
+// entries read.
+unsigned int uniqueValueCount(const ZSymbolData& symbols)
+{
+    return unsigned(symbols.uniqueValues.size());
+}
+
+unsigned int classCount(const ZSymbolData& symbols)
+{
+    return unsigned(symbols.classValues.size());
+}
+
+void countFromEntries(ZSymbolData&, unsigned int) {}
+
+// The stored settings, in written order; absent ones read as these fallbacks.
+const SettingTable<ZSymbolData>& symbolSettings()
+{
+    using S = ZSymbolData;
+    static const SettingTable<S> table{
+        {"showType", &S::showType, 0},
+        {"ValueFieldComboBoxIndex", &S::ValueFieldComboBoxIndex, 0},
+        {"numberOfUniqueValues", uniqueValueCount, countFromEntries},
+        {"ColorSchemeComboBoxIndex", &S::ColorSchemeComboBoxIndex, 0},
+        {"numberOfClasses", classCount, countFromEntries},
+        {"ValueComboBoxIndex", &S::ValueComboBoxIndex, 0},
+        {"NormalizationComboBoxIndex", &S::NormalizationComboBoxIndex, 0},
+        {"ColorRampComboBoxIndex", &S::ColorRampComboBoxIndex, 0},
+        SettingTable<S>::Setting::text("ValueComboBoxString", &S::ValueComboBoxString),
+        SettingTable<S>::Setting::text("NormalizationComboBoxString", &S::NormalizationComboBoxString),
+        {"m_min", &S::m_min, 0.0},
+        {"m_max", &S::m_max, 0.0},
+        {"defaultMin", &S::defaultMin, 0.0},
+        {"defaultMax", &S::defaultMax, 0.0},
+        {"useLog", &S::useLog, 0},
+        SettingTable<S>::Setting::text("singleSymbolLabel", &S::singleSymbolLabel),
+        {"SingleSymbolPlotFlag", &S::SingleSymbolPlotFlag, 0},
+    };
+    return table;
 }
 
 }  // namespace
@@ -89,32 +141,14 @@ void ZSymbolData::setUniqueValues(const QStringList& values)
 void ZSymbolData::writeXML(QXmlStreamWriter& writer)
 {
     writer.writeStartElement("SymbolData");
-    writer.writeAttribute("showType", toBase64Value(showType));
-    writer.writeAttribute("ValueFieldComboBoxIndex", toBase64Value(ValueFieldComboBoxIndex));
-    writer.writeAttribute("numberOfUniqueValues", toBase64Value(unsigned(uniqueValues.size())));
-    writer.writeAttribute("ColorSchemeComboBoxIndex", toBase64Value(ColorSchemeComboBoxIndex));
-    writer.writeAttribute("numberOfClasses", toBase64Value(unsigned(classValues.size())));
-    writer.writeAttribute("ValueComboBoxIndex", toBase64Value(ValueComboBoxIndex));
-    writer.writeAttribute("NormalizationComboBoxIndex", toBase64Value(NormalizationComboBoxIndex));
-    writer.writeAttribute("ColorRampComboBoxIndex", toBase64Value(ColorRampComboBoxIndex));
-    writer.writeAttribute("ValueComboBoxString", ValueComboBoxString);
-    writer.writeAttribute("NormalizationComboBoxString", NormalizationComboBoxString);
-    writer.writeAttribute("m_min", toBase64Value(m_min));
-    writer.writeAttribute("m_max", toBase64Value(m_max));
-    writer.writeAttribute("defaultMin", toBase64Value(defaultMin));
-    writer.writeAttribute("defaultMax", toBase64Value(defaultMax));
-    writer.writeAttribute("useLog", toBase64Value(useLog));
-    writer.writeAttribute("singleSymbolLabel", singleSymbolLabel);
-    writer.writeAttribute("SingleSymbolPlotFlag", toBase64Value(SingleSymbolPlotFlag));
+    symbolSettings().write(writer, *this);
     writer.writeEndElement();
 
     auto writeEntries = [&writer](const char* element, const QVector<QString>& values,
                                   const QVector<QColor>& colors, const QVector<int>& flags) {
         for (int i = 0; i < values.size(); ++i) {
             writer.writeStartElement(element);
-            writer.writeAttribute("Value", values[i]);
-            writer.writeAttribute("Color", toBase64Value(colors.value(i, Qt::white)));
-            writer.writeAttribute("PlotFlag", toBase64Value(flags.value(i, 1)));
+            entrySettings().write(writer, {values[i], colors.value(i, Qt::white), flags.value(i, 1)});
             writer.writeEndElement();
         }
     };
@@ -124,24 +158,7 @@ void ZSymbolData::writeXML(QXmlStreamWriter& writer)
 
 void ZSymbolData::readXML(QXmlStreamReader& reader, bool readNext)
 {
-    if (readNext)
-        reader.readNextStartElement();
-    const QXmlStreamAttributes a = reader.attributes();
-    showType = fromBase64Value(text(a, "showType"), 0);
-    ValueFieldComboBoxIndex = fromBase64Value(text(a, "ValueFieldComboBoxIndex"), 0);
-    ColorSchemeComboBoxIndex = fromBase64Value(text(a, "ColorSchemeComboBoxIndex"), 0);
-    ValueComboBoxIndex = fromBase64Value(text(a, "ValueComboBoxIndex"), 0);
-    NormalizationComboBoxIndex = fromBase64Value(text(a, "NormalizationComboBoxIndex"), 0);
-    ColorRampComboBoxIndex = fromBase64Value(text(a, "ColorRampComboBoxIndex"), 0);
-    ValueComboBoxString = text(a, "ValueComboBoxString");
-    NormalizationComboBoxString = text(a, "NormalizationComboBoxString");
-    m_min = fromBase64Value(text(a, "m_min"), 0.0);
-    m_max = fromBase64Value(text(a, "m_max"), 0.0);
-    defaultMin = fromBase64Value(text(a, "defaultMin"), 0.0);
-    defaultMax = fromBase64Value(text(a, "defaultMax"), 0.0);
-    useLog = fromBase64Value(text(a, "useLog"), 0);
-    singleSymbolLabel = text(a, "singleSymbolLabel");
-    SingleSymbolPlotFlag = fromBase64Value(text(a, "SingleSymbolPlotFlag"), 0);
+    symbolSettings().read(RecordXml::startReading(reader, readNext), *this);
     reader.skipCurrentElement();
 
     uniqueValues.clear();
@@ -159,23 +176,21 @@ bool ZSymbolData::readEntryXML(QXmlStreamReader& reader)
     const bool unique = reader.name() == QLatin1String("UniqueValue");
     if (!unique && reader.name() != QLatin1String("Class"))
         return false;
-    const QXmlStreamAttributes a = reader.attributes();
-    QString value = text(a, "Value");
-    const QColor color = fromBase64Value(text(a, "Color"), QColor(Qt::white));
-    const int flag = fromBase64Value(text(a, "PlotFlag"), 1);
+    SymbolEntry entry;
+    entrySettings().read(reader.attributes(), entry);
     reader.skipCurrentElement();
     if (unique) {
-        uniqueValues << value;
-        uniqueColors << color;
-        uniquePlotFlags << flag;
+        uniqueValues << entry.value;
+        uniqueColors << entry.color;
+        uniquePlotFlags << entry.plotFlag;
         numberOfUniqueValues = unsigned(uniqueValues.size());
     } else {
-        const int range = value.indexOf(QLatin1String(" to "));
+        const int range = entry.value.indexOf(QLatin1String(" to "));
         if (range >= 0)
-            value.truncate(range);
-        classValues << value;
-        classColors << color;
-        classPlotFlags << flag;
+            entry.value.truncate(range);
+        classValues << entry.value;
+        classColors << entry.color;
+        classPlotFlags << entry.plotFlag;
         numberOfClasses = unsigned(classValues.size());
     }
     return true;

@@ -5,6 +5,7 @@
 #include "values/Base64ValueCodec.h"
 #include "values/GuidKey.h"
 #include "files/ProjectPaths.h"
+#include "tree/ItemStateSettings.h"
 #include "tree/ZItemLink.h"
 
 #include <QXmlStreamReader>
@@ -20,86 +21,123 @@ ZObjectData::Environment& sharedEnvironment()
     return environment;
 }
 
-QString attributeText(const QXmlStreamAttributes& attributes, const char* name)
+QString objectText(const QString& text)
 {
-    return attributes.value(QLatin1String(name)).toString();
+    return toBase64Value(text);
 }
 
-// The shared bool attributes of "CommonData", in writing order, all defaulting to true.
-struct BoolField {
-    const char* name;
-    bool ZObjectData::*member;
-};
+// Both become parts of paths (the model folder, the files a build writes): a stored text that is
+// not one plain name leaves the object's own.
+void readPlainObjectName(const QXmlStreamAttributes& attributes, const char* key, QString& name)
+{
+    name = ProjectPaths::plainNameOr(fromBase64Value(attributes.value(QLatin1String(key)).toString(), name), name);
+}
 
-const BoolField kExpandedFields[] = {
-    {"SettingsExpanded", &ZObjectData::SettingsExpanded},
-    {"PropertiesExpanded", &ZObjectData::PropertiesExpanded},
-    {"Sync_Expanded", &ZObjectData::Sync_Expanded},
-    {"Vector_Expanded", &ZObjectData::Vector_Expanded},
-    {"Column_Expanded", &ZObjectData::Column_Expanded},
-    {"Row_Expanded", &ZObjectData::Row_Expanded},
-    {"General_Expanded", &ZObjectData::General_Expanded},
-    {"DisplaySettings_Expanded", &ZObjectData::DisplaySettings_Expanded},
-    {"Misc_Expanded", &ZObjectData::Misc_Expanded},
-    {"Info_Expanded", &ZObjectData::Info_Expanded},
-    {"Legend_Expanded", &ZObjectData::Legend_Expanded},
-    {"Polygon_Expanded", &ZObjectData::Polygon_Expanded},
-    {"Polyline_Expanded", &ZObjectData::Polyline_Expanded},
-    {"Point_Expanded", &ZObjectData::Point_Expanded},
-    {"ColorFill_Expanded", &ZObjectData::ColorFill_Expanded},
-    {"ContourLine_Expanded", &ZObjectData::ContourLine_Expanded},
-    {"ContourLabel_Expanded", &ZObjectData::ContourLabel_Expanded},
-    {"ParticleTracking_Expanded", &ZObjectData::ParticleTracking_Expanded},
-    {"ZetaMarker_Expanded", &ZObjectData::ZetaMarker_Expanded},
-    {"GWL_Expanded", &ZObjectData::GWL_Expanded},
-    {"Label_Expanded", &ZObjectData::Label_Expanded},
-};
+// A date and time in local time; an absent one reads as the time of reading.
+SettingTable<ZObjectData>::Setting objectLocalTime(const char* key, QDateTime ZObjectData::*member)
+{
+    return SettingTable<ZObjectData>::Setting::encoded(
+        key, [member](const ZObjectData& object) { return toBase64Value(object.*member); },
+        [member](const QXmlStreamAttributes& attributes, const char* name, ZObjectData& object) {
+            QDateTime value = fromBase64Value(attributes.value(QLatin1String(name)).toString(), QDateTime::currentDateTime());
+            value.setTimeSpec(Qt::LocalTime);
+            object.*member = value;
+        });
+}
 
-struct DoubleField {
-    const char* name;
-    double ZObjectData::*member;
-};
+// "Header", in written order.
+const SettingTable<ZObjectData>& objectHeaderSettings()
+{
+    using O = ZObjectData;
+    using Setting = SettingTable<O>::Setting;
+    static const SettingTable<O> table{
+        Setting::text("m_DataVersion", &O::m_DataVersion),
+        {"m_qsObjectType", &O::m_qsObjectType},
+        {"m_qsDisplayName", &O::m_qsDisplayName},
+        {"m_qsDescription", &O::m_qsDescription},
+        {"m_qsLog", &O::m_qsLog},
+        {"m_qsOutputFileName", &O::m_qsOutputFileName, objectText, readPlainObjectName},
+        {"m_id", &O::m_id, objectText, readPlainObjectName},
+        {"m_fOpacity", &O::m_fOpacity, 100.0},
+        {"m_Layer", &O::m_Layer, 1},
+        {"ShowPopupText", &O::ShowPopupText, true},
+    };
+    return table;
+}
 
-const DoubleField kCornerFields[] = {
-    {"m_x1", &ZObjectData::m_x1}, {"m_y1", &ZObjectData::m_y1}, {"m_z1", &ZObjectData::m_z1},
-    {"m_v1", &ZObjectData::m_v1}, {"m_x2", &ZObjectData::m_x2}, {"m_y2", &ZObjectData::m_y2},
-    {"m_z2", &ZObjectData::m_z2}, {"m_v2", &ZObjectData::m_v2}, {"m_x3", &ZObjectData::m_x3},
-    {"m_y3", &ZObjectData::m_y3}, {"m_z3", &ZObjectData::m_z3}, {"m_v3", &ZObjectData::m_v3},
-    {"m_x4", &ZObjectData::m_x4}, {"m_y4", &ZObjectData::m_y4}, {"m_z4", &ZObjectData::m_z4},
-    {"m_v4", &ZObjectData::m_v4},
-};
-
-struct DateTimeField {
-    const char* name;
-    QDateTime ZObjectData::*member;
-};
-
-const DateTimeField kDateTimeFields[] = {
-    {"m_currentDateTime", &ZObjectData::m_currentDateTime},
-    {"m_startDateTime", &ZObjectData::m_startDateTime},
-    {"m_endDateTime", &ZObjectData::m_endDateTime},
-    {"m_MT3DOutputTime", &ZObjectData::m_MT3DOutputTime},
-};
-
-// Display flags after "LineWidth", in writing order, with their reading defaults.
-struct FlagField {
-    const char* name;
-    bool ZObjectData::*member;
-    bool defaultValue;
-};
-
-const FlagField kDisplayFlags[] = {
-    {"m_bLODActor", &ZObjectData::m_bLODActor, false},
-    {"m_bUseWireframe", &ZObjectData::m_bUseWireframe, false},
-    {"m_bVisible", &ZObjectData::m_bVisible, true},
-    {"m_bClipable", &ZObjectData::m_bClipable, true},
-    {"m_bPickable", &ZObjectData::m_bPickable, false},
-    {"m_bLabelVisible", &ZObjectData::m_bLabelVisible, true},
-    {"m_bFirst", &ZObjectData::m_bFirst, true},
-    {"m_bAnimated", &ZObjectData::m_bAnimated, false},
-    {"m_bTemporalDataAvailable", &ZObjectData::m_bTemporalDataAvailable, false},
-    {"Active", &ZObjectData::Active, true},
-};
+// The shared "CommonData", in written order; absent settings read as these fallbacks.
+const SettingTable<ZObjectData>& objectCommonSettings()
+{
+    using O = ZObjectData;
+    static const SettingTable<O> table{
+        {"m_flowTerm", &O::m_flowTerm, QString()},
+        {"SettingsExpanded", &O::SettingsExpanded, true},
+        {"PropertiesExpanded", &O::PropertiesExpanded, true},
+        {"Sync_Expanded", &O::Sync_Expanded, true},
+        {"Vector_Expanded", &O::Vector_Expanded, true},
+        {"Column_Expanded", &O::Column_Expanded, true},
+        {"Row_Expanded", &O::Row_Expanded, true},
+        {"General_Expanded", &O::General_Expanded, true},
+        {"DisplaySettings_Expanded", &O::DisplaySettings_Expanded, true},
+        {"Misc_Expanded", &O::Misc_Expanded, true},
+        {"Info_Expanded", &O::Info_Expanded, true},
+        {"Legend_Expanded", &O::Legend_Expanded, true},
+        {"Polygon_Expanded", &O::Polygon_Expanded, true},
+        {"Polyline_Expanded", &O::Polyline_Expanded, true},
+        {"Point_Expanded", &O::Point_Expanded, true},
+        {"ColorFill_Expanded", &O::ColorFill_Expanded, true},
+        {"ContourLine_Expanded", &O::ContourLine_Expanded, true},
+        {"ContourLabel_Expanded", &O::ContourLabel_Expanded, true},
+        {"ParticleTracking_Expanded", &O::ParticleTracking_Expanded, true},
+        {"ZetaMarker_Expanded", &O::ZetaMarker_Expanded, true},
+        {"GWL_Expanded", &O::GWL_Expanded, true},
+        {"Label_Expanded", &O::Label_Expanded, true},
+        {"UserNotes", &O::UserNotes},
+        ItemStateSettings::expanded<O>(),
+        ItemStateSettings::on<O>(),
+        {"m_x1", &O::m_x1, kNotSet},
+        {"m_y1", &O::m_y1, kNotSet},
+        {"m_z1", &O::m_z1, kNotSet},
+        {"m_v1", &O::m_v1, kNotSet},
+        {"m_x2", &O::m_x2, kNotSet},
+        {"m_y2", &O::m_y2, kNotSet},
+        {"m_z2", &O::m_z2, kNotSet},
+        {"m_v2", &O::m_v2, kNotSet},
+        {"m_x3", &O::m_x3, kNotSet},
+        {"m_y3", &O::m_y3, kNotSet},
+        {"m_z3", &O::m_z3, kNotSet},
+        {"m_v3", &O::m_v3, kNotSet},
+        {"m_x4", &O::m_x4, kNotSet},
+        {"m_y4", &O::m_y4, kNotSet},
+        {"m_z4", &O::m_z4, kNotSet},
+        {"m_v4", &O::m_v4, kNotSet},
+        objectLocalTime("m_currentDateTime", &O::m_currentDateTime),
+        objectLocalTime("m_startDateTime", &O::m_startDateTime),
+        objectLocalTime("m_endDateTime", &O::m_endDateTime),
+        objectLocalTime("m_MT3DOutputTime", &O::m_MT3DOutputTime),
+        {"LineWidth", &O::LineWidth, 1},
+        {"m_bLODActor", &O::m_bLODActor, false},
+        {"m_bUseWireframe", &O::m_bUseWireframe, false},
+        {"m_bVisible", &O::m_bVisible, true},
+        {"m_bClipable", &O::m_bClipable, true},
+        {"m_bPickable", &O::m_bPickable, false},
+        {"m_bLabelVisible", &O::m_bLabelVisible, true},
+        {"m_bFirst", &O::m_bFirst, true},
+        {"m_bAnimated", &O::m_bAnimated, false},
+        {"m_bTemporalDataAvailable", &O::m_bTemporalDataAvailable, false},
+        {"Active", &O::Active, true},
+        {"InterpolationMethod", &O::InterpolationMethod, 0},
+        {"replaceValue", &O::replaceValue, 0.01},
+        {"logTransform", &O::logTransform, false},
+        {"numberofNeighbors", &O::numberofNeighbors, 30},
+        {"radiusOfInfluence", &O::radiusOfInfluence},
+        {"startColumn", &O::startColumn, 1},
+        {"startRow", &O::startRow, 1},
+        {"endColumn", &O::endColumn, 1},
+        {"endRow", &O::endRow, 1},
+    };
+    return table;
+}
 
 }  // namespace
 
@@ -233,37 +271,13 @@ void ZObjectData::writeHeaderXML(QXmlStreamWriter& writer)
     if (m_qsObjectType == QLatin1String("MDT_SandBox"))
         m_qsObjectType = QStringLiteral("MDT_SandBox1");
     writer.writeStartElement("Header");
-    writer.writeAttribute("m_DataVersion", m_DataVersion);
-    writer.writeAttribute("m_qsObjectType", toBase64Value(m_qsObjectType));
-    writer.writeAttribute("m_qsDisplayName", toBase64Value(m_qsDisplayName));
-    writer.writeAttribute("m_qsDescription", toBase64Value(m_qsDescription));
-    writer.writeAttribute("m_qsLog", toBase64Value(m_qsLog));
-    writer.writeAttribute("m_qsOutputFileName", toBase64Value(m_qsOutputFileName));
-    writer.writeAttribute("m_id", toBase64Value(m_id));
-    writer.writeAttribute("m_fOpacity", toBase64Value(m_fOpacity));
-    writer.writeAttribute("m_Layer", toBase64Value(m_Layer));
-    writer.writeAttribute("ShowPopupText", toBase64Value(ShowPopupText));
+    objectHeaderSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void ZObjectData::readHeaderXML(QXmlStreamReader& reader, bool readNext)
 {
-    if (readNext)
-        reader.readNextStartElement();
-    const QXmlStreamAttributes a = reader.attributes();
-    m_DataVersion = attributeText(a, "m_DataVersion");
-    m_qsObjectType = fromBase64Value(attributeText(a, "m_qsObjectType"), m_qsObjectType);
-    m_qsDisplayName = fromBase64Value(attributeText(a, "m_qsDisplayName"), m_qsDisplayName);
-    m_qsDescription = fromBase64Value(attributeText(a, "m_qsDescription"), m_qsDescription);
-    m_qsLog = fromBase64Value(attributeText(a, "m_qsLog"), m_qsLog);
-    // Both become parts of paths (the model folder, the files a build writes): a stored text that
-    // is not one plain name leaves the object's own.
-    m_qsOutputFileName = ProjectPaths::plainNameOr(
-        fromBase64Value(attributeText(a, "m_qsOutputFileName"), m_qsOutputFileName), m_qsOutputFileName);
-    m_id = ProjectPaths::plainNameOr(fromBase64Value(attributeText(a, "m_id"), m_id), m_id);
-    m_fOpacity = fromBase64Value(attributeText(a, "m_fOpacity"), 100.0);
-    m_Layer = fromBase64Value(attributeText(a, "m_Layer"), 1);
-    ShowPopupText = fromBase64Value(attributeText(a, "ShowPopupText"), true);
+    objectHeaderSettings().read(RecordXml::startReading(reader, readNext), *this);
 
     if (m_DataVersion.toDouble() <= 1.0)
         m_DataVersion = QStringLiteral("1.01");
@@ -279,63 +293,13 @@ void ZObjectData::readHeaderXML(QXmlStreamReader& reader, bool readNext)
 void ZObjectData::writeCommonDataXML(QXmlStreamWriter& writer)
 {
     writer.writeStartElement("CommonData");
-    writer.writeAttribute("m_flowTerm", toBase64Value(m_flowTerm));
-    for (const BoolField& field : kExpandedFields)
-        writer.writeAttribute(field.name, toBase64Value(this->*field.member));
-    writer.writeAttribute("UserNotes", toBase64Value(UserNotes));
-    if (m_pItem) {
-        writer.writeAttribute("XItemExpanded", toBase64Value(m_pItem->isExpanded()));
-        writer.writeAttribute("XItemOn", toBase64Value(m_pItem->isOn()));
-    }
-    for (const DoubleField& field : kCornerFields)
-        writer.writeAttribute(field.name, toBase64Value(this->*field.member));
-    for (const DateTimeField& field : kDateTimeFields)
-        writer.writeAttribute(field.name, toBase64Value(this->*field.member));
-    writer.writeAttribute("LineWidth", toBase64Value(LineWidth));
-    for (const FlagField& field : kDisplayFlags)
-        writer.writeAttribute(field.name, toBase64Value(this->*field.member));
-    writer.writeAttribute("InterpolationMethod", toBase64Value(InterpolationMethod));
-    writer.writeAttribute("replaceValue", toBase64Value(replaceValue));
-    writer.writeAttribute("logTransform", toBase64Value(logTransform));
-    writer.writeAttribute("numberofNeighbors", toBase64Value(numberofNeighbors));
-    writer.writeAttribute("radiusOfInfluence", toBase64Value(radiusOfInfluence));
-    writer.writeAttribute("startColumn", toBase64Value(startColumn));
-    writer.writeAttribute("startRow", toBase64Value(startRow));
-    writer.writeAttribute("endColumn", toBase64Value(endColumn));
-    writer.writeAttribute("endRow", toBase64Value(endRow));
+    objectCommonSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void ZObjectData::readCommonDataXML(QXmlStreamReader& reader, bool readNext)
 {
-    if (readNext)
-        reader.readNextStartElement();
-    const QXmlStreamAttributes a = reader.attributes();
-    m_flowTerm = fromBase64Value(attributeText(a, "m_flowTerm"), QString());
-    for (const BoolField& field : kExpandedFields)
-        this->*field.member = fromBase64Value(attributeText(a, field.name), true);
-    UserNotes = fromBase64Value(attributeText(a, "UserNotes"), UserNotes);
-    m_bXItemExpanded = fromBase64Value(attributeText(a, "XItemExpanded"), true);
-    m_bXItemOn = fromBase64Value(attributeText(a, "XItemOn"), true);
-    for (const DoubleField& field : kCornerFields)
-        this->*field.member = fromBase64Value(attributeText(a, field.name), kNotSet);
-    for (const DateTimeField& field : kDateTimeFields) {
-        QDateTime value = fromBase64Value(attributeText(a, field.name), QDateTime::currentDateTime());
-        value.setTimeSpec(Qt::LocalTime);
-        this->*field.member = value;
-    }
-    LineWidth = fromBase64Value(attributeText(a, "LineWidth"), 1);
-    for (const FlagField& field : kDisplayFlags)
-        this->*field.member = fromBase64Value(attributeText(a, field.name), field.defaultValue);
-    InterpolationMethod = fromBase64Value(attributeText(a, "InterpolationMethod"), 0);
-    replaceValue = fromBase64Value(attributeText(a, "replaceValue"), 0.01);
-    logTransform = fromBase64Value(attributeText(a, "logTransform"), false);
-    numberofNeighbors = fromBase64Value(attributeText(a, "numberofNeighbors"), 30);
-    radiusOfInfluence = fromBase64Value(attributeText(a, "radiusOfInfluence"), radiusOfInfluence);
-    startColumn = fromBase64Value(attributeText(a, "startColumn"), 1);
-    startRow = fromBase64Value(attributeText(a, "startRow"), 1);
-    endColumn = fromBase64Value(attributeText(a, "endColumn"), 1);
-    endRow = fromBase64Value(attributeText(a, "endRow"), 1);
+    objectCommonSettings().read(RecordXml::startReading(reader, readNext), *this);
     reader.skipCurrentElement();
 }
 

@@ -1,6 +1,6 @@
 #include "tree/ZTransformationData.h"
 
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -12,6 +12,22 @@ namespace {
 double component(const QList<double>& values, int index)
 {
     return index < values.size() ? values.at(index) : 0.0;
+}
+
+// The stored parameters, in written order; an absent one keeps its member.
+const SettingTable<ZTransformationData>& transformationSettings()
+{
+    using T = ZTransformationData;
+    static const SettingTable<T> table{
+        {"translate", &T::translate},
+        {"m_scale", &T::m_scale},
+        {"m_ScalingCenter", &T::m_ScalingCenter},
+        {"m_Angle", &T::m_Angle},
+        {"m_RotationCenter", &T::m_RotationCenter},
+        {"m_RotationAxis", &T::m_RotationAxis},
+        {"m_transformationOrder", &T::m_transformationOrder},
+    };
+    return table;
 }
 
 }  // namespace
@@ -69,28 +85,12 @@ void ZTransformationData::applyRotation(double& x, double& y) const
 void ZTransformationData::writeXML(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement("Transformation");
-    writer.writeAttribute("translate", toBase64Value(translate));
-    writer.writeAttribute("m_scale", toBase64Value(m_scale));
-    writer.writeAttribute("m_ScalingCenter", toBase64Value(m_ScalingCenter));
-    writer.writeAttribute("m_Angle", toBase64Value(m_Angle));
-    writer.writeAttribute("m_RotationCenter", toBase64Value(m_RotationCenter));
-    writer.writeAttribute("m_RotationAxis", toBase64Value(m_RotationAxis));
-    writer.writeAttribute("m_transformationOrder", toBase64Value(m_transformationOrder));
+    transformationSettings().write(writer, *this);
     writer.writeEndElement();
 }
 
 void ZTransformationData::readXML(QXmlStreamReader& reader, bool readNext)
 {
-    if (readNext)
-        reader.readNextStartElement();
-    const QXmlStreamAttributes a = reader.attributes();
-    auto text = [&a](const char* name) { return a.value(QLatin1String(name)).toString(); };
-    translate = fromBase64Value(text("translate"), translate);
-    m_scale = fromBase64Value(text("m_scale"), m_scale);
-    m_ScalingCenter = fromBase64Value(text("m_ScalingCenter"), m_ScalingCenter);
-    m_Angle = fromBase64Value(text("m_Angle"), m_Angle);
-    m_RotationCenter = fromBase64Value(text("m_RotationCenter"), m_RotationCenter);
-    m_RotationAxis = fromBase64Value(text("m_RotationAxis"), m_RotationAxis);
-    m_transformationOrder = fromBase64Value(text("m_transformationOrder"), m_transformationOrder);
+    transformationSettings().read(RecordXml::startReading(reader, readNext), *this);
     reader.skipCurrentElement();
 }

@@ -1,7 +1,7 @@
 #include "tree/ZViewData.h"
 
 #include "app/AppGlobals.h"
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 #include "geometry/PlaneGeometry.h"
 #include "tree/TreeObjectDocument.h"
 
@@ -193,16 +193,31 @@ bool ZViewData::containsPoint(const ZPoint2D& p) const
     return false;
 }
 
+namespace {
+
+// The view's "Details", in written order; absent ones read as these fallbacks.
+const SettingTable<ZViewData>& viewSettings()
+{
+    using V = ZViewData;
+    using Setting = SettingTable<V>::Setting;
+    static const SettingTable<V> table{
+        Setting::text("Name", &V::name),
+        {"polygons", &V::outline, ZComplexPolygon2D()},
+        {"zoomScale", &V::zoomScale, 0.0},
+        {"ShowVertices", &V::showVertices, 1},
+        {"polygonColor", &V::color, QColor(Qt::white)},
+        Setting::text("comments", &V::comments),
+    };
+    return table;
+}
+
+}  // namespace
+
 QByteArray ZViewData::composeXML()
 {
     return composeDocument(true, [this](QXmlStreamWriter& writer) {
         writer.writeStartElement("Details");
-        writer.writeAttribute("Name", name);
-        writer.writeAttribute("polygons", toBase64Value(outline));
-        writer.writeAttribute("zoomScale", toBase64Value(zoomScale));
-        writer.writeAttribute("ShowVertices", toBase64Value(showVertices));
-        writer.writeAttribute("polygonColor", toBase64Value(color));
-        writer.writeAttribute("comments", comments);
+        viewSettings().write(writer, *this);
         writer.writeEndElement();
     });
 }
@@ -217,13 +232,7 @@ bool ZViewData::readDocument(const QByteArray& document, QString* error)
     auto details = [this](QXmlStreamReader& reader) {
         if (reader.name() != QLatin1String("Details"))
             return false;
-        const QXmlStreamAttributes a = reader.attributes();
-        name = a.value("Name").toString();
-        outline = fromBase64Value(a.value("polygons").toString(), ZComplexPolygon2D());
-        zoomScale = fromBase64Value(a.value("zoomScale").toString(), 0.0);
-        showVertices = fromBase64Value(a.value("ShowVertices").toString(), 1);
-        color = fromBase64Value(a.value("polygonColor").toString(), QColor(Qt::white));
-        comments = a.value("comments").toString();
+        viewSettings().read(reader.attributes(), *this);
         if (!outlineIsConsistent())
             outline = ZComplexPolygon2D();
         reader.skipCurrentElement();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The stored settings of one class, each attribute named once: its key and the member it holds,
@@ -18,9 +19,12 @@
 //
 // An absent (or empty) attribute leaves its member as it is, unless the setting names a fallback:
 // then it reads as the fallback. A member with a stored form of its own names its encoder and
-// decoder; a value the class keeps elsewhere (in a part it owns) names its getter and setter. A
-// setting that older documents lack where it holds its default may be written only when it
-// differs from its fallback, or only when a condition holds.
+// decoder; a value the class keeps elsewhere (in a part it owns) names its getter and setter; a
+// value only the whole object can give or take (written from one member and read into another,
+// or read with a fallback known only when reading) is encoded and decoded by the object; a
+// plain-text attribute is written as it is and read as empty when absent. A setting that older
+// documents lack where it holds its default may be written only when it differs from its
+// fallback, or only when a condition holds.
 template <class Object>
 class SettingTable
 {
@@ -75,6 +79,27 @@ public:
         {
         }
 
+        // A plain-text attribute, written as it is; an absent one reads as empty.
+        template <class Owner, class = std::enable_if_t<std::is_base_of_v<Owner, Object>>>
+        static Setting text(const char* key, QString Owner::*member)
+        {
+            return Setting(
+                key, [member](QXmlStreamWriter& w, const char* k, const Object& o) { w.writeAttribute(QLatin1String(k), o.*member); },
+                [member](const QXmlStreamAttributes& a, const char* k, Object& o) {
+                    o.*member = a.value(QLatin1String(k)).toString();
+                });
+        }
+
+        // A value the object gives and takes in stored form: `encode` gives the attribute's text,
+        // `decode` reads the attribute named `key` into the object.
+        static Setting encoded(const char* key, std::function<QString(const Object&)> encode,
+                               std::function<void(const QXmlStreamAttributes&, const char*, Object&)> decode)
+        {
+            return Setting(
+                key, [encode](QXmlStreamWriter& w, const char* k, const Object& o) { w.writeAttribute(QLatin1String(k), encode(o)); },
+                std::move(decode));
+        }
+
         // This setting written only where the member differs from the fallback it names.
         Setting omittedAtFallback() const
         {
@@ -84,10 +109,10 @@ public:
             return setting;
         }
         // This setting written only where `written` holds for the object.
-        Setting writtenWhen(bool (*written)(const Object&)) const
+        Setting writtenWhen(std::function<bool(const Object&)> written) const
         {
             Setting setting = *this;
-            setting.m_written = written;
+            setting.m_written = std::move(written);
             return setting;
         }
 
@@ -100,9 +125,13 @@ public:
         void read(const QXmlStreamAttributes& attributes, Object& object) const { m_read(attributes, m_key, object); }
 
     private:
+        using Write = std::function<void(QXmlStreamWriter&, const char*, const Object&)>;
+        using Read = std::function<void(const QXmlStreamAttributes&, const char*, Object&)>;
+        Setting(const char* key, Write write, Read read) : m_key(key), m_write(std::move(write)), m_read(std::move(read)) {}
+
         const char* m_key;
-        std::function<void(QXmlStreamWriter&, const char*, const Object&)> m_write;
-        std::function<void(const QXmlStreamAttributes&, const char*, Object&)> m_read;
+        Write m_write;
+        Read m_read;
         std::function<bool(const Object&)> m_holdsFallback;  // only with a fallback
         std::function<bool(const Object&)> m_written;         // none: always written
     };

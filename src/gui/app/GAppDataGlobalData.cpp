@@ -3,7 +3,7 @@
 
 #include "storage/ZDatabase.h"
 #include "storage/ZProjectFormat.h"
-#include "values/Base64ValueCodec.h"
+#include "values/SettingTable.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "maps/BasemapModel.h"
@@ -31,6 +31,79 @@ T attribute(const QXmlStreamAttributes& attributes, const char* name, const T& d
     return fromBase64Value(attributes.value(QLatin1String(name)).toString(), defaultValue);
 }
 
+// "VisualAttributes", in written order; absent ones read as these fallbacks.
+const SettingTable<GAppData>& visualSettings()
+{
+    using G = GAppData;
+    using Setting = SettingTable<G>::Setting;
+    static const SettingTable<G> table{
+        {"fXScale", &G::xScale, 1.0f},
+        {"fYScale", &G::yScale, 1.0f},
+        {"fZScale", &G::zScale, 1.0f},
+        {"Magnification", &G::magnification, 1},
+        {"ScaleVisible", &G::scaleVisible},
+        {"ScaleColor", &G::scaleColor},
+        {"Rotate", &G::rotationToolChecked, false},
+        Setting::encoded(
+            "rotationCenterX", [](const G& data) { return toBase64Value(data.rotationCentre.x); },
+            [](const QXmlStreamAttributes& a, const char* key, G& data) { data.rotationCentre.x = attribute(a, key, 0.0); }),
+        Setting::encoded(
+            "rotationCenterY", [](const G& data) { return toBase64Value(data.rotationCentre.y); },
+            [](const QXmlStreamAttributes& a, const char* key, G& data) { data.rotationCentre.y = attribute(a, key, 0.0); }),
+        {"rotationAngle", &G::rotationAngle, 0.0},
+        {"GridCursorOpacity", &G::gridCursorOpacity, 80.0},
+        {"MaskOpacity", &G::maskOpacity, 70.0},
+        {"PolylineOpacity", &G::polylineOpacity, 80.0},
+        {"PolygonOpacity", &G::polygonOpacity, 80.0},
+        {"AutoClearHighlight", &G::autoClearHighlight},
+        {"GridCursorColor", &G::gridCursorColor, QColor(Qt::yellow)},
+        {"PolylineColor", &G::polylineColor, QColor(Qt::blue)},
+        {"PolygonColor", &G::polygonColor, QColor(Qt::darkGreen)},
+        {"BackgroundColor", &G::backgroundColor, QColor(230, 230, 210)},
+        {"PopupTextColor", &G::popupTextColor, QColor(Qt::black)},
+        {"PopupTextFontSize", &G::popupTextFontSize, 14},
+        {"ChartOutputWidth", &G::chartOutputWidth, 2000},
+        {"GSElevationUnit", &G::gsElevationUnit, 1},
+        {"ImageSizeLimit", &G::imageSizeLimit},
+        {"LineUnit", &G::lineUnit},
+        {"PathUnit", &G::pathUnit},
+    };
+    return table;
+}
+
+// "Animation", in written order; an absent one keeps its member.
+const SettingTable<GAppData>& animationSettings()
+{
+    using G = GAppData;
+    static const SettingTable<G> table{
+        {"ani_start", &G::animationStart},
+        {"ani_end", &G::animationEnd},
+        {"ani_steps", &G::animationSteps},
+        {"ani_recording", &G::animationRecording},
+        {"ani_format", &G::animationFormat},
+        {"ani_framerate", &G::animationFrameRate},
+        {"ani_outputFolder", &G::animationOutputFolder},
+        {"ani_baseFilename", &G::animationBaseFilename},
+    };
+    return table;
+}
+
+// "Location", in written order; an absent one keeps its member.
+const SettingTable<GAppData>& locationSettings()
+{
+    using G = GAppData;
+    static const SettingTable<G> table{
+        {"lastFindLocationUnit", &G::lastFindLocationUnit},
+        {"lastFindLocationProjection", &G::lastFindLocationProjection},
+        {"lastFindLocationX", &G::lastFindLocationX},
+        {"lastFindLocationY", &G::lastFindLocationY},
+        {"LastUTMZone", &G::lastUtmZone},
+        {"LastUTMHemisphere", &G::lastUtmHemisphere},
+        {"LastDatum", &G::lastDatum},
+    };
+    return table;
+}
+
 }  // namespace
 
 QByteArray GAppData::globalDataDocument()
@@ -46,32 +119,7 @@ QByteArray GAppData::globalDataDocument()
     xml.writeTextElement("CoordinateSystemID", toBase64Value(coordinateSystemId));
 
     xml.writeStartElement("VisualAttributes");
-    xml.writeAttribute("fXScale", toBase64Value(xScale));
-    xml.writeAttribute("fYScale", toBase64Value(yScale));
-    xml.writeAttribute("fZScale", toBase64Value(zScale));
-    xml.writeAttribute("Magnification", toBase64Value(magnification));
-    xml.writeAttribute("ScaleVisible", toBase64Value(scaleVisible));
-    xml.writeAttribute("ScaleColor", toBase64Value(scaleColor));
-    xml.writeAttribute("Rotate", toBase64Value(rotationToolChecked));
-    xml.writeAttribute("rotationCenterX", toBase64Value(rotationCentre.x));
-    xml.writeAttribute("rotationCenterY", toBase64Value(rotationCentre.y));
-    xml.writeAttribute("rotationAngle", toBase64Value(rotationAngle));
-    xml.writeAttribute("GridCursorOpacity", toBase64Value(gridCursorOpacity));
-    xml.writeAttribute("MaskOpacity", toBase64Value(maskOpacity));
-    xml.writeAttribute("PolylineOpacity", toBase64Value(polylineOpacity));
-    xml.writeAttribute("PolygonOpacity", toBase64Value(polygonOpacity));
-    xml.writeAttribute("AutoClearHighlight", toBase64Value(autoClearHighlight));
-    xml.writeAttribute("GridCursorColor", toBase64Value(gridCursorColor));
-    xml.writeAttribute("PolylineColor", toBase64Value(polylineColor));
-    xml.writeAttribute("PolygonColor", toBase64Value(polygonColor));
-    xml.writeAttribute("BackgroundColor", toBase64Value(backgroundColor));
-    xml.writeAttribute("PopupTextColor", toBase64Value(popupTextColor));
-    xml.writeAttribute("PopupTextFontSize", toBase64Value(popupTextFontSize));
-    xml.writeAttribute("ChartOutputWidth", toBase64Value(chartOutputWidth));
-    xml.writeAttribute("GSElevationUnit", toBase64Value(gsElevationUnit));
-    xml.writeAttribute("ImageSizeLimit", toBase64Value(imageSizeLimit));
-    xml.writeAttribute("LineUnit", toBase64Value(lineUnit));
-    xml.writeAttribute("PathUnit", toBase64Value(pathUnit));
+    visualSettings().write(xml, *this);
     xml.writeEndElement();
 
     xml.writeStartElement("TOC");
@@ -95,24 +143,11 @@ QByteArray GAppData::globalDataDocument()
     xml.writeEndElement();
 
     xml.writeStartElement("Animation");
-    xml.writeAttribute("ani_start", toBase64Value(animationStart));
-    xml.writeAttribute("ani_end", toBase64Value(animationEnd));
-    xml.writeAttribute("ani_steps", toBase64Value(animationSteps));
-    xml.writeAttribute("ani_recording", toBase64Value(animationRecording));
-    xml.writeAttribute("ani_format", toBase64Value(animationFormat));
-    xml.writeAttribute("ani_framerate", toBase64Value(animationFrameRate));
-    xml.writeAttribute("ani_outputFolder", toBase64Value(animationOutputFolder));
-    xml.writeAttribute("ani_baseFilename", toBase64Value(animationBaseFilename));
+    animationSettings().write(xml, *this);
     xml.writeEndElement();
 
     xml.writeStartElement("Location");
-    xml.writeAttribute("lastFindLocationUnit", toBase64Value(lastFindLocationUnit));
-    xml.writeAttribute("lastFindLocationProjection", toBase64Value(lastFindLocationProjection));
-    xml.writeAttribute("lastFindLocationX", toBase64Value(lastFindLocationX));
-    xml.writeAttribute("lastFindLocationY", toBase64Value(lastFindLocationY));
-    xml.writeAttribute("LastUTMZone", toBase64Value(lastUtmZone));
-    xml.writeAttribute("LastUTMHemisphere", toBase64Value(lastUtmHemisphere));
-    xml.writeAttribute("LastDatum", toBase64Value(lastDatum));
+    locationSettings().write(xml, *this);
     xml.writeEndElement();
 
     xml.writeEndElement();
@@ -165,32 +200,7 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
         } else if (name == QLatin1String("CoordinateSystemID")) {
             coordinateSystemId = fromBase64Value(xml.readElementText(), 0);
         } else if (name == QLatin1String("VisualAttributes")) {
-            xScale = attribute(a, "fXScale", 1.0f);
-            yScale = attribute(a, "fYScale", 1.0f);
-            zScale = attribute(a, "fZScale", 1.0f);
-            magnification = attribute(a, "Magnification", 1);
-            scaleVisible = attribute(a, "ScaleVisible", scaleVisible);
-            scaleColor = attribute(a, "ScaleColor", scaleColor);
-            rotationToolChecked = attribute(a, "Rotate", false);
-            rotationCentre.x = attribute(a, "rotationCenterX", 0.0);
-            rotationCentre.y = attribute(a, "rotationCenterY", 0.0);
-            rotationAngle = attribute(a, "rotationAngle", 0.0);
-            gridCursorOpacity = attribute(a, "GridCursorOpacity", 80.0);
-            maskOpacity = attribute(a, "MaskOpacity", 70.0);
-            polylineOpacity = attribute(a, "PolylineOpacity", 80.0);
-            polygonOpacity = attribute(a, "PolygonOpacity", 80.0);
-            autoClearHighlight = attribute(a, "AutoClearHighlight", autoClearHighlight);
-            gridCursorColor = attribute(a, "GridCursorColor", QColor(Qt::yellow));
-            polylineColor = attribute(a, "PolylineColor", QColor(Qt::blue));
-            polygonColor = attribute(a, "PolygonColor", QColor(Qt::darkGreen));
-            backgroundColor = attribute(a, "BackgroundColor", QColor(230, 230, 210));
-            popupTextColor = attribute(a, "PopupTextColor", QColor(Qt::black));
-            popupTextFontSize = attribute(a, "PopupTextFontSize", 14);
-            chartOutputWidth = attribute(a, "ChartOutputWidth", 2000);
-            gsElevationUnit = attribute(a, "GSElevationUnit", 1);
-            imageSizeLimit = attribute(a, "ImageSizeLimit", imageSizeLimit);
-            lineUnit = attribute(a, "LineUnit", lineUnit);
-            pathUnit = attribute(a, "PathUnit", pathUnit);
+            visualSettings().read(a, *this);
             xml.skipCurrentElement();
         } else if (name == QLatin1String("TOC")) {
             for (int i = 0; i < 8; ++i) {
@@ -212,23 +222,10 @@ bool GAppData::applyGlobalDataDocument(const QByteArray& document)
             }
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Animation")) {
-            animationStart = attribute(a, "ani_start", animationStart);
-            animationEnd = attribute(a, "ani_end", animationEnd);
-            animationSteps = attribute(a, "ani_steps", animationSteps);
-            animationRecording = attribute(a, "ani_recording", animationRecording);
-            animationFormat = attribute(a, "ani_format", animationFormat);
-            animationFrameRate = attribute(a, "ani_framerate", animationFrameRate);
-            animationOutputFolder = attribute(a, "ani_outputFolder", animationOutputFolder);
-            animationBaseFilename = attribute(a, "ani_baseFilename", animationBaseFilename);
+            animationSettings().read(a, *this);
             xml.skipCurrentElement();
         } else if (name == QLatin1String("Location")) {
-            lastFindLocationUnit = attribute(a, "lastFindLocationUnit", lastFindLocationUnit);
-            lastFindLocationProjection = attribute(a, "lastFindLocationProjection", lastFindLocationProjection);
-            lastFindLocationX = attribute(a, "lastFindLocationX", lastFindLocationX);
-            lastFindLocationY = attribute(a, "lastFindLocationY", lastFindLocationY);
-            lastUtmZone = attribute(a, "LastUTMZone", lastUtmZone);
-            lastUtmHemisphere = attribute(a, "LastUTMHemisphere", lastUtmHemisphere);
-            lastDatum = attribute(a, "LastDatum", lastDatum);
+            locationSettings().read(a, *this);
             xml.skipCurrentElement();
         } else {
             xml.skipCurrentElement();

@@ -1,6 +1,7 @@
 #include "ContourGridModel.h"
 
 #include "values/Base64ValueCodec.h"
+#include "core/values/StoredDocumentDigest.h"
 #include "model/ModelDataStore.h"
 
 #include <QRegularExpression>
@@ -106,6 +107,70 @@ TEST_F(ContourDocumentTest, DocumentWithoutVersionHoldsPlainLists)
     auto copy = reread();
     EXPECT_EQ(copy->serialDataVersion, 1);
     EXPECT_EQ(copy->m_x, QList<double>({9.25, -1}));
+}
+
+// The map's details keep the bytes of earlier versions (the digests are those of the element
+// written when each attribute was still written by hand), every setting away from its default,
+// locked with its lists and following the model without them.
+TEST_F(ContourDocumentTest, DetailsKeepTheirBytes)
+{
+    contour->SkipDryArea = 0;
+    contour->stressPeriod = 2;
+    contour->timeStep = 3;
+    contour->IgnoreInactiveCells = true;
+    contour->m_ResolutionLevel = ZModflowContour::Native;
+    contour->m_Reference = 1;
+    contour->InvertReference = true;
+    contour->ContourColorFill = true;
+    contour->m_contourLineVisible = false;
+    contour->m_contourLineColor = QColor(1, 2, 3);
+    contour->m_contourLineWidth = 2;
+    contour->m_contourLineOpacity = 50;
+    contour->m_contourLabelLineWidth = 3;
+    contour->m_contourLabelFontSize = 12;
+    contour->m_contourLabelDistance = 80;
+    contour->m_contourLabelVisible = false;
+    contour->m_contourLabelNumberOfDigits = 2;
+    contour->m_ContourLabelFormat = 1;
+    contour->m_contourLabelColor = QColor(4, 5, 6);
+    contour->m_contourLabelOpacity = 60;
+    contour->m_contourLableOrientation = 0;
+    contour->m_centered = true;
+    contour->m_zetaMarkerVisible = false;
+    contour->m_zetaMarkerColor = QColor(7, 8, 9);
+    contour->m_zetaMarkerLineWidth = 4;
+    contour->m_zetaMarkerSize = 12;
+    contour->m_zetaMarkerOpacity = 70;
+    contour->m_GWLVisible = false;
+    contour->m_GWLColor = QColor(10, 11, 12);
+    contour->m_GWLLineWidth = 5;
+    contour->m_GWLOpacity = 80;
+    contour->nnrow = 3;
+    contour->nncol = 4;
+    contour->m_x = {1.5, 2.5};
+    contour->m_y = {-1, 0.25};
+    contour->m_z = {10, 11};
+    contour->Result2D = {3, 4};
+    contour->isMultiSpecies = true;
+    contour->is2D = true;
+    contour->isTimeDependent = false;
+    contour->resultFilename = "site.ucn";
+    contour->SpeciesID = "chloride";
+    contour->phase = 1;
+    const QRegularExpression details("<Details [^>]*/>");
+    const struct
+    {
+        int sync;
+        const char* digest;
+    } cases[] = {{0, "55a46abec205f05ad2c4bf78cb3090cb82a42cde"}, {1, "ac0d5b2b0b36621cac523261e07f515141933955"}};
+    for (const auto& c : cases) {
+        contour->Sync = c.sync;
+        contour->m_bChanged = true;
+        ASSERT_TRUE(contour->writeXML());
+        const QByteArray element = details.match(QString::fromUtf8(storedDocument())).captured(0).toUtf8();
+        EXPECT_EQ(documentDigest(element), c.digest)
+            << "Sync " << c.sync << ":\n" << element.toStdString();
+    }
 }
 
 TEST_F(ContourDocumentTest, SettingsRoundTripAndOtherElementsAreSkipped)

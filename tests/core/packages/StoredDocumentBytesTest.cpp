@@ -8,8 +8,8 @@
 #include "packages/ZModflowMNW1Package.h"
 #include "packages/ZSFR2PeriodData.h"
 #include "packages/ZSTRPeriodData.h"
+#include "core/values/StoredDocumentDigest.h"
 
-#include <QCryptographicHash>
 #include <QXmlStreamWriter>
 
 #include <gtest/gtest.h>
@@ -17,23 +17,6 @@
 #include <functional>
 
 namespace {
-
-std::string digest(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().toStdString();
-}
-
-QByteArray element(const std::function<void(QXmlStreamWriter&)>& write)
-{
-    QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("ObjectData"));
-    write(writer);
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return bytes;
-}
 
 template <class Cell>
 void place(Cell& cell, int layer, int column, int row, const char* key)
@@ -59,7 +42,7 @@ QByteArray sfr2PeriodDocument()
     period.segment_data = {segment};
     period.boundary_type = {{QStringLiteral("r1"), 2}};
     period.reach_conc = {{QStringLiteral("r1"), {0.5, 1.0}}};
-    return element([&](QXmlStreamWriter& w) { period.writeXML(w); });
+    return objectDataElement([&](QXmlStreamWriter& w) { period.writeXML(w); });
 }
 
 QByteArray strPeriodDocument()
@@ -76,7 +59,7 @@ QByteArray strPeriodDocument()
     segment.SegmentNumber = 1;
     segment.name = QStringLiteral("main");
     period.Segments = {segment};
-    return element([&](QXmlStreamWriter& w) { period.writeXML(w); });
+    return objectDataElement([&](QXmlStreamWriter& w) { period.writeXML(w); });
 }
 
 class StoredDocumentBytes : public ::testing::Test, protected SmallGridProject
@@ -116,7 +99,7 @@ TEST_F(StoredDocumentBytes, EachDocumentKeepsTheBytesOfEarlierVersions)
         {"MNW1 settings and wells", wells, "54427c47754179c2b1e3b6d47c116a4fc88b74dd"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(digest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
+        EXPECT_EQ(documentDigest(c.bytes), c.digest) << c.document << ":\n" << c.bytes.toStdString();
 }
 
 }  // namespace

@@ -225,3 +225,57 @@ TEST(SettingTable, OptionalSettingsAndAccessors)
         EXPECT_EQ(read.count, c.written.contains("count") ? c.owner.count : 1) << c.name;
     }
 }
+
+namespace {
+
+struct Labelled
+{
+    QString label = QStringLiteral("before");
+    int shown = 0;   // what is written
+    int stored = 0;  // what a read gives, for a later owner to take
+    bool linked = true;
+};
+
+const SettingTable<Labelled>& labelledTable()
+{
+    using Setting = SettingTable<Labelled>::Setting;
+    static const SettingTable<Labelled> settings{
+        Setting::text("label", &Labelled::label),
+        Setting::encoded(
+            "shown", [](const Labelled& l) { return QString::number(l.shown); },
+            [](const QXmlStreamAttributes& a, const char* key, Labelled& l) { l.stored = a.value(QLatin1String(key)).toInt(); })
+            .writtenWhen([](const Labelled& l) { return l.linked; }),
+    };
+    return settings;
+}
+
+}  // namespace
+
+// A plain-text attribute is written as it is and an absent one reads as empty; an encoded setting
+// writes what its encoder gives and reads through its decoder, here into another member.
+TEST(SettingTable, PlainTextAndEncodedSettings)
+{
+    Labelled written;
+    written.label = QStringLiteral("a < b & \"c\"");
+    written.shown = 12;
+    const QByteArray bytes = element([&](QXmlStreamWriter& w) { labelledTable().write(w, written); });
+    const QByteArray byHand = element([&](QXmlStreamWriter& w) {
+        w.writeAttribute(QStringLiteral("label"), written.label);
+        w.writeAttribute(QStringLiteral("shown"), QStringLiteral("12"));
+    });
+    EXPECT_EQ(bytes, byHand);
+
+    Labelled read;
+    labelledTable().read(attributesOf(bytes), read);
+    EXPECT_EQ(read.label, written.label);
+    EXPECT_EQ(read.stored, 12);
+    EXPECT_EQ(read.shown, 0);
+
+    Labelled unlinked = written;
+    unlinked.linked = false;
+    EXPECT_FALSE(element([&](QXmlStreamWriter& w) { labelledTable().write(w, unlinked); }).contains("shown"));
+
+    Labelled older;
+    labelledTable().read(attributesOf("<Details/>"), older);
+    EXPECT_TRUE(older.label.isEmpty());
+}

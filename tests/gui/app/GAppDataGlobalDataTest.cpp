@@ -1,6 +1,7 @@
 #include "app/GAppData.h"
 #include "storage/ZDatabase.h"
 #include "common/MapView.h"
+#include "core/values/StoredDocumentDigest.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -150,4 +151,66 @@ TEST(GlobalData, BrokenDocumentOrNoRow)
     ModalCloser closer;
     EXPECT_FALSE(data.applyGlobalDataDocument("<GlobalSettings><ActiveModelID>m2</ActiveModel></GlobalSettings>"));
     EXPECT_EQ(closer.texts().size(), 1);
+}
+
+// The document keeps the bytes of earlier versions (the digest is that of the document written
+// when each attribute was still written by hand), every stored setting away from its default.
+TEST(GlobalData, TheDocumentKeepsItsBytes)
+{
+    vtkNew<vtkCamera> camera;
+    camera->SetPosition(3, 4, 500);
+    camera->SetFocalPoint(3, 4, 0);
+    camera->SetViewUp(0, 1, 0);
+    camera->SetViewAngle(20);
+    camera->SetParallelScale(750);
+    GAppData data;
+    data.mapView().attachRendering(camera, nullptr, nullptr, nullptr, nullptr);
+    data.activeModelId = "model-2";
+    data.globalDataVersion = "1.0";
+    data.coordinateSystemId = 4;
+    data.xScale = 1.5f;
+    data.yScale = 2.5f;
+    data.zScale = 20.0f;
+    data.magnification = 2;
+    data.scaleVisible = false;
+    data.scaleColor = QColor(1, 1, 1);
+    data.rotationToolChecked = true;
+    data.rotationCentre = ZPoint2D(7, -8);
+    data.rotationAngle = 15;
+    data.gridCursorOpacity = 10;
+    data.maskOpacity = 20;
+    data.polylineOpacity = 30;
+    data.polygonOpacity = 40;
+    data.autoClearHighlight = false;
+    data.gridCursorColor = QColor(2, 2, 2);
+    data.polylineColor = QColor(3, 3, 3);
+    data.polygonColor = QColor(4, 4, 4);
+    data.backgroundColor = QColor(5, 5, 5);
+    data.popupTextColor = QColor(6, 6, 6);
+    data.popupTextFontSize = 9;
+    data.chartOutputWidth = 1200;
+    data.gsElevationUnit = 0;
+    data.imageSizeLimit = 7;
+    data.lineUnit = 1;
+    data.pathUnit = 2;
+    data.folderOpen = {true, false, true, false, true, false, true, false};
+    data.folderOn = {false, true, false, true, false, true, false, true};
+    data.animationStart = QDateTime(QDate(2021, 3, 1), QTime(0, 0), Qt::UTC);
+    data.animationEnd = QDateTime(QDate(2021, 9, 1), QTime(12, 0), Qt::UTC);
+    data.animationSteps = 24;
+    data.animationRecording = true;
+    data.animationFormat = 1;
+    data.animationFrameRate = 12;
+    data.animationOutputFolder = "/projects/b/frames";
+    data.animationBaseFilename = "heads";
+    data.lastFindLocationUnit = 1;
+    data.lastFindLocationProjection = 0;
+    data.lastFindLocationX = 12.5;
+    data.lastFindLocationY = -3.75;
+    data.lastUtmZone = 32;
+    data.lastUtmHemisphere = 1;
+    data.lastDatum = 3;
+    const QByteArray document = data.globalDataDocument();
+    EXPECT_EQ(documentDigest(document), "470c31a4d5eddef4d58de3980bb304d89bc9204c")
+        << document.toStdString();
 }
