@@ -2,9 +2,12 @@
 
 #include "app/XToolMenu.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class DataMenu;
+class MapView;
 class QAction;
 class QActionGroup;
 class QMainWindow;
@@ -12,6 +15,7 @@ class QToolBar;
 class PackageMenu;
 class RulerDialog;
 class XInteractorStyleRubberBandZoom;
+class XStatusBarLabels;
 class XInteractorStyleTrackball;
 
 // The main window's "&Tools" menu: map tools, section windows, pinning, rotation, location, the
@@ -27,13 +31,16 @@ public:
     enum ToolMode { PanMode = 0, ZoomMode = 1, ModpathMode = 3, ObservationMode = 4, MeasureMode = 5,
                     CellByCellMode = 6, PolylineMode = 7, PolygonMode = 8 };
 
-    ToolMenu(const QString& title, QMainWindow* mainWindow);
+    // The tools work on the map of `view`; the menu, its toolbars and dialogs belong to the window.
+    ToolMenu(const QString& title, QMainWindow* mainWindow, MapView& view);
 
     // The menu published through toolMenuPointer; null before the main window builds it.
     static ToolMenu* instance();
 
     int toolMode() const { return m_toolMode; }
     RulerDialog* ruler() const { return m_ruler; }
+    // The status bar's labels that show what is in edit; Finish Edit clears them.
+    void setStatusLabels(XStatusBarLabels* labels);
 
     // The three states of the menu, following the main window's edit mode: nothing in edit, an
     // array or package in edit, the grid's widths and split factors in edit.
@@ -88,6 +95,10 @@ public slots:
     // The user closed the ruler window: back to the Pan Tool.
     void rulerClosed();
 
+signals:
+    // Finish Edit ended the editing of the active model's data: the window leaves its edit mode.
+    void editModeEndRequested();
+
 private:
     // Makes the style the map's interactor style, resets its state and lets it follow the mouse.
     template <class Style>
@@ -100,6 +111,9 @@ private:
     void fillToolBars(QMainWindow* mainWindow);
     void setSectionToolsEnabled(bool on);
 
+    MapView& m_view;
+    QMainWindow* m_mainWindow;
+    QPointer<XStatusBarLabels> m_statusLabels;
     RulerDialog* m_ruler = nullptr;
     XInteractorStyleRubberBandZoom* m_modpathStyle = nullptr;  // made at first use
     XInteractorStyleRubberBandZoom* m_observationStyle = nullptr;  // made at first use

@@ -120,8 +120,10 @@ void Mainform::init()
     auto* labels = new XStatusBarLabels(this);
     statusBar()->addPermanentWidget(labels, 0);
     gAppData->statusLabels = labels;
+    m_canvas->setStatusLabels(labels);
 
     m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
+    m_canvas->setObjectTree(m_tocDock->objectList());
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
     m_tocDock->setObjectName(QStringLiteral("TOC"));
@@ -136,7 +138,8 @@ void Mainform::init()
     gAppData->propertyDock = m_propertiesDock;
 
     m_fileMenu = new FileMenu(tr("&File"), this);
-    m_toolMenu = new ToolMenu(tr("&Tools"), this);
+    m_toolMenu = new ToolMenu(tr("&Tools"), this, gAppData->mapView());
+    m_toolMenu->setStatusLabels(labels);
     toolMenuPointer = m_toolMenu;
     m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this);
     discretizationMenuPointer = m_discretizationMenu;
@@ -147,6 +150,7 @@ void Mainform::init()
     // edited package's input of that kind.
     ModelSelection& selection = ModelSelection::instance();
     connect(&selection, &ModelSelection::modelMenusChanged, this, &Mainform::updateModelMenus);
+    connect(m_toolMenu, &ToolMenu::editModeEndRequested, this, &Mainform::endEditMode);
     connect(m_toolMenu->cellByCellAction, &QAction::triggered, this, [&selection] {
         if (XModflowItem* item = selection.activeModel())
             item->setCBCMode();

@@ -74,8 +74,8 @@ protected:
         window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        ASSERT_TRUE(appData.objectTree);
-        folder = XCanvas3D::topFolder(QStringLiteral("Image Overlays"));
+        canvas->setObjectTree(dock->objectList());
+        folder = canvas->topFolder(QStringLiteral("Image Overlays"));
         ASSERT_TRUE(folder);
         folder->setOn(true);
     }

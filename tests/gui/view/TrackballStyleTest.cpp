@@ -52,7 +52,7 @@ protected:
         window.resize(500, 400);
         canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window);
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
         toolMenuPointer = menu;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -346,6 +346,7 @@ public:
 TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
 {
     XObjectList tree(&appData.mapView());
+    canvas->setObjectTree(&tree);
     auto* item = new MapMenuItem(tree.folders().first(), QStringLiteral("Item"));
     tree.setCurrentItem(item);
     send(vtkCommand::MouseMoveEvent, 200, 200);
