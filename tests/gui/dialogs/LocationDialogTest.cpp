@@ -1,4 +1,6 @@
 #include "app/GAppData.h"
+#include "common/MapView.h"
+#include "common/XCanvas3D.h"
 #include "geometry/MapCoordinates.h"
 #include "dialogs/LocationDialog.h"
 #include "model/ZModflowData.h"
@@ -222,4 +224,18 @@ TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
     dialog.projectionChanged(0);
     EXPECT_EQ(dialog.leX->text(), "0.000000");
     EXPECT_EQ(dialog.labelX->text(), "Longitude (X): ");
+}
+
+TEST_F(LocationDialogTest, FirstUseShowsTheCentreOfTheMapViewItIsGiven)
+{
+    app.lastFindLocationX = app.lastFindLocationY = 0;
+    XCanvas3D canvas(app.mapView());
+    canvas.resize(400, 300);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    canvas.SetCameraView(1113194.9079, 0, 1000);  // 10 degrees east on the equator
+    canvas.render();
+    LocationDialog dialog(nullptr, &model, &app.mapView());
+    EXPECT_NEAR(dialog.leX->text().toDouble(), 10.0, 1e-4);
+    EXPECT_NEAR(dialog.leY->text().toDouble(), 0.0, 1e-4);
 }
