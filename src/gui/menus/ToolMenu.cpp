@@ -4,7 +4,6 @@
 #include "menus/DataMenu.h"
 
 #include "app/ZAppContext.h"
-#include "common/XStatusBarLabels.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "common/RulerDialog.h"
@@ -103,8 +102,6 @@ ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, MapView& view)
     connect(gridSplitCopyAction, &QAction::toggled, this, &ToolMenu::GridSplit_Copy_slot);
     connect(cellCopyAction, &QAction::toggled, this, &ToolMenu::CBC_Copy_slot);
 }
-
-void ToolMenu::setStatusLabels(XStatusBarLabels* labels) { m_statusLabels = labels; }
 
 void ToolMenu::setSectionWindowOpener(const SectionWindowOpener& opener)
 {
@@ -413,10 +410,8 @@ void ToolMenu::FinishEdit_slot()
         m_view.canvas()->render();
     ModelSelection::instance().announceModelMenusChanged(model);
     emit editModeEndRequested();
-    if (XStatusBarLabels* labels = m_statusLabels.data()) {
-        labels->SetDataName(QString());
-        labels->SetDataType(QString());
-    }
+    ModelSelection::instance().announceEditedDataName(QString());
+    ModelSelection::instance().announceEditedDataKind(QString());
     finishEditAction->setEnabled(false);
 }
 

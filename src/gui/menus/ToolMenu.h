@@ -2,8 +2,6 @@
 
 #include "app/XToolMenu.h"
 
-#include <QPointer>
-
 #include <functional>
 
 class DataMenu;
@@ -15,7 +13,6 @@ class QToolBar;
 class PackageMenu;
 class RulerDialog;
 class XInteractorStyleRubberBandZoom;
-class XStatusBarLabels;
 class XInteractorStyleTrackball;
 
 // The main window's "&Tools" menu: map tools, section windows, pinning, rotation, location, the
@@ -39,8 +36,6 @@ public:
 
     int toolMode() const { return m_toolMode; }
     RulerDialog* ruler() const { return m_ruler; }
-    // The status bar's labels that show what is in edit; Finish Edit clears them.
-    void setStatusLabels(XStatusBarLabels* labels);
 
     // The three states of the menu, following the main window's edit mode: nothing in edit, an
     // array or package in edit, the grid's widths and split factors in edit.
@@ -113,7 +108,6 @@ private:
 
     MapView& m_view;
     QMainWindow* m_mainWindow;
-    QPointer<XStatusBarLabels> m_statusLabels;
     RulerDialog* m_ruler = nullptr;
     XInteractorStyleRubberBandZoom* m_modpathStyle = nullptr;  // made at first use
     XInteractorStyleRubberBandZoom* m_observationStyle = nullptr;  // made at first use
