@@ -356,7 +356,6 @@ TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
     drag(vtkCommand::RightButtonPressEvent, vtkCommand::RightButtonReleaseEvent, 200, 200, 200, 150);
     EXPECT_EQ(item->mapMenus, 1);
     EXPECT_GT(scale(), 100);
-    appData.objectTree = nullptr;
 }
 
 TEST_F(TrackballStyleTest, PanToolReinstallsTheNavigationStyle)
