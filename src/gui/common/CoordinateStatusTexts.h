@@ -2,18 +2,19 @@
 
 #include <QString>
 
+class XStatusBarLabels;
 class ZModflowData;
 
-// The coordinates under the mouse in the status bar, with the model cell under it when a model is
-// given (the active model's data, from the interactor styles).
+// The coordinates under the mouse in the status bar's labels, with the model cell under it when a
+// model is given (the active model's data, from the interactor styles).
 
 // "  Cell: (layer, row, column)", counted from 1, in the model's current layer; empty when the
 // point lies outside the model's grid or there is no model.
 QString modelCellText(ZModflowData* model, double x, double y);
 
 // Cartesian projects: the coordinates and the cell; the geographic label is cleared.
-void showCartesianCoordinates(double x, double y, ZModflowData* model = nullptr);
+void showCartesianCoordinates(XStatusBarLabels& labels, double x, double y, ZModflowData* model = nullptr);
 // Geographic projects (World Mercator map coordinates): UTM with the cell, then longitude and
 // latitude.
-void showUTMCoordinates(double x, double y, ZModflowData* model = nullptr);
-void showGeographicCoordinates(double x, double y);
+void showUTMCoordinates(XStatusBarLabels& labels, double x, double y, ZModflowData* model = nullptr);
+void showGeographicCoordinates(XStatusBarLabels& labels, double x, double y);

@@ -55,6 +55,8 @@ public:
 
     // The project is being closed: nothing is drawn.
     bool isClosing() const;
+    // The run's context the view was built on (its flags, preferences and saved locations).
+    ZAppContext& context() const { return m_context; }
     // Draws the map once control is back in the event loop (at once without a canvas).
     void render();
     // Resets the overlay renderer's clipping range and draws the map.

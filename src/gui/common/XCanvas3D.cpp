@@ -1,11 +1,10 @@
 #include "common/XCanvas3D.h"
-#include "app/InterfaceGlobals.h"
 #include "common/MapView.h"
 #include "model/VModflowGrid.h"
 #include "model/XModflowGridItem.h"
 #include "model/XModflowItem.h"
 
-#include "app/GAppData.h"
+#include "app/ZAppContext.h"
 #include "common/MessageFunctions.h"
 #include "common/VtkFunctions.h"
 #include "common/XStatusBarLabels.h"
@@ -73,7 +72,7 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
 
     m_renderer = vtkRenderer::New();
     m_renderer->SetLayer(0);
-    const QColor background = gAppData ? gAppData->backgroundColor : QColor(230, 230, 210);
+    const QColor background = m_view.context().backgroundColor;
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(m_camera);
     // Translucent layers (a base map, a shapefile fill, a picture below 100 % opacity) do not
@@ -112,10 +111,13 @@ XCanvas3D::XCanvas3D(MapView& view, QWidget* parent) : QWidget(parent), m_view(v
     m_interactor->SetPicker(m_picker);
     m_trackballStyle = XInteractorStyleTrackball::New();
     m_trackballStyle->SetCurrentRenderer(m_renderer);
+    m_trackballStyle->setMapView(m_view);
     m_zoomStyle = XInteractorStyleRubberBandZoom::New();
     m_zoomStyle->SetCurrentRenderer(m_renderer);
+    m_zoomStyle->setMapView(m_view);
     m_measureStyle = XInteractorStyle_MeasureTool::New();
     m_measureStyle->SetCurrentRenderer(m_renderer);
+    m_measureStyle->setMapView(m_view);
     m_interactor->SetInteractorStyle(m_trackballStyle);
 
     m_lightKit = vtkLightKit::New();
@@ -186,7 +188,7 @@ void XCanvas3D::render()
         return;
     }
     m_renderDue = false;
-    if (gAppData && gAppData->closing)
+    if (m_view.isClosing())
         return;
     m_renderer->ResetCameraClippingRange();
     m_renderWindow->Render();
@@ -241,10 +243,8 @@ double XCanvas3D::GetPixelSize(double z)
 void XCanvas3D::SetCameraView(double x, double y, double scale)
 {
     bool cursorSet = setWaitCursor();
-    if (gAppData) {
-        m_view.setBaseMapRefresh(0);
-        gAppData->cameraMoving = true;
-    }
+    m_view.setBaseMapRefresh(0);
+    m_view.context().cameraMoving = true;
     double focal[3], position[3];
     m_camera->GetFocalPoint(focal);
     m_camera->GetPosition(position);
@@ -255,8 +255,7 @@ void XCanvas3D::SetCameraView(double x, double y, double scale)
             m_camera->SetParallelScale(scale);
     }
     requestRender();
-    if (gAppData)
-        gAppData->cameraMoving = false;
+    m_view.context().cameraMoving = false;
     restoreWaitCursor(cursorSet);
 }
 
@@ -267,10 +266,8 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
     if (!animateCamera)
         steps = 1;
     bool cursorSet = setWaitCursor();
-    if (gAppData) {
-        m_view.setBaseMapRefresh(0);
-        gAppData->cameraMoving = true;
-    }
+    m_view.setBaseMapRefresh(0);
+    m_view.context().cameraMoving = true;
     for (int i = 0; i < steps; ++i) {
         const double left = steps - i;
         double focal[3], position[3];
@@ -295,11 +292,10 @@ void XCanvas3D::AnimateCamera(double x, double y, double scale, int steps, doubl
         if (steps > 1 && pause > 0)
             QThread::msleep(static_cast<unsigned long>(pause));
         flushEvents();
-        if (gAppData && m_view.baseMapStop() == 1)
+        if (m_view.baseMapStop() == 1)
             break;
     }
-    if (gAppData)
-        gAppData->cameraMoving = false;
+    m_view.context().cameraMoving = false;
     restoreWaitCursor(cursorSet);
 }
 
@@ -309,12 +305,10 @@ bool XCanvas3D::cameraAnimation() { return animateCamera; }
 
 void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int steps)
 {
-    const double widthFactor = gAppData ? m_view.worldWidthPerScale() : 1.0;
-    const double heightFactor = gAppData ? m_view.worldHeightPerScale() : 1.0;
-    if (gAppData) {
-        markProjectChanged();
-        m_view.setBaseMapRefresh(1);
-    }
+    const double widthFactor = m_view.worldWidthPerScale();
+    const double heightFactor = m_view.worldHeightPerScale();
+    markProjectChanged();
+    m_view.setBaseMapRefresh(1);
     flushEvents();
     const double cx = (x1 + x2) / 2;
     const double cy = (y1 + y2) / 2;
@@ -325,16 +319,14 @@ void XCanvas3D::ZoomToExtent(double x1, double y1, double x2, double y2, int ste
     }
     AnimateCamera(cx, cy, scale, steps, 2000);
     if (steps >= 2) {
-        if (gAppData)
-            m_view.setBaseMapRefresh(1);
+        m_view.setBaseMapRefresh(1);
         UpdateView();
     }
 }
 
 void XCanvas3D::ZoomToLastSavedLocation()
 {
-    if (gAppData)
-        zoomToLastSavedLocation(gAppData->zoomSteps);
+    zoomToLastSavedLocation(m_view.context().zoomSteps);
 }
 
 void XCanvas3D::ShowLastSavedLocation()
@@ -344,12 +336,11 @@ void XCanvas3D::ShowLastSavedLocation()
 
 void XCanvas3D::zoomToLastSavedLocation(int steps)
 {
-    if (!gAppData)
-        return;
-    if (gAppData->coordinateSystemId != 0) {
-        if (gAppData->lastCartesianLocationSaved) {
-            ZoomToExtent(gAppData->lastCartesianP1.x, gAppData->lastCartesianP1.y, gAppData->lastCartesianP2.x,
-                         gAppData->lastCartesianP2.y, steps);
+    const ZAppContext& context = m_view.context();
+    if (context.coordinateSystemId != 0) {
+        if (context.lastCartesianLocationSaved) {
+            ZoomToExtent(context.lastCartesianP1.x, context.lastCartesianP1.y, context.lastCartesianP2.x,
+                         context.lastCartesianP2.y, steps);
             UpdateView();
         } else {
             markProjectChanged();
@@ -357,9 +348,9 @@ void XCanvas3D::zoomToLastSavedLocation(int steps)
             flushEvents();
             SetCameraView(0, 0, std::max(20000 / m_view.worldHeightPerScale(), 20000 / m_view.worldWidthPerScale()));
         }
-    } else if (gAppData->lastGeographicLocationSaved) {
-        ZoomToExtent(gAppData->lastGeographicP1.x, gAppData->lastGeographicP1.y, gAppData->lastGeographicP2.x,
-                     gAppData->lastGeographicP2.y, steps);
+    } else if (context.lastGeographicLocationSaved) {
+        ZoomToExtent(context.lastGeographicP1.x, context.lastGeographicP1.y, context.lastGeographicP2.x,
+                     context.lastGeographicP2.y, steps);
         UpdateView();
     } else {
         zoomToUSA(steps);
@@ -368,14 +359,11 @@ void XCanvas3D::zoomToLastSavedLocation(int steps)
 
 void XCanvas3D::ZoomToUSA()
 {
-    if (gAppData)
-        zoomToUSA(gAppData->zoomSteps);
+    zoomToUSA(m_view.context().zoomSteps);
 }
 
 void XCanvas3D::zoomToUSA(int steps)
 {
-    if (!gAppData)
-        return;
     const double corners[4][2] = {{-14210078, 2293173}, {-7123500, 2293173}, {-7123500, 6885200}, {-14210078, 6885200}};
     double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
     for (const auto& corner : corners) {
@@ -404,8 +392,7 @@ void XCanvas3D::ResetCamera()
     m_camera->SetViewUp(0, 1, 0);
     m_camera->SetViewAngle(30);
     m_renderer->ResetCamera();
-    if (gAppData)
-        m_view.setBaseMapRefresh(1);
+    m_view.setBaseMapRefresh(1);
     m_camera->SetParallelScale(m_camera->GetParallelScale() / 1.3);
     requestRender();
     UpdateView();
@@ -413,18 +400,19 @@ void XCanvas3D::ResetCamera()
 
 void XCanvas3D::UpdateView()
 {
-    if (!gAppData || gAppData->closing || m_updatingView)
+    ZAppContext& context = m_view.context();
+    if (context.closing || m_updatingView)
         return;
     m_updatingView = true;
-    const bool wasBusy = gAppData->busy;
-    gAppData->busy = true;
+    const bool wasBusy = context.busy;
+    context.busy = true;
     removePropsFromRenderer(m_view, m_mainAuxProps, m_renderer, false);
     removePropsFromRenderer(m_view, m_overlayAuxProps, m_overlayRenderer, false);
     clearHighlight(m_view);
     m_view.setBaseMapRefresh(0);
-    gAppData->viewReady = false;
+    context.viewReady = false;
     redrawShownObjects();
-    gAppData->viewReady = true;
+    context.viewReady = true;
     requestRender();
     // The shapes of the package in edit follow the new extent (their markers keep their size).
     if (ZModflowPackage* package = ZObjectData::packageOf(ActiveModelAccess::editingData())) {
@@ -437,7 +425,7 @@ void XCanvas3D::UpdateView()
             grid->grid()->DrawShiftedOutline(false, ZPoint2D(0, 0));
             grid->grid()->DrawCornerMarkers();
         }
-    gAppData->busy = wasBusy;
+    context.busy = wasBusy;
     m_updatingView = false;
     m_view.updateViewScaleFactors();
     // The measuring lines' vertex squares keep their size in pixels.
@@ -494,11 +482,19 @@ void XCanvas3D::setMeasureColors(const QColor& lineColor, const QColor& pathColo
     }
 }
 
-XFolder* XCanvas3D::topFolder(const QString& name)
+void XCanvas3D::setObjectTree(XObjectList* tree) { m_objectTree = tree; }
+
+XObjectList* XCanvas3D::objectTree() const { return m_objectTree; }
+
+void XCanvas3D::setStatusLabels(XStatusBarLabels* labels) { m_statusLabels = labels; }
+
+XStatusBarLabels* XCanvas3D::statusLabels() const { return m_statusLabels; }
+
+XFolder* XCanvas3D::topFolder(const QString& name) const
 {
-    if (!gAppData || !gAppData->objectTree)
+    if (!m_objectTree)
         return nullptr;
-    for (XFolder* folder : gAppData->objectTree->folders())
+    for (XFolder* folder : m_objectTree->folders())
         if (folder->text(0) == name)
             return folder;
     return nullptr;
@@ -519,7 +515,7 @@ void XCanvas3D::redrawShownObjects()
     // Drawn again for the new view: nothing stored changes.
     XItem::RedrawOnly redraw;
     for (XItem* item : items) {
-        if (gAppData->closing)
+        if (m_view.isClosing())
             return;
         item->markForRedraw();
         item->updateObject(false);
@@ -541,7 +537,7 @@ void XCanvas3D::forgetVisual(VObject* visual)
     m_trackballStyle->forgetVisual(visual);
     m_zoomStyle->forgetVisual(visual);
     m_measureStyle->forgetVisual(visual);
-    if (gAppData && m_view.lastPickedVisual == visual) {
+    if (m_view.lastPickedVisual == visual) {
         m_view.lastPickedVisual = nullptr;
         m_view.lastPickedId.clear();
     }
@@ -550,8 +546,7 @@ void XCanvas3D::forgetVisual(VObject* visual)
 void XCanvas3D::enterEvent(QEvent* event)
 {
     ResetInteractionState();
-    if (gAppData && gAppData->statusLabels) {
-        XStatusBarLabels* labels = gAppData->statusLabels;
+    if (XStatusBarLabels* labels = statusLabels()) {
         for (QWidget* label : {static_cast<QWidget*>(labels->m_pCellLabel), static_cast<QWidget*>(labels->m_pCoordinateLabel),
                                static_cast<QWidget*>(&labels->m_ElevationLabel)})
             label->show();
@@ -565,8 +560,7 @@ void XCanvas3D::leaveEvent(QEvent* event)
 {
     setCursor(Qt::ArrowCursor);
     ResetInteractionState();
-    if (gAppData && gAppData->statusLabels) {
-        XStatusBarLabels* labels = gAppData->statusLabels;
+    if (XStatusBarLabels* labels = statusLabels()) {
         for (QWidget* label : {static_cast<QWidget*>(labels->m_pDataNameLabel), static_cast<QWidget*>(labels->m_pDataTypeLabel),
                                static_cast<QWidget*>(labels->m_pCellLabel), static_cast<QWidget*>(labels->m_pCoordinateLabel),
                                static_cast<QWidget*>(&labels->m_ElevationLabel)})
@@ -585,7 +579,7 @@ void XCanvas3D::renderWindowResized()
     m_furnitureDue = true;
     QTimer::singleShot(0, this, [this] {
         m_furnitureDue = false;
-        if (!gAppData || !gAppData->closing)
+        if (!m_view.isClosing())
             refreshFurniture();
     });
 }

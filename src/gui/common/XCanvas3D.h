@@ -23,13 +23,15 @@ class XVtkCommand;
 class XInteractorStyleTrackball;
 class XInteractorStyleRubberBandZoom;
 class XInteractorStyle_MeasureTool;
+class XObjectList;
+class XStatusBarLabels;
 class VLogo;
 class VPolyline;
 class VScale;
 
 // The central map and 3-D view: a parallel projection of map coordinates in which every visual
 // object draws. It owns the VTK rendering chain, publishes its camera, renderers, render window
-// and interactor in the application data, and moves the camera (centre and scale, animated zoom
+// and interactor in its map view, and moves the camera (centre and scale, animated zoom
 // to a rectangle, zoom to the saved location, reset). It owns the map furniture (scale bar,
 // notice line) and the measure tool's two lines, which the ruler window clears.
 class XCanvas3D : public QWidget, public RulerMeasureDisplay
@@ -61,7 +63,7 @@ public:
     // Refreshes the read-outs of the navigation style (navigating) or of the rubber-band zoom
     // style.
     void updateInteractorStyle(bool navigating);
-    // A visual is being destroyed: the styles and the application data forget it.
+    // A visual is being destroyed: the styles and the map view forget it.
     void forgetVisual(VObject* visual);
     // Renders the main view now (camera clipping range first).
     void render();
@@ -88,6 +90,14 @@ public:
     int framesDrawn() const { return m_framesDrawn; }
     QVTKOpenGLNativeWidget* vtkWidget() const { return m_vtkWidget; }
     MapView& mapView() const { return m_view; }
+
+    // The object tree whose shown objects the canvas redraws and whose folders the map styles
+    // look into, and the status bar's labels the canvas and its styles write the mouse's place
+    // to; the main window gives both. Without them nothing is redrawn and nothing is shown.
+    void setObjectTree(XObjectList* tree);
+    XObjectList* objectTree() const;
+    void setStatusLabels(XStatusBarLabels* labels);
+    XStatusBarLabels* statusLabels() const;
 
     void clearMeasurements() override;
     void setMeasureColors(const QColor& lineColor, const QColor& pathColor) override;
@@ -122,7 +132,7 @@ public:
     vtkPropCollection* m_highlightProps;
 
     // The top-level folder of the object tree with that name; null when there is none.
-    static class XFolder* topFolder(const QString& name);
+    class XFolder* topFolder(const QString& name) const;
 
 signals:
     // The main window shows the note and refreshes what depends on the view's size.
@@ -149,6 +159,9 @@ private:
     void zoomToUSA(int steps);
 
     MapView& m_view;
+    // Both may go before the canvas when the main window closes.
+    QPointer<XObjectList> m_objectTree;
+    QPointer<XStatusBarLabels> m_statusLabels;
     QVTKOpenGLNativeWidget* m_vtkWidget;
     bool m_updatingView = false;
     unsigned long m_resizeObserver = 0;

@@ -1,7 +1,6 @@
 #include "dialogs/AnimationDialog.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
 #include "files/FileFunctions.h"
@@ -14,7 +13,6 @@
 #include "model/ModelParts.h"
 #include "model/ZModflowDiscretization.h"
 #include "platform/VideoRecording.h"
-#include "tree/XObjectList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -93,7 +91,8 @@ struct AnimationDialog::Playback {
     QDateTime captionTime;
 };
 
-AnimationDialog::AnimationDialog(QWidget* parent) : XDialog(parent)
+AnimationDialog::AnimationDialog(MapView& view, XModflowFolder* models, QWidget* parent)
+    : XDialog(parent), m_view(view), m_models(models)
 {
     m_SettingsGroup = QStringLiteral("Dialogs/AnimationDialog");
     buildForm();
@@ -202,16 +201,15 @@ void AnimationDialog::buildForm()
 
 void AnimationDialog::loadSettings()
 {
-    if (!gAppData)
-        return;
-    dtStart->setDateTime(gAppData->animationStart);
-    dtEnd->setDateTime(gAppData->animationEnd);
-    sbSteps->setValue(gAppData->animationSteps);
-    cbRecordingOn->setChecked(gAppData->animationRecording);
-    cbFormat->setCurrentIndex(gAppData->animationFormat);
-    sbFrameRate->setValue(gAppData->animationFrameRate);
-    leFolder->setText(gAppData->animationOutputFolder);
-    leBaseFilename->setText(gAppData->animationBaseFilename);
+    const ZAppContext& context = m_view.context();
+    dtStart->setDateTime(context.animationStart);
+    dtEnd->setDateTime(context.animationEnd);
+    sbSteps->setValue(context.animationSteps);
+    cbRecordingOn->setChecked(context.animationRecording);
+    cbFormat->setCurrentIndex(context.animationFormat);
+    sbFrameRate->setValue(context.animationFrameRate);
+    leFolder->setText(context.animationOutputFolder);
+    leBaseFilename->setText(context.animationBaseFilename);
 }
 
 bool AnimationDialog::mpeg4Available()
@@ -231,17 +229,16 @@ void AnimationDialog::applyFormatRule()
 
 void AnimationDialog::accept()
 {
-    if (gAppData) {
-        gAppData->animationStart = dtStart->dateTime();
-        gAppData->animationEnd = dtEnd->dateTime();
-        gAppData->animationSteps = sbSteps->value();
-        gAppData->animationRecording = cbRecordingOn->isChecked();
-        gAppData->animationFrameRate = sbFrameRate->value();
-        gAppData->animationFormat = cbFormat->currentIndex();
-        gAppData->animationOutputFolder = leFolder->text().simplified();
-        gAppData->animationBaseFilename = leBaseFilename->text().simplified();
-        markProjectChanged();
-    }
+    ZAppContext& context = m_view.context();
+    context.animationStart = dtStart->dateTime();
+    context.animationEnd = dtEnd->dateTime();
+    context.animationSteps = sbSteps->value();
+    context.animationRecording = cbRecordingOn->isChecked();
+    context.animationFrameRate = sbFrameRate->value();
+    context.animationFormat = cbFormat->currentIndex();
+    context.animationOutputFolder = leFolder->text().simplified();
+    context.animationBaseFilename = leBaseFilename->text().simplified();
+    context.markProjectChanged();
     XDialog::accept();
 }
 
@@ -271,12 +268,6 @@ void AnimationDialog::folderClicked()
         leFolder->setText(folder);
 }
 
-XModflowFolder* AnimationDialog::modelFolder()
-{
-    if (!gAppData || !gAppData->objectTree)
-        return nullptr;
-    return dynamic_cast<XModflowFolder*>(gAppData->objectTree->folderOfType(QStringLiteral("Modflow Model")));
-}
 
 void AnimationDialog::defaultClicked()
 {
@@ -284,8 +275,8 @@ void AnimationDialog::defaultClicked()
     const bool endBlocked = dtEnd->blockSignals(true);
     QDateTime start;
     QDateTime end;
-    if (XModflowFolder* folder = modelFolder()) {
-        for (XModflowItem* item : folder->GetModelItems()) {
+    if (m_models) {
+        for (XModflowItem* item : m_models->GetModelItems()) {
             const ZModflowDiscretization* dis = item->model() ? gridOf(item->model())->discretization : nullptr;
             if (!dis)
                 continue;
@@ -305,7 +296,7 @@ void AnimationDialog::defaultClicked()
     cbRecordingOn->setChecked(false);
     sbFrameRate->setValue(4);
     cbFormat->setCurrentIndex(KvfFormat);
-    leFolder->setText((gAppData ? gAppData->getWorkingFolder() : QString()) + "/animation");
+    leFolder->setText(m_view.context().getWorkingFolder() + "/animation");
     leBaseFilename->setText("animation");
 }
 
@@ -368,15 +359,13 @@ void AnimationDialog::play(bool forward)
         setPlaying(false);
         return;
     }
-    if (gAppData) {
-        playback.wasAnimating = gAppData->animationRunning;
-        gAppData->animationRunning = true;
-    }
+    playback.wasAnimating = m_view.context().animationRunning;
+    m_view.context().animationRunning = true;
     playback.cursorSet = setWaitCursor();
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         playback.captionTime = captions->dateTime();
-    if (XModflowFolder* models = modelFolder())
-        models->SaveModelTimes();
+    if (m_models)
+        m_models->SaveModelTimes();
 
     for (int n = 0; n <= steps; ++n) {
         const int k = forward ? n : steps - n;
@@ -418,21 +407,24 @@ void AnimationDialog::showTime(const QDateTime& when)
 {
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         captions->SetDateTime(when);
-    if (XModflowFolder* models = modelFolder())
-        models->SetAllModelsDateTime(when);
-    if (gAppData) {
-        if (gAppData->mapView().canvas())
-            gAppData->mapView().canvas()->UpdateView();
-        gAppData->mapView().render();
-    }
+    if (m_models)
+        m_models->SetAllModelsDateTime(when);
+    redrawView();
     QCoreApplication::processEvents();
+}
+
+void AnimationDialog::redrawView()
+{
+    if (m_view.canvas())
+        m_view.canvas()->UpdateView();
+    m_view.render();
 }
 
 bool AnimationDialog::recordFrame(Playback& playback, int step)
 {
-    if (!gAppData || !gAppData->mapView().renderWindow())
+    if (!m_view.renderWindow())
         return true;
-    const QImage frame = MapViewGeoreference::capture(gAppData->mapView().renderWindow(), 1).convertToFormat(QImage::Format_ARGB32);
+    const QImage frame = MapViewGeoreference::capture(m_view.renderWindow(), 1).convertToFormat(QImage::Format_ARGB32);
     emit frameRecorded(step, frame);
     QString failedFile;
     if (isVideo(playback.format)) {
@@ -465,19 +457,14 @@ void AnimationDialog::finish(Playback& playback)
     const bool closed = MclWriteClose(playback.writer) == MclOk;
     const QString failedFile = MclFailedFile(playback.writer);
     MclFree(playback.writer);
-    if (gAppData)
-        gAppData->animationRunning = playback.wasAnimating;
+    m_view.context().animationRunning = playback.wasAnimating;
     restoreWaitCursor(playback.cursorSet);
-    if (XModflowFolder* models = modelFolder())
-        models->RestoreModelTimes();
+    if (m_models)
+        m_models->RestoreModelTimes();
     // The captions and the view show the time from before the playback again.
     if (XCaptionFolder* captions = XCaptionFolder::instance())
         captions->SetDateTime(playback.captionTime);
-    if (gAppData) {
-        if (gAppData->mapView().canvas())
-            gAppData->mapView().canvas()->UpdateView();
-        gAppData->mapView().render();
-    }
+    redrawView();
     if (!closed && !playback.failed)
         showMessageBox(tr("Recording stopped: the file %1 could not be written.").arg(failedFile), this);
 }

@@ -13,13 +13,14 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class MapView;
 class XModflowFolder;
 
 // Plays the models through time from a start to an end date/time in a number of steps and
 // redraws the map view at every step that is a multiple of the interval; with recording on,
 // every redrawn view becomes a frame of a video file (AVI or kvf) or a numbered PNG or JPG
 // picture. Playback runs inside the button's handler, processing pending events at each step,
-// so Stop takes effect at the next step. Accepting stores the settings in the application data.
+// so Stop takes effect at the next step. Accepting stores the settings in the run's context.
 class AnimationDialog : public XDialog
 {
     Q_OBJECT
@@ -27,7 +28,8 @@ class AnimationDialog : public XDialog
 public:
     enum Format { AviFormat = 0, KvfFormat = 1, PngFormat = 2, JpgFormat = 3, Mpeg4Format = 4 };
 
-    explicit AnimationDialog(QWidget* parent = nullptr);
+    // Plays the models of the folder (none: only the captions' time moves) on the map of the view.
+    AnimationDialog(MapView& view, XModflowFolder* models, QWidget* parent = nullptr);
 
     // The MPEG-4 format is offered only with both codec libraries in the program's folder.
     static bool mpeg4Available();
@@ -79,11 +81,13 @@ private:
     bool prepareVideo(Playback& playback);
     // Shows the models and captions at the date/time and redraws the view.
     void showTime(const QDateTime& when);
+    void redrawView();
     // Hands the view's picture to the file; false (with the message shown) when it failed.
     bool recordFrame(Playback& playback, int step);
     void finish(Playback& playback);
-    static XModflowFolder* modelFolder();
 
+    MapView& m_view;
+    XModflowFolder* m_models;
     bool m_stop = false;
     bool m_playing = false;
 };

@@ -1,7 +1,7 @@
 #include "dialogs/LocationDialog.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "values/ValueFunctions.h"
@@ -44,7 +44,8 @@ QComboBox* comboWithItems(QWidget* parent, const QString& name, const QStringLis
 
 }  // namespace
 
-LocationDialog::LocationDialog(QWidget* parent, ZModflowData* model) : XDialog(parent), m_Model(model)
+LocationDialog::LocationDialog(QWidget* parent, ZModflowData* model, MapView* view)
+    : XDialog(parent), m_Model(model), m_view(view)
 {
     bool cursorSet = setWaitCursor();
     m_SettingsGroup = QStringLiteral("Dialogs/LocationDialog");
@@ -166,7 +167,7 @@ void LocationDialog::restoreState()
 
 bool LocationDialog::isGeographicProject() const
 {
-    return gAppData && gAppData->coordinateSystemId == 0;
+    return appContext() && appContext()->coordinateSystemId == 0;
 }
 
 void LocationDialog::enableUtmControls(bool on)
@@ -185,19 +186,21 @@ void LocationDialog::showLocation(const Location& location, int decimals)
 
 void LocationDialog::initLocation()
 {
-    if (!gAppData)
+    ZAppContext* context = appContext();
+    if (!context)
         return;
-    if (gAppData->lastFindLocationX != 0 || gAppData->lastFindLocationY != 0) {
-        cbProjection->setCurrentIndex(gAppData->lastFindLocationProjection);
-        cbDatum->setCurrentIndex(gAppData->lastDatum);
-        cbUTMZone->setCurrentIndex(gAppData->lastUtmZone);
-        cbHemisphere->setCurrentIndex(gAppData->lastUtmHemisphere);
-        leX->setText(QString::number(gAppData->lastFindLocationX, 'f', kGeographicDecimals));
-        leY->setText(QString::number(gAppData->lastFindLocationY, 'f', kGeographicDecimals));
-        enableUtmControls(gAppData->lastFindLocationProjection == LocationConversions::Utm);
+    if (context->lastFindLocationX != 0 || context->lastFindLocationY != 0) {
+        cbProjection->setCurrentIndex(context->lastFindLocationProjection);
+        cbDatum->setCurrentIndex(context->lastDatum);
+        cbUTMZone->setCurrentIndex(context->lastUtmZone);
+        cbHemisphere->setCurrentIndex(context->lastUtmHemisphere);
+        leX->setText(QString::number(context->lastFindLocationX, 'f', kGeographicDecimals));
+        leY->setText(QString::number(context->lastFindLocationY, 'f', kGeographicDecimals));
+        enableUtmControls(context->lastFindLocationProjection == LocationConversions::Utm);
     } else {
         double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
-        gAppData->mapView().getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
+        if (m_view)
+            m_view->getViewExtent(xmin, ymin, xmax, ymax, true, false, 0);
         Location centre;
         centre.x = (xmin + xmax) / 2;
         centre.y = (ymin + ymax) / 2;
@@ -209,10 +212,10 @@ void LocationDialog::initLocation()
                                          LocationConversions::datumCode(0), centre);
         leX->setText(QString::number(centre.x, 'f', kGeographicDecimals));
         leY->setText(QString::number(centre.y, 'f', kGeographicDecimals));
-        gAppData->lastFindLocationX = toDoubleOrZero(leX->text());
-        gAppData->lastFindLocationY = toDoubleOrZero(leY->text());
-        gAppData->lastFindLocationProjection = LocationConversions::Geographic;
-        gAppData->lastDatum = 0;
+        context->lastFindLocationX = toDoubleOrZero(leX->text());
+        context->lastFindLocationY = toDoubleOrZero(leY->text());
+        context->lastFindLocationProjection = LocationConversions::Geographic;
+        context->lastDatum = 0;
     }
     projGroup->setEnabled(isGeographicProject());
 }
@@ -242,21 +245,23 @@ Location LocationDialog::fieldLocation() const
 
 void LocationDialog::rememberLocation()
 {
-    if (!gAppData)
+    ZAppContext* context = appContext();
+    if (!context)
         return;
-    gAppData->lastFindLocationProjection = cbProjection->currentIndex();
-    gAppData->lastFindLocationX = toDoubleOrZero(leX->text());
-    gAppData->lastFindLocationY = toDoubleOrZero(leY->text());
-    gAppData->lastDatum = cbDatum->currentIndex();
-    gAppData->lastUtmZone = cbUTMZone->currentIndex();
-    gAppData->lastUtmHemisphere = cbHemisphere->currentIndex();
+    context->lastFindLocationProjection = cbProjection->currentIndex();
+    context->lastFindLocationX = toDoubleOrZero(leX->text());
+    context->lastFindLocationY = toDoubleOrZero(leY->text());
+    context->lastDatum = cbDatum->currentIndex();
+    context->lastUtmZone = cbUTMZone->currentIndex();
+    context->lastUtmHemisphere = cbHemisphere->currentIndex();
 }
 
 void LocationDialog::projectionChanged(int index)
 {
-    if (!gAppData)
+    ZAppContext* context = appContext();
+    if (!context)
         return;
-    const auto previous = System(gAppData->lastFindLocationProjection);
+    const auto previous = System(context->lastFindLocationProjection);
     const auto chosen = System(index);
     if (previous != chosen) {
         const QString datum = LocationConversions::datumCode(cbDatum->currentIndex());
@@ -287,14 +292,15 @@ void LocationDialog::projectionChanged(int index)
 
 void LocationDialog::datumChanged(int index)
 {
-    if (!gAppData)
+    ZAppContext* context = appContext();
+    if (!context)
         return;
-    const QString from = LocationConversions::datumCode(gAppData->lastDatum);
+    const QString from = LocationConversions::datumCode(context->lastDatum);
     const QString to = LocationConversions::datumCode(index);
     Location converted;
     if (LocationConversions::changeUtmDatum(fieldLocation(), from, to, converted) != 0) {
         // The numbers are still on the previous datum: keep that datum with them.
-        cbDatum->setCurrentIndex(gAppData->lastDatum);
+        cbDatum->setCurrentIndex(context->lastDatum);
         showMessageBox(tr("The coordinates cannot be converted to the selected datum."), this);
         return;
     }

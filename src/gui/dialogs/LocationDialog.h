@@ -11,19 +11,21 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class MapView;
 class ZModflowData;
 
 // Names a place to zoom the map to: a cell of the model, or a coordinate pair in geographic,
 // Mercator or UTM coordinates on one of three datums. The numbers are converted as the user
 // switches systems or datums; the last system, numbers, zone, hemisphere and datum stay in the
-// application data, the last cell in the model.
+// run's context, the last cell in the model. Without a saved location the dialog starts at the
+// centre of the map view (the map origin without a view).
 class LocationDialog : public XDialog
 {
     Q_OBJECT
 public:
     enum Tab { ModelCellTab = 0, LocationTab = 1 };
 
-    LocationDialog(QWidget* parent, ZModflowData* model);
+    LocationDialog(QWidget* parent, ZModflowData* model, MapView* view);
 
     // The point of the "Location" tab in map coordinates; ok (when given) tells whether the
     // numbers could be converted.
@@ -66,4 +68,5 @@ private:
     bool isGeographicProject() const;
 
     ZModflowData* m_Model;
+    MapView* m_view;
 };

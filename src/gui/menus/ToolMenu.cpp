@@ -3,9 +3,7 @@
 #include "common/MapView.h"
 #include "menus/DataMenu.h"
 
-#include "app/GAppData.h"
-#include "app/XMainWindow.h"
-#include "common/XStatusBarLabels.h"
+#include "app/ZAppContext.h"
 #include "model/ModelSelection.h"
 #include "model/XModflowItem.h"
 #include "common/RulerDialog.h"
@@ -70,13 +68,14 @@ ZModflowData* toolModelData()
 
 }  // namespace
 
-ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow) : XToolMenu(title, mainWindow)
+ToolMenu::ToolMenu(const QString& title, QMainWindow* mainWindow, MapView& view)
+    : XToolMenu(title, mainWindow), m_view(view), m_mainWindow(mainWindow)
 {
     mainWindow->menuBar()->addMenu(this);
     m_ruler = new RulerDialog(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     m_ruler->initialize();
-    if (gAppData && gAppData->mapView().canvas())
-        m_ruler->setMeasureDisplay(gAppData->mapView().canvas());
+    if (m_view.canvas())
+        m_ruler->setMeasureDisplay(m_view.canvas());
     createActions(mainWindow);
     // The Data sub-menu's commands come with the data menus; the Package sub-menu is complete.
     m_dataMenu = new DataMenu(this);
@@ -225,8 +224,9 @@ void ToolMenu::Polygon_slot() { m_toolMode = PolygonMode; }
 template <class Style>
 void ToolMenu::activateStyle(Style* style, int toolMode)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = m_view.canvas();
     if (canvas && style) {
+        style->setMapView(m_view);
         canvas->m_interactor->SetInteractorStyle(style);
         style->State = 99;
         style->OnMouseMove();
@@ -236,20 +236,20 @@ void ToolMenu::activateStyle(Style* style, int toolMode)
 
 void ToolMenu::Navigation_slot()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = m_view.canvas();
     activateStyle(canvas ? canvas->m_trackballStyle : nullptr, PanMode);
 }
 
 void ToolMenu::Zoom_slot()
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = m_view.canvas();
     activateStyle(canvas ? canvas->m_zoomStyle : nullptr, ZoomMode);
 }
 
 template <class Style>
 void ToolMenu::activateOwnStyle(XInteractorStyleRubberBandZoom*& slot, int toolMode)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = m_view.canvas();
     if (canvas && !slot) {
         Style* style = Style::New();
         style->SetCurrentRenderer(canvas->m_renderer);
@@ -280,7 +280,7 @@ void ToolMenu::Measure_slot(bool on)
     m_ruler->setWindowTitle(tr("Measure"));
     m_ruler->SetUnit();
     m_ruler->show();
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = m_view.canvas();
     activateStyle(canvas ? canvas->m_measureStyle : nullptr, MeasureMode);
 }
 
@@ -402,20 +402,16 @@ void ToolMenu::FinishEdit_slot()
     if (!model->EndPackageEditing(edited, true))
         return;
     ClearMask_Slot();
-    gAppData->mapView().lastPickedVisual = nullptr;
-    gAppData->mapView().lastPickedId.clear();
-    if (gAppData->mapView().mainRenderer())
-        gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-    if (gAppData->mapView().canvas())
-        gAppData->mapView().canvas()->render();
-    if (gAppData->mainWindow) {
-        gAppData->mainWindow->updateModelMenus(model);
-        gAppData->mainWindow->endEditMode();
-    }
-    if (XStatusBarLabels* labels = gAppData->statusLabels) {
-        labels->SetDataName(QString());
-        labels->SetDataType(QString());
-    }
+    m_view.lastPickedVisual = nullptr;
+    m_view.lastPickedId.clear();
+    if (m_view.mainRenderer())
+        m_view.mainRenderer()->ResetCameraClippingRange();
+    if (m_view.canvas())
+        m_view.canvas()->render();
+    ModelSelection::instance().announceModelMenusChanged(model);
+    emit editModeEndRequested();
+    ModelSelection::instance().announceEditedDataName(QString());
+    ModelSelection::instance().announceEditedDataKind(QString());
     finishEditAction->setEnabled(false);
 }
 
@@ -484,7 +480,7 @@ void ToolMenu::Rotation_slot()
     if (!active || !active->model())
         return;
     const bool waitSet = setWaitCursor();
-    gAppData->rotationToolChecked = rotationAction->isChecked();
+    m_view.context().rotationToolChecked = rotationAction->isChecked();
     QList<XModflowItem*> items{active};
     if (auto* folder = dynamic_cast<XModflowFolder*>(active->QTreeWidgetItem::parent()))
         items = folder->GetModelItems();
@@ -495,7 +491,7 @@ void ToolMenu::Rotation_slot()
         }
     active->UpdateGridCursor();
     active->ZoomTo();
-    gAppData->mapView().render();
+    m_view.render();
     bool setByMe = waitSet;
     restoreWaitCursor(setByMe);
 }
@@ -506,7 +502,7 @@ void ToolMenu::ZoomToLocation_slot()
     ZModflowData* model = item ? item->model() : nullptr;
     if (!model || !model->discretization)
         return;
-    LocationDialog dialog(gAppData->mainWindow, model);
+    LocationDialog dialog(m_mainWindow, model, &m_view);
     dialog.setModal(true);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -521,7 +517,7 @@ void ToolMenu::ZoomToLocation_slot()
         y = point.y;
     }
     if (found) {
-        const ZPoint2D view = gAppData->mapView().mapToView(ZPoint2D(x, y));
+        const ZPoint2D view = m_view.mapToView(ZPoint2D(x, y));
         item->ZoomToLocation(view.x, view.y, true);
     }
     bool setByMe = waitSet;

@@ -5,6 +5,7 @@
 #include <functional>
 
 class DataMenu;
+class MapView;
 class QAction;
 class QActionGroup;
 class QMainWindow;
@@ -27,7 +28,8 @@ public:
     enum ToolMode { PanMode = 0, ZoomMode = 1, ModpathMode = 3, ObservationMode = 4, MeasureMode = 5,
                     CellByCellMode = 6, PolylineMode = 7, PolygonMode = 8 };
 
-    ToolMenu(const QString& title, QMainWindow* mainWindow);
+    // The tools work on the map of `view`; the menu, its toolbars and dialogs belong to the window.
+    ToolMenu(const QString& title, QMainWindow* mainWindow, MapView& view);
 
     // The menu published through toolMenuPointer; null before the main window builds it.
     static ToolMenu* instance();
@@ -88,6 +90,10 @@ public slots:
     // The user closed the ruler window: back to the Pan Tool.
     void rulerClosed();
 
+signals:
+    // Finish Edit ended the editing of the active model's data: the window leaves its edit mode.
+    void editModeEndRequested();
+
 private:
     // Makes the style the map's interactor style, resets its state and lets it follow the mouse.
     template <class Style>
@@ -100,6 +106,8 @@ private:
     void fillToolBars(QMainWindow* mainWindow);
     void setSectionToolsEnabled(bool on);
 
+    MapView& m_view;
+    QMainWindow* m_mainWindow;
     RulerDialog* m_ruler = nullptr;
     XInteractorStyleRubberBandZoom* m_modpathStyle = nullptr;  // made at first use
     XInteractorStyleRubberBandZoom* m_observationStyle = nullptr;  // made at first use

@@ -1,7 +1,5 @@
 #include "modpath/XInteractorStyle_Modpath.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
@@ -16,7 +14,6 @@
 #include "modpath/XModflowPathlineItem.h"
 #include "modpath/ZModflowPathline.h"
 #include "tree/XFolder.h"
-#include "tree/XObjectList.h"
 #include "tree/ZViewData.h"
 #include "view/MapMouseReadout.h"
 #include "view/MapStyleMechanics.h"
@@ -43,35 +40,33 @@ struct ViewRectangle {
     bool contains(const ZPoint2D& p) const { return p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax; }
 };
 
-ZPoint2D displayToView(double x, double y)
+// The view must have its canvas.
+ZPoint2D displayToView(const MapView& view, double x, double y)
 {
-    const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x, y);
-    return gAppData->mapView().mapToView(ZPoint2D(map.x(), map.y()));
+    const QPointF map = MapViewGeoreference::displayToMap(view.canvas()->m_renderer, x, y);
+    return view.mapToView(ZPoint2D(map.x(), map.y()));
 }
 
-ViewRectangle viewRectangle(int x0, int y0, int x1, int y1)
+ViewRectangle viewRectangle(const MapView& view, int x0, int y0, int x1, int y1)
 {
-    const ZPoint2D a = displayToView(x0, y0);
-    const ZPoint2D b = displayToView(x1, y1);
+    const ZPoint2D a = displayToView(view, x0, y0);
+    const ZPoint2D b = displayToView(view, x1, y1);
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 // The view data of the k-th saved view (k from 1); null for the window or a missing view.
-ZViewData* savedView(int k)
+ZViewData* savedView(const MapView& view, int k)
 {
-    if (k < 1 || !gAppData || !gAppData->objectTree)
+    XFolder* folder = k >= 1 && view.canvas() ? view.canvas()->topFolder(QStringLiteral("Views")) : nullptr;
+    if (!folder)
         return nullptr;
-    for (XFolder* folder : gAppData->objectTree->folders()) {
-        if (folder->text(0) != QLatin1String("Views"))
-            continue;
-        const QList<XItem*> views = folder->getChildItems(false);
-        return k <= views.size() ? dynamic_cast<ZViewData*>(views[k - 1]->getData()) : nullptr;
-    }
-    return nullptr;
+    const QList<XItem*> views = folder->getChildItems(false);
+    return k <= views.size() ? dynamic_cast<ZViewData*>(views[k - 1]->getData()) : nullptr;
 }
 
-// A cell of the current layer that is active and whose centre lies in the rectangle.
-bool rectangleHoldsActiveCell(ZModflowData& model, const ViewRectangle& rectangle)
+// A cell of the current layer that is active and whose centre (seen in the view) lies in the
+// rectangle.
+bool rectangleHoldsActiveCell(const MapView& view, ZModflowData& model, const ViewRectangle& rectangle)
 {
     WaitScope wait;
     const ZModflowDiscretization& dis = *model.discretization;
@@ -79,7 +74,7 @@ bool rectangleHoldsActiveCell(ZModflowData& model, const ViewRectangle& rectangl
     for (int column = 0; column < dis.NCOL; ++column)
         for (int row = 0; row < dis.NROW; ++row) {
             double x = 0.0, y = 0.0;
-            if (dis.GetCellCenter(column, row, x, y) && rectangle.contains(gAppData->mapView().mapToView(ZPoint2D(x, y)))
+            if (dis.GetCellCenter(column, row, x, y) && rectangle.contains(view.mapToView(ZPoint2D(x, y)))
                 && !model.IsInactiveCell(layerOffset + column + row * dis.NCOL))
                 return true;
         }
@@ -98,11 +93,13 @@ XModflowPathlineItem* XInteractorStyle_Modpath::targetItem()
 
 void XInteractorStyle_Modpath::UpdateCursor()
 {
-    const int zone = cursorZone(Interactor, HoverIndex != -1, kParticleState);
+    if (!mapView())
+        return;
+    const int zone = cursorZone(*mapView(), Interactor, HoverIndex != -1, kParticleState);
     if (zone < 0 || zone == State)
         return;
     State = zone;
-    setCanvasCursor(zone == kParticleState ? MapView::ParticleCrossCursor : cursorOfState(zone));
+    setCanvasCursor(*mapView(), zone == kParticleState ? MapView::ParticleCrossCursor : cursorOfState(zone));
 }
 
 void XInteractorStyle_Modpath::OnLeftButtonDown()
@@ -114,7 +111,7 @@ void XInteractorStyle_Modpath::OnLeftButtonDown()
     ShiftHeld = Interactor->GetShiftKey();
     ControlHeld = Interactor->GetControlKey();
     Readout->stopProbe();
-    removeOverlayHighlight();
+    removeOverlayHighlight(*mapView());
     if (State >= 1 && State <= 8) {
         PanDirection = State;
         PanTimer->start(30);
@@ -151,23 +148,24 @@ void XInteractorStyle_Modpath::OnLeftButtonUp()
 void XInteractorStyle_Modpath::releaseBand(int x0, int y0, int x1, int y1, bool shift, bool control)
 {
     XModflowPathlineItem* item = targetItem();
-    if (!item || !gAppData->mapView().canvas())
+    if (!item || !mapCanvas())
         return;
+    const MapView& view = *mapView();
     ZModflowPathline& instance = *item->pathline();
     ParticlePlacement placement(instance);
     const bool click = std::abs(x1 - x0) < 4 || std::abs(y1 - y0) < 4;
     if (click) {
-        const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x1, y1);
+        const QPointF map = MapViewGeoreference::displayToMap(mapCanvas()->m_renderer, x1, y1);
         if (State == kParticleState || State == 11)
             placement.placeAt(map.x(), map.y());
     } else if (shift || control) {
-        const ViewRectangle rectangle = viewRectangle(x0, y0, x1, y1);
+        const ViewRectangle rectangle = viewRectangle(view, x0, y0, x1, y1);
         placement.removeParticles(
-            [&](double x, double y) { return rectangle.contains(gAppData->mapView().mapToView(ZPoint2D(x, y))); }, control);
+            [&](double x, double y) { return rectangle.contains(view.mapToView(ZPoint2D(x, y))); }, control);
     } else {
-        const ViewRectangle rectangle = viewRectangle(x0, y0, x1, y1);
+        const ViewRectangle rectangle = viewRectangle(view, x0, y0, x1, y1);
         mapCanvas()->render();
-        if (rectangleHoldsActiveCell(*item->modelItem()->model(), rectangle))
+        if (rectangleHoldsActiveCell(view, *item->modelItem()->model(), rectangle))
             AddParticlesInRectangle(rectangle.xmin, rectangle.ymin, rectangle.xmax, rectangle.ymax);
     }
     placement.renumber();
@@ -179,15 +177,16 @@ void XInteractorStyle_Modpath::releaseBand(int x0, int y0, int x1, int y1, bool 
 bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin, double xmax, double ymax)
 {
     XModflowPathlineItem* item = targetItem();
-    if (!item)
+    if (!item || !mapView())
         return false;
+    const MapView& view = *mapView();
     ZModflowPathline& instance = *item->pathline();
     int areaOfInterest = 0;
     if (!AddParticlesDialog::editSetting(instance.addParticleSetting, areaOfInterest, dialogParent()))
         return false;
     instance.m_bChanged = true;
     ZModflowData& model = *item->modelItem()->model();
-    const ZViewData* view = savedView(areaOfInterest);
+    const ZViewData* area = savedView(view, areaOfInterest);
     const ViewRectangle rectangle{xmin, ymin, xmax, ymax};
     WaitScope wait;
     ParticlePlacement placement(instance);
@@ -196,7 +195,7 @@ bool XInteractorStyle_Modpath::AddParticlesInRectangle(double xmin, double ymin,
         double x = 0.0, y = 0.0;
         if (!model.discretization->GetCellCenter(column, row, x, y))
             return false;
-        return rectangle.contains(gAppData->mapView().mapToView(ZPoint2D(x, y))) && (!view || view->containsPoint(ZPoint2D(x, y)));
+        return rectangle.contains(view.mapToView(ZPoint2D(x, y))) && (!area || area->containsPoint(ZPoint2D(x, y)));
     });
     return true;
 }

@@ -1,7 +1,6 @@
 #include "modpath/XInteractorStyle_Observation.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
 #include "common/MapViewGeoreference.h"
@@ -62,10 +61,11 @@ QString pointName(VObject* visual, int index)
     return visual->GetPickedText(last, index);
 }
 
-ZPoint2D displayPointInView(double x, double y)
+// The view must have its canvas.
+ZPoint2D displayPointInView(const MapView& view, double x, double y)
 {
-    const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x, y);
-    return gAppData->mapView().mapToView(ZPoint2D(map.x(), map.y()));
+    const QPointF map = MapViewGeoreference::displayToMap(view.canvas()->m_renderer, x, y);
+    return view.mapToView(ZPoint2D(map.x(), map.y()));
 }
 
 }  // namespace
@@ -84,11 +84,13 @@ ZObservation* XInteractorStyle_Observation::activeSet()
 
 void XInteractorStyle_Observation::UpdateCursor()
 {
-    const int zone = cursorZone(Interactor, HoverIndex != -1, kObservationState);
+    if (!mapView())
+        return;
+    const int zone = cursorZone(*mapView(), Interactor, HoverIndex != -1, kObservationState);
     if (zone < 0 || zone == State)
         return;
     State = zone;
-    setCanvasCursor(cursorOfState(zone));
+    setCanvasCursor(*mapView(), cursorOfState(zone));
 }
 
 void XInteractorStyle_Observation::OnMouseMove()
@@ -100,8 +102,8 @@ void XInteractorStyle_Observation::OnMouseMove()
         DragShiftHeld = Interactor->GetShiftKey();
         DragControlHeld = Interactor->GetControlKey();
         if (HoverIndex != -1 && HoverVisual) {
-            gAppData->mapView().lastPickedVisual = HoverVisual;
-            gAppData->mapView().lastPickedId = QString::number(HoverIndex);
+            mapView()->lastPickedVisual = HoverVisual;
+            mapView()->lastPickedId = QString::number(HoverIndex);
             double point[3] = {x, y, 0};
             HoverVisual->PickPoint(HoverIndex, point, DragShiftHeld != 0, DragControlHeld);
         } else if (!ToolMenu::isPinChecked() || DragShiftHeld || DragControlHeld) {
@@ -112,7 +114,8 @@ void XInteractorStyle_Observation::OnMouseMove()
     HoverIndex = -1;
     HoverVisual = nullptr;
     int index = -1;
-    if (VObject* visual = hoverPick(HoverPicker, Interactor, CurrentRenderer, {QStringLiteral("VObservation")}, index)) {
+    if (VObject* visual = hoverPick(*mapView(), HoverPicker, Interactor, CurrentRenderer, {QStringLiteral("VObservation")},
+                                    index)) {
         HoverVisual = visual;
         HoverIndex = index;
     }
@@ -150,13 +153,14 @@ void XInteractorStyle_Observation::OnLeftButtonUp()
 bool XInteractorStyle_Observation::releaseObservationBand(int x0, int y0, int x1, int y1, bool shift, bool control)
 {
     ZObservation* set = activeSet();
-    if (!set || !gAppData->mapView().canvas())
+    if (!set || !mapCanvas())
         return false;
+    MapView& view = *mapView();
     bool zoom = false;
     const bool click = std::abs(x1 - x0) < 4 || std::abs(y1 - y0) < 4;
     if (click && !ViewChanged) {
-        const QPointF map = MapViewGeoreference::displayToMap(gAppData->mapView().canvas()->m_renderer, x1, y1);
-        gAppData->mapView().lastMouseMapPosition = ZPoint2D(map.x(), map.y());
+        const QPointF map = MapViewGeoreference::displayToMap(mapCanvas()->m_renderer, x1, y1);
+        view.lastMouseMapPosition = ZPoint2D(map.x(), map.y());
         if (State == 11 || State == kObservationState)
             addPoint(*set, map.x(), map.y());
     } else if (click) {
@@ -165,7 +169,7 @@ bool XInteractorStyle_Observation::releaseObservationBand(int x0, int y0, int x1
         if (!name.isEmpty())
             HoverVisual->UpdateByName(name);
     } else if (shift || control) {
-        const ZPoint2D a = displayPointInView(x0, y0), b = displayPointInView(x1, y1);
+        const ZPoint2D a = displayPointInView(view, x0, y0), b = displayPointInView(view, x1, y1);
         deletePoints(*set, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), control);
     } else {
         zoom = true;
@@ -181,8 +185,8 @@ void XInteractorStyle_Observation::OnRightButtonUp()
 {
     RightButtonDown = false;
     XModflowItem* modelItem = ModelSelection::instance().activeModel();
-    if (modelItem && modelItem->model() && pointDialog()) {
-        const QString name = pointName(gAppData->mapView().lastPickedVisual, gAppData->mapView().lastPickedId.toInt());
+    if (modelItem && modelItem->model() && pointDialog() && mapView()) {
+        const QString name = pointName(mapView()->lastPickedVisual, mapView()->lastPickedId.toInt());
         if (pointDialog()(dialogParent(), modelItem->model(), name))
             Update();
     }
@@ -205,7 +209,7 @@ ObservationPoint& XInteractorStyle_Observation::addPoint(ZObservation& set, doub
         for (int layer = 0; layer < gridOf(model)->discretization->NLAY; ++layer)
             point.TierBlend << (layer == gridOf(model)->currentLayer ? 1.0 : 0.0);
     }
-    const bool cartesian = !gAppData || gAppData->coordinateSystemId != 0;
+    const bool cartesian = !appContext() || appContext()->coordinateSystemId != 0;
     point.geographic = ZPoint2D(x, y);
     if (!cartesian) {
         double latitude = 0.0, longitude = 0.0;
@@ -231,7 +235,7 @@ int XInteractorStyle_Observation::deletePoints(ZObservation& set, double xmin, d
     const int currentLayer = set.model ? gridOf(set.model)->currentLayer : 0;
     QStringList doomed;
     for (const ObservationPoint& point : set.points) {
-        const ZPoint2D p = gAppData ? gAppData->mapView().mapToView(point.mercator) : point.mercator;
+        const ZPoint2D p = appContext() ? appContext()->mapToView(point.mercator) : point.mercator;
         const bool inside = p.x >= xmin && p.x <= xmax && p.y >= ymin && p.y <= ymax;
         if (inside && (allLayers || point.Layer == currentLayer))
             doomed << point.id;

@@ -26,6 +26,7 @@
 #include "dialogs/PrintPreviewDialog.h"
 #include "dialogs/SaveImageDialog.h"
 #include "maps/XOSMFolder.h"
+#include "model/XModflowFolder.h"
 #include "shell/FileMenuPrompts.h"
 #include "tree/XFolder.h"
 #include "tree/XObjectList.h"
@@ -747,7 +748,8 @@ void FileMenu::filePreferences()
 
 void FileMenu::Animation_slot()
 {
-    AnimationDialog dialog(parentWidget());
+    XFolder* models = gAppData->objectTree ? gAppData->objectTree->folderOfType("Modflow Model") : nullptr;
+    AnimationDialog dialog(gAppData->mapView(), dynamic_cast<XModflowFolder*>(models), parentWidget());
     dialog.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     dialog.exec();
 }
@@ -779,10 +781,10 @@ void FileMenu::fileSaveImage()
     QImage picture;
     {
         const ImageExportSettings::Magnified magnified(magnification);
-        MapStyleMechanics::refreshScaleBar();  // drawn in proportion to the magnified picture
+        MapStyleMechanics::refreshScaleBar(gAppData->mapView());  // drawn in proportion to the magnified picture
         picture = m_capture(magnification);
     }
-    MapStyleMechanics::refreshScaleBar();
+    MapStyleMechanics::refreshScaleBar(gAppData->mapView());
     if (!dialog.fileName().isEmpty())
         saveImageFiles(picture, dialog.fileName(), dialog.selectedFilter(), magnification);
     restoreWaitCursor(cursorSet);

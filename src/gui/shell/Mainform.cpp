@@ -135,10 +135,12 @@ void Mainform::init()
     auto* labels = new XStatusBarLabels(this);
     statusBar()->addPermanentWidget(labels, 0);
     gAppData->statusLabels = labels;
+    m_canvas->setStatusLabels(labels);
     AppDataElevationHost::setMapView(&gAppData->mapView());
     AppDataElevationHost::setStatusLabels(labels);
 
     m_tocDock = new XObjectDockWindow(tr("Table of Contents"), &gAppData->mapView(), this);
+    m_canvas->setObjectTree(m_tocDock->objectList());
     m_settingsDock = new XSettingDockWindow(tr("Settings"), this);
     m_propertiesDock = new XPropertyDockWindow(tr("Properties"), this);
     m_tocDock->setRefreshTimer(gAppData->updateTimer);
@@ -158,7 +160,7 @@ void Mainform::init()
     XItem::setDocks(m_settingsDock, m_propertiesDock);
 
     m_fileMenu = new FileMenu(tr("&File"), this);
-    m_toolMenu = new ToolMenu(tr("&Tools"), this);
+    m_toolMenu = new ToolMenu(tr("&Tools"), this, gAppData->mapView());
     toolMenuPointer = m_toolMenu;
     m_toolMenu->getPackageMenu()->setProgressBar(progress);
     m_discretizationMenu = new DiscretizationMenu(tr("&Discretization"), this);
@@ -170,6 +172,7 @@ void Mainform::init()
     // edited package's input of that kind.
     ModelSelection& selection = ModelSelection::instance();
     connect(&selection, &ModelSelection::modelMenusChanged, this, &Mainform::updateModelMenus);
+    connect(m_toolMenu, &ToolMenu::editModeEndRequested, this, &Mainform::endEditMode);
     connect(&selection, &ModelSelection::editedDataNameChanged, labels, &XStatusBarLabels::SetDataName);
     connect(&selection, &ModelSelection::editedDataKindChanged, labels, &XStatusBarLabels::SetDataType);
     connect(m_toolMenu->cellByCellAction, &QAction::triggered, this, [&selection] {

@@ -1,7 +1,6 @@
 #include "tree/XvtkLogoRepresentation.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "display/LogoData.h"
 #include "common/ImageExportSettings.h"
 #include "display/LegendBoxMotion.h"
@@ -102,7 +101,8 @@ void XvtkLogoRepresentation::WidgetInteraction(double eventPos[2])
     const double dX = x - StartEventPosition[0];
     const double dY = y - StartEventPosition[1];
 
-    XObjectList* tree = gAppData ? gAppData->objectTree : nullptr;
+    // The legends it snaps to are those of its item's tree.
+    XObjectList* tree = Item ? qobject_cast<XObjectList*>(Item->treeWidget()) : nullptr;
     const LegendEdgeSnap snap = [this, tree](int side, double& value) {
         markProjectChanged();
         return tree && Item && tree->snapLegendEdge(side, Item, &value, SnapTolerance);

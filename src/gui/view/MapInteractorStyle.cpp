@@ -1,7 +1,6 @@
 #include "view/MapInteractorStyle.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
@@ -52,6 +51,12 @@ MapInteractorStyle<VtkStyle>::~MapInteractorStyle()
 }
 
 template <class VtkStyle>
+XCanvas3D* MapInteractorStyle<VtkStyle>::mapCanvas() const
+{
+    return m_view ? m_view->canvas() : nullptr;
+}
+
+template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::forgetVisual(VObject* visual)
 {
     if (HoverVisual == visual) {
@@ -65,13 +70,16 @@ template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::setCursorState(int state)
 {
     State = state;
-    setCanvasCursor(cursorOfState(state));
+    if (m_view)
+        setCanvasCursor(*m_view, cursorOfState(state));
 }
 
 template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::UpdateCursor()
 {
-    const int zone = cursorZone(this->Interactor, HoverIndex != -1, m_overMapState);
+    if (!m_view)
+        return;
+    const int zone = cursorZone(*m_view, this->Interactor, HoverIndex != -1, m_overMapState);
     if (zone >= 0 && zone != State)
         setCursorState(zone);
 }
@@ -87,15 +95,15 @@ void MapInteractorStyle<VtkStyle>::OnRightButtonDown()
 {
     if (!this->Interactor || !mapCanvas())
         return;
-    removeOverlayHighlight();
+    removeOverlayHighlight(*m_view);
     RightButtonDown = true;
     const QString name = HoverVisual ? HoverVisual->className() : QString();
     if (ToolMenu::isCellByCellChecked()) {
         StartPick();
     } else if ((ToolMenu::isPolylineChecked() && name == QLatin1String("VBaseline2D"))
                || (ToolMenu::isPolygonChecked() && name == QLatin1String("VPolygon2D"))) {
-        gAppData->mapView().lastPickedVisual = HoverVisual;
-        gAppData->mapView().lastPickedId = QString::number(HoverIndex);
+        m_view->lastPickedVisual = HoverVisual;
+        m_view->lastPickedId = QString::number(HoverIndex);
         makeShapeCurrent(HoverVisual, HoverIndex, name == QLatin1String("VBaseline2D"));
     }
     if (!ToolMenu::isPinChecked())
@@ -106,7 +114,7 @@ template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::followUpLeftRelease(bool zoomed)
 {
     if (m_dragElement && HoverIndex != -1 && HoverVisual) {
-        switch (releaseElement(HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
+        switch (releaseElement(*m_view, HoverVisual, HoverIndex, ViewChanged, ShiftHeld)) {
         case ReleaseFollowUp::Pick: StartPick(); break;
         case ReleaseFollowUp::Refresh: Update(); break;
         case ReleaseFollowUp::None: break;
@@ -134,11 +142,11 @@ void MapInteractorStyle<VtkStyle>::endLeftRelease()
 template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::StartPick()
 {
-    if (!this->Interactor)
+    if (!this->Interactor || !m_view)
         return;
     firePick(this->Interactor);
     // The grid cursor's drawing belongs to the grid view; the model's current cell moves here.
-    pickModelCell(this->Interactor);
+    pickModelCell(*m_view, this->Interactor);
     State = 99;
     UpdateCursor();
 }
@@ -146,19 +154,23 @@ void MapInteractorStyle<VtkStyle>::StartPick()
 template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::StartProbe()
 {
-    runAsProbe([this] { StartPick(); });
+    if (m_view)
+        runAsProbe(*m_view, [this] { StartPick(); });
 }
 
 template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::Update()
 {
     XCanvas3D* canvas = mapCanvas();
-    if (!canvas || canvas->isUpdatingView() || gAppData->closing || gAppData->destroying || gAppData->busy)
+    if (!canvas || canvas->isUpdatingView())
+        return;
+    const ZAppContext& context = m_view->context();
+    if (context.closing || context.destroying || context.busy)
         return;
     UpdateTimer->stop();
     if (m_restStopsBasemaps)
         BasemapTimer->stop();
-    refreshView();
+    refreshView(*m_view);
     Zoomed = false;
 }
 
@@ -166,7 +178,8 @@ template <class VtkStyle>
 void MapInteractorStyle<VtkStyle>::UpdateBasemaps()
 {
     BasemapTimer->stop();
-    refreshBaseMaps();
+    if (m_view)
+        refreshBaseMaps(*m_view);
 }
 
 template class MapInteractorStyle<vtkInteractorStyleTrackballCamera>;

@@ -2,18 +2,27 @@
 
 class QObject;
 class QTimer;
+class MapView;
 class VObject;
 class MapMouseReadout;
+class XCanvas3D;
 class vtkCellPicker;
 
 // What the map view's navigation and zoom styles keep over their VTK style: the hover picker,
 // the mouse read-out, the timers of the refresh at rest and of border panning, the cursor state,
 // the pick after a click and the right press on a shape. Built for the two VTK styles the map
 // uses (vtkInteractorStyleTrackballCamera, vtkInteractorStyleRubberBandZoom).
+// Whoever installs a style on the map's interactor gives it the map view first; until then the
+// style has no map to work on and its handlers do nothing.
 template <class VtkStyle>
 class MapInteractorStyle : public VtkStyle
 {
 public:
+    void setMapView(MapView& view) { m_view = &view; }
+    MapView* mapView() const { return m_view; }
+    // The view's canvas; null without a view or while the view has no canvas.
+    XCanvas3D* mapCanvas() const;
+
     // Cursor and State from the event position: border zones 1-8, else 11 over a pickable
     // element and the style's own over-map state. Nothing while an on-map legend is moved.
     virtual void UpdateCursor();
@@ -74,6 +83,7 @@ protected:
     bool m_dragElement = false;
 
 private:
+    MapView* m_view = nullptr;
     int m_overMapState;
     bool m_restStopsBasemaps;
 };

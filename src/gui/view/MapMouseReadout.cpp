@@ -15,14 +15,14 @@ MapMouseReadout::~MapMouseReadout()
     delete Elevation;
 }
 
-void MapMouseReadout::show(double x, double y)
+void MapMouseReadout::show(MapView& view, double x, double y)
 {
     if (ElevationTimerId) {
         killTimer(ElevationTimerId);
         ElevationTimerId = 0;
     }
     double latitude = 0, longitude = 0;
-    if (!MapStyleMechanics::showMouseCoordinates(x, y, latitude, longitude) || Elevation->busy())
+    if (!MapStyleMechanics::showMouseCoordinates(view, x, y, latitude, longitude) || Elevation->busy())
         return;
     MouseLatitude = latitude;
     MouseLongitude = longitude;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class MapView;
 class ZElevation;
 
 // The part of a map style that follows the resting mouse: the coordinates in the status bar,
@@ -18,7 +19,7 @@ public:
     ~MapMouseReadout() override;
 
     // Shows the map point's coordinates and schedules the elevation look-up of its position.
-    void show(double x, double y);
+    void show(MapView& view, double x, double y);
     // Starts the probe delay again; stopProbe cancels it.
     void restartProbe();
     void stopProbe();

@@ -1,7 +1,8 @@
 #include "view/MapStyleMechanics.h"
 
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/CoordinateStatusTexts.h"
+#include "common/XStatusBarLabels.h"
 #include "geometry/MapCoordinates.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
@@ -71,9 +72,10 @@ void displayToWorld(vtkRenderer* renderer, double x, double y, double world[4])
     vtkInteractorObserver::ComputeDisplayToWorld(renderer, x, y, display[2], world);
 }
 
-XFolder* baseMapFolder()
+XFolder* baseMapFolder(const MapView& view)
 {
-    return XCanvas3D::topFolder(QStringLiteral("Base Maps"));
+    XCanvas3D* canvas = view.canvas();
+    return canvas ? canvas->topFolder(QStringLiteral("Base Maps")) : nullptr;
 }
 
 }  // namespace
@@ -123,37 +125,30 @@ MapView::CursorId cursorOfState(int state)
     }
 }
 
-int cursorZone(vtkRenderWindowInteractor* interactor, bool hovered, int overMap)
+int cursorZone(MapView& view, vtkRenderWindowInteractor* interactor, bool hovered, int overMap)
 {
-    if (!interactor || !mapCanvas() || legendWidgetInUse())
+    if (!interactor || !view.canvas() || legendWidgetInUse(view))
         return -1;
     const int* position = interactor->GetEventPosition();
     const int* size = interactor->GetSize();
     const int zone = borderZone(position[0], position[1], size[0], size[1]);
     if (zone != 0)
         return zone;
-    return (gAppData->pickHover || hovered) ? 11 : overMap;
+    return (view.context().pickHover || hovered) ? 11 : overMap;
 }
 
-void setCanvasCursor(MapView::CursorId cursor)
+void setCanvasCursor(MapView& view, MapView::CursorId cursor)
 {
-    if (XCanvas3D* canvas = mapCanvas())
-        canvas->vtkWidget()->setCursor(gAppData->mapView().cursor(cursor));
+    if (XCanvas3D* canvas = view.canvas())
+        canvas->vtkWidget()->setCursor(view.cursor(cursor));
 }
 
-void runAsProbe(const std::function<void()>& pick)
+void runAsProbe(MapView& view, const std::function<void()>& pick)
 {
-    if (!gAppData)
-        return;
-    const bool probing = gAppData->mapView().probing;
-    gAppData->mapView().probing = true;
+    const bool probing = view.probing;
+    view.probing = true;
     pick();
-    gAppData->mapView().probing = probing;
-}
-
-XCanvas3D* mapCanvas()
-{
-    return gAppData ? gAppData->mapView().canvas() : nullptr;
+    view.probing = probing;
 }
 
 void flushNonUserEvents()
@@ -245,9 +240,9 @@ void dollyAtCursor(vtkRenderer* renderer, double x, double y, double factor)
     renderer->ResetCameraClippingRange();
 }
 
-bool eventMapPoint(vtkRenderWindowInteractor* interactor, double& x, double& y)
+bool eventMapPoint(MapView& view, vtkRenderWindowInteractor* interactor, double& x, double& y)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = view.canvas();
     if (!interactor || !canvas)
         return false;
     const int* event = interactor->GetEventPosition();
@@ -255,15 +250,15 @@ bool eventMapPoint(vtkRenderWindowInteractor* interactor, double& x, double& y)
     displayToWorld(canvas->m_renderer, event[0], event[1], world);
     x = world[0];
     y = world[1];
-    gAppData->mapView().viewToMap(x, y);
+    view.viewToMap(x, y);
     return true;
 }
 
-VObject* hoverPick(vtkCellPicker* picker, vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
-                   const QStringList& classNames, int& index)
+VObject* hoverPick(MapView& view, vtkCellPicker* picker, vtkRenderWindowInteractor* interactor,
+                   vtkRenderer* renderer, const QStringList& classNames, int& index)
 {
     index = -1;
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = view.canvas();
     if (!picker || !interactor || !canvas)
         return nullptr;
     const int* position = interactor->GetEventPosition();
@@ -276,11 +271,11 @@ VObject* hoverPick(vtkCellPicker* picker, vtkRenderWindowInteractor* interactor,
     return visual;
 }
 
-QStringList hoverClasses()
+QStringList hoverClasses(const MapView& view)
 {
     QStringList classes{QStringLiteral("VView"), QStringLiteral("VRasterMap"), QStringLiteral("VModflowGrid"),
                         QStringLiteral("VObservation")};
-    if (ToolMenu::isCellByCellChecked() || (gAppData && gAppData->interactionMode == 2))
+    if (ToolMenu::isCellByCellChecked() || view.context().interactionMode == 2)
         classes << QStringLiteral("VModflowGridCursor");
     if (ToolMenu::isPolylineChecked())
         classes << QStringLiteral("VBaseline2D");
@@ -294,18 +289,20 @@ ZModflowPackage* packageOf(VObject* visual)
     return visual ? ZObjectData::packageOf(visual->m_pData) : nullptr;
 }
 
-bool showMouseCoordinates(double x, double y, double& latitude, double& longitude)
+bool showMouseCoordinates(MapView& view, double x, double y, double& latitude, double& longitude)
 {
-    if (!gAppData)
-        return false;
-    gAppData->mapView().lastMouseMapPosition = ZPoint2D(x, y);
+    view.lastMouseMapPosition = ZPoint2D(x, y);
     ZModflowData* model = ActiveModelAccess::model();
-    if (gAppData->coordinateSystemId != 0) {
-        showCartesianCoordinates(x, y, model);
+    XStatusBarLabels* labels = view.canvas() ? view.canvas()->statusLabels() : nullptr;
+    if (view.context().coordinateSystemId != 0) {
+        if (labels)
+            showCartesianCoordinates(*labels, x, y, model);
         return false;
     }
-    showUTMCoordinates(x, y, model);
-    showGeographicCoordinates(x, y);
+    if (labels) {
+        showUTMCoordinates(*labels, x, y, model);
+        showGeographicCoordinates(*labels, x, y);
+    }
     return mercatorToGeodetic(x, y, QStringLiteral("WGE"), &latitude, &longitude, QStringLiteral("WGE")) == 0;
 }
 
@@ -326,16 +323,16 @@ void firePick(vtkRenderWindowInteractor* interactor)
     interactor->InvokeEvent(vtkCommand::StartPickEvent, nullptr);
 }
 
-bool pickModelCell(vtkRenderWindowInteractor* interactor)
+bool pickModelCell(MapView& view, vtkRenderWindowInteractor* interactor)
 {
     XModflowItem* item = ActiveModelAccess::item();
     ZModflowData* model = ActiveModelAccess::model();
-    if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || gAppData->mapView().probing
-        || gAppData->pickHover)
+    if (!item || !model || !gridOf(model)->discretization || !item->isVisibleInTree() || view.probing
+        || view.context().pickHover)
         return false;
     double x = 0, y = 0;
     int column = -1, row = -1;
-    if (!eventMapPoint(interactor, x, y) || !gridOf(model)->discretization->GetColumnRow(x, y, column, row))
+    if (!eventMapPoint(view, interactor, x, y) || !gridOf(model)->discretization->GetColumnRow(x, y, column, row))
         return false;
     ToolMenu* tools = ToolMenu::instance();
     const bool gridEditing = tools && tools->gridSizeCopyAction->isEnabled();
@@ -364,11 +361,11 @@ void makeShapeCurrent(VObject* visual, int index, bool polylines)
     }
 }
 
-void beginElementDrag(VObject* visual, vtkRenderWindowInteractor* interactor)
+void beginElementDrag(MapView& view, VObject* visual, vtkRenderWindowInteractor* interactor)
 {
     auto* cursor = dynamic_cast<VModflowGridCursor*>(visual);
     double x = 0, y = 0;
-    if (cursor && eventMapPoint(interactor, x, y))
+    if (cursor && eventMapPoint(view, interactor, x, y))
         cursor->SetPressPoint(ZPoint2D(x, y));
 }
 
@@ -389,7 +386,7 @@ bool applyGridCursorDrag(VModflowGridCursor* cursor)
     return true;
 }
 
-ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, int shiftHeld)
+ReleaseFollowUp releaseElement(MapView& view, VObject* visual, int& index, bool viewChanged, int shiftHeld)
 {
     const QString name = visual->className();
     const bool shape = name == QLatin1String("VBaseline2D") || name == QLatin1String("VPolygon2D");
@@ -397,8 +394,8 @@ ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, in
         if (viewChanged && visual->ShowSelection(index, 0, shiftHeld != 0))
             ++index;
         if (shape) {
-            gAppData->mapView().lastPickedVisual = visual;
-            gAppData->mapView().lastPickedId = QString::number(index);
+            view.lastPickedVisual = visual;
+            view.lastPickedId = QString::number(index);
             makeShapeCurrent(visual, index, name == QLatin1String("VBaseline2D"));
         }
         return ReleaseFollowUp::None;
@@ -425,64 +422,61 @@ ReleaseFollowUp releaseElement(VObject* visual, int& index, bool viewChanged, in
     return ReleaseFollowUp::None;
 }
 
-bool legendWidgetInUse()
+bool legendWidgetInUse(MapView& view)
 {
-    if (!gAppData || !gAppData->objectTree)
+    XObjectList* tree = view.canvas() ? view.canvas()->objectTree() : nullptr;
+    if (!tree)
         return false;
-    for (XFolder* folder : gAppData->objectTree->folders())
+    for (XFolder* folder : tree->folders())
         if (folder->hasActiveLegendWidget())
             return true;
     return false;
 }
 
-int shownBaseMapLayers()
+int shownBaseMapLayers(MapView& view)
 {
-    XFolder* folder = baseMapFolder();
+    XFolder* folder = baseMapFolder(view);
     return folder ? folder->getChildCount(true) : 0;
 }
 
-void refreshView()
+void refreshView(MapView& view)
 {
-    XCanvas3D* canvas = gAppData ? gAppData->mapView().canvas() : nullptr;
+    XCanvas3D* canvas = view.canvas();
     if (!canvas)
         return;
-    gAppData->mapView().setBaseMapRefresh(1);
+    view.setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    removePropsFromRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, false);
-    removePropsFromRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
-    clearHighlight(canvas->mapView());
+    removePropsFromRenderer(view, canvas->m_mainAuxProps, canvas->m_renderer, false);
+    removePropsFromRenderer(view, canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+    clearHighlight(view);
     canvas->UpdateView();
 }
 
-void refreshBaseMaps()
+void refreshBaseMaps(MapView& view)
 {
-    if (gAppData)
-        gAppData->mapView().setBaseMapRefresh(1);
+    view.setBaseMapRefresh(1);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (XFolder* folder = baseMapFolder())
+    if (XFolder* folder = baseMapFolder(view))
         folder->refreshShownChildren();
 }
 
-void removeOverlayHighlight()
+void removeOverlayHighlight(MapView& view)
 {
-    if (!gAppData)
-        return;
-    MapView& view = gAppData->mapView();
     if (XCanvas3D* canvas = view.canvas())
         removePropsFromRenderer(view, canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
     clearHighlight(view);
 }
 
-void hideScaleBar()
+void hideScaleBar(MapView& view)
 {
-    XCanvas3D* canvas = mapCanvas();
+    XCanvas3D* canvas = view.canvas();
     if (canvas && canvas->m_scale)
         canvas->m_scale->Hide(false);
 }
 
-void refreshScaleBar()
+void refreshScaleBar(MapView& view)
 {
-    XCanvas3D* canvas = mapCanvas();
+    XCanvas3D* canvas = view.canvas();
     if (canvas && canvas->m_scale)
         canvas->m_scale->Refresh();
 }

@@ -1,7 +1,6 @@
 #include "view/XInteractorStyleRubberBandZoom.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
@@ -45,13 +44,13 @@ void XInteractorStyleRubberBandZoom::DollyAtCursor(double factor)
 
 void XInteractorStyleRubberBandZoom::PanCamera()
 {
-    if (State == 0 || !CurrentRenderer)
+    if (State == 0 || !CurrentRenderer || !mapView())
         return;
     UpdateTimer->stop();
     markProjectChanged();
     ViewChanged = true;
     Zoomed = true;
-    gAppData->mapView().setBaseMapRefresh(1);
+    mapView()->setBaseMapRefresh(1);
     panCameraStep(CurrentRenderer, PanDirection);
     if (XCanvas3D* view = mapCanvas())
         view->render();
@@ -90,18 +89,19 @@ void XInteractorStyleRubberBandZoom::OnKeyDown()
 bool XInteractorStyleRubberBandZoom::beginMouseMove(double& x, double& y)
 {
     XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || gAppData->destroying)
+    if (!Interactor || !view || mapView()->context().destroying)
         return false;
+    MapView& map = *mapView();
     if (!view->vtkWidget()->hasFocus())
         view->vtkWidget()->setFocus();
     if (LeftButtonDown) {
         UpdateTimer->stop();
-        gAppData->mapView().setBaseMapRefresh(1);
+        map.setBaseMapRefresh(1);
         markProjectChanged();
         ViewChanged = true;
     }
-    eventMapPoint(Interactor, x, y);
-    Readout->show(x, y);
+    eventMapPoint(map, Interactor, x, y);
+    Readout->show(map, x, y);
     return true;
 }
 
@@ -127,7 +127,8 @@ void XInteractorStyleRubberBandZoom::OnMouseMove()
     HoverVisual = nullptr;
     UpdateCursor();
     int index = -1;
-    if (VObject* visual = hoverPick(HoverPicker, Interactor, CurrentRenderer, hoverClasses(), index)) {
+    MapView& map = *mapView();
+    if (VObject* visual = hoverPick(map, HoverPicker, Interactor, CurrentRenderer, hoverClasses(map), index)) {
         HoverVisual = visual;
         HoverIndex = index;
         setCursorState(11);
@@ -142,17 +143,17 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonDown()
         return;
     ViewChanged = false;
     OnMouseMove();
-    removeOverlayHighlight();
+    removeOverlayHighlight(*mapView());
     m_dragElement = HoverIndex != -1 && HoverVisual;
     if (m_dragElement)
-        beginElementDrag(HoverVisual, Interactor);
+        beginElementDrag(*mapView(), HoverVisual, Interactor);
     if (!m_dragElement) {
         if (State >= 1 && State <= 8) {
             PanDirection = State;
             PanTimer->start(30);
             return;
         }
-        if (!gAppData->pickHover)
+        if (!mapView()->context().pickHover)
             setCursorState(10);
     }
     LeftButtonDown = true;
@@ -176,7 +177,7 @@ void XInteractorStyleRubberBandZoom::OnLeftButtonUp()
             bandZoomed = true;
         }
     }
-    refreshScaleBar();
+    refreshScaleBar(*mapView());
     followUpLeftRelease(bandZoomed || Zoomed);
     HoverIndex = -1;
     HoverVisual = nullptr;
@@ -189,7 +190,7 @@ void XInteractorStyleRubberBandZoom::OnRightButtonUp()
     vtkInteractorStyleRubberBandZoom::OnRightButtonUp();
     if (!Interactor || !mapCanvas())
         return;
-    refreshScaleBar();
+    refreshScaleBar(*mapView());
     if (Zoomed)
         Update();
     if (!ViewChanged) {
@@ -202,22 +203,23 @@ void XInteractorStyleRubberBandZoom::OnRightButtonUp()
 
 void XInteractorStyleRubberBandZoom::wheelStep(double exponent)
 {
-    if (ToolMenu::isPinChecked() || !Interactor)
+    if (ToolMenu::isPinChecked() || !Interactor || !mapView())
         return;
+    MapView& map = *mapView();
     const int* position = Interactor->GetEventPosition();
     if (!Interactor->FindPokedRenderer(position[0], position[1]))
         return;
     UpdateTimer->stop();
     BasemapTimer->stop();
-    gAppData->mapView().setBaseMapRefresh(1);
+    map.setBaseMapRefresh(1);
     flushNonUserEvents();
-    removeOverlayHighlight();
+    removeOverlayHighlight(map);
     DollyAtCursor(std::pow(1.1, exponent * MotionFactor * MouseWheelMotionFactor));
     Zoomed = true;
     markProjectChanged();
-    hideScaleBar();
+    hideScaleBar(map);
     UpdateTimer->start(WheelUpdateDelay);
-    if (shownBaseMapLayers() > 0)
+    if (shownBaseMapLayers(map) > 0)
         BasemapTimer->start(BasemapDelay);
 }
 

@@ -1,7 +1,6 @@
 #include "view/XInteractorStyleTrackball.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "common/MapView.h"
 #include "common/VObject.h"
 #include "common/XCanvas3D.h"
@@ -45,7 +44,7 @@ void XInteractorStyleTrackball::HoverPick(const QStringList& classNames)
         return;
     UpdateCursor();
     int index = -1;
-    if (VObject* visual = hoverPick(HoverPicker, Interactor, CurrentRenderer, classNames, index)) {
+    if (VObject* visual = hoverPick(*mapView(), HoverPicker, Interactor, CurrentRenderer, classNames, index)) {
         HoverVisual = visual;
         HoverIndex = index;
         setCursorState(11);
@@ -95,8 +94,8 @@ void XInteractorStyleTrackball::PanCamera()
         view->render();
     else if (Interactor)
         Interactor->Render();
-    if (CurrentRenderer->GetActiveCamera()->GetParallelProjection()) {
-        if (const int layers = shownBaseMapLayers())
+    if (CurrentRenderer->GetActiveCamera()->GetParallelProjection() && mapView()) {
+        if (const int layers = shownBaseMapLayers(*mapView()))
             BasemapTimer->start(BasemapDelay * layers);
     }
 }
@@ -127,13 +126,14 @@ void XInteractorStyleTrackball::OnKeyUp() {}
 void XInteractorStyleTrackball::OnMouseMove()
 {
     XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || gAppData->destroying)
+    if (!Interactor || !view || mapView()->context().destroying)
         return;
+    MapView& map = *mapView();
     if (!view->vtkWidget()->hasFocus())
         view->vtkWidget()->setFocus();
     double x = 0, y = 0;
-    eventMapPoint(Interactor, x, y);
-    Readout->show(x, y);
+    eventMapPoint(map, Interactor, x, y);
+    Readout->show(map, x, y);
 
     if (LeftButtonDown || RightButtonDown) {
         UpdateTimer->stop();
@@ -145,12 +145,12 @@ void XInteractorStyleTrackball::OnMouseMove()
         const bool hovered = HoverIndex != -1 && HoverVisual;
         if (!hovered) {
             UpdateTimer->start(KeyUpdateDelay);
-            if (const int layers = shownBaseMapLayers())
+            if (const int layers = shownBaseMapLayers(map))
                 BasemapTimer->start(BasemapDelay * layers);
         }
         if (LeftButtonDown && hovered && m_dragElement) {
-            gAppData->mapView().lastPickedVisual = HoverVisual;
-            gAppData->mapView().lastPickedId = QString::number(HoverIndex);
+            map.lastPickedVisual = HoverVisual;
+            map.lastPickedId = QString::number(HoverIndex);
             ShiftHeld = Interactor->GetShiftKey();
             ControlHeld = Interactor->GetControlKey();
             double point[3] = {x, y, 0};
@@ -168,10 +168,10 @@ void XInteractorStyleTrackball::OnMouseMove()
             HoverIndex = -1;
             HoverVisual = nullptr;
             Zoomed = true;
-            hideScaleBar();
+            hideScaleBar(map);
         }
     } else {
-        HoverPick(hoverClasses());
+        HoverPick(hoverClasses(map));
         Readout->restartProbe();
     }
     vtkInteractorStyleTrackballCamera::OnMouseMove();
@@ -206,10 +206,10 @@ void XInteractorStyleTrackball::OnLeftButtonDown()
     }
     LeftButtonDown = true;
     Readout->stopProbe();
-    removeOverlayHighlight();
+    removeOverlayHighlight(*mapView());
     m_dragElement = HoverIndex != -1 && HoverVisual;
     if (m_dragElement) {
-        beginElementDrag(HoverVisual, Interactor);
+        beginElementDrag(*mapView(), HoverVisual, Interactor);
         return;
     }
     if (State >= 1 && State <= 8) {
@@ -239,9 +239,9 @@ void XInteractorStyleTrackball::OnLeftButtonUp()
     if (!Interactor || !mapCanvas())
         return;
     flushNonUserEvents();
-    if (!gAppData->mapView().lastPickedVisual)
+    if (!mapView()->lastPickedVisual)
         OnMouseMove();
-    refreshScaleBar();
+    refreshScaleBar(*mapView());
     // The grid's georeference drags belong to the grid view.
     followUpLeftRelease(Zoomed);
     endLeftRelease();
@@ -261,7 +261,7 @@ void XInteractorStyleTrackball::OnRightButtonUp()
     if (!Interactor || !mapCanvas())
         return;
     flushNonUserEvents();
-    refreshScaleBar();
+    refreshScaleBar(*mapView());
     if (Zoomed)
         Update();
     if (ViewChanged) {
@@ -277,7 +277,7 @@ void XInteractorStyleTrackball::OnRightButtonUp()
 
 bool XInteractorStyleTrackball::startWheelStep()
 {
-    if (ToolMenu::isPinChecked() || !Interactor)
+    if (ToolMenu::isPinChecked() || !Interactor || !mapView())
         return false;
     BasemapTimer->stop();
     stopBasemapLoading();
@@ -285,10 +285,10 @@ bool XInteractorStyleTrackball::startWheelStep()
     flushNonUserEvents();
     markProjectChanged();
     Zoomed = true;
-    removeOverlayHighlight();
-    hideScaleBar();
+    removeOverlayHighlight(*mapView());
+    hideScaleBar(*mapView());
     UpdateTimer->start(WheelUpdateDelay);
-    if (shownBaseMapLayers() > 0)
+    if (shownBaseMapLayers(*mapView()) > 0)
         BasemapTimer->start(BasemapDelay);
     return true;
 }
@@ -312,6 +312,6 @@ void XInteractorStyleTrackball::ResetClicks()
 
 void XInteractorStyleTrackball::stopBasemapLoading()
 {
-    if (gAppData)
-        gAppData->mapView().setBaseMapRefresh(1);
+    if (mapView())
+        mapView()->setBaseMapRefresh(1);
 }

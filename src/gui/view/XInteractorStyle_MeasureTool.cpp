@@ -40,13 +40,13 @@ bool XInteractorStyle_MeasureTool::pathTabCurrent()
     return dialog && dialog->tabWidget->currentIndex() == 1;
 }
 
-VPolyline* XInteractorStyle_MeasureTool::measureLine()
+VPolyline* XInteractorStyle_MeasureTool::measureLine() const
 {
     XCanvas3D* canvas = mapCanvas();
     return canvas ? canvas->m_measureLine : nullptr;
 }
 
-VPolyline* XInteractorStyle_MeasureTool::measurePath()
+VPolyline* XInteractorStyle_MeasureTool::measurePath() const
 {
     XCanvas3D* canvas = mapCanvas();
     return canvas ? canvas->m_measurePath : nullptr;
@@ -72,10 +72,12 @@ void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
     const int* size = Interactor->GetSize();
     const int x = position[0], y = position[1];
     if (x > 15 && x < size[0] - 15 && y > 15 && y < size[1] - 15) {
-        const int state = (appContext()->pickHover || HoverIndex != -1) ? 11 : 12;
+        if (!mapView())
+            return;
+        const int state = (mapView()->context().pickHover || HoverIndex != -1) ? 11 : 12;
         if (state != State) {
             State = state;
-            setCanvasCursor(state == 11 ? MapView::HandCursor : MapView::TargetCursor);
+            setCanvasCursor(*mapView(), state == 11 ? MapView::HandCursor : MapView::TargetCursor);
         }
         return;
     }
@@ -85,8 +87,9 @@ void XInteractorStyle_MeasureTool::UpdateMeasureCursor()
 void XInteractorStyle_MeasureTool::OnMouseMove()
 {
     XCanvas3D* view = mapCanvas();
-    if (!Interactor || !view || appContext()->destroying || !measureLine() || !measurePath())
+    if (!Interactor || !view || mapView()->context().destroying || !measureLine() || !measurePath())
         return;
+    MapView& map = *mapView();
     if (LeftButtonDown || RightButtonDown) {
         markProjectChanged();
         ViewChanged = true;
@@ -94,9 +97,9 @@ void XInteractorStyle_MeasureTool::OnMouseMove()
     if (!view->vtkWidget()->hasFocus())
         view->vtkWidget()->setFocus();
     double point[3] = {0, 0, 0};
-    eventMapPoint(Interactor, point[0], point[1]);
+    eventMapPoint(map, Interactor, point[0], point[1]);
     double latitude = 0, longitude = 0;
-    showMouseCoordinates(point[0], point[1], latitude, longitude);
+    showMouseCoordinates(map, point[0], point[1], latitude, longitude);
 
     if (LeftButtonDown) {
         if (HoverIndex != -1 && HoverVisual) {
@@ -106,7 +109,7 @@ void XInteractorStyle_MeasureTool::OnMouseMove()
         if (ToolMenu::isPinChecked())
             return;
         State = 13;
-        setCanvasCursor(MapView::GrabOnCursor);
+        setCanvasCursor(map, MapView::GrabOnCursor);
     } else if (!RightButtonDown) {
         if (pathTabCurrent()) {
             HoverPickByName(kPolyline, kPathName);
@@ -121,7 +124,7 @@ void XInteractorStyle_MeasureTool::OnMouseMove()
             UpdateMeasureCursor();
     } else {
         // A right drag zooms: the bar comes back at the release.
-        hideScaleBar();
+        hideScaleBar(map);
     }
     vtkInteractorStyleTrackballCamera::OnMouseMove();
 }
@@ -148,12 +151,12 @@ void XInteractorStyle_MeasureTool::OnLeftButtonUp()
     vtkInteractorStyleTrackballCamera::OnMiddleButtonUp();
     if (!Interactor || !mapCanvas() || !measureLine() || !measurePath())
         return;
-    refreshScaleBar();
+    refreshScaleBar(*mapView());
     if (ViewChanged) {
         Update();
     } else if (State == 12) {
         double x = 0, y = 0;
-        if (eventMapPoint(Interactor, x, y))
+        if (eventMapPoint(*mapView(), Interactor, x, y))
             addPoint(x, y);
     }
     ViewChanged = false;
@@ -198,7 +201,7 @@ void XInteractorStyle_MeasureTool::OnRightButtonUp()
     vtkInteractorStyleTrackballCamera::OnRightButtonUp();
     if (!Interactor || !mapCanvas() || !measurePath())
         return;
-    refreshScaleBar();
+    refreshScaleBar(*mapView());
     if (Zoomed)
         Update();
     const bool overVertex = State == 11;

@@ -32,8 +32,8 @@ protected:
 private:
     void addPoint(double x, double y);
     static bool pathTabCurrent();
-    static VPolyline* measureLine();
-    static VPolyline* measurePath();
+    VPolyline* measureLine() const;
+    VPolyline* measurePath() const;
     void showLineLength();
     void showPathLength();
 

@@ -1,8 +1,7 @@
 #include "view/XSDialog.h"
 
 #include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
-#include "app/XMainWindow.h"
+#include "app/ZAppContext.h"
 #include "app/XEnum.h"
 #include "common/DialogParent.h"
 #include "common/MapView.h"
@@ -364,7 +363,7 @@ void XSDialog::InitializeView()
     style->SectionWindow = this;
     connect(style, &XCrossSectionInteractorStyleTrackball::CursorMoved, this, &XSDialog::CursorMovedSlot);
     m_renderer = vtkRenderer::New();
-    const QColor background = gAppData ? gAppData->backgroundColor : QColor(230, 230, 210);
+    const QColor background = appContext() ? appContext()->backgroundColor : QColor(230, 230, 210);
     m_renderer->SetBackground(background.redF(), background.greenF(), background.blueF());
     m_renderer->SetActiveCamera(camera);
     m_renderWindow = vtkGenericOpenGLRenderWindow::New();
@@ -652,7 +651,7 @@ void XSDialog::timerEvent(QTimerEvent* event)
 void XSDialog::refreshAfterElevationEdit()
 {
     ZModflowPackage* package = editedPackage();
-    if (gAppData && gAppData->autoAdjustLayerElevation && package)
+    if (appContext() && appContext()->autoAdjustLayerElevation && package)
         saveSection(period);
     RemoveHighlight(false);
     UpdateSection();
@@ -664,7 +663,7 @@ void XSDialog::refreshAfterElevationEdit()
 
 void XSDialog::refreshGridViewAfterEdit()
 {
-    if (gAppData && gAppData->autoAdjustLayerElevation && editedPackage())
+    if (appContext() && appContext()->autoAdjustLayerElevation && editedPackage())
         saveSection(period);
     if (m_model && modelTreeItem() && modelTreeItem()->gridItem())
         modelTreeItem()->RefreshGridView();
@@ -762,7 +761,7 @@ void XSDialog::SectionChangedTimeoutSlot()
     if (sectionIndex() == cursorSectionIndex(*this))
         return;
     WaitScope wait;
-    if (gAppData && gAppData->autoClearHighlight)
+    if (appContext() && appContext()->autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -832,11 +831,10 @@ void XSDialog::StressPeriodChanged()
         saveSection(period);
     period = index;
     fillTimeSteps();
-    if (gAppData && gAppData->mainWindow)
-        if (DiscretizationMenu* menu = gAppData->mainWindow->discretizationMenu()) {
-            menu->PeriodChanged_slot(index);
-            menu->updatePeriodComboBox();
-        }
+    if (DiscretizationMenu* menu = DiscretizationMenu::instance()) {
+        menu->PeriodChanged_slot(index);
+        menu->updatePeriodComboBox();
+    }
     if (package) {
         if (mode == 1)
             package->sectionColumn = -1;
@@ -844,7 +842,7 @@ void XSDialog::StressPeriodChanged()
             package->sectionRow = -1;
         loadSection(sectionIndex());
     }
-    if (gAppData && gAppData->autoClearHighlight)
+    if (appContext() && appContext()->autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -862,10 +860,9 @@ void XSDialog::TimeStepChanged()
         return;
     WaitScope wait;
     timeStep = number - 1;
-    if (gAppData && gAppData->mainWindow)
-        if (DiscretizationMenu* menu = gAppData->mainWindow->discretizationMenu())
-            menu->TimeStepChanged_slot(timeStep);
-    if (gAppData && gAppData->autoClearHighlight)
+    if (DiscretizationMenu* menu = DiscretizationMenu::instance())
+        menu->TimeStepChanged_slot(timeStep);
+    if (appContext() && appContext()->autoClearHighlight)
         RemoveHighlight(false);
     UpdateSection();
     UpdateCursor();
@@ -1091,7 +1088,7 @@ void XSDialog::SaveImageSlot()
     static QString lastFileName;
     static QString lastFilter;
     SaveImageDialog dialog(dialogParent());
-    dialog.setMagnification((gAppData ? gAppData->magnification : 1) - 1);
+    dialog.setMagnification((appContext() ? appContext()->magnification : 1) - 1);
     dialog.setFileName(lastFileName);
     dialog.setSelectedFilter(lastFilter);
     if (dialog.exec() != QDialog::Accepted)
@@ -1198,13 +1195,14 @@ void XSDialog::closeEvent(QCloseEvent* event)
                 else if (boundaryPackageTypes().contains(type))
                     if (XItem* item = XItem::of(package->m_pItem))
                         item->updateObject(false);
-                if (gAppData && gAppData->mapView().mainRenderer() && gAppData->mapView().renderWindow()) {
-                    gAppData->mapView().mainRenderer()->ResetCameraClippingRange();
-                    gAppData->mapView().renderWindow()->Render();
+                MapView* view = modelTreeItem() ? modelTreeItem()->mapView() : nullptr;
+                if (view && view->mainRenderer() && view->renderWindow()) {
+                    view->mainRenderer()->ResetCameraClippingRange();
+                    view->renderWindow()->Render();
                 }
             }
-        } else if (gAppData && gAppData->mainWindow && gAppData->mainWindow->discretizationMenu()) {
-            gAppData->mainWindow->discretizationMenu()->moveToLayer(layerList->m_pComboBox->currentIndex());
+        } else if (DiscretizationMenu* menu = DiscretizationMenu::instance()) {
+            menu->moveToLayer(layerList->m_pComboBox->currentIndex());
         }
         if (modelTreeItem() && cursor && cursor->column >= 0 && cursor->row >= 0) {
             modelTreeItem()->SetCurrentCell(cursor->column, cursor->row, true);

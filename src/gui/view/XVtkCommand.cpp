@@ -1,7 +1,6 @@
 #include "view/XVtkCommand.h"
 
-#include "app/GAppData.h"
-#include "app/InterfaceGlobals.h"
+#include "app/ZAppContext.h"
 #include "tree/ZObjectData.h"
 #include "common/MapView.h"
 #include "common/VtkFunctions.h"
@@ -29,7 +28,7 @@ vtkStandardNewMacro(XVtkCommand);
 
 void XVtkCommand::Execute(vtkObject*, unsigned long eventId, void* callData)
 {
-    if (!canvas || !gAppData)
+    if (!canvas)
         return;
     switch (eventId) {
     case vtkCommand::StartEvent:
@@ -62,21 +61,22 @@ void XVtkCommand::startPick()
 {
     vtkCellPicker* picker = canvas->m_picker;
     vtkProp* prop = picker->GetViewProp();
-    gAppData->pickHover = false;
+    MapView& view = canvas->mapView();
+    view.context().pickHover = false;
     if (!prop) {
-        removePropsFromRenderer(canvas->mapView(), canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
-        removePropsFromRenderer(canvas->mapView(), canvas->m_mainAuxProps, canvas->m_renderer, true);
-        clearHighlight(canvas->mapView());
+        removePropsFromRenderer(view, canvas->m_overlayAuxProps, canvas->m_overlayRenderer, true);
+        removePropsFromRenderer(view, canvas->m_mainAuxProps, canvas->m_renderer, true);
+        clearHighlight(view);
         return;
     }
     VObject* visual = canvas->m_propToObject.value(prop, nullptr);
     if (!visual || !visual->m_pItem)
         return;
-    if (gAppData->mapView().probing)
+    if (view.probing)
         visual->GetPopupTextOfProp(prop, int(picker->GetCellId()), visual->GetPickedText(prop, int(picker->GetCellId())));
     else
         visual->m_pItem->pickObject(prop);
-    gAppData->pickHover = true;
+    view.context().pickHover = true;
 }
 
 void XVtkCommand::rightClicked()
@@ -98,8 +98,8 @@ void XVtkCommand::rightClicked()
         editing->showContextMenu();
         return;
     }
-    if (gAppData->objectTree)
-        if (XItem* item = XItem::fromTreeItem(gAppData->objectTree->currentItem()))
+    if (XObjectList* tree = canvas->objectTree())
+        if (XItem* item = XItem::fromTreeItem(tree->currentItem()))
             item->showMapContextMenu();
 }
 
@@ -112,7 +112,7 @@ void XVtkCommand::doubleClicked()
     double world[4];
     vtkInteractorObserver::ComputeDisplayToWorld(canvas->m_renderer, position[0], position[1], 1, world);
     double x = world[0], y = world[1];
-    gAppData->mapView().viewToMap(x, y);
+    canvas->mapView().viewToMap(x, y);
     // The grid cursor moves to the cell under the point, then the model takes the point.
     item->DrawGridCursor(x, y);
     item->CellPicked(x, y);

@@ -1,6 +1,5 @@
 #include "common/CoordinateStatusTexts.h"
 
-#include "app/GAppData.h"
 #include "geometry/MapCoordinates.h"
 #include "common/XStatusBarLabels.h"
 #include "model/Layer.h"
@@ -28,9 +27,7 @@ void shapeGrid(ZModflowDiscretization& dis)
 
 TEST(CoordinateStatusTexts, CoordinatesAndModelCellInTheStatusBar)
 {
-    GAppData app;
     XStatusBarLabels labels;
-    app.statusLabels = &labels;
     ZModflowData model;
     ZModflowDiscretization dis(&model);
     shapeGrid(dis);
@@ -41,15 +38,15 @@ TEST(CoordinateStatusTexts, CoordinatesAndModelCellInTheStatusBar)
     EXPECT_EQ(modelCellText(nullptr, 15, 12), "");
 
     labels.SetCoordinates("stale");
-    showCartesianCoordinates(15.4, 12.6, &model);
+    showCartesianCoordinates(labels, 15.4, 12.6, &model);
     EXPECT_EQ(labels.m_pCellLabel->text(), "[Cartesian] (X, Y) = (15, 13) Cell: (2, 1, 2)");
     EXPECT_EQ(labels.m_pCoordinateLabel->text(), "");
-    showCartesianCoordinates(-3, 2, &model);
+    showCartesianCoordinates(labels, -3, 2, &model);
     EXPECT_EQ(labels.m_pCellLabel->text(), "[Cartesian] (X, Y) = (-3, 2)");
 
-    showUTMCoordinates(15, 12, &model);
+    showUTMCoordinates(labels, 15, 12, &model);
     EXPECT_EQ(labels.m_pCellLabel->text(), (utmCoordinatesText(15, 12) + " Cell: (2, 1, 2)"));
     EXPECT_TRUE(labels.m_pCellLabel->text().startsWith("[UTM] 31 N: (166"));
-    showGeographicCoordinates(0, 0);
+    showGeographicCoordinates(labels, 0, 0);
     EXPECT_EQ(labels.m_pCoordinateLabel->text(), "[WGS84] (Lng, Lat) = (0.000000, 0.000000)");
 }

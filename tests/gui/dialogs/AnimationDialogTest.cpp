@@ -64,7 +64,7 @@ protected:
     // A dialog over the first model's whole simulation, recording into `out`.
     std::unique_ptr<AnimationDialog> dialog(int stepCount, int interval, int format)
     {
-        auto d = std::make_unique<AnimationDialog>(window.get());
+        auto d = std::make_unique<AnimationDialog>(appData.mapView(), models(), window.get());
         d->dtEnd->setDateTime(end);
         d->dtStart->setDateTime(start);
         d->sbSteps->setValue(stepCount);
@@ -251,7 +251,7 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     ASSERT_FALSE(AnimationDialog::mpeg4Available());
     appData.animationFormat = AnimationDialog::Mpeg4Format;
     appData.animationSteps = 37;
-    AnimationDialog d(window.get());
+    AnimationDialog d(appData.mapView(), models(), window.get());
     EXPECT_EQ(d.cbFormat->count(), 4);
     EXPECT_EQ(d.cbFormat->currentText(), "KVF (Video)");
     EXPECT_EQ(d.sbSteps->value(), 37);
@@ -264,7 +264,7 @@ TEST_F(AnimationDialogTest, StoredMpeg4FormatShowsKvfAndAcceptStoresTheSettings)
     EXPECT_EQ(appData.animationBaseFilename, "my movie");
     EXPECT_TRUE(appData.isProjectChanged());
 
-    AnimationDialog defaults(window.get());
+    AnimationDialog defaults(appData.mapView(), models(), window.get());
     defaults.defaultClicked();
     EXPECT_EQ(defaults.dtStart->dateTime(), start);
     EXPECT_EQ(defaults.dtEnd->dateTime(), end) << "the latest end over the models";

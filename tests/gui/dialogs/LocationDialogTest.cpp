@@ -1,4 +1,6 @@
 #include "app/GAppData.h"
+#include "common/MapView.h"
+#include "common/XCanvas3D.h"
 #include "geometry/MapCoordinates.h"
 #include "dialogs/LocationDialog.h"
 #include "model/ZModflowData.h"
@@ -66,7 +68,7 @@ protected:
 TEST_F(LocationDialogTest, GeographicToUtmAndBackOnWgs84)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model);
+    LocationDialog dialog(nullptr, &model, nullptr);
     dialog.show();
     EXPECT_EQ(dialog.leX->text(), "-120.500000");
     EXPECT_FALSE(dialog.UTMParametersGroup->isEnabled());
@@ -95,7 +97,7 @@ TEST_F(LocationDialogTest, GeographicToUtmAndBackOnWgs84)
 TEST_F(LocationDialogTest, DatumChangeConvertsUtmNumbersAndUtmToMercatorResetsTheDatum)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model);
+    LocationDialog dialog(nullptr, &model, nullptr);
     dialog.show();
     chooseWithKeys(dialog.cbProjection, 2);
     chooseWithKeys(dialog.cbDatum, 2);  // North American 1927, by way of 1983
@@ -124,7 +126,7 @@ TEST_F(LocationDialogTest, CartesianProjectTakesTheTypedNumbers)
 {
     app.coordinateSystemId = 1;
     rememberGeographic(5, 5);
-    LocationDialog dialog(nullptr, &model);
+    LocationDialog dialog(nullptr, &model, nullptr);
     dialog.show();
     EXPECT_FALSE(dialog.projGroup->isEnabled());
     dialog.tabWidget->setCurrentIndex(LocationDialog::LocationTab);
@@ -141,7 +143,7 @@ TEST_F(LocationDialogTest, CartesianProjectTakesTheTypedNumbers)
 TEST_F(LocationDialogTest, FailedConversionSaysSoAndDoesNotAccept)
 {
     rememberGeographic(-120.5, 38.25);
-    LocationDialog dialog(nullptr, &model);
+    LocationDialog dialog(nullptr, &model, nullptr);
     dialog.show();
     dialog.tabWidget->setCurrentIndex(LocationDialog::LocationTab);
     chooseWithKeys(dialog.cbProjection, 2);
@@ -181,19 +183,19 @@ TEST_F(LocationDialogTest, CellIsRememberedInTheModelAndClampedToTheGrid)
         model.lastFindColumn = c.rememberedColumn;
         model.currentRow = c.currentRow;
         model.currentColumn = c.currentColumn;
-        LocationDialog dialog(nullptr, &model);
+        LocationDialog dialog(nullptr, &model, nullptr);
         EXPECT_EQ(dialog.sbRow->value(), c.shownRow);
         EXPECT_EQ(dialog.sbColumn->value(), c.shownColumn);
     }
 
-    LocationDialog dialog(nullptr, &model);
+    LocationDialog dialog(nullptr, &model, nullptr);
     dialog.tabWidget->setCurrentIndex(LocationDialog::ModelCellTab);
     dialog.sbRow->setValue(17);
     dialog.sbColumn->setValue(2);
     QTest::mouseClick(dialog.pbOK, Qt::LeftButton);
     EXPECT_EQ(model.lastFindRow, 17);
     EXPECT_EQ(model.lastFindColumn, 2);
-    LocationDialog reopened(nullptr, &model);
+    LocationDialog reopened(nullptr, &model, nullptr);
     EXPECT_EQ(reopened.tabWidget->currentIndex(), int(LocationDialog::ModelCellTab));
     EXPECT_EQ(reopened.sbRow->value(), 17);
 }
@@ -204,7 +206,7 @@ TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
     app.lastFindLocationX = app.lastFindLocationY = 0;
     app.lastDatum = 2;
     app.lastUtmZone = 10;
-    LocationDialog dialog(nullptr, &model);  // no view: its centre is the map origin
+    LocationDialog dialog(nullptr, &model, nullptr);  // no view: its centre is the map origin
     EXPECT_EQ(dialog.cbProjection->currentIndex(), 0);
     EXPECT_EQ(dialog.cbDatum->currentIndex(), 0);
     EXPECT_FALSE(dialog.cbDatum->isEnabled());
@@ -222,4 +224,18 @@ TEST_F(LocationDialogTest, FirstUseShowsTheViewCentreAsLongitudeAndLatitude)
     dialog.projectionChanged(0);
     EXPECT_EQ(dialog.leX->text(), "0.000000");
     EXPECT_EQ(dialog.labelX->text(), "Longitude (X): ");
+}
+
+TEST_F(LocationDialogTest, FirstUseShowsTheCentreOfTheMapViewItIsGiven)
+{
+    app.lastFindLocationX = app.lastFindLocationY = 0;
+    XCanvas3D canvas(app.mapView());
+    canvas.resize(400, 300);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&canvas));
+    canvas.SetCameraView(1113194.9079, 0, 1000);  // 10 degrees east on the equator
+    canvas.render();
+    LocationDialog dialog(nullptr, &model, &app.mapView());
+    EXPECT_NEAR(dialog.leX->text().toDouble(), 10.0, 1e-4);
+    EXPECT_NEAR(dialog.leY->text().toDouble(), 0.0, 1e-4);
 }

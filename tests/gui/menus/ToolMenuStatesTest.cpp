@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ToolMenu::setSectionWindowOpener([this](bool column) { openedSections << column; });
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window);
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
         toolMenuPointer = menu;
     }
     void TearDown() override

@@ -242,7 +242,7 @@ TEST_F(PackageShapeApplication, AverageOfTheLayersGoesIntoTheCurrentLayer)
 TEST_F(PackageShapeApplication, MenusOfferTheApplicationOnceALayerIsLoaded)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
     toolMenuPointer = tools;
     tools->polygonAction->setChecked(true);
     auto hk = array(XEnum::MDT_HK);
@@ -301,7 +301,7 @@ public:
 TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithEveryValue)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
     toolMenuPointer = tools;
     tools->polygonAction->setChecked(true);
     RecordingFlowPackage river(&model);
@@ -327,7 +327,7 @@ TEST_F(PackageShapeApplication, BoundaryPackagesApplyAllPolygonsByReplacingWithE
 TEST_F(PackageShapeApplication, EveryListPackageWithShapeValuesOffersItsShapeEditors)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
     toolMenuPointer = tools;
     const QList<ZModflowListPackageBase*> packages{new ZModflowGHBPackage(&model), new ZModflowWELPackage(&model),
                                                    new ZModflowCHDPackage(&model), new ZModflowRIVPackage(&model),

@@ -218,6 +218,8 @@ TEST_F(ParameterMenuTest, HorizontalConductivityIsEditedWithItsParameterNumbersU
     EXPECT_EQ(model->editingData, nullptr);
     EXPECT_TRUE(watched.isNull()) << "the temporary wrapper goes with its edit";
     EXPECT_EQ(appData.interactionMode, 0);
+    EXPECT_TRUE(appData.statusLabels->m_pDataNameLabel->isHidden()) << "nothing is in edit";
+    EXPECT_TRUE(appData.statusLabels->m_pDataTypeLabel->isHidden());
     EXPECT_TRUE(menu->isEnabled());
     EXPECT_TRUE(shows(menu->hkAction, ":/images/check2.png")) << "the saved array is marked";
     QList<double> stored;

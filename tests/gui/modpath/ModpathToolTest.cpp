@@ -45,6 +45,7 @@ protected:
         style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
         style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
         style->SetInteractor(appData.mapView().canvas()->m_interactor);
+        style->setMapView(appData.mapView());
     }
 
     ZModflowDiscretization& dis() { return *modelItem->model()->discretization; }

@@ -40,6 +40,7 @@ protected:
         style = vtkSmartPointer<XInteractorStyle_Observation>::New();
         style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
         style->SetInteractor(appData.mapView().canvas()->m_interactor);
+        style->setMapView(appData.mapView());
         // The whole grid in view, so that every cell has its pixels.
         modelItem->ZoomTo();
         appData.mapView().canvas()->m_renderWindow->Render();

@@ -78,6 +78,7 @@ protected:
         style = vtkSmartPointer<XInteractorStyle_Modpath>::New();
         style->SetCurrentRenderer(appData.mapView().canvas()->m_renderer);
         style->SetInteractor(appData.mapView().canvas()->m_interactor);
+        style->setMapView(appData.mapView());
     }
 
     // A click of the Modpath Tool in the middle of a cell of the current layer.

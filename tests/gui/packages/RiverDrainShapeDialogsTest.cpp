@@ -296,7 +296,7 @@ TEST_F(RiverShapeEditing, CancelAfterApplyKeepsTheCellsAndOkStoresTheTypedValues
 TEST_F(RiverShapeEditing, ThePolygonMenuReplacesOnlyAndTheAppliedCellsAreDrawnBlue)
 {
     QMainWindow window;
-    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+    auto* tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
     toolMenuPointer = tools;
     tools->polygonAction->setChecked(true);
     riv->pickedText = QStringLiteral("VPolygon2D");

@@ -81,7 +81,7 @@ class PackageShapesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        tools = new ToolMenu(QStringLiteral("&Tools"), &window);
+        tools = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
         toolMenuPointer = tools;
         canvas = new XCanvas3D(appData.mapView());
         canvas->resize(400, 300);

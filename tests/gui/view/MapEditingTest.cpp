@@ -8,6 +8,7 @@
 #include "app/GAppData.h"
 #include "shell/Mainform.h"
 #include "common/XCanvas3D.h"
+#include "common/XStatusBarLabels.h"
 #include "menus/ToolMenu.h"
 #include "model/XModflowFolder.h"
 #include "model/XModflowItem.h"
@@ -156,6 +157,23 @@ TEST_F(MapEditingTest, AnArrayInEditTakesTheMapsMenuAndVertexDragsUntilFinishEdi
     EXPECT_TRUE(tools->cellByCellAction->isChecked());
     EXPECT_EQ(appData.interactionMode, 0);
     EXPECT_EQ(appData.mapView().lastPickedVisual, nullptr);
+}
+
+TEST_F(MapEditingTest, EveryMapToolShowsTheCellUnderTheMouseInTheStatusBar)
+{
+    XStatusBarLabels* labels = canvas->statusLabels();
+    ASSERT_NE(labels, nullptr);
+    canvas->SetCameraView(250, 200, 300);
+    canvas->render();
+    double x, y;
+    toDisplay(ZPoint2D(150, 250), x, y);  // column 2, row 2 (counted from 1)
+    for (QAction* tool : {tools->zoomAction, tools->measureAction, tools->panAction}) {
+        labels->SetCellPosition(QString());
+        tool->trigger();
+        send(vtkCommand::MouseMoveEvent, x, y);
+        EXPECT_TRUE(labels->m_pCellLabel->text().endsWith("Cell: (1, 2, 2)"))
+            << tool->text().toStdString() << ": " << labels->m_pCellLabel->text().toStdString();
+    }
 }
 
 TEST_F(MapEditingTest, AClickOnTheGridMovesTheCurrentCellUnlessAnArrayIsEditedByShapes)

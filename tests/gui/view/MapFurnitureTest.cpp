@@ -56,7 +56,7 @@ protected:
         window.resize(500, 400);
         canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window);
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
         toolMenuPointer = menu;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -74,8 +74,8 @@ protected:
         window.addDockWidget(Qt::LeftDockWidgetArea, dock);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        appData.objectTree = dock->objectList();  // as the main window gives it
-        folder = XCanvas3D::topFolder(QStringLiteral("Image Overlays"));
+        canvas->setObjectTree(dock->objectList());
+        folder = canvas->topFolder(QStringLiteral("Image Overlays"));
         ASSERT_TRUE(folder);
         folder->setOn(true);
     }
@@ -160,7 +160,7 @@ TEST_F(OnMapLegendTest, DraggedBoxSnapsToAnotherLegendsLeftEdgeAndBecomesCurrent
 {
     LegendItem* fixed = addLegend(QStringLiteral("fixed"), ZPoint2D(100, 300));
     LegendItem* moving = addLegend(QStringLiteral("moving"), ZPoint2D(300, 60));
-    appData.objectTree->setCurrentItem(fixed);
+    dock->objectList()->setCurrentItem(fixed);
     const double width = moving->logo().p2.x;
     double focalBefore[3];
     canvas->m_renderer->GetActiveCamera()->GetFocalPoint(focalBefore);
@@ -170,7 +170,7 @@ TEST_F(OnMapLegendTest, DraggedBoxSnapsToAnotherLegendsLeftEdgeAndBecomesCurrent
     const double x0 = 360, y0 = 80;
     send(vtkCommand::MouseMoveEvent, x0, y0);
     send(vtkCommand::LeftButtonPressEvent, x0, y0);
-    EXPECT_EQ(appData.objectTree->currentItem(), moving);
+    EXPECT_EQ(dock->objectList()->currentItem(), moving);
     for (int i = 1; i <= 4; ++i)
         send(vtkCommand::MouseMoveEvent, x0 - 197 * i / 4.0, y0 + 10 * i);
     send(vtkCommand::LeftButtonReleaseEvent, x0 - 197, y0 + 40);

@@ -52,7 +52,7 @@ protected:
         window.resize(500, 400);
         canvas = new XCanvas3D(appData.mapView(), &window);
         window.setCentralWidget(canvas);
-        menu = new ToolMenu(QStringLiteral("&Tools"), &window);
+        menu = new ToolMenu(QStringLiteral("&Tools"), &window, appData.mapView());
         toolMenuPointer = menu;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -346,7 +346,7 @@ public:
 TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
 {
     XObjectList tree(&appData.mapView());
-    appData.objectTree = &tree;  // as the main window gives it
+    canvas->setObjectTree(&tree);
     auto* item = new MapMenuItem(tree.folders().first(), QStringLiteral("Item"));
     tree.setCurrentItem(item);
     send(vtkCommand::MouseMoveEvent, 200, 200);
@@ -356,7 +356,6 @@ TEST_F(TrackballStyleTest, RightClickOnEmptyMapOpensTheCurrentItemsMapMenu)
     drag(vtkCommand::RightButtonPressEvent, vtkCommand::RightButtonReleaseEvent, 200, 200, 200, 150);
     EXPECT_EQ(item->mapMenus, 1);
     EXPECT_GT(scale(), 100);
-    appData.objectTree = nullptr;
 }
 
 TEST_F(TrackballStyleTest, PanToolReinstallsTheNavigationStyle)
