@@ -1476,7 +1476,8 @@ bool ZModflowListPackage<Record>::ImportListFile(QTextStream& log, const QString
             // indexing it again here would copy every record of it.
             const bool linesAlone = records.isEmpty() && fromParameters.isEmpty();
             records += plain;
-            records += fromParameters;
+            if (!fromParameters.isEmpty())  // adding even none to the shared list copies it
+                records += fromParameters;
             if (!linesAlone)
                 for (Record& record : records)
                     setIndices(record);
