@@ -296,6 +296,9 @@ public:
     // Writes one cell into the layer's file (made first when missing) and the caches; the stored
     // rows stay as they are. True also when the cell lies beyond the end of an older file.
     bool SetCellValue(int index2D, int layer, double value, const QString& typeKey);
+    // Told by the discretization when the model gets or loses one, or one of its counts changes:
+    // the kept layers read cells by the grid's size as it is now.
+    void gridSizeChanged();
     // (Re)writes a layer's file from the stored row, the rest of the layer (or all of it without
     // a row) at defaultValue. False for a layer outside the grid, an array that has no row at
     // all, a read-only file the person does not let us change, or a file that cannot be written.
@@ -575,18 +578,14 @@ private:
 // cellValueNotKept's.
 inline double ZModflowData::GetCellValue(int index3D, const QString& arrayName) const
 {
-    const ZModflowDiscretization* dis = discretization;
-    const int perLayer = dis ? dis->NCOL * dis->NROW : 0;
-    if (perLayer > 0 && index3D >= 0) {
-        // One division gives both the layer and the cell in it.
-        const unsigned layer = unsigned(index3D) / unsigned(perLayer);
-        const unsigned index2D = unsigned(index3D) % unsigned(perLayer);
-        // The layer before the edit buffer: one load against the buffer's three, which outweighs
-        // the branch missed when cells of random layers meet the current one.
-        double value;
-        if (layer < unsigned(dis->NLAY) && (int(layer) != currentLayer || currentLayerIBOUND.size() != perLayer)
-            && layerFiles.value(arrayName, layer, index2D, value))
-            return value;
-    }
+    unsigned layer;
+    double value;
+    // The layer before the edit buffer: one load against the buffer's three, which outweighs the
+    // branch missed when cells of random layers meet the current one.
+    // Marked likely, so that a loop over cells keeps its own locals in registers on this path and
+    // saves them only around the call below.
+    if (Q_LIKELY(layerFiles.cellValue(arrayName, index3D, layer, value)
+                 && (int(layer) != currentLayer || currentLayerIBOUND.size() != int(layerFiles.cellsPerLayer()))))
+        return value;
     return cellValueNotKept(index3D, arrayName);
 }

@@ -412,7 +412,7 @@ bool ZModflowPackage::Import3DModflowArray(QTextStream& in, const QString& array
     }
     // Every layer is read before any is stored, so an unreadable layer leaves the model as it was.
     QList<ReadMatrix> layers;
-    for (int layer = 0; layer < std::min(nlay, grid->NLAY); ++layer) {
+    for (int layer = 0; layer < std::min(nlay, int(grid->NLAY)); ++layer) {
         ReadMatrix matrix;
         if (!readModflowArrayLayer(*model, in, ncol, nrow, matrix, message)) {
             UserInteraction::error(message);
@@ -542,8 +542,8 @@ bool ZModflowPackage::ImportEsriAsciiGrid(const QString& fileName, int format, c
 
     QVector<int> cells;
     QVector<double> qx, qy;
-    for (int row = std::max(firstRow, 1); row <= std::min(lastRow, grid->NROW); ++row)
-        for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, grid->NCOL); ++column) {
+    for (int row = std::max(firstRow, 1); row <= std::min(lastRow, int(grid->NROW)); ++row)
+        for (int column = std::max(firstColumn, 1); column <= std::min(lastColumn, int(grid->NCOL)); ++column) {
             double x = 0.0, y = 0.0;
             if (!ImportTargetArea::cellCentre(*grid, (column - 1) + (row - 1) * grid->NCOL, x, y))
                 continue;
