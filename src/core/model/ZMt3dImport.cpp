@@ -284,14 +284,12 @@ bool ZMt3dData::importSeawatModel(const QString& seawatNameFile)
                              QStringLiteral("Failed to read the input files of the transport model."));
 }
 
-bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& filter, const QString& logName, bool ask)
+bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fileName, const QString& logName,
+                                     bool ask)
 {
-    if (!package || !model)
+    if (!package || !model || fileName.isEmpty())
         return false;
     const QString folder = model->GetModelFolder(true);
-    const QString fileName = UserInteraction::current().openFileName(QObject::tr("Open File"), filter);
-    if (fileName.isEmpty())
-        return false;
     // The package as it was, settings included, comes back when the file cannot be read.
     package->SetBasicSettingsXML();
     package->BackupBeforeImport();
@@ -331,20 +329,17 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
     return imported;
 }
 
-bool ZMt3dData::importADVFile(bool ask)
+bool ZMt3dData::importADVFile(const QString& fileName, bool ask)
 {
-    return importOnePackageFile(packages.value(ADVPlace), QObject::tr("ADV Package File (*.adv *)"),
-                                QStringLiteral("/adv_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(ADVPlace), fileName, QStringLiteral("/adv_import_log.txt"), ask);
 }
 
-bool ZMt3dData::importLKTFile(bool ask)
+bool ZMt3dData::importLKTFile(const QString& fileName, bool ask)
 {
-    return importOnePackageFile(packages.value(LKTPlace), QObject::tr("LKT Package File (*.lkt *)"),
-                                QStringLiteral("/lkt_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(LKTPlace), fileName, QStringLiteral("/lkt_import_log.txt"), ask);
 }
 
-bool ZMt3dData::importSFTFile(bool ask)
+bool ZMt3dData::importSFTFile(const QString& fileName, bool ask)
 {
-    return importOnePackageFile(packages.value(SFTPlace), QObject::tr("SFT Package File (*.sft *)"),
-                                QStringLiteral("/sft_import_log.txt"), ask);
+    return importOnePackageFile(packages.value(SFTPlace), fileName, QStringLiteral("/sft_import_log.txt"), ask);
 }

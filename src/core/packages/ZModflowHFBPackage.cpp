@@ -307,11 +307,9 @@ QString ZModflowHFBPackage::cellFileRecordProblem(const ZModflowHFBCell& record)
     return record.onFace() ? QString() : hfbText("direction %1 is no cell face (1 to 4)").arg(record.direction);
 }
 
-void ZModflowHFBPackage::ExportToShapefile()
+void ZModflowHFBPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportBarriersToShapefile(fileName);
+    ExportBarriersToShapefile(fileName);
 }
 
 bool ZModflowHFBPackage::ExportBarriersToShapefile(const QString& fileName)

@@ -126,11 +126,9 @@ void ZModflowLAKPackage::ModifyData(const QString&, int variable, int code, cons
     afterExchange(loaded && layer == loadedLayer ? layer : (model ? gridOf(model)->currentLayer : 0));
 }
 
-void ZModflowLAKPackage::ExportToShapefile()
+void ZModflowLAKPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        exportCellsToShapefile(fileName);
+    exportCellsToShapefile(fileName);
 }
 
 bool ZModflowLAKPackage::exportCellsToShapefile(const QString& fileName)

@@ -384,13 +384,11 @@ QList<typename ZModflowListPackage<Record>::ShapefileField> ZModflowListPackage<
 }
 
 template <class Record>
-void ZModflowListPackage<Record>::ExportToShapefile()
+void ZModflowListPackage<Record>::ExportToShapefile(const QString& fileName)
 {
     if (shapefileFields().isEmpty())
-        return ZModflowListPackageBase::ExportToShapefile();
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        ExportRecordsToShapefile(fileName);
+        return ZModflowListPackageBase::ExportToShapefile(fileName);
+    ExportRecordsToShapefile(fileName);
 }
 
 // ---- Modification ----

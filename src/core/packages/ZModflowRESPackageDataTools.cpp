@@ -219,11 +219,9 @@ bool ZModflowRESPackage::ImportData(const QString& fileName, int format, int par
 
 // ---- Shapefile ----
 
-void ZModflowRESPackage::ExportToShapefile()
+void ZModflowRESPackage::ExportToShapefile(const QString& fileName)
 {
-    const QString fileName = getSaveShapefileName();
-    if (!fileName.isEmpty())
-        exportCellsToShapefile(fileName);
+    exportCellsToShapefile(fileName);
 }
 
 bool ZModflowRESPackage::exportCellsToShapefile(const QString& fileName)

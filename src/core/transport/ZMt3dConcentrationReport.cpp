@@ -115,10 +115,11 @@ void ZMt3dConcentrationReport::write(ZModflowData& model, const QString& concent
     }
 }
 
-bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QString& concentrationFile)
+bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QString& concentrationFile,
+                                                   const QString& reportFile)
 {
     QFile file;
-    if (!model.openReportFile(file, QStringLiteral("Report File (*.csv)"), false))
+    if (!model.openReportFile(file, reportFile, false))
         return false;
     {
         WaitScope wait;

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "app/XMainWindow.h"
+#include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "common/MessageFunctions.h"
 #include "common/XProgressBar.h"
@@ -217,10 +218,13 @@ void PackageMenu::AppendFromFileClicked()
     XModflowItem* item = activeItem();
     if (!item)
         return;
-    if (ZModflowPackage* package = editedPackage())
-        showInformation(package->ImportWells() ? QStringLiteral("The selected file has been imported successfully")
+    if (ZModflowPackage* package = editedPackage()) {
+        const QString fileName = FileChoices::openWellFile();
+        const bool imported = !fileName.isEmpty() && package->ImportWellFile(fileName);
+        showInformation(imported ? QStringLiteral("The selected file has been imported successfully")
                                                : QStringLiteral("Failed to import the selected file."),
                         mainWindow(), QStringLiteral("Append Wells"));
+    }
     item->ShowData(-1);
 }
 

@@ -1,6 +1,7 @@
 #include "model/XModflowPackageItem.h"
 
 #include "app/InterfaceGlobals.h"
+#include "common/FileChoices.h"
 #include "common/MapView.h"
 #include "model/XModflowItem.h"
 #include "model/ZModflowData.h"
@@ -163,8 +164,12 @@ void XModflowPackageItem::removePackage()
 
 void XModflowPackageItem::ExportToShapefile()
 {
-    if (ZModflowPackage* exported = package())
-        exported->ExportToShapefile();
+    ZModflowPackage* exported = package();
+    if (!exported)
+        return;
+    const QString fileName = FileChoices::saveShapefile();
+    if (!fileName.isEmpty())
+        exported->ExportToShapefile(fileName);
 }
 
 void XModflowPackageItem::showContextMenu()

@@ -3,6 +3,7 @@
 #include "app/GAppData.h"
 #include "app/InterfaceGlobals.h"
 #include "common/DialogParent.h"
+#include "common/FileChoices.h"
 #include "shapes/ShapefileExport.h"
 #include "interaction/UserInteraction.h"
 #include "common/XMenu.h"
@@ -264,7 +265,7 @@ void XObservationItem::ImportFromExcelFile()
 
 void XObservationItem::ExportToShapefile()
 {
-    const QString fileName = getSaveShapefileName();
+    const QString fileName = FileChoices::saveShapefile();
     if (!fileName.isEmpty())
         exportToShapefile(fileName);
 }

@@ -195,8 +195,7 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
         environment.coordinateSystemId = [coordinateSystem] { return coordinateSystem; };
         ZObjectData::setEnvironment(environment);
         const QString file = path(QStringLiteral("rivers%1.shp").arg(coordinateSystem));
-        recorder.fileNames << file;
-        riv->ExportToShapefile();
+        riv->ExportToShapefile(file);
         ZObjectData::setEnvironment(projectEnvironment);
         EXPECT_EQ(QFileInfo::exists(path(QStringLiteral("rivers%1.prj").arg(coordinateSystem))), coordinateSystem == 0);
 
@@ -216,8 +215,7 @@ TEST_F(RiverDrainDataTools, CellsShapefileHoldsTheCurrentLayerWithAProjectionOnl
 
     model.editingData = drn;
     drn->m_Cells = {drain(1, 4, 4, 3, 2, 5)};
-    recorder.fileNames << path("drains.shp");
-    drn->ExportToShapefile();
+    drn->ExportToShapefile(path("drains.shp"));
     const OpenedShapefile shapefile(path("drains.shp"));
     OGRLayer* layer = shapefile.layer();
     ASSERT_NE(layer, nullptr);

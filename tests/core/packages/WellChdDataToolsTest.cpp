@@ -222,8 +222,7 @@ TEST_F(WellChdDataTools, WellShapefileHoldsTheCurrentLayer)
     model.editingData = wel;
     wel->m_Cells = {dataWell(0, 0, 0, -1), dataWell(1, 2, 3, -4.5, 1025, 9)};
     const QString file = path("wells.shp");
-    recorder.fileNames << file;
-    wel->ExportToShapefile();
+    wel->ExportToShapefile(file);
     const OpenedShapefile shapefile(file);
     OGRLayer* layer = shapefile.layer();
     ASSERT_NE(layer, nullptr);

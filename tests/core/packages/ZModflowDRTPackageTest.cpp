@@ -694,8 +694,7 @@ TEST_F(DRTDataTools, ShapefileHoldsTheCurrentLayersDrainsAndARefusedFieldLeavesN
     exported.DrainBottomElevation = -2;
     drt->m_Cells = {drain(0, 0, 0, 1, 1), exported};
     model.currentLayer = 1;
-    recorder.fileNames << path("drains.shp");
-    drt->ExportToShapefile();
+    drt->ExportToShapefile(path("drains.shp"));
     const OpenedShapefile shapefile(path("drains.shp"));
     OGRLayer* layer = shapefile.layer();
     ASSERT_NE(layer, nullptr);
