@@ -42,15 +42,12 @@ bool isExportNoValue(double value)
 
 ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("ZModflowContour", text); };
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0);
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
-    formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), 2);
+    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
+                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D),
+                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray3D)};
     if (model && model->discretization && model->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), 4);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5);
+        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
+    formats << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster) << ExchangeFormat::forExport(ExchangeFormat::PointCsv);
     return formats;
 }
 

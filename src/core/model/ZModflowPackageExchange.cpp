@@ -87,34 +87,28 @@ void combineCell(ZModflowPackage& package, QList<double>& target, int index, dou
 
 ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
 {
-    using namespace ArrayExchange;
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix)"), int(Matrix2D));
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray)"), int(ModflowArray2D));
+    FilterFormatList formats{ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
+                             ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
     if (!twoDimensional)
-        formats << qMakePair(tr("3D Modflow Array (*.3DArray)"), int(ModflowArray3D));
+        formats << ExchangeFormat::forImport(ExchangeFormat::ModflowArray3D);
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
+        formats << ExchangeFormat::forImport(ExchangeFormat::SurferGrid);
+    formats << ExchangeFormat::forImport(ExchangeFormat::PointCsv) << ExchangeFormat::forImport(ExchangeFormat::AsciiRaster);
     if (isGeographicProject())
-        formats << qMakePair(tr("Shapefile (*.shp)"), int(Shapefile));
+        formats << ExchangeFormat::forImport(ExchangeFormat::Shapefile);
     return formats;
 }
 
 ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
 {
-    using namespace ArrayExchange;
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), int(Matrix2D));
-    formats << qMakePair(tr("2D Weighted Matrix (*.2DMatrix *.txt)"), int(WeightedMatrix2D));
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), int(ModflowArray2D));
+    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
+                             ExchangeFormat::forExport(ExchangeFormat::WeightedMatrix2D),
+                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D)};
     if (!twoDimensional)
-        formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), int(ModflowArray3D));
+        formats << ExchangeFormat::forExport(ExchangeFormat::ModflowArray3D);
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
+        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
+    formats << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster) << ExchangeFormat::forExport(ExchangeFormat::PointCsv);
     return formats;
 }
 
@@ -122,7 +116,7 @@ QMap<int, QList<int>> ZModflowPackage::GetImportFields()
 {
     QList<int> codes;
     for (const auto& format : getImportFormats())
-        codes << format.second;
+        codes << format.code;
     QMap<int, QList<int>> fields;
     const int count = getImportVariables().size();
     for (int parameter = 0; parameter < count; ++parameter)
@@ -135,8 +129,8 @@ QList<int> ZModflowPackage::GetOperationFormats()
     // The package cell files (100 and up) replace records; they take no operation.
     QList<int> codes;
     for (const auto& format : getImportFormats())
-        if (format.second < 100)
-            codes << format.second;
+        if (format.code < 100)
+            codes << format.code;
     return codes;
 }
 

@@ -497,13 +497,11 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
 
 ZObjectData::FilterFormatList ZModflowArealPackage::getExportFormats()
 {
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), 0);
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), 1);
+    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
+                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D)};
     if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), 3);
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), 5);
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), 4);
+        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
+    formats << ExchangeFormat::forExport(ExchangeFormat::PointCsv) << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster);
     return formats;
 }
 
@@ -511,7 +509,7 @@ QMap<int, QList<int>> ZModflowArealPackage::GetImportFields()
 {
     QList<int> types;
     for (const auto& format : getImportFormats())
-        types << format.second;
+        types << format.code;
     QMap<int, QList<int>> fields;
     for (int v = 0; v < variableCount(); ++v)
         fields.insert(v, types);

@@ -287,8 +287,9 @@ ZObjectData::KeyLabelList ZModflowHFBPackage::getImportVariables()
 
 ZObjectData::FilterFormatList ZModflowHFBPackage::getExportFormats()
 {
-    return {{QStringLiteral("All HFB Cells (*.HFBCells)"), kAllCellsFormat},
-            {QStringLiteral("HFB Cells in the current layer (*.HFBCells)"), kLayerCellsFormat}};
+    const QString barriers = QStringLiteral("HFB Cells");
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, barriers, QStringLiteral("*.HFBCells")),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, barriers, QStringLiteral("*.HFBCells"))};
 }
 
 ZModflowHFBPackage::CellFileLayout ZModflowHFBPackage::cellFileLayout() const

@@ -31,15 +31,12 @@ QList<double>* ZModflowLAKPackage::loadedArray(int variable)
 
 ZObjectData::FilterFormatList ZModflowLAKPackage::getExportFormats()
 {
-    using namespace ArrayExchange;
-    FilterFormatList formats;
-    formats << qMakePair(tr("2D Matrix (*.2DMatrix *.txt)"), int(Matrix2D));
-    formats << qMakePair(tr("2D Modflow Array (*.2DArray *.txt)"), int(ModflowArray2D));
-    formats << qMakePair(tr("3D Modflow Array (*.3DArray *.txt)"), int(ModflowArray3D));
+    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
+                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D),
+                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray3D)};
     if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << qMakePair(tr("SURFER ASCII GRD File (*.grd)"), int(SurferGrid));
-    formats << qMakePair(tr("Comma-Separaterd Values File (*.csv)"), int(PointCsv));
-    formats << qMakePair(tr("ASCII Raster (*.asc)"), int(AsciiRaster));
+        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
+    formats << ExchangeFormat::forExport(ExchangeFormat::PointCsv) << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster);
     return formats;
 }
 

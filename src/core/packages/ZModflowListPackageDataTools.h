@@ -116,17 +116,17 @@ ZObjectData::KeyLabelList ZModflowListPackage<Record>::getExportVariables()
 template <class Record>
 ZObjectData::FilterFormatList ZModflowListPackage<Record>::getExportFormats()
 {
-    const QString suffix = fileType() + QStringLiteral("Cells");
-    return {{QStringLiteral("All %1 (*.%2)").arg(cellsEntryName(), suffix), kAllCellsFormat},
-            {QStringLiteral("%1 in the current layer (*.%2)").arg(cellsEntryName(), suffix), kLayerCellsFormat}};
+    const QString patterns = QStringLiteral("*.%1Cells").arg(fileType());
+    return {ExchangeFormat::cellFile(ExchangeFormat::AllCells, kAllCellsFormat, cellsEntryName(), patterns),
+            ExchangeFormat::cellFile(ExchangeFormat::LayerCells, kLayerCellsFormat, cellsEntryName(), patterns)};
 }
 
 template <class Record>
 ZObjectData::FilterFormatList ZModflowListPackage<Record>::getImportFormats()
 {
     return getExportFormats()
-           + FilterFormatList{{QCoreApplication::translate("ZModflowListPackage", "2D Matrix (*.2DMatrix)"), 0},
-                              {QCoreApplication::translate("ZModflowListPackage", "2D Modflow Array (*.2DArray)"), 1}};
+           + FilterFormatList{ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
+                              ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 template <class Record>

@@ -23,7 +23,11 @@ constexpr int kReservoirCellsFormat = 100;
 constexpr int kMatrixFormat = 0;
 constexpr int kModflowArrayFormat = 1;
 constexpr int kCreateReservoirCells = 9;
-const char* const kReservoirCellsFilter = "All Reservior Cells (*.RESCells)";
+ExchangeFormat reservoirCells()
+{
+    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, kReservoirCellsFormat, QStringLiteral("Reservior Cells"),
+                                    QStringLiteral("*.RESCells"));
+}
 const char* const kReservoirCellsMarker = "#ReservoirCells";
 const char* const kWholeCells = "Reservior";
 
@@ -36,14 +40,13 @@ QString cellFileReal(double value)
 
 ZObjectData::FilterFormatList ZModflowRESPackage::getImportFormats()
 {
-    return {{QString::fromLatin1(kReservoirCellsFilter), kReservoirCellsFormat},
-            {tr("2D Matrix (*.2DMatrix)"), kMatrixFormat},
-            {tr("2D Modflow Array (*.2DArray)"), kModflowArrayFormat}};
+    return {reservoirCells(), ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
+            ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowRESPackage::getExportFormats()
 {
-    return {{QString::fromLatin1(kReservoirCellsFilter), kReservoirCellsFormat}};
+    return {reservoirCells()};
 }
 
 ZObjectData::KeyLabelList ZModflowRESPackage::getImportVariables()

@@ -71,6 +71,12 @@ void fillSpecies(QList<double>& values, double with)
         values.append(with);
 }
 
+ExchangeFormat reachFile()
+{
+    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSFR2Package::kReachFileFormat,
+                                    QStringLiteral("Stream Cells"), QStringLiteral("*.SFR2Cells"));
+}
+
 }  // namespace
 
 // ---- Attributes ----
@@ -240,21 +246,20 @@ ZObjectData::KeyLabelList ZModflowSFR2Package::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSFR2Package::getImportFormats()
 {
-    return {{QStringLiteral("All Stream Cells (*.SFR2Cells)"), kReachFileFormat},
-            {QCoreApplication::translate("ZModflowSFR2Package", "2D Matrix (*.2DMatrix)"), 0},
-            {QCoreApplication::translate("ZModflowSFR2Package", "2D Modflow Array (*.2DArray)"), 1}};
+    return {reachFile(), ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
+            ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowSFR2Package::getExportFormats()
 {
-    return {{QStringLiteral("All Stream Cells (*.SFR2Cells)"), kReachFileFormat}};
+    return {reachFile()};
 }
 
 QList<int> ZModflowSFR2Package::GetExportFields()
 {
     QList<int> formats;
     for (const auto& format : getImportFormats().mid(1))
-        formats.append(format.second);
+        formats.append(format.code);
     return formats;
 }
 

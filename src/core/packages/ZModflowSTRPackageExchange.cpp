@@ -19,7 +19,11 @@
 
 namespace {
 
-const char* const kStrReachFileLabel = "All Stream Cells (*.STRCells)";
+ExchangeFormat reachFile()
+{
+    return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSTRPackage::kReachFileFormat,
+                                    QStringLiteral("Stream Cells"), QStringLiteral("*.STRCells"));
+}
 
 QString strFileReal(double value)
 {
@@ -65,14 +69,13 @@ ZObjectData::KeyLabelList ZModflowSTRPackage::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSTRPackage::getImportFormats()
 {
-    return {{QString::fromLatin1(kStrReachFileLabel), kReachFileFormat},
-            {tr("2D Matrix (*.2DMatrix)"), kMatrixFormat},
-            {tr("2D Modflow Array (*.2DArray)"), kModflowArrayFormat}};
+    return {reachFile(), ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
+            ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowSTRPackage::getExportFormats()
 {
-    return {{QString::fromLatin1(kStrReachFileLabel), kReachFileFormat}};
+    return {reachFile()};
 }
 
 QMap<int, QList<int>> ZModflowSTRPackage::GetImportFields()

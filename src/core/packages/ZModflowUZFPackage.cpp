@@ -298,7 +298,7 @@ ZObjectData::FilterFormatList ZModflowUZFPackage::getExportFormats()
     const bool geographic = env.coordinateSystemId ? env.coordinateSystemId() == 0
                                                    : appContext() && appContext()->coordinateSystemId == 0;
     if (geographic)
-        formats << qMakePair(tr("Shapefile (*.shp)"), 6);
+        formats << ExchangeFormat::forExport(ExchangeFormat::Shapefile);
     return formats;
 }
 
