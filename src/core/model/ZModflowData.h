@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/ProgressTask.h"
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
@@ -337,12 +338,12 @@ public:
     // The array types refined once, in their order, and those refined per stress period.
     static const QList<int>& refinedArrayTypes();
     static const QList<int>& refinedPeriodArrayTypes();
-    // The progress dialog of long operations (label, number of steps); the interface installs
-    // it. Without one no progress is shown.
-    using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(const QString& label, int steps)>;
+    // The progress dialog of long operations (which one, number of steps); the interface
+    // installs it. Without one no progress is shown.
+    using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(ProgressTask task, int steps)>;
     static void setProgressDialogFactory(const ProgressDialogFactory& factory);
     // The installed progress dialog, or one that shows nothing; never null.
-    static std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps);
+    static std::unique_ptr<ProgressSteps> showProgress(ProgressTask task, int steps);
 
     // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
     // file holds such data gets status 6 (data changed), and the packages that list the type in

@@ -164,7 +164,7 @@ bool ZMt3dData::importPackageWalk(QTextStream* log, const QString& nameFile, boo
         return false;
     }
     const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
-        seawat ? QObject::tr("Importing Transport Model Data...") : QObject::tr("Importing Model Data..."), count);
+        seawat ? ProgressTask::ImportTransportModelData : ProgressTask::ImportModelData, count);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const auto announce = [](const QString& type) {
         UserInteraction::current().statusNote(QObject::tr("Importing the ") + type.toUpper() + QObject::tr(" Package... "));
@@ -297,7 +297,7 @@ bool ZMt3dData::importOnePackageFile(ZModflowPackage* package, const QString& fi
     const QString logPath = folder + logName;
     {
         WaitScope wait;
-        const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(QObject::tr("Importing..."), 0);
+        const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(ProgressTask::ImportPackageFile, 0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QFile logFile(logPath);
         QTextStream logStream(&logFile);

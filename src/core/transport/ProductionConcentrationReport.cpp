@@ -142,7 +142,7 @@ bool ProductionConcentrationReport::WriteProductionConcentrationReport(ZModflowW
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress = ZModflowData::showProgress(
-            QStringLiteral("Creating Production Concentration Summary"), int(outputTimes(times).size()));
+            ProgressTask::ProductionConcentrationSummary, int(outputTimes(times).size()));
         QTextStream out(&file);
         write(wells, concentrationFile, out, progress.get());
         out.flush();

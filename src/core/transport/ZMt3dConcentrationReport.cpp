@@ -127,7 +127,7 @@ bool ZMt3dConcentrationReport::concentrationReport(ZModflowData& model, const QS
         times.setFileName(concentrationFile);
         times.buildTimeIndex();
         const std::unique_ptr<ProgressSteps> progress =
-            ZModflowData::showProgress(QStringLiteral("Creating Concentration Summary"), int(distinctTimes(times.index()).size()));
+            ZModflowData::showProgress(ProgressTask::ConcentrationSummary, int(distinctTimes(times.index()).size()));
         QTextStream out(&file);
         write(model, concentrationFile, out, progress.get());
         out.flush();
