@@ -1,5 +1,6 @@
 #include "contours/ZModflowContour.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "geometry/MapCoordinates.h"
 #include "geometry/PlaneGeometry.h"
 #include "interaction/UserInteraction.h"
@@ -42,12 +43,12 @@ bool isExportNoValue(double value)
 
 ZObjectData::FilterFormatList ZModflowContour::getExportFormats()
 {
-    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
-                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D),
-                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray3D)};
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D)};
     if (model && model->discretization && model->discretization->IsUniformGrid())
-        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
-    formats << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster) << ExchangeFormat::forExport(ExchangeFormat::PointCsv);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster) << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv);
     return formats;
 }
 

@@ -1,5 +1,6 @@
 #include "model/ZModflowPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
@@ -87,28 +88,28 @@ void combineCell(ZModflowPackage& package, QList<double>& target, int index, dou
 
 ZObjectData::FilterFormatList ZModflowPackage::getImportFormats()
 {
-    FilterFormatList formats{ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
-                             ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
+    FilterFormatList formats{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
     if (!twoDimensional)
-        formats << ExchangeFormat::forImport(ExchangeFormat::ModflowArray3D);
+        formats << ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray3D);
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
-        formats << ExchangeFormat::forImport(ExchangeFormat::SurferGrid);
-    formats << ExchangeFormat::forImport(ExchangeFormat::PointCsv) << ExchangeFormat::forImport(ExchangeFormat::AsciiRaster);
+        formats << ArrayExchangeFormats::forImport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forImport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forImport(ExchangeFormat::AsciiRaster);
     if (isGeographicProject())
-        formats << ExchangeFormat::forImport(ExchangeFormat::Shapefile);
+        formats << ArrayExchangeFormats::forImport(ExchangeFormat::Shapefile);
     return formats;
 }
 
 ZObjectData::FilterFormatList ZModflowPackage::getExportFormats()
 {
-    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
-                             ExchangeFormat::forExport(ExchangeFormat::WeightedMatrix2D),
-                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D)};
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::WeightedMatrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D)};
     if (!twoDimensional)
-        formats << ExchangeFormat::forExport(ExchangeFormat::ModflowArray3D);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D);
     if (packageGrid(*this) && packageGrid(*this)->IsUniformGrid())
-        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
-    formats << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster) << ExchangeFormat::forExport(ExchangeFormat::PointCsv);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster) << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv);
     return formats;
 }
 

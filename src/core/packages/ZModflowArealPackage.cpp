@@ -1,5 +1,6 @@
 #include "packages/ZModflowArealPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
 #include "app/XEnum.h"
 #include "app/ZAppContext.h"
@@ -497,11 +498,11 @@ void ZModflowArealPackage::ModifyData(const QString& arrayKey, int variable, int
 
 ZObjectData::FilterFormatList ZModflowArealPackage::getExportFormats()
 {
-    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
-                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D)};
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D)};
     if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
-    formats << ExchangeFormat::forExport(ExchangeFormat::PointCsv) << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster);
     return formats;
 }
 

@@ -1,5 +1,6 @@
 #include "packages/ZModflowFlowPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/AppGlobals.h"
 #include "storage/StoredBlob.h"
 #include "storage/StoredBlobReader.h"
@@ -139,7 +140,7 @@ void ZModflowFlowPackage::CellsToArray(const QList<cell>& records, int valueInde
 
 ZObjectData::FilterFormatList ZModflowFlowPackage::layerArrayFormats(bool forImport)
 {
-    const auto format = forImport ? &ExchangeFormat::forImport : &ExchangeFormat::forExport;
+    const auto format = forImport ? &ArrayExchangeFormats::forImport : &ArrayExchangeFormats::forExport;
     FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D)};
     if (model && model->discretization && model->discretization->IsUniformGrid())
         formats << format(ExchangeFormat::SurferGrid);

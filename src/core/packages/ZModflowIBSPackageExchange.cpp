@@ -3,6 +3,7 @@
 // operations and takes the result back.
 #include "packages/ZModflowIBSPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/ProgressSteps.h"
@@ -26,7 +27,7 @@ bool geographicProject()
 }
 
 // The array formats of the interbed fields, the Surfer grid on a uniform grid only.
-ZObjectData::FilterFormatList arrayFormats(ExchangeFormat (*format)(ExchangeFormat::Kind), const ModelGrid* grid,
+ZObjectData::FilterFormatList interbedArrayFormats(ExchangeFormat (*format)(ExchangeFormat::Kind), const ModelGrid* grid,
                                            bool withShapefile)
 {
     ZObjectData::FilterFormatList formats{format(ExchangeFormat::Matrix2D), format(ExchangeFormat::ModflowArray2D),
@@ -53,12 +54,12 @@ int sum(const QList<int>& counts)
 // import reads (a geographic project's); nothing writes an array as one, so export does not offer it.
 ZObjectData::FilterFormatList ZModflowIBSPackage::getImportFormats()
 {
-    return arrayFormats(&ExchangeFormat::forImport, gridOf(model), geographicProject());
+    return interbedArrayFormats(&ArrayExchangeFormats::forImport, gridOf(model), geographicProject());
 }
 
 ZObjectData::FilterFormatList ZModflowIBSPackage::getExportFormats()
 {
-    return arrayFormats(&ExchangeFormat::forExport, gridOf(model), false);
+    return interbedArrayFormats(&ArrayExchangeFormats::forExport, gridOf(model), false);
 }
 
 QMap<int, QList<int>> ZModflowIBSPackage::GetImportFields()

@@ -2,6 +2,7 @@
 // to a shapefile.
 #include "packages/ZModflowLAKPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/XEnum.h"
 #include "tree/ZItemLink.h"
 #include "shapes/ShapefileExport.h"
@@ -31,12 +32,12 @@ QList<double>* ZModflowLAKPackage::loadedArray(int variable)
 
 ZObjectData::FilterFormatList ZModflowLAKPackage::getExportFormats()
 {
-    FilterFormatList formats{ExchangeFormat::forExport(ExchangeFormat::Matrix2D),
-                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray2D),
-                             ExchangeFormat::forExport(ExchangeFormat::ModflowArray3D)};
+    FilterFormatList formats{ArrayExchangeFormats::forExport(ExchangeFormat::Matrix2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray2D),
+                             ArrayExchangeFormats::forExport(ExchangeFormat::ModflowArray3D)};
     if (model && gridOf(model)->discretization && gridOf(model)->discretization->IsUniformGrid())
-        formats << ExchangeFormat::forExport(ExchangeFormat::SurferGrid);
-    formats << ExchangeFormat::forExport(ExchangeFormat::PointCsv) << ExchangeFormat::forExport(ExchangeFormat::AsciiRaster);
+        formats << ArrayExchangeFormats::forExport(ExchangeFormat::SurferGrid);
+    formats << ArrayExchangeFormats::forExport(ExchangeFormat::PointCsv) << ArrayExchangeFormats::forExport(ExchangeFormat::AsciiRaster);
     return formats;
 }
 

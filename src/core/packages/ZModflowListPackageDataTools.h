@@ -3,6 +3,7 @@
 // The data tools of ZModflowListPackage<Record>; included at the end of ZModflowListPackage.h.
 
 #include "shapes/ShapefileExport.h"
+#include "exchange/ArrayExchangeFormats.h"
 #include "model/EqualValueDisplay.h"
 #include "model/ModelDataStore.h"
 #include "interaction/UserInteraction.h"
@@ -125,8 +126,8 @@ template <class Record>
 ZObjectData::FilterFormatList ZModflowListPackage<Record>::getImportFormats()
 {
     return getExportFormats()
-           + FilterFormatList{ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
-                              ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
+           + FilterFormatList{ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+                              ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 template <class Record>

@@ -2,6 +2,7 @@
 // from a 2-D array file, and the current layer's cells as a shapefile.
 #include "packages/ZModflowRESPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
 
 #include "tree/ZItemLink.h"
@@ -40,8 +41,8 @@ QString cellFileReal(double value)
 
 ZObjectData::FilterFormatList ZModflowRESPackage::getImportFormats()
 {
-    return {reservoirCells(), ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
-            ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
+    return {reservoirCells(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowRESPackage::getExportFormats()

@@ -3,6 +3,7 @@
 // rows of the property table.
 #include "packages/ZModflowSFR2Package.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "app/ZAppContext.h"
 #include "tree/ZItemLink.h"
 #include "interaction/UserInteraction.h"
@@ -71,7 +72,7 @@ void fillSpecies(QList<double>& values, double with)
         values.append(with);
 }
 
-ExchangeFormat reachFile()
+ExchangeFormat sfr2ReachFile()
 {
     return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSFR2Package::kReachFileFormat,
                                     QStringLiteral("Stream Cells"), QStringLiteral("*.SFR2Cells"));
@@ -246,13 +247,13 @@ ZObjectData::KeyLabelList ZModflowSFR2Package::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSFR2Package::getImportFormats()
 {
-    return {reachFile(), ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
-            ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
+    return {sfr2ReachFile(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowSFR2Package::getExportFormats()
 {
-    return {reachFile()};
+    return {sfr2ReachFile()};
 }
 
 QList<int> ZModflowSFR2Package::GetExportFields()

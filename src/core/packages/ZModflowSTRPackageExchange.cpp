@@ -2,6 +2,7 @@
 // file, single cell values and the shapefile of the reaches.
 #include "packages/ZModflowSTRPackage.h"
 
+#include "exchange/ArrayExchangeFormats.h"
 #include "packages/RecordFieldTable.h"
 
 #include "tree/ZItemLink.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-ExchangeFormat reachFile()
+ExchangeFormat strReachFile()
 {
     return ExchangeFormat::cellFile(ExchangeFormat::AllCells, ZModflowSTRPackage::kReachFileFormat,
                                     QStringLiteral("Stream Cells"), QStringLiteral("*.STRCells"));
@@ -69,13 +70,13 @@ ZObjectData::KeyLabelList ZModflowSTRPackage::getExportVariables()
 
 ZObjectData::FilterFormatList ZModflowSTRPackage::getImportFormats()
 {
-    return {reachFile(), ExchangeFormat::forImport(ExchangeFormat::Matrix2D),
-            ExchangeFormat::forImport(ExchangeFormat::ModflowArray2D)};
+    return {strReachFile(), ArrayExchangeFormats::forImport(ExchangeFormat::Matrix2D),
+            ArrayExchangeFormats::forImport(ExchangeFormat::ModflowArray2D)};
 }
 
 ZObjectData::FilterFormatList ZModflowSTRPackage::getExportFormats()
 {
-    return {reachFile()};
+    return {strReachFile()};
 }
 
 QMap<int, QList<int>> ZModflowSTRPackage::GetImportFields()

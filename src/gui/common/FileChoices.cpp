@@ -9,7 +9,7 @@
 
 namespace {
 
-QString text(const char* source)
+QString choiceText(const char* source)
 {
     return QCoreApplication::translate("FileChoices", source);
 }
@@ -18,7 +18,7 @@ QString text(const char* source)
 
 QString FileChoices::saveShapefile()
 {
-    const QString fileName = UserInteraction::current().saveFileName(text("Save As"), text("Shapefile Files (*.shp)"));
+    const QString fileName = UserInteraction::current().saveFileName(choiceText("Save As"), choiceText("Shapefile Files (*.shp)"));
     if (fileName.simplified().isEmpty())
         return QString();
     QDir::setCurrent(QFileInfo(fileName).absolutePath());
@@ -34,12 +34,12 @@ QString FileChoices::saveReport(const QString& filter)
 QString FileChoices::openWellFile()
 {
     const QString fileName =
-        UserInteraction::current().openFileName(text("Open File"), text("Well Files (*.csv *.txt);;All Files (*)"));
+        UserInteraction::current().openFileName(choiceText("Open File"), choiceText("Well Files (*.csv *.txt);;All Files (*)"));
     return fileName.simplified().isEmpty() ? QString() : fileName;
 }
 
 QString FileChoices::openTransportPackageFile(const QString& type)
 {
     return UserInteraction::current().openFileName(
-        text("Open File"), text("%1 Package File (*.%2 *)").arg(type, type.toLower()));
+        choiceText("Open File"), choiceText("%1 Package File (*.%2 *)").arg(type, type.toLower()));
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString text(const char* source)
+QString captionText(const char* source)
 {
     return QCoreApplication::translate("ProgressTaskTexts", source);
 }
@@ -15,19 +15,19 @@ QString ProgressTaskTexts::caption(ProgressTask task)
 {
     switch (task) {
     case ProgressTask::RefineGrid:
-        return text("Refine Model Grid");
+        return captionText("Refine Model Grid");
     case ProgressTask::ImportModelData:
-        return text("Importing Model Data...");
+        return captionText("Importing Model Data...");
     case ProgressTask::ImportTransportModelData:
-        return text("Importing Transport Model Data...");
+        return captionText("Importing Transport Model Data...");
     case ProgressTask::ImportPackageFile:
-        return text("Importing...");
+        return captionText("Importing...");
     case ProgressTask::CalculatedHeads:
-        return text("Please wait...");
+        return captionText("Please wait...");
     case ProgressTask::ConcentrationSummary:
-        return text("Creating Concentration Summary");
+        return captionText("Creating Concentration Summary");
     case ProgressTask::ProductionConcentrationSummary:
-        return text("Creating Production Concentration Summary");
+        return captionText("Creating Production Concentration Summary");
     }
     return QString();
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-QString text(const char* source)
+QString formatText(const char* source)
 {
     return QCoreApplication::translate("ExchangeFormatTexts", source);
 }
@@ -15,25 +15,25 @@ QString ExchangeFormatTexts::name(const ExchangeFormat& format)
 {
     switch (format.kind) {
     case ExchangeFormat::Matrix2D:
-        return text("2D Matrix");
+        return formatText("2D Matrix");
     case ExchangeFormat::WeightedMatrix2D:
-        return text("2D Weighted Matrix");
+        return formatText("2D Weighted Matrix");
     case ExchangeFormat::ModflowArray2D:
-        return text("2D Modflow Array");
+        return formatText("2D Modflow Array");
     case ExchangeFormat::ModflowArray3D:
-        return text("3D Modflow Array");
+        return formatText("3D Modflow Array");
     case ExchangeFormat::SurferGrid:
-        return text("SURFER ASCII GRD File");
+        return formatText("SURFER ASCII GRD File");
     case ExchangeFormat::PointCsv:
-        return text("Comma-Separaterd Values File");
+        return formatText("Comma-Separaterd Values File");
     case ExchangeFormat::AsciiRaster:
-        return text("ASCII Raster");
+        return formatText("ASCII Raster");
     case ExchangeFormat::Shapefile:
-        return text("Shapefile");
+        return formatText("Shapefile");
     case ExchangeFormat::AllCells:
-        return text("All %1").arg(format.subject);
+        return formatText("All %1").arg(format.subject);
     case ExchangeFormat::LayerCells:
-        return text("%1 in the current layer").arg(format.subject);
+        return formatText("%1 in the current layer").arg(format.subject);
     }
     return QString();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/ExchangeFormat.h"
+#include "tree/ExchangeFormat.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,8 @@
 
 // One file format the data tools offer to import from or export to: the code the object's reader
 // or writer takes, the kind of file and the patterns of its file filter. The interface names the
-// kinds; a cell file's name also carries the records it holds (its subject, "Drain Cells").
+// kinds; a cell file's name also carries the records it holds (its subject, "Drain Cells"). The
+// array formats come from ArrayExchangeFormats.
 struct ExchangeFormat
 {
     enum Kind {
@@ -26,12 +27,11 @@ struct ExchangeFormat
     QString patterns;
     QString subject;
 
-    // An array format with the ArrayExchange code and the patterns the import dialog filters by
-    // ("*.2DMatrix") or the export dialog offers ("*.2DMatrix *.txt").
-    static ExchangeFormat forImport(Kind kind);
-    static ExchangeFormat forExport(Kind kind);
     // A package's cell file (AllCells or LayerCells) under a code of its own.
-    static ExchangeFormat cellFile(Kind kind, int code, const QString& subject, const QString& patterns);
+    static ExchangeFormat cellFile(Kind kind, int code, const QString& subject, const QString& patterns)
+    {
+        return ExchangeFormat{kind, code, patterns, subject};
+    }
 };
 
 using ExchangeFormatList = QList<ExchangeFormat>;

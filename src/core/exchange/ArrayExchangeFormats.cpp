@@ -1,4 +1,4 @@
-#include "exchange/ExchangeFormat.h"
+#include "exchange/ArrayExchangeFormats.h"
 
 #include "exchange/ArrayExchangeWriting.h"
 
@@ -24,7 +24,7 @@ const ArrayFormatRow kArrayFormats[] = {
     {ExchangeFormat::Shapefile, ArrayExchange::Shapefile, "*.shp", "*.shp"},
 };
 
-ExchangeFormat arrayFormat(ExchangeFormat::Kind kind, bool forImport)
+ExchangeFormat arrayFormatOf(ExchangeFormat::Kind kind, bool forImport)
 {
     for (const ArrayFormatRow& row : kArrayFormats)
         if (row.kind == kind)
@@ -35,17 +35,12 @@ ExchangeFormat arrayFormat(ExchangeFormat::Kind kind, bool forImport)
 
 }  // namespace
 
-ExchangeFormat ExchangeFormat::forImport(Kind kind)
+ExchangeFormat ArrayExchangeFormats::forImport(ExchangeFormat::Kind kind)
 {
-    return arrayFormat(kind, true);
+    return arrayFormatOf(kind, true);
 }
 
-ExchangeFormat ExchangeFormat::forExport(Kind kind)
+ExchangeFormat ArrayExchangeFormats::forExport(ExchangeFormat::Kind kind)
 {
-    return arrayFormat(kind, false);
-}
-
-ExchangeFormat ExchangeFormat::cellFile(Kind kind, int code, const QString& subject, const QString& patterns)
-{
-    return ExchangeFormat{kind, code, patterns, subject};
+    return arrayFormatOf(kind, false);
 }
