@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interaction/ProgressTask.h"
 #include "model/ZFDModel.h"
 #include "formats/ModflowFileModel.h"
 #include "model/CellValueMask.h"
@@ -166,10 +167,11 @@ public:
     // under UPW) and its WETDRY value is not 0.
     bool IsWettableCell(int index3D) const;
 
-    // The flows out of the stream locations of a file the person picks, per time step of the
-    // SFR listing "modflow.sfr2.list" in the model folder, into a CSV file the person names.
-    // cancelled(line, lines) is asked before each listing line; true stops (and gives false).
-    bool ExtractFlowData(const std::function<bool(int, int)>& cancelled = {});
+    // The flows out of the stream locations of a location file, per time step of the SFR
+    // listing "modflow.sfr2.list" in the model folder, into a CSV file. cancelled(line, lines) is
+    // asked before each listing line; true stops (and gives false).
+    bool ExtractFlowData(const QString& locationName, const QString& outputName,
+                         const std::function<bool(int, int)>& cancelled = {});
 
     // Values per line of written arrays from wrapOption: 1 → 10, 2 → 20, 3 → 50, 4 → 100, else 0 (no wrapping).
     int GetValuesPerLine() const override;
@@ -339,12 +341,12 @@ public:
     // The array types refined once, in their order, and those refined per stress period.
     static const QList<int>& refinedArrayTypes();
     static const QList<int>& refinedPeriodArrayTypes();
-    // The progress dialog of long operations (label, number of steps); the interface installs
-    // it. Without one no progress is shown.
-    using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(const QString& label, int steps)>;
+    // The progress dialog of long operations (which one, number of steps); the interface
+    // installs it. Without one no progress is shown.
+    using ProgressDialogFactory = std::function<std::unique_ptr<ProgressSteps>(ProgressTask task, int steps)>;
     static void setProgressDialogFactory(const ProgressDialogFactory& factory);
     // The installed progress dialog, or one that shows nothing; never null.
-    static std::unique_ptr<ProgressSteps> showProgress(const QString& label, int steps);
+    static std::unique_ptr<ProgressSteps> showProgress(ProgressTask task, int steps);
 
     // After a change of one kind of data (an XEnum::ModelDataType): every package whose input
     // file holds such data gets status 6 (data changed), and the packages that list the type in
@@ -380,16 +382,15 @@ public:
     static const QList<PackageKind>& inspectedBoundaryKinds();
 
     // ---- Volume summary (ZModflowStorageReport.cpp) ----
-    // Asks for a CSV file and writes the water held in storage per layer and time step (the
-    // starting heads first), then offers to open it. False when no file was chosen or it could
-    // not be opened.
-    bool CreateStorageReport();
+    // Writes the water held in storage per layer and time step (the starting heads first) into
+    // a CSV file, then offers to open it. False without a name or when it could not be opened.
+    bool CreateStorageReport(const QString& fileName);
     // The report's lines: a header, then per time step one line per layer with the volume of
     // the step on its last layer's line.
     void WriteStorageReport(QTextStream& out);
-    // Asks for a report file to write (save-file dialog with the filter) and opens it; false when
-    // none was chosen or it cannot be opened (said in an error message, else a warning).
-    bool openReportFile(QFile& file, const QString& filter, bool critical) const;
+    // Opens the report file to write; false without a name or when it cannot be opened (said in
+    // an error message, else a warning).
+    bool openReportFile(QFile& file, const QString& fileName, bool critical) const;
     // Asks the question (Yes, No) after a report was written; Yes opens the file with the
     // desktop's handler, else with the text editor of the preferences.
     void offerToOpenReport(const QString& fileName, const QString& question) const;

@@ -408,7 +408,7 @@ public:
     virtual QList<ShapefileField> shapefileFields() const;
     // The current layer's records as cell polygons with shapefileFields() (asks for the file
     // name); a record without shapefile fields exports as every package does.
-    void ExportToShapefile() override;
+    void ExportToShapefile(const QString& fileName) override;
 
     KeyLabelList getImportVariables() override;  // the entry of whole records, then getVariables()
     KeyLabelList getExportVariables() override;  // the entry of whole records only
