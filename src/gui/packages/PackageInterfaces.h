@@ -44,6 +44,11 @@ public:
         // How the interface names and shows the fields of the kind's records; null for a kind
         // without a record table, or whose record's fields still carry their own labels.
         const RecordFieldForms& (*fieldForms)() = nullptr;
+        // The words of what the kind shows outside its record table's fields: the property
+        // table's heading of a cell (the key "heading", its label the format of the cell's
+        // layer, row and column, or of row and column), and the package's own values its rows
+        // and data tools name by key; null for a kind whose model names them.
+        const RecordFieldForms& (*valueWords)() = nullptr;
     };
 
     // The kind's row; an empty one for a kind without an interface.

@@ -1,0 +1,81 @@
+#include "packages/PackageWords.h"
+
+#include "common/DataToolVariables.h"
+#include "common/ModelUnitText.h"
+#include "common/RecordFieldForms.h"
+#include "model/CellPropertyRow.h"
+#include "model/ZModflowPackage.h"
+#include "packages/PackageInterfaces.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char* const kContext = "PackageWords";
+
+// The words of `key` in the kind's field forms, else in its value words; false where neither
+// has words for it.
+bool wordsOf(const PackageInterfaces::Row& kind, const char* key, const ModelUnitText& units, QString& label,
+             QString& tip)
+{
+    if (!key)
+        return false;
+    if (kind.fieldForms && kind.fieldForms().fieldWords(key, units, label, tip))
+        return true;
+    return kind.valueWords && kind.valueWords().fieldWords(key, units, label, tip);
+}
+
+void nameHeader(const PackageInterfaces::Row& kind, CellPropertyRow& row)
+{
+    const RecordFieldForm* heading = kind.valueWords ? kind.valueWords().form("heading") : nullptr;
+    if (!heading || !heading->label())
+        return;
+    const QString format = kind.valueWords().text(heading->label());
+    row.label = row.layer >= 0 ? format.arg(row.layer + 1).arg(row.row + 1).arg(row.column + 1)
+                               : format.arg(row.row + 1).arg(row.column + 1);
+    row.toolTip = heading->tip() ? kind.valueWords().text(heading->tip()) : QString();
+}
+
+}  // namespace
+
+void PackageWords::nameVariables(ZObjectData* object, ZObjectData::KeyLabelList& variables)
+{
+    const ZModflowPackage* package = ZObjectData::packageOf(object);
+    const PackageInterfaces::Row* kind = package ? PackageInterfaces::ofType(package->m_Type) : nullptr;
+    if (!kind)
+        return;
+    const ModelUnitText units = ModelUnitText::of(package->model);
+    QString tip;
+    for (auto& variable : variables)
+        if (variable.first.isEmpty())
+            wordsOf(*kind, package->variableField(variable.second), units, variable.first, tip);
+}
+
+void PackageWords::nameRow(const ZModflowPackage& package, CellPropertyRow& row)
+{
+    if (!row.label.isEmpty())
+        return;
+    if (row.kind == CellPropertyRow::Instance) {
+        row.label = QCoreApplication::translate(kContext, "Instance #%1").arg(row.instance);
+        return;
+    }
+    if (row.kind == CellPropertyRow::None) {
+        row.label = QCoreApplication::translate(kContext, "None");
+        return;
+    }
+    const PackageInterfaces::Row* kind = PackageInterfaces::ofType(package.m_Type);
+    if (!kind)
+        return;
+    if (row.kind == CellPropertyRow::Header) {
+        nameHeader(*kind, row);
+        return;
+    }
+    QString tip;
+    if (wordsOf(*kind, row.fieldKey, ModelUnitText::of(package.model), row.label, tip) && row.toolTip.isEmpty())
+        row.toolTip = tip;
+}
+
+void PackageWords::install()
+{
+    DataToolVariables::install(nameVariables);
+}
