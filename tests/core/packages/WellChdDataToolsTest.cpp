@@ -90,7 +90,9 @@ TEST_F(WellChdDataTools, WellCellFileLinesAndLists)
     EXPECT_STREQ(wel->variableField("Q"), "Q");
     EXPECT_EQ(variables.at(3).second, QStringLiteral("PN"));
     EXPECT_EQ(chd->getImportVariables().at(0).first, QStringLiteral("CHD Cells"));
-    EXPECT_EQ(chd->getVariables().at(2), qMakePair(QStringLiteral("Water Density (SEAWAT) [L]"), QStringLiteral("density")));
+    EXPECT_EQ(chd->getVariables().at(2).second, QStringLiteral("density"));
+    EXPECT_STREQ(chd->variableField("density"), "density");
+    EXPECT_EQ(chd->variableField("Density"), nullptr) << "variable keys are matched as written";
 }
 
 TEST_F(WellChdDataTools, WellCellFileReading)

@@ -1,5 +1,6 @@
 #include "common/DataToolVariables.h"
 #include "core/model/SmallGridProject.h"
+#include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/GAppData.h"
@@ -37,6 +38,8 @@ TEST(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
     const Case cases[] = {
         {"WEL", [&] { return new ZModflowWELPackage(&model); },
          {"Flow Rate (Q) [m^3/d]", "Fluid Density (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"}},
+        {"CHD", [&] { return new ZModflowCHDPackage(&model); },
+         {"Start Head (hs) [m]", "End Head (he) [m]", "Water Density (d) (SEAWAT) [M/m^3]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
