@@ -1,6 +1,7 @@
 #include "common/DataToolVariables.h"
 #include "core/model/SmallGridProject.h"
 #include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/GAppData.h"
@@ -40,6 +41,9 @@ TEST(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
          {"Flow Rate (Q) [m^3/d]", "Fluid Density (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"}},
         {"CHD", [&] { return new ZModflowCHDPackage(&model); },
          {"Start Head (hs) [m]", "End Head (he) [m]", "Water Density (d) (SEAWAT) [M/m^3]"}},
+        {"GHB", [&] { return new ZModflowGHBPackage(&model); },
+         {"Boundary Conductance [m^2/d]", "Hydraulic Head on Boundary [m]", "GHB Elevation (SEAWAT) [m]",
+          "Water Density at GHB (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
