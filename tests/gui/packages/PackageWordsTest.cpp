@@ -1,6 +1,7 @@
 #include "common/DataToolVariables.h"
 #include "core/model/SmallGridProject.h"
 #include "packages/ZModflowCHDPackage.h"
+#include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
@@ -44,6 +45,9 @@ TEST(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         {"GHB", [&] { return new ZModflowGHBPackage(&model); },
          {"Boundary Conductance [m^2/d]", "Hydraulic Head on Boundary [m]", "GHB Elevation (SEAWAT) [m]",
           "Water Density at GHB (SEAWAT) [M/m^3]", "Parameter Number (PEST) [-]"}},
+        {"DRN", [&] { return new ZModflowDRNPackage(&model); },
+         {"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
+          "Parameter Number (PEST) [-]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
