@@ -37,6 +37,7 @@
 #include "packages/ModflowRCHDialog.h"
 #include "packages/ModflowRESDialog.h"
 #include "packages/ModflowRESPolygonDialog.h"
+#include "packages/RESFieldForms.h"
 #include "packages/ModflowRIVDialog.h"
 #include "packages/ModflowRIVShapeDialog.h"
 #include "packages/ModflowSIPDialog.h"
@@ -263,6 +264,8 @@ void addOtherRows(std::array<Row, PackageKindTable::kCount>& rows)
     Row& res = rows[int(Kind::RES)];
     res.cellEditor = cellRequestDialog(Kind::RES, ModflowRESDialog::edit);
     res.shapeEditor = shapeRequestDialog(Kind::RES, ModflowRESPolygonDialog::edit);
+    res.fieldForms = &RESFieldForms::forms;
+    res.valueWords = &RESFieldForms::values;
     res.treeItem = packageItemFactoryOf<XModflowModelRESItem>();
 
     Row& str = rows[int(Kind::STR)];

@@ -3,6 +3,7 @@
 #include "packages/ZModflowCHDPackage.h"
 #include "packages/ZModflowDRNPackage.h"
 #include "packages/ZModflowGHBPackage.h"
+#include "packages/ZModflowRESPackage.h"
 #include "packages/ZModflowWELPackage.h"
 
 #include "app/GAppData.h"
@@ -48,6 +49,10 @@ TEST(PackageWords, TheDataToolsNameEachVariableByItsFieldInTheModelsUnits)
         {"DRN", [&] { return new ZModflowDRNPackage(&model); },
          {"Drain Conductance (Cd) [m^2/d]", "Drain Elevation (hd) [m]", "Elevation of Drain Bottom (SEAWAT) [m]",
           "Parameter Number (PEST) [-]"}},
+        {"RES", [&] { return new ZModflowRESPackage(&model, nullptr); },
+         {"Reservoir Number (IRES) [-]", "Land Surface Elevation (Bres) [m]",
+          "Vertical Hydraulic Conductivity (HCres) [m/d]", "Reservoir Bed Thickness (Rbthck) [m]",
+          "Layer Number (IRESL) [-]", "Parameter Number (PEST) [-]"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
